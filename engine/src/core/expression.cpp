@@ -1,0 +1,361 @@
+#include "core/expression.hpp"
+
+#include "core/deep_stack.hpp"
+#include "core/expression_data.hpp"
+#include "core/hashing.hpp"
+#include "core/nodes.hpp"
+#include "core/number_boxes.hpp"
+#include "matrices/unified/matrix.hpp"
+
+namespace quorvane {
+
+using detail::Node;
+
+// ---- Copy, move, release
+
+void Expression::retain() const noexcept {
+  if (kind_ == ExprKind::Number) {
+    if (number_kind() == NumberKind::BigInteger) static_cast<detail::BigIntegerBox*>(big_)->refs.retain();
+    else if (number_kind() == NumberKind::Rational) static_cast<detail::RationalBox*>(big_)->refs.retain();
+  } else if (is_compound()) {
+    node_->refs.retain();
+  }
+}
+
+void Expression::release() noexcept {
+  if (kind_ == ExprKind::Number) {
+    if (number_kind() == NumberKind::BigInteger) {
+      auto* box = static_cast<detail::BigIntegerBox*>(big_);
+      if (box->refs.release()) delete box;
+    } else if (number_kind() == NumberKind::Rational) {
+      auto* box = static_cast<detail::RationalBox*>(big_);
+      if (box->refs.release()) delete box;
+    }
+  } else if (is_compound()) {
+    Node::release(node_);
+  }
+}
+
+detail::Node* Expression::take_node() noexcept {
+  if (!is_compound()) return nullptr;
+  Node* n = node_;
+  kind_ = ExprKind::Number;
+  sub_ = 0;
+  int_ = 0;
+  return n;
+}
+
+Expression::Expression(const Expression& other) noexcept : int_(other.int_), kind_(other.kind_), sub_(other.sub_) {
+  retain();
+}
+
+Expression::Expression(Expression&& other) noexcept : int_(other.int_), kind_(other.kind_), sub_(other.sub_) {
+  other.kind_ = ExprKind::Number;
+  other.sub_ = 0;
+  other.int_ = 0;
+}
+
+Expression& Expression::operator=(const Expression& other) noexcept {
+  if (this != &other) {
+    other.retain();
+    release();
+    int_ = other.int_;
+    kind_ = other.kind_;
+    sub_ = other.sub_;
+  }
+  return *this;
+}
+
+Expression& Expression::operator=(Expression&& other) noexcept {
+  if (this != &other) {
+    release();
+    int_ = other.int_;
+    kind_ = other.kind_;
+    sub_ = other.sub_;
+    other.kind_ = ExprKind::Number;
+    other.sub_ = 0;
+    other.int_ = 0;
+  }
+  return *this;
+}
+
+Expression::~Expression() { release(); }
+
+// ---- Leaves
+
+Expression::Expression(const Number& n) noexcept : int_(n.int_), kind_(ExprKind::Number), sub_(static_cast<std::uint8_t>(n.kind_)) {
+  retain();
+}
+
+Expression::Expression(const Symbol& s) noexcept
+    : name_(s.shared_name()), kind_(ExprKind::Symbol), sub_(static_cast<std::uint8_t>(s.symbol_type())) {}
+
+Expression::Expression(MathConstant c) noexcept : int_(0), kind_(ExprKind::Constant), sub_(static_cast<std::uint8_t>(c)) {}
+
+Number Expression::number() const noexcept {
+  Number n;
+  n.int_ = int_;
+  n.kind_ = number_kind();
+  n.retain();
+  return n;
+}
+
+const mpz_class& Expression::big_integer_value() const noexcept {
+  return static_cast<const detail::BigIntegerBox*>(big_)->value;
+}
+
+const mpq_class& Expression::rational_value() const noexcept {
+  return static_cast<const detail::RationalBox*>(big_)->value;
+}
+
+Expression Expression::rational(std::int64_t numerator, std::int64_t denominator) {
+  if (denominator == 0) return undefined();
+  mpz_class num, den;
+  mpz_set_si(num.get_mpz_t(), numerator);
+  mpz_set_si(den.get_mpz_t(), denominator);
+  mpq_class q(num, den);
+  q.canonicalize();
+  return Expression(Number::rational(std::move(q)));
+}
+
+Expression Expression::big_rational(mpq_class value) { return Expression(Number::rational(std::move(value))); }
+
+Expression Expression::big_integer(const mpz_class& value) { return Expression(Number::from_mpz(value)); }
+
+// ---- Raw constructors
+
+namespace {
+
+template <class N, class... Args>
+Expression make_node(ExprKind kind, Args&&... args) {
+  auto* node = new N(std::forward<Args>(args)...);
+  node->seal(kind);
+  return Node::wrap(node, kind);
+}
+
+}  // namespace
+
+Expression Expression::raw_add(std::vector<Expression> terms) {
+  return make_node<detail::ListNode>(ExprKind::Add, std::move(terms), ExprKind::Add);
+}
+
+Expression Expression::raw_mul(std::vector<Expression> factors) {
+  return make_node<detail::ListNode>(ExprKind::Mul, std::move(factors), ExprKind::Mul);
+}
+
+Expression Expression::set(std::vector<Expression> elements) {
+  return make_node<detail::ListNode>(ExprKind::Set, std::move(elements), ExprKind::Set);
+}
+
+Expression Expression::raw_pow(Expression base, Expression exponent) {
+  return make_node<detail::PowNode>(ExprKind::Pow, std::move(base), std::move(exponent));
+}
+
+Expression Expression::function(std::string_view name, std::vector<Expression> args) {
+  return make_node<detail::FunctionNode>(ExprKind::Function, std::string(name), std::move(args));
+}
+
+Expression Expression::complex(Expression real, Expression imag) {
+  return make_node<detail::ComplexNode>(ExprKind::Complex, ComplexData{std::move(real), std::move(imag)});
+}
+
+Expression Expression::matrix(std::vector<std::vector<Expression>> rows) {
+  return matrix(Matrix::dense(std::move(rows)).optimize());
+}
+
+Expression Expression::matrix(Matrix m) { return make_node<detail::MatrixNode>(ExprKind::Matrix, std::move(m)); }
+
+Expression Expression::relation(Expression left, Expression right, RelationType type) {
+  return make_node<detail::RelationNode>(ExprKind::Relation, RelationData{std::move(left), std::move(right), type});
+}
+
+Expression Expression::piecewise(PiecewiseData data) {
+  return make_node<detail::PiecewiseNode>(ExprKind::Piecewise, std::move(data));
+}
+
+Expression Expression::interval(Expression start, Expression end, bool start_inclusive, bool end_inclusive) {
+  return make_node<detail::IntervalNode>(
+      ExprKind::Interval, IntervalData{std::move(start), std::move(end), start_inclusive, end_inclusive});
+}
+
+Expression Expression::calculus(CalculusData data) {
+  return make_node<detail::CalculusNode>(ExprKind::Calculus, std::move(data));
+}
+
+Expression Expression::method_call(Expression object, std::string method_name, std::vector<Expression> args) {
+  return make_node<detail::MethodCallNode>(
+      ExprKind::MethodCall, MethodCallData{std::move(object), std::move(method_name), std::move(args)});
+}
+
+Expression Expression::integral(Expression integrand, Symbol variable) {
+  return calculus(IntegralForm{std::move(integrand), variable, std::nullopt});
+}
+
+Expression Expression::definite_integral(Expression integrand, Symbol variable, Expression lower, Expression upper) {
+  return calculus(IntegralForm{std::move(integrand), variable, std::make_pair(std::move(lower), std::move(upper))});
+}
+
+Expression Expression::limit(Expression expression, Symbol variable, Expression point) {
+  return calculus(LimitForm{std::move(expression), variable, std::move(point), LimitDirection::Both});
+}
+
+Expression Expression::derivative(Expression expression, Symbol variable, std::uint32_t order) {
+  return calculus(DerivativeForm{std::move(expression), variable, order});
+}
+
+// ---- Smart constructor shorthands
+
+Expression Expression::add(Expression a, Expression b) {
+  std::vector<Expression> terms;
+  terms.reserve(2);
+  terms.push_back(std::move(a));
+  terms.push_back(std::move(b));
+  return add(std::move(terms));
+}
+
+Expression Expression::mul(Expression a, Expression b) {
+  std::vector<Expression> factors;
+  factors.reserve(2);
+  factors.push_back(std::move(a));
+  factors.push_back(std::move(b));
+  return mul(std::move(factors));
+}
+
+Expression Expression::neg(Expression a) { return mul(integer(-1), std::move(a)); }
+
+Expression Expression::sub(Expression a, Expression b) { return add(std::move(a), neg(std::move(b))); }
+
+Expression Expression::div(Expression numerator, Expression denominator) {
+  return mul(std::move(numerator), pow(std::move(denominator), integer(-1)));
+}
+
+// ---- Accessors
+
+bool Expression::is_function(std::string_view name) const noexcept {
+  return kind_ == ExprKind::Function && as<detail::FunctionNode>().name == name;
+}
+
+std::span<const Expression> Expression::operands() const noexcept { return as<detail::ListNode>().items; }
+const Expression& Expression::base() const noexcept { return as<detail::PowNode>().base; }
+const Expression& Expression::exponent() const noexcept { return as<detail::PowNode>().exponent; }
+const std::string& Expression::function_name() const noexcept { return as<detail::FunctionNode>().name; }
+std::span<const Expression> Expression::function_args() const noexcept { return as<detail::FunctionNode>().args; }
+const ComplexData& Expression::complex_data() const noexcept { return as<detail::ComplexNode>().data; }
+const Matrix& Expression::matrix_data() const noexcept { return as<detail::MatrixNode>().data; }
+const RelationData& Expression::relation_data() const noexcept { return as<detail::RelationNode>().data; }
+const PiecewiseData& Expression::piecewise_data() const noexcept { return as<detail::PiecewiseNode>().data; }
+const IntervalData& Expression::interval_data() const noexcept { return as<detail::IntervalNode>().data; }
+const CalculusData& Expression::calculus_data() const noexcept { return as<detail::CalculusNode>().data; }
+const MethodCallData& Expression::method_call_data() const noexcept { return as<detail::MethodCallNode>().data; }
+
+// ---- Structure
+
+std::uint32_t Expression::depth() const noexcept { return is_compound() ? node_->depth : 0; }
+
+bool Expression::same_node(const Expression& other) const noexcept {
+  return is_compound() && other.kind_ == kind_ && other.node_ == node_;
+}
+
+std::uint64_t Expression::hash() const noexcept {
+  switch (kind_) {
+    case ExprKind::Number: return number().hash();
+    case ExprKind::Symbol: return hash_mix(name_->hash, sub_ + 0x5000);
+    case ExprKind::Constant: return hash_mix(0xc057, sub_);
+    default: return node_->hash;
+  }
+}
+
+namespace {
+
+// Compares what can be compared without descending; sets `descend` when the
+// two are distinct nodes of the same shape whose children remain to compare.
+bool shallow_equal(const Expression& a, const Expression& b, bool& descend) noexcept {
+  descend = false;
+  if (a.kind() != b.kind()) return false;
+  switch (a.kind()) {
+    case ExprKind::Number:
+      if (a.number_kind() != b.number_kind()) return false;
+      switch (a.number_kind()) {
+        case NumberKind::Integer: return a.integer_value() == b.integer_value();
+        case NumberKind::Float: return a.float_value() == b.float_value();
+        case NumberKind::BigInteger: return a.big_integer_value() == b.big_integer_value();
+        case NumberKind::Rational: return a.rational_value() == b.rational_value();
+      }
+      return false;
+    case ExprKind::Symbol: return a.symbol() == b.symbol();
+    case ExprKind::Constant: return a.constant() == b.constant();
+    default: break;
+  }
+  if (a.same_node(b)) return true;
+  if (a.hash() != b.hash() || a.depth() != b.depth()) return false;
+  descend = true;
+  return true;
+}
+
+}  // namespace
+
+bool Expression::operator==(const Expression& other) const noexcept {
+  bool descend;
+  if (!shallow_equal(*this, other, descend)) return false;
+  if (!descend) return true;
+  // Iterative walk over the pairs of children still to compare.
+  std::vector<const Expression*> left{this}, right{&other};
+  std::vector<const Expression*> kids_a, kids_b;
+  while (!left.empty()) {
+    const Expression* a = left.back();
+    const Expression* b = right.back();
+    left.pop_back();
+    right.pop_back();
+    if (!a->node_->same_shape(*b->node_)) return false;
+    kids_a.clear();
+    kids_b.clear();
+    a->node_->children(kids_a);
+    b->node_->children(kids_b);
+    if (kids_a.size() != kids_b.size()) return false;
+    for (std::size_t i = 0; i < kids_a.size(); ++i) {
+      if (!shallow_equal(*kids_a[i], *kids_b[i], descend)) return false;
+      if (descend) {
+        left.push_back(kids_a[i]);
+        right.push_back(kids_b[i]);
+      }
+    }
+  }
+  return true;
+}
+
+// ---- Debug text
+
+void Expression::fmt_debug(std::string& out) const {
+  switch (kind_) {
+    case ExprKind::Number:
+      out += "Number(";
+      number().fmt_debug(out);
+      out += ')';
+      return;
+    case ExprKind::Symbol:
+      out += "Symbol(";
+      symbol().fmt_debug(out);
+      out += ')';
+      return;
+    case ExprKind::Constant:
+      out += "Constant(";
+      out += constant_name(constant());
+      out += ')';
+      return;
+    default:
+      break;
+  }
+  if (node_->depth > kDeepRecursionThreshold && !on_deep_stack()) {
+    run_on_deep_stack([&] { node_->fmt_debug(out); });
+    return;
+  }
+  node_->fmt_debug(out);
+}
+
+std::string Expression::fmt_debug() const {
+  std::string out;
+  fmt_debug(out);
+  return out;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,426 @@
+#include "core/nodes.hpp"
+
+#include <algorithm>
+
+#include "core/float_text.hpp"
+#include "core/hashing.hpp"
+#include "core/quoted_text.hpp"
+
+namespace quorvane::detail {
+
+namespace {
+
+template <class F>
+struct VisitThunk {
+  static void call(void* ctx, Expression& e) { (*static_cast<F*>(ctx))(e); }
+};
+
+// Calls f on each child of a const node (the visitor protocol hands out
+// mutable references only so that release can detach children).
+template <class F>
+void for_each_child(const Node& n, F&& f) {
+  n.visit(&VisitThunk<std::remove_reference_t<F>>::call, &f);
+}
+
+void append_list(std::string& out, const std::vector<Expression>& items) {
+  out += '[';
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i) out += ", ";
+    items[i].fmt_debug(out);
+  }
+  out += ']';
+}
+
+void append_bool(std::string& out, bool b) { out += b ? "true" : "false"; }
+
+template <class F>
+void visit_all(const std::vector<Expression>& v, F& f) {
+  for (const Expression& e : v) f(const_cast<Expression&>(e));
+}
+
+}  // namespace
+
+// ---- Node
+
+void Node::children(std::vector<const Expression*>& out) const {
+  for_each_child(*this, [&](Expression& e) { out.push_back(&e); });
+}
+
+void Node::seal(ExprKind kind) {
+  std::uint32_t deepest = 0;
+  std::uint64_t h = hash_mix(static_cast<std::uint64_t>(kind) + 0x100, shape_hash());
+  for_each_child(*this, [&](Expression& e) {
+    deepest = std::max(deepest, e.depth());
+    h = hash_mix(h, e.hash());
+  });
+  depth = deepest == UINT32_MAX ? deepest : deepest + 1;
+  hash = h;
+}
+
+void Node::detach(Expression& child, std::vector<Node*>& dead) noexcept {
+  if (Node* n = child.take_node()) {
+    if (n->refs.release()) dead.push_back(n);
+  }
+}
+
+void Node::detach_children(std::vector<Node*>& dead) {
+  for_each_child(*this, [&](Expression& e) { detach(e, dead); });
+}
+
+void Node::release(Node* node) noexcept {
+  if (!node->refs.release()) return;
+  // Iterative teardown: children whose last reference this node held are
+  // collected instead of being released recursively.
+  std::vector<Node*> dead;
+  Node* current = node;
+  for (;;) {
+    current->detach_children(dead);
+    delete current;
+    if (dead.empty()) break;
+    current = dead.back();
+    dead.pop_back();
+  }
+}
+
+// ---- ListNode (Add, Mul, Set)
+
+void ListNode::visit(Visitor v, void* ctx) const {
+  for (const Expression& e : items) v(ctx, const_cast<Expression&>(e));
+}
+
+bool ListNode::same_shape(const Node& other) const {
+  return items.size() == static_cast<const ListNode&>(other).items.size();
+}
+
+std::uint64_t ListNode::shape_hash() const { return items.size(); }
+
+void ListNode::fmt_debug(std::string& out) const {
+  out += kind == ExprKind::Add ? "Add(" : kind == ExprKind::Mul ? "Mul(" : "Set(";
+  append_list(out, items);
+  out += ')';
+}
+
+// ---- PowNode
+
+void PowNode::visit(Visitor v, void* ctx) const {
+  v(ctx, const_cast<Expression&>(base));
+  v(ctx, const_cast<Expression&>(exponent));
+}
+
+void PowNode::fmt_debug(std::string& out) const {
+  out += "Pow(";
+  base.fmt_debug(out);
+  out += ", ";
+  exponent.fmt_debug(out);
+  out += ')';
+}
+
+// ---- FunctionNode
+
+void FunctionNode::visit(Visitor v, void* ctx) const {
+  for (const Expression& e : args) v(ctx, const_cast<Expression&>(e));
+}
+
+bool FunctionNode::same_shape(const Node& other) const {
+  const auto& o = static_cast<const FunctionNode&>(other);
+  return name == o.name && args.size() == o.args.size();
+}
+
+std::uint64_t FunctionNode::shape_hash() const { return hash_text(name) ^ args.size(); }
+
+void FunctionNode::fmt_debug(std::string& out) const {
+  out += "Function { name: ";
+  append_quoted(out, name);
+  out += ", args: ";
+  append_list(out, args);
+  out += " }";
+}
+
+// ---- Complex
+
+template <>
+void RecordNode<ComplexData>::visit(Visitor v, void* ctx) const {
+  v(ctx, const_cast<Expression&>(data.real));
+  v(ctx, const_cast<Expression&>(data.imag));
+}
+template <>
+bool RecordNode<ComplexData>::same_shape(const Node&) const {
+  return true;
+}
+template <>
+std::uint64_t RecordNode<ComplexData>::shape_hash() const {
+  return 0xc0;
+}
+template <>
+void RecordNode<ComplexData>::fmt_debug(std::string& out) const {
+  out += "Complex(ComplexData { real: ";
+  data.real.fmt_debug(out);
+  out += ", imag: ";
+  data.imag.fmt_debug(out);
+  out += " })";
+}
+
+// ---- Matrix
+
+template <>
+void RecordNode<Matrix>::visit(Visitor v, void* ctx) const {
+  data.for_each_stored([&](const Expression& e) { v(ctx, const_cast<Expression&>(e)); });
+}
+template <>
+bool RecordNode<Matrix>::same_shape(const Node& other) const {
+  const Matrix& a = data;
+  const Matrix& b = static_cast<const RecordNode<Matrix>&>(other).data;
+  if (a.form() != b.form()) return false;
+  return std::visit(
+      [&](const auto& ra) -> bool {
+        using R = std::decay_t<decltype(ra)>;
+        const R& rb = *b.get_if<R>();
+        if constexpr (std::is_same_v<R, MatrixData>) {
+          if (ra.rows.size() != rb.rows.size()) return false;
+          for (std::size_t i = 0; i < ra.rows.size(); ++i)
+            if (ra.rows[i].size() != rb.rows[i].size()) return false;
+          return true;
+        } else if constexpr (std::is_same_v<R, IdentityMatrixData>) {
+          return ra.size == rb.size;
+        } else if constexpr (std::is_same_v<R, ZeroMatrixData>) {
+          return ra.rows == rb.rows && ra.cols == rb.cols;
+        } else if constexpr (std::is_same_v<R, DiagonalMatrixData>) {
+          return ra.diagonal_elements.size() == rb.diagonal_elements.size();
+        } else if constexpr (std::is_same_v<R, ScalarMatrixData>) {
+          return ra.size == rb.size;
+        } else if constexpr (std::is_same_v<R, PermutationMatrixData>) {
+          return ra.permutation == rb.permutation;
+        } else {
+          return ra.size == rb.size && ra.elements.size() == rb.elements.size();
+        }
+      },
+      a.variant());
+}
+template <>
+std::uint64_t RecordNode<Matrix>::shape_hash() const {
+  auto [r, c] = data.dimensions();
+  return hash_mix(hash_mix(static_cast<std::uint64_t>(data.form()), r), c);
+}
+template <>
+void RecordNode<Matrix>::fmt_debug(std::string& out) const {
+  out += "Matrix(";
+  data.fmt_debug(out);
+  out += ')';
+}
+
+// ---- Relation
+
+template <>
+void RecordNode<RelationData>::visit(Visitor v, void* ctx) const {
+  v(ctx, const_cast<Expression&>(data.left));
+  v(ctx, const_cast<Expression&>(data.right));
+}
+template <>
+bool RecordNode<RelationData>::same_shape(const Node& other) const {
+  return data.relation_type == static_cast<const RecordNode<RelationData>&>(other).data.relation_type;
+}
+template <>
+std::uint64_t RecordNode<RelationData>::shape_hash() const {
+  return static_cast<std::uint64_t>(data.relation_type);
+}
+template <>
+void RecordNode<RelationData>::fmt_debug(std::string& out) const {
+  out += "Relation(RelationData { left: ";
+  data.left.fmt_debug(out);
+  out += ", right: ";
+  data.right.fmt_debug(out);
+  out += ", relation_type: ";
+  out += relation_type_name(data.relation_type);
+  out += " })";
+}
+
+// ---- Piecewise
+
+template <>
+void RecordNode<PiecewiseData>::visit(Visitor v, void* ctx) const {
+  for (const auto& [value, condition] : data.pieces) {
+    v(ctx, const_cast<Expression&>(value));
+    v(ctx, const_cast<Expression&>(condition));
+  }
+  if (data.default_value) v(ctx, const_cast<Expression&>(*data.default_value));
+}
+template <>
+bool RecordNode<PiecewiseData>::same_shape(const Node& other) const {
+  const auto& o = static_cast<const RecordNode<PiecewiseData>&>(other).data;
+  return data.pieces.size() == o.pieces.size() && data.default_value.has_value() == o.default_value.has_value();
+}
+template <>
+std::uint64_t RecordNode<PiecewiseData>::shape_hash() const {
+  return data.pieces.size() * 2 + data.default_value.has_value();
+}
+template <>
+void RecordNode<PiecewiseData>::fmt_debug(std::string& out) const {
+  out += "Piecewise(PiecewiseData { pieces: [";
+  for (std::size_t i = 0; i < data.pieces.size(); ++i) {
+    if (i) out += ", ";
+    out += '(';
+    data.pieces[i].first.fmt_debug(out);
+    out += ", ";
+    data.pieces[i].second.fmt_debug(out);
+    out += ')';
+  }
+  out += "], default: ";
+  if (data.default_value) {
+    out += "Some(";
+    data.default_value->fmt_debug(out);
+    out += ')';
+  } else {
+    out += "None";
+  }
+  out += " })";
+}
+
+// ---- Interval
+
+template <>
+void RecordNode<IntervalData>::visit(Visitor v, void* ctx) const {
+  v(ctx, const_cast<Expression&>(data.start));
+  v(ctx, const_cast<Expression&>(data.end));
+}
+template <>
+bool RecordNode<IntervalData>::same_shape(const Node& other) const {
+  const auto& o = static_cast<const RecordNode<IntervalData>&>(other).data;
+  return data.start_inclusive == o.start_inclusive && data.end_inclusive == o.end_inclusive;
+}
+template <>
+std::uint64_t RecordNode<IntervalData>::shape_hash() const {
+  return data.start_inclusive * 2 + data.end_inclusive;
+}
+template <>
+void RecordNode<IntervalData>::fmt_debug(std::string& out) const {
+  out += "Interval(IntervalData { start: ";
+  data.start.fmt_debug(out);
+  out += ", end: ";
+  data.end.fmt_debug(out);
+  out += ", start_inclusive: ";
+  append_bool(out, data.start_inclusive);
+  out += ", end_inclusive: ";
+  append_bool(out, data.end_inclusive);
+  out += " })";
+}
+
+// ---- Calculus
+
+template <>
+void RecordNode<CalculusData>::visit(Visitor v, void* ctx) const {
+  auto call = [&](const Expression& e) { v(ctx, const_cast<Expression&>(e)); };
+  std::visit(
+      [&](const auto& f) {
+        using F = std::decay_t<decltype(f)>;
+        if constexpr (std::is_same_v<F, DerivativeForm>) {
+          call(f.expression);
+        } else if constexpr (std::is_same_v<F, IntegralForm>) {
+          call(f.integrand);
+          if (f.bounds) {
+            call(f.bounds->first);
+            call(f.bounds->second);
+          }
+        } else if constexpr (std::is_same_v<F, LimitForm>) {
+          call(f.expression);
+          call(f.point);
+        } else {
+          call(f.expression);
+          call(f.start);
+          call(f.end);
+        }
+      },
+      data.form());
+}
+template <>
+bool RecordNode<CalculusData>::same_shape(const Node& other) const {
+  const CalculusData& b = static_cast<const RecordNode<CalculusData>&>(other).data;
+  if (data.kind() != b.kind() || !(data.variable() == b.variable())) return false;
+  if (const auto* d = data.get_if<DerivativeForm>()) return d->order == b.get_if<DerivativeForm>()->order;
+  if (const auto* i = data.get_if<IntegralForm>()) return i->bounds.has_value() == b.get_if<IntegralForm>()->bounds.has_value();
+  if (const auto* l = data.get_if<LimitForm>()) return l->direction == b.get_if<LimitForm>()->direction;
+  return true;
+}
+template <>
+std::uint64_t RecordNode<CalculusData>::shape_hash() const {
+  return hash_mix(static_cast<std::uint64_t>(data.kind()), data.variable().hash());
+}
+template <>
+void RecordNode<CalculusData>::fmt_debug(std::string& out) const {
+  out += "Calculus(";
+  std::visit(
+      [&](const auto& f) {
+        using F = std::decay_t<decltype(f)>;
+        if constexpr (std::is_same_v<F, DerivativeForm>) {
+          out += "Derivative { expression: ";
+          f.expression.fmt_debug(out);
+          out += ", variable: ";
+          f.variable.fmt_debug(out);
+          out += ", order: ";
+          out += std::to_string(f.order);
+        } else if constexpr (std::is_same_v<F, IntegralForm>) {
+          out += "Integral { integrand: ";
+          f.integrand.fmt_debug(out);
+          out += ", variable: ";
+          f.variable.fmt_debug(out);
+          out += ", bounds: ";
+          if (f.bounds) {
+            out += "Some((";
+            f.bounds->first.fmt_debug(out);
+            out += ", ";
+            f.bounds->second.fmt_debug(out);
+            out += "))";
+          } else {
+            out += "None";
+          }
+        } else if constexpr (std::is_same_v<F, LimitForm>) {
+          out += "Limit { expression: ";
+          f.expression.fmt_debug(out);
+          out += ", variable: ";
+          f.variable.fmt_debug(out);
+          out += ", point: ";
+          f.point.fmt_debug(out);
+          out += ", direction: ";
+          out += limit_direction_name(f.direction);
+        } else {
+          out += std::is_same_v<F, SumForm> ? "Sum { expression: " : "Product { expression: ";
+          f.expression.fmt_debug(out);
+          out += ", variable: ";
+          f.variable.fmt_debug(out);
+          out += ", start: ";
+          f.start.fmt_debug(out);
+          out += ", end: ";
+          f.end.fmt_debug(out);
+        }
+      },
+      data.form());
+  out += " })";
+}
+
+// ---- MethodCall
+
+template <>
+void RecordNode<MethodCallData>::visit(Visitor v, void* ctx) const {
+  v(ctx, const_cast<Expression&>(data.object));
+  for (const Expression& e : data.args) v(ctx, const_cast<Expression&>(e));
+}
+template <>
+bool RecordNode<MethodCallData>::same_shape(const Node& other) const {
+  const auto& o = static_cast<const RecordNode<MethodCallData>&>(other).data;
+  return data.method_name == o.method_name && data.args.size() == o.args.size();
+}
+template <>
+std::uint64_t RecordNode<MethodCallData>::shape_hash() const {
+  return hash_text(data.method_name) ^ data.args.size();
+}
+template <>
+void RecordNode<MethodCallData>::fmt_debug(std::string& out) const {
+  out += "MethodCall(MethodCallData { object: ";
+  data.object.fmt_debug(out);
+  out += ", method_name: ";
+  append_quoted(out, data.method_name);
+  out += ", args: ";
+  append_list(out, data.args);
+  out += " })";
+}
+
+}  // namespace quorvane::detail

@@ -1,0 +1,93 @@
+#pragma once
+// The shared immutable payload nodes of compound expressions. Internal to
+// the core: other modules read payloads through Expression's accessors.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/expression.hpp"
+#include "core/expression_data.hpp"
+#include "core/ref_counted.hpp"
+#include "matrices/unified/matrix.hpp"
+
+namespace quorvane::detail {
+
+struct Node {
+  RefCount refs;
+  std::uint32_t depth = 0;
+  std::uint64_t hash = 0;
+
+  virtual ~Node() = default;
+  // Calls visit(ctx, child) on every child expression, in declaration order.
+  using Visitor = void (*)(void* ctx, Expression& child);
+  virtual void visit(Visitor visit, void* ctx) const = 0;
+  // Appends pointers to the child expressions, in declaration order.
+  void children(std::vector<const Expression*>& out) const;
+  // Compares everything but the child expressions (names, flags, kinds,
+  // list shapes); equal shapes have child lists of equal length.
+  virtual bool same_shape(const Node& other) const = 0;
+  virtual std::uint64_t shape_hash() const = 0;
+  virtual void fmt_debug(std::string& out) const = 0;
+
+  // Sets depth and hash from the children; called once by the constructor.
+  void seal(ExprKind kind);
+
+  static void release(Node* node) noexcept;
+  // Hands over the child nodes whose count drops to zero.
+  void detach_children(std::vector<Node*>& dead);
+  static void detach(Expression& child, std::vector<Node*>& dead) noexcept;
+  static Expression wrap(Node* node, ExprKind kind) noexcept { return Expression(node, kind); }
+};
+
+struct ListNode final : Node {
+  std::vector<Expression> items;
+  ExprKind kind;
+  ListNode(std::vector<Expression> v, ExprKind k) : items(std::move(v)), kind(k) {}
+  void visit(Visitor visit, void* ctx) const override;
+  bool same_shape(const Node& other) const override;
+  std::uint64_t shape_hash() const override;
+  void fmt_debug(std::string& out) const override;
+};
+
+struct PowNode final : Node {
+  Expression base;
+  Expression exponent;
+  PowNode(Expression b, Expression e) : base(std::move(b)), exponent(std::move(e)) {}
+  void visit(Visitor visit, void* ctx) const override;
+  bool same_shape(const Node&) const override { return true; }
+  std::uint64_t shape_hash() const override { return 0x505; }
+  void fmt_debug(std::string& out) const override;
+};
+
+struct FunctionNode final : Node {
+  std::string name;
+  std::vector<Expression> args;
+  FunctionNode(std::string n, std::vector<Expression> a) : name(std::move(n)), args(std::move(a)) {}
+  void visit(Visitor visit, void* ctx) const override;
+  bool same_shape(const Node& other) const override;
+  std::uint64_t shape_hash() const override;
+  void fmt_debug(std::string& out) const override;
+};
+
+// A node holding one payload record (Complex, Matrix, Relation, Piecewise,
+// Interval, Calculus, MethodCall); the record-specific parts are
+// specialised in nodes.cpp.
+template <class Record>
+struct RecordNode final : Node {
+  Record data;
+  explicit RecordNode(Record r) : data(std::move(r)) {}
+  void visit(Visitor visit, void* ctx) const override;
+  bool same_shape(const Node& other) const override;
+  std::uint64_t shape_hash() const override;
+  void fmt_debug(std::string& out) const override;
+};
+
+using ComplexNode = RecordNode<ComplexData>;
+using MatrixNode = RecordNode<Matrix>;
+using RelationNode = RecordNode<RelationData>;
+using PiecewiseNode = RecordNode<PiecewiseData>;
+using IntervalNode = RecordNode<IntervalData>;
+using CalculusNode = RecordNode<CalculusData>;
+using MethodCallNode = RecordNode<MethodCallData>;
+
+}  // namespace quorvane::detail

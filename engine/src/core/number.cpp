@@ -1,0 +1,251 @@
+#include "core/number.hpp"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "core/float_text.hpp"
+#include "core/hashing.hpp"
+#include "core/number_boxes.hpp"
+
+namespace quorvane {
+
+namespace {
+
+// The correctly rounded f64 value of an integer (infinity beyond the range).
+double mpz_to_double(const mpz_class& v) noexcept {
+  const int sign = mpz_sgn(v.get_mpz_t());
+  if (sign == 0) return 0.0;
+  const std::size_t bits = mpz_sizeinbase(v.get_mpz_t(), 2);
+  mpz_class magnitude = abs(v);
+  double result;
+  if (bits <= 64) {
+    std::uint64_t word = 0;
+    mpz_export(&word, nullptr, -1, sizeof word, 0, 0, magnitude.get_mpz_t());
+    result = static_cast<double>(word);
+  } else {
+    const std::size_t shift = bits - 64;
+    if (shift > 1024) return sign < 0 ? -std::numeric_limits<double>::infinity()
+                                      : std::numeric_limits<double>::infinity();
+    mpz_class top = magnitude >> shift;
+    std::uint64_t word = 0;
+    mpz_export(&word, nullptr, -1, sizeof word, 0, 0, top.get_mpz_t());
+    // A sticky bit keeps the rounding of the 64 top bits correct.
+    if (mpz_scan1(magnitude.get_mpz_t(), 0) < shift) word |= 1u;
+    result = std::ldexp(static_cast<double>(word), static_cast<int>(shift));
+  }
+  return sign < 0 ? -result : result;
+}
+
+}  // namespace
+
+Number::Number(const Number& other) noexcept : int_(other.int_), kind_(other.kind_) { retain(); }
+
+Number::Number(Number&& other) noexcept : int_(other.int_), kind_(other.kind_) {
+  other.kind_ = NumberKind::Integer;
+  other.int_ = 0;
+}
+
+Number& Number::operator=(const Number& other) noexcept {
+  if (this != &other) {
+    other.retain();
+    release();
+    int_ = other.int_;
+    kind_ = other.kind_;
+  }
+  return *this;
+}
+
+Number& Number::operator=(Number&& other) noexcept {
+  if (this != &other) {
+    release();
+    int_ = other.int_;
+    kind_ = other.kind_;
+    other.kind_ = NumberKind::Integer;
+    other.int_ = 0;
+  }
+  return *this;
+}
+
+Number::~Number() { release(); }
+
+void Number::retain() const noexcept {
+  if (kind_ == NumberKind::BigInteger) big_->refs.retain();
+  else if (kind_ == NumberKind::Rational) rat_->refs.retain();
+}
+
+void Number::release() noexcept {
+  if (kind_ == NumberKind::BigInteger) {
+    if (big_->refs.release()) delete big_;
+  } else if (kind_ == NumberKind::Rational) {
+    if (rat_->refs.release()) delete rat_;
+  }
+}
+
+Number Number::integer(std::int64_t value) noexcept {
+  Number n;
+  n.int_ = value;
+  return n;
+}
+
+Number Number::from_float(double value) noexcept {
+  Number n;
+  n.float_ = value;
+  n.kind_ = NumberKind::Float;
+  return n;
+}
+
+Number Number::big_integer(mpz_class value) {
+  Number n;
+  n.big_ = new detail::BigIntegerBox{{}, std::move(value)};
+  n.kind_ = NumberKind::BigInteger;
+  return n;
+}
+
+Number Number::rational(mpq_class value) {
+  Number n;
+  n.rat_ = new detail::RationalBox{{}, std::move(value)};
+  n.kind_ = NumberKind::Rational;
+  return n;
+}
+
+Number Number::from_mpz(const mpz_class& value) {
+  if (mpz_fits_slong_p(value.get_mpz_t())) return integer(mpz_get_si(value.get_mpz_t()));
+  return big_integer(value);
+}
+
+const mpz_class& Number::big_integer_value() const noexcept { return big_->value; }
+const mpq_class& Number::rational_value() const noexcept { return rat_->value; }
+
+mpq_class Number::to_mpq() const {
+  switch (kind_) {
+    case NumberKind::Integer: {
+      mpz_class z;
+      mpz_set_si(z.get_mpz_t(), int_);
+      return mpq_class(z);
+    }
+    case NumberKind::Float: return std::isfinite(float_) ? mpq_class(float_) : mpq_class(0);
+    case NumberKind::BigInteger: return mpq_class(big_->value);
+    case NumberKind::Rational: return rat_->value;
+  }
+  return mpq_class(0);
+}
+
+mpz_class Number::to_mpz() const {
+  if (kind_ == NumberKind::BigInteger) return big_->value;
+  mpz_class z;
+  if (kind_ == NumberKind::Integer) mpz_set_si(z.get_mpz_t(), int_);
+  return z;
+}
+
+double Number::to_float() const noexcept {
+  switch (kind_) {
+    case NumberKind::Integer: return static_cast<double>(int_);
+    case NumberKind::Float: return float_;
+    case NumberKind::BigInteger: return mpz_to_double(big_->value);
+    case NumberKind::Rational:
+      return mpz_to_double(rat_->value.get_num()) / mpz_to_double(rat_->value.get_den());
+  }
+  return 0.0;
+}
+
+bool Number::is_one() const noexcept {
+  switch (kind_) {
+    case NumberKind::Integer: return int_ == 1;
+    case NumberKind::Float: return std::fabs(float_ - 1.0) < 1e-10;
+    case NumberKind::BigInteger: return big_->value == 1;
+    case NumberKind::Rational: return rat_->value.get_num() == rat_->value.get_den();
+  }
+  return false;
+}
+
+bool Number::is_negative_one() const noexcept {
+  switch (kind_) {
+    case NumberKind::Integer: return int_ == -1;
+    case NumberKind::Float: return std::fabs(float_ + 1.0) < 1e-10;
+    case NumberKind::BigInteger: return big_->value == -1;
+    case NumberKind::Rational: return rat_->value == -1;
+  }
+  return false;
+}
+
+bool Number::is_exact_zero() const noexcept {
+  switch (kind_) {
+    case NumberKind::Integer: return int_ == 0;
+    case NumberKind::Float: return float_ == 0.0;
+    case NumberKind::BigInteger: return sgn(big_->value) == 0;
+    case NumberKind::Rational: return sgn(rat_->value) == 0;
+  }
+  return false;
+}
+
+int Number::sign() const noexcept {
+  switch (kind_) {
+    case NumberKind::Integer: return (int_ > 0) - (int_ < 0);
+    case NumberKind::Float: return (float_ > 0) - (float_ < 0);
+    case NumberKind::BigInteger: return sgn(big_->value);
+    case NumberKind::Rational: return sgn(rat_->value);
+  }
+  return 0;
+}
+
+bool Number::operator==(const Number& other) const noexcept {
+  if (kind_ != other.kind_) return false;
+  switch (kind_) {
+    case NumberKind::Integer: return int_ == other.int_;
+    case NumberKind::Float: return float_ == other.float_;
+    case NumberKind::BigInteger: return big_ == other.big_ || big_->value == other.big_->value;
+    case NumberKind::Rational: return rat_ == other.rat_ || rat_->value == other.rat_->value;
+  }
+  return false;
+}
+
+void Number::fmt_debug(std::string& out) const {
+  switch (kind_) {
+    case NumberKind::Integer:
+      out += "Integer(";
+      out += std::to_string(int_);
+      break;
+    case NumberKind::Float:
+      out += "Float(";
+      append_float_text(out, float_);
+      break;
+    case NumberKind::BigInteger:
+      out += "BigInteger(";
+      out += big_->value.get_str();
+      break;
+    case NumberKind::Rational:
+      out += "Rational(Ratio { numer: ";
+      out += rat_->value.get_num().get_str();
+      out += ", denom: ";
+      out += rat_->value.get_den().get_str();
+      out += " }";
+      break;
+  }
+  out += ')';
+}
+
+std::string Number::fmt_debug() const {
+  std::string out;
+  fmt_debug(out);
+  return out;
+}
+
+std::uint64_t Number::hash() const noexcept {
+  switch (kind_) {
+    case NumberKind::Integer: return hash_mix(0x11, static_cast<std::uint64_t>(int_));
+    case NumberKind::Float: {
+      const double v = float_ == 0.0 ? 0.0 : float_;  // 0.0 and -0.0 are equal
+      std::uint64_t bits;
+      std::memcpy(&bits, &v, sizeof bits);
+      return hash_mix(0x22, bits);
+    }
+    case NumberKind::BigInteger: return hash_mix(0x33, hash_mpz(big_->value.get_mpz_t()));
+    case NumberKind::Rational:
+      return hash_mix(hash_mix(0x44, hash_mpz(rat_->value.get_num_mpz_t())),
+                      hash_mpz(rat_->value.get_den_mpz_t()));
+  }
+  return 0;
+}
+
+}  // namespace quorvane

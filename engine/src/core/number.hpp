@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include <gmpxx.h>
+
+namespace quorvane {
+
+enum class NumberKind : std::uint8_t { Integer, Float, BigInteger, Rational };
+
+namespace detail {
+struct BigIntegerBox;
+struct RationalBox;
+}  // namespace detail
+
+// The numeric leaf of an expression: a 64-bit integer, a 64-bit float, an
+// arbitrary-precision integer or an arbitrary-precision rational. Integer and
+// Float live inline; the arbitrary-precision kinds hold an immutable value
+// that copies share.
+class Number {
+ public:
+  Number() noexcept : int_(0), kind_(NumberKind::Integer) {}
+  Number(const Number& other) noexcept;
+  Number(Number&& other) noexcept;
+  Number& operator=(const Number& other) noexcept;
+  Number& operator=(Number&& other) noexcept;
+  ~Number();
+
+  static Number integer(std::int64_t value) noexcept;
+  static Number from_float(double value) noexcept;
+  // A BigInteger holding the value as given, even when it would fit 64 bits.
+  static Number big_integer(mpz_class value);
+  // A Rational holding the value as given (no reduction, no demotion).
+  static Number rational(mpq_class value);
+  // Integer when the value fits the signed 64-bit range, else BigInteger.
+  static Number from_mpz(const mpz_class& value);
+
+  NumberKind kind() const noexcept { return kind_; }
+  bool is_integer() const noexcept { return kind_ == NumberKind::Integer; }
+  bool is_float() const noexcept { return kind_ == NumberKind::Float; }
+  bool is_big_integer() const noexcept { return kind_ == NumberKind::BigInteger; }
+  bool is_rational() const noexcept { return kind_ == NumberKind::Rational; }
+  bool is_exact() const noexcept { return kind_ != NumberKind::Float; }
+
+  std::int64_t integer_value() const noexcept { return int_; }
+  double float_value() const noexcept { return float_; }
+  const mpz_class& big_integer_value() const noexcept;
+  const mpq_class& rational_value() const noexcept;
+
+  // The exact value of an exact kind (a Float gives its exact binary value).
+  mpq_class to_mpq() const;
+  // The integer value of Integer and BigInteger kinds.
+  mpz_class to_mpz() const;
+
+  // The f64 value, correctly rounded for integers; never fails.
+  double to_float() const noexcept;
+  bool is_one() const noexcept;
+  bool is_negative_one() const noexcept;
+  // True for an exact zero of any exact kind, or a Float zero.
+  bool is_exact_zero() const noexcept;
+  // Sign of the value: -1, 0 or 1 (a NaN gives 0).
+  int sign() const noexcept;
+
+  // Structural equality: same kind and equal value (Float by IEEE equality).
+  bool operator==(const Number& other) const noexcept;
+
+  std::string fmt_debug() const;
+  void fmt_debug(std::string& out) const;
+  std::uint64_t hash() const noexcept;
+
+ private:
+  friend class Expression;
+  void release() noexcept;
+  void retain() const noexcept;
+
+  union {
+    std::int64_t int_;
+    double float_;
+    detail::BigIntegerBox* big_;
+    detail::RationalBox* rat_;
+  };
+  NumberKind kind_;
+};
+
+}  // namespace quorvane

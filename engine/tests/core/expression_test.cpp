@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <thread>
+#include <unordered_set>
+
+#include "core/expression.hpp"
+#include "core/expression_data.hpp"
+#include "matrices/unified/matrix.hpp"
+
+using namespace quorvane;
+
+namespace {
+
+Expression sym(const char* name) { return Expression::symbol(name); }
+
+TEST(Equality, NoCoercionBetweenKinds) {
+  const Expression two = Expression::integer(2);
+  EXPECT_FALSE(two == Expression::floating(2.0));
+  EXPECT_FALSE(two == Expression::rational(2, 1));
+  EXPECT_FALSE(two == Expression(Number::big_integer(mpz_class(2))));
+  EXPECT_TRUE(Expression::floating(0.0) == Expression::floating(-0.0));
+  const Expression nan = Expression::floating(std::nan(""));
+  EXPECT_FALSE(nan == nan);
+  EXPECT_FALSE(Expression::symbol(Symbol("x")) == Expression::symbol(Symbol::matrix("x")));
+  EXPECT_FALSE(Expression::raw_add({sym("x"), sym("y")}) == Expression::raw_add({sym("y"), sym("x")}));
+  EXPECT_TRUE(Expression::function("f", {sym("x")}) == Expression::function("f", {sym("x")}));
+  EXPECT_FALSE(Expression::piecewise({{{sym("x"), sym("y")}}, Expression::integer(0)}) ==
+               Expression::piecewise({{{sym("x"), sym("y")}}, std::nullopt}));
+  EXPECT_TRUE(Expression::limit(sym("x"), Symbol("x"), Expression::integer(0)).calculus_data().get_if<LimitForm>()->direction ==
+              LimitDirection::Both);
+}
+
+TEST(Equality, HashAgreesWithEquality) {
+  const Expression a = Expression::raw_pow(Expression::raw_add({sym("x"), Expression::floating(0.0)}), sym("y"));
+  const Expression b = Expression::raw_pow(Expression::raw_add({sym("x"), Expression::floating(-0.0)}), sym("y"));
+  EXPECT_TRUE(a == b);
+  EXPECT_EQ(a.hash(), b.hash());
+}
+
+TEST(Numbers, RationalConstruction) {
+  EXPECT_EQ(Expression::rational(4, 2).fmt_debug(), "Number(Rational(Ratio { numer: 2, denom: 1 }))");
+  EXPECT_EQ(Expression::rational(3, -6).fmt_debug(), "Number(Rational(Ratio { numer: -1, denom: 2 }))");
+  EXPECT_EQ(Expression::rational(0, -7).fmt_debug(), "Number(Rational(Ratio { numer: 0, denom: 1 }))");
+  EXPECT_EQ(Expression::rational(INT64_MIN, 1).fmt_debug(),
+            "Number(Rational(Ratio { numer: -9223372036854775808, denom: 1 }))");
+  EXPECT_EQ(Expression::rational(1, INT64_MIN).fmt_debug(),
+            "Number(Rational(Ratio { numer: -1, denom: 9223372036854775808 }))");
+  EXPECT_TRUE(Expression::rational(1, 0) == Expression::undefined());
+}
+
+TEST(Numbers, BigIntegerDemotion) {
+  const mpz_class two63 = mpz_class(1) << 63;
+  EXPECT_TRUE(Expression::big_integer(-two63).is_integer(INT64_MIN));
+  EXPECT_TRUE(Expression::big_integer(two63).is_big_integer());
+  EXPECT_TRUE(Expression::big_integer(-two63 - 1).is_big_integer());
+  EXPECT_TRUE(Expression::big_integer(two63 - 1).is_integer(INT64_MAX));
+}
+
+TEST(Numbers, ToFloat) {
+  const mpz_class big = mpz_class(1) << 1100;
+  EXPECT_EQ(Number::big_integer(big).to_float(), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(Number::big_integer(-big).to_float(), -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(Number::big_integer((mpz_class(1) << 64) + 1).to_float(), 18446744073709551616.0);
+  // Correct rounding where truncation would be wrong: 2^54 + 3 rounds up.
+  EXPECT_EQ(Number::big_integer((mpz_class(1) << 80) + (mpz_class(3) << 26) + 1).to_float(),
+            std::ldexp(1.0, 80) + std::ldexp(4.0, 26));
+  EXPECT_EQ(Number::rational(mpq_class(1, 3)).to_float(), 1.0 / 3.0);
+  EXPECT_TRUE(std::isnan(Number::rational(mpq_class(big, big + 1)).to_float()));
+  EXPECT_EQ(Number::rational(mpq_class(1, big)).to_float(), 0.0);
+  EXPECT_EQ(Number::big_integer(mpz_class(0)).to_float(), 0.0);
+}
+
+TEST(Numbers, OneAndMinusOne) {
+  EXPECT_TRUE(Number::from_float(1.0 + 1e-11).is_one());
+  EXPECT_FALSE(Number::from_float(1.001).is_one());
+  EXPECT_TRUE(Number::rational(mpq_class(1, 1)).is_one());
+  EXPECT_FALSE(Number::rational(mpq_class(1, 2)).is_one());
+  EXPECT_TRUE(Number::rational(mpq_class(-1, 1)).is_negative_one());
+  EXPECT_TRUE(Number::big_integer(mpz_class(-1)).is_negative_one());
+  EXPECT_FALSE(Number::integer(1).is_negative_one());
+  EXPECT_FALSE(Number::from_float(std::nan("")).is_one());
+}
+
+TEST(Symbols, InterningAndEquality) {
+  EXPECT_EQ(Symbol("x").shared_name(), Symbol("x").shared_name());
+  EXPECT_EQ(Symbol("velocity").shared_name(), Symbol("velocity").shared_name());
+  EXPECT_TRUE(Symbol(Symbol::intern_symbol("x"), SymbolType::Scalar) == Symbol("x"));
+  EXPECT_FALSE(Symbol("X") == Symbol("x"));
+  EXPECT_FALSE(Symbol("x") == Symbol::matrix("x"));
+  EXPECT_EQ(Symbol("").name(), "");
+}
+
+TEST(Symbols, ConcurrentInterningSharesOneName) {
+  const detail::SymbolName* seen[8] = {};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t) threads.emplace_back([&, t] { seen[t] = Symbol("raced_name").shared_name(); });
+  for (auto& th : threads) th.join();
+  for (int t = 1; t < 8; ++t) EXPECT_EQ(seen[t], seen[0]);
+}
+
+TEST(Lifetime, DeepTreesReleaseAndCompareWithoutRecursion) {
+  Expression deep = sym("x");
+  Expression twin = sym("x");
+  for (int i = 0; i < 200000; ++i) {
+    deep = Expression::raw_pow(std::move(deep), Expression::integer(2));
+    twin = Expression::raw_pow(std::move(twin), Expression::integer(2));
+  }
+  EXPECT_EQ(deep.depth(), 200000u);
+  EXPECT_TRUE(deep == twin);
+  EXPECT_EQ(deep.count_variable_occurrences(Symbol("x")), 1u);
+  EXPECT_EQ(deep.fmt_debug().size(), twin.fmt_debug().size());
+}
+
+TEST(Lifetime, CopiesShareNodes) {
+  const Expression a = Expression::function("f", {sym("x")});
+  const Expression b = a;
+  EXPECT_TRUE(a.same_node(b));
+  const Expression big = Expression::big_integer(mpz_class(1) << 100);
+  const Expression big_copy = big;
+  EXPECT_TRUE(big == big_copy);
+}
+
+TEST(Queries, FindVariables) {
+  auto names = [](const Expression& e) {
+    std::unordered_set<std::string> out;
+    for (const Symbol& s : e.find_variables()) out.insert(std::string(s.name()));
+    return out;
+  };
+  EXPECT_EQ(names(Expression::raw_add({Expression::function("sin", {sym("x")}), sym("y")})),
+            (std::unordered_set<std::string>{"x", "y"}));
+  EXPECT_TRUE(names(Expression::set({sym("x")})).empty());
+  EXPECT_TRUE(names(Expression::relation(sym("x"), sym("y"), RelationType::Equal)).empty());
+  EXPECT_EQ(Expression::raw_add({Expression::symbol(Symbol("x")), Expression::symbol(Symbol::matrix("x"))})
+                .find_variables()
+                .size(),
+            2u);
+}
+
+TEST(Queries, CountOccurrences) {
+  const Symbol x("x");
+  const Expression xe = Expression::symbol(x);
+  EXPECT_EQ(Expression::raw_add({Expression::raw_mul({xe, xe}), xe}).count_variable_occurrences(x), 3u);
+  EXPECT_EQ(Expression::integral(xe, x).count_variable_occurrences(x), 2u);
+  EXPECT_EQ(Expression::matrix(Matrix(ScalarMatrixData{3, xe})).count_variable_occurrences(x), 3u);
+  EXPECT_EQ(Expression::matrix(Matrix(SymmetricMatrixData{2, {sym("a"), xe, sym("b")}})).count_variable_occurrences(x),
+            2u);
+  EXPECT_EQ(Expression::matrix(Matrix(IdentityMatrixData{1000000000})).count_variable_occurrences(x), 0u);
+}
+
+TEST(Queries, Commutativity) {
+  const Expression A = Expression::symbol(Symbol::matrix("A"));
+  EXPECT_EQ(Expression::raw_pow(sym("x"), A).commutativity(), Commutativity::Commutative);
+  EXPECT_EQ(Expression::raw_pow(A, Expression::integer(2)).commutativity(), Commutativity::Noncommutative);
+  EXPECT_EQ(Expression::raw_mul({sym("x"), Expression::function("f", {A})}).commutativity(),
+            Commutativity::Noncommutative);
+  EXPECT_EQ(Expression::matrix(Matrix(IdentityMatrixData{2})).commutativity(), Commutativity::Noncommutative);
+  EXPECT_EQ(Expression::derivative(sym("x"), Symbol::matrix("A"), 1).commutativity(), Commutativity::Commutative);
+}
+
+}  // namespace

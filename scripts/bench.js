@@ -1,0 +1,17 @@
+'use strict';
+// `npm run bench`: the C++ benchmarks, then the JavaScript comparisons.
+const fs = require('fs');
+const path = require('path');
+const { ROOT, run, configureAndBuild } = require('./toolchain');
+
+configureAndBuild('build', ['-DCMAKE_BUILD_TYPE=Release']);
+const benchDir = path.join(ROOT, 'build', 'bench');
+for (const f of fs.readdirSync(benchDir).filter((f) => f.startsWith('bench_')).sort()) {
+  run(path.join(benchDir, f), process.argv.slice(2));
+}
+const jsDir = path.join(ROOT, 'bench', 'js');
+if (fs.existsSync(jsDir)) {
+  for (const f of fs.readdirSync(jsDir).filter((f) => f.endsWith('.js')).sort()) {
+    run(process.execPath, [path.join(jsDir, f)]);
+  }
+}

@@ -1,0 +1,16 @@
+'use strict';
+// `npm test`: build what is out of date, run every C++ test through CTest,
+// then every JavaScript test of the addon with node's test runner.
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { ROOT, run, configureAndBuild } = require('./toolchain');
+
+configureAndBuild('build', ['-DCMAKE_BUILD_TYPE=Release']);
+run('ctest', ['--test-dir', path.join(ROOT, 'build'), '--output-on-failure', '-j', String(os.cpus().length)]);
+
+const jsTests = path.join(ROOT, 'addon', 'test');
+const files = fs.existsSync(jsTests) ? fs.readdirSync(jsTests).filter((f) => f.endsWith('.test.js')) : [];
+if (files.length) {
+  run(process.execPath, ['--test', ...files.map((f) => path.join('addon', 'test', f))]);
+}

@@ -1,0 +1,66 @@
+'use strict';
+// Shared helpers of the set-up scripts: checking the system packages the
+// build needs, and configuring and building a CMake tree with Ninja.
+const { spawnSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+const ROOT = path.resolve(__dirname, '..');
+
+function run(cmd, args, opts = {}) {
+  const r = spawnSync(cmd, args, { stdio: 'inherit', cwd: ROOT, ...opts });
+  if (r.error) throw r.error;
+  if (r.status !== 0) process.exit(r.status === null ? 1 : r.status);
+}
+
+function quiet(cmd, args, input) {
+  const r = spawnSync(cmd, args, { input, encoding: 'utf8' });
+  return !r.error && r.status === 0;
+}
+
+// Each check names the Debian package that provides what it looks for.
+const PROGRAMS = [
+  ['g++', ['--version'], 'g++'],
+  ['cmake', ['--version'], 'cmake'],
+  ['ninja', ['--version'], 'ninja-build'],
+];
+
+const LIBRARIES = [
+  ['#include <gmpxx.h>\nint main(){mpz_class a(2);return a==2?0:1;}', ['-lgmpxx', '-lgmp'], 'libgmp-dev'],
+  ['#include <unicode/uchar.h>\nint main(){return u_isUWhiteSpace(32)?0:1;}', ['-licuuc'], 'libicu-dev'],
+  ['#include <gtest/gtest.h>\nint main(){return 0;}', ['-lgtest', '-pthread'], 'libgtest-dev'],
+  ['#include <benchmark/benchmark.h>\nint main(){return 0;}', ['-lbenchmark', '-pthread'], 'libbenchmark-dev'],
+];
+
+function checkSystemPackages() {
+  const missing = [];
+  for (const [prog, args, pkg] of PROGRAMS) {
+    if (!quiet(prog, args)) missing.push(pkg);
+  }
+  if (!missing.includes('g++')) {
+    const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvane-check-'));
+    for (const [source, libs, pkg] of LIBRARIES) {
+      const out = path.join(tmp, 'probe');
+      if (!quiet('g++', ['-std=c++20', '-x', 'c++', '-', '-o', out, ...libs], source)) missing.push(pkg);
+    }
+    fs.rmSync(tmp, { recursive: true, force: true });
+  }
+  if (missing.length) {
+    console.error('Quorvane needs these system packages, which are missing:');
+    console.error('  ' + missing.join(' '));
+    console.error('Install them, for example with: sudo apt-get install ' + missing.join(' '));
+    process.exit(1);
+  }
+}
+
+function configureAndBuild(buildDir, extraArgs = [], targets = []) {
+  const dir = path.join(ROOT, buildDir);
+  if (!fs.existsSync(path.join(dir, 'build.ninja'))) {
+    run('cmake', ['-S', ROOT, '-B', dir, '-G', 'Ninja', ...extraArgs]);
+  }
+  const targetArgs = targets.length ? ['--target', ...targets] : [];
+  run('cmake', ['--build', dir, ...targetArgs]);
+}
+
+module.exports = { ROOT, run, checkSystemPackages, configureAndBuild };
