@@ -1,0 +1,20 @@
+// The JavaScript class MathConstant: one of the nine named constants. No
+// constructor.
+#include "conversions/value_wrappers.hpp"
+#include "operations/symbol_members.hpp"
+#include "runtime/declare.hpp"
+
+namespace quorvane_node::generated::math_constant {
+namespace {
+
+using quorvane::MathConstant;
+using W = JsMathConstant;
+
+const ClassRegistration registration{W::info, {
+    method<W, &clone_value<MathConstant>>("cloneValue"),
+    method<W, &equals<MathConstant>>("equals"),
+    method<W, &symbol_members::to_f64>("toF64"),
+}};
+
+}  // namespace
+}  // namespace quorvane_node::generated::math_constant

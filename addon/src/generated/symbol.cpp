@@ -1,0 +1,28 @@
+// The JavaScript class Symbol: a variable name and its kind.
+#include "conversions/js_symbol.hpp"
+#include "conversions/value_wrappers.hpp"
+#include "operations/symbol_members.hpp"
+#include "runtime/declare.hpp"
+
+namespace quorvane_node::generated::symbol {
+namespace {
+
+namespace m = symbol_members;
+using quorvane::Symbol;
+using W = JsSymbol;
+
+const ClassRegistration registration{W::info, {
+    method<W, &clone_value<Symbol>>("cloneValue"),
+    method<W, &m::commutativity>("commutativity"),
+    constructor<W, &m::scalar>(),
+    method<W, &equals<Symbol>>("equals"),
+    static_method<&m::matrix>("matrix"),
+    method<W, &m::name>("name"),
+    static_method<&m::operator_>("operator"),
+    static_method<&m::quaternion>("quaternion"),
+    static_method<&m::scalar>("scalar"),
+    method<W, &m::symbol_type>("symbolType"),
+}};
+
+}  // namespace
+}  // namespace quorvane_node::generated::symbol

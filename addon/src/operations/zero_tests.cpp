@@ -1,0 +1,15 @@
+#include "operations/zero_tests.hpp"
+
+#include "matrices/unified/matrix.hpp"
+
+namespace quorvane_node {
+
+bool is_zero_fast(const quorvane::Expression& e) noexcept { return e.is_number() && quorvane::is_numeric_zero(e); }
+
+bool is_one_fast(const quorvane::Expression& e) noexcept { return e.is_number() && e.number().is_one(); }
+
+bool is_zero(const quorvane::Expression& e) { return is_zero_fast(e.is_number() ? e : e.simplify()); }
+
+bool is_one(const quorvane::Expression& e) { return is_one_fast(e.is_number() ? e : e.simplify()); }
+
+}  // namespace quorvane_node

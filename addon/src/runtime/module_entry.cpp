@@ -1,0 +1,88 @@
+// The module entry that Node.js calls after the load-time initialisers have
+// filled the tables: resolve Node-API, set every free function on the
+// exports in table order, then define every class.
+#include <string>
+#include <vector>
+
+#include "runtime/js_error.hpp"
+#include "runtime/node_api_table.hpp"
+#include "runtime/registry.hpp"
+
+namespace quorvane_node {
+namespace {
+
+// Throws the error and goes on; registration never stops at one failure.
+void report(napi_env env, napi_status status, std::string message) {
+  throw_error(env, JsError{status == napi_ok ? napi_generic_failure : status, std::move(message)});
+}
+
+void set_free_functions(napi_env env, napi_value exports) {
+  for (const ExportEntry& entry : export_table_snapshot()) {
+    napi_value function;
+    napi_status status =
+        NAPI.napi_create_function(env, entry.js_name.data(), entry.js_name.size(), entry.callback, nullptr, &function);
+    if (status != napi_ok) {
+      report(env, status, "Failed to register function `" + std::string(entry.native_name) + "`");
+      continue;
+    }
+    const std::string name(entry.js_name);
+    status = NAPI.napi_set_named_property(env, exports, name.c_str(), function);
+    if (status != napi_ok) report(env, status, "Failed to register export `" + name + "`");
+  }
+}
+
+void no_constructor_message(napi_env env) {
+  NAPI.napi_throw_error(env, nullptr, "Class contains no `constructor`, can not new it!");
+}
+
+napi_value no_constructor(napi_env env, napi_callback_info) {
+  if (!factory_flag()) no_constructor_message(env);
+  return nullptr;
+}
+
+void define_classes(napi_env env, napi_value exports) {
+  for (const ClassEntry& entry : class_table_snapshot()) {
+    const std::string class_name(entry.info->js_name);
+    napi_callback constructor = nullptr;
+    std::vector<std::string> names;
+    names.reserve(entry.members.size());
+    std::vector<napi_property_descriptor> properties;
+    for (const MemberEntry& member : entry.members) {
+      if (member.is_constructor) {
+        if (constructor == nullptr) constructor = member.callback;
+        continue;
+      }
+      names.emplace_back(member.js_name);
+    }
+    std::size_t next = 0;
+    for (const MemberEntry& member : entry.members) {
+      if (member.is_constructor) continue;
+      properties.push_back(napi_property_descriptor{names[next++].c_str(), nullptr, member.callback, nullptr, nullptr,
+                                                    nullptr, member.attributes, nullptr});
+    }
+    napi_value js_class;
+    napi_status status =
+        NAPI.napi_define_class(env, class_name.c_str(), class_name.size(), constructor ? constructor : &no_constructor,
+                               nullptr, properties.size(), properties.data(), &js_class);
+    if (status != napi_ok) {
+      report(env, status, "Failed to register class `" + class_name + "`");
+      continue;
+    }
+    napi_ref reference;
+    if (NAPI.napi_create_reference(env, js_class, 1, &reference) == napi_ok) {
+      remember_constructor(entry.info->js_name, reference);
+    }
+    status = NAPI.napi_set_named_property(env, exports, class_name.c_str(), js_class);
+    if (status != napi_ok) report(env, status, "Failed to register class `" + class_name + "`");
+  }
+}
+
+}  // namespace
+}  // namespace quorvane_node
+
+extern "C" __attribute__((visibility("default"))) napi_value napi_register_module_v1(napi_env env, napi_value exports) {
+  quorvane_node::resolve_node_api();
+  quorvane_node::set_free_functions(env, exports);
+  quorvane_node::define_classes(env, exports);
+  return exports;
+}
