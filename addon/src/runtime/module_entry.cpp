@@ -40,30 +40,33 @@ napi_value no_constructor(napi_env env, napi_callback_info) {
   return nullptr;
 }
 
+napi_property_descriptor descriptor_of(const MemberEntry& member) {
+  // The names are NUL-terminated literals.
+  return napi_property_descriptor{member.js_name.data(), nullptr, member.callback, nullptr, nullptr, nullptr,
+                                  member.attributes, nullptr};
+}
+
+// Instance methods go onto the prototype as plain functions, so that the
+// receiver check is the binding's own (and its error the binding's own)
+// rather than the engine's signature check.
 void define_classes(napi_env env, napi_value exports) {
   for (const ClassEntry& entry : class_table_snapshot()) {
     const std::string class_name(entry.info->js_name);
     napi_callback constructor = nullptr;
-    std::vector<std::string> names;
-    names.reserve(entry.members.size());
-    std::vector<napi_property_descriptor> properties;
+    std::vector<napi_property_descriptor> statics, methods;
     for (const MemberEntry& member : entry.members) {
       if (member.is_constructor) {
         if (constructor == nullptr) constructor = member.callback;
-        continue;
+      } else {
+        ((member.attributes & napi_static) ? statics : methods).push_back(descriptor_of(member));
       }
-      names.emplace_back(member.js_name);
     }
-    std::size_t next = 0;
-    for (const MemberEntry& member : entry.members) {
-      if (member.is_constructor) continue;
-      properties.push_back(napi_property_descriptor{names[next++].c_str(), nullptr, member.callback, nullptr, nullptr,
-                                                    nullptr, member.attributes, nullptr});
-    }
-    napi_value js_class;
+    napi_value js_class, prototype;
     napi_status status =
         NAPI.napi_define_class(env, class_name.c_str(), class_name.size(), constructor ? constructor : &no_constructor,
-                               nullptr, properties.size(), properties.data(), &js_class);
+                               nullptr, statics.size(), statics.data(), &js_class);
+    if (status == napi_ok) status = NAPI.napi_get_named_property(env, js_class, "prototype", &prototype);
+    if (status == napi_ok) status = NAPI.napi_define_properties(env, prototype, methods.size(), methods.data());
     if (status != napi_ok) {
       report(env, status, "Failed to register class `" + class_name + "`");
       continue;
