@@ -10,7 +10,7 @@
 #include "functions/families/logarithmic.hpp"
 #include "functions/families/notation.hpp"
 #include "functions/families/sqrt.hpp"
-#include "functions/registry/universal_registry.hpp"
+#include "registered.hpp"
 
 namespace quorvane {
 namespace {
@@ -18,9 +18,7 @@ namespace {
 using namespace notation;
 
 const ElementaryProperties& elementary(std::string_view name) {
-  const FunctionProperties* record = UNIVERSAL_REGISTRY->find(name);
-  EXPECT_TRUE(record != nullptr && record->elementary() != nullptr) << name;
-  return *record->elementary();
+  return testing::registered_as<ElementaryProperties>(name);
 }
 
 struct ValueCase {

@@ -5,18 +5,14 @@
 #include <functional>
 
 #include "functions/families/notation.hpp"
-#include "functions/registry/universal_registry.hpp"
+#include "registered.hpp"
 
 namespace quorvane {
 namespace {
 
 using namespace notation;
 
-const FunctionProperties& record_of(std::string_view name) {
-  const FunctionProperties* record = UNIVERSAL_REGISTRY->find(name);
-  EXPECT_NE(record, nullptr) << name;
-  return *record;
-}
+const FunctionProperties& record_of(std::string_view name) { return testing::registered(name); }
 
 struct DerivativeCase {
   const char* name;

@@ -6,7 +6,7 @@
 #include "functions/families/legendre.hpp"
 #include "functions/families/notation.hpp"
 #include "functions/families/polynomial.hpp"
-#include "functions/registry/universal_registry.hpp"
+#include "registered.hpp"
 
 namespace quorvane {
 namespace {
@@ -14,9 +14,7 @@ namespace {
 using namespace notation;
 
 const PolynomialProperties& polynomial(std::string_view name) {
-  const FunctionProperties* record = UNIVERSAL_REGISTRY->find(name);
-  EXPECT_TRUE(record != nullptr && record->polynomial() != nullptr) << name;
-  return *record->polynomial();
+  return testing::registered_as<PolynomialProperties>(name);
 }
 
 TEST(OrthogonalFamilies, RecurrencesAndFirstMembers) {
