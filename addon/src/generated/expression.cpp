@@ -29,6 +29,7 @@ const ClassRegistration registration{W::info, {
     method<W, &q::equals>("equals"),
     method<W, &q::find_variables>("findVariables"),
     method<W, &q::is_diagonal>("isDiagonal"),
+    method<W, &q::is_function>("isFunction"),
     method<W, &q::is_identity_matrix>("isIdentityMatrix"),
     method<W, &q::is_imaginary>("isImaginary"),
     method<W, &q::is_matrix>("isMatrix"),

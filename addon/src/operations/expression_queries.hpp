@@ -33,6 +33,8 @@ bool is_pure_imaginary(const Expression& self);
 bool is_negative_number(const Expression& self);
 bool is_positive_number(const Expression& self);
 
+// A function node whose name the function registry knows.
+bool is_function(const Expression& self);
 bool is_simple_variable(const Expression& self, const Symbol& symbol);
 bool contains_variable(const Expression& self, const Symbol& variable);
 std::int64_t count_variable_occurrences(const Expression& self, const Symbol& variable);

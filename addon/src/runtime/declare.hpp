@@ -33,6 +33,8 @@ struct Signature<R (*)(A...)> {
   using Args = std::tuple<std::decay_t<A>...>;
   static constexpr std::size_t arity = sizeof...(A);
 };
+template <class R, class... A>
+struct Signature<R (*)(A...) noexcept> : Signature<R (*)(A...)> {};
 
 template <class T>
 using Stored = typename FromJs<T>::Stored;

@@ -89,3 +89,4 @@ extern "C" __attribute__((visibility("default"))) napi_value napi_register_modul
   quorvane_node::define_classes(env, exports);
   return exports;
 }
+
