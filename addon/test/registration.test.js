@@ -52,3 +52,17 @@ test('generated factor and expand share one callback and return a copy', () => {
     assert.ok(copy.equals(e));
   }
 });
+
+test('a worker thread loads the module with classes of its own', async () => {
+  const { Worker } = require('node:worker_threads');
+  const { once } = require('node:events');
+  const entry = JSON.stringify(require.resolve('../..'));
+  const worker = new Worker(
+    `const q = require(${entry});
+     const two = q.Expression.integer(2);
+     require('node:worker_threads').parentPort.postMessage(two.cloneValue().equals(two) && q.symbols('a:2').length);`,
+    { eval: true });
+  const [message] = await once(worker, 'message');
+  assert.equal(message, 2);
+  await once(worker, 'exit');
+});

@@ -1,18 +1,10 @@
 #pragma once
 // The wrapper of the JavaScript class Symbol: one interned Symbol.
 #include "core/symbol.hpp"
-#include "runtime/convert.hpp"
+#include "runtime/wrapper_declaration.hpp"
 
 namespace quorvane_node {
 
-struct JsSymbol : Wrapper {
-  using Value = quorvane::Symbol;
-  static constexpr ClassInfo info = class_info("Symbol", "JsSymbol", "symbol");
-};
-
-template <>
-struct WrapperFor<quorvane::Symbol> {
-  using type = JsSymbol;
-};
+QUORVANE_VALUE_WRAPPER(JsSymbol, quorvane::Symbol, "Symbol", "symbol")
 
 }  // namespace quorvane_node

@@ -2,52 +2,23 @@
 // The wrappers of the closed value sets of the core: symbol types,
 // commutativity, mathematical constants and relation kinds. Each object
 // holds one byte.
+#include <vector>
+
 #include "core/expression.hpp"
 #include "core/expression_data.hpp"
 #include "core/math_constant.hpp"
 #include "core/symbol.hpp"
-#include "runtime/convert.hpp"
+#include "runtime/declare.hpp"
+#include "runtime/wrapper_declaration.hpp"
 
 namespace quorvane_node {
 
-struct JsSymbolType : Wrapper {
-  using Value = quorvane::SymbolType;
-  static constexpr ClassInfo info = class_info("SymbolType", "JsSymbolType", "symbol_type");
-};
+QUORVANE_VALUE_WRAPPER(JsSymbolType, quorvane::SymbolType, "SymbolType", "symbol_type")
+QUORVANE_VALUE_WRAPPER(JsCommutativity, quorvane::Commutativity, "Commutativity", "commutativity")
+QUORVANE_VALUE_WRAPPER(JsMathConstant, quorvane::MathConstant, "MathConstant", "math_constant")
+QUORVANE_VALUE_WRAPPER(JsRelationType, quorvane::RelationType, "RelationType", "relation_type")
 
-struct JsCommutativity : Wrapper {
-  using Value = quorvane::Commutativity;
-  static constexpr ClassInfo info = class_info("Commutativity", "JsCommutativity", "commutativity");
-};
-
-struct JsMathConstant : Wrapper {
-  using Value = quorvane::MathConstant;
-  static constexpr ClassInfo info = class_info("MathConstant", "JsMathConstant", "math_constant");
-};
-
-struct JsRelationType : Wrapper {
-  using Value = quorvane::RelationType;
-  static constexpr ClassInfo info = class_info("RelationType", "JsRelationType", "relation_type");
-};
-
-template <>
-struct WrapperFor<quorvane::SymbolType> {
-  using type = JsSymbolType;
-};
-template <>
-struct WrapperFor<quorvane::Commutativity> {
-  using type = JsCommutativity;
-};
-template <>
-struct WrapperFor<quorvane::MathConstant> {
-  using type = JsMathConstant;
-};
-template <>
-struct WrapperFor<quorvane::RelationType> {
-  using type = JsRelationType;
-};
-
-// The members every value class shares: a copy and byte equality.
+// The members every value class shares: a copy and equality.
 template <class Value>
 Value clone_value(const Value& self) {
   return self;
@@ -55,6 +26,15 @@ Value clone_value(const Value& self) {
 template <class Value>
 bool equals(const Value& self, const Value& other) {
   return self == other;
+}
+
+// A value class's own members followed by cloneValue and equals.
+template <class W>
+std::vector<MemberEntry> with_value_members(std::vector<MemberEntry> members) {
+  using Value = typename W::Value;
+  members.push_back(method<W, &clone_value<Value>>("cloneValue"));
+  members.push_back(method<W, &equals<Value>>("equals"));
+  return members;
 }
 
 }  // namespace quorvane_node

@@ -7,14 +7,11 @@
 namespace quorvane_node::generated::commutativity {
 namespace {
 
-using quorvane::Commutativity;
 using W = JsCommutativity;
 
-const ClassRegistration registration{W::info, {
+const ClassRegistration registration{W::info, with_value_members<W>({
     method<W, &symbol_members::can_sort>("canSort"),
-    method<W, &clone_value<Commutativity>>("cloneValue"),
-    method<W, &equals<Commutativity>>("equals"),
-}};
+})};
 
 }  // namespace
 }  // namespace quorvane_node::generated::commutativity

@@ -7,14 +7,11 @@
 namespace quorvane_node::generated::math_constant {
 namespace {
 
-using quorvane::MathConstant;
 using W = JsMathConstant;
 
-const ClassRegistration registration{W::info, {
-    method<W, &clone_value<MathConstant>>("cloneValue"),
-    method<W, &equals<MathConstant>>("equals"),
+const ClassRegistration registration{W::info, with_value_members<W>({
     method<W, &symbol_members::to_f64>("toF64"),
-}};
+})};
 
 }  // namespace
 }  // namespace quorvane_node::generated::math_constant

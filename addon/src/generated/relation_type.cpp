@@ -6,13 +6,9 @@
 namespace quorvane_node::generated::relation_type {
 namespace {
 
-using quorvane::RelationType;
 using W = JsRelationType;
 
-const ClassRegistration registration{W::info, {
-    method<W, &clone_value<RelationType>>("cloneValue"),
-    method<W, &equals<RelationType>>("equals"),
-}};
+const ClassRegistration registration{W::info, with_value_members<W>({})};
 
 }  // namespace
 }  // namespace quorvane_node::generated::relation_type

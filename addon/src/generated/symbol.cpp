@@ -8,21 +8,18 @@ namespace quorvane_node::generated::symbol {
 namespace {
 
 namespace m = symbol_members;
-using quorvane::Symbol;
 using W = JsSymbol;
 
-const ClassRegistration registration{W::info, {
-    method<W, &clone_value<Symbol>>("cloneValue"),
+const ClassRegistration registration{W::info, with_value_members<W>({
     method<W, &m::commutativity>("commutativity"),
     constructor<W, &m::scalar>(),
-    method<W, &equals<Symbol>>("equals"),
     static_method<&m::matrix>("matrix"),
     method<W, &m::name>("name"),
     static_method<&m::operator_>("operator"),
     static_method<&m::quaternion>("quaternion"),
     static_method<&m::scalar>("scalar"),
     method<W, &m::symbol_type>("symbolType"),
-}};
+})};
 
 }  // namespace
 }  // namespace quorvane_node::generated::symbol

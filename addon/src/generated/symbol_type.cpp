@@ -6,14 +6,11 @@
 namespace quorvane_node::generated::symbol_type {
 namespace {
 
-using quorvane::SymbolType;
 using W = JsSymbolType;
 
-const ClassRegistration registration{W::info, {
-    method<W, &clone_value<SymbolType>>("cloneValue"),
+const ClassRegistration registration{W::info, with_value_members<W>({
     constructor<W, &symbol_members::new_symbol_type>(),
-    method<W, &equals<SymbolType>>("equals"),
-}};
+})};
 
 }  // namespace
 }  // namespace quorvane_node::generated::symbol_type

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <mutex>
 
 namespace quorvane_node {
 namespace {
@@ -31,14 +32,18 @@ constinit NodeApiTable NAPI = {
 };
 
 void resolve_node_api() {
-  void* host = dlopen(nullptr, RTLD_LAZY);
-  if (host == nullptr) return;
-#define QUORVANE_NODE_API_RESOLVE(name)                                  \
-  if (void* found = dlsym(host, #name); found != nullptr) {              \
-    NAPI.name = reinterpret_cast<decltype(&::name)>(found);             \
+  // Worker threads load the module again; the table is filled once.
+  static std::once_flag resolved;
+  std::call_once(resolved, [] {
+    void* host = dlopen(nullptr, RTLD_LAZY);
+    if (host == nullptr) return;
+#define QUORVANE_NODE_API_RESOLVE(name)                       \
+  if (void* found = dlsym(host, #name); found != nullptr) {   \
+    NAPI.name = reinterpret_cast<decltype(&::name)>(found);  \
   }
-  QUORVANE_NODE_API_FUNCTIONS(QUORVANE_NODE_API_RESOLVE)
+    QUORVANE_NODE_API_FUNCTIONS(QUORVANE_NODE_API_RESOLVE)
 #undef QUORVANE_NODE_API_RESOLVE
+  });
 }
 
 }  // namespace quorvane_node

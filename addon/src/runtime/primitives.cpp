@@ -18,6 +18,15 @@ std::string number_text(double v) {
   return buffer;
 }
 
+// Runs one Node-API constructor of a plain value; its failure carries the
+// status and the message.
+template <class Create, class T>
+JsResult<napi_value> created(Create create, napi_env env, T value, const char* message) {
+  napi_value out;
+  if (napi_status s = create(env, value, &out); s != napi_ok) return JsError{s, message};
+  return out;
+}
+
 }  // namespace
 
 std::string describe_value(napi_env env, napi_value value) {
@@ -134,27 +143,15 @@ JsResult<napi_value> make_string(napi_env env, std::string_view text) {
 }
 
 JsResult<napi_value> make_bool(napi_env env, bool value) {
-  napi_value out;
-  if (napi_status s = NAPI.napi_get_boolean(env, value, &out); s != napi_ok) {
-    return JsError{s, "Failed to convert the boolean into a JavaScript boolean"};
-  }
-  return out;
+  return created(NAPI.napi_get_boolean, env, value, "Failed to convert the boolean into a JavaScript boolean");
 }
 
 JsResult<napi_value> make_double(napi_env env, double value) {
-  napi_value out;
-  if (napi_status s = NAPI.napi_create_double(env, value, &out); s != napi_ok) {
-    return JsError{s, "Failed to convert the f64 into a JavaScript number"};
-  }
-  return out;
+  return created(NAPI.napi_create_double, env, value, "Failed to convert the f64 into a JavaScript number");
 }
 
 JsResult<napi_value> make_int64(napi_env env, std::int64_t value) {
-  napi_value out;
-  if (napi_status s = NAPI.napi_create_int64(env, value, &out); s != napi_ok) {
-    return JsError{s, "Failed to convert the i64 into a JavaScript number"};
-  }
-  return out;
+  return created(NAPI.napi_create_int64, env, value, "Failed to convert the i64 into a JavaScript number");
 }
 
 JsResult<napi_value> make_null(napi_env env) {
