@@ -73,6 +73,9 @@ test('complex and sign predicates', () => {
     [E.float(NaN), false, false],
     [E.float(2.5), false, true],
     [x, false, false],
+    // Big integers are tested by their sign like every other number.
+    [E.pow(int(10), int(30)), false, true],
+    [E.mul([int(-1), E.pow(int(10), int(30))]), true, false],
   ];
   for (const [e, negative, positive] of signs) {
     assert.deepEqual([e.isNegativeNumber(), e.isPositiveNumber()], [negative, positive]);
