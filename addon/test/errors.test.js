@@ -77,3 +77,35 @@ test('trees deeper than the recursion limit are refused as arguments and receive
   throwsWith(() => tooDeep.equals(x), 'InvalidArg', /nested 10001 levels deep/);
   assert.ok(e.equals(e));
 });
+
+test('every member answers odd arguments with a value or a coded error, never a crash', () => {
+  const odd = [undefined, null, 0, -1, 2.5, NaN, -Infinity, 'x', '', {}, [], [x], [1], x, new q.Symbol('x'),
+    E.identityMatrix(2), 2n, true];
+  const callables = [];
+  for (const [name, value] of Object.entries(q)) {
+    if (typeof value !== 'function') continue;
+    if (/^[A-Z]/.test(name)) {
+      for (const member of Object.getOwnPropertyNames(value)) {
+        if (typeof value[member] === 'function') callables.push([value, value[member]]);
+      }
+      for (const member of Object.getOwnPropertyNames(value.prototype)) {
+        if (member !== 'constructor') callables.push(['receiver', value.prototype[member]]);
+      }
+    } else {
+      callables.push([q, value]);
+    }
+  }
+  const receivers = [x, new q.Symbol('x'), {}, undefined];
+  for (const [self, fn] of callables) {
+    for (const v of odd) {
+      for (const receiver of self === 'receiver' ? receivers : [self]) {
+        try {
+          fn.call(receiver, v, v, v, v);
+        } catch (err) {
+          assert.ok(err instanceof Error);
+          assert.equal(typeof err.code, 'string', `${fn.name}: ${err.message}`);
+        }
+      }
+    }
+  }
+});
