@@ -40,3 +40,34 @@ TEST(ImplicitMultiplication, SplitsShortUnknownLowerCaseWords) {
 }
 
 }  // namespace
+
+#include "parse_helpers.hpp"
+#include "parser/parser.hpp"
+
+namespace {
+
+using namespace quorvane::testing;
+
+TEST(ImplicitMultiplication, FeedsTheGrammar) {
+  const Parser parser;
+  const std::vector<std::pair<std::string, Expression>> cases = {
+      {"2x", Expression::mul({num(2), sym("x")})},
+      {"2(x+1)", Expression::mul({num(2), Expression::add({sym("x"), num(1)})})},
+      {"J_0(x)", fn("bessel_j_indexed", {sym("0"), sym("x")})},
+      {"2sin(x)", Expression::mul({num(2), fn("sin", {sym("x")})})},
+      {"\\zeta(2)", fn("riemann_zeta", {num(2)})},
+      {"∇^{02} f", fn("laplacian", {sym("f")})},
+  };
+  for (const auto& [text, expected] : cases) {
+    const auto r = parser.parse(text);
+    ASSERT_TRUE(r.ok()) << text << ": " << r.error().fmt_debug();
+    EXPECT_EQ(r.value(), expected) << text;
+  }
+  // The pre-pass leaves a fraction followed by a letter alone, so the
+  // grammar rejects the letter.
+  const auto fraction = parser.parse("\\frac{1}{2}x");
+  ASSERT_FALSE(fraction.ok());
+  EXPECT_NE(fraction.error().text().find("Token(2, \"x\"), 12)"), std::string::npos) << fraction.error().text();
+}
+
+}  // namespace
