@@ -16,3 +16,14 @@ add_custom_command(
   COMMENT "Generating the parser tables"
   VERBATIM)
 target_sources(quorvane_engine PRIVATE ${QUORVANE_GRAMMAR_TABLES})
+
+if(QUORVANE_TESTS)
+  # The generator computes real LALR(1) lookaheads (a grammar that is LALR(1)
+  # but not SLR(1) passes) and rejects conflicts.
+  set(LALRGEN_TESTDATA ${CMAKE_CURRENT_SOURCE_DIR}/tools/lalrgen/testdata)
+  add_test(NAME lalrgen_lalr_lookaheads
+           COMMAND lalrgen ${LALRGEN_TESTDATA}/lalr_not_slr.grammar ${CMAKE_CURRENT_BINARY_DIR}/lalr_not_slr.cpp 10)
+  add_test(NAME lalrgen_rejects_conflicts
+           COMMAND lalrgen ${LALRGEN_TESTDATA}/ambiguous.grammar ${CMAKE_CURRENT_BINARY_DIR}/ambiguous.cpp 0)
+  set_tests_properties(lalrgen_rejects_conflicts PROPERTIES PASS_REGULAR_EXPRESSION "conflict in state")
+endif()
