@@ -58,6 +58,34 @@ TEST(Robustness, RandomTokenSequencesNeverCrash) {
   }
 }
 
+// Every token in the shapes of the grammar's forms: each rule's action gets
+// the kinds of values it reads.
+TEST(Robustness, EveryTokenInEveryFormShape) {
+  const std::vector<std::string> shapes = {"#",         "#[x, y]",   "#(x)",     "#{x}",           "#{x}{y}",
+                                           "x # y",     "# x",       "#^{-1}(x)", "#_{1}^{2} x d x", "#_{1}^{2} x",
+                                           "#_{x} y",   "#{A}{q}",   "#^2 x",     "#^{2} x",        "#{A}(x)",
+                                           "# \\cdot x", "# × x",   "#_ n(x)",   "x.#(y)",         "(x #)",
+                                           "#· x",      "#⋅ x",      "# n(x)",    "# x d x",        "# _{1}^{2}(x)",
+                                           "# _{1}(x)", "# _n(x)"};
+  int parsed_count = 0;
+  for (int t = 0; t < grammar::kTokenCount; ++t) {
+    const std::string token = t < grammar::kScannedTokenCount ? std::string(t == 2 ? "f" : "7") : grammar::kTokenLiterals[t];
+    for (const std::string& shape : shapes) {
+      std::string text;
+      for (const char c : shape) {
+        if (c == '#') {
+          text += token;
+        } else {
+          text += c;
+        }
+      }
+      expect_sound(text);
+      parsed_count += ExpressionParser().parse(text).ok();
+    }
+  }
+  EXPECT_GT(parsed_count, 500);
+}
+
 TEST(Robustness, NestingIsBounded) {
   const std::string deep_ok = std::string(300, '(') + "x" + std::string(300, ')');
   EXPECT_EQ(parsed(deep_ok), sym("x"));
