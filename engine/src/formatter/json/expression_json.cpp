@@ -1,6 +1,5 @@
 #include "formatter/json/expression_json.hpp"
 
-#include "core/deep_stack.hpp"
 #include "core/expression_data.hpp"
 #include "matrices/unified/matrix.hpp"
 
@@ -274,19 +273,12 @@ class ExpressionJsonWriter {
 }  // namespace
 
 std::optional<std::string> write_expression_json(std::string& out, const Expression& e, JsonLayout layout) {
-  if (e.depth() > kMaxExpressionDepth) {
-    return "expression nested deeper than " + std::to_string(kMaxExpressionDepth) + " levels";
+  if (e.depth() > kMaxJsonWriteDepth) {
+    return "expression nested deeper than " + std::to_string(kMaxJsonWriteDepth) + " levels";
   }
   out.reserve(out.size() + 128);
-  const auto write = [&] {
-    JsonWriter json(out, layout);
-    ExpressionJsonWriter(json).expression(e);
-  };
-  if (e.depth() > kDeepRecursionThreshold && !on_deep_stack()) {
-    run_on_deep_stack(write);
-  } else {
-    write();
-  }
+  JsonWriter json(out, layout);
+  ExpressionJsonWriter(json).expression(e);
   return std::nullopt;
 }
 

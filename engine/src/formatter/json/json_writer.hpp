@@ -6,6 +6,11 @@
 
 namespace quorvane {
 
+// Trees nested deeper than this are not written as JSON: the indentation
+// of the pretty layout grows with the square of the depth, and the reader
+// takes far less.
+inline constexpr std::uint32_t kMaxJsonWriteDepth = 1000;
+
 enum class JsonLayout : std::uint8_t {
   // No white space at all.
   Compact,

@@ -1,6 +1,5 @@
 #include "formatter/serialization/math_serializer.hpp"
 
-#include "core/deep_stack.hpp"
 #include "core/expression_data.hpp"
 #include "formatter/serialization/expression_data_reader.hpp"
 #include "formatter/serialization/expression_data_writer.hpp"
@@ -18,13 +17,9 @@ SerializationError unsupported(std::string_view what) {
   return SerializationError::unsupported_type(std::string(what) + " cannot be written as ExpressionData");
 }
 
-// Runs a recursive walk over a tree of the given depth on a stack that fits it.
-template <class R, class F>
-R on_fitting_stack(std::uint32_t depth, F&& walk) {
-  if (depth <= kDeepRecursionThreshold || on_deep_stack()) return walk();
-  std::optional<R> result;
-  run_on_deep_stack([&] { result.emplace(walk()); });
-  return std::move(*result);
+SerializationError too_deep() {
+  return SerializationError::serialization_error("expression nested deeper than " +
+                                                 std::to_string(kMaxJsonWriteDepth) + " levels");
 }
 
 class ToData {
@@ -139,10 +134,10 @@ class ToData {
 
 class FromData {
  public:
-  // Records deeper than expressions may be are refused.
+  // Records deeper than the writer makes them are refused.
   Converted<Expression> convert(ExpressionData& data, std::uint32_t depth) {
-    if (depth > kMaxExpressionDepth) {
-      return SerializationError::invalid_format("record nested deeper than " + std::to_string(kMaxExpressionDepth) +
+    if (depth > kMaxJsonWriteDepth) {
+      return SerializationError::invalid_format("record nested deeper than " + std::to_string(kMaxJsonWriteDepth) +
                                                 " levels");
     }
     return std::visit([&](auto& v) { return node(v, depth + 1); }, data.variant());
@@ -227,36 +222,23 @@ class FromData {
 };
 
 SerializationResult<std::string> stringify_in(const Expression& e, JsonLayout layout) {
-  if (e.depth() > kMaxExpressionDepth) {
-    return SerializationError::serialization_error("expression nested deeper than " +
-                                                   std::to_string(kMaxExpressionDepth) + " levels");
-  }
-  return on_fitting_stack<SerializationResult<std::string>>(e.depth(), [&]() -> SerializationResult<std::string> {
-    auto data = ToData().convert(e);
-    if (!data) return std::move(data).error();
-    std::string out;
-    serialize(out, data.value(), layout);
-    return out;
-  });
+  if (e.depth() > kMaxJsonWriteDepth) return too_deep();
+  auto data = ToData().convert(e);
+  if (!data) return std::move(data).error();
+  std::string out;
+  serialize(out, data.value(), layout);
+  return out;
 }
 
 }  // namespace
 
 SerializationResult<ExpressionData> MathSerializer::expression_to_data(const Expression& e) {
-  if (e.depth() > kMaxExpressionDepth) {
-    return SerializationError::serialization_error("expression nested deeper than " +
-                                                   std::to_string(kMaxExpressionDepth) + " levels");
-  }
-  return on_fitting_stack<SerializationResult<ExpressionData>>(e.depth(), [&] { return ToData().convert(e); });
+  if (e.depth() > kMaxJsonWriteDepth) return too_deep();
+  return ToData().convert(e);
 }
 
 SerializationResult<Expression> MathSerializer::data_to_expression(ExpressionData data) {
-  // A record's depth is unknown up front: convert and release it where any
-  // depth fits.
-  return on_fitting_stack<SerializationResult<Expression>>(kMaxExpressionDepth, [&] {
-    ExpressionData owned = std::move(data);
-    return FromData().convert(owned, 0);
-  });
+  return FromData().convert(data, 0);
 }
 
 SerializationResult<std::string> MathSerializer::stringify(const Expression& e) {
@@ -270,7 +252,6 @@ SerializationResult<std::string> MathSerializer::stringify_compact(const Express
 SerializationResult<Expression> MathSerializer::parse(std::string_view json) {
   auto data = deserialize_expression_data(json);
   if (!data) return SerializationError::invalid_format(std::move(data).error());
-  // Records read from text nest at most as deep as the reader allows.
   return FromData().convert(data.value(), 0);
 }
 
