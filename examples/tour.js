@@ -3,6 +3,22 @@
 const q = require('..');
 const { Expression, Symbol } = q;
 
+// Parse text (plain, LaTeX, Wolfram or Unicode notation), simplify it and
+// write it out again.
+const poly = q.parse('x^2 + 2*x + 1').simplify();
+console.log('LaTeX:     ', poly.format());
+console.log('Wolfram:   ', poly.toWolframWithDepth(new q.WolframContext(), 0));
+console.log('plain text:', poly.toSimpleWithDepth(new q.SimpleContext(), 0));
+console.log('implicit multiplication: 2x(y+1) reads as', q.parse('2x(y+1)').format());
+
+// The JSON form of an expression reads back into an equal expression.
+const json = q.MathSerializer.stringifyCompact(poly);
+console.log('JSON:', json);
+console.log('read back equal:', q.MathSerializer.parse(json).equals(poly));
+
+// Functions evaluate where they can and stay symbolic otherwise.
+console.log('factorial(5) =', q.factorial(Expression.integer(5)).format(), '- ln(x) =', q.ln(q.symbol('x')).format());
+
 // Symbols name variables. Scalars commute; matrix, operator and quaternion
 // symbols do not.
 const x = new Symbol('x');
@@ -32,6 +48,11 @@ console.log('diag(1, 1) is the identity:', d.isIdentityMatrix(), '- dimensions:'
 console.log('symbols("a0:3"):', q.symbols('a0:3').map((s) => s.asSymbol().name()).join(', '));
 
 // Mistakes come back as errors with a code.
+try {
+  q.parse('2 + ');
+} catch (err) {
+  console.log('parse("2 + ") throws', err.code, '-', err.message.slice(0, 60) + '…');
+}
 try {
   Expression.rational(1, 0);
 } catch (err) {

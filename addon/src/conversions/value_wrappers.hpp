@@ -28,12 +28,18 @@ bool equals(const Value& self, const Value& other) {
   return self == other;
 }
 
+// A value class's own members followed by cloneValue.
+template <class W>
+std::vector<MemberEntry> with_clone_member(std::vector<MemberEntry> members) {
+  members.push_back(method<W, &clone_value<typename W::Value>>("cloneValue"));
+  return members;
+}
+
 // A value class's own members followed by cloneValue and equals.
 template <class W>
 std::vector<MemberEntry> with_value_members(std::vector<MemberEntry> members) {
-  using Value = typename W::Value;
-  members.push_back(method<W, &clone_value<Value>>("cloneValue"));
-  members.push_back(method<W, &equals<Value>>("equals"));
+  members = with_clone_member<W>(std::move(members));
+  members.push_back(method<W, &equals<typename W::Value>>("equals"));
   return members;
 }
 

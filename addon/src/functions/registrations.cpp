@@ -4,6 +4,7 @@
 // its hand-written namesake on the exports.
 #include "functions/node_builders.hpp"
 #include "functions/symbol_functions.hpp"
+#include "operations/parser_members.hpp"
 #include "runtime/declare.hpp"
 
 namespace quorvane_node::functions {
@@ -71,6 +72,7 @@ __attribute__((init_priority(60000))) const ExportRegistration hand_written[] = 
     {"floor", "floor", &function<&nb::unary<kFloor>>},
     {"gamma", "gamma", &function<&nb::unary<kGamma>>},
     {"log10", "log10", &function<&nb::unary<kLog10>>},
+    {"parse", "parse", &function<&parser_members::parse_text>},
     {"round", "round", &function<&nb::unary<kRound>>},
     {"modulo", "modulo", &function<&nb::binary<kModulo>>},
     {"symbol", "symbol", &function<&symbol_functions::symbol>},

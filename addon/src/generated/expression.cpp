@@ -1,10 +1,12 @@
 // The JavaScript class Expression: no constructor; instances come from the
 // static factories and from results.
+#include "conversions/format_wrappers.hpp"
 #include "conversions/js_expression.hpp"
 #include "conversions/js_symbol.hpp"
 #include "conversions/value_wrappers.hpp"
 #include "operations/expression_factories.hpp"
 #include "operations/expression_queries.hpp"
+#include "operations/output_members.hpp"
 #include "runtime/declare.hpp"
 
 namespace quorvane_node::generated::expression {
@@ -12,6 +14,7 @@ namespace {
 
 namespace f = factories;
 namespace q = queries;
+namespace o = output_members;
 using quorvane::MathConstant;
 using W = JsExpression;
 
@@ -28,6 +31,8 @@ const ClassRegistration registration{W::info, {
     method<W, &q::count_variable_occurrences>("countVariableOccurrences"),
     method<W, &q::equals>("equals"),
     method<W, &q::find_variables>("findVariables"),
+    method<W, &o::format>("format"),
+    method<W, &o::format_as>("formatAs"),
     method<W, &q::is_diagonal>("isDiagonal"),
     method<W, &q::is_function>("isFunction"),
     method<W, &q::is_identity_matrix>("isIdentityMatrix"),
@@ -46,6 +51,9 @@ const ClassRegistration registration{W::info, {
     method<W, &q::is_zero_matrix>("isZeroMatrix"),
     method<W, &q::matrix_dimensions>("matrixDimensions"),
     method<W, &q::simplify>("simplify"),
+    method<W, &o::to_latex_with_depth>("toLatexWithDepth"),
+    method<W, &o::to_simple_with_depth>("toSimpleWithDepth"),
+    method<W, &o::to_wolfram_with_depth>("toWolframWithDepth"),
     static_method<&f::add>("add"),
     static_method<&f::anticommutator>("anticommutator"),
     static_method<&f::commutator>("commutator"),

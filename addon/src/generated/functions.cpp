@@ -8,6 +8,8 @@
 #include "functions/number_theory_eval/root_and_magnitude.hpp"
 #include "functions/numeric/gamma_kernels.hpp"
 #include "functions/numeric/zeta_kernel.hpp"
+#include "parser/function_names.hpp"
+#include "parser/name_cache.hpp"
 #include "runtime/declare.hpp"
 
 namespace quorvane_node::generated::functions {
@@ -28,6 +30,23 @@ Expression polygamma(std::int64_t n, const Expression& x) { return ev::polygamma
 // `expand` and `factor` share one callback: both return a copy of their
 // argument.
 Expression expand(const Expression& x) { return x; }
+
+// The function-name services of the parser.
+template <std::optional<std::string_view> (*Resolve)(std::string_view)>
+std::optional<std::string> resolve(const std::string& name) {
+  auto found = Resolve(name);
+  if (!found) return std::nullopt;
+  return std::string(*found);
+}
+std::string get_cached_function_name(const std::string& base, const std::string& suffix) {
+  return quorvane::get_cached_function_name(base, suffix);
+}
+Expression build_cached_function(const std::string& base, const std::string& suffix,
+                                 const std::vector<Expression>& args) {
+  return Expression::function(quorvane::get_cached_function_name(base, suffix), args);
+}
+std::string pascal_to_snake_case(const std::string& name) { return quorvane::pascal_to_snake_case(name); }
+void clear_caches() { quorvane::clear_caches(); }
 
 template <Expression (*Expansion)(std::uint64_t)>
 Expression expand_symbolic(Degree n) {
@@ -63,16 +82,25 @@ const ExportRegistration generated[] = {
     {"besselY", "bessel_y", &function<&bessel_y>},
     {"factorial", "factorial", &function<&ev::factorial>},
     {"polygamma", "polygamma", &function<&polygamma>},
+    {"clearCaches", "clear_caches", &function<&clear_caches>},
     {"simplifyAbs", "simplify_abs", &function<&ev::simplify_abs>},
     {"lanczosGamma", "lanczos_gamma", &function<&nm::lanczos_gamma>},
     {"simplifySqrt", "simplify_sqrt", &function<&ev::simplify_sqrt>},
     {"betaNumerical", "beta_numerical", &function<&nm::beta_numerical>},
     {"zetaNumerical", "zeta_numerical", &function<&nm::zeta_numerical>},
+    {"buildExprList", "build_expr_list", &function<&quorvane::build_expr_list>},
     {"factorialWithN", "factorial_with_n", &function<&nm::factorial_with_n>},
     {"digammaNumerical", "digamma_numerical", &function<&nm::digamma_numerical>},
+    {"pascalToSnakeCase", "pascal_to_snake_case", &function<&pascal_to_snake_case>},
+    {"buildCachedFunction", "build_cached_function", &function<&build_cached_function>},
     {"expandHermiteSymbolic", "expand_hermite_symbolic", &function<&expand_symbolic<&ev::expand_hermite_symbolic>>},
     {"expandLaguerreSymbolic", "expand_laguerre_symbolic", &function<&expand_symbolic<&ev::expand_laguerre_symbolic>>},
     {"expandLegendreSymbolic", "expand_legendre_symbolic", &function<&expand_symbolic<&ev::expand_legendre_symbolic>>},
+    {"getCachedFunctionName", "get_cached_function_name", &function<&get_cached_function_name>},
+    {"resolveSpecialFunction", "resolve_special_function", &function<&resolve<&quorvane::resolve_special_function>>},
+    {"resolveWolframFunction", "resolve_wolfram_function", &function<&resolve<&quorvane::resolve_wolfram_function>>},
+    {"resolveStandardFunction", "resolve_standard_function",
+     &function<&resolve<&quorvane::resolve_standard_function>>},
     {"expandChebyshevFirstSymbolic", "expand_chebyshev_first_symbolic",
      &function<&expand_symbolic<&ev::expand_chebyshev_first_symbolic>>},
     {"expandChebyshevSecondSymbolic", "expand_chebyshev_second_symbolic",
