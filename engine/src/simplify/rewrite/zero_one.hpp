@@ -1,0 +1,18 @@
+#pragma once
+// The zero and one tests and the greatest common divisor of expressions, as
+// the rewrites use them.
+#include "core/expression.hpp"
+
+namespace quorvane {
+
+// Zero: Integer 0, a Float below 1e-10 in magnitude, a zero BigInteger or
+// Rational; a non-number is simplified first.
+bool is_zero(const Expression& e);
+// One: Integer 1, a Float within 1e-10 of 1, the big integer or rational 1;
+// a non-number is simplified first.
+bool is_one(const Expression& e);
+// The greatest common divisor of two expressions (Integer 1 when none is
+// known).
+Expression gcd(const Expression& a, const Expression& b);
+
+}  // namespace quorvane
