@@ -4,7 +4,7 @@
 
 #include <gmpxx.h>
 
-namespace quorvane {
+namespace quorvane::rewrite_support {
 
 namespace {
 
@@ -48,4 +48,4 @@ Expression gcd(const Expression& a, const Expression& b) {
   return Expression::integer(1);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::rewrite_support

@@ -1,9 +1,10 @@
 #pragma once
 // The zero and one tests and the greatest common divisor of expressions, as
-// the rewrites use them.
+// the rewrites use them. Interim versions of the core queries: the gcd here
+// covers equal operands, zeros and Integers only.
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::rewrite_support {
 
 // Zero: Integer 0, a Float below 1e-10 in magnitude, a zero BigInteger or
 // Rational; a non-number is simplified first.
@@ -15,4 +16,10 @@ bool is_one(const Expression& e);
 // known).
 Expression gcd(const Expression& a, const Expression& b);
 
+}  // namespace quorvane::rewrite_support
+
+namespace quorvane {
+using rewrite_support::gcd;
+using rewrite_support::is_one;
+using rewrite_support::is_zero;
 }  // namespace quorvane

@@ -1,7 +1,5 @@
 #pragma once
 // Strategies of the gamma function and the factorial.
-#include <cstdint>
-
 #include "simplify/strategies/strategy.hpp"
 
 namespace quorvane {
@@ -13,14 +11,11 @@ class GammaSimplificationStrategy final : public SimplificationStrategy {
   std::string_view name() const override { return "GammaSimplificationStrategy"; }
 };
 
-// Factorials of non-negative Integers up to kMaxFactorialArgument.
+// Factorials of non-negative Integers, through the factorial evaluator.
 class FactorialSimplificationStrategy final : public SimplificationStrategy {
  public:
   Expression simplify(std::span<const Expression> args) const override;
   std::string_view name() const override { return "FactorialSimplificationStrategy"; }
 };
-
-// Larger factorials stay unevaluated calls.
-inline constexpr std::int64_t kMaxFactorialArgument = 20000;
 
 }  // namespace quorvane
