@@ -54,3 +54,5 @@ void BM_CollectTerms(benchmark::State& state) {
 BENCHMARK(BM_CollectTerms)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

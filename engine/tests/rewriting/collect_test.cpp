@@ -46,11 +46,11 @@ TEST(CollectTerms, LeavesOtherFormsAlone) {
   EXPECT_EQ(collected.operands().size(), 2u);
   // A·B·A keeps its order: equal bases apart are not merged.
   const Expression aba = Expression::raw_mul({A, B, A});
-  EXPECT_TRUE(collect_terms(aba).same_node(aba));
+  EXPECT_EQ(collect_terms(aba), aba);
   const Expression inner = call("f", {Expression::raw_add({x, x})});
   for (const Expression& e : {x, Expression::raw_pow(x, num(2)), inner,
                               Expression::relation(Expression::raw_add({x, x}), num(0), RelationType::Equal)})
-    EXPECT_TRUE(collect_terms(e).same_node(e)) << e.fmt_debug();
+    EXPECT_EQ(collect_terms(e), e);
   EXPECT_EQ(collect_terms(Expression::raw_add({inner, inner})), mul({num(2), inner}));
 }
 

@@ -32,8 +32,7 @@ TEST(Expand, NoncommutativeSquareKeepsOrder) {
   const Expression A = mat("A"), B = mat("B");
   const Expression square = expand(Expression::raw_pow(Expression::raw_add({A, B}), num(2)));
   EXPECT_EQ(square, add({pow(A, 2), mul({A, B}), mul({B, A}), pow(B, 2)}));
-  ASSERT_TRUE(square.is_add());
-  EXPECT_EQ(square.operands().size(), 4u);
+  EXPECT_EQ(expand(Expression::raw_pow(A, num(3))), pow(A, 3));
 }
 
 TEST(Expand, ProductsAndOtherVariants) {

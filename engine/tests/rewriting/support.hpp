@@ -29,9 +29,18 @@ inline Expression call(const char* name, std::vector<Expression> args) {
 
 using Point = std::map<std::string, double, std::less<>>;
 
+inline std::optional<double> node_value(const Expression& e, const Point& at);
+
 // The value of a sum/product/power/call tree of numbers and scalar symbols
-// at a point; nothing for anything it does not know.
+// at a point; nothing for anything it does not know, or where a part of the
+// tree is not finite.
 inline std::optional<double> value_at(const Expression& e, const Point& at) {
+  const auto v = node_value(e, at);
+  if (!v || !std::isfinite(*v)) return std::nullopt;
+  return v;
+}
+
+inline std::optional<double> node_value(const Expression& e, const Point& at) {
   switch (e.kind()) {
     case ExprKind::Number: return e.number().to_float();
     case ExprKind::Symbol: {

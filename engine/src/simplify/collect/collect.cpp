@@ -14,7 +14,7 @@ namespace {
 
 Expression collect_sum(const Expression& e) {
   std::vector<Expression> terms;
-  for (const CoefficientAndRest& g : group_like_terms(e.operands())) push_scaled_term(terms, g.coefficient, g.rest);
+  for (const CoefficientAndRest& g : group_by_integer_coefficient(e.operands())) push_scaled_term(terms, g.coefficient, g.rest);
   return sum_or_single(std::move(terms));
 }
 

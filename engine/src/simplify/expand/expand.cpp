@@ -46,7 +46,11 @@ Expression expand_power(const Expression& e) {
   if (n == 1) return expand_node(e.base());
   if (n == 2 && e.base().is_add() && e.base().operands().size() == 2)
     return expand_square_of_binomial(e.base().operands()[0], e.base().operands()[1]);
-  return multiply_out_power(expand_node(e.base()), n);
+  Expression base = expand_node(e.base());
+  // A noncommutative base that is no sum gains nothing from being spelled
+  // out factor by factor (A^3 rather than A·A·A).
+  if (!base.is_add() && !base.is_commutative()) return Expression::pow(std::move(base), exponent);
+  return multiply_out_power(base, n);
 }
 
 Expression expand_product(const Expression& e) {

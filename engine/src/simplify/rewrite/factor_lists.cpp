@@ -39,7 +39,7 @@ CoefficientAndRest split_integer_coefficient(const Expression& term) {
   return {std::move(coefficient), product_of_factors(std::move(rest))};
 }
 
-std::vector<CoefficientAndRest> group_like_terms(std::span<const Expression> terms) {
+std::vector<CoefficientAndRest> group_by_integer_coefficient(std::span<const Expression> terms) {
   std::vector<CoefficientAndRest> groups;
   std::unordered_map<Expression, std::size_t, ExpressionHash> index;
   for (const Expression& t : terms) {

@@ -34,7 +34,7 @@ CoefficientAndRest split_integer_coefficient(const Expression& term);
 
 // Like terms grouped by structurally equal rests in first-seen order, with
 // their coefficients added exactly.
-std::vector<CoefficientAndRest> group_like_terms(std::span<const Expression> terms);
+std::vector<CoefficientAndRest> group_by_integer_coefficient(std::span<const Expression> terms);
 
 // Appends coefficient·rest as one term: nothing for 0, the rest alone for 1,
 // the coefficient alone for the rest Integer 1, else their canonical product.

@@ -86,7 +86,7 @@ class ZeroSearch {
   }
 
   static bool like_terms_cancel(std::span<const Expression> terms) {
-    for (const CoefficientAndRest& g : group_like_terms(terms))
+    for (const CoefficientAndRest& g : group_by_integer_coefficient(terms))
       if (g.coefficient != 0) return false;
     return true;
   }
