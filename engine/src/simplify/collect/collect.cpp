@@ -7,6 +7,7 @@
 
 #include "simplify/rewrite/factor_lists.hpp"
 #include "simplify/rewrite/rebuild.hpp"
+#include "simplify/simplify_scope.hpp"
 
 namespace quorvane {
 
@@ -57,6 +58,7 @@ Expression collect_product(const Expression& e) {
 }  // namespace
 
 Expression collect_terms(const Expression& e) {
+  SimplifyScope scope;
   if (e.is_add()) return collect_sum(e);
   if (e.is_mul() && e.is_commutative()) return collect_product(e);
   return e;

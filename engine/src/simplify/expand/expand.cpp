@@ -4,6 +4,7 @@
 
 #include "simplify/rewrite/deep_walk.hpp"
 #include "simplify/rewrite/rebuild.hpp"
+#include "simplify/simplify_scope.hpp"
 
 namespace quorvane {
 
@@ -74,7 +75,10 @@ Expression expand_node(const Expression& e) {
 }  // namespace
 
 Expression expand(const Expression& e) {
-  return walk_guarded(e, [&] { return expand_node(e); });
+  return walk_guarded(e, [&] {
+    SimplifyScope scope;
+    return expand_node(e);
+  });
 }
 
 Expression multiply_out_power(const Expression& e, std::int64_t times) {

@@ -10,6 +10,7 @@
 #include "simplify/rewrite/deep_walk.hpp"
 #include "simplify/rewrite/factor_lists.hpp"
 #include "simplify/rewrite/rebuild.hpp"
+#include "simplify/simplify_scope.hpp"
 #include "simplify/rewrite/zero_one.hpp"
 
 namespace quorvane {
@@ -128,7 +129,10 @@ Expression factor_node(const Expression& e) {
 }  // namespace
 
 Expression factor(const Expression& e) {
-  return walk_guarded(e, [&] { return factor_node(e); });
+  return walk_guarded(e, [&] {
+    SimplifyScope scope;
+    return factor_node(e);
+  });
 }
 
 Expression factor_out_gcd(const Expression& e) {

@@ -6,6 +6,7 @@
 #include "matrices/unified/matrix.hpp"
 #include "simplify/rewrite/deep_walk.hpp"
 #include "simplify/rewrite/rebuild.hpp"
+#include "simplify/simplify_scope.hpp"
 
 namespace quorvane {
 
@@ -101,7 +102,12 @@ class Substitution {
 }  // namespace
 
 Expression subs(const Expression& e, const Expression& pattern, const Expression& replacement) {
-  return walk_guarded(e, [&] { return Substitution(pattern, replacement)(e); });
+  return walk_guarded(e, [&] {
+    // One memo for the whole walk: each level's re-simplification finds its
+    // already simplified members there.
+    SimplifyScope scope;
+    return Substitution(pattern, replacement)(e);
+  });
 }
 
 }  // namespace quorvane
