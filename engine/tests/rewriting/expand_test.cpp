@@ -62,6 +62,15 @@ TEST(Expand, DistributeMultiplyLeftFirst) {
   EXPECT_EQ(distribute_multiply(C, Expression::raw_add({A, B})), add({mul({C, A}), mul({C, B})}));
 }
 
+TEST(Expand, TooManyProductsStayAProduct) {
+  std::vector<Expression> terms;
+  for (int i = 0; i < 600; ++i) terms.push_back(sym(("v" + std::to_string(i)).c_str()));
+  const Expression sum = add(terms);
+  // 360,000 products exceed the distribution bound: the product is kept.
+  EXPECT_EQ(expand(Expression::raw_pow(sum, num(2))), mul({sum, sum}));
+  EXPECT_EQ(distribute_multiply(sum, sum), mul({sum, sum}));
+}
+
 TEST(ExpandBinomial, CountsAndOperands) {
   const Expression x = sym("x"), A = mat("A"), B = mat("B");
   EXPECT_EQ(expand_binomial(x, num(1), 0), num(1));

@@ -10,6 +10,14 @@ namespace quorvane {
 
 namespace {
 
+// The number of terms a sum spreads into, nested sums included.
+std::size_t spread_terms(const Expression& e) {
+  if (!e.is_add()) return 1;
+  std::size_t n = 0;
+  for (const Expression& t : e.operands()) n += spread_terms(t);
+  return n;
+}
+
 // Every product of a term of left with a term of right, left terms in the
 // outer order; nested sums are distributed as well.
 void collect_products(const Expression& left, const Expression& right, std::vector<Expression>& out) {
@@ -89,7 +97,10 @@ Expression multiply_out_power(const Expression& e, std::int64_t times) {
 
 Expression distribute_multiply(const Expression& left, const Expression& right) {
   if (!left.is_add() && !right.is_add()) return Expression::mul({left, right});
+  const std::size_t a = spread_terms(left), b = spread_terms(right);
+  if (a != 0 && b > kMaxDistributedProducts / a) return Expression::mul({left, right});
   std::vector<Expression> products;
+  products.reserve(a * b);
   collect_products(left, right, products);
   return sum_of(std::move(products));
 }
