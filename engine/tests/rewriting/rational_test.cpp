@@ -95,6 +95,11 @@ TEST(SimplifyRational, ProductsAndPowers) {
   EXPECT_EQ(simplify_rational(Expression::raw_mul({num(4), Expression::raw_pow(num(6), num(-1))})),
             mul({num(2), pow(num(3), -1)}));
   EXPECT_EQ(simplify_rational(x), x);
+  // A polynomial common divisor that cannot be divided out leaves the
+  // quotient whole: (x^2 − 1)/(x − 1) never loses its denominator.
+  const Expression x2m1 = add({pow(x, 2), num(-1)}), xm1 = add({x, num(-1)});
+  EXPECT_EQ(simplify_rational(Expression::raw_mul({x2m1, Expression::raw_pow(xm1, num(-1))})),
+            mul({x2m1, pow(xm1, -1)}));
 }
 
 }  // namespace

@@ -24,7 +24,11 @@ Expression simplify_rational(const Expression& e) {
     const Expression d = product_of(std::move(parts.denominator));
     const Expression g = gcd(n, d);
     if (is_one(g)) return create_rational_division(n, d);
-    return create_rational_division(divide_expressions(n, g), divide_expressions(d, g));
+    // A common divisor that the simple division rules cannot take out of
+    // both sides (a polynomial out of a sum) is left in place.
+    const std::optional<Expression> reduced_n = exact_division(n, g), reduced_d = exact_division(d, g);
+    if (!reduced_n || !reduced_d) return create_rational_division(n, d);
+    return create_rational_division(*reduced_n, *reduced_d);
   }
   if (e.is_pow() && e.exponent().is_integer() && e.exponent().integer_value() < 0) {
     const RationalForm form = to_rational_form(e);
