@@ -1,5 +1,7 @@
 #include "simplify/rewrite/zero_one.hpp"
 
+#if !QUORVANE_CORE_ZERO_ONE
+
 #include <cmath>
 
 #include <gmpxx.h>
@@ -49,3 +51,5 @@ Expression gcd(const Expression& a, const Expression& b) {
 }
 
 }  // namespace quorvane::rewrite_support
+
+#endif

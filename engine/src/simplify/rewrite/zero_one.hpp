@@ -1,8 +1,15 @@
 #pragma once
 // The zero and one tests and the greatest common divisor of expressions, as
-// the rewrites use them. Interim versions of the core queries: the gcd here
-// covers equal operands, zeros and Integers only.
+// the rewrites use them: the core's queries where the core has them, else
+// interim versions whose gcd covers equal operands, zeros and Integers only.
 #include "core/expression.hpp"
+
+#if __has_include("core/zero_one.hpp") && __has_include("core/gcd.hpp")
+#define QUORVANE_CORE_ZERO_ONE 1
+#include "core/gcd.hpp"
+#include "core/zero_one.hpp"
+#else
+#define QUORVANE_CORE_ZERO_ONE 0
 
 namespace quorvane::rewrite_support {
 
@@ -23,3 +30,4 @@ using rewrite_support::gcd;
 using rewrite_support::is_one;
 using rewrite_support::is_zero;
 }  // namespace quorvane
+#endif
