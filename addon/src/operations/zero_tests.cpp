@@ -1,6 +1,7 @@
 #include "operations/zero_tests.hpp"
 
 #include "matrices/unified/matrix.hpp"
+#include "simplify/rewrite/zero_one.hpp"
 
 namespace quorvane_node {
 
@@ -8,8 +9,8 @@ bool is_zero_fast(const quorvane::Expression& e) noexcept { return e.is_number()
 
 bool is_one_fast(const quorvane::Expression& e) noexcept { return e.is_number() && e.number().is_one(); }
 
-bool is_zero(const quorvane::Expression& e) { return is_zero_fast(e.is_number() ? e : e.simplify()); }
+bool is_zero(const quorvane::Expression& e) { return quorvane::is_zero(e); }
 
-bool is_one(const quorvane::Expression& e) { return is_one_fast(e.is_number() ? e : e.simplify()); }
+bool is_one(const quorvane::Expression& e) { return quorvane::is_one(e); }
 
 }  // namespace quorvane_node
