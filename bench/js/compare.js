@@ -47,6 +47,8 @@ const turn = () => new Promise((resolve) => setImmediate(resolve));
 // time budget and its total is scaled up from the formulas it finished.
 const BUDGET_MS = 5000;
 async function timeAll(texts, each) {
+  texts.slice(0, 20).forEach(each);  // warm-up: lazy tables, JIT
+  await turn();
   let done = 0;
   let ms = 0;
   while (done < texts.length && ms < BUDGET_MS) {
