@@ -12,6 +12,9 @@
 
 namespace quorvane_node {
 
+// Names are string literals: Node-API receives them as NUL-terminated
+// texts.
+//
 // One free function: its JavaScript name, the native name used in the
 // registration failure, and its callback.
 struct ExportEntry {
