@@ -100,9 +100,15 @@ class Reduction {
   int index(int k) const { return grammar::kOperands[rule_.first_operand + k].index; }
 
   Expression expr(int k) {
-    if (auto* e = std::get_if<Expression>(&rhs_[index(k)].value)) return std::move(*e);
+    if (std::optional<Expression> e = take_expression(rhs_[index(k)].value)) return std::move(*e);
     broken_ = true;
     return Expression();
+  }
+  // The chain of operand k, started from its expression unless it is one.
+  template <class Chain>
+  std::unique_ptr<Chain> chain(int k) {
+    if (auto* c = std::get_if<std::unique_ptr<Chain>>(&rhs_[index(k)].value)) return std::move(*c);
+    return std::make_unique<Chain>(expr(k));
   }
   std::string_view text(int k) {
     if (auto* t = std::get_if<std::string_view>(&rhs_[index(k)].value)) return *t;
@@ -156,15 +162,28 @@ GrammarValue::Value build(ActionKind kind, Reduction& r) {
     case ActionKind::list: return r.operands();
     case ActionKind::set: return Expression::set(r.operands());
     case ActionKind::call: return Expression::function(r.fixed_text(), r.operands());
-    case ActionKind::sum: return Expression::add(r.operands());
-    case ActionKind::product: return Expression::mul(r.operands());
+    // A chain a + b + c ... grows by one operand per reduction: each step
+    // gives Expression::add of the sum so far and the operand (sub, mul and
+    // div likewise), without rebuilding the whole sum or product.
+    case ActionKind::sum: {
+      auto chain = r.chain<SumChain>(0);
+      chain->add(r.expr(1));
+      return chain;
+    }
     case ActionKind::difference: {
-      Expression a = r.expr(0);
-      return Expression::sub(std::move(a), r.expr(1));
+      auto chain = r.chain<SumChain>(0);
+      chain->add(Expression::neg(r.expr(1)));
+      return chain;
+    }
+    case ActionKind::product: {
+      auto chain = r.chain<ProductChain>(0);
+      chain->multiply(r.expr(1));
+      return chain;
     }
     case ActionKind::quotient: {
-      Expression a = r.expr(0);
-      return Expression::div(std::move(a), r.expr(1));
+      auto chain = r.chain<ProductChain>(0);
+      chain->multiply(Expression::pow(r.expr(1), Expression::integer(-1)));
+      return chain;
     }
     case ActionKind::power: {
       Expression base = r.expr(0);
@@ -250,6 +269,20 @@ GrammarValue::Value build(ActionKind kind, Reduction& r) {
 }
 
 }  // namespace
+
+std::optional<Expression> take_expression(GrammarValue::Value& value) {
+  if (auto* e = std::get_if<Expression>(&value)) return std::move(*e);
+  if (auto* s = std::get_if<std::unique_ptr<SumChain>>(&value)) return (*s)->value();
+  if (auto* p = std::get_if<std::unique_ptr<ProductChain>>(&value)) return (*p)->value();
+  return std::nullopt;
+}
+
+std::uint32_t value_depth(const GrammarValue::Value& value) {
+  if (const auto* e = std::get_if<Expression>(&value)) return e->depth();
+  if (const auto* s = std::get_if<std::unique_ptr<SumChain>>(&value)) return (*s)->depth();
+  if (const auto* p = std::get_if<std::unique_ptr<ProductChain>>(&value)) return (*p)->depth();
+  return 0;
+}
 
 bool run_action(const grammar::Rule& rule, GrammarValue* rhs, GrammarValue::Value& result, std::string& error) {
   Reduction r(rule, rhs);
