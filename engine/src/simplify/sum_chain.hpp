@@ -30,6 +30,8 @@ class SumChain {
   // The nesting depth of value(), or a bound above it that stays below
   // kMaxExpressionDepth.
   std::uint32_t depth() const;
+  // Whether the next operand can take the fast step.
+  bool in_fast_form() const noexcept { return fast_; }
 
  private:
   struct Term {
