@@ -104,11 +104,16 @@ class Reduction {
     broken_ = true;
     return Expression();
   }
-  // The chain of operand k, started from its expression unless it is one.
+  // The chain of operand k: the chain it is, or one started from a sum or
+  // product (the kind given) long enough for the chain's fast step; none
+  // for any other operand.
   template <class Chain>
-  std::unique_ptr<Chain> chain(int k) {
-    if (auto* c = std::get_if<std::unique_ptr<Chain>>(&rhs_[index(k)].value)) return std::move(*c);
-    return std::make_unique<Chain>(expr(k));
+  std::unique_ptr<Chain> chain(int k, ExprKind kind) {
+    GrammarValue::Value& v = rhs_[index(k)].value;
+    if (auto* c = std::get_if<std::unique_ptr<Chain>>(&v)) return std::move(*c);
+    if (auto* e = std::get_if<Expression>(&v); e && e->is(kind) && e->operands().size() >= Chain::kDefaultFastFrom)
+      return std::make_unique<Chain>(std::move(*e));
+    return nullptr;
   }
   std::string_view text(int k) {
     if (auto* t = std::get_if<std::string_view>(&rhs_[index(k)].value)) return *t;
@@ -162,28 +167,40 @@ GrammarValue::Value build(ActionKind kind, Reduction& r) {
     case ActionKind::list: return r.operands();
     case ActionKind::set: return Expression::set(r.operands());
     case ActionKind::call: return Expression::function(r.fixed_text(), r.operands());
-    // A chain a + b + c ... grows by one operand per reduction: each step
-    // gives Expression::add of the sum so far and the operand (sub, mul and
-    // div likewise), without rebuilding the whole sum or product.
+    // A chain a + b + c ... gives at each step Expression::add of the sum
+    // so far and the operand (sub, mul and div likewise); once long, it
+    // grows without rebuilding the whole sum or product.
     case ActionKind::sum: {
-      auto chain = r.chain<SumChain>(0);
-      chain->add(r.expr(1));
-      return chain;
+      if (auto chain = r.chain<SumChain>(0, ExprKind::Add)) {
+        chain->add(r.expr(1));
+        return chain;
+      }
+      Expression a = r.expr(0);
+      return Expression::add(std::move(a), r.expr(1));
     }
     case ActionKind::difference: {
-      auto chain = r.chain<SumChain>(0);
-      chain->add(Expression::neg(r.expr(1)));
-      return chain;
+      if (auto chain = r.chain<SumChain>(0, ExprKind::Add)) {
+        chain->add(Expression::neg(r.expr(1)));
+        return chain;
+      }
+      Expression a = r.expr(0);
+      return Expression::sub(std::move(a), r.expr(1));
     }
     case ActionKind::product: {
-      auto chain = r.chain<ProductChain>(0);
-      chain->multiply(r.expr(1));
-      return chain;
+      if (auto chain = r.chain<ProductChain>(0, ExprKind::Mul)) {
+        chain->multiply(r.expr(1));
+        return chain;
+      }
+      Expression a = r.expr(0);
+      return Expression::mul(std::move(a), r.expr(1));
     }
     case ActionKind::quotient: {
-      auto chain = r.chain<ProductChain>(0);
-      chain->multiply(Expression::pow(r.expr(1), Expression::integer(-1)));
-      return chain;
+      if (auto chain = r.chain<ProductChain>(0, ExprKind::Mul)) {
+        chain->multiply(Expression::pow(r.expr(1), Expression::integer(-1)));
+        return chain;
+      }
+      Expression a = r.expr(0);
+      return Expression::div(std::move(a), r.expr(1));
     }
     case ActionKind::power: {
       Expression base = r.expr(0);

@@ -26,7 +26,8 @@ class ProductChain {
  public:
   // Products of fewer factors than `fast_from` always take the full
   // constructor.
-  explicit ProductChain(Expression first, std::size_t fast_from = 8);
+  static constexpr std::size_t kDefaultFastFrom = 8;
+  explicit ProductChain(Expression first, std::size_t fast_from = kDefaultFastFrom);
 
   void multiply(const Expression& factor);
   Expression value() const;

@@ -23,7 +23,8 @@ namespace quorvane {
 class SumChain {
  public:
   // Sums of fewer terms than `fast_from` always take the full constructor.
-  explicit SumChain(Expression first, std::size_t fast_from = 8);
+  static constexpr std::size_t kDefaultFastFrom = 8;
+  explicit SumChain(Expression first, std::size_t fast_from = kDefaultFastFrom);
 
   void add(const Expression& term);
   Expression value() const;
