@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "core/expression_data.hpp"
 #include "parser/function_names.hpp"
@@ -84,6 +86,20 @@ Expression identifier_call(std::string_view name, std::vector<Expression> args) 
 Expression bracket_call(std::string_view name, std::vector<Expression> args) {
   if (const auto wolfram = resolve_wolfram_function(name)) return Expression::function(*wolfram, std::move(args));
   return Expression::function(pascal_to_snake_case(name), std::move(args));
+}
+
+// A chain whose operands cannot take the fast step rebuilds the whole sum
+// or product for each operand. Beyond this many rebuilt elements (several
+// seconds of work) the parse stops with an error, so that no formula runs
+// for minutes; chains that take the fast step never come near it.
+constexpr std::uint64_t kMaxChainRebuildWork = 2'000'000;
+
+template <class Chain>
+GrammarValue::Value within_rebuild_bound(std::unique_ptr<Chain> chain) {
+  if (chain->full_step_work() > kMaxChainRebuildWork)
+    throw std::length_error("sum or product too long to rebuild operand by operand (more than " +
+                            std::to_string(kMaxChainRebuildWork) + " elements)");
+  return chain;
 }
 
 // Reads the right-hand side values of one reduction in the shapes its
@@ -173,7 +189,7 @@ GrammarValue::Value build(ActionKind kind, Reduction& r) {
     case ActionKind::sum: {
       if (auto chain = r.chain<SumChain>(0, ExprKind::Add)) {
         chain->add(r.expr(1));
-        return chain;
+        return within_rebuild_bound(std::move(chain));
       }
       Expression a = r.expr(0);
       return Expression::add(std::move(a), r.expr(1));
@@ -181,7 +197,7 @@ GrammarValue::Value build(ActionKind kind, Reduction& r) {
     case ActionKind::difference: {
       if (auto chain = r.chain<SumChain>(0, ExprKind::Add)) {
         chain->add(Expression::neg(r.expr(1)));
-        return chain;
+        return within_rebuild_bound(std::move(chain));
       }
       Expression a = r.expr(0);
       return Expression::sub(std::move(a), r.expr(1));
@@ -189,7 +205,7 @@ GrammarValue::Value build(ActionKind kind, Reduction& r) {
     case ActionKind::product: {
       if (auto chain = r.chain<ProductChain>(0, ExprKind::Mul)) {
         chain->multiply(r.expr(1));
-        return chain;
+        return within_rebuild_bound(std::move(chain));
       }
       Expression a = r.expr(0);
       return Expression::mul(std::move(a), r.expr(1));
@@ -197,7 +213,7 @@ GrammarValue::Value build(ActionKind kind, Reduction& r) {
     case ActionKind::quotient: {
       if (auto chain = r.chain<ProductChain>(0, ExprKind::Mul)) {
         chain->multiply(Expression::pow(r.expr(1), Expression::integer(-1)));
-        return chain;
+        return within_rebuild_bound(std::move(chain));
       }
       Expression a = r.expr(0);
       return Expression::div(std::move(a), r.expr(1));

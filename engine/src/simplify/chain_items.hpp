@@ -52,7 +52,8 @@ class ChainItems {
   // An element built after all the others.
   Handle append(Entry entry) {
     Placement placing(*mode_);
-    return items_.insert(std::move(entry));  // after every element not greater
+    // After every element not greater; one comparison when that is the end.
+    return items_.insert(items_.end(), std::move(entry));
   }
 
   // The element at `at` is replaced by one built in its place.

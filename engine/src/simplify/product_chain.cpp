@@ -43,6 +43,7 @@ std::uint32_t ProductChain::depth() const { return fast_ ? depth_bound_ + 1 : va
 void ProductChain::multiply(const Expression& factor) {
   if (fast_ && try_fast_multiply(factor)) return;
   Expression previous = value();
+  full_step_work_ += previous.is_mul() ? previous.operands().size() + 1 : 2;
   reset_fast_form();
   value_ = Expression::mul(std::vector<Expression>{std::move(previous), factor});
   adopt(value_);

@@ -34,6 +34,9 @@ class ProductChain {
   // The nesting depth of value(), or a bound above it that stays below
   // kMaxExpressionDepth.
   std::uint32_t depth() const;
+  // The elements that full constructor steps have taken so far: the work
+  // that grows quadratically when the fast step cannot be used.
+  std::uint64_t full_step_work() const noexcept { return full_step_work_; }
   // Whether the next operand can take the fast step.
   bool in_fast_form() const noexcept { return fast_; }
 
@@ -56,6 +59,7 @@ class ProductChain {
   std::size_t fast_from_;
   std::size_t adopt_from_;
   bool fast_ = false;
+  std::uint64_t full_step_work_ = 0;
   Expression value_;  // when not fast
   // The fast form: the numeric coefficient and the other factors in order.
   std::optional<Expression> coefficient_;

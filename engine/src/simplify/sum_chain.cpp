@@ -1,12 +1,14 @@
 #include "simplify/sum_chain.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "simplify/canonical_order.hpp"
 #include "simplify/identical_trees.hpp"
 #include "simplify/numeric_accumulator.hpp"
+#include "simplify/products.hpp"
 #include "simplify/pythagorean_pairs.hpp"
 #include "simplify/sums.hpp"
 
@@ -44,6 +46,7 @@ std::uint32_t SumChain::depth() const { return fast_ ? depth_bound_ + 1 : value_
 void SumChain::add(const Expression& term) {
   if (fast_ && try_fast_add(term)) return;
   Expression previous = value();
+  full_step_work_ += previous.is_add() ? previous.operands().size() + 1 : 2;
   reset_fast_form();
   value_ = Expression::add(std::vector<Expression>{std::move(previous), term});
   adopt(value_);
@@ -124,8 +127,11 @@ bool SumChain::placeable(const Expression& item, bool commutative) const {
 }
 
 bool SumChain::try_fast_add(const Expression& term) {
-  if (flattens_in_sum(term)) return false;
   if (std::max(depth_bound_ + 1, term.depth()) + 1 > kMaxExpressionDepth) return false;
+  if (flattens_in_sum(term)) {
+    std::optional<std::vector<Expression>> summands = flatten_once(term);
+    return summands && try_fast_add_new_terms(*summands);
+  }
   const Expression value = term.simplify();
   // The total is gathered again from the previous one, as the full sum does.
   NumericAccumulator numbers(NumericAccumulator::Operation::Sum);
@@ -148,6 +154,73 @@ bool SumChain::try_fast_add(const Expression& term) {
   const auto placed = items_.append({std::move(item), settled ? std::move(*stable) : Term{}});
   settle(placed, settled);
   finish(numbers.sum_total(), settled);
+  return true;
+}
+
+// The summands that the full sum takes from a term that flattens, when
+// none of them flattens further.
+std::optional<std::vector<Expression>> SumChain::flatten_once(const Expression& term) {
+  std::vector<Expression> summands;
+  if (term.is_add()) {
+    for (const Expression& t : term.operands()) {
+      if (flattens_in_sum(t)) return std::nullopt;
+      summands.push_back(t);
+    }
+    return summands;
+  }
+  const auto f = term.operands();
+  const std::size_t number_at = f[0].is_number() ? 0 : 1;
+  for (const Expression& t : f[1 - number_at].operands()) {
+    const Expression pair[] = {f[number_at], t};
+    summands.push_back(simplify_multiplication(pair));
+  }
+  return summands;
+}
+
+// Several summands at once, when every one that is not a number opens a
+// group of its own: they join at the end in their order, as the full sum
+// builds and sorts them.
+bool SumChain::try_fast_add_new_terms(const std::vector<Expression>& summands) {
+  NumericAccumulator numbers(NumericAccumulator::Operation::Sum);
+  if (total_) numbers.absorb(*total_);
+  struct NewTerm {
+    Expression item;
+    bool commutative;
+  };
+  std::vector<NewTerm> fresh;
+  std::unordered_set<LikeTermKey, LikeTermKeyHash> keys;
+  bool any_noncommutative = false;
+  for (const Expression& summand : summands) {
+    const Expression value = summand.is_add() ? summand : summand.simplify();
+    if (value.is_number()) {
+      if (!numbers.absorb(value)) return false;
+      continue;
+    }
+    Expression coefficient, rest;
+    split_coefficient(value, coefficient, rest);
+    LikeTermKey key(rest);
+    if (by_key_.contains(key) || !keys.insert(std::move(key)).second) return false;
+    Expression item = rebuild_term(coefficient, rest);
+    if (trig_square_kind(item) != 0) return false;
+    const bool commutative = item.is_commutative();
+    any_noncommutative = any_noncommutative || !commutative;
+    fresh.push_back({std::move(item), commutative});
+  }
+  // One noncommuting term anywhere keeps the whole list unsorted.
+  if (!any_noncommutative && items_.sorted() &&
+      !std::all_of(fresh.begin(), fresh.end(), [](const NewTerm& t) { return orders_consistently(t.item); }))
+    return false;
+  if (any_noncommutative) items_.stop_sorting();
+  bool settled_all = true;
+  for (NewTerm& t : fresh) {
+    noncommutative_ += !t.commutative;
+    std::optional<Term> stable = stable_term(t.item, t.commutative);
+    const bool settled = stable && !by_key_.contains(*stable->key);
+    const auto placed = items_.append({std::move(t.item), settled ? std::move(*stable) : Term{}});
+    settle(placed, settled);
+    settled_all = settled_all && settled;
+  }
+  finish(numbers.sum_total(), settled_all);
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "core/expression.hpp"
 #include "simplify/chain_items.hpp"
@@ -31,6 +32,9 @@ class SumChain {
   // The nesting depth of value(), or a bound above it that stays below
   // kMaxExpressionDepth.
   std::uint32_t depth() const;
+  // The elements that full constructor steps have taken so far: the work
+  // that grows quadratically when the fast step cannot be used.
+  std::uint64_t full_step_work() const noexcept { return full_step_work_; }
   // Whether the next operand can take the fast step.
   bool in_fast_form() const noexcept { return fast_; }
 
@@ -46,6 +50,8 @@ class SumChain {
   static std::optional<Term> stable_term(const Expression& item, bool commutative);
   bool placeable(const Expression& item, bool commutative) const;
   bool try_fast_add(const Expression& term);
+  static std::optional<std::vector<Expression>> flatten_once(const Expression& term);
+  bool try_fast_add_new_terms(const std::vector<Expression>& summands);
   bool merge_into(Items::Handle like, const Expression& coefficient, std::optional<Expression> total);
   void note_noncommutative();
   void settle(Items::Handle placed, bool settled);
@@ -57,6 +63,7 @@ class SumChain {
   std::size_t fast_from_;
   std::size_t adopt_from_;
   bool fast_ = false;
+  std::uint64_t full_step_work_ = 0;
   Expression value_;  // when not fast
   // The fast form: the numeric total and the other terms in order.
   std::optional<Expression> total_;
