@@ -7,8 +7,10 @@
 //
 // The fast step applies while the sum holds at least two terms, each of
 // which the canonical sum would rebuild unchanged, and the new term neither
-// flattens nor completes a sin²+cos² pair nor breaks the consistency of the
-// canonical order; every other step runs the full constructor.
+// completes a sin²+cos² pair nor breaks the consistency of the canonical
+// order; a term that flattens (a sum, or a number times a sum) takes it
+// only when each of its summands opens a group of its own. Every other step
+// runs the full constructor.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
