@@ -294,23 +294,58 @@ bool shallow_equal(const Expression& a, const Expression& b, bool& descend) noex
 
 }  // namespace
 
-bool Expression::operator==(const Expression& other) const noexcept {
+namespace {
+
+bool equal_recursive(const Expression& a, const Expression& b) noexcept;
+
+bool equal_spans(std::span<const Expression> a, std::span<const Expression> b) noexcept {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (!equal_recursive(a[i], b[i])) return false;
+  return true;
+}
+
+// Direct recursion for trees of bounded depth (the common case).
+bool equal_recursive(const Expression& a, const Expression& b) noexcept {
   bool descend;
-  if (!shallow_equal(*this, other, descend)) return false;
+  if (!shallow_equal(a, b, descend)) return false;
   if (!descend) return true;
-  // Iterative walk over the pairs of children still to compare.
-  std::vector<const Expression*> left{this}, right{&other};
+  switch (a.kind()) {
+    case ExprKind::Add:
+    case ExprKind::Mul:
+    case ExprKind::Set: return equal_spans(a.operands(), b.operands());
+    case ExprKind::Pow: return equal_recursive(a.base(), b.base()) && equal_recursive(a.exponent(), b.exponent());
+    case ExprKind::Function:
+      return a.function_name() == b.function_name() && equal_spans(a.function_args(), b.function_args());
+    default: break;
+  }
+  const Node& na = *a.node_for_equality();
+  const Node& nb = *b.node_for_equality();
+  if (!na.same_shape(nb)) return false;
   std::vector<const Expression*> kids_a, kids_b;
+  na.children(kids_a);
+  nb.children(kids_b);
+  if (kids_a.size() != kids_b.size()) return false;
+  for (std::size_t i = 0; i < kids_a.size(); ++i)
+    if (!equal_recursive(*kids_a[i], *kids_b[i])) return false;
+  return true;
+}
+
+// Explicit-stack walk for trees too deep to recurse over.
+bool equal_iterative(const Expression& x, const Expression& y) noexcept {
+  std::vector<const Expression*> left{&x}, right{&y};
+  std::vector<const Expression*> kids_a, kids_b;
+  bool descend;
   while (!left.empty()) {
-    const Expression* a = left.back();
-    const Expression* b = right.back();
+    const Node& a = *left.back()->node_for_equality();
+    const Node& b = *right.back()->node_for_equality();
     left.pop_back();
     right.pop_back();
-    if (!a->node_->same_shape(*b->node_)) return false;
+    if (!a.same_shape(b)) return false;
     kids_a.clear();
     kids_b.clear();
-    a->node_->children(kids_a);
-    b->node_->children(kids_b);
+    a.children(kids_a);
+    b.children(kids_b);
     if (kids_a.size() != kids_b.size()) return false;
     for (std::size_t i = 0; i < kids_a.size(); ++i) {
       if (!shallow_equal(*kids_a[i], *kids_b[i], descend)) return false;
@@ -321,6 +356,17 @@ bool Expression::operator==(const Expression& other) const noexcept {
     }
   }
   return true;
+}
+
+constexpr std::uint32_t kRecursiveEqualityDepth = 512;
+
+}  // namespace
+
+bool Expression::operator==(const Expression& other) const noexcept {
+  bool descend;
+  if (!shallow_equal(*this, other, descend)) return false;
+  if (!descend) return true;
+  return depth() <= kRecursiveEqualityDepth ? equal_recursive(*this, other) : equal_iterative(*this, other);
 }
 
 // ---- Debug text

@@ -205,6 +205,12 @@ class Expression {
   // Leaves this expression as Integer 0 and hands over its node, if any.
   detail::Node* take_node() noexcept;
   const detail::Node* node() const noexcept { return node_; }
+
+ public:
+  // The payload node of a compound expression (for the core's own walks).
+  const detail::Node* node_for_equality() const noexcept { return node_; }
+
+ private:
   template <class N>
   const N& as() const noexcept {
     return *static_cast<const N*>(node_);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/debug_list.hpp"
 #include "core/float_text.hpp"
 #include "core/hashing.hpp"
 #include "core/quoted_text.hpp"
@@ -22,21 +23,7 @@ void for_each_child(const Node& n, F&& f) {
   n.visit(&VisitThunk<std::remove_reference_t<F>>::call, &f);
 }
 
-void append_list(std::string& out, const std::vector<Expression>& items) {
-  out += '[';
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i) out += ", ";
-    items[i].fmt_debug(out);
-  }
-  out += ']';
-}
-
 void append_bool(std::string& out, bool b) { out += b ? "true" : "false"; }
-
-template <class F>
-void visit_all(const std::vector<Expression>& v, F& f) {
-  for (const Expression& e : v) f(const_cast<Expression&>(e));
-}
 
 }  // namespace
 
@@ -96,7 +83,7 @@ std::uint64_t ListNode::shape_hash() const { return items.size(); }
 
 void ListNode::fmt_debug(std::string& out) const {
   out += kind == ExprKind::Add ? "Add(" : kind == ExprKind::Mul ? "Mul(" : "Set(";
-  append_list(out, items);
+  append_debug_list(out, items);
   out += ')';
 }
 
@@ -132,7 +119,7 @@ void FunctionNode::fmt_debug(std::string& out) const {
   out += "Function { name: ";
   append_quoted(out, name);
   out += ", args: ";
-  append_list(out, args);
+  append_debug_list(out, args);
   out += " }";
 }
 
@@ -419,7 +406,7 @@ void RecordNode<MethodCallData>::fmt_debug(std::string& out) const {
   out += ", method_name: ";
   append_quoted(out, data.method_name);
   out += ", args: ";
-  append_list(out, data.args);
+  append_debug_list(out, data.args);
   out += " })";
 }
 

@@ -51,13 +51,23 @@ std::size_t count_in_matrix(const Matrix& m, const Symbol& v) {
   return total;
 }
 
-}  // namespace
-
-void Expression::walk_symbols(void (*add)(void*, const Symbol&), void* set) const {
-  std::vector<const Expression*> stack{this};
+// Depth-first walk with an explicit stack: step(e, stack) pushes the
+// children to visit and returns false to stop the walk early.
+template <class Step>
+bool walk_tree(const Expression& root, Step step) {
+  std::vector<const Expression*> stack{&root};
   while (!stack.empty()) {
     const Expression* e = stack.back();
     stack.pop_back();
+    if (!step(e, stack)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Expression::walk_symbols(void (*add)(void*, const Symbol&), void* set) const {
+  walk_tree(*this, [&](const Expression* e, std::vector<const Expression*>& stack) {
     switch (e->kind()) {
       case ExprKind::Symbol: add(set, e->symbol()); break;
       case ExprKind::Add:
@@ -66,7 +76,8 @@ void Expression::walk_symbols(void (*add)(void*, const Symbol&), void* set) cons
       case ExprKind::Function: e->node()->children(stack); break;
       default: break;
     }
-  }
+    return true;
+  });
 }
 
 std::vector<Symbol> Expression::find_variables() const {
@@ -77,10 +88,7 @@ std::vector<Symbol> Expression::find_variables() const {
 
 std::size_t Expression::count_variable_occurrences(const Symbol& variable) const {
   std::size_t count = 0;
-  std::vector<const Expression*> stack{this};
-  while (!stack.empty()) {
-    const Expression* e = stack.back();
-    stack.pop_back();
+  walk_tree(*this, [&](const Expression* e, std::vector<const Expression*>& stack) {
     switch (e->kind()) {
       case ExprKind::Number:
       case ExprKind::Constant: break;
@@ -92,22 +100,18 @@ std::size_t Expression::count_variable_occurrences(const Symbol& variable) const
       case ExprKind::Matrix: count += count_in_matrix(e->matrix_data(), variable); break;
       default: e->node()->children(stack); break;
     }
-  }
+    return true;
+  });
   return count;
 }
 
 Commutativity Expression::commutativity() const {
-  std::vector<const Expression*> stack{this};
-  while (!stack.empty()) {
-    const Expression* e = stack.back();
-    stack.pop_back();
+  const bool commutative = walk_tree(*this, [](const Expression* e, std::vector<const Expression*>& stack) {
     switch (e->kind()) {
       case ExprKind::Number:
       case ExprKind::Constant: break;
-      case ExprKind::Symbol:
-        if (e->symbol_type() != SymbolType::Scalar) return Commutativity::Noncommutative;
-        break;
-      case ExprKind::Matrix: return Commutativity::Noncommutative;
+      case ExprKind::Symbol: return e->symbol_type() == SymbolType::Scalar;
+      case ExprKind::Matrix: return false;
       case ExprKind::Pow: stack.push_back(&e->base()); break;
       case ExprKind::Calculus: {
         // Only the derivative's expression counts; the other forms count
@@ -118,8 +122,9 @@ Commutativity Expression::commutativity() const {
       }
       default: e->node()->children(stack); break;
     }
-  }
-  return Commutativity::Commutative;
+    return true;
+  });
+  return commutative ? Commutativity::Commutative : Commutativity::Noncommutative;
 }
 
 }  // namespace quorvane

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/debug_list.hpp"
+
 namespace quorvane {
 
 namespace {
@@ -32,15 +34,6 @@ bool elements_equal(const std::vector<Expression>& a, const std::vector<Expressi
   for (std::size_t i = 0; i < a.size(); ++i)
     if (!(a[i] == b[i])) return false;
   return true;
-}
-
-void append_list(std::string& out, const std::vector<Expression>& items) {
-  out += '[';
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i) out += ", ";
-    items[i].fmt_debug(out);
-  }
-  out += ']';
 }
 
 }  // namespace
@@ -215,7 +208,7 @@ void Matrix::fmt_debug(std::string& out) const {
           out += "Dense(MatrixData { rows: [";
           for (std::size_t i = 0; i < r.rows.size(); ++i) {
             if (i) out += ", ";
-            append_list(out, r.rows[i]);
+            append_debug_list(out, r.rows[i]);
           }
           out += "] })";
         } else if constexpr (std::is_same_v<R, IdentityMatrixData>) {
@@ -224,7 +217,7 @@ void Matrix::fmt_debug(std::string& out) const {
           out += "Zero(ZeroMatrixData { rows: " + std::to_string(r.rows) + ", cols: " + std::to_string(r.cols) + " })";
         } else if constexpr (std::is_same_v<R, DiagonalMatrixData>) {
           out += "Diagonal(DiagonalMatrixData { diagonal_elements: ";
-          append_list(out, r.diagonal_elements);
+          append_debug_list(out, r.diagonal_elements);
           out += " })";
         } else if constexpr (std::is_same_v<R, ScalarMatrixData>) {
           out += "Scalar(ScalarMatrixData { size: " + std::to_string(r.size) + ", scalar_value: ";
@@ -243,7 +236,7 @@ void Matrix::fmt_debug(std::string& out) const {
                                                                             : "Symmetric(SymmetricMatrixData";
           out += name;
           out += " { size: " + std::to_string(r.size) + ", elements: ";
-          append_list(out, r.elements);
+          append_debug_list(out, r.elements);
           out += " })";
         }
       },
