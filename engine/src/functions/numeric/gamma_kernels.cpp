@@ -1,0 +1,75 @@
+#include "functions/numeric/gamma_kernels.hpp"
+
+#include <cmath>
+
+#include "functions/numeric/float_checks.hpp"
+#include "functions/numeric/hurwitz_zeta.hpp"
+
+namespace quorvane::numeric {
+
+namespace {
+constexpr double kPi = 3.141592653589793;
+constexpr double kLanczos[] = {
+    0.9999999999998099,   676.5203681218851,     -1259.1392167224028,
+    771.3234287776531,    -176.6150291621406,    12.507343278686905,
+    -0.13857109526572012, 9.984369578019572e-6,  1.5056327351493116e-7,
+};
+
+// ln x - 1/(2x) - sum B_2k / (2k x^2k), accurate to double precision for x >= 10.
+double digamma_asymptotic(double x) noexcept {
+  const double d = 1.0 / x;
+  const double f = d * d;
+  const double series =
+      f * (1.0 / 12 -
+           f * (1.0 / 120 - f * (1.0 / 252 - f * (1.0 / 240 - f * (1.0 / 132 - f * (691.0 / 32760 - f / 12))))));
+  return std::log(x) - d / 2 - series;
+}
+}  // namespace
+
+double lanczos_gamma(double x) noexcept {
+  if (!std::isfinite(x)) return NAN;
+  if (is_nonpositive_integer(x)) return INFINITY;
+  if (x < 0.5) return kPi / (std::sin(kPi * x) * lanczos_gamma(1.0 - x));
+  const double z = x - 1.0;
+  const double t = z + 7.0 + 0.5;
+  double sum = kLanczos[0];
+  for (int k = 1; k < 9; ++k) sum += kLanczos[k] / (z + k);
+  return (std::pow(t, z + 0.5) * 2.5066282746310002) * std::exp(-t) * sum;
+}
+
+double beta_numerical(double a, double b) noexcept {
+  if (!std::isfinite(a) || !std::isfinite(b)) return NAN;
+  return lanczos_gamma(b) * lanczos_gamma(a) / lanczos_gamma(a + b);
+}
+
+double digamma_numerical(double x) noexcept {
+  if (!std::isfinite(x) || is_nonpositive_integer(x)) return NAN;
+  // psi(x) = psi(1 - x) - pi cot(pi x): constant cost for any negative x.
+  if (x < 0) return digamma_numerical(1.0 - x) - kPi / std::tan(kPi * x);
+  double shift = 0.0;
+  while (x < 10) {
+    shift -= 1.0 / x;
+    x += 1.0;
+  }
+  return digamma_asymptotic(x) + shift;
+}
+
+double polygamma_numerical(std::int32_t order, double x) noexcept {
+  if (order == 0) return digamma_numerical(x);
+  if (order < 0 || order > kMaxPolygammaOrder) return NAN;
+  if (!std::isfinite(x) || is_nonpositive_integer(x) || x < kMinPolygammaArgument) return NAN;
+  double factorial = 1.0;
+  for (int k = 2; k <= order; ++k) factorial *= k;
+  const double value = factorial * hurwitz_zeta(order + 1.0, x);
+  return order % 2 == 1 ? value : -value;
+}
+
+std::int64_t factorial_with_n(std::int64_t n) noexcept {
+  std::int64_t product = 1;
+  for (std::int64_t k = 2; k <= n; ++k) {
+    if (__builtin_mul_overflow(product, k, &product)) return INT64_MAX;
+  }
+  return product;
+}
+
+}  // namespace quorvane::numeric
