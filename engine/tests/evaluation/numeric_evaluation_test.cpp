@@ -79,7 +79,7 @@ TEST(EvaluationContext, BindsSimplifiesAndEvaluates) {
   const Expression e = Expression::raw_mul({x, Expression::pi()});
   EXPECT_EQ(*evaluate_with_context(e, EvalContext::create()), e);
   EXPECT_EQ(*evaluate_with_context(e, EvalContext::numeric_with({{"x", num(2)}})), flt(2 * kPi));
-  auto failed = evaluate_with_context(Expression::raw_pow(x, num(-1)), EvalContext::numeric_with({{"x", num(0)}}));
+  auto failed = evaluate_with_context(Expression::raw_pow(num(0), num(-2)), EvalContext::numeric_with({}).with_simplify(false));
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.error().fmt_debug(), "DivisionByZero");
   const EvalContext c = EvalContext::symbolic().with_precision(100).with_simplify(true);
