@@ -44,8 +44,10 @@ double beta_numerical(double a, double b) noexcept {
 
 double digamma_numerical(double x) noexcept {
   if (!std::isfinite(x) || is_nonpositive_integer(x)) return NAN;
-  // psi(x) = psi(1 - x) - pi cot(pi x): constant cost for any negative x.
-  if (x < 0) return digamma_numerical(1.0 - x) - kPi / std::tan(kPi * x);
+  // psi(x) = psi(1 - x) - pi cot(pi x): constant cost for any negative x. The
+  // cotangent has period 1, and x - round(x) is exact, so no digits are lost
+  // to pi * x.
+  if (x < 0) return digamma_numerical(1.0 - x) - kPi / std::tan(kPi * (x - std::round(x)));
   double shift = 0.0;
   while (x < 10) {
     shift -= 1.0 / x;

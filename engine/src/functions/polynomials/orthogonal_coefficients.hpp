@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <gmpxx.h>
+
+#include "core/expression.hpp"
+#include "core/symbol.hpp"
+
+namespace quorvane::polynomials {
+
+// The classical orthogonal families, each defined by its first two members
+// and a three-term recurrence P(k+1) = (a_k x + b_k) P(k) + c_k P(k-1).
+enum class OrthogonalFamily : std::uint8_t { Legendre, Hermite, Laguerre, ChebyshevFirst, ChebyshevSecond };
+
+// The registry name of a family: "legendre_p", "hermite", "laguerre",
+// "chebyshev_first", "chebyshev_second".
+const char* family_name(OrthogonalFamily family) noexcept;
+
+// The exact coefficients of P_n, lowest degree first (n + 1 of them).
+// Work and size grow with n squared; callers bound n.
+std::vector<mpq_class> orthogonal_coefficients(OrthogonalFamily family, std::uint64_t n);
+
+// P_n as the canonical sum of c_k * variable^k over the non-zero
+// coefficients, simplified; the unevaluated call name(n, variable) above
+// kMaxOrthogonalDegree.
+Expression orthogonal_polynomial(OrthogonalFamily family, std::uint64_t n, const Symbol& variable);
+
+}  // namespace quorvane::polynomials
