@@ -1,0 +1,33 @@
+// Explicit orthogonal polynomials up to degree 100, and their float values.
+#include <benchmark/benchmark.h>
+
+#include "functions/evaluators.hpp"
+#include "functions/polynomials/orthogonal_families.hpp"
+
+namespace {
+
+using quorvane::Expression;
+using Expander = Expression (*)(std::uint64_t);
+
+template <Expander expand>
+void BM_Expand(benchmark::State& state) {
+  const auto n = static_cast<std::uint64_t>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(expand(n));
+}
+
+BENCHMARK(BM_Expand<quorvane::evaluators::expand_legendre_symbolic>)->Name("ExpandLegendre")->Arg(10)->Arg(50)->Arg(100);
+BENCHMARK(BM_Expand<quorvane::evaluators::expand_hermite_symbolic>)->Name("ExpandHermite")->Arg(10)->Arg(50)->Arg(100);
+BENCHMARK(BM_Expand<quorvane::evaluators::expand_laguerre_symbolic>)->Name("ExpandLaguerre")->Arg(10)->Arg(50)->Arg(100);
+BENCHMARK(BM_Expand<quorvane::evaluators::expand_chebyshev_first_symbolic>)
+    ->Name("ExpandChebyshevT")->Arg(10)->Arg(50)->Arg(100);
+BENCHMARK(BM_Expand<quorvane::evaluators::expand_chebyshev_second_symbolic>)
+    ->Name("ExpandChebyshevU")->Arg(10)->Arg(50)->Arg(100);
+
+void BM_EvaluateLegendre(benchmark::State& state) {
+  const auto n = static_cast<std::uint64_t>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(quorvane::polynomials::Legendre::evaluate(n, 0.37));
+}
+BENCHMARK(BM_EvaluateLegendre)->Arg(100);
+
+}  // namespace
+BENCHMARK_MAIN();
