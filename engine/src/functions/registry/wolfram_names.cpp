@@ -1,8 +1,16 @@
 #include "functions/registry/wolfram_names.hpp"
 
+#include "functions/registry/universal_registry.hpp"
+
 namespace quorvane {
 
-// Filled in from the function registry once it is in place.
-std::optional<std::string> wolfram_name_of(std::string_view function_name) { return std::nullopt; }
+std::optional<std::string> wolfram_name_of(std::string_view function_name) {
+  const FunctionProperties* record = UNIVERSAL_REGISTRY->find(function_name);
+  if (record == nullptr) return std::nullopt;
+  if (record->family() != FunctionFamily::Elementary && record->family() != FunctionFamily::Special) {
+    return std::nullopt;
+  }
+  return record->wolfram_name();
+}
 
 }  // namespace quorvane

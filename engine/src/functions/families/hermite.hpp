@@ -1,0 +1,15 @@
+#pragma once
+#include "functions/families/family_container.hpp"
+
+namespace quorvane {
+
+// The Hermite polynomials, under "hermite".
+class HermiteIntelligence : public FamilyContainer {
+ public:
+  HermiteIntelligence();
+
+ private:
+  void initialize_hermite_polynomials();
+};
+
+}  // namespace quorvane

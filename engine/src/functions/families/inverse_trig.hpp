@@ -1,0 +1,15 @@
+#pragma once
+#include "functions/families/family_container.hpp"
+
+namespace quorvane {
+
+// arcsin, arccos, arctan, arcsec, arccsc and arccot.
+class InverseTrigIntelligence : public FamilyContainer {
+ public:
+  InverseTrigIntelligence();
+
+ private:
+  void initialize_inverse_trig();
+};
+
+}  // namespace quorvane

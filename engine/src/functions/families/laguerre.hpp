@@ -1,0 +1,15 @@
+#pragma once
+#include "functions/families/family_container.hpp"
+
+namespace quorvane {
+
+// The Laguerre polynomials, under "laguerre".
+class LaguerreIntelligence : public FamilyContainer {
+ public:
+  LaguerreIntelligence();
+
+ private:
+  void initialize_laguerre_polynomials();
+};
+
+}  // namespace quorvane

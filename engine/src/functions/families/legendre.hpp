@@ -1,0 +1,15 @@
+#pragma once
+#include "functions/families/family_container.hpp"
+
+namespace quorvane {
+
+// The Legendre polynomials, under "legendre_p".
+class LegendreIntelligence : public FamilyContainer {
+ public:
+  LegendreIntelligence();
+
+ private:
+  void initialize_legendre_polynomials();
+};
+
+}  // namespace quorvane

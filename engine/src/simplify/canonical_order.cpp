@@ -1,0 +1,160 @@
+#include "simplify/canonical_order.hpp"
+
+#include <cmath>
+#include <numeric>
+#include <string_view>
+
+#include "simplify/exact_arithmetic.hpp"
+
+namespace quorvane {
+
+namespace {
+
+int kind_rank(ExprKind kind) noexcept {
+  switch (kind) {
+    case ExprKind::Number: return 0;
+    case ExprKind::Symbol: return 1;
+    case ExprKind::Function: return 3;
+    case ExprKind::Mul: return 4;
+    case ExprKind::Add: return 5;
+    default: return 2;
+  }
+}
+
+// Debug texts start with the variant's name, so different kinds of rank 2
+// are ordered by their names: Calculus, Complex, Constant, Interval, Matrix,
+// MethodCall, Piecewise, Pow, Relation, Set.
+int rank_two_position(ExprKind kind) noexcept {
+  switch (kind) {
+    case ExprKind::Calculus: return 0;
+    case ExprKind::Complex: return 1;
+    case ExprKind::Constant: return 2;
+    case ExprKind::Interval: return 3;
+    case ExprKind::Matrix: return 4;
+    case ExprKind::MethodCall: return 5;
+    case ExprKind::Piecewise: return 6;
+    case ExprKind::Pow: return 7;
+    case ExprKind::Relation: return 8;
+    default: return 9;  // Set
+  }
+}
+
+Ordering from_int(int c) noexcept { return c < 0 ? Ordering::Less : c > 0 ? Ordering::Greater : Ordering::Equal; }
+
+// Byte order, shorter first on a common prefix.
+Ordering compare_bytes(std::string_view a, std::string_view b) noexcept { return from_int(a.compare(b)); }
+
+double number_as_double(const Expression& e) noexcept {
+  switch (e.number_kind()) {
+    case NumberKind::Integer: return static_cast<double>(e.integer_value());
+    case NumberKind::Float: return e.float_value();
+    case NumberKind::BigInteger: return 0.0;
+    case NumberKind::Rational: return rational_to_double(e.rational_value()).value_or(0.0);
+  }
+  return 0.0;
+}
+
+Ordering compare_numbers(const Expression& a, const Expression& b) noexcept {
+  const double x = number_as_double(a), y = number_as_double(b);
+  if (std::isnan(x) || std::isnan(y)) return Ordering::Equal;
+  return x < y ? Ordering::Less : x > y ? Ordering::Greater : Ordering::Equal;
+}
+
+}  // namespace
+
+const std::string& CanonicalOrder::text_of(const Expression& e) {
+  auto [it, inserted] = texts_.try_emplace(&e);
+  if (inserted) e.fmt_debug(it->second);
+  return it->second;
+}
+
+bool CanonicalOrder::has_noncommutative_argument(const Expression& call) {
+  if (elements_commute_) return false;
+  for (const Expression& arg : call.function_args())
+    if (!arg.is_commutative()) return true;
+  return false;
+}
+
+Ordering CanonicalOrder::compare(const Expression& a, const Expression& b) {
+  const int ra = kind_rank(a.kind()), rb = kind_rank(b.kind());
+  if (ra != rb) return ra < rb ? Ordering::Less : Ordering::Greater;
+  switch (ra) {
+    case 0: return compare_numbers(a, b);
+    case 1: return compare_bytes(a.symbol_name(), b.symbol_name());
+    case 4:
+    case 5: {
+      const auto la = a.operands(), lb = b.operands();
+      if (la.empty() || lb.empty()) return from_int(static_cast<int>(!la.empty()) - static_cast<int>(!lb.empty()));
+      return compare(la[0], lb[0]);
+    }
+    case 3: {
+      if (const Ordering by_name = compare_bytes(a.function_name(), b.function_name()); by_name != Ordering::Equal)
+        return by_name;
+      if (has_noncommutative_argument(a) || has_noncommutative_argument(b)) return Ordering::Equal;
+      const auto xa = a.function_args(), xb = b.function_args();
+      const std::size_t common = std::min(xa.size(), xb.size());
+      for (std::size_t i = 0; i < common; ++i)
+        if (const Ordering o = compare(xa[i], xb[i]); o != Ordering::Equal) return o;
+      return from_int((xa.size() > xb.size()) - (xa.size() < xb.size()));
+    }
+    default: {
+      if (a.kind() != b.kind()) return from_int(rank_two_position(a.kind()) - rank_two_position(b.kind()));
+      if (a.same_node(b)) return Ordering::Equal;
+      return compare_bytes(text_of(a), text_of(b));
+    }
+  }
+}
+
+Ordering expression_order(const Expression& a, const Expression& b) { return CanonicalOrder().compare(a, b); }
+
+namespace {
+
+constexpr std::size_t kInsertionSortLimit = 20;
+
+// Stable merge sort of the index range [lo, hi) through the buffer.
+template <class Less>
+void merge_sort(std::vector<std::size_t>& idx, std::vector<std::size_t>& buffer, std::size_t lo, std::size_t hi,
+                Less& less) {
+  if (hi - lo <= 1) return;
+  const std::size_t mid = lo + (hi - lo) / 2;
+  merge_sort(idx, buffer, lo, mid, less);
+  merge_sort(idx, buffer, mid, hi, less);
+  std::size_t i = lo, j = mid, k = lo;
+  while (i < mid && j < hi) buffer[k++] = less(idx[j], idx[i]) ? idx[j++] : idx[i++];
+  while (i < mid) buffer[k++] = idx[i++];
+  while (j < hi) buffer[k++] = idx[j++];
+  for (std::size_t t = lo; t < hi; ++t) idx[t] = buffer[t];
+}
+
+}  // namespace
+
+void sort_canonical(std::vector<Expression>& items) {
+  const std::size_t n = items.size();
+  if (n < 2) return;
+  // The elements stay in place while the indices are sorted, so the text
+  // cache can key on their addresses.
+  CanonicalOrder order(/*elements_commute=*/true);
+  auto less = [&](std::size_t x, std::size_t y) { return order.compare(items[x], items[y]) == Ordering::Less; };
+  std::vector<std::size_t> idx(n);
+  std::iota(idx.begin(), idx.end(), std::size_t{0});
+  if (n <= kInsertionSortLimit) {
+    for (std::size_t i = 1; i < n; ++i) {
+      const std::size_t moving = idx[i];
+      std::size_t j = i;
+      while (j > 0 && less(moving, idx[j - 1])) {
+        idx[j] = idx[j - 1];
+        --j;
+      }
+      idx[j] = moving;
+    }
+  } else {
+    std::vector<std::size_t> buffer(n);
+    merge_sort(idx, buffer, 0, n, less);
+  }
+  std::vector<Expression> sorted;
+  sorted.reserve(n);
+  for (std::size_t i : idx) sorted.push_back(std::move(items[i]));
+  items = std::move(sorted);
+}
+
+}  // namespace quorvane

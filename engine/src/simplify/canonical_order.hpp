@@ -1,0 +1,45 @@
+#pragma once
+// The canonical order of terms and factors: numbers, then symbols, then the
+// other kinds, then function calls, then products, then sums; ties of the
+// other kinds are broken by their debug texts.
+#include <compare>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/expression.hpp"
+
+namespace quorvane {
+
+enum class Ordering : signed char { Less = -1, Equal = 0, Greater = 1 };
+
+// Compares two expressions in the canonical order. Within one sort it keeps
+// the debug texts it needed, so each is built at most once.
+class CanonicalOrder {
+ public:
+  // `elements_commute`: every expression compared is known to be
+  // commutative, which spares the commutativity walks of function calls.
+  explicit CanonicalOrder(bool elements_commute = false) : elements_commute_(elements_commute) {}
+
+  Ordering compare(const Expression& a, const Expression& b);
+
+ private:
+  const std::string& text_of(const Expression& e);
+  bool has_noncommutative_argument(const Expression& call);
+
+  bool elements_commute_;
+  // Keyed by the address of the expression; valid while the compared
+  // expressions are alive and not moved.
+  std::unordered_map<const Expression*, std::string> texts_;
+};
+
+// One comparison, without a cache.
+Ordering expression_order(const Expression& a, const Expression& b);
+
+// Sorts the list in place, stable and ascending in the canonical order: an
+// insertion sort for short lists, a merge sort for longer ones. Memory-safe
+// and terminating whatever the comparison answers. Every element must be
+// commutative (the canonical constructors sort only such lists).
+void sort_canonical(std::vector<Expression>& items);
+
+}  // namespace quorvane

@@ -1,0 +1,10 @@
+#pragma once
+// The canonical form of a complex value real + imag·i, from its parts as
+// they stand in the node (not yet simplified).
+#include "core/expression.hpp"
+
+namespace quorvane {
+
+Expression simplify_complex_value(const Expression& real, const Expression& imag);
+
+}  // namespace quorvane

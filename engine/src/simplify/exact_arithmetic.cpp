@@ -1,0 +1,93 @@
+#include "simplify/exact_arithmetic.hpp"
+
+#include <cmath>
+#include <limits>
+
+namespace quorvane {
+
+void ExactInteger::add(std::int64_t value) {
+  if (is_small()) {
+    std::int64_t sum;
+    if (!__builtin_add_overflow(small_, value, &sum)) {
+      small_ = sum;
+      return;
+    }
+    big_ = mpz_from_int(small_);
+  }
+  *big_ += mpz_from_int(value);
+}
+
+void ExactInteger::multiply(std::int64_t value) {
+  if (is_small()) {
+    std::int64_t product;
+    if (!__builtin_mul_overflow(small_, value, &product)) {
+      small_ = product;
+      return;
+    }
+    big_ = mpz_from_int(small_);
+  }
+  *big_ *= mpz_from_int(value);
+}
+
+double ExactInteger::to_double() const noexcept {
+  if (is_small()) return static_cast<double>(small_);
+  return Number::big_integer(*big_).to_float();
+}
+
+mpz_class ExactInteger::to_mpz() const { return is_small() ? mpz_from_int(small_) : *big_; }
+
+Expression ExactInteger::to_expression() const {
+  return is_small() ? Expression::integer(small_) : Expression::big_integer(*big_);
+}
+
+mpz_class mpz_from_int(std::int64_t value) {
+  mpz_class z;
+  mpz_set_si(z.get_mpz_t(), value);
+  return z;
+}
+
+bool fits_int64(const mpz_class& value) noexcept { return mpz_fits_slong_p(value.get_mpz_t()) != 0; }
+
+std::optional<mpq_class> canonical_rational(const Expression& e) {
+  const mpq_class& value = e.rational_value();
+  if (sgn(value.get_den()) == 0) return std::nullopt;
+  if (value.get_den() == 1) return value;
+  mpq_class copy = value;
+  copy.canonicalize();
+  return copy;
+}
+
+std::optional<double> rational_to_double(const mpq_class& value) noexcept {
+  const mpz_class& den = value.get_den();
+  if (sgn(den) == 0) return std::nullopt;
+  const mpz_class& num = value.get_num();
+  if (sgn(num) == 0) return 0.0;
+  // Scale so that the integer quotient holds at least 66 significant bits,
+  // fold the remainder into a sticky bit and round once.
+  const long num_bits = static_cast<long>(mpz_sizeinbase(num.get_mpz_t(), 2));
+  const long den_bits = static_cast<long>(mpz_sizeinbase(den.get_mpz_t(), 2));
+  const long shift = 66 - (num_bits - den_bits);
+  mpz_class scaled_num = abs(num), scaled_den = abs(den);
+  if (shift > 0) scaled_num <<= static_cast<mp_bitcnt_t>(shift);
+  else scaled_den <<= static_cast<mp_bitcnt_t>(-shift);
+  mpz_class quotient, remainder;
+  mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), scaled_num.get_mpz_t(), scaled_den.get_mpz_t());
+  if (sgn(remainder) != 0) quotient |= 1;
+  const double magnitude = Number::big_integer(quotient).to_float();
+  const long exponent = -shift;
+  double result;
+  if (exponent > 2000) result = std::numeric_limits<double>::infinity();
+  else if (exponent < -2200) result = 0.0;
+  else result = std::ldexp(magnitude, static_cast<int>(exponent));
+  return (sgn(num) < 0) != (sgn(den) < 0) ? -result : result;
+}
+
+bool exact_power_within_bound(const mpz_class& base, std::uint64_t exponent) noexcept {
+  if (exponent == 0 || sgn(base) == 0) return true;
+  long scale = 0;
+  const double mantissa = std::fabs(mpz_get_d_2exp(&scale, base.get_mpz_t()));
+  const double bits_per_factor = std::log2(mantissa) + static_cast<double>(scale);
+  return bits_per_factor * static_cast<double>(exponent) <= kMaxExactPowerBits;
+}
+
+}  // namespace quorvane

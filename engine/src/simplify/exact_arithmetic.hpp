@@ -1,0 +1,53 @@
+#pragma once
+// Exact number arithmetic for the canonical constructors: integer totals
+// that widen to arbitrary precision instead of overflowing, rationals read
+// safely from any Number, and the size bound of exact powers.
+#include <cstdint>
+#include <optional>
+
+#include <gmpxx.h>
+
+#include "core/expression.hpp"
+
+namespace quorvane {
+
+// Exact integer powers whose result would exceed this many bits are left
+// as unevaluated powers.
+inline constexpr double kMaxExactPowerBits = 1'000'000;
+
+// An integer that stays in 64 bits while it fits and continues in GMP when
+// a sum or product would overflow.
+class ExactInteger {
+ public:
+  explicit ExactInteger(std::int64_t value) noexcept : small_(value) {}
+
+  void add(std::int64_t value);
+  void multiply(std::int64_t value);
+
+  bool is_small() const noexcept { return !big_.has_value(); }
+  bool equals(std::int64_t value) const noexcept { return is_small() && small_ == value; }
+  bool is_zero() const noexcept { return equals(0); }
+  double to_double() const noexcept;
+  mpz_class to_mpz() const;
+  // Integer when the value fits 64 bits, else BigInteger.
+  Expression to_expression() const;
+
+ private:
+  std::int64_t small_;
+  std::optional<mpz_class> big_;
+};
+
+mpz_class mpz_from_int(std::int64_t value);
+bool fits_int64(const mpz_class& value) noexcept;
+
+// The value of a Rational expression in lowest terms; none when its
+// denominator is zero (only a directly built rational can hold one).
+std::optional<mpq_class> canonical_rational(const Expression& e);
+
+// The nearest double of a rational; none for a zero denominator.
+std::optional<double> rational_to_double(const mpq_class& value) noexcept;
+
+// |base|^exponent stays within kMaxExactPowerBits.
+bool exact_power_within_bound(const mpz_class& base, std::uint64_t exponent) noexcept;
+
+}  // namespace quorvane

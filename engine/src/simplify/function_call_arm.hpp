@@ -1,0 +1,14 @@
+#pragma once
+// The value of a function call whose arguments are already simplified,
+// asked of the function evaluation: a value for the call, or the call
+// itself with these arguments.
+#include <string_view>
+#include <vector>
+
+#include "core/expression.hpp"
+
+namespace quorvane {
+
+Expression simplify_function_call(std::string_view name, std::vector<Expression> simplified_args);
+
+}  // namespace quorvane

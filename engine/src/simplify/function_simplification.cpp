@@ -1,0 +1,32 @@
+#include "simplify/function_simplification.hpp"
+
+#include <vector>
+
+#include "simplify/function_call_arm.hpp"
+#include "simplify/simplify_dispatch.hpp"
+
+namespace quorvane {
+
+namespace {
+
+// The argument x of exp(ln x), exp(log x), ln(exp x) or log(exp x).
+const Expression* inverse_pair_argument(std::string_view name, const std::vector<Expression>& args) {
+  if (args.size() != 1 || !args[0].is_function() || args[0].function_args().size() != 1) return nullptr;
+  const std::string& inner = args[0].function_name();
+  const bool exp_of_log = name == "exp" && (inner == "ln" || inner == "log");
+  const bool log_of_exp = (name == "ln" || name == "log") && inner == "exp";
+  return exp_of_log || log_of_exp ? &args[0].function_args()[0] : nullptr;
+}
+
+}  // namespace
+
+Expression simplify_function(std::string_view name, std::span<const Expression> args) {
+  if (args.empty()) return Expression::function(name, {});
+  std::vector<Expression> simplified;
+  simplified.reserve(args.size());
+  for (const Expression& a : args) simplified.push_back(simplify_in_scope(a));
+  if (const Expression* inner = inverse_pair_argument(name, simplified)) return *inner;
+  return simplify_function_call(name, std::move(simplified));
+}
+
+}  // namespace quorvane

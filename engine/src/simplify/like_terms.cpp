@@ -1,0 +1,89 @@
+#include "simplify/like_terms.hpp"
+
+#include <string>
+#include <functional>
+#include <unordered_map>
+
+namespace quorvane {
+
+namespace {
+
+// Printable ASCII shows unchanged or through an injective escape; other
+// bytes may be replaced, so two names could share one text.
+bool plain_name(std::string_view name) noexcept {
+  for (unsigned char c : name)
+    if (c < 0x20 || c > 0x7e) return false;
+  return true;
+}
+
+
+}  // namespace
+
+void split_coefficient(const Expression& term, Expression& coefficient, Expression& rest) {
+  if (term.is_mul()) {
+    const auto factors = term.operands();
+    if (factors.size() >= 2 && factors[0].is_number()) {
+      coefficient = factors[0];
+      rest = factors.size() == 2 ? factors[1] : Expression::raw_mul({factors.begin() + 1, factors.end()});
+      return;
+    }
+  }
+  coefficient = Expression::integer(1);
+  rest = term;
+}
+
+// Floats (NaN, the sign of zero) and the special forms whose equality
+// differs from their text are excluded; everything else prints each
+// structural difference.
+bool debug_text_is_structural(const Expression& e) {
+  std::vector<const Expression*> stack{&e};
+  while (!stack.empty()) {
+    const Expression* x = stack.back();
+    stack.pop_back();
+    switch (x->kind()) {
+      case ExprKind::Number:
+        if (x->is_float()) return false;
+        break;
+      case ExprKind::Symbol:
+        if (!plain_name(x->symbol_name())) return false;
+        break;
+      case ExprKind::Constant: break;
+      case ExprKind::Add:
+      case ExprKind::Mul:
+      case ExprKind::Set:
+        for (const Expression& c : x->operands()) stack.push_back(&c);
+        break;
+      case ExprKind::Pow:
+        stack.push_back(&x->base());
+        stack.push_back(&x->exponent());
+        break;
+      case ExprKind::Function:
+        if (!plain_name(x->function_name())) return false;
+        for (const Expression& c : x->function_args()) stack.push_back(&c);
+        break;
+      default: return false;
+    }
+  }
+  return true;
+}
+
+std::vector<LikeTermGroup> group_like_terms(std::span<const Expression> terms) {
+  std::vector<LikeTermGroup> groups;
+  // Rests whose texts follow their structure are found by hash and
+  // structural equality; the others by their texts. A rest of one kind
+  // never has the text of a rest of the other kind.
+  std::unordered_map<Expression, std::size_t, ExpressionHash, std::equal_to<>> by_structure;
+  std::unordered_map<std::string, std::size_t> by_text;
+  for (const Expression& term : terms) {
+    Expression coefficient, rest;
+    split_coefficient(term, coefficient, rest);
+    std::size_t index = groups.size();
+    if (debug_text_is_structural(rest)) index = by_structure.try_emplace(rest, index).first->second;
+    else index = by_text.try_emplace(rest.fmt_debug(), index).first->second;
+    if (index == groups.size()) groups.push_back({std::move(rest), {}});
+    groups[index].coefficients.push_back(std::move(coefficient));
+  }
+  return groups;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,51 @@
+#include "simplify/power_combining.hpp"
+
+#include <functional>
+#include <unordered_map>
+
+#include "simplify/powers.hpp"
+#include "simplify/sums.hpp"
+
+namespace quorvane {
+
+namespace {
+
+struct PowerGroup {
+  Expression base;
+  std::vector<Expression> exponents;
+};
+
+
+}  // namespace
+
+std::vector<Expression> combine_like_powers(std::vector<Expression> factors) {
+  std::vector<Expression> result;
+  std::vector<PowerGroup> groups;
+  // Structural equality with its consistent hash finds the same group as a
+  // linear search would.
+  std::unordered_map<Expression, std::size_t, ExpressionHash, std::equal_to<>> group_of;
+  for (Expression& f : factors) {
+    if (f.is_number()) {
+      result.push_back(std::move(f));
+      continue;
+    }
+    Expression base = f.is_pow() ? f.base() : f;
+    Expression exponent = f.is_pow() ? f.exponent() : Expression::integer(1);
+    auto [it, inserted] = group_of.try_emplace(base, groups.size());
+    if (inserted) groups.push_back({std::move(base), {}});
+    groups[it->second].exponents.push_back(std::move(exponent));
+  }
+  for (PowerGroup& g : groups) {
+    if (g.exponents.size() == 1) {
+      if (g.exponents[0].is_integer(1)) result.push_back(std::move(g.base));
+      else result.push_back(simplify_power(g.base, g.exponents[0]));
+      continue;
+    }
+    Expression total = simplify_addition(g.exponents);
+    if (total.is_integer(1)) result.push_back(std::move(g.base));
+    else result.push_back(simplify_power(g.base, total));
+  }
+  return result;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,127 @@
+#include "simplify/powers.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "simplify/exact_arithmetic.hpp"
+#include "simplify/products.hpp"
+#include "simplify/simplify_dispatch.hpp"
+#include "simplify/simplify_scope.hpp"
+
+namespace quorvane {
+
+namespace {
+
+Expression undefined_call() { return Expression::function("undefined", {}); }
+
+// f^g in 64 bits by square and multiply; none on overflow.
+std::optional<std::int64_t> checked_power(std::int64_t f, std::uint64_t g) {
+  std::int64_t result = 1, square = f;
+  while (g != 0) {
+    if ((g & 1) && __builtin_mul_overflow(result, square, &result)) return std::nullopt;
+    g >>= 1;
+    if (g != 0 && __builtin_mul_overflow(square, square, &square)) return std::nullopt;
+  }
+  return result;
+}
+
+std::uint64_t magnitude(std::int64_t g) noexcept {
+  return g < 0 ? static_cast<std::uint64_t>(-(g + 1)) + 1 : static_cast<std::uint64_t>(g);
+}
+
+// |x|^n with its sign, exactly; none beyond the size bound.
+std::optional<mpz_class> exact_power(const mpz_class& x, std::uint64_t n) {
+  if (!exact_power_within_bound(x, n)) return std::nullopt;
+  mpz_class result;
+  mpz_pow_ui(result.get_mpz_t(), x.get_mpz_t(), n);
+  return result;
+}
+
+std::optional<Expression> integer_base_power(std::int64_t f, std::int64_t g) {
+  if (g > 0) {
+    if (std::optional<std::int64_t> small = checked_power(f, static_cast<std::uint64_t>(g)))
+      return Expression::integer(*small);
+    std::optional<mpz_class> big = exact_power(mpz_from_int(f), static_cast<std::uint64_t>(g));
+    if (!big) return std::nullopt;
+    return Expression::big_rational(mpq_class(*big));
+  }
+  // g < 0 and f is neither 0 nor 1: the reduced 1 / f^|g|.
+  std::optional<mpz_class> den = exact_power(mpz_from_int(f), magnitude(g));
+  if (!den) return std::nullopt;
+  mpq_class q(mpz_class(1), *den);
+  q.canonicalize();
+  return Expression::big_rational(std::move(q));
+}
+
+std::optional<Expression> rational_base_power(const Expression& base, std::int64_t g) {
+  std::optional<mpq_class> q = canonical_rational(base);
+  if (!q) return std::nullopt;
+  if (g == -1) {
+    // The reciprocal of zero has no value.
+    if (sgn(*q) == 0) return undefined_call();
+    mpq_class r(q->get_den(), q->get_num());
+    r.canonicalize();
+    return Expression::big_rational(std::move(r));
+  }
+  if (g <= 0) return std::nullopt;
+  const auto n = static_cast<std::uint64_t>(g);
+  std::optional<mpz_class> num = exact_power(q->get_num(), n);
+  std::optional<mpz_class> den = num ? exact_power(q->get_den(), n) : std::nullopt;
+  if (!den) return std::nullopt;
+  mpq_class r(*num, *den);
+  r.canonicalize();
+  return Expression::big_rational(std::move(r));
+}
+
+std::optional<Expression> power_of_product(const Expression& product, const Expression& e) {
+  const auto factors = product.operands();
+  if (!std::all_of(factors.begin(), factors.end(), [](const Expression& f) { return f.is_commutative(); }))
+    return std::nullopt;
+  std::vector<Expression> powers;
+  powers.reserve(factors.size());
+  for (const Expression& f : factors) powers.push_back(simplify_power(f, e));
+  return simplify_multiplication(powers);
+}
+
+std::optional<Expression> rewrite_power(const Expression& b, const Expression& e) {
+  const bool integer_exponent = e.is_integer();
+  const std::int64_t g = integer_exponent ? e.integer_value() : 0;
+  if (b.is_integer()) {
+    const std::int64_t f = b.integer_value();
+    if (f == 1) return Expression::integer(1);
+    if (!integer_exponent) return std::nullopt;
+    if (f == 0) {
+      if (g > 0) return Expression::integer(0);
+      if (g == -1) return undefined_call();
+      return std::nullopt;
+    }
+    return integer_base_power(f, g);
+  }
+  if (b.is_rational()) return integer_exponent ? rational_base_power(b, g) : std::nullopt;
+  if (b.is_mul()) return integer_exponent && g > 0 ? power_of_product(b, e) : std::nullopt;
+  if (b.is_pow()) {
+    const Expression exponents[] = {b.exponent(), e};
+    return Expression::raw_pow(b.base(), simplify_multiplication(exponents));
+  }
+  if (b.is_function("sqrt") && b.function_args().size() == 1 && e.is_integer(2)) return b.function_args()[0];
+  return std::nullopt;
+}
+
+Expression canonical_power(const Expression& base, const Expression& exponent) {
+  Expression b = simplify_in_scope(base);
+  Expression e = simplify_in_scope(exponent);
+  if (e.is_integer(1)) return b;
+  if (e.is_integer(0)) return Expression::integer(1);
+  if (std::optional<Expression> r = rewrite_power(b, e)) return std::move(*r);
+  return Expression::raw_pow(std::move(b), std::move(e));
+}
+
+}  // namespace
+
+Expression simplify_power(const Expression& base, const Expression& exponent) {
+  return run_simplifier(
+      std::max(base.depth(), exponent.depth()) + 1, [&] { return canonical_power(base, exponent); },
+      [&] { return Expression::raw_pow(base, exponent); });
+}
+
+}  // namespace quorvane

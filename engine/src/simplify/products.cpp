@@ -1,0 +1,134 @@
+#include "simplify/products.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "matrices/operations/core_matrix_ops.hpp"
+#include "simplify/binary_product.hpp"
+#include "simplify/canonical_order.hpp"
+#include "simplify/numeric_accumulator.hpp"
+#include "simplify/power_combining.hpp"
+#include "simplify/simplify_dispatch.hpp"
+#include "simplify/simplify_scope.hpp"
+#include "simplify/sums.hpp"
+
+namespace quorvane {
+
+namespace {
+
+// Re-entries of a two-factor product whose sum factor collapsed; beyond
+// this the general path is taken, so no chain of rewrites can recurse
+// without end.
+constexpr int kMaxCollapsedSumReentries = 64;
+thread_local int t_collapsed_sum_reentries = 0;
+
+// Nested products are flattened depth first in their order; every other
+// factor is simplified (and not flattened again).
+std::vector<Expression> flatten_factors(std::span<const Expression> factors) {
+  std::vector<Expression> out;
+  std::vector<std::pair<std::span<const Expression>, std::size_t>> queue{{factors, 0}};
+  while (!queue.empty()) {
+    auto& [list, next] = queue.back();
+    if (next == list.size()) {
+      queue.pop_back();
+      continue;
+    }
+    const Expression& factor = list[next++];
+    if (factor.is_mul()) queue.push_back({factor.operands(), 0});
+    else out.push_back(simplify_in_scope(factor));
+  }
+  return out;
+}
+
+bool all_commutative(const std::vector<Expression>& items) {
+  return std::all_of(items.begin(), items.end(), [](const Expression& e) { return e.is_commutative(); });
+}
+
+Expression canonical_product(std::span<const Expression> factors);
+
+Expression reenter_with(const Expression& a, const Expression& b) {
+  const Expression pair[] = {a, b};
+  ++t_collapsed_sum_reentries;
+  Expression result = canonical_product(pair);
+  --t_collapsed_sum_reentries;
+  return result;
+}
+
+// A sum factor that re-simplifies to a non-sum makes the product start over.
+std::optional<Expression> collapse_sum_factor(const Expression& a, const Expression& b) {
+  if (t_collapsed_sum_reentries >= kMaxCollapsedSumReentries) return std::nullopt;
+  if (b.is_add()) {
+    Expression s = simplify_addition(b.operands());
+    if (s.is_add()) return std::nullopt;
+    return reenter_with(a, s);
+  }
+  if (a.is_add()) {
+    Expression s = simplify_addition(a.operands());
+    if (s.is_add()) return std::nullopt;
+    return reenter_with(s, b);
+  }
+  return std::nullopt;
+}
+
+Expression general_product(std::vector<Expression>& factors) {
+  if (factors.size() > 2 && std::all_of(factors.begin(), factors.end(), [](const Expression& f) { return f.is_integer(); })) {
+    ExactInteger product(1);
+    for (const Expression& f : factors) product.multiply(f.integer_value());
+    return product.to_expression();
+  }
+  const bool undefined_marker =
+      std::any_of(factors.begin(), factors.end(), [](const Expression& f) { return f.is_function("undefined"); });
+
+  NumericAccumulator numbers(NumericAccumulator::Operation::Product);
+  std::vector<Expression> others;
+  for (Expression& f : factors) {
+    if (!numbers.absorb(f)) others.push_back(std::move(f));
+    else if (!undefined_marker && numbers.product_is_zero()) return Expression::integer(0);
+  }
+  std::optional<Expression> coefficient = numbers.product_coefficient();
+
+  if (others.empty()) return coefficient ? std::move(*coefficient) : Expression::integer(1);
+  if (others.size() == 1) {
+    Expression g = simplify_in_scope(others[0]);
+    if (!coefficient) return g;
+    return Expression::raw_mul({std::move(*coefficient), std::move(g)});
+  }
+  std::vector<Expression> list;
+  list.reserve(others.size() + 1);
+  if (coefficient) list.push_back(std::move(*coefficient));
+  for (const Expression& f : others) list.push_back(simplify_in_scope(f));
+  if (all_commutative(list)) {
+    list = combine_like_powers(std::move(list));
+    sort_canonical(list);
+  }
+  if (list.empty()) return Expression::integer(1);
+  if (list.size() == 1) return std::move(list[0]);
+  return Expression::raw_mul(std::move(list));
+}
+
+Expression canonical_product(std::span<const Expression> factors) {
+  if (factors.size() == 1) return factors[0];
+  if (factors.empty()) return Expression::integer(1);
+  std::vector<Expression> simplified = flatten_factors(factors);
+  if (simplified.size() == 2) {
+    const Expression& a = simplified[0];
+    const Expression& b = simplified[1];
+    if (std::optional<Expression> r = try_simplify_binary(a, b)) return std::move(*r);
+    if (a.is(ExprKind::Matrix) && b.is(ExprKind::Matrix)) {
+      auto product = CoreMatrixOps::multiply(a.matrix_data(), b.matrix_data());
+      if (product.ok()) return Expression::matrix(std::move(product).value());
+    }
+    if (std::optional<Expression> r = collapse_sum_factor(a, b)) return std::move(*r);
+  }
+  return general_product(simplified);
+}
+
+}  // namespace
+
+Expression simplify_multiplication(std::span<const Expression> factors) {
+  return run_simplifier(
+      list_depth(factors), [&] { return canonical_product(factors); },
+      [&] { return Expression::raw_mul({factors.begin(), factors.end()}); });
+}
+
+}  // namespace quorvane

@@ -1,0 +1,12 @@
+#pragma once
+// The variant dispatch of `simplify`, for the canonical constructors that
+// simplify their operands inside one simplifier call.
+#include "core/expression.hpp"
+
+namespace quorvane {
+
+// Expression::simplify without the entry checks (depth bound, stack, memo
+// scope); only for use inside a running simplifier call.
+Expression simplify_in_scope(const Expression& e);
+
+}  // namespace quorvane

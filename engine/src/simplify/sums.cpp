@@ -1,0 +1,166 @@
+#include "simplify/sums.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "matrices/operations/core_matrix_ops.hpp"
+#include "simplify/canonical_order.hpp"
+#include "simplify/like_terms.hpp"
+#include "simplify/numeric_accumulator.hpp"
+#include "simplify/products.hpp"
+#include "simplify/simplify_dispatch.hpp"
+#include "simplify/simplify_scope.hpp"
+
+namespace quorvane {
+
+namespace {
+
+// Nested sums are flattened depth first in their order; a number times a
+// sum is distributed over the terms of that sum.
+std::vector<Expression> flatten_summands(std::span<const Expression> terms) {
+  std::vector<Expression> flat;
+  std::vector<std::pair<std::span<const Expression>, std::size_t>> queue{{terms, 0}};
+  while (!queue.empty()) {
+    auto& [list, next] = queue.back();
+    if (next == list.size()) {
+      queue.pop_back();
+      continue;
+    }
+    const Expression& term = list[next++];
+    if (term.is_add()) {
+      queue.push_back({term.operands(), 0});
+      continue;
+    }
+    if (term.is_mul() && term.operands().size() == 2) {
+      const auto f = term.operands();
+      const int number_at = f[0].is_number() && f[1].is_add() ? 0 : f[1].is_number() && f[0].is_add() ? 1 : -1;
+      if (number_at >= 0) {
+        const Expression& number = f[number_at];
+        for (const Expression& t : f[1 - number_at].operands()) {
+          const Expression pair[] = {number, t};
+          flat.push_back(simplify_multiplication(pair));
+        }
+        continue;
+      }
+    }
+    flat.push_back(term);
+  }
+  return flat;
+}
+
+Expression simplify_summand(const Expression& summand) {
+  return summand.is_add() ? summand : simplify_in_scope(summand);
+}
+
+// sin(a)^2 or cos(a)^2 with an Integer 2 exponent: +1 / -1, else 0.
+int trig_square_kind(const Expression& e) {
+  if (!e.is_pow() || !e.exponent().is_integer(2)) return 0;
+  const Expression& base = e.base();
+  if (!base.is_function() || base.function_args().size() != 1) return 0;
+  if (base.function_name() == "sin") return 1;
+  if (base.function_name() == "cos") return -1;
+  return 0;
+}
+
+// The first pair i < j (by i, then j) of a square of sine and a square of
+// cosine with structurally equal arguments.
+std::optional<std::pair<std::size_t, std::size_t>> find_pythagorean_pair(const std::vector<Expression>& terms) {
+  // Candidates by kind, keyed on the hash of their argument, positions
+  // ascending.
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> sines, cosines;
+  std::vector<std::size_t> candidates;
+  for (std::size_t i = 0; i < terms.size(); ++i) {
+    const int kind = trig_square_kind(terms[i]);
+    if (kind == 0) continue;
+    (kind > 0 ? sines : cosines)[terms[i].base().function_args()[0].hash()].push_back(i);
+    candidates.push_back(i);
+  }
+  if (sines.empty() || cosines.empty()) return std::nullopt;
+  for (std::size_t i : candidates) {
+    const Expression& arg = terms[i].base().function_args()[0];
+    const auto& partners = trig_square_kind(terms[i]) > 0 ? cosines : sines;
+    auto it = partners.find(arg.hash());
+    if (it == partners.end()) continue;
+    for (std::size_t j : it->second)
+      if (j > i && terms[j].base().function_args()[0] == arg) return std::pair{i, j};
+  }
+  return std::nullopt;
+}
+
+// Rebuilds each group of like terms into at most one term.
+void append_groups(std::span<const Expression> terms, std::vector<Expression>& out) {
+  for (LikeTermGroup& group : group_like_terms(terms)) {
+    if (group.coefficients.size() == 1) {
+      Expression& c = group.coefficients[0];
+      if (c.is_integer(1)) out.push_back(std::move(group.rest));
+      else out.push_back(Expression::raw_mul({std::move(c), std::move(group.rest)}));
+      continue;
+    }
+    Expression s = simplify_addition(group.coefficients);
+    if (s.is_integer(0) || (s.is_float() && s.float_value() == 0.0)) continue;
+    if (s.is_integer(1)) out.push_back(std::move(group.rest));
+    else out.push_back(Expression::raw_mul({std::move(s), std::move(group.rest)}));
+  }
+}
+
+bool all_commutative(const std::vector<Expression>& items) {
+  return std::all_of(items.begin(), items.end(), [](const Expression& e) { return e.is_commutative(); });
+}
+
+Expression canonical_sum(std::vector<Expression> terms) {
+  // A Pythagorean pair restarts the whole sum on the remaining terms and 1.
+  for (;;) {
+    if (terms.empty()) return Expression::integer(0);
+    std::vector<Expression> flat = flatten_summands(terms);
+
+    if (flat.size() == 2 && flat[0].is(ExprKind::Matrix) && flat[1].is(ExprKind::Matrix)) {
+      auto sum = CoreMatrixOps::add(flat[0].matrix_data(), flat[1].matrix_data());
+      if (sum.ok()) return Expression::matrix(std::move(sum).value());
+    }
+    if (flat.empty()) return Expression::integer(0);
+
+    NumericAccumulator numbers(NumericAccumulator::Operation::Sum);
+    std::vector<Expression> kept;
+    for (const Expression& summand : flat) {
+      Expression value = simplify_summand(summand);
+      if (!numbers.absorb(value)) kept.push_back(std::move(value));
+    }
+    std::optional<Expression> total = numbers.sum_total();
+    if (kept.empty()) return total ? std::move(*total) : Expression::integer(0);
+    if (kept.size() == 1) {
+      if (!total) return std::move(kept[0]);
+      return Expression::raw_add({std::move(*total), std::move(kept[0])});
+    }
+
+    std::vector<Expression> out;
+    if (total) out.push_back(std::move(*total));
+    append_groups(kept, out);
+
+    if (auto pair = find_pythagorean_pair(out)) {
+      std::vector<Expression> rest;
+      rest.reserve(out.size() - 1);
+      for (std::size_t k = 0; k < out.size(); ++k)
+        if (k != pair->first && k != pair->second) rest.push_back(std::move(out[k]));
+      rest.push_back(Expression::integer(1));
+      terms = std::move(rest);
+      continue;
+    }
+
+    if (out.empty()) return Expression::integer(0);
+    if (out.size() == 1) return std::move(out[0]);
+    if (all_commutative(out)) sort_canonical(out);
+    return Expression::raw_add(std::move(out));
+  }
+}
+
+}  // namespace
+
+Expression simplify_addition(std::span<const Expression> terms) {
+  return run_simplifier(
+      list_depth(terms), [&] { return canonical_sum({terms.begin(), terms.end()}); },
+      [&] { return Expression::raw_add({terms.begin(), terms.end()}); });
+}
+
+}  // namespace quorvane

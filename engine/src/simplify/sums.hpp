@@ -1,0 +1,13 @@
+#pragma once
+// The canonical sum: flattening, one numeric total, like terms combined by
+// their coefficients, sin²+cos² pairs replaced by 1, and the canonical order
+// when every term commutes.
+#include <span>
+
+#include "core/expression.hpp"
+
+namespace quorvane {
+
+Expression simplify_addition(std::span<const Expression> terms);
+
+}  // namespace quorvane

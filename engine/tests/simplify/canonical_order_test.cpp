@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "builders.hpp"
+#include "simplify/canonical_order.hpp"
+#include "simplify/like_terms.hpp"
+
+using namespace quorvane;
+using namespace quorvane::testing;
+
+namespace {
+
+struct OrderCase {
+  const char* what;
+  Expression a, b;
+  Ordering expected;
+};
+
+TEST(CanonicalOrder, Cases) {
+  const Expression nan = flt(std::nan(""));
+  const std::vector<OrderCase> cases = {
+      {"number before symbol", num(5), sym("a"), Ordering::Less},
+      {"integer and float equal", num(2), flt(2.0), Ordering::Equal},
+      {"big integer sorts as zero", big("100000000000000000000"), num(0), Ordering::Equal},
+      {"big integer below one", big("100000000000000000000"), num(1), Ordering::Less},
+      {"big integer above minus one", big("100000000000000000000"), num(-1), Ordering::Greater},
+      {"NaN equal to numbers", nan, num(3), Ordering::Equal},
+      {"half before one", rat(1, 2), num(1), Ordering::Less},
+      {"shorter name first", sym("x"), sym("xy"), Ordering::Less},
+      {"byte order", sym("X"), sym("a"), Ordering::Less},
+      {"symbol type ignored", sym("x"), msym("x"), Ordering::Equal},
+      {"sums by first term", radd({sym("x"), sym("y")}), radd({sym("x"), sym("z")}), Ordering::Equal},
+      {"empty sum first", radd({}), radd({sym("x"), sym("y")}), Ordering::Less},
+      {"fewer arguments first", call("f", {sym("x")}), call("f", {sym("x"), sym("y")}), Ordering::Less},
+      {"function names", call("f", {sym("x")}), call("g", {sym("x")}), Ordering::Less},
+      {"noncommutative arguments tie", call("f", {msym("A")}), call("f", {msym("B")}), Ordering::Equal},
+      {"power before call", rpow(sym("x"), num(2)), call("sin", {sym("x")}), Ordering::Less},
+      {"call before product", call("sin", {sym("x")}), rmul({num(2), sym("x")}), Ordering::Less},
+      {"product before sum", rmul({num(2), sym("x")}), radd({sym("a"), sym("b")}), Ordering::Less},
+      {"power before set", rpow(sym("x"), num(2)), Expression::set({sym("x")}), Ordering::Less},
+      {"power texts", rpow(sym("x"), num(10)), rpow(sym("x"), num(2)), Ordering::Less},
+      {"bases first", rpow(sym("x"), num(2)), rpow(sym("y"), num(2)), Ordering::Less},
+      {"constant before power", Expression::pi(), rpow(sym("x"), num(2)), Ordering::Less},
+  };
+  for (const OrderCase& c : cases) {
+    EXPECT_EQ(expression_order(c.a, c.b), c.expected) << c.what;
+    const Ordering flipped = static_cast<Ordering>(-static_cast<int>(c.expected));
+    EXPECT_EQ(expression_order(c.b, c.a), flipped) << c.what << " (swapped)";
+  }
+}
+
+TEST(CanonicalOrder, SortIsStableAndSafeWithInconsistentOrders) {
+  std::vector<Expression> items = {sym("y"), flt(2.0), num(2), sym("x"), rat(1, 2)};
+  sort_canonical(items);
+  EXPECT_EQ(text(Expression::raw_add(items)), text(radd({rat(1, 2), flt(2.0), num(2), sym("x"), sym("y")})));
+
+  // NaN is equal to every number while the others are ordered: any
+  // arrangement will do, but every element must stay exactly once.
+  for (std::size_t n : {5u, 21u, 300u}) {
+    std::vector<Expression> mixed;
+    for (std::size_t i = 0; i < n; ++i)
+      mixed.push_back(i % 3 == 0 ? flt(std::nan("")) : num(static_cast<std::int64_t>((i * 7919) % 101)));
+    sort_canonical(mixed);
+    ASSERT_EQ(mixed.size(), n);
+    EXPECT_EQ(std::count_if(mixed.begin(), mixed.end(), [](const Expression& e) { return e.is_float(); }),
+              static_cast<std::ptrdiff_t>((n + 2) / 3));
+  }
+}
+
+// ---- The fast paths against plain debug-text comparison
+
+// The order as written, with every rank-2 tie decided by materialised texts.
+Ordering reference_order(const Expression& a, const Expression& b) {
+  auto rank = [](const Expression& e) {
+    switch (e.kind()) {
+      case ExprKind::Number: return 0;
+      case ExprKind::Symbol: return 1;
+      case ExprKind::Function: return 3;
+      case ExprKind::Mul: return 4;
+      case ExprKind::Add: return 5;
+      default: return 2;
+    }
+  };
+  auto from = [](int c) { return c < 0 ? Ordering::Less : c > 0 ? Ordering::Greater : Ordering::Equal; };
+  if (rank(a) != rank(b)) return from(rank(a) - rank(b));
+  switch (rank(a)) {
+    case 0: return expression_order(a, b);  // numeric, no texts involved
+    case 1: return from(a.symbol_name().compare(b.symbol_name()));
+    case 3: {
+      if (int c = a.function_name().compare(b.function_name())) return from(c);
+      const auto xa = a.function_args(), xb = b.function_args();
+      auto commute = [](const Expression& x) { return x.is_commutative(); };
+      if (!std::all_of(xa.begin(), xa.end(), commute) || !std::all_of(xb.begin(), xb.end(), commute))
+        return Ordering::Equal;
+      for (std::size_t i = 0; i < std::min(xa.size(), xb.size()); ++i)
+        if (Ordering o = reference_order(xa[i], xb[i]); o != Ordering::Equal) return o;
+      return from(static_cast<int>(xa.size()) - static_cast<int>(xb.size()));
+    }
+    case 4:
+    case 5: {
+      const auto la = a.operands(), lb = b.operands();
+      if (la.empty() || lb.empty()) return from(static_cast<int>(!la.empty()) - static_cast<int>(!lb.empty()));
+      return reference_order(la[0], lb[0]);
+    }
+    default: return from(a.fmt_debug().compare(b.fmt_debug()));
+  }
+}
+
+// Small random trees full of the cases where texts and structure part ways:
+// NaN and signed zeros, names that print alike, matrices, shared subtrees.
+class TreeMaker {
+ public:
+  explicit TreeMaker(unsigned seed) : rng_(seed) {}
+
+  Expression make(int depth) {
+    const int choice = pick(depth <= 0 ? 6 : 13);
+    switch (choice) {
+      case 0: return num(pick(4) - 1);
+      case 1: {
+        const double floats[] = {0.0, -0.0, std::nan(""), -std::nan(""), 1.5, 2.0};
+        return flt(floats[pick(6)]);
+      }
+      case 2: return Expression::big_rational(mpq_class(pick(3) + 1, pick(2) + 1));  // may be unreduced
+      case 3: {
+        const char* names[] = {"x", "y", "a\xff", "a\xfe", "a\xEF\xBF\xBD", "x\"q"};
+        return sym(names[pick(6)]);
+      }
+      case 4: return Expression::constant(pick(2) ? MathConstant::Pi : MathConstant::E);
+      case 5: return msym("x");
+      case 6: return rpow(make(depth - 1), make(depth - 1));
+      case 7: return rmul({num(pick(3) + 1), make(depth - 1)});
+      case 8: return rmul({num(2), make(depth - 1), make(depth - 1)});
+      case 9: return radd({make(depth - 1), make(depth - 1)});
+      case 10: return call(pick(2) ? "f" : "g", {make(depth - 1)});
+      case 11: return Expression::set({make(depth - 1)});
+      default: return Expression::matrix({{make(depth - 1)}});
+    }
+  }
+
+ private:
+  int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+  std::mt19937 rng_;
+};
+
+TEST(CanonicalOrder, FastComparisonMatchesTextComparison) {
+  TreeMaker maker(7);
+  for (int i = 0; i < 4000; ++i) {
+    const Expression a = maker.make(3), b = maker.make(3);
+    ASSERT_EQ(expression_order(a, b), reference_order(a, b)) << text(a) << " vs " << text(b);
+    ASSERT_EQ(expression_order(a, a), reference_order(a, a)) << text(a);
+  }
+}
+
+TEST(CanonicalOrder, FastSortMatchesTextSort) {
+  TreeMaker maker(11);
+  for (int round = 0; round < 200; ++round) {
+    std::vector<Expression> items;
+    for (int i = 0; i < 3 + round % 40; ++i) {
+      Expression e = maker.make(2);
+      if (e.is_commutative() && text(e).find("NaN") == std::string::npos) items.push_back(e);
+    }
+    std::vector<Expression> expected = items;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const Expression& x, const Expression& y) { return reference_order(x, y) == Ordering::Less; });
+    sort_canonical(items);
+    ASSERT_EQ(text(Expression::raw_add(items)), text(Expression::raw_add(expected)));
+  }
+}
+
+TEST(LikeTerms, GroupingMatchesTextKeys) {
+  TreeMaker maker(23);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<Expression> terms;
+    for (int i = 0; i < 2 + round % 25; ++i) terms.push_back(maker.make(2));
+    // Repeat some terms so that groups form.
+    for (int i = 0; i < 5; ++i) terms.push_back(terms[(i * 7 + round) % terms.size()]);
+
+    struct Group {
+      std::string key;
+      std::string rest;
+      std::vector<std::string> coefficients;
+    };
+    std::vector<Group> expected;
+    for (const Expression& t : terms) {
+      Expression c, rest;
+      split_coefficient(t, c, rest);
+      const std::string key = text(rest);
+      auto it = std::find_if(expected.begin(), expected.end(), [&](const Group& g) { return g.key == key; });
+      if (it == expected.end()) expected.push_back({key, key, {text(c)}});
+      else it->coefficients.push_back(text(c));
+    }
+    const std::vector<LikeTermGroup> groups = group_like_terms(terms);
+    ASSERT_EQ(groups.size(), expected.size());
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      ASSERT_EQ(text(groups[g].rest), expected[g].rest);
+      ASSERT_EQ(groups[g].coefficients.size(), expected[g].coefficients.size());
+      for (std::size_t k = 0; k < groups[g].coefficients.size(); ++k)
+        ASSERT_EQ(text(groups[g].coefficients[k]), expected[g].coefficients[k]);
+    }
+  }
+}
+
+}  // namespace
