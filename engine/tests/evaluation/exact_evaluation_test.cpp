@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/evaluation/exact.hpp"
+#include "core/evaluation/numeric.hpp"
 #include "evaluation/expression_printer.hpp"
 
 using namespace quorvane;
@@ -76,6 +77,26 @@ TEST(ExactEvaluation, ToFloat) {
   }
   EXPECT_EQ(try_extract_numeric_value(Expression::rational(1, 2)), 0.5);
   EXPECT_FALSE(try_extract_numeric_value(sym("x")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExactEvaluation, DeepTreesAreEvaluatedOrRefused) {
+  Expression sum = sym("x"), calls = sym("x");
+  for (std::uint32_t i = 1; i < kMaxExpressionDepth; ++i) {
+    sum = Expression::raw_add({num(1), sum});
+    calls = call("f", {calls});
+  }
+  EXPECT_EQ(*evaluate(sum), Expression::add({sym("x"), num(kMaxExpressionDepth - 1)}));
+  EXPECT_TRUE(evaluate(calls));
+  EXPECT_TRUE(eval_numeric(calls));
+  const Expression deeper = call("f", {call("f", {calls})});
+  for (const auto& r : {evaluate(deeper), eval_numeric(deeper)}) {
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().kind(), MathErrorKind::NotImplemented);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/deep_walk.hpp"
 #include "core/evaluation/dispatch.hpp"
 #include "matrices/unified/matrix.hpp"
+#include "simplify/simplify_scope.hpp"
 
 namespace quorvane {
 
@@ -111,7 +112,10 @@ std::optional<double> try_extract_numeric_value(const Expression& e) {
 }
 
 MathResult<Expression> evaluate(const Expression& e) {
-  return walk_on_fitting_stack(e, [&] { return evaluate_node(e); });
+  return bounded_walk(e, "evaluation", [&] {
+    SimplifyScope scope;
+    return evaluate_node(e);
+  });
 }
 
 MathResult<double> evaluate_to_f64(const Expression& e) {

@@ -7,6 +7,7 @@
 #include "core/expression_data.hpp"
 #include "core/zero_one.hpp"
 #include "matrices/unified/matrix.hpp"
+#include "simplify/simplify_scope.hpp"
 
 namespace quorvane {
 
@@ -167,7 +168,10 @@ class NumericEvaluator {
 bool is_number_negative(const Number& n) { return n.sign() < 0; }
 
 MathResult<Expression> eval_numeric(const Expression& e) {
-  return walk_on_fitting_stack(e, [&] { return NumericEvaluator{}(e); });
+  return bounded_walk(e, "numeric evaluation", [&] {
+    SimplifyScope scope;
+    return NumericEvaluator{}(e);
+  });
 }
 
 }  // namespace quorvane
