@@ -121,3 +121,22 @@ TEST(FunctionDispatch, OrthogonalPolynomials) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FunctionDispatch, SimplifyEvaluatesKnownCalls) {
+  const Expression x = sym("x"), y = sym("y");
+  const struct {
+    Expression input, expected;
+  } cases[] = {
+      {call("sqrt", {Expression::raw_add({num(2), num(2)})}), num(2)},
+      {call("chebyshev_t", {num(2), num(3)}), num(17)},
+      {call("log", {num(8), num(2)}), num(3)},
+      {call("sin", {x, y}), call("sin", {x, y})},
+      {call("exp", {call("ln", {x})}), x},
+      {call("exp", {call("log", {x})}), call("exp", {call("log10", {x})})},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.input.simplify(), c.expected) << c.input.fmt_debug();
+}
+
+}  // namespace
