@@ -55,7 +55,9 @@ TEST(FunctionDispatch, RoutesNamesAndRefusesWrongArity) {
   for (const auto& c : cases) {
     const auto got = evaluate_function_dispatch(c.name, c.args);
     ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.name << " with " << c.args.size() << " arguments";
-    if (got) EXPECT_EQ(*got, *c.expected) << c.name << ": " << got->fmt_debug();
+    if (got) {
+      EXPECT_EQ(*got, *c.expected) << c.name << ": " << got->fmt_debug();
+    }
   }
 }
 
@@ -98,7 +100,9 @@ TEST(FunctionDispatch, LogarithmToABase) {
   for (const auto& c : cases) {
     const auto got = evaluate_function_dispatch(c.name, c.args);
     ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.args[0].fmt_debug() << ", " << c.args[1].fmt_debug();
-    if (got) EXPECT_EQ(*got, *c.expected) << got->fmt_debug();
+    if (got) {
+      EXPECT_EQ(*got, *c.expected) << got->fmt_debug();
+    }
   }
 }
 

@@ -51,7 +51,9 @@ TEST(IntPolyConversion, ShapesAsWritten) {
       continue;
     }
     ASSERT_EQ(p.has_value(), c.coeffs.has_value()) << c.label;
-    if (p) EXPECT_EQ(p->coeffs, *c.coeffs) << c.label;
+    if (p) {
+      EXPECT_EQ(p->coeffs, *c.coeffs) << c.label;
+    }
   }
 }
 
