@@ -1,7 +1,5 @@
 #include "core/gcd.hpp"
 
-#include <numeric>
-
 #include "core/polynomial/poly.hpp"
 #include "core/polynomial/primitive_gcd.hpp"
 #include "core/zero_one.hpp"
@@ -10,10 +8,12 @@ namespace quorvane {
 
 namespace {
 
-Expression integer_gcd(std::int64_t a, std::int64_t b) {
-  // Exact arithmetic: gcd(-2^63, 0) and gcd(-2^63, -2^63) are 2^63.
-  const mpz_class g = ::gcd(mpz_class(static_cast<long>(a)), mpz_class(static_cast<long>(b)));
-  return Expression::big_integer(g);
+bool is_whole(const Expression& e) { return e.is_integer() || e.is_big_integer(); }
+
+// Exact: the gcd of -2^63 and itself is 2^63, and big integers have a gcd
+// like any other integers.
+Expression integer_gcd(const Expression& a, const Expression& b) {
+  return Expression::big_integer(::gcd(a.number().to_mpz(), b.number().to_mpz()));
 }
 
 Expression polynomial_gcd(const Expression& a, const Expression& b) {
@@ -35,7 +35,7 @@ Expression gcd(const Expression& a, const Expression& b) {
   if (is_zero(a)) return b;
   if (is_zero(b)) return a;
   if (a.is_number() && b.is_number()) {
-    if (a.is_integer() && b.is_integer()) return integer_gcd(a.integer_value(), b.integer_value());
+    if (is_whole(a) && is_whole(b)) return integer_gcd(a, b);
     return Expression::integer(1);
   }
   return polynomial_gcd(a, b);

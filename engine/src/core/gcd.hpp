@@ -3,8 +3,8 @@
 
 namespace quorvane {
 
-// The greatest common divisor of two expressions: the Integer gcd of two
-// Integers, the primitive gcd of two integer polynomials in the one variable
+// The greatest common divisor of two expressions: the exact gcd of two
+// integers (Integer or BigInteger), the primitive gcd of two integer polynomials in the one variable
 // of a, and Integer 1 whenever neither applies. Never fails.
 Expression gcd(const Expression& a, const Expression& b);
 

@@ -43,6 +43,7 @@ TEST(Gcd, NumbersAndIntegerPolynomials) {
       {num(12), Expression::rational(1, 2), num(1)},
       {num(min), num(0), num(min)},
       {num(min), num(6), num(2)},
+      {Expression::big_integer(mpz_class(1) << 70), num(min), Expression::big_integer(mpz_class(1) << 63)},
       {x, x, x},
       {num(0), x, x},
       {x, num(0), x},
