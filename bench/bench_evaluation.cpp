@@ -65,6 +65,17 @@ void BM_SubstituteThenEvalNumeric1000TermsAt10000Points(benchmark::State& state)
 }
 BENCHMARK(BM_SubstituteThenEvalNumeric1000TermsAt10000Points)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// y + z·(y + z·(… x …)): every level is rebuilt canonically around a deep
+// operand.
+void BM_SubstituteNestedSumsAndProducts(benchmark::State& state) {
+  Expression e = Expression::symbol("x");
+  for (int i = 0; i < state.range(0); ++i)
+    e = i % 2 ? Expression::raw_add({Expression::symbol("y"), e}) : Expression::raw_mul({Expression::symbol("z"), e});
+  const VariableMap at_two{{"x", Expression::integer(2)}};
+  for (auto _ : state) benchmark::DoNotOptimize(substitute(e, at_two));
+}
+BENCHMARK(BM_SubstituteNestedSumsAndProducts)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 
 #include "core/deep_walk.hpp"
 #include "core/expression_data.hpp"
+#include "simplify/simplify_scope.hpp"
 
 namespace quorvane {
 
@@ -99,7 +100,10 @@ class Substituter {
 Expression substitute(const Expression& e, const VariableMap& map) {
   if (map.empty()) return e;
   Substituter substituter(map);
-  return walk_on_fitting_stack(e, [&] { return substituter(e); });
+  return walk_on_fitting_stack(e, [&] {
+    SimplifyScope scope;
+    return substituter(e);
+  });
 }
 
 }  // namespace quorvane
