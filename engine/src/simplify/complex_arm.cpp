@@ -1,10 +1,13 @@
 #include "simplify/complex_arm.hpp"
 
+#include "simplify/complex/arithmetic.hpp"
+
 namespace quorvane {
 
-// The complex value of the simplified parts.
+// The complex value of the simplified parts, reduced to its real part or
+// to im·i where a part is zero.
 Expression simplify_complex_value(const Expression& real, const Expression& imag) {
-  return Expression::complex(real.simplify(), imag.simplify());
+  return simplify_complex(Expression::complex(real, imag));
 }
 
 }  // namespace quorvane

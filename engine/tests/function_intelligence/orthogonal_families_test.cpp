@@ -128,3 +128,23 @@ TEST(OrthogonalFamilies, ContainersHoldTheirNames) {
 
 }  // namespace
 }  // namespace quorvane
+
+namespace quorvane {
+namespace {
+
+TEST(OrthogonalFamilies, SymbolicExpandersBuildTheExplicitPolynomials) {
+  const Expression x = Expression::symbol("x");
+  const Expression expected_t3 = Expression::add(Expression::mul(Expression::integer(4), Expression::pow(x, Expression::integer(3))),
+                                                 Expression::mul(Expression::integer(-3), x));
+  const auto& chebyshev = testing::registered_as<PolynomialProperties>("chebyshev_first");
+  ASSERT_NE(chebyshev.symbolic_expander, nullptr);
+  EXPECT_EQ(chebyshev.symbolic_expander(3), expected_t3);
+  for (const char* name : {"legendre_p", "hermite", "laguerre", "chebyshev_second"}) {
+    const auto& record = testing::registered_as<PolynomialProperties>(name);
+    ASSERT_NE(record.symbolic_expander, nullptr) << name;
+    EXPECT_TRUE(record.symbolic_expander(0).is_integer(1)) << name;
+  }
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,5 +1,6 @@
 #include "functions/families/chebyshev.hpp"
 
+#include "functions/evaluators.hpp"
 #include "functions/families/notation.hpp"
 #include "functions/families/orthogonal_polynomial.hpp"
 
@@ -25,6 +26,7 @@ void ChebyshevIntelligence::initialize_chebyshev_polynomials() {
       value("1", num(1), R"(T_n(1) = 1 \text{ for all } n \geq 0)"),
       value("-1", power(num(-1), n), R"(T_n(-1) = (-1)^n \text{ for all } n \geq 0)"),
   };
+  first.symbolic_expander = &evaluators::expand_chebyshev_first_symbolic;
   add("chebyshev_first", std::move(first));
 
   PolynomialProperties second =
@@ -35,6 +37,7 @@ void ChebyshevIntelligence::initialize_chebyshev_polynomials() {
   second.generating_function =
       GeneratingFunction{call("chebyshev_u_generating", {x, t}), GeneratingFunctionType::Ordinary};
   second.special_values = {value("1", sum(n, num(1)), "U_n(1) = n + 1")};
+  second.symbolic_expander = &evaluators::expand_chebyshev_second_symbolic;
   add("chebyshev_second", std::move(second));
 }
 

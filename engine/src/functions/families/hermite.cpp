@@ -1,5 +1,6 @@
 #include "functions/families/hermite.hpp"
 
+#include "functions/evaluators.hpp"
 #include "functions/families/notation.hpp"
 #include "functions/families/orthogonal_polynomial.hpp"
 
@@ -26,6 +27,7 @@ void HermiteIntelligence::initialize_hermite_polynomials() {
       value("0", call("hermite_zero_value", n),
             R"(H_n(0) = \begin{cases} (-1)^{n/2} \frac{n!}{(n/2)!} 2^{-n/2} & \text{if } n \text{ even} \\ 0 & \text{if } n \text{ odd} \end{cases})"),
   };
+  record.symbolic_expander = &evaluators::expand_hermite_symbolic;
   add("hermite", std::move(record));
 }
 

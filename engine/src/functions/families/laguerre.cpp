@@ -1,5 +1,6 @@
 #include "functions/families/laguerre.hpp"
 
+#include "functions/evaluators.hpp"
 #include "functions/families/notation.hpp"
 #include "functions/families/orthogonal_polynomial.hpp"
 
@@ -23,6 +24,7 @@ void LaguerreIntelligence::initialize_laguerre_polynomials() {
                                               call("laguerre_rodrigues_weight", {n, x})};
   record.generating_function = GeneratingFunction{call("laguerre_generating", {x, t}), GeneratingFunctionType::Ordinary};
   record.special_values = {value("0", num(1), R"(L_n(0) = 1 \text{ for all } n \geq 0)")};
+  record.symbolic_expander = &evaluators::expand_laguerre_symbolic;
   add("laguerre", std::move(record));
 }
 

@@ -1,5 +1,6 @@
 #include "functions/families/legendre.hpp"
 
+#include "functions/evaluators.hpp"
 #include "functions/families/notation.hpp"
 #include "functions/families/orthogonal_polynomial.hpp"
 
@@ -27,6 +28,7 @@ void LegendreIntelligence::initialize_legendre_polynomials() {
       value("0", call("legendre_zero_value", n),
             R"(P_n(0) = \begin{cases} (-1)^{n/2} \frac{(n-1)!!}{n!!} & \text{if } n \text{ even} \\ 0 & \text{if } n \text{ odd} \end{cases})"),
   };
+  record.symbolic_expander = &evaluators::expand_legendre_symbolic;
   add("legendre_p", std::move(record));
 }
 

@@ -57,7 +57,7 @@ struct GeneratingFunction {
 enum class EvaluationMethod : std::uint8_t { Explicit = 0, Recurrence = 1, ClosedForm = 2 };
 
 // The explicit polynomial P_n in the symbol x.
-using SymbolicExpander = Expression (*)(std::uint32_t degree);
+using SymbolicExpander = Expression (*)(std::uint64_t degree);
 
 // What is known of a family of orthogonal polynomials P_n(x).
 struct PolynomialProperties {

@@ -1,0 +1,111 @@
+// Parsing costs: fixed corpora of short formulas in plain, LaTeX and Wolfram
+// notation, and single long formulas of growing length (time should grow
+// linearly with the length).
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "parser/parser.hpp"
+
+using namespace quorvane;
+
+namespace {
+
+// A fixed corpus: each formula is a template with its "#" replaced by small
+// numbers and its "@" by variable names, from a fixed seed.
+std::vector<std::string> corpus(const std::vector<std::string>& templates, int count) {
+  std::mt19937 rng(2024);
+  const char* names[] = {"x", "y", "z", "a", "b", "t"};
+  std::vector<std::string> out;
+  out.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    std::string f;
+    for (const char c : templates[i % templates.size()]) {
+      if (c == '#') {
+        f += std::to_string(1 + rng() % 99);
+      } else if (c == '@') {
+        f += names[rng() % 6];
+      } else {
+        f += c;
+      }
+    }
+    out.push_back(std::move(f));
+  }
+  return out;
+}
+
+const std::vector<std::string>& plain_corpus() {
+  static const auto* c = new std::vector<std::string>(corpus(
+      {"#*@^2 + #*@ - #", "sin(@)/cos(@)", "(@ + #)*(@ - #)", "sqrt(@^2 + @^2)", "exp(-@^2/#)", "@! + #!",
+       "log(@) - ln(@ + #)", "@ <= # -> @", "max(@, @, #)", "|@ - #| + {@, @}", "#.5*@ - @/(# + @)", "[#, #) + (@, @]"},
+      10000));
+  return *c;
+}
+
+const std::vector<std::string>& latex_corpus() {
+  static const auto* c = new std::vector<std::string>(corpus(
+      {"\\frac{@}{#} + \\sqrt{@}", "\\sin(@)^2 + \\cos(@)^2", "\\sqrt{@} \\cdot \\frac{#}{@}", "\\sum_{k=1}^{#} (k^2)",
+       "\\alpha \\cdot @ + \\beta", "\\tan(@) \\div # \\times @", "\\nabla \\cdot \\vec{@}", "\\binom{#}{#}",
+       "\\mathbf{A} \\cdot \\hat{H}", "\\ln(@) \\leq \\pi"},
+      10000));
+  return *c;
+}
+
+const std::vector<std::string>& wolfram_corpus() {
+  static const auto* c = new std::vector<std::string>(corpus(
+      {"Plus[Times[#, @], @]", "Sin[@] + Cos[@]", "D[@^#, @]", "Integrate[Exp[@], @]", "Subtract[@, #]",
+       "Divide[@, #]", "BesselJ[#, @]", "Limit[Sin[@]/@, @ -> 0]", "Abs[@ - #] + \\[Alpha]", "Sqrt[@^2 + #]"},
+      10000));
+  return *c;
+}
+
+void parse_corpus(benchmark::State& state, const std::vector<std::string>& formulas) {
+  const Parser parser;
+  for (auto _ : state) {
+    for (const std::string& f : formulas) {
+      auto r = parser.parse(f);
+      if (!r.ok()) {
+        state.SkipWithError(("does not parse: " + f).c_str());
+        return;
+      }
+      benchmark::DoNotOptimize(r);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(formulas.size()));
+}
+
+void BM_ParsePlainCorpus(benchmark::State& state) { parse_corpus(state, plain_corpus()); }
+void BM_ParseLatexCorpus(benchmark::State& state) { parse_corpus(state, latex_corpus()); }
+void BM_ParseWolframCorpus(benchmark::State& state) { parse_corpus(state, wolfram_corpus()); }
+BENCHMARK(BM_ParsePlainCorpus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseLatexCorpus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseWolframCorpus)->Unit(benchmark::kMillisecond);
+
+// One formula of about the given number of bytes: a long polynomial sum.
+std::string long_formula(std::size_t bytes) {
+  std::string f = "1";
+  for (int i = 0; f.size() < bytes; ++i) f += " + " + std::to_string(i % 97 + 2) + "*x^" + std::to_string(i % 13 + 1) + "*y_" + std::to_string(i % 5);
+  return f;
+}
+
+void BM_ParseLongFormula(benchmark::State& state) {
+  const std::string f = long_formula(static_cast<std::size_t>(state.range(0)));
+  const Parser parser;
+  for (auto _ : state) {
+    auto r = parser.parse(f);
+    if (!r.ok()) {
+      state.SkipWithError(r.error().display_text().c_str());
+      return;
+    }
+    benchmark::DoNotOptimize(r);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(f.size()));
+  state.SetComplexityN(static_cast<std::int64_t>(f.size()));
+}
+BENCHMARK(BM_ParseLongFormula)->RangeMultiplier(4)->Range(1 << 10, 100 << 10)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+}  // namespace
+
+BENCHMARK_MAIN();

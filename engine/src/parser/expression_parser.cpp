@@ -1,0 +1,146 @@
+#include "parser/expression_parser.hpp"
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "parser/grammar_actions.hpp"
+#include "parser/grammar_tables.hpp"
+#include "parser/lexer.hpp"
+
+namespace quorvane {
+
+namespace {
+
+constexpr int kColumns = grammar::kTokenCount + 1;
+
+// The action table expanded once per process: kColumns entries per state.
+const std::int16_t* action_table() {
+  static const std::int16_t* table = [] {
+    auto* t = new std::int16_t[static_cast<std::size_t>(grammar::kStateCount) * kColumns]();
+    for (int s = 0; s < grammar::kStateCount; ++s) {
+      for (std::uint32_t i = grammar::kActionRowStart[s]; i < grammar::kActionRowStart[s + 1]; ++i) {
+        t[static_cast<std::size_t>(s) * kColumns + grammar::kActionEntries[i].column] = grammar::kActionEntries[i].action;
+      }
+    }
+    return t;
+  }();
+  return table;
+}
+
+std::int16_t action_of(std::int16_t state, int column) {
+  return action_table()[static_cast<std::size_t>(state) * kColumns + column];
+}
+
+std::int16_t goto_of(std::int16_t state, int lhs) { return grammar::kGoto[state * grammar::kNonterminalCount + lhs]; }
+
+// Whether the token would be shifted or accepted after the reductions it
+// sets off on this stack. The stack is not changed: popped states are
+// tracked by a depth into it and pushed ones kept aside.
+bool accepts(const std::vector<std::int16_t>& states, int column) {
+  std::size_t depth = states.size();
+  std::vector<std::int16_t> pushed;
+  // Every reduction chain ends within a few steps on correct tables; the cap
+  // only guards against a broken table.
+  for (int steps = 0; steps < 10000; ++steps) {
+    const std::int16_t top = pushed.empty() ? states[depth - 1] : pushed.back();
+    const std::int16_t a = action_of(top, column);
+    if (a == 0) return false;
+    if (a > 0 || a == grammar::kAccept) return true;
+    const grammar::Rule& rule = grammar::kRules[-a - 1];
+    for (int n = rule.length; n > 0; --n) {
+      if (!pushed.empty()) {
+        pushed.pop_back();
+      } else if (depth > 1) {
+        --depth;
+      } else {
+        return false;
+      }
+    }
+    const std::int16_t from = pushed.empty() ? states[depth - 1] : pushed.back();
+    const std::int16_t next = goto_of(from, rule.lhs);
+    if (next < 0) return false;
+    pushed.push_back(next);
+  }
+  return false;
+}
+
+std::vector<std::string_view> expected_tokens(const std::vector<std::int16_t>& states) {
+  std::vector<std::string_view> names;
+  for (int column = 0; column < grammar::kTokenCount; ++column) {
+    if (accepts(states, column)) names.push_back(grammar::kTokenNames[column]);
+  }
+  return names;
+}
+
+ErrorToken error_token(const Token& t) { return {t.start, t.pattern, std::string(t.text), t.end}; }
+
+DriverError nesting_error() {
+  return DriverError::user("nesting deeper than " + std::to_string(kMaxParseNesting) + " levels");
+}
+
+}  // namespace
+
+Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) const {
+  Lexer lexer(text);
+  std::vector<std::int16_t> states{0};
+  std::vector<GrammarValue> values;
+  std::size_t last_location = 0;
+  std::string action_error;
+  Token token;
+  for (;;) {
+    const Lexer::Pull pull = lexer.next(token);
+    if (pull == Lexer::Pull::Invalid) return DriverError::invalid_token(lexer.offset());
+    const bool at_end = pull == Lexer::Pull::End;
+    int column = grammar::kEndOfInput;
+    if (!at_end) {
+      column = grammar::token_of_pattern(token.pattern);
+      last_location = token.end;
+    }
+    for (;;) {
+      const std::int16_t a = action_of(states.back(), column);
+      if (a == 0) {
+        if (at_end) return DriverError::unrecognized_eof(last_location, expected_tokens(states));
+        return DriverError::unrecognized_token(error_token(token), expected_tokens(states));
+      }
+      if (a == grammar::kAccept) {
+        if (!at_end) return DriverError::extra_token(error_token(token));
+        if (values.size() != 1 || !std::holds_alternative<Expression>(values.back().value)) {
+          return DriverError::user("symbol type mismatch");
+        }
+        return std::get<Expression>(std::move(values.back().value));
+      }
+      if (a > 0) {
+        if (at_end) return DriverError::user("cannot find token at EOF");
+        if (states.size() >= kMaxParseNesting) return nesting_error();
+        states.push_back(static_cast<std::int16_t>(a - 1));
+        values.push_back({token.start, token.end, token.text});
+        break;
+      }
+      // Reduce: the action replaces the right-hand side by its value.
+      const grammar::Rule& rule = grammar::kRules[-a - 1];
+      GrammarValue* rhs = values.data() + (values.size() - rule.length);
+      GrammarValue result;
+      result.start = rule.length ? rhs[0].start : last_location;
+      result.end = rule.length ? rhs[rule.length - 1].end : last_location;
+      try {
+        if (!run_action(rule, rhs, result.value, action_error)) return DriverError::user(action_error);
+      } catch (const std::exception& e) {
+        return DriverError::user(e.what());
+      }
+      if (const auto* e = std::get_if<Expression>(&result.value); e && e->depth() > kMaxExpressionDepth) {
+        return DriverError::user("expression deeper than " + std::to_string(kMaxExpressionDepth) + " levels");
+      }
+      values.resize(values.size() - rule.length);
+      states.resize(states.size() - rule.length);
+      const std::int16_t next = goto_of(states.back(), rule.lhs);
+      if (next < 0) return DriverError::user("invalid reduction index " + std::to_string(-a - 1));
+      if (states.size() >= kMaxParseNesting) return nesting_error();
+      states.push_back(next);
+      values.push_back(std::move(result));
+    }
+  }
+}
+
+}  // namespace quorvane

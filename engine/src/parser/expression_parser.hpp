@@ -1,0 +1,25 @@
+#pragma once
+// The LR driver: runs the generated LALR(1) tables over the lexer's tokens,
+// calls the grammar's actions and reports the driver's errors.
+#include <cstddef>
+#include <string_view>
+
+#include "core/expression.hpp"
+#include "core/result.hpp"
+#include "parser/driver_error.hpp"
+
+namespace quorvane {
+
+// Unfinished constructs the parser holds at once: the parse stack never
+// grows beyond this many symbols, so nesting (brackets, prefix signs,
+// exponents, function forms) is bounded by it.
+inline constexpr std::size_t kMaxParseNesting = 1000;
+
+class ExpressionParser {
+ public:
+  // Beyond kMaxParseNesting, or when an action builds a tree deeper than
+  // kMaxExpressionDepth, the parse fails with a User error.
+  Result<Expression, DriverError> parse(std::string_view text) const;
+};
+
+}  // namespace quorvane

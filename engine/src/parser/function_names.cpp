@@ -1,0 +1,128 @@
+#include "parser/function_names.hpp"
+
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+#include <initializer_list>
+#include <unordered_map>
+#include <utility>
+
+namespace quorvane {
+
+namespace {
+
+using NameMap = std::unordered_map<std::string_view, std::string_view>;
+using Pairs = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+
+// A later pair replaces an earlier one with the same key.
+const NameMap* make_map(Pairs pairs) {
+  auto* map = new NameMap();
+  for (const auto& [key, value] : pairs) (*map)[key] = value;
+  return map;
+}
+
+const NameMap& special_functions() {
+  static const NameMap* map = make_map({
+      {"J", "bessel_j"}, {"Y", "bessel_y"}, {"I", "bessel_i"}, {"K", "bessel_k"},
+      {"P", "legendre_p"}, {"Q", "legendre_q"}, {"H", "hermite"}, {"He", "hermite_physicist"},
+      {"L", "laguerre"}, {"La", "laguerre_associated"}, {"T", "chebyshev_first"}, {"U", "chebyshev_second"},
+  });
+  return *map;
+}
+
+const NameMap& wolfram_functions() {
+  static const NameMap* map = make_map({
+      {"Sin", "sin"}, {"Cos", "cos"}, {"Tan", "tan"}, {"Log", "ln"}, {"Sqrt", "sqrt"}, {"Exp", "exp"},
+      {"Sinh", "sinh"}, {"Cosh", "cosh"}, {"Tanh", "tanh"}, {"ArcSin", "arcsin"}, {"ArcCos", "arccos"},
+      {"ArcTan", "arctan"}, {"BesselJ", "bessel_j"}, {"BesselY", "bessel_y"}, {"BesselI", "bessel_i"},
+      {"BesselK", "bessel_k"}, {"LegendreP", "legendre_p"}, {"LegendreQ", "legendre_q"}, {"HermiteH", "hermite"},
+      {"LaguerreL", "laguerre"}, {"ChebyshevT", "chebyshev_first"}, {"ChebyshevU", "chebyshev_second"},
+      {"CyclotomicPolynomial", "cyclotomic_polynomial"}, {"MinimalPolynomial", "minimal_polynomial"},
+      {"GroebnerBasis", "groebner_basis"}, {"Resultant", "resultant"}, {"Discriminant", "discriminant"},
+      {"PolynomialGCD", "polynomial_gcd"}, {"RiemannSiegelTheta", "riemann_zeta"}, {"MoebiusMu", "moebius_mu"},
+      {"EulerPhi", "euler_phi"}, {"PrimePi", "prime_pi"}, {"Sec", "sec"}, {"Csc", "csc"}, {"Cot", "cot"},
+      {"Sech", "sech"}, {"Csch", "csch"}, {"Coth", "coth"}, {"ArcSec", "arcsec"}, {"ArcCsc", "arccsc"},
+      {"ArcCot", "arccot"}, {"Abs", "abs"}, {"Sign", "sign"}, {"Max", "max"}, {"Min", "min"}, {"Floor", "floor"},
+      {"Ceiling", "ceiling"}, {"Round", "round"}, {"Re", "real"}, {"Im", "imag"}, {"Conjugate", "conjugate"},
+      {"Arg", "arg"}, {"GCD", "gcd"}, {"LCM", "lcm"}, {"Factorial", "factorial"}, {"Binomial", "binomial"},
+      {"Mean", "mean"}, {"Median", "median"}, {"Variance", "variance"}, {"StandardDeviation", "std"},
+  });
+  return *map;
+}
+
+const NameMap& standard_functions() {
+  static const NameMap* map = make_map({
+      {"sin", "sin"}, {"cos", "cos"}, {"tan", "tan"}, {"sec", "sec"}, {"csc", "csc"}, {"cot", "cot"},
+      {"sinh", "sinh"}, {"cosh", "cosh"}, {"tanh", "tanh"}, {"sech", "sech"}, {"csch", "csch"}, {"coth", "coth"},
+      {"arcsin", "arcsin"}, {"arccos", "arccos"}, {"arctan", "arctan"}, {"arcsec", "arcsec"}, {"arccsc", "arccsc"},
+      {"arccot", "arccot"}, {"asin", "arcsin"}, {"acos", "arccos"}, {"atan", "arctan"}, {"ln", "ln"}, {"log", "log"},
+      {"log10", "log10"}, {"log2", "log2"}, {"sqrt", "sqrt"}, {"abs", "abs"}, {"exp", "exp"}, {"sign", "sign"},
+      {"floor", "floor"}, {"ceiling", "ceiling"}, {"round", "round"}, {"max", "max"}, {"min", "min"},
+      {"gamma", "gamma"}, {"factorial", "factorial"}, {"real", "real"}, {"imag", "imag"}, {"conj", "conjugate"},
+      {"arg", "arg"}, {"mean", "mean"}, {"median", "median"}, {"var", "variance"}, {"std", "std"}, {"gcd", "gcd"},
+      {"lcm", "lcm"},
+  });
+  return *map;
+}
+
+std::optional<std::string_view> look_up(const NameMap& map, std::string_view name) {
+  const auto it = map.find(name);
+  if (it == map.end()) return std::nullopt;
+  return it->second;
+}
+
+// Appends the full lower-case mapping of one code point.
+void append_lower(std::string& out, UChar32 c) {
+  UChar source[2];
+  int32_t source_length = 0;
+  U16_APPEND_UNSAFE(source, source_length, c);
+  UChar lower[8];
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t n = u_strToLower(lower, 8, source, source_length, "", &status);
+  if (U_FAILURE(status) || n > 8) {
+    UChar32 simple = u_tolower(c);
+    char buf[4];
+    int32_t len = 0;
+    U8_APPEND_UNSAFE(buf, len, simple);
+    out.append(buf, static_cast<std::size_t>(len));
+    return;
+  }
+  for (int32_t i = 0; i < n;) {
+    UChar32 d;
+    U16_NEXT(lower, i, n, d);
+    char buf[4];
+    int32_t len = 0;
+    U8_APPEND_UNSAFE(buf, len, d);
+    out.append(buf, static_cast<std::size_t>(len));
+  }
+}
+
+}  // namespace
+
+std::optional<std::string_view> resolve_special_function(std::string_view name) { return look_up(special_functions(), name); }
+std::optional<std::string_view> resolve_wolfram_function(std::string_view name) { return look_up(wolfram_functions(), name); }
+std::optional<std::string_view> resolve_standard_function(std::string_view name) { return look_up(standard_functions(), name); }
+
+std::string pascal_to_snake_case(std::string_view name) {
+  std::string out;
+  out.reserve(name.size() + 4);
+  const auto* s = reinterpret_cast<const uint8_t*>(name.data());
+  const auto length = static_cast<int64_t>(name.size());
+  int64_t i = 0;
+  while (i < length) {
+    const int64_t start = i;
+    UChar32 c;
+    U8_NEXT(s, i, length, c);
+    if (c >= 0 && u_hasBinaryProperty(c, UCHAR_UPPERCASE)) {
+      if (!out.empty()) out += '_';
+      append_lower(out, c);
+    } else {
+      out.append(name.data() + start, static_cast<std::size_t>(i - start));
+    }
+  }
+  return out;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,264 @@
+#include "parser/grammar_actions.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "core/expression_data.hpp"
+#include "parser/function_names.hpp"
+#include "parser/name_cache.hpp"
+
+namespace quorvane {
+
+namespace {
+
+using grammar::ActionKind;
+using grammar::OperandKind;
+
+Expression scalar_symbol(std::string_view name) { return Expression::symbol(Symbol::scalar(name)); }
+
+// A run of decimal digits as a signed 64-bit value; nothing when it does
+// not fit.
+std::optional<std::int64_t> small_integer(std::string_view digits) {
+  std::int64_t value = 0;
+  for (const char c : digits) {
+    if (__builtin_mul_overflow(value, 10, &value) || __builtin_add_overflow(value, c - '0', &value)) return std::nullopt;
+  }
+  return value;
+}
+
+// Digits: Integer when the value fits 64 bits, else the exact BigInteger.
+Expression integer_literal(std::string_view digits) {
+  if (const auto v = small_integer(digits)) return Expression::integer(*v);
+  return Expression::big_integer(mpz_class(std::string(digits), 10));
+}
+
+// Digits, a full stop, digits: the nearest double. Out of range means
+// beyond the largest double (infinity) or below the smallest (zero).
+Expression float_literal(std::string_view text) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec == std::errc::result_out_of_range) {
+    const std::size_t first_nonzero = text.find_first_not_of('0');
+    const bool large = first_nonzero != std::string_view::npos && text[first_nonzero] != '.';
+    value = large ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return Expression::floating(value);
+}
+
+// The nabla power of an exponent written in digits: the Laplacian for 2,
+// else nabla_power_n; an exponent beyond 64 bits counts as 1.
+Expression nabla_power(std::string_view digits, Expression operand) {
+  const std::int64_t n = small_integer(digits).value_or(1);
+  if (n == 2) return Expression::function("laplacian", {std::move(operand)});
+  return Expression::function("nabla_power_" + std::to_string(n), {std::move(operand)});
+}
+
+std::string ascii_lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+// name(args) written with parentheses: a special-function prefix before the
+// first "_" makes an indexed call; otherwise the plain and special maps
+// name the function.
+Expression identifier_call(std::string_view name, std::vector<Expression> args) {
+  if (const std::size_t underscore = name.find('_'); underscore != std::string_view::npos) {
+    if (const auto special = resolve_special_function(name.substr(0, underscore))) {
+      std::vector<Expression> indexed;
+      indexed.reserve(args.size() + 1);
+      indexed.push_back(scalar_symbol(name.substr(underscore + 1)));
+      for (Expression& a : args) indexed.push_back(std::move(a));
+      return Expression::function(get_cached_function_name(*special, "indexed"), std::move(indexed));
+    }
+  }
+  if (const auto standard = resolve_standard_function(name)) return Expression::function(*standard, std::move(args));
+  if (const auto special = resolve_special_function(name)) return Expression::function(*special, std::move(args));
+  return Expression::function(name, std::move(args));
+}
+
+Expression bracket_call(std::string_view name, std::vector<Expression> args) {
+  if (const auto wolfram = resolve_wolfram_function(name)) return Expression::function(*wolfram, std::move(args));
+  return Expression::function(pascal_to_snake_case(name), std::move(args));
+}
+
+// Reads the right-hand side values of one reduction in the shapes its
+// action expects.
+class Reduction {
+ public:
+  Reduction(const grammar::Rule& rule, GrammarValue* rhs) : rule_(rule), rhs_(rhs) {}
+
+  bool broken() const { return broken_; }
+  const char* fixed_text() const { return rule_.text ? rule_.text : ""; }
+  std::int32_t fixed_number() const { return rule_.number; }
+
+  // The right-hand side index of operand k.
+  int index(int k) const { return grammar::kOperands[rule_.first_operand + k].index; }
+
+  Expression expr(int k) {
+    if (auto* e = std::get_if<Expression>(&rhs_[index(k)].value)) return std::move(*e);
+    broken_ = true;
+    return Expression();
+  }
+  std::string_view text(int k) {
+    if (auto* t = std::get_if<std::string_view>(&rhs_[index(k)].value)) return *t;
+    broken_ = true;
+    return {};
+  }
+  std::vector<Expression> list(int k) {
+    if (auto* l = std::get_if<std::vector<Expression>>(&rhs_[index(k)].value)) return std::move(*l);
+    broken_ = true;
+    return {};
+  }
+  // The text of the token that begins the right-hand side.
+  std::string_view head_text() {
+    if (auto* t = std::get_if<std::string_view>(&rhs_[0].value)) return *t;
+    broken_ = true;
+    return {};
+  }
+  GrammarValue::Value take(int k) { return std::move(rhs_[index(k)].value); }
+
+  // All operands in order: values, symbols of token texts and spliced
+  // lists.
+  std::vector<Expression> operands() {
+    std::vector<Expression> out;
+    for (int k = 0; k < rule_.operand_count; ++k) {
+      switch (grammar::kOperands[rule_.first_operand + k].kind) {
+        case OperandKind::Value: out.push_back(expr(k)); break;
+        case OperandKind::SymbolOfText: out.push_back(scalar_symbol(text(k))); break;
+        case OperandKind::Splice: {
+          std::vector<Expression> l = list(k);
+          if (out.empty()) {
+            out = std::move(l);
+          } else {
+            for (Expression& e : l) out.push_back(std::move(e));
+          }
+          break;
+        }
+      }
+    }
+    return out;
+  }
+
+ private:
+  const grammar::Rule& rule_;
+  GrammarValue* rhs_;
+  bool broken_ = false;
+};
+
+GrammarValue::Value build(ActionKind kind, Reduction& r) {
+  switch (kind) {
+    case ActionKind::pass: return r.take(0);
+    case ActionKind::list: return r.operands();
+    case ActionKind::set: return Expression::set(r.operands());
+    case ActionKind::call: return Expression::function(r.fixed_text(), r.operands());
+    case ActionKind::sum: return Expression::add(r.operands());
+    case ActionKind::product: return Expression::mul(r.operands());
+    case ActionKind::difference: {
+      Expression a = r.expr(0);
+      return Expression::sub(std::move(a), r.expr(1));
+    }
+    case ActionKind::quotient: {
+      Expression a = r.expr(0);
+      return Expression::div(std::move(a), r.expr(1));
+    }
+    case ActionKind::power: {
+      Expression base = r.expr(0);
+      return Expression::pow(std::move(base), r.expr(1));
+    }
+    case ActionKind::negate: return Expression::neg(r.expr(0));
+    case ActionKind::sum_all: return Expression::add(r.list(0));
+    case ActionKind::product_all: return Expression::mul(r.list(0));
+    case ActionKind::difference_or_call:
+    case ActionKind::quotient_or_call: {
+      std::vector<Expression> args = r.list(0);
+      if (args.size() != 2) return Expression::function(r.fixed_text(), std::move(args));
+      return kind == ActionKind::difference_or_call ? Expression::sub(std::move(args[0]), std::move(args[1]))
+                                                    : Expression::div(std::move(args[0]), std::move(args[1]));
+    }
+    case ActionKind::relation: {
+      Expression left = r.expr(0);
+      return Expression::relation(std::move(left), r.expr(1), static_cast<RelationType>(r.fixed_number()));
+    }
+    case ActionKind::integer_literal: return integer_literal(r.text(0));
+    case ActionKind::float_literal: return float_literal(r.text(0));
+    case ActionKind::integer: return Expression::integer(r.fixed_number());
+    case ActionKind::constant: return Expression::constant(static_cast<MathConstant>(r.fixed_number()));
+    case ActionKind::symbol: return scalar_symbol(r.fixed_text());
+    case ActionKind::text_symbol: return scalar_symbol(r.text(0));
+    case ActionKind::typed_symbol:
+      return Expression::symbol(Symbol::with_type(r.text(0), static_cast<SymbolType>(r.fixed_number())));
+    case ActionKind::font_symbol: return scalar_symbol(std::string(r.fixed_text()).append(r.text(0)));
+    case ActionKind::font_call: {
+      std::string name = r.fixed_text() + ascii_lower(r.text(0));
+      return Expression::function(name, r.list(1));
+    }
+    case ActionKind::text_call: {
+      const std::string_view name = r.text(0);
+      return Expression::function(name, r.list(1));
+    }
+    case ActionKind::blackboard_pair: {
+      const std::string_view set = r.text(0);
+      const std::string_view name = r.text(1);
+      if (set == "H") return Expression::symbol(Symbol::quaternion(name));
+      return Expression::function(std::string("mathbb_").append(set), {scalar_symbol(name)});
+    }
+    case ActionKind::nabla_power: {
+      const std::string_view digits = r.text(0);
+      return nabla_power(digits, r.expr(1));
+    }
+    case ActionKind::closed_interval:
+    case ActionKind::open_interval:
+    case ActionKind::closed_open_interval:
+    case ActionKind::open_closed_interval: {
+      const bool start_inclusive = kind == ActionKind::closed_interval || kind == ActionKind::closed_open_interval;
+      const bool end_inclusive = kind == ActionKind::closed_interval || kind == ActionKind::open_closed_interval;
+      Expression start = r.expr(0);
+      return Expression::interval(std::move(start), r.expr(1), start_inclusive, end_inclusive);
+    }
+    case ActionKind::indexed_call: {
+      std::string name = get_cached_function_name(r.fixed_text(), "indexed");
+      return Expression::function(name, r.operands());
+    }
+    case ActionKind::subscript_call: {
+      // The base is the identifier that heads the rule, or the function its
+      // letters name.
+      const std::string_view head = r.head_text();
+      const auto special = resolve_special_function(head);
+      std::string name = get_cached_function_name(special ? *special : head, r.fixed_text());
+      return Expression::function(name, r.operands());
+    }
+    case ActionKind::identifier_call: {
+      const std::string_view name = r.text(0);
+      return identifier_call(name, r.list(1));
+    }
+    case ActionKind::bracket_call: {
+      const std::string_view name = r.text(0);
+      return bracket_call(name, r.list(1));
+    }
+    case ActionKind::method_call: {
+      const std::string_view object = r.text(0);
+      const std::string_view method = r.text(1);
+      return Expression::method_call(scalar_symbol(object), std::string(method), r.list(2));
+    }
+  }
+  return Expression();
+}
+
+}  // namespace
+
+bool run_action(const grammar::Rule& rule, GrammarValue* rhs, GrammarValue::Value& result, std::string& error) {
+  Reduction r(rule, rhs);
+  result = build(rule.action, r);
+  if (r.broken()) {
+    error = "symbol type mismatch";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace quorvane

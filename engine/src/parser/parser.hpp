@@ -1,0 +1,30 @@
+#pragma once
+// The entry from mathematical text to an expression: plain, LaTeX, Wolfram
+// and Unicode notation in one grammar. Sums, products and powers come out in
+// canonical form; every other notation is a raw node.
+//
+// Bounds: nesting is limited by the parse stack (kMaxParseNesting, 1,000
+// symbols of unfinished constructs at once) and no reduction may build a
+// tree deeper than kMaxExpressionDepth; beyond either the parse fails with a
+// SyntaxError that says so.
+#include <string_view>
+
+#include "core/expression.hpp"
+#include "core/result.hpp"
+#include "parser/parse_error.hpp"
+
+namespace quorvane {
+
+struct Parser {
+  // Whether "*" is inserted between operands written side by side before
+  // parsing ("2x" reads as 2*x).
+  bool implicit_multiplication = true;
+
+  // Safe on any thread and on any bytes. Every failure is a SyntaxError
+  // whose text is "LALR parse error: " and the driver's error. Without
+  // implicit multiplication, writes "Parsing with explicit operators only: "
+  // and the input as a line to standard output first.
+  Result<Expression, ParseError> parse(std::string_view input) const;
+};
+
+}  // namespace quorvane

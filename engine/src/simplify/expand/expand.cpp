@@ -1,0 +1,108 @@
+#include "simplify/expand/expand.hpp"
+
+#include <vector>
+
+#include "simplify/rewrite/deep_walk.hpp"
+#include "simplify/rewrite/rebuild.hpp"
+#include "simplify/simplify_scope.hpp"
+
+namespace quorvane {
+
+namespace {
+
+// The number of terms a sum spreads into, nested sums included.
+std::size_t spread_terms(const Expression& e) {
+  if (!e.is_add()) return 1;
+  std::size_t n = 0;
+  for (const Expression& t : e.operands()) n += spread_terms(t);
+  return n;
+}
+
+// Every product of a term of left with a term of right, left terms in the
+// outer order; nested sums are distributed as well.
+void collect_products(const Expression& left, const Expression& right, std::vector<Expression>& out) {
+  if (left.is_add()) {
+    for (const Expression& t : left.operands()) collect_products(t, right, out);
+  } else if (right.is_add()) {
+    for (const Expression& t : right.operands()) collect_products(left, t, out);
+  } else {
+    out.push_back(Expression::mul({left, right}));
+  }
+}
+
+Expression expand_node(const Expression& e);
+
+Expression expand_square_of_binomial(const Expression& a, const Expression& b) {
+  const Expression two = Expression::integer(2);
+  std::vector<Expression> pieces;
+  pieces.push_back(Expression::pow(a, two));
+  if (a.is_commutative() && b.is_commutative()) {
+    pieces.push_back(Expression::mul({two, a, b}));
+  } else {
+    pieces.push_back(Expression::mul({a, b}));
+    pieces.push_back(Expression::mul({b, a}));
+  }
+  pieces.push_back(Expression::pow(b, two));
+  return sum_of(map_members(pieces, expand_node));
+}
+
+Expression expand_power(const Expression& e) {
+  const Expression& exponent = e.exponent();
+  if (!exponent.is_integer() || exponent.integer_value() < 0 || exponent.integer_value() > kMaxExpandedExponent)
+    return Expression::pow(e.base(), exponent);
+  const std::int64_t n = exponent.integer_value();
+  if (n == 0) return Expression::integer(1);
+  if (n == 1) return expand_node(e.base());
+  if (n == 2 && e.base().is_add() && e.base().operands().size() == 2)
+    return expand_square_of_binomial(e.base().operands()[0], e.base().operands()[1]);
+  Expression base = expand_node(e.base());
+  // A noncommutative base that is no sum gains nothing from being spelled
+  // out factor by factor (A^3 rather than A·A·A).
+  if (!base.is_add() && !base.is_commutative()) return Expression::pow(std::move(base), exponent);
+  return multiply_out_power(base, n);
+}
+
+Expression expand_product(const Expression& e) {
+  const auto factors = e.operands();
+  if (factors.empty()) return Expression::integer(1);
+  Expression acc = expand_node(factors[0]);
+  for (std::size_t i = 1; i < factors.size(); ++i) acc = distribute_multiply(acc, expand_node(factors[i]));
+  return acc;
+}
+
+Expression expand_node(const Expression& e) {
+  switch (e.kind()) {
+    case ExprKind::Add: return sum_of(map_members(e.operands(), expand_node));
+    case ExprKind::Mul: return expand_product(e);
+    case ExprKind::Pow: return expand_power(e);
+    case ExprKind::Function: return rebuild_call(e, expand_node);
+    default: return e;
+  }
+}
+
+}  // namespace
+
+Expression expand(const Expression& e) {
+  return walk_guarded(e, [&] {
+    SimplifyScope scope;
+    return expand_node(e);
+  });
+}
+
+Expression multiply_out_power(const Expression& e, std::int64_t times) {
+  Expression acc = e;
+  for (std::int64_t k = 1; k < times; ++k) acc = distribute_multiply(acc, e);
+  return acc;
+}
+
+Expression distribute_multiply(const Expression& left, const Expression& right) {
+  if (!left.is_add() && !right.is_add()) return Expression::mul({left, right});
+  const std::size_t a = spread_terms(left), b = spread_terms(right);
+  if (a != 0 && b > kMaxDistributedProducts / a) return Expression::mul({left, right});
+  std::vector<Expression> products;
+  products.reserve(a * b);
+  collect_products(left, right, products);
+  return sum_of(std::move(products));
+}
+
+}  // namespace quorvane

@@ -1,0 +1,150 @@
+#include "simplify/factor/factor.hpp"
+
+#include <optional>
+#include <vector>
+
+#include <gmpxx.h>
+
+#include "simplify/factor/common.hpp"
+#include "simplify/factor/exact_quotient.hpp"
+#include "simplify/rewrite/deep_walk.hpp"
+#include "simplify/rewrite/factor_lists.hpp"
+#include "simplify/rewrite/rebuild.hpp"
+#include "simplify/simplify_scope.hpp"
+#include "simplify/rewrite/zero_one.hpp"
+
+namespace quorvane {
+
+namespace {
+
+const Expression* first_integer(const std::vector<Expression>& factors) {
+  for (const Expression& f : factors)
+    if (f.is_integer()) return &f;
+  return nullptr;
+}
+
+bool contains(const std::vector<Expression>& list, const Expression& e) {
+  for (const Expression& x : list)
+    if (x == e) return true;
+  return false;
+}
+
+// The factors common to every term, the numeric gcd last.
+std::vector<Expression> common_factors(std::span<const Expression> terms) {
+  std::vector<Expression> common = extract_factors(terms[0]);
+  for (std::size_t i = 1; i < terms.size() && !common.empty(); ++i) {
+    const std::vector<Expression> factors = extract_factors(terms[i]);
+    std::vector<Expression> next;
+    for (const Expression& f : common)
+      if (!f.is_integer() && contains(factors, f)) next.push_back(f);
+    const Expression* a = first_integer(common);
+    const Expression* b = first_integer(factors);
+    if (a != nullptr && b != nullptr) {
+      mpz_class g;
+      const mpz_class x = a->number().to_mpz(), y = b->number().to_mpz();
+      mpz_gcd(g.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
+      if (g != 1) next.push_back(Expression::big_integer(g));
+    }
+    common = std::move(next);
+  }
+  return common;
+}
+
+// divisor·(Σ quotients), or nothing when a term does not divide exactly.
+std::optional<Expression> pull_out(const Expression& divisor, std::span<const DivisorPower> divisors,
+                                   std::span<const Expression> terms) {
+  std::vector<Expression> quotients;
+  quotients.reserve(terms.size());
+  for (const Expression& t : terms) {
+    std::optional<Expression> q = exact_quotient(t, divisors);
+    if (!q) return std::nullopt;
+    quotients.push_back(std::move(*q));
+  }
+  return Expression::mul({divisor, sum_of(std::move(quotients))});
+}
+
+Expression copy_sum(std::span<const Expression> terms) { return sum_of({terms.begin(), terms.end()}); }
+
+Expression factor_commutative_sum(std::span<const Expression> terms) {
+  const std::vector<Expression> common = common_factors(terms);
+  const Expression c = product_of(common);
+  if (is_one(c)) return copy_sum(terms);
+  std::vector<DivisorPower> divisors;
+  for (const Expression& f : common) divisors.push_back(plain_divisor(f));
+  return pull_out(c, divisors, terms).value_or(copy_sum(terms));
+}
+
+// The leftmost (or rightmost) factor of a term, if it has one.
+std::optional<Expression> end_factor(const Expression& t, bool left) {
+  if (t.is_symbol()) return t;
+  if (t.is_mul() && !t.operands().empty()) return left ? t.operands().front() : t.operands().back();
+  return std::nullopt;
+}
+
+Expression without_end_factor(const Expression& t, bool left) {
+  if (t.is_mul()) {
+    const auto f = t.operands();
+    std::vector<Expression> rest(left ? f.begin() + 1 : f.begin(), left ? f.end() : f.end() - 1);
+    return product_of_factors(std::move(rest));
+  }
+  return Expression::integer(1);
+}
+
+// The shared factor at one end of every term, taken out on that side.
+std::optional<Expression> factor_one_side(std::span<const Expression> terms, bool left) {
+  const std::optional<Expression> shared = end_factor(terms[0], left);
+  if (!shared) return std::nullopt;
+  std::vector<Expression> quotients;
+  for (const Expression& t : terms) {
+    const std::optional<Expression> f = end_factor(t, left);
+    if (!f || !(*f == *shared)) return std::nullopt;
+    quotients.push_back(without_end_factor(t, left));
+  }
+  Expression inner = sum_of(std::move(quotients));
+  return left ? Expression::mul({*shared, std::move(inner)}) : Expression::mul({std::move(inner), *shared});
+}
+
+Expression factor_noncommutative_sum(std::span<const Expression> terms) {
+  if (auto left = factor_one_side(terms, true)) return *left;
+  if (auto right = factor_one_side(terms, false)) return *right;
+  return copy_sum(terms);
+}
+
+Expression factor_node(const Expression& e) {
+  switch (e.kind()) {
+    case ExprKind::Mul: return product_of(map_members(e.operands(), factor_node));
+    case ExprKind::Pow: return Expression::pow(factor_node(e.base()), factor_node(e.exponent()));
+    case ExprKind::Function: return rebuild_call(e, factor_node);
+    case ExprKind::Add: {
+      const auto terms = e.operands();
+      if (terms.size() < 2) return copy_sum(terms);
+      for (const Expression& t : terms)
+        if (!t.is_commutative()) return factor_noncommutative_sum(terms);
+      return factor_commutative_sum(terms);
+    }
+    default: return e;
+  }
+}
+
+}  // namespace
+
+Expression factor(const Expression& e) {
+  return walk_guarded(e, [&] {
+    SimplifyScope scope;
+    return factor_node(e);
+  });
+}
+
+Expression factor_out_gcd(const Expression& e) {
+  if (!e.is_add() || e.operands().size() < 2) return e;
+  const auto terms = e.operands();
+  Expression g = terms[0];
+  for (std::size_t i = 1; i < terms.size(); ++i) {
+    g = gcd(g, terms[i]);
+    if (is_one(g)) return e;
+  }
+  const std::vector<DivisorPower> divisors = divisor_powers(g);
+  return pull_out(g, divisors, terms).value_or(e);
+}
+
+}  // namespace quorvane

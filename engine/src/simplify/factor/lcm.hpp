@@ -1,0 +1,11 @@
+#pragma once
+// The least common multiple of two expressions.
+#include "core/expression.hpp"
+
+namespace quorvane {
+
+// Two Integers: |a·b| / gcd(a, b), exactly (0 when either is 0). Any other
+// pair: the unevaluated call lcm(a, b).
+Expression lcm(const Expression& a, const Expression& b);
+
+}  // namespace quorvane

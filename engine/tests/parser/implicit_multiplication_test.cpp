@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parser/implicit_multiplication.hpp"
+
+using namespace quorvane;
+
+namespace {
+
+TEST(ImplicitMultiplication, InsertsBetweenAdjacentOperands) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"2x", "2*x"},           {"2.5x", "2.5*x"},         {"2pi", "2*pi"},         {"2i", "2*i"},
+      {"x^2y", "x^2*y"},       {"3x!", "3*x!"},           {"xy", "x*y"},           {"abc", "a*b*c"},
+      {"abcd(x)", "a*b*c*d*(x)"}, {"abcde", "abcde"},     {"sinx", "s*i*n*x"},     {"sin(x)", "sin(x)"},
+      {"Gamma(x)", "Gamma(x)"}, {"2sin(x)", "2*sin(x)"},  {"f(x)", "f*(x)"},       {"2(x+1)", "2*(x+1)"},
+      {"gamma(x)", "gamma*(x)"}, {"log10(x)", "log10*(x)"}, {"(a)(b)", "(a)(b)"},  {"(a)(b)c", "(a)*(b)*c"},
+      {"2 x", "2 x"},          {"x y", "x y"},            {"2 xy", "2* x*y"},      {"2 sin x", "2* sin x"},
+      {"x_1", "x_1"},          {"e2", "e2"},              {"xy_1", "x*y_1"},       {"x2y", "x2*y"},
+      {"C_1x", "C_1x"},        {"J_0(x)", "J_0(x)"},      {"2J_0(x)", "2*J_0(x)"}, {"T_2(x)", "T_2*(x)"},
+      {"J_{0}(x)", "J_{0}(x)"}, {"\\alpha x", "\\alpha* x"}, {"\\alpha(x)", "\\alpha*(x)"},
+      {"\\zeta(s)", "\\zeta(s)"}, {"\\pi(x)", "\\pi(x)"},  {"\\sin(x)", "\\sin(x)"}, {"\\pi x", "\\pi* x"},
+      {"x\\alpha", "x*\\alpha"}, {"2\\[Alpha]x", "2*\\[Alpha]*x"}, {"Sin[x]", "Sin[x]"}, {"2Sin[x]", "2*Sin[x]"},
+      {"\\Gamma(x)", "\\Gamma*(x)"}, {"2\\left(x\\right)", "2*\\left*(x*\\right)"}, {"\\frac{1}{2}x", "\\frac{1}{2}x"},
+      {"", ""},                {"x", "x"},                {"2αβ", "2αβ"},          {"e^x", "e^x"},
+      {"2x\xff y", "2*x\xff y"}, {"\\[Alpha", "\\[Alpha"},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(ImplicitMultiplicationProcessor::insert_implicit_multiplication(in), out) << in;
+}
+
+TEST(ImplicitMultiplication, SplitsShortUnknownLowerCaseWords) {
+  EXPECT_TRUE(ImplicitMultiplicationProcessor::should_split_identifier("xy"));
+  EXPECT_TRUE(ImplicitMultiplicationProcessor::should_split_identifier("sinx"));
+  EXPECT_FALSE(ImplicitMultiplicationProcessor::should_split_identifier("x"));
+  EXPECT_FALSE(ImplicitMultiplicationProcessor::should_split_identifier("abcde"));
+  EXPECT_FALSE(ImplicitMultiplicationProcessor::should_split_identifier("sin"));
+  EXPECT_FALSE(ImplicitMultiplicationProcessor::should_split_identifier("x2"));
+  EXPECT_FALSE(ImplicitMultiplicationProcessor::should_split_identifier("Xy"));
+}
+
+}  // namespace
+
+#include "parse_helpers.hpp"
+#include "parser/parser.hpp"
+
+namespace {
+
+using namespace quorvane::testing;
+
+TEST(ImplicitMultiplication, FeedsTheGrammar) {
+  const Parser parser;
+  const std::vector<std::pair<std::string, Expression>> cases = {
+      {"2x", Expression::mul({num(2), sym("x")})},
+      {"2(x+1)", Expression::mul({num(2), Expression::add({sym("x"), num(1)})})},
+      {"J_0(x)", fn("bessel_j_indexed", {sym("0"), sym("x")})},
+      {"2sin(x)", Expression::mul({num(2), fn("sin", {sym("x")})})},
+      {"\\zeta(2)", fn("riemann_zeta", {num(2)})},
+      {"∇^{02} f", fn("laplacian", {sym("f")})},
+  };
+  for (const auto& [text, expected] : cases) {
+    const auto r = parser.parse(text);
+    ASSERT_TRUE(r.ok()) << text << ": " << r.error().fmt_debug();
+    EXPECT_EQ(r.value(), expected) << text;
+  }
+  // The pre-pass leaves a fraction followed by a letter alone, so the
+  // grammar rejects the letter.
+  const auto fraction = parser.parse("\\frac{1}{2}x");
+  ASSERT_FALSE(fraction.ok());
+  EXPECT_NE(fraction.error().text().find("Token(2, \"x\"), 12)"), std::string::npos) << fraction.error().text();
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// Shared helpers of the parser tests: parsing without the pre-pass and
+// without the notice, and short builders of expected values.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/expression.hpp"
+#include "core/expression_data.hpp"
+#include "parser/expression_parser.hpp"
+
+namespace quorvane::testing {
+
+// The expression the grammar makes of the text (no pre-pass); a test
+// failure and Integer 0 when it fails.
+inline Expression parsed(std::string_view text) {
+  auto r = ExpressionParser().parse(text);
+  if (!r.ok()) {
+    ADD_FAILURE() << "'" << text << "' failed: " << r.error().fmt_debug();
+    return Expression();
+  }
+  return r.value();
+}
+
+// The driver error's debug text, or "parsed" when the text parses.
+inline std::string parse_failure(std::string_view text) {
+  auto r = ExpressionParser().parse(text);
+  return r.ok() ? std::string("parsed") : r.error().fmt_debug();
+}
+
+inline Expression sym(std::string_view name) { return Expression::symbol(Symbol::scalar(name)); }
+inline Expression num(std::int64_t n) { return Expression::integer(n); }
+inline Expression fn(std::string_view name, std::vector<Expression> args) { return Expression::function(name, std::move(args)); }
+
+}  // namespace quorvane::testing

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "parse_helpers.hpp"
+#include "parser/grammar_tables.hpp"
+#include "parser/parser.hpp"
+
+using namespace quorvane;
+using namespace quorvane::testing;
+
+namespace {
+
+// A failure must be one of the driver's input errors or one of the
+// documented bounds; anything else (a type mismatch of the actions) is a
+// fault of the tables or actions.
+void expect_sound(std::string_view text) {
+  const auto r = ExpressionParser().parse(text);
+  if (r.ok() || r.error().kind() != DriverError::Kind::User) return;
+  const std::string& e = r.error().error();
+  EXPECT_TRUE(e.rfind("nesting deeper than", 0) == 0 || e.rfind("expression deeper than", 0) == 0)
+      << e << " for " << ::testing::PrintToString(std::string(text));
+}
+
+TEST(Robustness, RandomBytesNeverCrash) {
+  std::mt19937 rng(12345);
+  const std::string alphabet = "0123456789xyz+-*/^()[]{}|,.!=<>_\\ \t\n";
+  for (int i = 0; i < 3000; ++i) {
+    std::string text(rng() % 40, '\0');
+    const bool ascii = i % 2 == 0;
+    for (char& c : text) c = ascii ? alphabet[rng() % alphabet.size()] : static_cast<char>(rng() % 256);
+    expect_sound(text);
+    (void)Parser{}.parse(text);
+  }
+}
+
+TEST(Robustness, RandomTokenSequencesNeverCrash) {
+  std::mt19937 rng(777);
+  std::vector<std::string> words = {"x", "y2", "J_0", "f", "12", "3.5", "99999999999999999999999"};
+  for (int t = grammar::kScannedTokenCount; t < grammar::kTokenCount; ++t) words.push_back(grammar::kTokenLiterals[t]);
+  // Bias toward the tokens that open and close forms, so that deeper
+  // structures come up.
+  for (const char* w : {"(", ")", "{", "}", "[", "]", ",", "x", "1", "^", "-", "\\frac", "\\int", "d", "_", "∇"}) {
+    for (int k = 0; k < 20; ++k) words.push_back(w);
+  }
+  for (int i = 0; i < 4000; ++i) {
+    std::string text;
+    const int n = 1 + static_cast<int>(rng() % 24);
+    for (int k = 0; k < n; ++k) {
+      text += words[rng() % words.size()];
+      if (rng() % 3 == 0) text += ' ';
+    }
+    expect_sound(text);
+    (void)Parser{}.parse(text);
+  }
+}
+
+// Every token in the shapes of the grammar's forms: each rule's action gets
+// the kinds of values it reads.
+TEST(Robustness, EveryTokenInEveryFormShape) {
+  const std::vector<std::string> shapes = {"#",         "#[x, y]",   "#(x)",     "#{x}",           "#{x}{y}",
+                                           "x # y",     "# x",       "#^{-1}(x)", "#_{1}^{2} x d x", "#_{1}^{2} x",
+                                           "#_{x} y",   "#{A}{q}",   "#^2 x",     "#^{2} x",        "#{A}(x)",
+                                           "# \\cdot x", "# × x",   "#_ n(x)",   "x.#(y)",         "(x #)",
+                                           "#· x",      "#⋅ x",      "# n(x)",    "# x d x",        "# _{1}^{2}(x)",
+                                           "# _{1}(x)", "# _n(x)"};
+  int parsed_count = 0;
+  for (int t = 0; t < grammar::kTokenCount; ++t) {
+    const std::string token = t < grammar::kScannedTokenCount ? std::string(t == 2 ? "f" : "7") : grammar::kTokenLiterals[t];
+    for (const std::string& shape : shapes) {
+      std::string text;
+      for (const char c : shape) {
+        if (c == '#') {
+          text += token;
+        } else {
+          text += c;
+        }
+      }
+      expect_sound(text);
+      parsed_count += ExpressionParser().parse(text).ok();
+    }
+  }
+  EXPECT_GT(parsed_count, 500);
+}
+
+TEST(Robustness, NestingIsBounded) {
+  const std::string deep_ok = std::string(300, '(') + "x" + std::string(300, ')');
+  EXPECT_EQ(parsed(deep_ok), sym("x"));
+
+  const std::string too_deep = std::string(2000, '(') + "x" + std::string(2000, ')');
+  EXPECT_EQ(parse_failure(too_deep), "User { error: \"nesting deeper than 1000 levels\" }");
+  EXPECT_EQ(parse_failure(std::string(1 << 20, '(')), "User { error: \"nesting deeper than 1000 levels\" }");
+  EXPECT_EQ(parse_failure(std::string(5000, '-') + "x"), "User { error: \"nesting deeper than 1000 levels\" }");
+  std::string tower = "x";
+  for (int i = 0; i < 2000; ++i) tower += "^x";
+  EXPECT_EQ(parse_failure(tower), "User { error: \"nesting deeper than 1000 levels\" }");
+
+  // Left-grouped chains keep the stack short but can build deep trees.
+  std::string arrows = "a";
+  for (int i = 0; i < 20000; ++i) arrows += "->a";
+  EXPECT_EQ(parse_failure(arrows), "User { error: \"expression deeper than 10000 levels\" }");
+
+  const auto r = Parser{}.parse(too_deep);
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.error().display_text(), "Syntax error: LALR parse error: User { error: \"nesting deeper than 1000 levels\" }");
+}
+
+TEST(Robustness, ParsesConcurrently) {
+  const std::vector<std::string> texts = {"2x + 3y^2", "\\frac{a}{b} + \\sin(x)", "Plus[Times[2, x], 1]", "∇ f + α",
+                                          "J_0(x) * \\sqrt{y}", "(2"};
+  std::vector<std::string> expected;
+  for (const std::string& t : texts) {
+    const auto r = Parser{}.parse(t);
+    expected.push_back(r.ok() ? r.value().fmt_debug() : r.error().fmt_debug());
+  }
+  std::vector<std::thread> threads;
+  std::vector<int> mismatches(8, 0);
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 200; ++round) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+          const auto r = Parser{}.parse(texts[i]);
+          if ((r.ok() ? r.value().fmt_debug() : r.error().fmt_debug()) != expected[i]) ++mismatches[t];
+        }
+      }
+    });
+  }
+  for (std::thread& th : threads) th.join();
+  for (int m : mismatches) EXPECT_EQ(m, 0);
+}
+
+}  // namespace
