@@ -4,7 +4,7 @@
 
 #include "core/deep_walk.hpp"
 #include "core/expression_data.hpp"
-#include "core/smart_display.hpp"
+#include "formatter/smart_display_formatter.hpp"
 #include "matrices/unified/matrix.hpp"
 
 namespace quorvane {
@@ -42,7 +42,7 @@ void write_sum(std::span<const Expression> terms, std::string& out) {
     return;
   }
   for (std::size_t k = 0; k < terms.size(); ++k) {
-    if (const Expression* negated = SmartDisplayFormatter::extract_negated_expression(terms[k])) {
+    if (const auto negated = SmartDisplayFormatter::extract_negated_expression(terms[k])) {
       out += k == 0 ? "-" : " - ";
       write(*negated, out);
     } else {

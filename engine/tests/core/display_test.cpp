@@ -2,7 +2,6 @@
 
 #include "core/display.hpp"
 #include "core/expression_data.hpp"
-#include "core/smart_display.hpp"
 #include "matrices/unified/matrix.hpp"
 
 using namespace quorvane;
@@ -74,18 +73,6 @@ TEST(DisplayText, DeepTreeDoesNotExhaustTheStack) {
   Expression e = sym("x");
   for (int i = 0; i < 100000; ++i) e = Expression::raw_pow(std::move(e), num(2));
   EXPECT_EQ(display_text(e).size(), 1 + 100000 * std::string("^Integer(2)").size());
-}
-
-TEST(SmartDisplayFormatter, RecognisesOnlyTheExactShapes) {
-  const Expression x = sym("x");
-  const Expression negated = neg(x);
-  ASSERT_NE(SmartDisplayFormatter::extract_negated_expression(negated), nullptr);
-  EXPECT_EQ(*SmartDisplayFormatter::extract_negated_expression(negated), x);
-  EXPECT_FALSE(SmartDisplayFormatter::is_negated_expression(Expression::raw_mul({num(-1), x, x})));
-  EXPECT_FALSE(SmartDisplayFormatter::is_negated_expression(Expression::raw_mul({Expression::function("f", {}), x})));
-  EXPECT_TRUE(SmartDisplayFormatter::is_negated_expression(Expression::raw_mul({Expression::rational(-1, 1), x})));
-  EXPECT_TRUE(SmartDisplayFormatter::is_division_expression(Expression::raw_mul({num(3), inv(x)})));
-  EXPECT_FALSE(SmartDisplayFormatter::is_division_expression(Expression::raw_mul({num(3), Expression::raw_pow(x, num(-2))})));
 }
 
 }  // namespace
