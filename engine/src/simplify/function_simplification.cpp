@@ -9,12 +9,13 @@ namespace quorvane {
 
 namespace {
 
-// The argument x of exp(ln x), exp(log x), ln(exp x) or log(exp x).
+// The argument x of exp(ln x) or ln(exp x). "log" is the base-10
+// logarithm, so exp(log x) and log(exp x) are not such pairs.
 const Expression* inverse_pair_argument(std::string_view name, const std::vector<Expression>& args) {
   if (args.size() != 1 || !args[0].is_function() || args[0].function_args().size() != 1) return nullptr;
   const std::string& inner = args[0].function_name();
-  const bool exp_of_log = name == "exp" && (inner == "ln" || inner == "log");
-  const bool log_of_exp = (name == "ln" || name == "log") && inner == "exp";
+  const bool exp_of_log = name == "exp" && inner == "ln";
+  const bool log_of_exp = name == "ln" && inner == "exp";
   return exp_of_log || log_of_exp ? &args[0].function_args()[0] : nullptr;
 }
 

@@ -11,7 +11,8 @@
 #include "simplify/rewrite/factor_lists.hpp"
 #include "simplify/rewrite/rebuild.hpp"
 #include "simplify/simplify_scope.hpp"
-#include "simplify/rewrite/zero_one.hpp"
+#include "core/gcd.hpp"
+#include "core/zero_one.hpp"
 
 namespace quorvane {
 

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "simplify/rewrite/zero_one.hpp"
+#include "core/gcd.hpp"
+#include "core/zero_one.hpp"
 
 namespace quorvane {
 

@@ -1,6 +1,7 @@
 #include "simplify/strategies/trigonometric.hpp"
 
-#include "simplify/rewrite/zero_one.hpp"
+#include "core/gcd.hpp"
+#include "core/zero_one.hpp"
 
 namespace quorvane {
 

@@ -5,7 +5,8 @@
 #include "simplify/rewrite/deep_walk.hpp"
 #include "simplify/rewrite/factor_lists.hpp"
 #include "simplify/rewrite/rebuild.hpp"
-#include "simplify/rewrite/zero_one.hpp"
+#include "core/gcd.hpp"
+#include "core/zero_one.hpp"
 
 namespace quorvane {
 

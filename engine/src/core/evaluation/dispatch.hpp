@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "core/expression.hpp"
+
+namespace quorvane {
+
+// Maps a call of a known function to its evaluator. The arguments are
+// already evaluated or simplified by the caller. None means the caller
+// keeps the call: an unknown name, a call whose argument count differs
+// from what the function takes, or arguments of the wrong kind.
+std::optional<Expression> evaluate_function_dispatch(std::string_view name, std::span<const Expression> args);
+
+// The explicit polynomial of the given degree (a non-negative Integer or
+// BigInteger within the expansion's bound) in x, evaluated at `point`.
+using PolynomialExpansion = Expression (*)(std::uint64_t degree);
+std::optional<Expression> evaluate_orthogonal_polynomial(const Expression& degree, const Expression& point,
+                                                         PolynomialExpansion expansion);
+
+}  // namespace quorvane

@@ -1,0 +1,134 @@
+#include "core/evaluation/exact.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <string_view>
+#include <vector>
+
+#include "core/deep_walk.hpp"
+#include "core/evaluation/dispatch.hpp"
+#include "matrices/unified/matrix.hpp"
+#include "simplify/simplify_scope.hpp"
+
+namespace quorvane {
+
+namespace {
+
+constexpr double kPoleTolerance = 1e-10;
+
+// v reduced into [0, π).
+double remainder_by_pi(double v) {
+  double r = std::fmod(v, std::numbers::pi);
+  if (r < 0) r += std::numbers::pi;
+  return r;
+}
+
+// The domain checks that a call's first argument must pass, by name.
+std::optional<MathError> domain_error(std::string_view name, const Expression& arg, double v) {
+  if (name == "sqrt") {
+    if (v < 0) return MathError::domain_error("sqrt", arg, "sqrt requires non-negative input in real domain");
+  } else if (name == "arcsin" || name == "asin") {
+    if (!(std::fabs(v) <= 1))
+      return MathError::domain_error("arcsin", arg, "arcsin requires input in [-1, 1] in real domain");
+  } else if (name == "arccos" || name == "acos") {
+    if (!(std::fabs(v) <= 1))
+      return MathError::domain_error("arccos", arg, "arccos requires input in [-1, 1] in real domain");
+  } else if (name == "ln" || name == "log") {
+    if (std::fabs(v) < kPoleTolerance) return MathError::pole(std::string(name), arg);
+    if (v < 0) return MathError::branch_cut(std::string(name), arg);
+  } else if (name == "tan" || name == "sec") {
+    if (std::fabs(remainder_by_pi(v) - std::numbers::pi / 2) < kPoleTolerance)
+      return MathError::pole(std::string(name), arg);
+  } else if (name == "csc") {
+    if (std::fabs(remainder_by_pi(v)) < kPoleTolerance) return MathError::pole("csc", arg);
+  }
+  return std::nullopt;
+}
+
+MathResult<Expression> evaluate_node(const Expression& e);
+
+// Evaluates every item in order; the first failure is the result.
+MathResult<std::vector<Expression>> evaluate_all(std::span<const Expression> items) {
+  std::vector<Expression> out;
+  out.reserve(items.size());
+  for (const Expression& item : items) {
+    auto r = evaluate_node(item);
+    if (!r) return std::move(r).error();
+    out.push_back(std::move(r).value());
+  }
+  return out;
+}
+
+MathResult<Expression> evaluate_power(const Expression& e) {
+  auto base = evaluate_node(e.base());
+  if (!base) return base;
+  auto exponent = evaluate_node(e.exponent());
+  if (!exponent) return exponent;
+  if (is_numeric_zero(*base)) {
+    const auto v = try_extract_numeric_value(*exponent);
+    if (v && *v < 0) return MathError::division_by_zero();
+  }
+  return Expression::pow(std::move(base).value(), std::move(exponent).value()).simplify();
+}
+
+MathResult<Expression> evaluate_call(const Expression& e) {
+  const std::string& name = e.function_name();
+  if (name == "undefined") return MathError::division_by_zero();
+  auto args = evaluate_all(e.function_args());
+  if (!args) return std::move(args).error();
+  if (!args->empty())
+    if (const auto v = try_extract_numeric_value(args->front()))
+      if (auto error = domain_error(name, args->front(), *v)) return std::move(*error);
+  if (auto value = evaluate_function_dispatch(name, *args)) return std::move(*value);
+  return Expression::function(name, std::move(args).value()).simplify();
+}
+
+MathResult<Expression> evaluate_node(const Expression& e) {
+  switch (e.kind()) {
+    case ExprKind::Add: {
+      auto terms = evaluate_all(e.operands());
+      if (!terms) return std::move(terms).error();
+      return Expression::add(std::move(terms).value()).simplify();
+    }
+    case ExprKind::Mul: {
+      auto factors = evaluate_all(e.operands());
+      if (!factors) return std::move(factors).error();
+      return Expression::mul(std::move(factors).value()).simplify();
+    }
+    case ExprKind::Pow:
+      return evaluate_power(e);
+    case ExprKind::Function:
+      return evaluate_call(e);
+    default:
+      return e.simplify();
+  }
+}
+
+}  // namespace
+
+std::optional<double> try_extract_numeric_value(const Expression& e) {
+  if (!e.is_number()) return std::nullopt;
+  return e.number().to_float();
+}
+
+MathResult<Expression> evaluate(const Expression& e) {
+  return bounded_walk(e, "evaluation", [&] {
+    SimplifyScope scope;
+    return evaluate_node(e);
+  });
+}
+
+MathResult<double> evaluate_to_f64(const Expression& e) {
+  auto r = evaluate(e);
+  if (!r) return std::move(r).error();
+  const Expression& v = *r;
+  if (!v.is_number()) return MathError::non_numerical_result(v);
+  const double d = v.number().to_float();
+  if (!v.is_rational() || std::isfinite(d)) return d;
+  // Parts beyond the float range: divide exactly instead.
+  const double exact = v.rational_value().get_d();
+  if (!std::isfinite(exact)) return MathError::numeric_overflow("rational to f64 conversion");
+  return exact;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,177 @@
+#include "core/evaluation/numeric.hpp"
+
+#include <vector>
+
+#include "core/deep_walk.hpp"
+#include "core/evaluation/dispatch.hpp"
+#include "core/expression_data.hpp"
+#include "core/zero_one.hpp"
+#include "matrices/unified/matrix.hpp"
+#include "simplify/simplify_scope.hpp"
+
+namespace quorvane {
+
+namespace {
+
+Expression constant_value(MathConstant c) {
+  switch (c) {
+    case MathConstant::Pi: return Expression::floating(3.141592653589793);
+    case MathConstant::E: return Expression::floating(2.718281828459045);
+    case MathConstant::GoldenRatio: return Expression::floating(1.618033988749895);
+    case MathConstant::EulerGamma: return Expression::floating(0.5772156649015329);
+    case MathConstant::TribonacciConstant: return Expression::floating(1.839286755214161);
+    default: return Expression::constant(c);
+  }
+}
+
+class NumericEvaluator {
+ public:
+  MathResult<Expression> operator()(const Expression& e) const {
+    switch (e.kind()) {
+      case ExprKind::Number:
+      case ExprKind::Symbol:
+      case ExprKind::Calculus:
+      case ExprKind::MethodCall:
+        return e;
+      case ExprKind::Constant:
+        return constant_value(e.constant());
+      case ExprKind::Add:
+        return rebuild(e.operands(), [](std::vector<Expression> v) { return Expression::add(std::move(v)); });
+      case ExprKind::Mul:
+        return rebuild(e.operands(), [](std::vector<Expression> v) { return Expression::mul(std::move(v)); });
+      case ExprKind::Set:
+        return rebuild(e.operands(), [](std::vector<Expression> v) { return Expression::set(std::move(v)); });
+      case ExprKind::Pow:
+        return power(e);
+      case ExprKind::Function:
+        return call(e);
+      case ExprKind::Complex: {
+        const ComplexData& c = e.complex_data();
+        return pair(c.real, c.imag, [](Expression a, Expression b) { return Expression::complex(std::move(a), std::move(b)); });
+      }
+      case ExprKind::Relation: {
+        const RelationData& r = e.relation_data();
+        return pair(r.left, r.right, [&](Expression a, Expression b) {
+          return Expression::relation(std::move(a), std::move(b), r.relation_type);
+        });
+      }
+      case ExprKind::Interval: {
+        const IntervalData& i = e.interval_data();
+        return pair(i.start, i.end, [&](Expression a, Expression b) {
+          return Expression::interval(std::move(a), std::move(b), i.start_inclusive, i.end_inclusive);
+        });
+      }
+      case ExprKind::Piecewise:
+        return piecewise(e.piecewise_data());
+      case ExprKind::Matrix:
+        return matrix(e.matrix_data());
+    }
+    return e;
+  }
+
+ private:
+  MathResult<std::vector<Expression>> all(std::span<const Expression> items) const {
+    std::vector<Expression> out;
+    out.reserve(items.size());
+    for (const Expression& item : items) {
+      auto r = (*this)(item);
+      if (!r) return std::move(r).error();
+      out.push_back(std::move(r).value());
+    }
+    return out;
+  }
+
+  template <class Build>
+  MathResult<Expression> rebuild(std::span<const Expression> items, Build build) const {
+    auto values = all(items);
+    if (!values) return std::move(values).error();
+    return build(std::move(values).value());
+  }
+
+  template <class Build>
+  MathResult<Expression> pair(const Expression& a, const Expression& b, Build build) const {
+    auto first = (*this)(a);
+    if (!first) return first;
+    auto second = (*this)(b);
+    if (!second) return second;
+    return build(std::move(first).value(), std::move(second).value());
+  }
+
+  MathResult<Expression> power(const Expression& e) const {
+    auto base = (*this)(e.base());
+    if (!base) return base;
+    auto exponent = (*this)(e.exponent());
+    if (!exponent) return exponent;
+    if (exponent->is_number() && is_number_negative(exponent->number()) && is_zero(*base))
+      return MathError::division_by_zero();
+    return Expression::pow(std::move(base).value(), std::move(exponent).value());
+  }
+
+  MathResult<Expression> call(const Expression& e) const {
+    auto args = all(e.function_args());
+    if (!args) return std::move(args).error();
+    if (auto value = evaluate_function_dispatch(e.function_name(), *args)) return std::move(*value);
+    return Expression::function(e.function_name(), std::move(args).value());
+  }
+
+  // Conditions are kept as written.
+  MathResult<Expression> piecewise(const PiecewiseData& p) const {
+    PiecewiseData out;
+    out.pieces.reserve(p.pieces.size());
+    for (const auto& [value, condition] : p.pieces) {
+      auto v = (*this)(value);
+      if (!v) return v;
+      out.pieces.emplace_back(std::move(v).value(), condition);
+    }
+    if (p.default_value) {
+      auto d = (*this)(*p.default_value);
+      if (!d) return d;
+      out.default_value = std::move(d).value();
+    }
+    return Expression::piecewise(std::move(out));
+  }
+
+  // Element by element into a dense matrix, which the matrix constructor
+  // puts back into its special form. A matrix too large to hold densely
+  // has its stored elements evaluated in place instead.
+  MathResult<Expression> matrix(const Matrix& m) const {
+    if (const auto* d = m.get_if<MatrixData>(); d && d->rows.empty()) return Expression::matrix(Matrix::dense({}));
+    const auto [rows, cols] = m.dimensions();
+    if (rows != 0 && cols > kMaxDenseMatrixElements / rows) return stored_elements(m);
+    std::vector<std::vector<Expression>> out(rows);
+    for (std::uint64_t i = 0; i < rows; ++i) {
+      out[i].reserve(cols);
+      for (std::uint64_t j = 0; j < cols; ++j) {
+        auto v = (*this)(m.get_element(i, j));
+        if (!v) return v;
+        out[i].push_back(std::move(v).value());
+      }
+    }
+    return Expression::matrix(std::move(out));
+  }
+
+  MathResult<Expression> stored_elements(Matrix m) const {
+    std::optional<MathError> failure;
+    m.for_each_stored_mut([&](Expression& element) {
+      if (failure) return;
+      auto v = (*this)(element);
+      if (v) element = std::move(v).value();
+      else failure = std::move(v).error();
+    });
+    if (failure) return std::move(*failure);
+    return Expression::matrix(std::move(m).optimize());
+  }
+};
+
+}  // namespace
+
+bool is_number_negative(const Number& n) { return n.sign() < 0; }
+
+MathResult<Expression> eval_numeric(const Expression& e) {
+  return bounded_walk(e, "numeric evaluation", [&] {
+    SimplifyScope scope;
+    return NumericEvaluator{}(e);
+  });
+}
+
+}  // namespace quorvane

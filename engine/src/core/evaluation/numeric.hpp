@@ -1,0 +1,16 @@
+#pragma once
+#include "core/math_error.hpp"
+
+namespace quorvane {
+
+// Replaces the named constants by their float values and evaluates every
+// function call through the dispatch with numerically evaluated arguments.
+// Exact numbers stay exact; sums, products and powers are rebuilt through
+// the canonical constructors so that floats combine. The only error raised
+// here is DivisionByZero for a zero base under a negative number exponent.
+MathResult<Expression> eval_numeric(const Expression& e);
+
+// Strictly below zero (-0.0 and NaN are not).
+bool is_number_negative(const Number& n);
+
+}  // namespace quorvane

@@ -1,0 +1,14 @@
+#pragma once
+#include "core/evaluation/variable_map.hpp"
+#include "core/expression.hpp"
+
+namespace quorvane {
+
+// Replaces every symbol whose name is a key of the map by the mapped
+// expression, all names at once (a mapped expression is not substituted
+// again, so {x -> y, y -> x} exchanges the two). Sums, products and powers
+// are rebuilt through the canonical constructors; every other node is
+// rebuilt raw. Matrices are kept as they are.
+Expression substitute(const Expression& e, const VariableMap& map);
+
+}  // namespace quorvane

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/evaluation/exact.hpp"
+#include "core/evaluation/numeric.hpp"
+#include "evaluation/expression_printer.hpp"
+
+using namespace quorvane;
+
+namespace {
+
+Expression sym(const char* name) { return Expression::symbol(name); }
+Expression num(std::int64_t v) { return Expression::integer(v); }
+Expression flt(double v) { return Expression::floating(v); }
+Expression call(const char* name, std::vector<Expression> args) { return Expression::function(name, std::move(args)); }
+
+std::string error_text(const Expression& e) {
+  auto r = evaluate(e);
+  return r ? "no error: " + r->fmt_debug() : r.error().fmt_debug();
+}
+
+TEST(ExactEvaluation, DomainChecksOfTheFirstArgument) {
+  const std::string sqrt_reason = "reason: \"sqrt requires non-negative input in real domain\" }";
+  const struct {
+    Expression e;
+    std::string error;
+  } cases[] = {
+      {call("sqrt", {num(-4)}), "DomainError { operation: \"sqrt\", value: Number(Integer(-4)), " + sqrt_reason},
+      // The argument is evaluated before it is checked.
+      {call("sqrt", {Expression::raw_add({num(-5), num(1)})}),
+       "DomainError { operation: \"sqrt\", value: Number(Integer(-4)), " + sqrt_reason},
+      {Expression::raw_add({num(1), call("sqrt", {num(-1)})}),
+       "DomainError { operation: \"sqrt\", value: Number(Integer(-1)), " + sqrt_reason},
+      {call("asin", {flt(1.5)}),
+       "DomainError { operation: \"arcsin\", value: Number(Float(1.5)), reason: \"arcsin requires input in [-1, 1] in real domain\" }"},
+      {call("acos", {flt(std::nan(""))}),
+       "DomainError { operation: \"arccos\", value: Number(Float(NaN)), reason: \"arccos requires input in [-1, 1] in real domain\" }"},
+      {call("ln", {num(0)}), "Pole { function: \"ln\", at: Number(Integer(0)) }"},
+      {call("ln", {flt(-5e-11)}), "Pole { function: \"ln\", at: Number(Float(-5e-11)) }"},
+      {call("log", {flt(-2.0)}), "BranchCut { function: \"log\", value: Number(Float(-2.0)) }"},
+      {call("tan", {flt(1.5707963267948966)}), "Pole { function: \"tan\", at: Number(Float(1.5707963267948966)) }"},
+      {call("sec", {flt(-1.5707963267948966)}), "Pole { function: \"sec\", at: Number(Float(-1.5707963267948966)) }"},
+      {call("csc", {flt(3.141592653589793)}), "Pole { function: \"csc\", at: Number(Float(3.141592653589793)) }"},
+      {call("csc", {num(0)}), "Pole { function: \"csc\", at: Number(Integer(0)) }"},
+      {call("undefined", {}), "DivisionByZero"},
+      {call("undefined", {call("sqrt", {num(-1)})}), "DivisionByZero"},
+      {Expression::raw_pow(num(0), num(-1)), "DivisionByZero"},
+      {Expression::raw_pow(flt(1e-11), num(-2)), "DivisionByZero"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(error_text(c.e), c.error) << c.e.fmt_debug();
+}
+
+TEST(ExactEvaluation, ValuesWithoutErrors) {
+  const Expression x = sym("x");
+  EXPECT_EQ(*evaluate(call("sqrt", {x})), call("sqrt", {x}));
+  EXPECT_TRUE(evaluate(call("sec", {num(0)})));
+  EXPECT_TRUE(evaluate(call("arcsin", {num(1)})));
+  EXPECT_TRUE(evaluate(call("sqrt", {flt(std::nan(""))})));
+  EXPECT_TRUE(evaluate(Expression::raw_pow(num(0), num(0))));
+  EXPECT_TRUE(evaluate(Expression::raw_pow(x, num(-1))));
+  EXPECT_EQ(*evaluate(Expression::raw_add({num(2), call("sqrt", {num(9)})})), num(5));
+  EXPECT_EQ(*evaluate(Expression::raw_mul({num(2), call("f", {Expression::raw_add({num(1), num(1)})})})),
+            Expression::mul({num(2), call("f", {num(2)})}));
+  EXPECT_EQ(*evaluate(Expression::pi()), Expression::pi());
+}
+
+TEST(ExactEvaluation, ToFloat) {
+  EXPECT_EQ(*evaluate_to_f64(Expression::rational(1, 4)), 0.25);
+  EXPECT_EQ(*evaluate_to_f64(call("sqrt", {num(16)})), 4.0);
+  const mpz_class huge = mpz_class(10) * mpz_class("1" + std::string(400, '0'));
+  EXPECT_DOUBLE_EQ(*evaluate_to_f64(Expression::big_rational(mpq_class(huge + 1, huge / 10))), 10.0);
+  for (const Expression& symbolic : {sym("x"), Expression::pi()}) {
+    auto r = evaluate_to_f64(symbolic);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().fmt_debug(), "NonNumericalResult { expression: " + symbolic.fmt_debug() + " }");
+  }
+  EXPECT_EQ(try_extract_numeric_value(Expression::rational(1, 2)), 0.5);
+  EXPECT_FALSE(try_extract_numeric_value(sym("x")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExactEvaluation, DeepTreesAreEvaluatedOrRefused) {
+  Expression sum = sym("x"), calls = sym("x");
+  for (std::uint32_t i = 1; i < kMaxExpressionDepth; ++i) {
+    sum = Expression::raw_add({num(1), sum});
+    calls = call("f", {calls});
+  }
+  EXPECT_EQ(*evaluate(sum), Expression::add({sym("x"), num(kMaxExpressionDepth - 1)}));
+  EXPECT_TRUE(evaluate(calls));
+  EXPECT_TRUE(eval_numeric(calls));
+  const Expression deeper = call("f", {call("f", {calls})});
+  for (const auto& r : {evaluate(deeper), eval_numeric(deeper)}) {
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().kind(), MathErrorKind::NotImplemented);
+  }
+}
+
+}  // namespace

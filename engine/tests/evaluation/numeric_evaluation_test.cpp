@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/evaluation/eval_context.hpp"
+#include "core/evaluation/numeric.hpp"
+#include "core/expression_data.hpp"
+#include "evaluation/expression_printer.hpp"
+#include "matrices/unified/matrix.hpp"
+
+using namespace quorvane;
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+Expression sym(const char* name) { return Expression::symbol(name); }
+Expression num(std::int64_t v) { return Expression::integer(v); }
+Expression flt(double v) { return Expression::floating(v); }
+
+TEST(NumericEvaluation, ConstantsBecomeFloatsAndNumbersStayExact) {
+  const struct {
+    Expression e;
+    Expression expected;
+  } cases[] = {
+      {Expression::pi(), flt(kPi)},
+      {Expression::constant(MathConstant::EulerGamma), flt(0.5772156649015329)},
+      {Expression::i(), Expression::i()},
+      {Expression::infinity(), Expression::infinity()},
+      {Expression::undefined(), Expression::undefined()},
+      {Expression::rational(1, 3), Expression::rational(1, 3)},
+      {Expression::raw_mul({num(2), Expression::pi()}), flt(2 * kPi)},
+      {Expression::raw_add({Expression::rational(1, 3), Expression::rational(2, 3)}),
+       Expression::add({Expression::rational(1, 3), Expression::rational(2, 3)})},
+      {Expression::function("f", {Expression::pi()}), Expression::function("f", {flt(kPi)})},
+      {Expression::function("sin", {Expression::pi()}), flt(std::sin(kPi))},
+      {Expression::set({Expression::pi(), Expression::pi()}), Expression::set({flt(kPi), flt(kPi)})},
+      {Expression::piecewise({{{Expression::pi(), Expression::e()}}, Expression::e()}),
+       Expression::piecewise({{{flt(kPi), Expression::e()}}, flt(2.718281828459045)})},
+      {Expression::raw_pow(num(0), num(0)), Expression::pow(num(0), num(0))},
+      {Expression::raw_pow(num(0), sym("x")), Expression::pow(num(0), sym("x"))},
+  };
+  for (const auto& c : cases) {
+    auto r = eval_numeric(c.e);
+    ASSERT_TRUE(r) << c.e.fmt_debug();
+    EXPECT_EQ(*r, c.expected) << c.e.fmt_debug();
+  }
+}
+
+TEST(NumericEvaluation, ZeroToANegativeNumberFails) {
+  for (const Expression& e : {Expression::raw_pow(num(0), num(-2)), Expression::raw_pow(flt(0.0), flt(-0.5)),
+                              Expression::set({num(1), Expression::raw_pow(num(0), num(-1))})}) {
+    auto r = eval_numeric(e);
+    ASSERT_FALSE(r) << e.fmt_debug();
+    EXPECT_EQ(r.error().fmt_debug(), "DivisionByZero");
+  }
+  EXPECT_TRUE(eval_numeric(Expression::raw_pow(num(0), flt(-0.0))));
+}
+
+TEST(NumericEvaluation, MatricesElementByElement) {
+  const Expression identity = Expression::matrix(Matrix(IdentityMatrixData{2}));
+  EXPECT_EQ(*eval_numeric(identity), identity);
+  const Expression dense = Expression::matrix({{Expression::pi(), sym("x")}, {num(1), num(2)}});
+  EXPECT_EQ(*eval_numeric(dense), Expression::matrix({{flt(kPi), sym("x")}, {num(1), num(2)}}));
+  // Too large to hold densely: the stored element is evaluated in place.
+  const Expression scalar = Expression::matrix(Matrix(ScalarMatrixData{std::uint64_t{1} << 40, Expression::pi()}));
+  EXPECT_EQ(*eval_numeric(scalar), Expression::matrix(Matrix(ScalarMatrixData{std::uint64_t{1} << 40, flt(kPi)})));
+}
+
+TEST(NumericEvaluation, NegativeNumbers) {
+  EXPECT_TRUE(is_number_negative(Number::integer(-1)));
+  EXPECT_FALSE(is_number_negative(Number::from_float(-0.0)));
+  EXPECT_FALSE(is_number_negative(Number::from_float(std::nan(""))));
+  EXPECT_TRUE(is_number_negative(Number::rational(mpq_class(-1, 3))));
+  EXPECT_TRUE(is_number_negative(Number::big_integer(mpz_class("-100000000000000000000"))));
+}
+
+TEST(EvaluationContext, BindsSimplifiesAndEvaluates) {
+  const Expression x = sym("x");
+  const Expression e = Expression::raw_mul({x, Expression::pi()});
+  EXPECT_EQ(*evaluate_with_context(e, EvalContext::create()), e);
+  EXPECT_EQ(*evaluate_with_context(e, EvalContext::numeric_with({{"x", num(2)}})), flt(2 * kPi));
+  auto failed = evaluate_with_context(Expression::raw_pow(num(0), num(-2)), EvalContext::numeric_with({}).with_simplify(false));
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(failed.error().fmt_debug(), "DivisionByZero");
+  const EvalContext c = EvalContext::symbolic().with_precision(100).with_simplify(true);
+  EXPECT_EQ(c.precision, 100u);
+  EXPECT_TRUE(c.simplify_first);
+  EXPECT_FALSE(c.numeric);
+}
+
+}  // namespace
