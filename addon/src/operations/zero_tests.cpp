@@ -1,7 +1,7 @@
 #include "operations/zero_tests.hpp"
 
 #include "matrices/unified/matrix.hpp"
-#include "simplify/rewrite/zero_one.hpp"
+#include "core/zero_one.hpp"
 
 namespace quorvane_node {
 
