@@ -96,3 +96,23 @@ test('function-name services of the parser', () => {
   assert.equal(q.clearCaches(), undefined);
   throwsWith(() => q.buildExprList(x), 'InvalidArg', 'Given napi value is not an array');
 });
+
+test('main road: parse, simplify, evaluate, substitute, expand and factor, write, round-trip', () => {
+  const e = q.parse('(x + 1)^2 - 1').simplify();
+  const expanded = e.expand();
+  assert.ok(expanded.equals(q.parse('x^2 + 2*x')));
+  const factored = expanded.factor();
+  assert.ok(factored.expand().equals(expanded));
+  assert.ok(!factored.equals(expanded));
+  assert.ok(expanded.substitute({ x: int(3) }).evaluate().equals(int(15)));
+  assert.equal(expanded.evaluateWithContext(q.EvalContext.numeric({ x: int(3) })).evaluateToF64(), 15);
+  assert.ok(expanded.subs(q.parse('x^2'), int(4)).equals(q.parse('4 + 2*x')));
+  for (const out of [factored, expanded]) {
+    assert.equal(typeof out.format(), 'string');
+    assert.equal(typeof out.toWolframWithDepth(new q.WolframContext(), 0), 'string');
+    assert.equal(typeof out.toSimpleWithDepth(new q.SimpleContext(), 0), 'string');
+    assert.ok(q.MathSerializer.parse(q.MathSerializer.stringify(out)).equals(out));
+  }
+  throwsWith(() => expanded.evaluateToF64(), 'GenericFailure', /^NonNumericalResult/);
+  throwsWith(() => expanded.substitute(null), 'ObjectExpected', 'Failed to get property names of given object');
+});

@@ -1,13 +1,35 @@
 // The JavaScript class Expression: no constructor; instances come from the
 // static factories and from results.
+#include "conversions/evaluation_wrappers.hpp"
 #include "conversions/format_wrappers.hpp"
 #include "conversions/js_expression.hpp"
 #include "conversions/js_symbol.hpp"
 #include "conversions/value_wrappers.hpp"
+#include "conversions/variable_bindings.hpp"
+#include "core/evaluation/eval_context.hpp"
+#include "core/evaluation/exact.hpp"
+#include "core/evaluation/substitution.hpp"
+#include "core/gcd.hpp"
+#include "operations/complex_members.hpp"
+#include "operations/evaluation_members.hpp"
 #include "operations/expression_factories.hpp"
 #include "operations/expression_queries.hpp"
 #include "operations/output_members.hpp"
+#include "operations/rewriting_members.hpp"
 #include "runtime/declare.hpp"
+#include "simplify/advanced/advanced_simplify.hpp"
+#include "simplify/collect/by_variable.hpp"
+#include "simplify/collect/collect.hpp"
+#include "simplify/collect/constancy.hpp"
+#include "simplify/complex/arithmetic.hpp"
+#include "simplify/complex/operations.hpp"
+#include "simplify/expand/expand.hpp"
+#include "simplify/factor/factor.hpp"
+#include "simplify/factor/lcm.hpp"
+#include "simplify/rational/rational_form.hpp"
+#include "simplify/rational/simplify_rational.hpp"
+#include "simplify/substitution/pattern_subs.hpp"
+#include "simplify/zero_detection/zero_detection.hpp"
 
 namespace quorvane_node::generated::expression {
 namespace {
@@ -15,6 +37,10 @@ namespace {
 namespace f = factories;
 namespace q = queries;
 namespace o = output_members;
+namespace r = rewriting_members;
+namespace c = complex_members;
+namespace ev = evaluation_members;
+namespace engine = quorvane;
 using quorvane::MathConstant;
 using W = JsExpression;
 
@@ -23,16 +49,51 @@ constexpr char kLn[] = "ln";
 constexpr char kFactorial[] = "factorial";
 
 const ClassRegistration registration{W::info, {
+    method<W, &engine::complex_modulus>("abs"),
+    method<W, &engine::add_rationals>("addRationals"),
+    method<W, &engine::advanced_simplify>("advancedSimplify"),
+    method<W, &engine::complex_argument>("arg"),
     method<W, &q::as_pow>("asPow"),
     method<W, &q::as_symbol>("asSymbol"),
     method<W, &q::clone_value>("cloneValue"),
+    method<W, &engine::collect>("collect"),
+    method<W, &engine::collect_terms>("collectTerms"),
+    method<W, &engine::collect_terms>("combineLikeTerms"),
     method<W, &q::commutativity>("commutativity"),
+    method<W, &engine::complex_add>("complexAdd"),
+    method<W, &engine::complex_argument>("complexArgument"),
+    method<W, &engine::complex_conjugate>("complexConjugate"),
+    method<W, &engine::complex_divide>("complexDivide"),
+    method<W, &engine::complex_modulus>("complexModulus"),
+    method<W, &engine::complex_multiply>("complexMultiply"),
+    method<W, &engine::complex_subtract>("complexSubtract"),
+    method<W, &engine::complex_conjugate>("conjugate"),
     method<W, &q::contains_variable>("containsVariable"),
     method<W, &q::count_variable_occurrences>("countVariableOccurrences"),
+    method<W, &r::detect_advanced_zero_patterns>("detectAdvancedZeroPatterns"),
+    method<W, &engine::detect_zero_patterns>("detectZeroPatterns"),
     method<W, &q::equals>("equals"),
+    method<W, &ev::eval_numeric>("evalNumeric"),
+    method<W, &engine::evaluate>("evaluate"),
+    method<W, &engine::evaluate_to_f64>("evaluateToF64"),
+    method<W, &engine::evaluate_with_context>("evaluateWithContext"),
+    method<W, &engine::expand>("expand"),
+    method<W, &r::expand_binomial>("expandBinomial"),
+    method<W, &r::extract_rational_parts>("extractRationalParts"),
+    method<W, &engine::factor>("factor"),
+    method<W, &engine::factor_out_gcd>("factorCommon"),
+    method<W, &r::factor_difference_of_squares>("factorDifferenceOfSquares"),
+    method<W, &q::clone_value>("factorGcd"),
+    method<W, &q::clone_value>("factorGcdAll"),
+    method<W, &engine::factor_out_gcd>("factorOutGcd"),
     method<W, &q::find_variables>("findVariables"),
     method<W, &o::format>("format"),
     method<W, &o::format_as>("formatAs"),
+    method<W, &engine::gcd>("gcd"),
+    method<W, &engine::gcd>("gcdWithOther"),
+    method<W, &c::imag>("imag"),
+    method<W, &r::is_algebraic_zero>("isAlgebraicZero"),
+    method<W, &engine::is_constant>("isConstant"),
     method<W, &q::is_diagonal>("isDiagonal"),
     method<W, &q::is_function>("isFunction"),
     method<W, &q::is_identity_matrix>("isIdentityMatrix"),
@@ -49,9 +110,28 @@ const ClassRegistration registration{W::info, {
     method<W, &q::is_zero>("isZero"),
     method<W, &q::is_zero_fast>("isZeroFast"),
     method<W, &q::is_zero_matrix>("isZeroMatrix"),
+    method<W, &engine::lcm>("lcm"),
+    method<W, &engine::lcm>("lcmWithOther"),
     method<W, &q::matrix_dimensions>("matrixDimensions"),
+    method<W, &engine::multiply_rationals>("multiplyRationals"),
+    method<W, &q::clone_value>("rationalize"),
+    method<W, &c::real>("real"),
+    method<W, &r::separate_constants>("separateConstants"),
     method<W, &q::simplify>("simplify"),
+    method<W, &r::simplify_complex_rational>("simplifyComplexRational"),
+    method<W, &engine::simplify_factorial>("simplifyFactorial"),
+    method<W, &engine::simplify_logarithms>("simplifyLogarithms"),
+    method<W, &engine::simplify_rational>("simplifyRational"),
+    method<W, &engine::simplify_special_functions>("simplifySpecialFunctions"),
+    method<W, &r::simplify_to_zero>("simplifyToZero"),
+    method<W, &engine::simplify_trigonometric>("simplifyTrigonometric"),
+    method<W, &engine::subs>("subs"),
+    method<W, &engine::substitute>("substitute"),
+    method<W, &ev::substitute_and_simplify>("substituteAndSimplify"),
     method<W, &o::to_latex_with_depth>("toLatexWithDepth"),
+    method<W, &c::to_polar>("toPolar"),
+    method<W, &c::to_polar>("toPolarForm"),
+    method<W, &r::to_rational_form>("toRationalForm"),
     method<W, &o::to_simple_with_depth>("toSimpleWithDepth"),
     method<W, &o::to_wolfram_with_depth>("toWolframWithDepth"),
     static_method<&f::add>("add"),
@@ -69,6 +149,8 @@ const ClassRegistration registration{W::info, {
     static_method<&f::constant<MathConstant::EulerGamma>>("eulerGamma"),
     static_method<&f::unary_function<kFactorial>>("factorial"),
     static_method<&f::floating>("float"),
+    static_method<&engine::from_polar_form>("fromPolar"),
+    static_method<&engine::from_polar_form>("fromPolarForm"),
     static_method<&f::function>("function"),
     static_method<&f::constant<MathConstant::GoldenRatio>>("goldenRatio"),
     static_method<&f::constant<MathConstant::I>>("i"),
@@ -88,6 +170,7 @@ const ClassRegistration registration{W::info, {
     static_method<&f::relation>("relation"),
     static_method<&f::scalar_matrix>("scalarMatrix"),
     static_method<&f::set>("set"),
+    static_method<&engine::simplify_complex>("simplifyComplex"),
     static_method<&f::unary_function<kSqrt>>("sqrt"),
     static_method<&f::sum>("sum"),
     static_method<&f::constant<MathConstant::Undefined>>("undefined"),

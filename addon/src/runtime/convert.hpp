@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -194,6 +195,26 @@ template <class T>
 struct ToJs<std::pair<T, T>> {
   static JsResult<napi_value> make(napi_env env, std::pair<T, T> v) {
     return ToJs<std::array<T, 2>>::make(env, {std::move(v.first), std::move(v.second)});
+  }
+};
+
+// Arrays of mixed elements, one per tuple member, in member order.
+template <class... T>
+struct ToJs<std::tuple<T...>> {
+  static JsResult<napi_value> make(napi_env env, std::tuple<T...> v) {
+    auto array = make_array(env, sizeof...(T));
+    if (!array) return array;
+    std::optional<JsError> failure;
+    std::uint32_t index = 0;
+    auto set_next = [&](auto& item) {
+      if (failure) return;
+      auto element = ToJs<std::decay_t<decltype(item)>>::make(env, std::move(item));
+      if (element) element = set_array_element(env, *array, index++, *element);
+      if (!element) failure = std::move(element).error();
+    };
+    std::apply([&](auto&... items) { (set_next(items), ...); }, v);
+    if (failure) return *failure;
+    return array;
   }
 };
 
