@@ -10,10 +10,17 @@ namespace quorvane {
 
 namespace {
 
+// A part as the shallow form shows it: a number in its plain display text
+// (x^2 reads x^{2}), anything else in the expression's display text.
+void append_part(std::string& out, const Expression& part) {
+  if (part.is_number()) append_number_display(out, part.number());
+  else fmt_display(part, out);
+}
+
 void append_displays_joined(std::string& out, std::span<const Expression> parts, std::string_view separator) {
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (i > 0) out += separator;
-    fmt_display(parts[i], out);
+    append_part(out, parts[i]);
   }
 }
 
@@ -27,9 +34,9 @@ std::string solver_to_latex(const Expression& e) {
     case ExprKind::Add: append_displays_joined(out, e.operands(), " + "); break;
     case ExprKind::Mul: append_displays_joined(out, e.operands(), " \\cdot "); break;
     case ExprKind::Pow:
-      fmt_display(e.base(), out);
+      append_part(out, e.base());
       out += "^{";
-      fmt_display(e.exponent(), out);
+      append_part(out, e.exponent());
       out += '}';
       break;
     case ExprKind::Function:

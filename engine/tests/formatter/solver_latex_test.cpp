@@ -21,11 +21,12 @@ TEST(SolverLaTeX, TopNodeInLaTeXPartsInDisplayText) {
       {Expression::rational(1, 2), "1/2"},
       {Expression::floating(0.1), "0.1"},
       {Expression::big_integer(mpz_class(1) << 70), "1180591620717411303424"},
-      // Parts keep their display text: numbers in their debug form, no
-      // parentheses, a negated term shown by its display text.
-      {pow(x, num(2)), "x^{Integer(2)}"},
-      {add({x, negated(sym("y")), num(1)}), "x + Integer(-1) * y + Integer(1)"},
-      {mul({num(2), add({x, num(1)})}), "Integer(2) \\cdot x + Integer(1)"},
+      // A part that is a number shows its plain display text; deeper parts
+      // keep the expression display text (numbers in their debug form, no
+      // parentheses).
+      {pow(x, num(2)), "x^{2}"},
+      {add({x, negated(sym("y")), num(1)}), "x + Integer(-1) * y + 1"},
+      {mul({num(2), add({x, num(1)})}), "2 \\cdot x + Integer(1)"},
       {call("sin", {x}), "\\sin(x)"},
       {call("f", {x, pow(sym("y"), num(2))}), "\\f(x, y^Integer(2))"},
       {call("g", {}), "\\g()"},
