@@ -106,6 +106,42 @@ void BM_ParseLongFormula(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseLongFormula)->RangeMultiplier(4)->Range(1 << 10, 100 << 10)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
+// One formula chaining the given number of distinct operands with one
+// operator: "v0 + v1 + ...", "v0*v1*...", and a polynomial
+// "1*x^1 + 2*x^2 + ..." whose terms land all over the canonical order.
+std::string chain_formula(std::int64_t count, const char* separator, bool monomials) {
+  std::string f;
+  for (std::int64_t i = 0; i < count; ++i) {
+    if (i > 0) f += separator;
+    if (monomials) f += std::to_string(i % 89 + 1) + "*x^" + std::to_string(i + 1);
+    else f += "v" + std::to_string(i);
+  }
+  return f;
+}
+
+void parse_chain(benchmark::State& state, const char* separator, bool monomials) {
+  const std::string f = chain_formula(state.range(0), separator, monomials);
+  const Parser parser;
+  for (auto _ : state) {
+    auto r = parser.parse(f);
+    if (!r.ok()) {
+      state.SkipWithError(r.error().display_text().c_str());
+      return;
+    }
+    benchmark::DoNotOptimize(r);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_ParseSumChain(benchmark::State& state) { parse_chain(state, " + ", false); }
+void BM_ParseDifferenceChain(benchmark::State& state) { parse_chain(state, " - ", false); }
+void BM_ParseMonomialChain(benchmark::State& state) { parse_chain(state, " + ", true); }
+void BM_ParseProductChain(benchmark::State& state) { parse_chain(state, "*", false); }
+BENCHMARK(BM_ParseSumChain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseDifferenceChain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseMonomialChain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseProductChain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -56,9 +56,10 @@ function checkSystemPackages() {
 
 function configureAndBuild(buildDir, extraArgs = [], targets = []) {
   const dir = path.join(ROOT, buildDir);
-  if (!fs.existsSync(path.join(dir, 'build.ninja'))) {
-    run('cmake', ['-S', ROOT, '-B', dir, '-G', 'Ninja', ...extraArgs]);
-  }
+  // Configuring every time is cheap and picks up folders added since the
+  // last build (new test areas, the addon).
+  const generator = fs.existsSync(path.join(dir, 'CMakeCache.txt')) ? [] : ['-G', 'Ninja'];
+  run('cmake', ['-S', ROOT, '-B', dir, ...generator, ...extraArgs], { stdio: ['inherit', 'ignore', 'inherit'] });
   const targetArgs = targets.length ? ['--target', ...targets] : [];
   run('cmake', ['--build', dir, ...targetArgs]);
 }

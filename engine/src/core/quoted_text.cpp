@@ -1,7 +1,8 @@
 #include "core/quoted_text.hpp"
 
+#include "core/utf8.hpp"
+
 #include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 #include <cstdio>
 
@@ -36,25 +37,19 @@ void append_unicode_escape(std::string& out, UChar32 c) {
 
 void append_quoted(std::string& out, std::string_view text) {
   out += '"';
-  const auto* s = reinterpret_cast<const uint8_t*>(text.data());
-  const auto length = static_cast<int64_t>(text.size());
-  int64_t i = 0;
-  while (i < length) {
-    const int64_t start = i;
-    UChar32 c;
-    U8_NEXT(s, i, length, c);
+  for_each_code_point(text, [&](UChar32 c, std::size_t start, std::size_t length) {
     if (c < 0) {
       // Invalid UTF-8 shows as the replacement character.
       out += "\xEF\xBF\xBD";
-      continue;
+      return;
     }
     switch (c) {
-      case '"': out += "\\\""; continue;
-      case '\\': out += "\\\\"; continue;
-      case '\t': out += "\\t"; continue;
-      case '\r': out += "\\r"; continue;
-      case '\n': out += "\\n"; continue;
-      case 0: out += "\\0"; continue;
+      case '"': out += "\\\""; return;
+      case '\\': out += "\\\\"; return;
+      case '\t': out += "\\t"; return;
+      case '\r': out += "\\r"; return;
+      case '\n': out += "\\n"; return;
+      case 0: out += "\\0"; return;
       default: break;
     }
     if (c < 0x80 && c >= 0x20 && c != 0x7f) {
@@ -62,9 +57,9 @@ void append_quoted(std::string& out, std::string_view text) {
     } else if (needs_unicode_escape(c)) {
       append_unicode_escape(out, c);
     } else {
-      out.append(text.data() + start, static_cast<std::size_t>(i - start));
+      out.append(text.substr(start, length));
     }
-  }
+  });
   out += '"';
 }
 

@@ -106,10 +106,10 @@ Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) c
       }
       if (a == grammar::kAccept) {
         if (!at_end) return DriverError::extra_token(error_token(token));
-        if (values.size() != 1 || !std::holds_alternative<Expression>(values.back().value)) {
-          return DriverError::user("symbol type mismatch");
-        }
-        return std::get<Expression>(std::move(values.back().value));
+        std::optional<Expression> result;
+        if (values.size() == 1) result = take_expression(values.back().value);
+        if (!result) return DriverError::user("symbol type mismatch");
+        return std::move(*result);
       }
       if (a > 0) {
         if (at_end) return DriverError::user("cannot find token at EOF");
@@ -129,7 +129,7 @@ Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) c
       } catch (const std::exception& e) {
         return DriverError::user(e.what());
       }
-      if (const auto* e = std::get_if<Expression>(&result.value); e && e->depth() > kMaxExpressionDepth) {
+      if (value_depth(result.value) > kMaxExpressionDepth) {
         return DriverError::user("expression deeper than " + std::to_string(kMaxExpressionDepth) + " levels");
       }
       values.resize(values.size() - rule.length);

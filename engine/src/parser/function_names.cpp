@@ -1,5 +1,7 @@
 #include "parser/function_names.hpp"
 
+#include "core/utf8.hpp"
+
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
@@ -108,20 +110,14 @@ std::optional<std::string_view> resolve_standard_function(std::string_view name)
 std::string pascal_to_snake_case(std::string_view name) {
   std::string out;
   out.reserve(name.size() + 4);
-  const auto* s = reinterpret_cast<const uint8_t*>(name.data());
-  const auto length = static_cast<int64_t>(name.size());
-  int64_t i = 0;
-  while (i < length) {
-    const int64_t start = i;
-    UChar32 c;
-    U8_NEXT(s, i, length, c);
+  for_each_code_point(name, [&](UChar32 c, std::size_t start, std::size_t length) {
     if (c >= 0 && u_hasBinaryProperty(c, UCHAR_UPPERCASE)) {
       if (!out.empty()) out += '_';
       append_lower(out, c);
     } else {
-      out.append(name.data() + start, static_cast<std::size_t>(i - start));
+      out.append(name.substr(start, length));
     }
-  }
+  });
   return out;
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "core/expression_data.hpp"
 #include "parser/function_names.hpp"
@@ -86,6 +88,20 @@ Expression bracket_call(std::string_view name, std::vector<Expression> args) {
   return Expression::function(pascal_to_snake_case(name), std::move(args));
 }
 
+// A chain whose operands cannot take the fast step rebuilds the whole sum
+// or product for each operand. Beyond this many rebuilt elements (several
+// seconds of work) the parse stops with an error, so that no formula runs
+// for minutes; chains that take the fast step never come near it.
+constexpr std::uint64_t kMaxChainRebuildWork = 2'000'000;
+
+template <class Chain>
+GrammarValue::Value within_rebuild_bound(std::unique_ptr<Chain> chain) {
+  if (chain->full_step_work() > kMaxChainRebuildWork)
+    throw std::length_error("sum or product too long to rebuild operand by operand (more than " +
+                            std::to_string(kMaxChainRebuildWork) + " elements)");
+  return chain;
+}
+
 // Reads the right-hand side values of one reduction in the shapes its
 // action expects.
 class Reduction {
@@ -100,9 +116,20 @@ class Reduction {
   int index(int k) const { return grammar::kOperands[rule_.first_operand + k].index; }
 
   Expression expr(int k) {
-    if (auto* e = std::get_if<Expression>(&rhs_[index(k)].value)) return std::move(*e);
+    if (std::optional<Expression> e = take_expression(rhs_[index(k)].value)) return std::move(*e);
     broken_ = true;
     return Expression();
+  }
+  // The chain of operand k: the chain it is, or one started from a sum or
+  // product (the kind given) long enough for the chain's fast step; none
+  // for any other operand.
+  template <class Chain>
+  std::unique_ptr<Chain> chain(int k, ExprKind kind) {
+    GrammarValue::Value& v = rhs_[index(k)].value;
+    if (auto* c = std::get_if<std::unique_ptr<Chain>>(&v)) return std::move(*c);
+    if (auto* e = std::get_if<Expression>(&v); e && e->is(kind) && e->operands().size() >= Chain::kDefaultFastFrom)
+      return std::make_unique<Chain>(std::move(*e));
+    return nullptr;
   }
   std::string_view text(int k) {
     if (auto* t = std::get_if<std::string_view>(&rhs_[index(k)].value)) return *t;
@@ -156,13 +183,38 @@ GrammarValue::Value build(ActionKind kind, Reduction& r) {
     case ActionKind::list: return r.operands();
     case ActionKind::set: return Expression::set(r.operands());
     case ActionKind::call: return Expression::function(r.fixed_text(), r.operands());
-    case ActionKind::sum: return Expression::add(r.operands());
-    case ActionKind::product: return Expression::mul(r.operands());
+    // A chain a + b + c ... gives at each step Expression::add of the sum
+    // so far and the operand (sub, mul and div likewise); once long, it
+    // grows without rebuilding the whole sum or product.
+    case ActionKind::sum: {
+      if (auto chain = r.chain<SumChain>(0, ExprKind::Add)) {
+        chain->add(r.expr(1));
+        return within_rebuild_bound(std::move(chain));
+      }
+      Expression a = r.expr(0);
+      return Expression::add(std::move(a), r.expr(1));
+    }
     case ActionKind::difference: {
+      if (auto chain = r.chain<SumChain>(0, ExprKind::Add)) {
+        chain->add(Expression::neg(r.expr(1)));
+        return within_rebuild_bound(std::move(chain));
+      }
       Expression a = r.expr(0);
       return Expression::sub(std::move(a), r.expr(1));
     }
+    case ActionKind::product: {
+      if (auto chain = r.chain<ProductChain>(0, ExprKind::Mul)) {
+        chain->multiply(r.expr(1));
+        return within_rebuild_bound(std::move(chain));
+      }
+      Expression a = r.expr(0);
+      return Expression::mul(std::move(a), r.expr(1));
+    }
     case ActionKind::quotient: {
+      if (auto chain = r.chain<ProductChain>(0, ExprKind::Mul)) {
+        chain->multiply(Expression::pow(r.expr(1), Expression::integer(-1)));
+        return within_rebuild_bound(std::move(chain));
+      }
       Expression a = r.expr(0);
       return Expression::div(std::move(a), r.expr(1));
     }
@@ -250,6 +302,20 @@ GrammarValue::Value build(ActionKind kind, Reduction& r) {
 }
 
 }  // namespace
+
+std::optional<Expression> take_expression(GrammarValue::Value& value) {
+  if (auto* e = std::get_if<Expression>(&value)) return std::move(*e);
+  if (auto* s = std::get_if<std::unique_ptr<SumChain>>(&value)) return (*s)->value();
+  if (auto* p = std::get_if<std::unique_ptr<ProductChain>>(&value)) return (*p)->value();
+  return std::nullopt;
+}
+
+std::uint32_t value_depth(const GrammarValue::Value& value) {
+  if (const auto* e = std::get_if<Expression>(&value)) return e->depth();
+  if (const auto* s = std::get_if<std::unique_ptr<SumChain>>(&value)) return (*s)->depth();
+  if (const auto* p = std::get_if<std::unique_ptr<ProductChain>>(&value)) return (*p)->depth();
+  return 0;
+}
 
 bool run_action(const grammar::Rule& rule, GrammarValue* rhs, GrammarValue::Value& result, std::string& error) {
   Reduction r(rule, rhs);

@@ -2,6 +2,9 @@
 // The reduce actions of the grammar: what each rule builds from the values
 // of its right-hand side.
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -9,17 +12,28 @@
 
 #include "core/expression.hpp"
 #include "parser/grammar_tables.hpp"
+#include "simplify/product_chain.hpp"
+#include "simplify/sum_chain.hpp"
 
 namespace quorvane {
 
-// A symbol on the parse stack: a token's text, an expression, or the list
-// of an argument list; with the byte span of the text it covers.
+// A symbol on the parse stack: a token's text, an expression, the list of
+// an argument list, or a chain of "+"/"-" or "*"/"/" operators that is
+// still growing (its expression is built once the chain is used
+// elsewhere); with the byte span of the text it covers.
 struct GrammarValue {
-  using Value = std::variant<std::string_view, Expression, std::vector<Expression>>;
+  using Value = std::variant<std::string_view, Expression, std::vector<Expression>, std::unique_ptr<SumChain>,
+                             std::unique_ptr<ProductChain>>;
   std::size_t start = 0;
   std::size_t end = 0;
   Value value;
 };
+
+// Moves out the expression of a value that holds one: an expression, or a
+// chain, whose expression is built now. Nothing for other values.
+std::optional<Expression> take_expression(GrammarValue::Value& value);
+// The nesting depth of an expression or chain value, 0 for others.
+std::uint32_t value_depth(const GrammarValue::Value& value);
 
 // Runs the rule's action on its right-hand side values (which it may move
 // from). On a value of the wrong kind, which correct tables never give,

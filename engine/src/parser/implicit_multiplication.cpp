@@ -1,5 +1,7 @@
 #include "parser/implicit_multiplication.hpp"
 
+#include "core/utf8.hpp"
+
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
@@ -28,15 +30,9 @@ struct PrepassToken {
 class Scanner {
  public:
   explicit Scanner(std::string_view input) : input_(input) {
-    const auto* s = reinterpret_cast<const uint8_t*>(input.data());
-    const auto length = static_cast<int64_t>(input.size());
-    int64_t i = 0;
-    while (i < length) {
-      const int64_t start = i;
-      UChar32 c;
-      U8_NEXT(s, i, length, c);
-      chars_.push_back({c, static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)});
-    }
+    for_each_code_point(input, [&](UChar32 c, std::size_t start, std::size_t length) {
+      chars_.push_back({c, start, length});
+    });
   }
 
   std::size_t size() const { return chars_.size(); }

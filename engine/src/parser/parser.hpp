@@ -6,7 +6,9 @@
 // Bounds: nesting is limited by the parse stack (kMaxParseNesting, 1,000
 // symbols of unfinished constructs at once) and no reduction may build a
 // tree deeper than kMaxExpressionDepth; beyond either the parse fails with a
-// SyntaxError that says so.
+// SyntaxError that says so. A chain of "+"/"-" or "*"/"/" whose operands keep
+// the sum or product from growing in place (each operand then rebuilds it)
+// stops after 2,000,000 rebuilt elements, with a SyntaxError too.
 #include <string_view>
 
 #include "core/expression.hpp"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numeric>
 #include <string_view>
+#include <vector>
 
 #include "simplify/exact_arithmetic.hpp"
 
@@ -106,6 +107,30 @@ Ordering CanonicalOrder::compare(const Expression& a, const Expression& b) {
 }
 
 Ordering expression_order(const Expression& a, const Expression& b) { return CanonicalOrder().compare(a, b); }
+
+// Follows the parts that a comparison reads: a number's value, the first
+// element of a sum or product, every argument of a call.
+bool orders_consistently(const Expression& e) {
+  std::vector<const Expression*> stack{&e};
+  while (!stack.empty()) {
+    const Expression* x = stack.back();
+    stack.pop_back();
+    switch (x->kind()) {
+      case ExprKind::Number:
+        if (std::isnan(number_as_double(*x))) return false;
+        break;
+      case ExprKind::Add:
+      case ExprKind::Mul:
+        if (!x->operands().empty()) stack.push_back(&x->operands()[0]);
+        break;
+      case ExprKind::Function:
+        for (const Expression& arg : x->function_args()) stack.push_back(&arg);
+        break;
+      default: break;
+    }
+  }
+  return true;
+}
 
 namespace {
 

@@ -33,6 +33,11 @@ class CanonicalOrder {
   std::unordered_map<const Expression*, std::string> texts_;
 };
 
+// True when no comparison of this expression meets a NaN, so that among
+// such commutative expressions the order is a strict weak order and a
+// stable sort has exactly one result.
+bool orders_consistently(const Expression& e);
+
 // One comparison, without a cache.
 Ordering expression_order(const Expression& a, const Expression& b);
 

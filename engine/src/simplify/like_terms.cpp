@@ -1,7 +1,7 @@
 #include "simplify/like_terms.hpp"
 
-#include <string>
 #include <functional>
+#include <string>
 #include <unordered_map>
 
 namespace quorvane {
@@ -67,19 +67,27 @@ bool debug_text_is_structural(const Expression& e) {
   return true;
 }
 
+LikeTermKey::LikeTermKey(const Expression& rest) : by_text_(!debug_text_is_structural(rest)) {
+  if (by_text_) text_ = rest.fmt_debug();
+  else rest_ = rest;
+}
+
+bool LikeTermKey::operator==(const LikeTermKey& other) const {
+  if (by_text_ != other.by_text_) return false;
+  return by_text_ ? text_ == other.text_ : rest_ == other.rest_;
+}
+
+std::size_t LikeTermKey::hash() const noexcept {
+  return by_text_ ? std::hash<std::string>{}(text_) : static_cast<std::size_t>(rest_.hash());
+}
+
 std::vector<LikeTermGroup> group_like_terms(std::span<const Expression> terms) {
   std::vector<LikeTermGroup> groups;
-  // Rests whose texts follow their structure are found by hash and
-  // structural equality; the others by their texts. A rest of one kind
-  // never has the text of a rest of the other kind.
-  std::unordered_map<Expression, std::size_t, ExpressionHash, std::equal_to<>> by_structure;
-  std::unordered_map<std::string, std::size_t> by_text;
+  std::unordered_map<LikeTermKey, std::size_t, LikeTermKeyHash> group_of;
   for (const Expression& term : terms) {
     Expression coefficient, rest;
     split_coefficient(term, coefficient, rest);
-    std::size_t index = groups.size();
-    if (debug_text_is_structural(rest)) index = by_structure.try_emplace(rest, index).first->second;
-    else index = by_text.try_emplace(rest.fmt_debug(), index).first->second;
+    const std::size_t index = group_of.try_emplace(LikeTermKey(rest), groups.size()).first->second;
     if (index == groups.size()) groups.push_back({std::move(rest), {}});
     groups[index].coefficients.push_back(std::move(coefficient));
   }

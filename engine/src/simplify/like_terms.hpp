@@ -2,7 +2,9 @@
 // Grouping of like terms in a sum: each term splits into a numeric
 // coefficient and a rest, and terms whose rests have the same debug text
 // form one group.
+#include <cstddef>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/expression.hpp"
@@ -18,6 +20,27 @@ struct LikeTermGroup {
 // remaining factors (one factor as itself, several as a product); any other
 // term has the coefficient Integer 1 and is its own rest.
 void split_coefficient(const Expression& term, Expression& coefficient, Expression& rest);
+
+// What decides whether two rests are alike: rests whose debug texts follow
+// their structure are alike when structurally equal; the others when their
+// texts are equal. A rest of one kind never has the text of a rest of the
+// other kind.
+class LikeTermKey {
+ public:
+  explicit LikeTermKey(const Expression& rest);
+
+  bool operator==(const LikeTermKey& other) const;
+  std::size_t hash() const noexcept;
+
+ private:
+  bool by_text_;
+  Expression rest_;   // when compared by structure
+  std::string text_;  // when compared by text
+};
+
+struct LikeTermKeyHash {
+  std::size_t operator()(const LikeTermKey& key) const noexcept { return key.hash(); }
+};
 
 // The groups in the order in which their first terms appear.
 std::vector<LikeTermGroup> group_like_terms(std::span<const Expression> terms);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "matrices/operations/core_matrix_ops.hpp"
@@ -10,10 +9,18 @@
 #include "simplify/like_terms.hpp"
 #include "simplify/numeric_accumulator.hpp"
 #include "simplify/products.hpp"
+#include "simplify/pythagorean_pairs.hpp"
 #include "simplify/simplify_dispatch.hpp"
 #include "simplify/simplify_scope.hpp"
 
 namespace quorvane {
+
+bool flattens_in_sum(const Expression& summand) {
+  if (summand.is_add()) return true;
+  if (!summand.is_mul() || summand.operands().size() != 2) return false;
+  const auto f = summand.operands();
+  return (f[0].is_number() && f[1].is_add()) || (f[1].is_number() && f[0].is_add());
+}
 
 namespace {
 
@@ -33,17 +40,14 @@ std::vector<Expression> flatten_summands(std::span<const Expression> terms) {
       queue.push_back({term.operands(), 0});
       continue;
     }
-    if (term.is_mul() && term.operands().size() == 2) {
+    if (flattens_in_sum(term)) {
       const auto f = term.operands();
-      const int number_at = f[0].is_number() && f[1].is_add() ? 0 : f[1].is_number() && f[0].is_add() ? 1 : -1;
-      if (number_at >= 0) {
-        const Expression& number = f[number_at];
-        for (const Expression& t : f[1 - number_at].operands()) {
-          const Expression pair[] = {number, t};
-          flat.push_back(simplify_multiplication(pair));
-        }
-        continue;
+      const std::size_t number_at = f[0].is_number() ? 0 : 1;
+      for (const Expression& t : f[1 - number_at].operands()) {
+        const Expression pair[] = {f[number_at], t};
+        flat.push_back(simplify_multiplication(pair));
       }
+      continue;
     }
     flat.push_back(term);
   }
@@ -52,41 +56,6 @@ std::vector<Expression> flatten_summands(std::span<const Expression> terms) {
 
 Expression simplify_summand(const Expression& summand) {
   return summand.is_add() ? summand : simplify_in_scope(summand);
-}
-
-// sin(a)^2 or cos(a)^2 with an Integer 2 exponent: +1 / -1, else 0.
-int trig_square_kind(const Expression& e) {
-  if (!e.is_pow() || !e.exponent().is_integer(2)) return 0;
-  const Expression& base = e.base();
-  if (!base.is_function() || base.function_args().size() != 1) return 0;
-  if (base.function_name() == "sin") return 1;
-  if (base.function_name() == "cos") return -1;
-  return 0;
-}
-
-// The first pair i < j (by i, then j) of a square of sine and a square of
-// cosine with structurally equal arguments.
-std::optional<std::pair<std::size_t, std::size_t>> find_pythagorean_pair(const std::vector<Expression>& terms) {
-  // Candidates by kind, keyed on the hash of their argument, positions
-  // ascending.
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> sines, cosines;
-  std::vector<std::size_t> candidates;
-  for (std::size_t i = 0; i < terms.size(); ++i) {
-    const int kind = trig_square_kind(terms[i]);
-    if (kind == 0) continue;
-    (kind > 0 ? sines : cosines)[terms[i].base().function_args()[0].hash()].push_back(i);
-    candidates.push_back(i);
-  }
-  if (sines.empty() || cosines.empty()) return std::nullopt;
-  for (std::size_t i : candidates) {
-    const Expression& arg = terms[i].base().function_args()[0];
-    const auto& partners = trig_square_kind(terms[i]) > 0 ? cosines : sines;
-    auto it = partners.find(arg.hash());
-    if (it == partners.end()) continue;
-    for (std::size_t j : it->second)
-      if (j > i && terms[j].base().function_args()[0] == arg) return std::pair{i, j};
-  }
-  return std::nullopt;
 }
 
 // Rebuilds each group of like terms into at most one term.

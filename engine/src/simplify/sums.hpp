@@ -10,4 +10,8 @@ namespace quorvane {
 
 Expression simplify_addition(std::span<const Expression> terms);
 
+// A summand that the canonical sum takes apart while flattening: a sum, or
+// a product of two factors, a number and a sum, which it distributes.
+bool flattens_in_sum(const Expression& summand);
+
 }  // namespace quorvane

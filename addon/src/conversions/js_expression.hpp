@@ -1,0 +1,24 @@
+#pragma once
+// The wrapper of the JavaScript class Expression: one Expression by value.
+#include <optional>
+
+#include "core/expression.hpp"
+#include "runtime/convert.hpp"
+
+namespace quorvane_node {
+
+struct JsExpression {
+  using Value = quorvane::Expression;
+  static constexpr ClassInfo info = class_info("Expression", "JsExpression", "expression");
+
+  // Every expression that crosses into a call is refused when it is deeper
+  // than the engine's recursion limit.
+  static std::optional<JsError> check(const Value& expression);
+};
+
+template <>
+struct WrapperFor<quorvane::Expression> {
+  using type = JsExpression;
+};
+
+}  // namespace quorvane_node

@@ -1,0 +1,216 @@
+#pragma once
+// The argument and result conversions that the declaration templates pick
+// by C++ type. `FromJs<T>` reads one argument; `ToJs<T>` turns one result
+// into a JavaScript value. Class-valued types map to their wrapper through
+// `WrapperFor`, which each wrapper header specialises.
+#include <node_api.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "core/result.hpp"
+#include "runtime/js_error.hpp"
+#include "runtime/primitives.hpp"
+#include "runtime/wrap.hpp"
+
+namespace quorvane_node {
+
+// WrapperFor<Value>::type is the wrapper type of the class whose instances
+// hold a Value.
+template <class Value>
+struct WrapperFor;
+
+template <class Value, class = void>
+struct HasWrapper : std::false_type {};
+template <class Value>
+struct HasWrapper<Value, std::void_t<typename WrapperFor<Value>::type>> : std::true_type {};
+
+// A whole-number argument from 0 to Max; `Name` names it in the error.
+template <std::uint64_t Max>
+struct Count {
+  std::uint64_t value;
+};
+
+// ---- Arguments
+
+template <class T, class = void>
+struct FromJs;
+
+template <>
+struct FromJs<std::string> {
+  using Stored = std::string;
+  static JsResult<Stored> read(napi_env env, napi_value v) { return read_string(env, v); }
+  static const std::string& get(const Stored& s) { return s; }
+};
+
+template <>
+struct FromJs<double> {
+  using Stored = double;
+  static JsResult<Stored> read(napi_env env, napi_value v) { return read_double(env, v); }
+  static double get(Stored s) { return s; }
+};
+
+template <>
+struct FromJs<std::int64_t> {
+  using Stored = std::int64_t;
+  static JsResult<Stored> read(napi_env env, napi_value v) { return read_int64(env, v); }
+  static std::int64_t get(Stored s) { return s; }
+};
+
+template <>
+struct FromJs<bool> {
+  using Stored = bool;
+  static JsResult<Stored> read(napi_env env, napi_value v) { return read_bool(env, v); }
+  static bool get(Stored s) { return s; }
+};
+
+template <std::uint64_t Max>
+struct FromJs<Count<Max>> {
+  using Stored = Count<Max>;
+  static JsResult<Stored> read(napi_env env, napi_value v) {
+    auto n = read_count(env, v, Max, "The count");
+    if (!n) return std::move(n).error();
+    return Stored{*n};
+  }
+  static Stored get(Stored s) { return s; }
+};
+
+template <>
+struct FromJs<napi_value> {
+  using Stored = napi_value;
+  static JsResult<Stored> read(napi_env, napi_value v) { return v; }
+  static napi_value get(Stored s) { return s; }
+};
+
+// Class arguments are borrowed: the object keeps its value for the call.
+template <class Value>
+struct FromJs<Value, std::enable_if_t<HasWrapper<Value>::value>> {
+  using W = typename WrapperFor<Value>::type;
+  using Stored = const Value*;
+  static JsResult<Stored> read(napi_env env, napi_value v) {
+    auto value = unwrap_argument<W>(env, v);
+    if (!value) return std::move(value).error();
+    if (auto refused = W::check(**value)) return *refused;
+    return *value;
+  }
+  static const Value& get(Stored s) { return *s; }
+};
+
+// Arrays of class values, element by element in index order.
+template <class Value>
+struct FromJs<std::vector<Value>, std::enable_if_t<HasWrapper<Value>::value>> {
+  using Stored = std::vector<Value>;
+  static JsResult<Stored> read(napi_env env, napi_value v) {
+    auto length = read_array_length(env, v);
+    if (!length) return std::move(length).error();
+    Stored out;
+    out.reserve(*length);
+    for (std::uint32_t i = 0; i < *length; ++i) {
+      auto element = read_array_element(env, v, i);
+      if (!element) return std::move(element).error();
+      auto value = FromJs<Value>::read(env, *element);
+      if (!value) return std::move(value).error();
+      out.push_back(**value);
+    }
+    return out;
+  }
+  static const Stored& get(const Stored& s) { return s; }
+};
+
+// ---- Results
+
+template <class T, class = void>
+struct ToJs;
+
+template <>
+struct ToJs<napi_value> {
+  static JsResult<napi_value> make(napi_env, napi_value v) { return v; }
+};
+template <>
+struct ToJs<bool> {
+  static JsResult<napi_value> make(napi_env env, bool v) { return make_bool(env, v); }
+};
+template <>
+struct ToJs<double> {
+  static JsResult<napi_value> make(napi_env env, double v) { return make_double(env, v); }
+};
+template <class Int>
+struct ToJs<Int, std::enable_if_t<std::is_integral_v<Int> && !std::is_same_v<Int, bool>>> {
+  static JsResult<napi_value> make(napi_env env, Int v) { return make_int64(env, static_cast<std::int64_t>(v)); }
+};
+template <>
+struct ToJs<std::string> {
+  static JsResult<napi_value> make(napi_env env, const std::string& v) { return make_string(env, v); }
+};
+template <>
+struct ToJs<std::monostate> {
+  static JsResult<napi_value> make(napi_env env, std::monostate) { return make_undefined(env); }
+};
+
+template <class Value>
+struct ToJs<Value, std::enable_if_t<HasWrapper<Value>::value>> {
+  static JsResult<napi_value> make(napi_env env, Value v) {
+    return wrap_value<typename WrapperFor<Value>::type>(env, std::move(v));
+  }
+};
+
+template <class T>
+struct ToJs<std::optional<T>> {
+  static JsResult<napi_value> make(napi_env env, std::optional<T> v) {
+    if (!v) return make_null(env);
+    return ToJs<T>::make(env, std::move(*v));
+  }
+};
+
+// Arrays: created with their length, then each element converted and set
+// in index order; the first failure abandons the array.
+template <class Range>
+JsResult<napi_value> make_array_of(napi_env env, Range&& items, std::size_t size) {
+  auto array = make_array(env, size);
+  if (!array) return array;
+  std::uint32_t index = 0;
+  for (auto&& item : items) {
+    auto element = ToJs<std::decay_t<decltype(item)>>::make(env, std::move(item));
+    if (!element) return element;
+    if (auto set = set_array_element(env, *array, index++, *element); !set) return set;
+  }
+  return array;
+}
+
+template <class T>
+struct ToJs<std::vector<T>> {
+  static JsResult<napi_value> make(napi_env env, std::vector<T> v) { return make_array_of(env, v, v.size()); }
+};
+template <class T, std::size_t N>
+struct ToJs<std::array<T, N>> {
+  static JsResult<napi_value> make(napi_env env, std::array<T, N> v) { return make_array_of(env, v, N); }
+};
+template <class T>
+struct ToJs<std::pair<T, T>> {
+  static JsResult<napi_value> make(napi_env env, std::pair<T, T> v) {
+    return ToJs<std::array<T, 2>>::make(env, {std::move(v.first), std::move(v.second)});
+  }
+};
+
+// Engine failures become "GenericFailure" with the error's debug text;
+// errors of the binding itself pass through as they are.
+template <class T, class E>
+struct ToJs<quorvane::Result<T, E>> {
+  static JsResult<napi_value> make(napi_env env, quorvane::Result<T, E> r) {
+    if (!r.ok()) {
+      if constexpr (std::is_same_v<E, JsError>) {
+        return std::move(r).error();
+      } else {
+        return generic_failure(r.error().fmt_debug());
+      }
+    }
+    return ToJs<T>::make(env, std::move(r).value());
+  }
+};
+
+}  // namespace quorvane_node

@@ -1,0 +1,202 @@
+#pragma once
+// One-line declarations of class members and free functions. Each template
+// turns a native function into a Node-API callback that reads exactly the
+// declared arguments, converts them left to right, throws on the first
+// failure before any engine work, calls the function and converts its
+// result:
+//
+//   method<&negate>("negate")            instance method: the first
+//                                        parameter is the receiver
+//   static_method<&pi>("pi")             static method
+//   constructor<JsSymbol, &make>()       class constructor
+//   ExportRegistration r{"sin", "sin", function<&sin_node>};
+#include <node_api.h>
+
+#include <exception>
+#include <new>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "runtime/convert.hpp"
+#include "runtime/registry.hpp"
+
+namespace quorvane_node {
+
+namespace detail {
+
+template <class F>
+struct Signature;
+template <class R, class... A>
+struct Signature<R (*)(A...)> {
+  using Result = R;
+  using Args = std::tuple<std::decay_t<A>...>;
+  static constexpr std::size_t arity = sizeof...(A);
+};
+template <class R, class... A>
+struct Signature<R (*)(A...) noexcept> : Signature<R (*)(A...)> {};
+
+template <class T>
+using Stored = typename FromJs<T>::Stored;
+
+// Reads the arguments into `stored`, left to right; the first failure is
+// returned and nothing after it is read.
+template <class... A, std::size_t... I>
+std::optional<JsError> read_arguments(napi_env env, const napi_value* argv, std::tuple<Stored<A>...>& stored,
+                                      std::index_sequence<I...>) {
+  std::optional<JsError> failure;
+  [[maybe_unused]] auto read_one = [&](auto index) {
+    constexpr std::size_t i = decltype(index)::value;
+    using T = std::tuple_element_t<i, std::tuple<A...>>;
+    auto value = FromJs<T>::read(env, argv[i]);
+    if (!value) {
+      failure = std::move(value).error();
+      return false;
+    }
+    std::get<i>(stored) = std::move(value).value();
+    return true;
+  };
+  (void)(read_one(std::integral_constant<std::size_t, I>{}) && ...);
+  return failure;
+}
+
+template <auto Fn, class Receiver, class... A, std::size_t... I>
+JsResult<napi_value> call_with(napi_env env, Receiver* receiver, const napi_value* argv, std::index_sequence<I...> seq) {
+  std::tuple<Stored<A>...> stored;
+  if (auto failure = read_arguments<A...>(env, argv, stored, seq)) return *failure;
+  using R = typename Signature<decltype(Fn)>::Result;
+  if constexpr (std::is_void_v<R>) {
+    if constexpr (std::is_void_v<Receiver>) {
+      Fn(FromJs<A>::get(std::get<I>(stored))...);
+    } else {
+      Fn(*receiver, FromJs<A>::get(std::get<I>(stored))...);
+    }
+    return ToJs<std::monostate>::make(env, {});
+  } else if constexpr (std::is_void_v<Receiver>) {
+    return ToJs<std::decay_t<R>>::make(env, Fn(FromJs<A>::get(std::get<I>(stored))...));
+  } else {
+    return ToJs<std::decay_t<R>>::make(env, Fn(*receiver, FromJs<A>::get(std::get<I>(stored))...));
+  }
+}
+
+// Engine code may throw (allocation failures above all); nothing may
+// unwind into the host.
+template <class Body>
+napi_value guarded(napi_env env, Body&& body) {
+  try {
+    JsResult<napi_value> result = body();
+    if (result) return *result;
+    throw_error(env, result.error());
+  } catch (const std::bad_alloc&) {
+    throw_error(env, generic_failure("Out of memory"));
+  } catch (const std::exception& e) {
+    throw_error(env, generic_failure(e.what()));
+  }
+  return nullptr;
+}
+
+inline JsResult<std::size_t> read_call(napi_env env, napi_callback_info info, std::size_t argc, napi_value* argv,
+                                        napi_value* self) {
+  std::size_t given = argc;
+  if (napi_status s = NAPI.napi_get_cb_info(env, info, &given, argv, self, nullptr); s != napi_ok) {
+    return JsError{s, std::string(kCallSetupMessage)};
+  }
+  return given;
+}
+
+template <class Tuple>
+struct Unpack;
+template <class First, class... Rest>
+struct Unpack<std::tuple<First, Rest...>> {
+  using Receiver = First;
+  template <auto Fn, class Self>
+  static JsResult<napi_value> instance(napi_env env, Self* self, const napi_value* argv) {
+    return call_with<Fn, Self, Rest...>(env, self, argv, std::index_sequence_for<Rest...>{});
+  }
+};
+template <class... A>
+struct Free {
+  template <auto Fn>
+  static JsResult<napi_value> call(napi_env env, const napi_value* argv) {
+    return call_with<Fn, void, A...>(env, nullptr, argv, std::index_sequence_for<A...>{});
+  }
+};
+template <class Tuple>
+struct FreeOf;
+template <class... A>
+struct FreeOf<std::tuple<A...>> : Free<A...> {};
+
+}  // namespace detail
+
+// A callback that reads no call information at all (argumentless
+// functions ignore whatever they are given) or exactly its parameters.
+template <auto Fn>
+napi_value function(napi_env env, napi_callback_info info) {
+  using Sig = detail::Signature<decltype(Fn)>;
+  return detail::guarded(env, [&]() -> JsResult<napi_value> {
+    napi_value argv[Sig::arity > 0 ? Sig::arity : 1];
+    if constexpr (Sig::arity > 0) {
+      if (auto r = detail::read_call(env, info, Sig::arity, argv, nullptr); !r) return std::move(r).error();
+    }
+    return detail::FreeOf<typename Sig::Args>::template call<Fn>(env, argv);
+  });
+}
+
+// An instance method of the wrapper W: the receiver is the first parameter.
+template <class W, auto Fn>
+napi_value instance_callback(napi_env env, napi_callback_info info) {
+  using Sig = detail::Signature<decltype(Fn)>;
+  constexpr std::size_t argc = Sig::arity - 1;
+  return detail::guarded(env, [&]() -> JsResult<napi_value> {
+    napi_value argv[argc > 0 ? argc : 1];
+    napi_value self;
+    if (auto r = detail::read_call(env, info, argc, argv, &self); !r) return std::move(r).error();
+    auto receiver = unwrap_receiver<W>(env, self);
+    if (!receiver) return std::move(receiver).error();
+    if (auto refused = W::check(**receiver)) return *refused;
+    return detail::Unpack<typename Sig::Args>::template instance<Fn>(env, *receiver, argv);
+  });
+}
+
+// A constructor: with the factory flag set it does nothing (the wrap that
+// is creating the instance attaches its own value); otherwise it converts
+// its arguments and attaches the new value to `this`.
+template <class W, auto Fn>
+napi_value constructor_callback(napi_env env, napi_callback_info info) {
+  if (factory_flag()) return nullptr;
+  using Sig = detail::Signature<decltype(Fn)>;
+  return detail::guarded(env, [&]() -> JsResult<napi_value> {
+    napi_value argv[Sig::arity > 0 ? Sig::arity : 1];
+    napi_value self;
+    if (auto r = detail::read_call(env, info, Sig::arity, argv, &self); !r) return std::move(r).error();
+    using Args = typename Sig::Args;
+    return [&]<std::size_t... I>(std::index_sequence<I...>) -> JsResult<napi_value> {
+      std::tuple<detail::Stored<std::tuple_element_t<I, Args>>...> stored;
+      if (auto failure = detail::read_arguments<std::tuple_element_t<I, Args>...>(env, argv, stored,
+                                                                                  std::index_sequence<I...>{})) {
+        return *failure;
+      }
+      return attach_to_this<W>(env, self, Fn(FromJs<std::tuple_element_t<I, Args>>::get(std::get<I>(stored))...));
+    }(std::make_index_sequence<Sig::arity>{});
+  });
+}
+
+constexpr napi_property_attributes kInstanceAttributes =
+    static_cast<napi_property_attributes>(napi_writable | napi_enumerable | napi_configurable);
+
+template <class W, auto Fn>
+MemberEntry method(std::string_view js_name) {
+  return MemberEntry{js_name, &instance_callback<W, Fn>, kInstanceAttributes, false};
+}
+
+template <auto Fn>
+MemberEntry static_method(std::string_view js_name) {
+  return MemberEntry{js_name, &function<Fn>, napi_static, false};
+}
+
+template <class W, auto Fn>
+MemberEntry constructor() {
+  return MemberEntry{"constructor", &constructor_callback<W, Fn>, kInstanceAttributes, true};
+}
+
+}  // namespace quorvane_node

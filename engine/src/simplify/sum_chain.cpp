@@ -1,0 +1,273 @@
+#include "simplify/sum_chain.hpp"
+
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "simplify/canonical_order.hpp"
+#include "simplify/identical_trees.hpp"
+#include "simplify/numeric_accumulator.hpp"
+#include "simplify/products.hpp"
+#include "simplify/pythagorean_pairs.hpp"
+#include "simplify/sums.hpp"
+
+namespace quorvane {
+
+namespace {
+
+// How the canonical sum rebuilds a group of like terms with one member.
+Expression rebuild_term(const Expression& coefficient, const Expression& rest) {
+  return coefficient.is_integer(1) ? rest : Expression::raw_mul({coefficient, rest});
+}
+
+bool cancels(const Expression& coefficient_sum) {
+  return coefficient_sum.is_integer(0) || (coefficient_sum.is_float() && coefficient_sum.float_value() == 0.0);
+}
+
+}  // namespace
+
+SumChain::SumChain(Expression first, std::size_t fast_from)
+    : fast_from_(std::max<std::size_t>(fast_from, 2)), adopt_from_(fast_from_), value_(std::move(first)) {}
+
+Expression SumChain::value() const {
+  if (!fast_) return value_;
+  std::vector<Expression> terms;
+  terms.reserve(items_.size() + 1);
+  if (total_) terms.push_back(*total_);
+  for (const auto& entry : items_) terms.push_back(entry.item);
+  if (terms.empty()) return Expression::integer(0);
+  if (terms.size() == 1) return std::move(terms[0]);
+  return Expression::raw_add(std::move(terms));
+}
+
+std::uint32_t SumChain::depth() const { return fast_ ? depth_bound_ + 1 : value_.depth(); }
+
+void SumChain::add(const Expression& term) {
+  if (fast_ && try_fast_add(term)) return;
+  Expression previous = value();
+  full_step_work_ += previous.is_add() ? previous.operands().size() + 1 : 2;
+  reset_fast_form();
+  value_ = Expression::add(std::vector<Expression>{std::move(previous), term});
+  adopt(value_);
+}
+
+void SumChain::reset_fast_form() {
+  fast_ = false;
+  total_.reset();
+  by_key_.clear();
+  items_ = Items();
+  noncommutative_ = 0;
+  depth_bound_ = 0;
+}
+
+void SumChain::materialize() {
+  value_ = value();
+  reset_fast_form();
+}
+
+// A term that the next canonical sum splits and rebuilds into itself, so it
+// can stay as it is: its coefficient, rest and key.
+std::optional<SumChain::Term> SumChain::stable_term(const Expression& item, bool commutative) {
+  if (item.is_number() || flattens_in_sum(item)) return std::nullopt;
+  const Expression value = item.simplify();
+  if (value.is_number()) return std::nullopt;
+  Term term;
+  split_coefficient(value, term.coefficient, term.rest);
+  if (!identical_trees(rebuild_term(term.coefficient, term.rest), item)) return std::nullopt;
+  term.key.emplace(term.rest);
+  term.commutative = commutative;
+  return term;
+}
+
+void SumChain::adopt(const Expression& sum) {
+  if (!sum.is_add() || sum.operands().size() < adopt_from_) return;
+  const auto terms = sum.operands();
+  std::size_t first = 0;
+  if (terms[0].is_number()) {
+    NumericAccumulator probe(NumericAccumulator::Operation::Sum);
+    if (terms[0].is_big_integer() || !probe.absorb(terms[0])) return;
+    first = 1;
+  }
+  std::vector<bool> commutative;
+  commutative.reserve(terms.size());
+  for (const Expression& t : terms) commutative.push_back(t.is_commutative());
+  const std::size_t noncommutative = std::count(commutative.begin() + first, commutative.end(), false);
+  if (noncommutative > 0) items_.stop_sorting();
+  CanonicalOrder order(/*elements_commute=*/true);
+  bool adopted = terms.size() - first >= 2;
+  for (std::size_t i = first; adopted && i < terms.size(); ++i) {
+    const Expression& item = terms[i];
+    if (items_.sorted() &&
+        (!orders_consistently(item) || (i > first && order.compare(terms[i - 1], item) == Ordering::Greater))) {
+      adopted = false;
+      break;
+    }
+    std::optional<Term> stable = stable_term(item, commutative[i]);
+    if (!stable) {
+      adopted = false;
+      break;
+    }
+    const auto placed = items_.append({item, std::move(*stable)});
+    adopted = by_key_.emplace(*placed->payload.key, placed).second;
+    depth_bound_ = std::max(depth_bound_, item.depth());
+  }
+  if (!adopted || depth_bound_ + 2 > kMaxExpressionDepth) {
+    reset_fast_form();
+    adopt_from_ = 2 * terms.size();  // retried once the sum has doubled
+    return;
+  }
+  fast_ = true;
+  if (first == 1) total_ = terms[0];
+  noncommutative_ = noncommutative;
+}
+
+bool SumChain::placeable(const Expression& item, bool commutative) const {
+  return trig_square_kind(item) == 0 && (!items_.sorted() || !commutative || orders_consistently(item));
+}
+
+bool SumChain::try_fast_add(const Expression& term) {
+  if (std::max(depth_bound_ + 1, term.depth()) + 1 > kMaxExpressionDepth) return false;
+  if (flattens_in_sum(term)) {
+    std::optional<std::vector<Expression>> summands = flatten_once(term);
+    return summands && try_fast_add_new_terms(*summands);
+  }
+  const Expression value = term.simplify();
+  // The total is gathered again from the previous one, as the full sum does.
+  NumericAccumulator numbers(NumericAccumulator::Operation::Sum);
+  if (total_) numbers.absorb(*total_);
+  if (value.is_number()) {
+    if (!numbers.absorb(value)) return false;
+    finish(numbers.sum_total(), true);
+    return true;
+  }
+  Expression coefficient, rest;
+  split_coefficient(value, coefficient, rest);
+  if (const auto like = by_key_.find(LikeTermKey(rest)); like != by_key_.end())
+    return merge_into(like->second, coefficient, numbers.sum_total());
+  Expression item = rebuild_term(coefficient, rest);
+  const bool commutative = item.is_commutative();
+  if (!placeable(item, commutative)) return false;
+  if (!commutative) note_noncommutative();
+  std::optional<Term> stable = stable_term(item, commutative);
+  const bool settled = stable && !by_key_.contains(*stable->key);
+  const auto placed = items_.append({std::move(item), settled ? std::move(*stable) : Term{}});
+  settle(placed, settled);
+  finish(numbers.sum_total(), settled);
+  return true;
+}
+
+// The summands that the full sum takes from a term that flattens, when
+// none of them flattens further.
+std::optional<std::vector<Expression>> SumChain::flatten_once(const Expression& term) {
+  std::vector<Expression> summands;
+  if (term.is_add()) {
+    for (const Expression& t : term.operands()) {
+      if (flattens_in_sum(t)) return std::nullopt;
+      summands.push_back(t);
+    }
+    return summands;
+  }
+  const auto f = term.operands();
+  const std::size_t number_at = f[0].is_number() ? 0 : 1;
+  for (const Expression& t : f[1 - number_at].operands()) {
+    const Expression pair[] = {f[number_at], t};
+    summands.push_back(simplify_multiplication(pair));
+  }
+  return summands;
+}
+
+// Several summands at once, when every one that is not a number opens a
+// group of its own: they join at the end in their order, as the full sum
+// builds and sorts them.
+bool SumChain::try_fast_add_new_terms(const std::vector<Expression>& summands) {
+  NumericAccumulator numbers(NumericAccumulator::Operation::Sum);
+  if (total_) numbers.absorb(*total_);
+  struct NewTerm {
+    Expression item;
+    bool commutative;
+  };
+  std::vector<NewTerm> fresh;
+  std::unordered_set<LikeTermKey, LikeTermKeyHash> keys;
+  bool any_noncommutative = false;
+  for (const Expression& summand : summands) {
+    const Expression value = summand.is_add() ? summand : summand.simplify();
+    if (value.is_number()) {
+      if (!numbers.absorb(value)) return false;
+      continue;
+    }
+    Expression coefficient, rest;
+    split_coefficient(value, coefficient, rest);
+    LikeTermKey key(rest);
+    if (by_key_.contains(key) || !keys.insert(std::move(key)).second) return false;
+    Expression item = rebuild_term(coefficient, rest);
+    if (trig_square_kind(item) != 0) return false;
+    const bool commutative = item.is_commutative();
+    any_noncommutative = any_noncommutative || !commutative;
+    fresh.push_back({std::move(item), commutative});
+  }
+  // One noncommuting term anywhere keeps the whole list unsorted.
+  if (!any_noncommutative && items_.sorted() &&
+      !std::all_of(fresh.begin(), fresh.end(), [](const NewTerm& t) { return orders_consistently(t.item); }))
+    return false;
+  if (any_noncommutative) items_.stop_sorting();
+  bool settled_all = true;
+  for (NewTerm& t : fresh) {
+    noncommutative_ += !t.commutative;
+    std::optional<Term> stable = stable_term(t.item, t.commutative);
+    const bool settled = stable && !by_key_.contains(*stable->key);
+    const auto placed = items_.append({std::move(t.item), settled ? std::move(*stable) : Term{}});
+    settle(placed, settled);
+    settled_all = settled_all && settled;
+  }
+  finish(numbers.sum_total(), settled_all);
+  return true;
+}
+
+bool SumChain::merge_into(Items::Handle like, const Expression& coefficient, std::optional<Expression> total) {
+  const Term old = like->payload;
+  const Expression coefficients[] = {old.coefficient, coefficient};
+  const Expression sum = simplify_addition(coefficients);
+  // Losing the last noncommuting term makes the full sum sort everything.
+  const bool last_noncommutative = !old.commutative && noncommutative_ == 1;
+  if (cancels(sum)) {
+    if (last_noncommutative) return false;
+    noncommutative_ -= !old.commutative;
+    by_key_.erase(*old.key);
+    items_.erase(like);
+    finish(std::move(total), true);
+    return true;
+  }
+  Expression item = rebuild_term(sum, old.rest);
+  const bool commutative = item.is_commutative();
+  if ((last_noncommutative && commutative) || !placeable(item, commutative)) return false;
+  noncommutative_ -= !old.commutative;
+  if (!commutative) note_noncommutative();
+  by_key_.erase(*old.key);
+  std::optional<Term> stable = stable_term(item, commutative);
+  const bool settled = stable && !by_key_.contains(*stable->key);
+  const auto placed = items_.replace(like, {std::move(item), settled ? std::move(*stable) : Term{}});
+  settle(placed, settled);
+  finish(std::move(total), settled);
+  return true;
+}
+
+void SumChain::note_noncommutative() {
+  ++noncommutative_;
+  items_.stop_sorting();
+}
+
+void SumChain::settle(Items::Handle placed, bool settled) {
+  if (settled) by_key_.emplace(*placed->payload.key, placed);
+  depth_bound_ = std::max(depth_bound_, placed->item.depth());
+}
+
+void SumChain::finish(std::optional<Expression> total, bool settled) {
+  total_ = std::move(total);
+  // The next full sum would treat these differently: a big-integer total
+  // stays a term, a single term is not rebuilt, an unstable term changes.
+  if (!settled || items_.size() < 2 || (total_ && total_->is_big_integer()) || depth_bound_ + 2 > kMaxExpressionDepth)
+    materialize();
+}
+
+}  // namespace quorvane

@@ -1,0 +1,65 @@
+'use strict';
+// A short tour of Quorvane from JavaScript. Run it with `npm start`.
+const q = require('..');
+const { Expression, Symbol } = q;
+
+// Parse text (plain, LaTeX, Wolfram or Unicode notation), simplify it and
+// write it out again.
+const poly = q.parse('x^2 + 2*x + 1').simplify();
+console.log('LaTeX:     ', poly.format());
+console.log('Wolfram:   ', poly.toWolframWithDepth(new q.WolframContext(), 0));
+console.log('plain text:', poly.toSimpleWithDepth(new q.SimpleContext(), 0));
+console.log('implicit multiplication: 2x(y+1) reads as', q.parse('2x(y+1)').format());
+
+// The JSON form of an expression reads back into an equal expression.
+const json = q.MathSerializer.stringifyCompact(poly);
+console.log('JSON:', json);
+console.log('read back equal:', q.MathSerializer.parse(json).equals(poly));
+
+// Functions evaluate where they can and stay symbolic otherwise.
+console.log('factorial(5) =', q.factorial(Expression.integer(5)).format(), '- ln(x) =', q.ln(q.symbol('x')).format());
+
+// Symbols name variables. Scalars commute; matrix, operator and quaternion
+// symbols do not.
+const x = new Symbol('x');
+const A = Symbol.matrix('A');
+console.log('x commutes:', x.commutativity().canSort(), '- A commutes:', A.commutativity().canSort());
+
+// Expressions are immutable values built by factories or by the free
+// functions. Function builders accept expressions, numbers and names.
+const e = Expression.add([q.sin('x'), Expression.mul([q.symbol('x'), q.symbol('y')])]);
+console.log('variables of sin(x) + x*y:', e.findVariables().map((s) => s.name()).join(', '));
+console.log('occurrences of x:', e.countVariableOccurrences(x));
+
+// Numbers keep their kind: the integer 2, the float 2.0 and the rational
+// 4/2 are three different values.
+console.log('2 equals 2.0?', Expression.integer(2).equals(Expression.float(2)));
+console.log('6/4 equals 3/2?', Expression.rational(6, 4).equals(Expression.rational(3, 2)));
+
+// Powers can be taken apart again.
+const [base, exponent] = Expression.pow(q.symbol('x'), Expression.integer(2)).asPow();
+console.log('x^2 has base x:', base.equals(q.symbol('x')), '- exponent 2:', exponent.equals(Expression.integer(2)));
+
+// Matrices come in special forms.
+const d = Expression.diagonalMatrix([Expression.integer(1), Expression.integer(1)]);
+console.log('diag(1, 1) is the identity:', d.isIdentityMatrix(), '- dimensions:', d.matrixDimensions());
+
+// symbols() reads ranges and lists of names.
+console.log('symbols("a0:3"):', q.symbols('a0:3').map((s) => s.asSymbol().name()).join(', '));
+
+// Mistakes come back as errors with a code.
+try {
+  q.parse('2 + ');
+} catch (err) {
+  console.log('parse("2 + ") throws', err.code, '-', err.message.slice(0, 60) + '…');
+}
+try {
+  Expression.rational(1, 0);
+} catch (err) {
+  console.log('rational(1, 0) throws', err.code, err.message);
+}
+try {
+  Expression.div(q.symbol('x'), 5);
+} catch (err) {
+  console.log('div(x, 5) throws', err.code + ':', err.message);
+}
