@@ -31,9 +31,6 @@ namespace {
 // calls, and in LaTeX the power of a call ("\sin^{2}(x)") and the
 // exponential ("\exp(x)").
 //
-// Not checked in LaTeX either: a sum with a later negated sum, which LaTeX
-// writes without brackets ("x - y + z" for x - (y + z)).
-//
 // LaTeX is read with the implicit-multiplication pre-pass off when it holds
 // "\left(": the pre-pass reads "\left(x\right)" as "\left*(x*\right)".
 // The one LaTeX form that needs the pre-pass, a number times a constant
@@ -120,20 +117,6 @@ bool latex_grammar_reads(const Expression& e) {
   });
 }
 
-// A sum whose later term negates a sum: LaTeX writes "x - y + z" for
-// x - (y + z), without brackets.
-bool has_later_negated_sum(const Expression& e) {
-  return any_node(e, [](const Expression& n) {
-    if (!n.is_add()) return false;
-    const auto terms = n.operands();
-    for (std::size_t i = 1; i < terms.size(); ++i) {
-      const auto negated = SmartDisplayFormatter::extract_negated_expression(terms[i]);
-      if (negated && negated->is_add()) return true;
-    }
-    return false;
-  });
-}
-
 // Whether the LaTeX has a number written directly before a constant
 // ("2\pi"), which reads as a product only through the pre-pass, and only
 // after a digit ("\frac{1}{2}\pi" does not read at all).
@@ -208,7 +191,7 @@ TEST(ParseBack, LaTeXAndPlainTextReadBackToTheSameValue) {
     auto plain = to_simple_with_depth(e, {}, 0);
     ASSERT_TRUE(plain) << e.fmt_debug();
     check_reads_back(e, plain.value(), points, plain_tally);
-    if (!latex_grammar_reads(e) || has_later_negated_sum(e)) continue;
+    if (!latex_grammar_reads(e)) continue;
     auto latex = to_latex_with_depth(e, {}, 0);
     ASSERT_TRUE(latex) << e.fmt_debug();
     const bool groups = latex.value().find("\\left(") != std::string::npos;
