@@ -1,8 +1,11 @@
-// Explicit orthogonal polynomials up to degree 100, and their float values.
+// Explicit orthogonal polynomials up to degree 100, and their float values
+// by the fixed family recurrences and by the recurrences of the registry records.
 #include <benchmark/benchmark.h>
 
 #include "functions/evaluators.hpp"
 #include "functions/polynomials/orthogonal_families.hpp"
+#include "functions/polynomials/recurrence_evaluation.hpp"
+#include "functions/registry/universal_registry.hpp"
 
 namespace {
 
@@ -28,6 +31,17 @@ void BM_EvaluateLegendre(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(quorvane::polynomials::Legendre::evaluate(n, 0.37));
 }
 BENCHMARK(BM_EvaluateLegendre)->Arg(100);
+
+template <const char* Name>
+void BM_EvaluateRecurrence(benchmark::State& state) {
+  const auto& record = *quorvane::UNIVERSAL_REGISTRY->find(Name)->polynomial();
+  const auto n = static_cast<std::uint64_t>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(quorvane::polynomials::evaluate_recurrence(record, n, 0.37));
+}
+constexpr char kLegendre[] = "legendre_p";
+constexpr char kHermite[] = "hermite";
+BENCHMARK(BM_EvaluateRecurrence<kLegendre>)->Name("EvaluateRecurrenceLegendre")->Arg(100);
+BENCHMARK(BM_EvaluateRecurrence<kHermite>)->Name("EvaluateRecurrenceHermite")->Arg(100);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -98,6 +98,11 @@ FormatStatus write_sum(std::string& out, std::span<const Expression> terms, cons
     if (i > 0 && SmartDisplayFormatter::is_negated_expression(*term)) {
       out += " - ";
       term = &term->operands()[1];
+      // A negated sum keeps its brackets: x - (y + z), not x - y + z.
+      if (term->is_add()) {
+        if (auto error = write_parenthesized(out, *term, context, depth + 1)) return error;
+        continue;
+      }
     } else if (i > 0) {
       out += " + ";
     }

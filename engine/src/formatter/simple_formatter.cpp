@@ -91,7 +91,9 @@ FormatStatus write_product(std::string& out, const Expression& product, const Si
     const Expression& denominator = factors[1].base();
     if (auto error = write_wrapped(out, factors[0], factors[0].is_add(), context, depth + 1)) return error;
     out += " / ";
-    return write_wrapped(out, denominator, denominator.is_add() || denominator.is_mul(), context, depth + 1);
+    const bool fraction = denominator.is_rational() && denominator.rational_value().get_den() != 1;
+    return write_wrapped(out, denominator, denominator.is_add() || denominator.is_mul() || fraction, context,
+                         depth + 1);
   }
   const std::string_view sign = context.use_unicode ? " × " : " * ";
   for (std::size_t i = 0; i < factors.size(); ++i) {

@@ -38,6 +38,12 @@ TEST(NumericEvaluation, ConstantsBecomeFloatsAndNumbersStayExact) {
        Expression::piecewise({{{flt(kPi), Expression::e()}}, flt(2.718281828459045)})},
       {Expression::raw_pow(num(0), num(0)), Expression::pow(num(0), num(0))},
       {Expression::raw_pow(num(0), sym("x")), Expression::pow(num(0), sym("x"))},
+      // Powers holding a Float fold to their real value; exact ones stay.
+      {Expression::raw_pow(flt(1.5), num(2)), flt(2.25)},
+      {Expression::raw_pow(num(4), flt(0.5)), flt(2.0)},
+      {Expression::raw_pow(Expression::pi(), num(2)), flt(kPi * kPi)},
+      {Expression::raw_pow(flt(-8.0), Expression::rational(1, 3)), Expression::pow(flt(-8.0), Expression::rational(1, 3))},
+      {Expression::raw_pow(num(2), Expression::rational(1, 2)), Expression::pow(num(2), Expression::rational(1, 2))},
   };
   for (const auto& c : cases) {
     auto r = eval_numeric(c.e);

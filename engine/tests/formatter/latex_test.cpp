@@ -51,6 +51,7 @@ TEST(LaTeX, SumsProductsAndPowers) {
   expect_all({
       {add({sym("x"), negated(sym("y"))}), "x - y"},
       {add({negated(sym("y")), sym("x")}), "-1 \\cdot y + x"},
+      {add({sym("x"), negated(add({sym("y"), sym("z")}))}), "x - \\left(y + z\\right)"},
       {add({sym("x"), num(-3)}), "x + -3"},
       {add({}), ""},
       {mul({num(2), Expression::pi()}), "2\\pi"},

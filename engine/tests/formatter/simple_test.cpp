@@ -61,6 +61,7 @@ TEST(PlainText, BracketsKeepTheMeaning) {
       {quotient(a, add({b, c})), "a / (b + c)"},
       {quotient(a, mul({b, c})), "a / (b * c)"},
       {quotient(add({a, b}), c), "(a + b) / c"},
+      {quotient(a, Expression::rational(7, 6)), "a / (7/6)"},
       {add({a, negated(add({b, c}))}), "a - (b + c)"},
   };
   for (const auto& [input, expected] : cases) EXPECT_EQ(simple(input), expected) << input.fmt_debug();

@@ -1,5 +1,6 @@
 #include "core/evaluation/numeric.hpp"
 
+#include <cmath>
 #include <vector>
 
 #include "core/deep_walk.hpp"
@@ -12,6 +13,18 @@
 namespace quorvane {
 
 namespace {
+
+// The canonical power keeps a Float power such as 1.3^2 as a power; a
+// numeric evaluation folds it when the value is real.
+Expression fold_float_power(Expression power) {
+  if (!power.is_pow()) return power;
+  const Expression& b = power.base();
+  const Expression& x = power.exponent();
+  if (!b.is_number() || !x.is_number() || !(b.is_float() || x.is_float())) return power;
+  const double value = std::pow(b.number().to_float(), x.number().to_float());
+  if (std::isnan(value)) return power;
+  return Expression::floating(value);
+}
 
 Expression constant_value(MathConstant c) {
   switch (c) {
@@ -104,7 +117,8 @@ class NumericEvaluator {
     if (!exponent) return exponent;
     if (exponent->is_number() && is_number_negative(exponent->number()) && is_zero(*base))
       return MathError::division_by_zero();
-    return Expression::pow(std::move(base).value(), std::move(exponent).value());
+    Expression result = Expression::pow(std::move(base).value(), std::move(exponent).value());
+    return fold_float_power(std::move(result));
   }
 
   MathResult<Expression> call(const Expression& e) const {

@@ -41,13 +41,14 @@ Expression coefficient_expression(const mpq_class& c) {
   if (c.get_den() == 1) return Expression::big_integer(c.get_num());
   return Expression::big_rational(c);
 }
+}  // namespace
 
 Expression degree_expression(std::uint64_t n) {
+  if (n <= static_cast<std::uint64_t>(INT64_MAX)) return Expression::integer(static_cast<std::int64_t>(n));
   mpz_class big;
   mpz_import(big.get_mpz_t(), 1, 1, sizeof(n), 0, 0, &n);
   return Expression::big_integer(big);
 }
-}  // namespace
 
 const char* family_name(OrthogonalFamily family) noexcept {
   switch (family) {

@@ -17,6 +17,10 @@ enum class OrthogonalFamily : std::uint8_t { Legendre, Hermite, Laguerre, Chebys
 // "chebyshev_first", "chebyshev_second".
 const char* family_name(OrthogonalFamily family) noexcept;
 
+// A degree (or recurrence step) as an Integer, or a BigInteger beyond the
+// signed 64-bit range.
+Expression degree_expression(std::uint64_t n);
+
 // The exact coefficients of P_n, lowest degree first (n + 1 of them).
 // Work and size grow with n squared; callers bound n.
 std::vector<mpq_class> orthogonal_coefficients(OrthogonalFamily family, std::uint64_t n);
