@@ -116,3 +116,8 @@ test('main road: parse, simplify, evaluate, substitute, expand and factor, write
   throwsWith(() => expanded.evaluateToF64(), 'GenericFailure', /^NonNumericalResult/);
   throwsWith(() => expanded.substitute(null), 'ObjectExpected', 'Failed to get property names of given object');
 });
+
+test('solverToLatex writes the top node as LaTeX with plain parts', () => {
+  assert.equal(E.pow(x, int(2)).solverToLatex(), 'x^{2}');
+  assert.equal(E.pi().solverToLatex(), '\\text{unknown}');
+});

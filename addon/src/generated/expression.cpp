@@ -10,6 +10,7 @@
 #include "core/evaluation/exact.hpp"
 #include "core/evaluation/substitution.hpp"
 #include "core/gcd.hpp"
+#include "formatter/solver_latex.hpp"
 #include "operations/complex_members.hpp"
 #include "operations/evaluation_members.hpp"
 #include "operations/expression_factories.hpp"
@@ -125,6 +126,7 @@ const ClassRegistration registration{W::info, {
     method<W, &engine::simplify_special_functions>("simplifySpecialFunctions"),
     method<W, &r::simplify_to_zero>("simplifyToZero"),
     method<W, &engine::simplify_trigonometric>("simplifyTrigonometric"),
+    method<W, &engine::solver_to_latex>("solverToLatex"),
     method<W, &engine::subs>("subs"),
     method<W, &engine::substitute>("substitute"),
     method<W, &ev::substitute_and_simplify>("substituteAndSimplify"),
