@@ -34,6 +34,14 @@ TEST(Factor, CommonFactorsOfCommutativeSums) {
   for (const Case& c : cases) EXPECT_EQ(factor(c.input), c.expected) << c.input.fmt_debug();
 }
 
+TEST(Factor, SeesThroughTheNestedProductsOfCanonicalSums) {
+  // The canonical sum stores 4xy as [4, x·y]; the common x is still found.
+  const Expression x = sym("x"), y = sym("y");
+  const Expression canonical = Expression::add({mul({num(6), x}), mul({num(4), x, y})});
+  ASSERT_TRUE(canonical.operands()[0].operands()[1].is_mul());
+  EXPECT_EQ(factor(canonical), mul({num(2), x, add({num(3), mul({num(2), y})})}));
+}
+
 TEST(Factor, NoncommutativeSumsFactorOnOneSide) {
   const Expression A = mat("A"), B = mat("B"), C = mat("C"), D = mat("D");
   EXPECT_EQ(factor(Expression::raw_add({mul({A, B}), mul({A, C})})), mul({A, add({B, C})}));

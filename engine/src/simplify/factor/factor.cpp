@@ -117,8 +117,9 @@ Expression factor_node(const Expression& e) {
     case ExprKind::Pow: return Expression::pow(factor_node(e.base()), factor_node(e.exponent()));
     case ExprKind::Function: return rebuild_call(e, factor_node);
     case ExprKind::Add: {
-      const auto terms = e.operands();
-      if (terms.size() < 2) return copy_sum(terms);
+      if (e.operands().size() < 2) return copy_sum(e.operands());
+      // Terms like [4, x·y] are read through all their factors.
+      const std::vector<Expression> terms = map_members(e.operands(), flattened_product);
       for (const Expression& t : terms)
         if (!t.is_commutative()) return factor_noncommutative_sum(terms);
       return factor_commutative_sum(terms);

@@ -58,4 +58,26 @@ void push_scaled_term(std::vector<Expression>& out, const mpz_class& coefficient
   else out.push_back(Expression::mul({Expression::big_integer(coefficient), rest}));
 }
 
+Expression flattened_product(const Expression& e) {
+  if (!e.is_mul()) return e;
+  bool nested = false;
+  for (const Expression& f : e.operands()) nested = nested || f.is_mul();
+  if (!nested) return e;
+  std::vector<Expression> factors;
+  std::vector<const Expression*> pending{&e};
+  // Depth-first, in order: a stack of the products still to open, the
+  // factors of each pushed in reverse so they come off in order.
+  while (!pending.empty()) {
+    const Expression* current = pending.back();
+    pending.pop_back();
+    if (!current->is_mul()) {
+      factors.push_back(*current);
+      continue;
+    }
+    const auto inner = current->operands();
+    for (auto it = inner.rbegin(); it != inner.rend(); ++it) pending.push_back(&*it);
+  }
+  return Expression::raw_mul(std::move(factors));
+}
+
 }  // namespace quorvane

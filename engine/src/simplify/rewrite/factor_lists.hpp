@@ -19,6 +19,11 @@ Expression product_of_factors(std::vector<Expression> factors);
 // product_of_factors), or nothing when no factor equals d.
 std::optional<Expression> remove_first_factor(const Expression& product, const Expression& d);
 
+// A product whose factors hold products (as the canonical sum builds its
+// terms, [coefficient, rest-product]) as one raw product of all its factors
+// in order; anything else unchanged.
+Expression flattened_product(const Expression& e);
+
 // The exact value of an Integer or BigInteger number.
 mpz_class integer_of(const Expression& e);
 bool is_exact_integer(const Expression& e) noexcept;
