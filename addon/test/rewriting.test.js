@@ -53,6 +53,7 @@ test('expand and expandBinomial', () => {
 test('factoring forms', () => {
   const e = p('2*x + 4');
   same(e.factor(), E.mul([int(2), p('x + 2')]), 'factor');
+  assert.equal(p('6*x + 4*x*y').factor().toSimpleWithDepth(new q.SimpleContext(), 0), '2 * x * (3 + 2 * y)');
   const common = p('3*x + 6*x^2').factorOutGcd();
   assert.ok(common.asPow() === null && !common.equals(p('3*x + 6*x^2')), 'factorOutGcd pulls a factor out');
   same(common.expand(), p('3*x + 6*x^2'), 'factorOutGcd expands back');
