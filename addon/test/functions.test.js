@@ -66,6 +66,15 @@ test('orthogonal polynomials by degree, with the degree bounded', () => {
   throwsWith(() => q.expandLegendreSymbolic(1001), 'InvalidArg', /from 0 to 1000/);
 });
 
+test('evaluateRecurrence takes only a PolynomialProperties record, read before the degree', () => {
+  const NOT_RECORD = 'Failed to recover `JsPolynomialProperties` type from napi value';
+  throwsWith(() => q.evaluateRecurrence(q.parse('x'), 2, 0.5), 'InvalidArg', NOT_RECORD);
+  throwsWith(() => q.evaluateRecurrence({}, -1, 'a'), 'InvalidArg', NOT_RECORD);
+  throwsWith(() => q.evaluateRecurrence(), 'InvalidArg', NOT_RECORD);
+  assert.throws(() => new q.PolynomialProperties(), { message: 'Class contains no `constructor`, can not new it!' });
+  assert.deepEqual(Object.getOwnPropertyNames(q.PolynomialProperties.prototype).sort(), ['cloneValue', 'constructor']);
+});
+
 test('isFunction asks the function registry', () => {
   assert.equal(E.sqrt(x).isFunction(), true);
   assert.equal(E.ln(x).isFunction(), true);

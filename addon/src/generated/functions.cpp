@@ -3,11 +3,13 @@
 // each replaces a hand-written namesake on the exports.
 #include <cstdint>
 
+#include "conversions/function_property_wrappers.hpp"
 #include "conversions/js_expression.hpp"
 #include "functions/evaluators.hpp"
 #include "functions/number_theory_eval/root_and_magnitude.hpp"
 #include "functions/numeric/gamma_kernels.hpp"
 #include "functions/numeric/zeta_kernel.hpp"
+#include "functions/polynomials/recurrence_evaluation.hpp"
 #include "parser/function_names.hpp"
 #include "parser/name_cache.hpp"
 #include "runtime/declare.hpp"
@@ -47,6 +49,11 @@ Expression build_cached_function(const std::string& base, const std::string& suf
 }
 std::string pascal_to_snake_case(const std::string& name) { return quorvane::pascal_to_snake_case(name); }
 void clear_caches() { quorvane::clear_caches(); }
+
+quorvane::MathResult<double> evaluate_recurrence(const quorvane::PolynomialProperties& properties,
+                                                 Count<quorvane::polynomials::kMaxRecordRecurrenceDegree> n, double x) {
+  return quorvane::polynomials::evaluate_recurrence(properties, n.value, x);
+}
 
 template <Expression (*Expansion)(std::uint64_t)>
 Expression expand_symbolic(Degree n) {
@@ -92,6 +99,7 @@ const ExportRegistration generated[] = {
     {"factorialWithN", "factorial_with_n", &function<&nm::factorial_with_n>},
     {"digammaNumerical", "digamma_numerical", &function<&nm::digamma_numerical>},
     {"pascalToSnakeCase", "pascal_to_snake_case", &function<&pascal_to_snake_case>},
+    {"evaluateRecurrence", "evaluate_recurrence", &function<&evaluate_recurrence>},
     {"buildCachedFunction", "build_cached_function", &function<&build_cached_function>},
     {"expandHermiteSymbolic", "expand_hermite_symbolic", &function<&expand_symbolic<&ev::expand_hermite_symbolic>>},
     {"expandLaguerreSymbolic", "expand_laguerre_symbolic", &function<&expand_symbolic<&ev::expand_laguerre_symbolic>>},
