@@ -15,6 +15,7 @@
 #include "operations/evaluation_members.hpp"
 #include "operations/expression_factories.hpp"
 #include "operations/expression_queries.hpp"
+#include "operations/matrix_members.hpp"
 #include "operations/output_members.hpp"
 #include "operations/rewriting_members.hpp"
 #include "runtime/declare.hpp"
@@ -41,6 +42,7 @@ namespace o = output_members;
 namespace r = rewriting_members;
 namespace c = complex_members;
 namespace ev = evaluation_members;
+namespace m = matrix_members;
 namespace engine = quorvane;
 using quorvane::MathConstant;
 using W = JsExpression;
@@ -113,13 +115,17 @@ const ClassRegistration registration{W::info, {
     method<W, &q::is_zero_matrix>("isZeroMatrix"),
     method<W, &engine::lcm>("lcm"),
     method<W, &engine::lcm>("lcmWithOther"),
+    method<W, &m::matrix_add>("matrixAdd"),
     method<W, &q::matrix_dimensions>("matrixDimensions"),
+    method<W, &m::matrix_scalar_multiply>("matrixScalarMultiply"),
+    method<W, &m::matrix_subtract>("matrixSubtract"),
     method<W, &engine::multiply_rationals>("multiplyRationals"),
     method<W, &q::clone_value>("rationalize"),
     method<W, &c::real>("real"),
     method<W, &r::separate_constants>("separateConstants"),
     method<W, &q::simplify>("simplify"),
     method<W, &r::simplify_complex_rational>("simplifyComplexRational"),
+    method<W, &m::simplify_matrix>("simplifyMatrix"),
     method<W, &engine::simplify_factorial>("simplifyFactorial"),
     method<W, &engine::simplify_logarithms>("simplifyLogarithms"),
     method<W, &engine::simplify_rational>("simplifyRational"),

@@ -1,0 +1,41 @@
+#include "operations/matrix_members.hpp"
+
+#include "matrices/operations/core_matrix_ops.hpp"
+#include "operations/expression_queries.hpp"
+
+namespace quorvane_node::matrix_members {
+namespace {
+
+using quorvane::CoreMatrixOps;
+using quorvane::Matrix;
+
+Expression undefined_call() { return Expression::function("undefined", {}); }
+
+Expression matrix_or_undefined(const quorvane::MathResult<Matrix>& result) {
+  return result ? Expression::matrix(*result) : undefined_call();
+}
+
+}  // namespace
+
+Expression matrix_add(const Expression& self, const Expression& other) {
+  if (!queries::is_matrix(self) || !queries::is_matrix(other)) return undefined_call();
+  return matrix_or_undefined(CoreMatrixOps::add(self.matrix_data(), other.matrix_data()));
+}
+
+Expression matrix_subtract(const Expression& self, const Expression& other) {
+  if (!queries::is_matrix(self) || !queries::is_matrix(other)) return undefined_call();
+  Matrix negated = quorvane::scalar_multiply(other.matrix_data(), Expression::integer(-1));
+  return matrix_or_undefined(CoreMatrixOps::add(self.matrix_data(), negated));
+}
+
+Expression matrix_scalar_multiply(const Expression& self, const Expression& scalar) {
+  if (!queries::is_matrix(self)) return undefined_call();
+  return Expression::matrix(quorvane::scalar_multiply(self.matrix_data(), scalar)).simplify();
+}
+
+Expression simplify_matrix(const Expression& self) {
+  if (!queries::is_matrix(self)) return self;
+  return Expression::matrix(self.matrix_data().optimized());
+}
+
+}  // namespace quorvane_node::matrix_members
