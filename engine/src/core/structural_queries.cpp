@@ -7,6 +7,7 @@
 #include "core/expression.hpp"
 #include "core/expression_data.hpp"
 #include "core/nodes.hpp"
+#include "core/tree_walk.hpp"
 #include "matrices/unified/matrix.hpp"
 
 namespace quorvane {
@@ -49,19 +50,6 @@ std::size_t count_in_matrix(const Matrix& m, const Symbol& v) {
     }
   }
   return total;
-}
-
-// Depth-first walk with an explicit stack: step(e, stack) pushes the
-// children to visit and returns false to stop the walk early.
-template <class Step>
-bool walk_tree(const Expression& root, Step step) {
-  std::vector<const Expression*> stack{&root};
-  while (!stack.empty()) {
-    const Expression* e = stack.back();
-    stack.pop_back();
-    if (!step(e, stack)) return false;
-  }
-  return true;
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "simplify/canonical_order.hpp"
 
+
 #include <cmath>
 #include <numeric>
 #include <string_view>
 #include <vector>
 
+#include "core/tree_walk.hpp"
 #include "simplify/exact_arithmetic.hpp"
 
 namespace quorvane {
@@ -111,25 +113,19 @@ Ordering expression_order(const Expression& a, const Expression& b) { return Can
 // Follows the parts that a comparison reads: a number's value, the first
 // element of a sum or product, every argument of a call.
 bool orders_consistently(const Expression& e) {
-  std::vector<const Expression*> stack{&e};
-  while (!stack.empty()) {
-    const Expression* x = stack.back();
-    stack.pop_back();
+  return walk_tree(e, [](const Expression* x, std::vector<const Expression*>& stack) {
     switch (x->kind()) {
-      case ExprKind::Number:
-        if (std::isnan(number_as_double(*x))) return false;
-        break;
+      case ExprKind::Number: return !std::isnan(number_as_double(*x));
       case ExprKind::Add:
       case ExprKind::Mul:
         if (!x->operands().empty()) stack.push_back(&x->operands()[0]);
-        break;
+        return true;
       case ExprKind::Function:
         for (const Expression& arg : x->function_args()) stack.push_back(&arg);
-        break;
-      default: break;
+        return true;
+      default: return true;
     }
-  }
-  return true;
+  });
 }
 
 namespace {

@@ -1,4 +1,6 @@
 #include "simplify/like_terms.hpp"
+#include "core/tree_walk.hpp"
+
 
 #include <functional>
 #include <string>
@@ -36,35 +38,27 @@ void split_coefficient(const Expression& term, Expression& coefficient, Expressi
 // differs from their text are excluded; everything else prints each
 // structural difference.
 bool debug_text_is_structural(const Expression& e) {
-  std::vector<const Expression*> stack{&e};
-  while (!stack.empty()) {
-    const Expression* x = stack.back();
-    stack.pop_back();
+  return walk_tree(e, [](const Expression* x, std::vector<const Expression*>& stack) {
     switch (x->kind()) {
-      case ExprKind::Number:
-        if (x->is_float()) return false;
-        break;
-      case ExprKind::Symbol:
-        if (!plain_name(x->symbol_name())) return false;
-        break;
-      case ExprKind::Constant: break;
+      case ExprKind::Number: return !x->is_float();
+      case ExprKind::Symbol: return plain_name(x->symbol_name());
+      case ExprKind::Constant: return true;
       case ExprKind::Add:
       case ExprKind::Mul:
       case ExprKind::Set:
         for (const Expression& c : x->operands()) stack.push_back(&c);
-        break;
+        return true;
       case ExprKind::Pow:
         stack.push_back(&x->base());
         stack.push_back(&x->exponent());
-        break;
+        return true;
       case ExprKind::Function:
         if (!plain_name(x->function_name())) return false;
         for (const Expression& c : x->function_args()) stack.push_back(&c);
-        break;
+        return true;
       default: return false;
     }
-  }
-  return true;
+  });
 }
 
 LikeTermKey::LikeTermKey(const Expression& rest) : by_text_(!debug_text_is_structural(rest)) {
