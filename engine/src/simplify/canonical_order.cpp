@@ -1,6 +1,5 @@
 #include "simplify/canonical_order.hpp"
 
-
 #include <cmath>
 #include <numeric>
 #include <string_view>

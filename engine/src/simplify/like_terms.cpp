@@ -1,7 +1,6 @@
 #include "simplify/like_terms.hpp"
 #include "core/tree_walk.hpp"
 
-
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -17,7 +16,6 @@ bool plain_name(std::string_view name) noexcept {
     if (c < 0x20 || c > 0x7e) return false;
   return true;
 }
-
 
 }  // namespace
 
