@@ -1,9 +1,10 @@
 #include "simplify/like_terms.hpp"
-#include "core/tree_walk.hpp"
 
 #include <functional>
 #include <string>
 #include <unordered_map>
+
+#include "core/tree_walk.hpp"
 
 namespace quorvane {
 
