@@ -147,3 +147,16 @@ test('node builders convert numbers, strings and expressions', () => {
     assert.throws(fn, (err) => err.code === 'InvalidArg' && err.message === message);
   }
 });
+
+test('negate, flattenAddTerms and isValidExpression', () => {
+  assert.ok(q.parse('x + 3').negate().equals(q.parse('-3 - x')));
+  assert.ok(int(5).negate().equals(int(-5)));
+  assert.ok(E.mul([int(-1), x]).negate().equals(x));
+  const terms = q.parse('y + x + 1').flattenAddTerms();
+  assert.deepEqual(terms.map((t) => t.format()), ['1', 'x', 'y']);
+  assert.ok(x.flattenAddTerms()[0].equals(x));
+  assert.equal(x.isValidExpression(), true);
+  assert.equal(E.identityMatrix(0).isValidExpression(), false);
+  assert.equal(E.identityMatrix(1000).isValidExpression(), true);
+  assert.equal(E.zeroMatrix(1001, 1).isValidExpression(), false);
+});

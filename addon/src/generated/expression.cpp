@@ -1,5 +1,6 @@
 // The JavaScript class Expression: no constructor; instances come from the
 // static factories and from results.
+#include "algebra/solvers/expression_operations.hpp"
 #include "conversions/evaluation_wrappers.hpp"
 #include "conversions/format_wrappers.hpp"
 #include "conversions/js_expression.hpp"
@@ -90,6 +91,7 @@ const ClassRegistration registration{W::info, {
     method<W, &q::clone_value>("factorGcdAll"),
     method<W, &engine::factor_out_gcd>("factorOutGcd"),
     method<W, &q::find_variables>("findVariables"),
+    method<W, &engine::flatten_add_terms>("flattenAddTerms"),
     method<W, &o::format>("format"),
     method<W, &o::format_as>("formatAs"),
     method<W, &engine::gcd>("gcd"),
@@ -110,6 +112,7 @@ const ClassRegistration registration{W::info, {
     method<W, &q::is_real>("isReal"),
     method<W, &q::is_simple_variable>("isSimpleVariable"),
     method<W, &q::is_simple_variable>("isSymbolMatching"),
+    method<W, &engine::is_valid_expression>("isValidExpression"),
     method<W, &q::is_zero>("isZero"),
     method<W, &q::is_zero_fast>("isZeroFast"),
     method<W, &q::is_zero_matrix>("isZeroMatrix"),
@@ -120,6 +123,7 @@ const ClassRegistration registration{W::info, {
     method<W, &m::matrix_scalar_multiply>("matrixScalarMultiply"),
     method<W, &m::matrix_subtract>("matrixSubtract"),
     method<W, &engine::multiply_rationals>("multiplyRationals"),
+    method<W, &engine::negate>("negate"),
     method<W, &q::clone_value>("rationalize"),
     method<W, &c::real>("real"),
     method<W, &r::separate_constants>("separateConstants"),
