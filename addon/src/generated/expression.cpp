@@ -3,6 +3,7 @@
 #include "algebra/solvers/expression_operations.hpp"
 #include "conversions/evaluation_wrappers.hpp"
 #include "conversions/format_wrappers.hpp"
+#include "conversions/function_property_wrappers.hpp"
 #include "conversions/js_expression.hpp"
 #include "conversions/js_symbol.hpp"
 #include "conversions/value_wrappers.hpp"
@@ -12,6 +13,7 @@
 #include "core/evaluation/substitution.hpp"
 #include "core/gcd.hpp"
 #include "formatter/solver_latex.hpp"
+#include "functions/registry/function_lookup.hpp"
 #include "operations/complex_members.hpp"
 #include "operations/evaluation_members.hpp"
 #include "operations/expression_factories.hpp"
@@ -96,6 +98,7 @@ const ClassRegistration registration{W::info, {
     method<W, &o::format_as>("formatAs"),
     method<W, &engine::gcd>("gcd"),
     method<W, &engine::gcd>("gcdWithOther"),
+    method<W, &engine::function_intelligence_of>("getFunctionIntelligence"),
     method<W, &c::imag>("imag"),
     method<W, &r::is_algebraic_zero>("isAlgebraicZero"),
     method<W, &engine::is_constant>("isConstant"),

@@ -1,7 +1,7 @@
 #include "operations/expression_queries.hpp"
 
 #include "core/expression_data.hpp"
-#include "functions/registry/universal_registry.hpp"
+#include "functions/registry/function_lookup.hpp"
 #include "matrices/unified/matrix.hpp"
 #include "operations/zero_tests.hpp"
 
@@ -61,9 +61,7 @@ bool is_pure_imaginary(const Expression& self) {
 bool is_negative_number(const Expression& self) { return self.is_number() && self.number().sign() < 0; }
 bool is_positive_number(const Expression& self) { return self.is_number() && self.number().sign() > 0; }
 
-bool is_function(const Expression& self) {
-  return self.is_function() && quorvane::UNIVERSAL_REGISTRY->has_intelligence(self.function_name());
-}
+bool is_function(const Expression& self) { return quorvane::is_registered_function(self); }
 
 bool is_simple_variable(const Expression& self, const Symbol& symbol) { return self.is_symbol(symbol); }
 

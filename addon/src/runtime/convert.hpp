@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -47,6 +49,13 @@ struct FromJs<std::string> {
   using Stored = std::string;
   static JsResult<Stored> read(napi_env env, napi_value v) { return read_string(env, v); }
   static const std::string& get(const Stored& s) { return s; }
+};
+
+template <>
+struct FromJs<std::string_view> {
+  using Stored = std::string;
+  static JsResult<Stored> read(napi_env env, napi_value v) { return read_string(env, v); }
+  static std::string_view get(const Stored& s) { return s; }
 };
 
 template <>
@@ -195,6 +204,23 @@ template <class T>
 struct ToJs<std::pair<T, T>> {
   static JsResult<napi_value> make(napi_env env, std::pair<T, T> v) {
     return ToJs<std::array<T, 2>>::make(env, {std::move(v.first), std::move(v.second)});
+  }
+};
+
+// Maps keyed by text become plain objects: one own property per entry, each
+// converted and set in the map's iteration order; the first failure
+// abandons the object and releases the entries not yet converted.
+template <class T, class Hash, class Eq>
+struct ToJs<std::unordered_map<std::string, T, Hash, Eq>> {
+  static JsResult<napi_value> make(napi_env env, std::unordered_map<std::string, T, Hash, Eq> map) {
+    auto object = make_object(env);
+    if (!object) return object;
+    for (auto& [key, item] : map) {
+      auto value = ToJs<T>::make(env, std::move(item));
+      if (value) value = set_property(env, *object, key, *value);
+      if (!value) return value;
+    }
+    return object;
   }
 };
 

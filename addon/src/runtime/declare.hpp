@@ -6,13 +6,15 @@
 // result:
 //
 //   method<&negate>("negate")            instance method: the first
-//                                        parameter is the receiver
+//                                        parameter is the receiver (or
+//                                        a const member function)
 //   static_method<&pi>("pi")             static method
 //   constructor<JsSymbol, &make>()       class constructor
 //   ExportRegistration r{"sin", "sin", function<&sin_node>};
 #include <node_api.h>
 
 #include <exception>
+#include <functional>
 #include <new>
 #include <tuple>
 #include <type_traits>
@@ -35,6 +37,12 @@ struct Signature<R (*)(A...)> {
 };
 template <class R, class... A>
 struct Signature<R (*)(A...) noexcept> : Signature<R (*)(A...)> {};
+// A const member function reads as a free function whose first parameter
+// is the object.
+template <class R, class C, class... A>
+struct Signature<R (C::*)(A...) const> : Signature<R (*)(const C&, A...)> {};
+template <class R, class C, class... A>
+struct Signature<R (C::*)(A...) const noexcept> : Signature<R (*)(const C&, A...)> {};
 
 template <class T>
 using Stored = typename FromJs<T>::Stored;
@@ -69,13 +77,13 @@ JsResult<napi_value> call_with(napi_env env, Receiver* receiver, const napi_valu
     if constexpr (std::is_void_v<Receiver>) {
       Fn(FromJs<A>::get(std::get<I>(stored))...);
     } else {
-      Fn(*receiver, FromJs<A>::get(std::get<I>(stored))...);
+      std::invoke(Fn, *receiver, FromJs<A>::get(std::get<I>(stored))...);
     }
     return ToJs<std::monostate>::make(env, {});
   } else if constexpr (std::is_void_v<Receiver>) {
     return ToJs<std::decay_t<R>>::make(env, Fn(FromJs<A>::get(std::get<I>(stored))...));
   } else {
-    return ToJs<std::decay_t<R>>::make(env, Fn(*receiver, FromJs<A>::get(std::get<I>(stored))...));
+    return ToJs<std::decay_t<R>>::make(env, std::invoke(Fn, *receiver, FromJs<A>::get(std::get<I>(stored))...));
   }
 }
 
@@ -197,6 +205,17 @@ MemberEntry static_method(std::string_view js_name) {
 template <class W, auto Fn>
 MemberEntry constructor() {
   return MemberEntry{"constructor", &constructor_callback<W, Fn>, kInstanceAttributes, true};
+}
+
+template <class Value>
+Value default_value() {
+  return Value{};
+}
+
+// A constructor without arguments that builds a default value.
+template <class W>
+MemberEntry default_constructor() {
+  return constructor<W, &default_value<typename W::Value>>();
 }
 
 }  // namespace quorvane_node

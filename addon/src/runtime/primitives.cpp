@@ -185,4 +185,19 @@ JsResult<napi_value> set_array_element(napi_env env, napi_value array, std::uint
   return array;
 }
 
+JsResult<napi_value> make_object(napi_env env) {
+  napi_value out;
+  if (napi_status s = NAPI.napi_create_object(env, &out); s != napi_ok) return JsError{s, "Failed to create napi Object"};
+  return out;
+}
+
+JsResult<napi_value> set_property(napi_env env, napi_value object, std::string_view key, napi_value value) {
+  auto name = make_string(env, key);
+  if (!name) return name;
+  if (napi_status s = NAPI.napi_set_property(env, object, *name, value); s != napi_ok) {
+    return JsError{s, "Failed to set property with key `" + std::string(key) + "`"};
+  }
+  return object;
+}
+
 }  // namespace quorvane_node

@@ -37,5 +37,8 @@ JsResult<napi_value> make_null(napi_env env);
 JsResult<napi_value> make_undefined(napi_env env);
 JsResult<napi_value> make_array(napi_env env, std::size_t length);
 JsResult<napi_value> set_array_element(napi_env env, napi_value array, std::uint32_t index, napi_value element);
+JsResult<napi_value> make_object(napi_env env);
+// Sets object[key] = value, the key converted to a JavaScript string first.
+JsResult<napi_value> set_property(napi_env env, napi_value object, std::string_view key, napi_value value);
 
 }  // namespace quorvane_node

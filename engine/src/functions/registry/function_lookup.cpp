@@ -6,20 +6,14 @@
 
 namespace quorvane {
 
-namespace {
-const FunctionProperties* registered_record(const Expression& expression) {
-  if (!expression.is_function()) return nullptr;
-  return UNIVERSAL_REGISTRY->find(expression.function_name());
-}
-}  // namespace
-
 std::optional<FunctionProperties> function_intelligence_of(const Expression& expression) {
-  const FunctionProperties* record = registered_record(expression);
-  if (record == nullptr) return std::nullopt;
-  return *record;
+  if (!expression.is_function()) return std::nullopt;
+  return UNIVERSAL_REGISTRY->get_properties(expression.function_name());
 }
 
-bool is_registered_function(const Expression& expression) { return registered_record(expression) != nullptr; }
+bool is_registered_function(const Expression& expression) {
+  return expression.is_function() && UNIVERSAL_REGISTRY->has_intelligence(expression.function_name());
+}
 
 std::vector<Step> explain_function(const Expression& expression) {
   if (!expression.is_function()) return {Step("Expression Type", "This is not a function expression")};

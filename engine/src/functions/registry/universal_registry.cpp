@@ -23,6 +23,12 @@ const FunctionProperties* UniversalFunctionRegistry::find(std::string_view name)
   return it == properties_.end() ? nullptr : &it->second;
 }
 
+std::optional<FunctionProperties> UniversalFunctionRegistry::get_properties(std::string_view name) const {
+  const FunctionProperties* record = find(name);
+  if (record == nullptr) return std::nullopt;
+  return *record;
+}
+
 std::vector<std::string> UniversalFunctionRegistry::list_all_functions() const {
   std::vector<std::string> names;
   names.reserve(properties_.size());

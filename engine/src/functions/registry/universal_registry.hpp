@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,6 +25,8 @@ class UniversalFunctionRegistry {
 
   // The record of the name, or null.
   const FunctionProperties* find(std::string_view name) const;
+  // A copy of the record of the name, or nullopt.
+  std::optional<FunctionProperties> get_properties(std::string_view name) const;
   bool has_intelligence(std::string_view name) const { return find(name) != nullptr; }
   // Every name, in the map's (unspecified) order.
   std::vector<std::string> list_all_functions() const;
