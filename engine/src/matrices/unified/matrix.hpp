@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/expression.hpp"
+#include "core/math_error.hpp"
 
 namespace quorvane {
 
@@ -62,6 +63,11 @@ enum class MatrixForm : std::uint8_t {
 // operation keeps its input).
 inline constexpr std::uint64_t kMaxDenseMatrixElements = std::uint64_t{1} << 24;
 
+// Symbolic elimination (determinant, LU decomposition, inverse) costs about
+// n³ simplifier calls whose operands grow with every step; matrices with
+// more rows than this are refused by it.
+inline constexpr std::uint64_t kMaxSymbolicEliminationSize = 12;
+
 // The symbolic matrix: a dense form and eight special forms whose entries
 // are expressions. Values are immutable once inside an expression; every
 // operation returns a new matrix.
@@ -97,6 +103,21 @@ class Matrix {
   Matrix optimized() const { return Matrix(*this).optimize(); }
   // Every element as dense rows (bounded by kMaxDenseMatrixElements).
   std::vector<std::vector<Expression>> to_rows() const;
+
+  // ---- Arithmetic (matrices/operations)
+  // Rows and columns exchanged; a copy for the forms equal to their
+  // transpose. A dense copy beyond kMaxDenseMatrixElements keeps the input.
+  Matrix transpose() const;
+  // The simplified sum of the diagonal.
+  Expression trace() const;
+  // Fails when a dense or zero form is not square, or when a symbolic
+  // matrix is beyond kMaxSymbolicEliminationSize rows.
+  MathResult<Expression> determinant() const;
+  // The determinant of a square matrix by fraction-producing elimination;
+  // the function undefined() beyond kMaxSymbolicEliminationSize rows.
+  Expression determinant_lu() const;
+  // The inverse; the empty dense matrix when there is none.
+  Matrix inverse() const;
 
   bool operator==(const Matrix& other) const;
 
