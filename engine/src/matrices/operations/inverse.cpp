@@ -40,7 +40,7 @@ std::vector<Expression> permuted_unit_column(const std::optional<Matrix>& p, u64
 
 // One forward and one backward substitution per column of the identity.
 std::optional<Matrix> inverse_by_lu(const Matrix& a, u64 n) {
-  if (n > kMaxSymbolicEliminationSize) return std::nullopt;
+  if (n > kMaxSymbolicInverseSize) return std::nullopt;
   const std::optional<LUDecomposition> lu = lu_decomposition(a);
   if (!lu) return std::nullopt;
   std::vector<std::vector<Expression>> columns;
@@ -58,7 +58,7 @@ std::optional<Matrix> inverse_by_lu(const Matrix& a, u64 n) {
 // Gauss–Jordan elimination on the matrix beside the identity.
 Matrix inverse_by_gauss_jordan(const Matrix& a) {
   const auto [n, cols] = a.dimensions();
-  if (n != cols || n == 0 || n > kMaxSymbolicEliminationSize) return no_inverse();
+  if (n != cols || n == 0 || n > kMaxSymbolicInverseSize) return no_inverse();
   Rows w(n, std::vector<Expression>(2 * n, Expression::integer(0)));
   for (u64 k = 0; k < n; ++k) {
     for (u64 j = 0; j < n; ++j) w[k][j] = a.get_element(k, j);

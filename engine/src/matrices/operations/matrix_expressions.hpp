@@ -7,10 +7,14 @@
 
 namespace quorvane {
 
-// Each unit of a matrix power costs one matrix product whose symbolic
-// entries grow with every step; exponents beyond this magnitude (and
-// −2^63, whose negation does not exist) give undefined().
+// Each unit of a matrix power costs one matrix product. Exponents beyond
+// this magnitude (−2^63 included, whose negation does not exist) give
+// undefined().
 inline constexpr std::int64_t kMaxMatrixPowerExponent = 64;
+// The entries of a symbolic power grow about rows-fold with every product:
+// a matrix with an element that is not a number is raised only while
+// rows^|n| stays within this bound (a 2 × 2 matrix to 16, a 4 × 4 to 8).
+inline constexpr std::uint64_t kMaxSymbolicMatrixPowerGrowth = std::uint64_t{1} << 16;
 
 // a·b when both are matrix expressions and the product exists.
 Expression matrix_multiply(const Expression& a, const Expression& b);

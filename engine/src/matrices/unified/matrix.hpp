@@ -63,10 +63,13 @@ enum class MatrixForm : std::uint8_t {
 // operation keeps its input).
 inline constexpr std::uint64_t kMaxDenseMatrixElements = std::uint64_t{1} << 24;
 
-// Symbolic elimination (determinant, LU decomposition, inverse) costs about
-// n³ simplifier calls whose operands grow with every step; matrices with
-// more rows than this are refused by it.
-inline constexpr std::uint64_t kMaxSymbolicEliminationSize = 12;
+// Symbolic elimination costs about n³ simplifier calls whose operands grow
+// with every step (a fully symbolic determinant of size n is some 4ⁿ nodes
+// large). The determinant and the LU decomposition refuse matrices with
+// more rows than the first bound, the symbolic inverse (substitution and
+// Gauss–Jordan, whose entries grow faster) more rows than the second.
+inline constexpr std::uint64_t kMaxSymbolicEliminationSize = 10;
+inline constexpr std::uint64_t kMaxSymbolicInverseSize = 6;
 
 // The symbolic matrix: a dense form and eight special forms whose entries
 // are expressions. Values are immutable once inside an expression; every
@@ -116,7 +119,8 @@ class Matrix {
   // The determinant of a square matrix by fraction-producing elimination;
   // the function undefined() beyond kMaxSymbolicEliminationSize rows.
   Expression determinant_lu() const;
-  // The inverse; the empty dense matrix when there is none.
+  // The inverse; the empty dense matrix when there is none (and for a
+  // symbolic matrix beyond kMaxSymbolicInverseSize rows).
   Matrix inverse() const;
 
   bool operator==(const Matrix& other) const;
