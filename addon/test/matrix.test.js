@@ -39,3 +39,46 @@ test('simplifyMatrix keeps the special form and copies a non-matrix', () => {
   assert.ok(zeros.simplifyMatrix().isZeroMatrix());
   assert.ok(diag.simplifyMatrix().equals(diag));
 });
+
+test('determinant, trace, transpose and inverse of matrix expressions', () => {
+  const two = int(2);
+  const cases = [
+    [I2.matrixDeterminant(), int(1)],
+    [diag.matrixDeterminant(), x],
+    [E.scalarMatrix(3, x).matrixDeterminant(), E.pow(x, int(3))],
+    [E.identityMatrix(5).matrixTrace(), int(5)],
+    [diag.matrixTrace(), E.add([int(1), x])],
+    [E.zeroMatrix(2, 3).matrixTranspose(), E.zeroMatrix(3, 2)],
+    [E.scalarMatrix(2, int(4)).matrixInverse(), E.scalarMatrix(2, E.rational(1, 4))],
+    [E.diagonalMatrix([two, x]).matrixInverse(), E.diagonalMatrix([E.rational(1, 2), E.pow(x, int(-1))])],
+  ];
+  for (const [got, want] of cases) assert.ok(got.equals(want), got.format());
+  assert.ok(E.zeroMatrix(2, 3).matrixDeterminant().equals(UNDEFINED));
+  assert.deepEqual(E.zeroMatrix(2, 2).matrixInverse().matrixDimensions(), [0, 0]);
+  for (const got of [x.matrixDeterminant(), x.matrixTrace(), x.matrixInverse(), x.matrixTranspose()]) {
+    assert.ok(got.equals(UNDEFINED), got.format());
+  }
+});
+
+test('matrix products and integer powers', () => {
+  const d = E.diagonalMatrix([int(2), x]);
+  assert.ok(d.matrixMultiply(I2).equals(d));
+  assert.ok(d.matrixPower(int(0)).equals(I2));
+  assert.ok(d.matrixPower(int(1)).equals(d));
+  assert.ok(d.matrixPower(int(2)).equals(d.matrixMultiply(d)));
+  assert.ok(d.matrixPower(int(-1)).equals(d.matrixInverse()));
+  for (const got of [
+    d.matrixMultiply(E.zeroMatrix(3, 3)),
+    x.matrixMultiply(d),
+    d.matrixPower(E.float(2)),
+    E.zeroMatrix(2, 3).matrixPower(int(0)),
+    d.matrixPower(E.integer(-(2 ** 53))),
+  ]) {
+    assert.ok(got.equals(UNDEFINED), got.format());
+  }
+  throwsWith(() => d.matrixPower(2), 'InvalidArg', 'Failed to recover `JsExpression` type from napi value');
+});
+
+test('evaluateMethodCall leaves other expressions as they are', () => {
+  for (const e of [x, I2, E.add([x, int(1)])]) assert.ok(e.evaluateMethodCall().equals(e));
+});

@@ -10,10 +10,12 @@
 #include "conversions/variable_bindings.hpp"
 #include "core/evaluation/eval_context.hpp"
 #include "core/evaluation/exact.hpp"
+#include "core/evaluation/method_call.hpp"
 #include "core/evaluation/substitution.hpp"
 #include "core/gcd.hpp"
 #include "formatter/solver_latex.hpp"
 #include "functions/registry/function_lookup.hpp"
+#include "matrices/operations/matrix_expressions.hpp"
 #include "operations/complex_members.hpp"
 #include "operations/evaluation_members.hpp"
 #include "operations/expression_factories.hpp"
@@ -81,6 +83,7 @@ const ClassRegistration registration{W::info, {
     method<W, &q::equals>("equals"),
     method<W, &ev::eval_numeric>("evalNumeric"),
     method<W, &engine::evaluate>("evaluate"),
+    method<W, &engine::evaluate_method_call>("evaluateMethodCall"),
     method<W, &engine::evaluate_to_f64>("evaluateToF64"),
     method<W, &engine::evaluate_with_context>("evaluateWithContext"),
     method<W, &engine::expand>("expand"),
@@ -122,9 +125,15 @@ const ClassRegistration registration{W::info, {
     method<W, &engine::lcm>("lcm"),
     method<W, &engine::lcm>("lcmWithOther"),
     method<W, &m::matrix_add>("matrixAdd"),
+    method<W, &m::matrix_determinant>("matrixDeterminant"),
     method<W, &q::matrix_dimensions>("matrixDimensions"),
+    method<W, &m::matrix_inverse>("matrixInverse"),
+    method<W, &engine::matrix_multiply>("matrixMultiply"),
+    method<W, &engine::matrix_power>("matrixPower"),
     method<W, &m::matrix_scalar_multiply>("matrixScalarMultiply"),
     method<W, &m::matrix_subtract>("matrixSubtract"),
+    method<W, &m::matrix_trace>("matrixTrace"),
+    method<W, &m::matrix_transpose>("matrixTranspose"),
     method<W, &engine::multiply_rationals>("multiplyRationals"),
     method<W, &engine::negate>("negate"),
     method<W, &q::clone_value>("rationalize"),

@@ -33,6 +33,27 @@ Expression matrix_scalar_multiply(const Expression& self, const Expression& scal
   return Expression::matrix(quorvane::scalar_multiply(self.matrix_data(), scalar)).simplify();
 }
 
+Expression matrix_determinant(const Expression& self) {
+  if (!queries::is_matrix(self)) return undefined_call();
+  quorvane::MathResult<Expression> determinant = self.matrix_data().determinant();
+  return determinant ? std::move(determinant).value() : undefined_call();
+}
+
+Expression matrix_inverse(const Expression& self) {
+  if (!queries::is_matrix(self)) return undefined_call();
+  return Expression::matrix(self.matrix_data().inverse());
+}
+
+Expression matrix_trace(const Expression& self) {
+  if (!queries::is_matrix(self)) return undefined_call();
+  return self.matrix_data().trace();
+}
+
+Expression matrix_transpose(const Expression& self) {
+  if (!queries::is_matrix(self)) return undefined_call();
+  return Expression::matrix(self.matrix_data().transpose());
+}
+
 Expression simplify_matrix(const Expression& self) {
   if (!queries::is_matrix(self)) return self;
   return Expression::matrix(self.matrix_data().optimized());

@@ -14,6 +14,12 @@ Expression matrix_add(const Expression& self, const Expression& other);
 Expression matrix_subtract(const Expression& self, const Expression& other);
 // scalar·self, simplified into its special form.
 Expression matrix_scalar_multiply(const Expression& self, const Expression& scalar);
+// The determinant; undefined() when it fails.
+Expression matrix_determinant(const Expression& self);
+// The inverse (the empty matrix when there is none).
+Expression matrix_inverse(const Expression& self);
+Expression matrix_trace(const Expression& self);
+Expression matrix_transpose(const Expression& self);
 // self brought to its most special form; a copy when it is not a matrix.
 Expression simplify_matrix(const Expression& self);
 

@@ -8,7 +8,7 @@
 #include "simplify/complex_arm.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/function_simplification.hpp"
-#include "simplify/method_call_arm.hpp"
+#include "core/evaluation/method_call.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 #include "simplify/simplify_scope.hpp"
@@ -83,7 +83,7 @@ Expression simplify_compound(const Expression& e) {
     case ExprKind::Calculus: return simplify_calculus(e.calculus_data());
     case ExprKind::MethodCall: {
       const MethodCallData& m = e.method_call_data();
-      return evaluate_simplified_method_call(
+      return evaluate_method_call(
           Expression::method_call(simplify_in_scope(m.object), m.method_name, simplify_all(m.args)));
     }
     default: return e;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "matrices/numeric/numeric_matrix.hpp"
+#include "matrices/operations/element_steps.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
@@ -29,24 +31,6 @@ MathError too_large(std::string operation) {
 bool within_work(u64 a, u64 b, u64 c = 1) {
   u64 ab, abc;
   return !__builtin_mul_overflow(a, b, &ab) && !__builtin_mul_overflow(ab, c, &abc) && abc <= kMaxMatrixArithmeticWork;
-}
-
-Expression simplified_sum(const Expression& a, const Expression& b) {
-  const Expression pair[] = {a, b};
-  return simplify_addition(pair).simplify();
-}
-
-Expression simplified_product(const Expression& a, const Expression& b) {
-  const Expression pair[] = {a, b};
-  return simplify_multiplication(pair).simplify();
-}
-
-template <class F>
-Matrix dense_of_shape(u64 rows, u64 cols, F&& element) {
-  Rows out(rows, std::vector<Expression>(cols));
-  for (u64 i = 0; i < rows; ++i)
-    for (u64 j = 0; j < cols; ++j) out[i][j] = element(i, j);
-  return Matrix::dense(std::move(out));
 }
 
 // Identity plus dense: one added to each diagonal entry present.
@@ -104,33 +88,6 @@ std::optional<Matrix> special_sum(const Matrix& l, const Matrix& r) {
   return std::nullopt;
 }
 
-// Every element as a double, row-major; none when a dimension is zero or an
-// element is not a number.
-std::optional<std::vector<double>> numeric_elements(const Matrix& m) {
-  const auto [rows, cols] = m.dimensions();
-  if (rows == 0 || cols == 0) return std::nullopt;
-  std::vector<double> out;
-  out.reserve(rows * cols);
-  for (u64 i = 0; i < rows; ++i)
-    for (u64 j = 0; j < cols; ++j) {
-      const Expression e = m.get_element(i, j);
-      if (!e.is_number()) return std::nullopt;
-      out.push_back(e.number().to_float());
-    }
-  return out;
-}
-
-// The float product, each entry accumulated in increasing inner index.
-Matrix numeric_product(const std::vector<double>& a, const std::vector<double>& b, u64 m, u64 k, u64 p) {
-  std::vector<double> c(m * p, 0.0);
-  for (u64 i = 0; i < m; ++i)
-    for (u64 q = 0; q < k; ++q) {
-      const double aiq = a[i * k + q];
-      for (u64 j = 0; j < p; ++j) c[i * p + j] = b[q * p + j] * aiq + c[i * p + j];
-    }
-  return dense_of_shape(m, p, [&](u64 i, u64 j) { return Expression::floating(c[i * p + j]); }).optimize();
-}
-
 Matrix symbolic_product(const Matrix& l, const Matrix& r, u64 m, u64 k, u64 p) {
   return dense_of_shape(m, p, [&](u64 i, u64 j) {
     std::vector<Expression> terms;
@@ -184,8 +141,12 @@ MathResult<Matrix> CoreMatrixOps::multiply(const Matrix& left, const Matrix& rig
     return too_large("matrix_multiplication");
   if (ls) return scalar_multiply(right, ls->scalar_value);
   if (rs) return scalar_multiply(left, rs->scalar_value);
-  if (auto a = numeric_elements(left)) {
-    if (auto b = numeric_elements(right)) return numeric_product(*a, *b, r1, c1, c2);
+  if (std::optional<NumericMatrix> a = NumericMatrix::try_from_matrix(left)) {
+    if (std::optional<NumericMatrix> b = NumericMatrix::try_from_matrix(right)) {
+      MathResult<NumericMatrix> product = a->multiply(*b);
+      if (!product) return std::move(product).error();
+      return product->to_matrix();
+    }
   }
   return symbolic_product(left, right, r1, c1, c2);
 }

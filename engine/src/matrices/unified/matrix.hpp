@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/expression.hpp"
+#include "core/math_error.hpp"
 
 namespace quorvane {
 
@@ -62,6 +63,14 @@ enum class MatrixForm : std::uint8_t {
 // operation keeps its input).
 inline constexpr std::uint64_t kMaxDenseMatrixElements = std::uint64_t{1} << 24;
 
+// Symbolic elimination costs about n³ simplifier calls whose operands grow
+// with every step (a fully symbolic determinant of size n is some 4ⁿ nodes
+// large). The determinant and the LU decomposition refuse matrices with
+// more rows than the first bound, the symbolic inverse (substitution and
+// Gauss–Jordan, whose entries grow faster) more rows than the second.
+inline constexpr std::uint64_t kMaxSymbolicEliminationSize = 10;
+inline constexpr std::uint64_t kMaxSymbolicInverseSize = 6;
+
 // The symbolic matrix: a dense form and eight special forms whose entries
 // are expressions. Values are immutable once inside an expression; every
 // operation returns a new matrix.
@@ -97,6 +106,22 @@ class Matrix {
   Matrix optimized() const { return Matrix(*this).optimize(); }
   // Every element as dense rows (bounded by kMaxDenseMatrixElements).
   std::vector<std::vector<Expression>> to_rows() const;
+
+  // ---- Arithmetic (matrices/operations)
+  // Rows and columns exchanged; a copy for the forms equal to their
+  // transpose. A dense copy beyond kMaxDenseMatrixElements keeps the input.
+  Matrix transpose() const;
+  // The simplified sum of the diagonal.
+  Expression trace() const;
+  // Fails when a dense or zero form is not square, or when a symbolic
+  // matrix is beyond kMaxSymbolicEliminationSize rows.
+  MathResult<Expression> determinant() const;
+  // The determinant of a square matrix by fraction-producing elimination;
+  // the function undefined() beyond kMaxSymbolicEliminationSize rows.
+  Expression determinant_lu() const;
+  // The inverse; the empty dense matrix when there is none (and for a
+  // symbolic matrix beyond kMaxSymbolicInverseSize rows).
+  Matrix inverse() const;
 
   bool operator==(const Matrix& other) const;
 

@@ -1,0 +1,21 @@
+#pragma once
+// The symbolic LU decomposition: Doolittle elimination that exchanges rows
+// only to move a zero pivot away.
+#include <optional>
+
+#include "matrices/unified/matrix.hpp"
+
+namespace quorvane {
+
+// P·A = L·U, up to entries that the numeric zero test takes for zero.
+struct LUDecomposition {
+  Matrix l;  // unit lower factor
+  Matrix u;  // upper factor
+  std::optional<Matrix> p;  // the row exchanges
+};
+
+// None for a matrix that is not square, and for the general path beyond
+// kMaxSymbolicEliminationSize rows.
+std::optional<LUDecomposition> lu_decomposition(const Matrix& a);
+
+}  // namespace quorvane

@@ -1,0 +1,126 @@
+#include "matrices/numeric/numeric_matrix.hpp"
+
+#include <cmath>
+
+#include "matrices/count_expression.hpp"
+#include "matrices/numeric/numeric_errors.hpp"
+
+namespace quorvane {
+
+namespace {
+
+using u64 = std::uint64_t;
+using u128 = unsigned __int128;
+namespace err = numeric_errors;
+
+// rows × cols when both are positive and the count stays within the bound.
+std::optional<u64> allocatable_count(u64 rows, u64 cols) {
+  u64 count;
+  if (rows == 0 || cols == 0 || __builtin_mul_overflow(rows, cols, &count) || count > kMaxNumericMatrixElements)
+    return std::nullopt;
+  return count;
+}
+
+MathError out_of_bounds(const char* operation, u64 row, u64 col, u64 rows, u64 cols) {
+  return err::domain(operation, count_expression(static_cast<u128>(row) * cols + col),
+                     "Index (" + std::to_string(row) + ", " + std::to_string(col) + ") out of bounds for " +
+                         err::shape_text(rows, cols) + " matrix");
+}
+
+template <class F>
+NumericMatrix map_elements(const NumericMatrix& m, F f) {
+  std::vector<double> out(m.data().size());
+  for (std::size_t k = 0; k < out.size(); ++k) out[k] = f(m.data()[k]);
+  const auto [rows, cols] = m.dimensions();
+  return *NumericMatrix::from_flat(rows, cols, std::move(out));
+}
+
+}  // namespace
+
+MathResult<NumericMatrix> NumericMatrix::from_flat(u64 rows, u64 cols, std::vector<double> data) {
+  if (rows == 0 || cols == 0)
+    return err::domain("NumericMatrix::from_flat", Expression::integer(0), "Matrix dimensions must be positive");
+  u64 count;
+  if (__builtin_mul_overflow(rows, cols, &count) || count != data.size())
+    return err::domain("NumericMatrix::from_flat", count_expression(data.size()),
+                       "Data length " + std::to_string(data.size()) + " does not match dimensions " +
+                           err::shape_text(rows, cols));
+  return NumericMatrix(rows, cols, std::move(data));
+}
+
+MathResult<NumericMatrix> NumericMatrix::identity(u64 n) {
+  if (!allocatable_count(n, n))
+    return err::domain("NumericMatrix::identity", Expression::integer(0), "Matrix dimension must be positive");
+  NumericMatrix m(n, n, std::vector<double>(n * n, 0.0));
+  for (u64 i = 0; i < n; ++i) m.at(i, i) = 1.0;
+  return m;
+}
+
+MathResult<NumericMatrix> NumericMatrix::zeros(u64 rows, u64 cols) {
+  const std::optional<u64> count = allocatable_count(rows, cols);
+  if (!count) return err::domain("NumericMatrix::zeros", Expression::integer(0), "Matrix dimensions must be positive");
+  return NumericMatrix(rows, cols, std::vector<double>(*count, 0.0));
+}
+
+MathResult<double> NumericMatrix::get(u64 row, u64 col) const {
+  if (row >= rows_ || col >= cols_) return out_of_bounds("NumericMatrix::get", row, col, rows_, cols_);
+  return at(row, col);
+}
+
+std::optional<MathError> NumericMatrix::set(u64 row, u64 col, double value) {
+  if (row >= rows_ || col >= cols_) return out_of_bounds("NumericMatrix::set", row, col, rows_, cols_);
+  at(row, col) = value;
+  return std::nullopt;
+}
+
+MathResult<NumericMatrix> NumericMatrix::add(const NumericMatrix& other) const {
+  if (rows_ != other.rows_ || cols_ != other.cols_)
+    return err::domain("NumericMatrix::add", Expression::integer(0),
+                       "Cannot add matrices with different dimensions: " + err::shape_text(rows_, cols_) + " and " +
+                           err::shape_text(other.rows_, other.cols_));
+  NumericMatrix out = *this;
+  for (std::size_t k = 0; k < data_.size(); ++k) out.data_[k] += other.data_[k];
+  return out;
+}
+
+MathResult<NumericMatrix> NumericMatrix::sub(const NumericMatrix& other) const {
+  if (rows_ != other.rows_ || cols_ != other.cols_)
+    return err::domain("NumericMatrix::sub", Expression::integer(0),
+                       "Cannot subtract matrices with different dimensions: " + err::shape_text(rows_, cols_) +
+                           " and " + err::shape_text(other.rows_, other.cols_));
+  NumericMatrix out = *this;
+  for (std::size_t k = 0; k < data_.size(); ++k) out.data_[k] -= other.data_[k];
+  return out;
+}
+
+NumericMatrix NumericMatrix::negate() const {
+  return map_elements(*this, [](double v) { return -v; });
+}
+
+NumericMatrix NumericMatrix::scalar_mul(double s) const {
+  return map_elements(*this, [s](double v) { return v * s; });
+}
+
+NumericMatrix NumericMatrix::transpose() const {
+  NumericMatrix out(cols_, rows_, std::vector<double>(data_.size()));
+  for (u64 i = 0; i < rows_; ++i)
+    for (u64 j = 0; j < cols_; ++j) out.at(j, i) = at(i, j);
+  return out;
+}
+
+bool NumericMatrix::is_symmetric() const noexcept {
+  if (!is_square()) return false;
+  for (u64 i = 0; i < rows_; ++i)
+    for (u64 j = i + 1; j < cols_; ++j)
+      if (std::fabs(at(i, j) - at(j, i)) > 1e-10) return false;
+  return true;
+}
+
+bool NumericMatrix::operator==(const NumericMatrix& other) const noexcept {
+  if (rows_ != other.rows_ || cols_ != other.cols_ || data_.size() != other.data_.size()) return false;
+  for (std::size_t k = 0; k < data_.size(); ++k)
+    if (!(data_[k] == other.data_[k])) return false;
+  return true;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,111 @@
+#include "matrices/count_expression.hpp"
+#include "matrices/numeric/numeric_matrix.hpp"
+#include "matrices/operations/element_steps.hpp"
+#include "simplify/powers.hpp"
+#include "simplify/products.hpp"
+#include "simplify/sums.hpp"
+
+namespace quorvane {
+
+namespace {
+
+using u64 = std::uint64_t;
+using Rows = std::vector<std::vector<Expression>>;
+
+MathError determinant_error(std::string reason) {
+  return MathError::domain_error("determinant", Expression::function("matrix", {}), std::move(reason));
+}
+
+// +1 or −1 by the parity of a permutation of 0 … n−1 (n minus its number
+// of cycles), 0 when the list is not one.
+std::int64_t permutation_sign(const std::vector<u64>& permutation) {
+  const u64 n = permutation.size();
+  std::vector<bool> seen(n, false);
+  for (u64 target : permutation) {
+    if (target >= n || seen[target]) return 0;
+    seen[target] = true;
+  }
+  std::vector<bool> visited(n, false);
+  u64 cycles = 0;
+  for (u64 start = 0; start < n; ++start) {
+    if (visited[start]) continue;
+    ++cycles;
+    for (u64 k = start; !visited[k]; k = permutation[k]) visited[k] = true;
+  }
+  return (n - cycles) % 2 == 0 ? 1 : -1;
+}
+
+Expression product_of(std::vector<Expression> factors) { return simplify_multiplication(factors); }
+
+Expression two_by_two(const Matrix& a) {
+  const Expression minus_one = Expression::integer(-1);
+  return Expression::add({Expression::mul({a.get_element(0, 0), a.get_element(1, 1)}),
+                          Expression::mul({minus_one, Expression::mul({a.get_element(0, 1), a.get_element(1, 0)})})})
+      .simplify();
+}
+
+}  // namespace
+
+MathResult<Expression> Matrix::determinant() const {
+  switch (form()) {
+    case MatrixForm::Identity: return Expression::integer(1);
+    case MatrixForm::Permutation: return Expression::integer(permutation_sign(get_if<PermutationMatrixData>()->permutation));
+    case MatrixForm::Diagonal: return simplify_multiplication(get_if<DiagonalMatrixData>()->diagonal_elements).simplify();
+    case MatrixForm::Scalar: {
+      const auto& s = *get_if<ScalarMatrixData>();
+      return simplify_power(s.scalar_value, count_expression(s.size)).simplify();
+    }
+    default: break;
+  }
+  const auto [rows, cols] = dimensions();
+  if (rows != cols)
+    return determinant_error("Determinant requires square matrix, got " + std::to_string(rows) + "x" +
+                             std::to_string(cols));
+  if (form() == MatrixForm::Zero) return Expression::integer(0);
+  if (std::optional<NumericMatrix> numeric = NumericMatrix::try_from_matrix(*this)) {
+    MathResult<double> value = numeric->determinant();
+    if (!value) return std::move(value).error();
+    return Expression::floating(*value);
+  }
+  switch (rows) {
+    case 0: return Expression::integer(1);
+    case 1: return get_element(0, 0);
+    case 2: return two_by_two(*this);
+    default: break;
+  }
+  if (rows > kMaxSymbolicEliminationSize) return determinant_error("Matrix too large for symbolic elimination");
+  return determinant_lu();
+}
+
+Expression Matrix::determinant_lu() const {
+  const u64 n = dimensions().first;
+  if (n > kMaxSymbolicEliminationSize) return undefined_call();
+  Rows w(n, std::vector<Expression>(n));
+  for (u64 i = 0; i < n; ++i)
+    for (u64 j = 0; j < n; ++j) w[i][j] = get_element(i, j);
+  std::int64_t sign = 1;
+  for (u64 f = 0; f < n; ++f) {
+    for (u64 k = f + 1; k < n; ++k)
+      if (!is_numeric_zero(w[k][f])) {
+        std::swap(w[f], w[k]);
+        sign = -sign;
+        break;
+      }
+    if (is_numeric_zero(w[f][f])) return Expression::integer(0);
+    const Expression pivot_reciprocal = canonical_reciprocal(w[f][f]);
+    for (u64 k = f + 1; k < n; ++k) {
+      const Expression factor = product_of({w[k][f], pivot_reciprocal});
+      for (u64 c = f; c < n; ++c) {
+        const Expression scaled = product_of({factor, w[f][c]});
+        const Expression terms[] = {w[k][c], canonical_negation(scaled)};
+        w[k][c] = simplify_addition(terms);
+      }
+    }
+  }
+  std::vector<Expression> diagonal;
+  diagonal.reserve(n);
+  for (u64 i = 0; i < n; ++i) diagonal.push_back(w[i][i]);
+  return product_of({Expression::integer(sign), product_of(std::move(diagonal))});
+}
+
+}  // namespace quorvane

@@ -1,0 +1,34 @@
+#pragma once
+// The element steps that the matrix operations share: canonical negation
+// and reciprocal, the undefined result, and building a dense matrix
+// element by element.
+#include <cstdint>
+#include <vector>
+
+#include "matrices/unified/matrix.hpp"
+#include "simplify/complex/operations.hpp"
+
+namespace quorvane {
+
+// (−1)·x through the canonical product.
+Expression canonical_negation(const Expression& x);
+// x^(−1) through the canonical power (undefined() for a zero x).
+Expression canonical_reciprocal(const Expression& x);
+// The function undefined() without arguments.
+Expression undefined_call();
+
+// The dense rows × cols matrix whose element (i, j) is element(i, j).
+template <class F>
+Matrix dense_of_shape(std::uint64_t rows, std::uint64_t cols, F&& element) {
+  std::vector<std::vector<Expression>> out(rows);
+  for (std::uint64_t i = 0; i < rows; ++i) {
+    out[i].reserve(cols);
+    for (std::uint64_t j = 0; j < cols; ++j) out[i].push_back(element(i, j));
+  }
+  return Matrix::dense(std::move(out));
+}
+
+// rows × cols within kMaxDenseMatrixElements.
+bool dense_copy_fits(std::uint64_t rows, std::uint64_t cols);
+
+}  // namespace quorvane

@@ -1,0 +1,108 @@
+#include <optional>
+
+#include "core/zero_one.hpp"
+#include "matrices/decomposition/lu.hpp"
+#include "matrices/numeric/numeric_matrix.hpp"
+#include "matrices/operations/element_steps.hpp"
+#include "matrices/solvers/substitution.hpp"
+#include "simplify/products.hpp"
+#include "simplify/sums.hpp"
+
+namespace quorvane {
+
+namespace {
+
+using u64 = std::uint64_t;
+using Rows = std::vector<std::vector<Expression>>;
+
+Matrix no_inverse() { return Matrix::dense({}); }
+
+Expression simplified_reciprocal(const Expression& x) { return canonical_reciprocal(x).simplify(); }
+
+// The right-hand side for column i: entry c of the i-th unit vector for
+// each row of p, c the first column where that row is not zero.
+std::vector<Expression> permuted_unit_column(const std::optional<Matrix>& p, u64 i, u64 n) {
+  std::vector<Expression> b;
+  b.reserve(n);
+  for (u64 k = 0; k < n; ++k) {
+    if (!p) {
+      b.push_back(Expression::integer(k == i ? 1 : 0));
+      continue;
+    }
+    for (u64 c = 0; c < n; ++c)
+      if (!is_numeric_zero(p->get_element(k, c))) {
+        b.push_back(Expression::integer(c == i ? 1 : 0));
+        break;
+      }
+  }
+  return b;
+}
+
+// One forward and one backward substitution per column of the identity.
+std::optional<Matrix> inverse_by_lu(const Matrix& a, u64 n) {
+  if (n > kMaxSymbolicInverseSize) return std::nullopt;
+  const std::optional<LUDecomposition> lu = lu_decomposition(a);
+  if (!lu) return std::nullopt;
+  std::vector<std::vector<Expression>> columns;
+  columns.reserve(n);
+  for (u64 i = 0; i < n; ++i) {
+    MathResult<std::vector<Expression>> y = forward_substitution(lu->l, permuted_unit_column(lu->p, i, n));
+    if (!y) return std::nullopt;
+    MathResult<std::vector<Expression>> x = backward_substitution(lu->u, *y);
+    if (!x) return std::nullopt;
+    columns.push_back(std::move(x).value());
+  }
+  return dense_of_shape(n, n, [&](u64 r, u64 c) { return columns[c][r]; }).optimize();
+}
+
+// Gauss–Jordan elimination on the matrix beside the identity.
+Matrix inverse_by_gauss_jordan(const Matrix& a) {
+  const auto [n, cols] = a.dimensions();
+  if (n != cols || n == 0 || n > kMaxSymbolicInverseSize) return no_inverse();
+  Rows w(n, std::vector<Expression>(2 * n, Expression::integer(0)));
+  for (u64 k = 0; k < n; ++k) {
+    for (u64 j = 0; j < n; ++j) w[k][j] = a.get_element(k, j);
+    w[k][n + k] = Expression::integer(1);
+  }
+  for (u64 x = 0; x < n; ++x) {
+    u64 m = x;
+    for (u64 l = x + 1; l < n; ++l)
+      if (!is_zero(w[l][x]) && is_zero(w[m][x])) m = l;
+    if (m != x) std::swap(w[x], w[m]);
+    if (is_zero(w[x][x])) return no_inverse();
+    const Expression pivot_reciprocal = canonical_reciprocal(w[x][x]);
+    for (Expression& e : w[x]) e = simplified_product(e, pivot_reciprocal);
+    for (u64 row = 0; row < n; ++row) {
+      if (row == x) continue;
+      const Expression f = w[row][x];
+      for (u64 c = 0; c < 2 * n; ++c) {
+        const Expression scaled = simplify_multiplication(std::vector<Expression>{f, w[x][c]});
+        w[row][c] = simplified_sum(w[row][c], canonical_negation(scaled));
+      }
+    }
+  }
+  return dense_of_shape(n, n, [&](u64 r, u64 c) { return w[r][n + c]; });
+}
+
+}  // namespace
+
+Matrix Matrix::inverse() const {
+  if (const auto* i = get_if<IdentityMatrixData>()) return Matrix(IdentityMatrixData{i->size});
+  if (const auto* g = get_if<DiagonalMatrixData>()) {
+    std::vector<Expression> out;
+    out.reserve(g->diagonal_elements.size());
+    for (const Expression& d : g->diagonal_elements) out.push_back(simplified_reciprocal(d));
+    return Matrix(DiagonalMatrixData{std::move(out)});
+  }
+  if (const auto* s = get_if<ScalarMatrixData>()) return Matrix(ScalarMatrixData{s->size, simplified_reciprocal(s->scalar_value)});
+  if (std::optional<NumericMatrix> numeric = NumericMatrix::try_from_matrix(*this)) {
+    if (MathResult<NumericMatrix> inverted = numeric->inverse()) return inverted->to_matrix();
+  }
+  const u64 n = dimensions().first;
+  if (n > 0) {
+    if (std::optional<Matrix> by_lu = inverse_by_lu(*this, n)) return std::move(*by_lu);
+  }
+  return inverse_by_gauss_jordan(*this);
+}
+
+}  // namespace quorvane
