@@ -82,3 +82,12 @@ test('matrix products and integer powers', () => {
 test('evaluateMethodCall leaves other expressions as they are', () => {
   for (const e of [x, I2, E.add([x, int(1)])]) assert.ok(e.evaluateMethodCall().equals(e));
 });
+
+test('inverse and transpose of matrix expressions', () => {
+  assert.ok(int(2).inverse().equals(E.rational(1, 2)));
+  assert.ok(x.inverse().equals(E.function('inverse', [x])));
+  assert.ok(int(3).transpose().equals(int(3)));
+  assert.ok(x.transpose().equals(E.function('transpose', [x])));
+  assert.ok(E.zeroMatrix(2, 3).transpose().equals(E.zeroMatrix(3, 2)));
+  assert.ok(E.diagonalMatrix([int(4)]).inverse().equals(E.diagonalMatrix([E.rational(1, 4)])));
+});

@@ -13,6 +13,7 @@
 #include "core/evaluation/method_call.hpp"
 #include "core/evaluation/substitution.hpp"
 #include "core/gcd.hpp"
+#include "core/matrix_methods.hpp"
 #include "formatter/solver_latex.hpp"
 #include "functions/registry/function_lookup.hpp"
 #include "matrices/operations/matrix_expressions.hpp"
@@ -103,6 +104,7 @@ const ClassRegistration registration{W::info, {
     method<W, &engine::gcd>("gcdWithOther"),
     method<W, &engine::function_intelligence_of>("getFunctionIntelligence"),
     method<W, &c::imag>("imag"),
+    method<W, &engine::inverse>("inverse"),
     method<W, &r::is_algebraic_zero>("isAlgebraicZero"),
     method<W, &engine::is_constant>("isConstant"),
     method<W, &q::is_diagonal>("isDiagonal"),
@@ -158,6 +160,7 @@ const ClassRegistration registration{W::info, {
     method<W, &r::to_rational_form>("toRationalForm"),
     method<W, &o::to_simple_with_depth>("toSimpleWithDepth"),
     method<W, &o::to_wolfram_with_depth>("toWolframWithDepth"),
+    method<W, &engine::transpose>("transpose"),
     static_method<&f::add>("add"),
     static_method<&f::anticommutator>("anticommutator"),
     static_method<&f::commutator>("commutator"),
