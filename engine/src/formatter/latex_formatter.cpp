@@ -1,5 +1,6 @@
 #include "formatter/latex_formatter.hpp"
 
+#include <cctype>
 #include <cmath>
 #include <tuple>
 
@@ -339,6 +340,8 @@ FormatStatus write_calculus_latex(std::string& out, const CalculusData& data, co
     out += "\\to";
     if (auto error = latex_part(text, lim->point, context, part_depth)) return error;
     const std::string_view side = limit_side(lim->direction);
+    // A point that starts with a letter would run into the command name.
+    if (std::isalpha(static_cast<unsigned char>(text.empty() ? ' ' : text[0]))) out += ' ';
     if (!side.empty() && text.size() != 1) {
       out += '{' + text + '}';
     } else {

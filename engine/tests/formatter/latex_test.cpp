@@ -119,6 +119,8 @@ TEST(LaTeX, CalculusNodes) {
       {limit(f, "x", num(2), LimitDirection::Both), "\\lim_{x\\to2} f"},
       {limit(f, "x", num(2), LimitDirection::Left), "\\lim_{x\\to2^-} f"},
       {limit(f, "x", Expression::infinity(), LimitDirection::Right), "\\lim_{x\\to{\\infty}^+} f"},
+      {limit(f, "x", sym("a"), LimitDirection::Both), "\\lim_{x\\to a} f"},
+      {limit(f, "x", sym("a"), LimitDirection::Left), "\\lim_{x\\to a^-} f"},
       {Expression::calculus(SumForm{sym("i"), Symbol("i"), num(1), sym("n")}), "\\sum_{i=1}^n i"},
       {Expression::calculus(SumForm{sym("i"), Symbol("i"), num(1), num(10)}), "\\sum_{i=1}^{10} i"},
       {Expression::calculus(ProductForm{sym("i"), Symbol("i"), num(1), sym("n")}), "\\prod_{i=1}^{n} i"},

@@ -29,6 +29,10 @@ TEST(MathSerializer, WritesWhatTheRecordHolds) {
   const std::vector<std::pair<Expression, const char*>> cases = {
       {Expression::rational(1, 3), R"({"type":"Float","value":0.3333333333333333})"},
       {Expression::number(Number::big_integer(mpz_class(-5))), R"({"type":"Number","value":-5})"},
+      // A whole rational is an integer, written exactly.
+      {Expression::number(Number::rational(mpq_class(-(mpz_class(1) << 63)))),
+       R"({"type":"Number","value":-9223372036854775808})"},
+      {Expression::rational(6, 1), R"({"type":"Number","value":6})"},
       {Expression::symbol(Symbol::matrix("A")), R"({"type":"Symbol","name":"A"})"},
       {limit(sym("x"), "x", num(0), LimitDirection::Left),
        R"({"type":"Limit","expression":{"type":"Symbol","name":"x"},"variable":"x","approach":{"type":"Number","value":0},"direction":"Left"})"},
@@ -43,6 +47,9 @@ TEST(MathSerializer, WritesWhatTheRecordHolds) {
 TEST(MathSerializer, RefusesWhatTheRecordCannotHold) {
   const std::vector<Expression> cases = {
       Expression::big_integer(mpz_class(1) << 64),
+      Expression::number(Number::rational(mpq_class(mpz_class(1) << 63))),
+      // Parts beyond the float range: the quotient would be NaN, written null.
+      Expression::number(Number::rational(mpq_class(mpz_class(1) << 1100, (mpz_class(1) << 1100) + 1))),
       Expression::set({num(1)}),
       Expression::matrix(Matrix(IdentityMatrixData{2})),
       Expression::relation(sym("x"), num(1), RelationType::Equal),

@@ -1,5 +1,7 @@
 #include "formatter/serialization/math_serializer.hpp"
 
+#include <cmath>
+
 #include "core/expression_data.hpp"
 #include "formatter/serialization/expression_data_reader.hpp"
 #include "formatter/serialization/expression_data_writer.hpp"
@@ -73,12 +75,22 @@ class ToData {
     switch (n.kind()) {
       case NumberKind::Integer: return ExpressionData(d::Number{n.integer_value()});
       case NumberKind::Float: return ExpressionData(d::Float{n.float_value()});
-      case NumberKind::BigInteger:
-        if (n.big_integer_value().fits_slong_p()) return ExpressionData(d::Number{n.big_integer_value().get_si()});
-        return unsupported("an integer beyond 64 bits");
-      case NumberKind::Rational: return ExpressionData(d::Float{n.to_float()});
+      case NumberKind::BigInteger: return integer(n.big_integer_value());
+      case NumberKind::Rational:
+        // A whole rational (the result of an integer operation that left
+        // 64 bits) is an integer: written exactly or refused, never rounded.
+        if (n.rational_value().get_den() == 1) return integer(n.rational_value().get_num());
+        // Parts beyond the float range give an infinite or NaN quotient,
+        // which would be written null.
+        if (!std::isfinite(n.to_float())) return unsupported("a rational whose float value is not finite");
+        return ExpressionData(d::Float{n.to_float()});
     }
     return unsupported("a number");
+  }
+
+  static Converted<ExpressionData> integer(const mpz_class& value) {
+    if (value.fits_slong_p()) return ExpressionData(d::Number{value.get_si()});
+    return unsupported("an integer beyond 64 bits");
   }
 
   Converted<std::vector<ExpressionData>> list(std::span<const Expression> items) {
