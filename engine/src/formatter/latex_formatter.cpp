@@ -125,7 +125,9 @@ FormatStatus write_product(std::string& out, const Expression& product, const La
     out += '}';
     return std::nullopt;
   }
-  const bool tight = factors.size() == 2 && factors[0].is_number() && factors[1].is_constant();
+  // 2\pi, but never 2-\infty, which reads as a difference.
+  const bool tight = factors.size() == 2 && factors[0].is_number() && factors[1].is_constant() &&
+                     factors[1].constant() != MathConstant::NegativeInfinity;
   for (std::size_t i = 0; i < factors.size(); ++i) {
     if (i > 0 && !tight) out += " \\cdot ";
     FormatStatus error = factors[i].is_add() ? write_parenthesized(out, factors[i], context, depth + 1)

@@ -56,6 +56,7 @@ TEST(LaTeX, SumsProductsAndPowers) {
       {add({}), ""},
       {mul({num(2), Expression::pi()}), "2\\pi"},
       {mul({Expression::pi(), num(2)}), "\\pi \\cdot 2"},
+      {mul({num(-2), Expression::constant(MathConstant::NegativeInfinity)}), "-2 \\cdot -\\infty"},
       {mul({num(2), sym("x"), sym("y")}), "2 \\cdot x \\cdot y"},
       {mul({num(2), add({sym("x"), num(1)})}), "2 \\cdot \\left(x + 1\\right)"},
       {quotient(sym("a"), sym("b")), "\\frac{a}{b}"},
