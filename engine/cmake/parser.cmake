@@ -2,7 +2,7 @@
 # tables into the build tree. It fails the build on any conflict and when the
 # automaton's state count is not the expected one below.
 set(QUORVANE_GRAMMAR ${CMAKE_CURRENT_SOURCE_DIR}/src/parser/grammar/expression.grammar)
-set(QUORVANE_GRAMMAR_STATES 1092)
+set(QUORVANE_GRAMMAR_STATES 1095)
 set(QUORVANE_GRAMMAR_TABLES ${CMAKE_CURRENT_BINARY_DIR}/generated/parser/grammar_tables.cpp)
 
 file(GLOB LALRGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/lalrgen/*.cpp)

@@ -7,9 +7,9 @@ namespace quorvane::grammar {
 
 inline constexpr int kTokenCount = 501;
 inline constexpr int kEndOfInput = kTokenCount;  // the action column of the end of input
-inline constexpr int kRuleCount = 419;
-inline constexpr int kNonterminalCount = 25;
-inline constexpr int kStateCount = 1092;
+inline constexpr int kRuleCount = 421;
+inline constexpr int kNonterminalCount = 26;
+inline constexpr int kStateCount = 1095;
 // The scanned tokens INTEGER, FLOAT and IDENTIFIER come first; the lexer's
 // whitespace pattern sits between them and the literal tokens.
 inline constexpr int kScannedTokenCount = 3;
