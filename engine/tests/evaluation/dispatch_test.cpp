@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "core/evaluation/dispatch.hpp"
 #include "core/evaluation/substitution.hpp"
@@ -57,6 +58,70 @@ TEST(FunctionDispatch, RoutesNamesAndRefusesWrongArity) {
     ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.name << " with " << c.args.size() << " arguments";
     if (got) {
       EXPECT_EQ(*got, *c.expected) << c.name << ": " << got->fmt_debug();
+    }
+  }
+}
+
+// The explicit polynomial of degree 2 at the point p.
+Expression degree_two_at(Expression (*expansion)(std::uint64_t), const Expression& p) {
+  return substitute(expansion(2), VariableMap{{"x", p}}).simplify();
+}
+
+// Every name of the table reaches its evaluator with its own arity (the
+// two-argument rows with the first argument 2), and with one argument more
+// it is left alone. Three points tell the evaluators apart.
+TEST(FunctionDispatch, EveryNameReachesItsEvaluator) {
+  namespace ev = evaluators;
+  using Evaluator = std::function<Expression(const Expression&)>;
+  const Expression two = num(2);
+  const struct {
+    const char* name;
+    bool takes_two;
+    Evaluator expected;
+  } cases[] = {
+      {"ln", false, ev::ln},
+      {"log10", false, ev::log10},
+      {"exp", false, ev::exp},
+      {"sqrt", false, ev::sqrt},
+      {"abs", false, ev::abs},
+      {"sign", false, ev::sign},
+      {"floor", false, ev::floor},
+      {"ceil", false, ev::ceil},
+      {"round", false, ev::round},
+      {"sin", false, ev::sin},
+      {"cos", false, ev::cos},
+      {"tan", false, ev::tan},
+      {"arctan", false, ev::arctan},
+      {"sinh", false, ev::sinh},
+      {"cosh", false, ev::cosh},
+      {"tanh", false, ev::tanh},
+      {"erf", false, ev::erf},
+      {"erfc", false, ev::erfc},
+      {"gamma", false, ev::gamma},
+      {"digamma", false, ev::digamma},
+      {"zeta", false, ev::zeta},
+      {"factorial", false, ev::factorial},
+      {"isprime", false, ev::isprime},
+      {"lcm", true, [&](const Expression& p) { return ev::lcm(two, p); }},
+      {"beta", true, [&](const Expression& p) { return ev::beta(two, p); }},
+      {"bessel_y", true, [](const Expression& p) { return ev::bessel_y(2, p); }},
+      {"bessely", true, [](const Expression& p) { return ev::bessel_y(2, p); }},
+      {"hermiteh", true, [](const Expression& p) { return degree_two_at(ev::expand_hermite_symbolic, p); }},
+      {"legendrep", true, [](const Expression& p) { return degree_two_at(ev::expand_legendre_symbolic, p); }},
+      {"laguerre", true, [](const Expression& p) { return degree_two_at(ev::expand_laguerre_symbolic, p); }},
+      {"chebyshev_first", true,
+       [](const Expression& p) { return degree_two_at(ev::expand_chebyshev_first_symbolic, p); }},
+      {"chebyshevu", true, [](const Expression& p) { return degree_two_at(ev::expand_chebyshev_second_symbolic, p); }},
+      {"chebyshev_second", true,
+       [](const Expression& p) { return degree_two_at(ev::expand_chebyshev_second_symbolic, p); }},
+  };
+  for (const auto& c : cases) {
+    for (double point : {0.5, -1.5, 2.5}) {
+      const Expression p = Expression::floating(point);
+      std::vector<Expression> args = c.takes_two ? std::vector<Expression>{two, p} : std::vector<Expression>{p};
+      EXPECT_EQ(evaluate_function_dispatch(c.name, args), c.expected(p)) << c.name << " at " << point;
+      args.push_back(two);
+      EXPECT_FALSE(evaluate_function_dispatch(c.name, args)) << c.name << " with an extra argument";
     }
   }
 }
