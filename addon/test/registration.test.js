@@ -10,6 +10,17 @@ test('free functions come in registration order, hand-written before generated',
   for (const name of ['symbol', 'symbols', 'sin', 'gcd', 'factor', 'expand']) assert.equal(typeof q[name], 'function');
 });
 
+test('generated names not registered by hand follow in their registration order', () => {
+  const order = ['expand', 'factor', 'isOne', 'clearCaches', 'simplifyAbs', 'lanczosGamma', 'simplifySqrt',
+    'betaNumerical', 'zetaNumerical', 'buildExprList', 'factorialWithN', 'digammaNumerical', 'evaluateRecurrence',
+    'pascalToSnakeCase', 'buildCachedFunction', 'expandHermiteSymbolic', 'expandLaguerreSymbolic',
+    'expandLegendreSymbolic', 'getCachedFunctionName', 'resolveSpecialFunction', 'resolveWolframFunction',
+    'resolveStandardFunction', 'expandChebyshevFirstSymbolic', 'expandChebyshevSecondSymbolic'];
+  const keys = Object.keys(q);
+  assert.deepEqual(keys.filter((k) => order.includes(k)), order);
+  assert.ok(keys.indexOf('polygamma') < keys.indexOf('expand'));
+});
+
 test('the classes are on the exports', () => {
   for (const name of ['Expression', 'Symbol', 'SymbolType', 'Commutativity', 'MathConstant', 'RelationType']) {
     assert.equal(typeof q[name], 'function', name);
