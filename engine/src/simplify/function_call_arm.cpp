@@ -1,14 +1,35 @@
 #include "simplify/function_call_arm.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "core/evaluation/dispatch.hpp"
 
 namespace quorvane {
 
-// A known function's value from the evaluation dispatch; otherwise the call
-// keeps its name and its simplified arguments.
+namespace {
+
+// Circular and inverse functions whose value at a nonzero Integer is kept
+// as the exact call rather than replaced by a Float: sin(1) stays sin(1).
+bool keeps_exact_integer_call(std::string_view name, const std::vector<Expression>& args) {
+  static constexpr std::array<std::string_view, 12> kNames = {"sin",  "cos",  "tan",   "cot",   "sec",   "csc",
+                                                              "asin", "acos", "atan",  "asinh", "acosh", "atanh"};
+  return args.size() == 1 && args[0].is_integer() && !args[0].is_integer(0) &&
+         std::find(kNames.begin(), kNames.end(), name) != kNames.end();
+}
+
+}  // namespace
+
+// A known function's value from the evaluation dispatch. The call keeps its
+// own name and its simplified arguments when there is no value, when the
+// value is itself a call (log(x) is not renamed log10(x)), and when an exact
+// circular call would only turn into a Float.
 Expression simplify_function_call(std::string_view name, std::vector<Expression> simplified_args) {
-  if (auto value = evaluate_function_dispatch(name, simplified_args)) return std::move(*value);
-  return Expression::function(name, std::move(simplified_args));
+  std::optional<Expression> value = evaluate_function_dispatch(name, simplified_args);
+  const bool keep_call = !value || value->is_function() ||
+                         (value->is_number() && keeps_exact_integer_call(name, simplified_args));
+  if (keep_call) return Expression::function(name, std::move(simplified_args));
+  return std::move(*value);
 }
 
 }  // namespace quorvane

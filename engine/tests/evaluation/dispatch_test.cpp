@@ -203,7 +203,7 @@ TEST(FunctionDispatch, SimplifyEvaluatesKnownCalls) {
       {call("log", {num(8), num(2)}), num(3)},
       {call("sin", {x, y}), call("sin", {x, y})},
       {call("exp", {call("ln", {x})}), x},
-      {call("exp", {call("log", {x})}), call("exp", {call("log10", {x})})},
+      {call("exp", {call("log", {x})}), call("exp", {call("log", {x})})},
   };
   for (const auto& c : cases) EXPECT_EQ(c.input.simplify(), c.expected) << c.input.fmt_debug();
 }
