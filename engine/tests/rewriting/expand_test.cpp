@@ -69,6 +69,11 @@ TEST(Expand, TooManyProductsStayAProduct) {
   // 360,000 products exceed the distribution bound: the product is kept.
   EXPECT_EQ(expand(Expression::raw_pow(sum, num(2))), mul({sum, sum}));
   EXPECT_EQ(distribute_multiply(sum, sum), mul({sum, sum}));
+  // Once past the bound, nothing more is distributed: a higher power stays
+  // whole and the later factors of a product are multiplied on as they are.
+  EXPECT_EQ(expand(Expression::raw_pow(sum, num(3))), pow(sum, 3));
+  const Expression ab = add({sym("a"), sym("b")});
+  EXPECT_EQ(expand(Expression::raw_mul({sum, sum, ab})), mul({sum, sum, ab}));
 }
 
 TEST(ExpandBinomial, CountsAndOperands) {

@@ -30,6 +30,14 @@ void collect_products(const Expression& left, const Expression& right, std::vect
   }
 }
 
+// Whether distributing left over right would form more than
+// kMaxDistributedProducts products.
+bool exceeds_distribution_bound(const Expression& left, const Expression& right) {
+  if (!left.is_add() && !right.is_add()) return false;
+  const std::size_t a = spread_terms(left), b = spread_terms(right);
+  return a != 0 && b > kMaxDistributedProducts / a;
+}
+
 Expression expand_node(const Expression& e);
 
 Expression expand_square_of_binomial(const Expression& a, const Expression& b) {
@@ -66,7 +74,17 @@ Expression expand_product(const Expression& e) {
   const auto factors = e.operands();
   if (factors.empty()) return Expression::integer(1);
   Expression acc = expand_node(factors[0]);
-  for (std::size_t i = 1; i < factors.size(); ++i) acc = distribute_multiply(acc, expand_node(factors[i]));
+  for (std::size_t i = 1; i < factors.size(); ++i) {
+    Expression next = expand_node(factors[i]);
+    if (exceeds_distribution_bound(acc, next)) {
+      // Past the bound the rest is multiplied on undistributed: a product
+      // holding a large sum would otherwise be copied into every later term.
+      std::vector<Expression> rest{std::move(acc), std::move(next)};
+      for (++i; i < factors.size(); ++i) rest.push_back(expand_node(factors[i]));
+      return product_of(std::move(rest));
+    }
+    acc = distribute_multiply(acc, next);
+  }
   return acc;
 }
 
@@ -91,16 +109,20 @@ Expression expand(const Expression& e) {
 
 Expression multiply_out_power(const Expression& e, std::int64_t times) {
   Expression acc = e;
-  for (std::int64_t k = 1; k < times; ++k) acc = distribute_multiply(acc, e);
+  for (std::int64_t k = 1; k < times; ++k) {
+    // Past the bound the power stays whole rather than a product of a
+    // partial expansion and further copies of e.
+    if (exceeds_distribution_bound(acc, e)) return Expression::pow(e, Expression::integer(times));
+    acc = distribute_multiply(acc, e);
+  }
   return acc;
 }
 
 Expression distribute_multiply(const Expression& left, const Expression& right) {
   if (!left.is_add() && !right.is_add()) return Expression::mul({left, right});
-  const std::size_t a = spread_terms(left), b = spread_terms(right);
-  if (a != 0 && b > kMaxDistributedProducts / a) return Expression::mul({left, right});
+  if (exceeds_distribution_bound(left, right)) return Expression::mul({left, right});
   std::vector<Expression> products;
-  products.reserve(a * b);
+  products.reserve(spread_terms(left) * spread_terms(right));
   collect_products(left, right, products);
   return sum_of(std::move(products));
 }

@@ -27,7 +27,8 @@ Expression expand(const Expression& e);
 Expression distribute_multiply(const Expression& left, const Expression& right);
 
 // e·e·…·e (`times` factors, at least one), formed from the left with
-// distribute_multiply.
+// distribute_multiply; the canonical power e^times when a step would pass
+// kMaxDistributedProducts.
 Expression multiply_out_power(const Expression& e, std::int64_t times);
 
 }  // namespace quorvane
