@@ -30,6 +30,17 @@ void BM_SumOfLikeTerms(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+// A sum grown one term per call, as a loop over Expression::add builds it.
+void BM_SumBuiltOneTermAtATime(benchmark::State& state) {
+  for (auto _ : state) {
+    Expression sum = Expression::integer(0);
+    for (std::int64_t i = 1; i <= state.range(0); ++i)
+      sum = Expression::add({sum, Expression::mul({Expression::integer(i), Expression::pow(kX, Expression::integer(i))})});
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
 void BM_ProductOfFactors(benchmark::State& state) {
   std::vector<Expression> factors;
   for (std::int64_t i = 0; i < state.range(0); ++i) {
@@ -77,6 +88,7 @@ void BM_SimplifyRandomTree(benchmark::State& state) {
 
 BENCHMARK(BM_SumOfDistinctMonomials)->RangeMultiplier(10)->Range(10, 10000)->Complexity();
 BENCHMARK(BM_SumOfLikeTerms)->RangeMultiplier(10)->Range(10, 10000)->Complexity();
+BENCHMARK(BM_SumBuiltOneTermAtATime)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Complexity();
 BENCHMARK(BM_ProductOfFactors)->RangeMultiplier(10)->Range(10, 10000)->Complexity();
 BENCHMARK(BM_SimplifyRandomTree)->Arg(10000);
 BENCHMARK_MAIN();

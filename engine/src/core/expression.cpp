@@ -252,6 +252,12 @@ const MethodCallData& Expression::method_call_data() const noexcept { return as<
 
 std::uint32_t Expression::depth() const noexcept { return is_compound() ? node_->depth : 0; }
 
+bool Expression::known_simplified() const noexcept { return is_compound() && node_->refs.marked(); }
+
+void Expression::mark_simplified() const noexcept {
+  if (is_compound()) node_->refs.mark();
+}
+
 bool Expression::same_node(const Expression& other) const noexcept {
   return is_compound() && other.kind_ == kind_ && other.node_ == node_;
 }

@@ -191,11 +191,17 @@ class Expression {
   template <class SymbolSetT>
   void collect_symbols(SymbolSetT& into) const;
   std::size_t count_variable_occurrences(const Symbol& variable) const;
-  Commutativity commutativity() const;
+  Commutativity commutativity() const noexcept;
+  // A part that commutativity looks at is noncommutative (cached per node).
+  bool has_noncommutative_part() const noexcept;
   bool is_commutative() const { return commutativity() == Commutativity::Commutative; }
 
   // ---- Canonical simplification
   Expression simplify() const;
+  // simplify() of this compound expression is known to give it back
+  // unchanged; learnt once by the simplifier and kept with the node.
+  bool known_simplified() const noexcept;
+  void mark_simplified() const noexcept;
 
  private:
   friend struct detail::Node;

@@ -35,14 +35,18 @@ void Node::children(std::vector<const Expression*>& out) const {
 
 void Node::seal(ExprKind kind) {
   std::uint32_t deepest = 0;
+  bool any_noncommutative = false;
   std::uint64_t h = hash_mix(static_cast<std::uint64_t>(kind) + 0x100, shape_hash());
   for_each_child(*this, [&](Expression& e) {
     deepest = std::max(deepest, e.depth());
+    any_noncommutative = any_noncommutative || e.has_noncommutative_part();
     h = hash_mix(h, e.hash());
   });
-  depth = deepest == UINT32_MAX ? deepest : deepest + 1;
+  depth = deepest >= kMaxNodeDepth ? kMaxNodeDepth : deepest + 1;
   hash = h;
+  noncommutative = noncommutative_part(kind, any_noncommutative);
 }
+
 
 void Node::detach(Expression& child, std::vector<Node*>& dead) noexcept {
   if (Node* n = child.take_node()) {
@@ -408,6 +412,21 @@ void RecordNode<MethodCallData>::fmt_debug(std::string& out) const {
   out += ", args: ";
   append_debug_list(out, data.args);
   out += " })";
+}
+
+// Which children count for commutativity: a matrix is noncommutative
+// itself, a power looks at its base only, a derivative at its expression
+// only, every other node at all its children.
+bool Node::noncommutative_part(ExprKind kind, bool any_child) const {
+  switch (kind) {
+    case ExprKind::Matrix: return true;
+    case ExprKind::Pow: return static_cast<const PowNode&>(*this).base.has_noncommutative_part();
+    case ExprKind::Calculus:
+      if (const auto* d = static_cast<const RecordNode<CalculusData>&>(*this).data.get_if<DerivativeForm>())
+        return d->expression.has_noncommutative_part();
+      return any_child;
+    default: return any_child;
+  }
 }
 
 }  // namespace quorvane::detail

@@ -14,8 +14,13 @@ namespace quorvane::detail {
 
 struct Node {
   RefCount refs;
-  std::uint32_t depth = 0;
+  // Nesting depth, saturating at kMaxNodeDepth.
+  std::uint32_t depth : 31 = 0;
+  // Some part that commutativity looks at is noncommutative.
+  std::uint32_t noncommutative : 1 = 0;
   std::uint64_t hash = 0;
+
+  static constexpr std::uint32_t kMaxNodeDepth = (std::uint32_t{1} << 31) - 1;
 
   virtual ~Node() = default;
   // Calls visit(ctx, child) on every child expression, in declaration order.
@@ -29,8 +34,10 @@ struct Node {
   virtual std::uint64_t shape_hash() const = 0;
   virtual void fmt_debug(std::string& out) const = 0;
 
-  // Sets depth and hash from the children; called once by the constructor.
+  // Sets depth, hash and the commutativity flag from the children; called
+  // once by the constructor.
   void seal(ExprKind kind);
+  bool noncommutative_part(ExprKind kind, bool any_child) const;
 
   static void release(Node* node) noexcept;
   // Hands over the child nodes whose count drops to zero.

@@ -5,15 +5,24 @@
 namespace quorvane::detail {
 
 // An atomic reference count for immutable shared payloads. A payload starts
-// with one holder; the last release deletes it.
+// with one holder; the last release deletes it. The top bit of the word is a
+// one-way mark that the payload's owner may set for a fact learnt about it
+// after construction.
 class RefCount {
  public:
   void retain() const noexcept { count_.fetch_add(1, std::memory_order_relaxed); }
   // True when the caller dropped the last reference.
-  bool release() const noexcept { return count_.fetch_sub(1, std::memory_order_acq_rel) == 1; }
-  std::uint32_t use_count() const noexcept { return count_.load(std::memory_order_relaxed); }
+  bool release() const noexcept {
+    return (count_.fetch_sub(1, std::memory_order_acq_rel) & kCountBits) == 1;
+  }
+  std::uint32_t use_count() const noexcept { return count_.load(std::memory_order_relaxed) & kCountBits; }
+
+  void mark() const noexcept { count_.fetch_or(kMarkBit, std::memory_order_relaxed); }
+  bool marked() const noexcept { return (count_.load(std::memory_order_relaxed) & kMarkBit) != 0; }
 
  private:
+  static constexpr std::uint32_t kMarkBit = std::uint32_t{1} << 31;
+  static constexpr std::uint32_t kCountBits = kMarkBit - 1;
   mutable std::atomic<std::uint32_t> count_{1};
 };
 

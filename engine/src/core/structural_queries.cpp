@@ -93,26 +93,13 @@ std::size_t Expression::count_variable_occurrences(const Symbol& variable) const
   return count;
 }
 
-Commutativity Expression::commutativity() const {
-  const bool commutative = walk_tree(*this, [](const Expression* e, std::vector<const Expression*>& stack) {
-    switch (e->kind()) {
-      case ExprKind::Number:
-      case ExprKind::Constant: break;
-      case ExprKind::Symbol: return e->symbol_type() == SymbolType::Scalar;
-      case ExprKind::Matrix: return false;
-      case ExprKind::Pow: stack.push_back(&e->base()); break;
-      case ExprKind::Calculus: {
-        // Only the derivative's expression counts; the other forms count
-        // all their expressions.
-        if (const auto* d = e->calculus_data().get_if<DerivativeForm>()) stack.push_back(&d->expression);
-        else e->node()->children(stack);
-        break;
-      }
-      default: e->node()->children(stack); break;
-    }
-    return true;
-  });
-  return commutative ? Commutativity::Commutative : Commutativity::Noncommutative;
+bool Expression::has_noncommutative_part() const noexcept {
+  if (is_symbol()) return symbol_type() != SymbolType::Scalar;
+  return is_compound() && node_->noncommutative;
+}
+
+Commutativity Expression::commutativity() const noexcept {
+  return has_noncommutative_part() ? Commutativity::Noncommutative : Commutativity::Commutative;
 }
 
 }  // namespace quorvane

@@ -81,7 +81,7 @@ std::vector<LikeTermGroup> group_like_terms(std::span<const Expression> terms) {
     Expression coefficient, rest;
     split_coefficient(term, coefficient, rest);
     const std::size_t index = group_of.try_emplace(LikeTermKey(rest), groups.size()).first->second;
-    if (index == groups.size()) groups.push_back({std::move(rest), {}});
+    if (index == groups.size()) groups.push_back({term, std::move(rest), {}});
     groups[index].coefficients.push_back(std::move(coefficient));
   }
   return groups;

@@ -12,7 +12,8 @@
 namespace quorvane {
 
 struct LikeTermGroup {
-  Expression rest;  // from the term that opened the group
+  Expression first_term;  // the term that opened the group
+  Expression rest;        // its rest
   std::vector<Expression> coefficients;
 };
 

@@ -3,12 +3,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/evaluation/method_call.hpp"
 #include "core/expression_data.hpp"
 #include "matrices/unified/matrix.hpp"
 #include "simplify/complex_arm.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/function_simplification.hpp"
-#include "core/evaluation/method_call.hpp"
+#include "simplify/identical_trees.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 #include "simplify/simplify_scope.hpp"
@@ -94,9 +95,14 @@ Expression simplify_compound(const Expression& e) {
 
 Expression simplify_in_scope(const Expression& e) {
   if (e.is_number()) return simplify_number(e);
-  if (!e.is_compound()) return e;
+  if (!e.is_compound() || e.known_simplified()) return e;
   if (std::optional<Expression> known = simplify_memo_lookup(e)) return std::move(*known);
   Expression result = simplify_compound(e);
+  // A result identical to its input hands back the input's own node, which
+  // then remembers that it is its own simplification: canonical trees keep
+  // their sharing, and building on them does not simplify them again.
+  if (!result.same_node(e) && identical_trees(result, e)) result = e;
+  if (result.same_node(e)) e.mark_simplified();
   simplify_memo_store(e, result);
   return result;
 }

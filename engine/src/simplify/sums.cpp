@@ -6,6 +6,7 @@
 
 #include "matrices/operations/core_matrix_ops.hpp"
 #include "simplify/canonical_order.hpp"
+#include "simplify/identical_trees.hpp"
 #include "simplify/like_terms.hpp"
 #include "simplify/numeric_accumulator.hpp"
 #include "simplify/products.hpp"
@@ -58,12 +59,21 @@ Expression simplify_summand(const Expression& summand) {
   return summand.is_add() ? summand : simplify_in_scope(summand);
 }
 
+// The term is the two-factor product of exactly these nodes, so it can stand
+// for the product rebuilt from them (and keeps what is known of its node).
+bool is_coefficient_times_rest(const Expression& term, const Expression& c, const Expression& rest) {
+  if (!term.is_mul() || term.operands().size() != 2) return false;
+  const Expression& first = term.operands()[0];
+  return first.is_number() && identical_trees(first, c) && term.operands()[1].same_node(rest);
+}
+
 // Rebuilds each group of like terms into at most one term.
 void append_groups(std::span<const Expression> terms, std::vector<Expression>& out) {
   for (LikeTermGroup& group : group_like_terms(terms)) {
     if (group.coefficients.size() == 1) {
       Expression& c = group.coefficients[0];
       if (c.is_integer(1)) out.push_back(std::move(group.rest));
+      else if (is_coefficient_times_rest(group.first_term, c, group.rest)) out.push_back(std::move(group.first_term));
       else out.push_back(Expression::raw_mul({std::move(c), std::move(group.rest)}));
       continue;
     }

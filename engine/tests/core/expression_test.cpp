@@ -160,3 +160,25 @@ TEST(Queries, Commutativity) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KnownSimplified, SimplifyRemembersCanonicalNodesWithoutChangingCounts) {
+  const Expression x = Expression::symbol("x");
+  const Expression sum = Expression::raw_add({Expression::integer(1), x});
+  EXPECT_FALSE(sum.known_simplified());
+  const Expression once = sum.simplify();
+  ASSERT_TRUE(once.same_node(sum));  // already canonical: the node comes back
+  EXPECT_TRUE(sum.known_simplified());
+  {
+    const Expression copy = sum;  // the mark lives with the node, not the handle
+    EXPECT_TRUE(copy.known_simplified());
+  }
+  EXPECT_TRUE(sum.simplify().same_node(sum));
+  // A node that simplifies to something else is not marked.
+  const Expression unsorted = Expression::raw_add({x, Expression::integer(1)});
+  EXPECT_FALSE(unsorted.simplify().same_node(unsorted));
+  EXPECT_FALSE(unsorted.known_simplified());
+}
+
+}  // namespace
