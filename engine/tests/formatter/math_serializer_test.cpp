@@ -29,10 +29,13 @@ TEST(MathSerializer, WritesWhatTheRecordHolds) {
   const std::vector<std::pair<Expression, const char*>> cases = {
       {Expression::rational(1, 3), R"({"type":"Float","value":0.3333333333333333})"},
       {Expression::number(Number::big_integer(mpz_class(-5))), R"({"type":"Number","value":-5})"},
-      // A whole rational is an integer, written exactly.
+      // A whole rational beyond a float's exact range is an integer,
+      // written exactly; within it, a float as any rational.
       {Expression::number(Number::rational(mpq_class(-(mpz_class(1) << 63)))),
        R"({"type":"Number","value":-9223372036854775808})"},
-      {Expression::rational(6, 1), R"({"type":"Number","value":6})"},
+      {Expression::number(Number::rational(mpq_class((mpz_class(1) << 53) + 1))),
+       R"({"type":"Number","value":9007199254740993})"},
+      {Expression::rational(6, 1), R"({"type":"Float","value":6.0})"},
       {Expression::symbol(Symbol::matrix("A")), R"({"type":"Symbol","name":"A"})"},
       {limit(sym("x"), "x", num(0), LimitDirection::Left),
        R"({"type":"Limit","expression":{"type":"Symbol","name":"x"},"variable":"x","approach":{"type":"Number","value":0},"direction":"Left"})"},

@@ -77,15 +77,21 @@ class ToData {
       case NumberKind::Float: return ExpressionData(d::Float{n.float_value()});
       case NumberKind::BigInteger: return integer(n.big_integer_value());
       case NumberKind::Rational:
-        // A whole rational (the result of an integer operation that left
-        // 64 bits) is an integer: written exactly or refused, never rounded.
-        if (n.rational_value().get_den() == 1) return integer(n.rational_value().get_num());
+        // A whole rational too large for a float to hold exactly (the result
+        // of an integer operation that left 64 bits) is written as an
+        // integer or refused, never rounded.
+        if (n.rational_value().get_den() == 1 && !exact_in_float(n.rational_value().get_num()))
+          return integer(n.rational_value().get_num());
         // Parts beyond the float range give an infinite or NaN quotient,
         // which would be written null.
         if (!std::isfinite(n.to_float())) return unsupported("a rational whose float value is not finite");
         return ExpressionData(d::Float{n.to_float()});
     }
     return unsupported("a number");
+  }
+
+  static bool exact_in_float(const mpz_class& value) {
+    return mpz_sizeinbase(value.get_mpz_t(), 2) <= 53;
   }
 
   static Converted<ExpressionData> integer(const mpz_class& value) {
