@@ -1,0 +1,54 @@
+'use strict';
+// Quorvane's expansion, factoring and collection against SymPy on the same
+// inputs, in one run. SymPy is skipped when python3 cannot import it.
+const { spawnSync } = require('child_process');
+const path = require('path');
+const q = require('../..');
+
+const E = q.Expression;
+const int = (n) => E.integer(n);
+const sym = (name) => q.symbol(name);
+
+function bestMs(work, number) {
+  work();
+  let best = Infinity;
+  for (let r = 0; r < 3; r++) {
+    const start = process.hrtime.bigint();
+    for (let i = 0; i < number; i++) work();
+    best = Math.min(best, Number(process.hrtime.bigint() - start) / 1e6 / number);
+  }
+  return best;
+}
+
+const x = sym('x');
+const y = sym('y');
+const common = E.add(Array.from({ length: 100 }, (_, i) => E.mul([int(6 * (i + 1)), x, y, sym(`v${i + 1}`)])));
+const monomials = Array.from({ length: 50 }, (_, i) => E.mul([E.pow(x, int((i % 7) + 1)), sym(`y${Math.floor(i / 7)}`)]));
+const terms = Array.from({ length: 1000 }, (_, k) => E.mul([int((k % 13) - 6), monomials[k % 50]]));
+const fourTermPower = q.parse('(x+y+z+1)^10');
+const productOfPowers = q.parse('(x+1)^10*(y+1)^10');
+
+const ours = {
+  'expand-four-term-power': bestMs(() => fourTermPower.expand(), 5),
+  'expand-product-of-powers': bestMs(() => productOfPowers.expand(), 5),
+  'factor-common-factor': bestMs(() => common.factor(), 5),
+  'collect-terms': bestMs(() => E.add(terms), 3),
+};
+
+const sympy = {};
+const py = spawnSync('python3', [path.join(__dirname, '..', 'peers', 'rewriting_sympy.py')], { encoding: 'utf8' });
+if (py.status === 0) {
+  for (const line of py.stdout.trim().split('\n')) {
+    const [name, ms] = line.split(' ');
+    sympy[name] = Number(ms);
+  }
+} else {
+  console.log('SymPy not found: skipped');
+}
+
+console.log('\nrewriting (milliseconds per call)');
+for (const [name, ms] of Object.entries(ours)) {
+  const peer = sympy[name];
+  const ratio = peer === undefined ? '' : `  sympy ${peer.toFixed(2)}  ratio ${(peer / ms).toFixed(1)}x`;
+  console.log(`${name.padEnd(26)} quorvane ${ms.toFixed(2)}${ratio}`);
+}
