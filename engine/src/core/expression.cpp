@@ -225,8 +225,10 @@ Expression Expression::neg(Expression a) { return mul(integer(-1), std::move(a))
 
 Expression Expression::sub(Expression a, Expression b) { return add(std::move(a), neg(std::move(b))); }
 
+Expression Expression::reciprocal(Expression a) { return pow(std::move(a), integer(-1)); }
+
 Expression Expression::div(Expression numerator, Expression denominator) {
-  return mul(std::move(numerator), pow(std::move(denominator), integer(-1)));
+  return mul(std::move(numerator), reciprocal(std::move(denominator)));
 }
 
 // ---- Accessors

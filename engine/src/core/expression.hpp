@@ -120,6 +120,8 @@ class Expression {
   static Expression mul(Expression a, Expression b);
   static Expression sub(Expression a, Expression b);
   static Expression neg(Expression a);
+  // a^(-1) through the canonical power (undefined() for a zero a).
+  static Expression reciprocal(Expression a);
 
   // ---- Variant tests
   ExprKind kind() const noexcept { return kind_; }

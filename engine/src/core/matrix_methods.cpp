@@ -5,7 +5,6 @@
 
 #include "core/deep_walk.hpp"
 #include "matrices/unified/matrix.hpp"
-#include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
@@ -46,7 +45,7 @@ Expression transpose_in_place(const Expression& e) {
 }  // namespace
 
 Expression inverse(const Expression& e) {
-  if (e.is_number()) return simplify_power(e, Expression::integer(-1));
+  if (e.is_number()) return Expression::reciprocal(e);
   if (e.is(ExprKind::Matrix)) return Expression::matrix(e.matrix_data().inverse());
   if (is_product_of_matrix_factors(e)) return reversed_product(e, [](const Expression& f) { return inverse(f); });
   return Expression::function("inverse", {e});

@@ -47,7 +47,6 @@ void Node::seal(ExprKind kind) {
   noncommutative = noncommutative_part(kind, any_noncommutative);
 }
 
-
 void Node::detach(Expression& child, std::vector<Node*>& dead) noexcept {
   if (Node* n = child.take_node()) {
     if (n->refs.release()) dead.push_back(n);

@@ -6,7 +6,6 @@
 #include "core/expression_data.hpp"
 #include "core/number.hpp"
 #include "matrices/unified/matrix.hpp"
-#include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
 namespace quorvane {
@@ -14,11 +13,6 @@ namespace quorvane {
 namespace {
 
 constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
-
-Expression times_minus_one(const Expression& e) {
-  const Expression factors[] = {Expression::integer(-1), e};
-  return simplify_multiplication(factors);
-}
 
 Expression negate_in_place(const Expression& e) {
   if (e.is_integer() && e.integer_value() != kInt64Min) return Expression::integer(-e.integer_value());
@@ -34,7 +28,7 @@ Expression negate_in_place(const Expression& e) {
     if (k == -1) return e.operands()[1];
     if (k != kInt64Min) return Expression::mul({Expression::integer(-k), e.operands()[1]});
   }
-  return times_minus_one(e);
+  return Expression::neg(e);
 }
 
 bool all_valid(std::span<const Expression> parts);

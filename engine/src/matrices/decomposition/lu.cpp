@@ -21,7 +21,7 @@ u64 pivot_row(const Matrix& u, u64 k, u64 n) {
 
 // Eliminates column k below the pivot, storing the multipliers in place.
 Matrix eliminate_column(Matrix u, u64 k, u64 n) {
-  const Expression pivot_reciprocal = canonical_reciprocal(u.get_element(k, k));
+  const Expression pivot_reciprocal = Expression::reciprocal(u.get_element(k, k));
   for (u64 i = k + 1; i < n; ++i) {
     const Expression pair[] = {u.get_element(i, k), pivot_reciprocal};
     const Expression factor = simplify_multiplication(pair).simplify();

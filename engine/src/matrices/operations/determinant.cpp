@@ -92,12 +92,12 @@ Expression Matrix::determinant_lu() const {
         break;
       }
     if (is_numeric_zero(w[f][f])) return Expression::integer(0);
-    const Expression pivot_reciprocal = canonical_reciprocal(w[f][f]);
+    const Expression pivot_reciprocal = Expression::reciprocal(w[f][f]);
     for (u64 k = f + 1; k < n; ++k) {
       const Expression factor = product_of({w[k][f], pivot_reciprocal});
       for (u64 c = f; c < n; ++c) {
         const Expression scaled = product_of({factor, w[f][c]});
-        const Expression terms[] = {w[k][c], canonical_negation(scaled)};
+        const Expression terms[] = {w[k][c], Expression::neg(scaled)};
         w[k][c] = simplify_addition(terms);
       }
     }

@@ -1,16 +1,6 @@
 #include "matrices/operations/element_steps.hpp"
 
-#include "simplify/powers.hpp"
-#include "simplify/products.hpp"
-
 namespace quorvane {
-
-Expression canonical_negation(const Expression& x) {
-  const Expression pair[] = {Expression::integer(-1), x};
-  return simplify_multiplication(pair);
-}
-
-Expression canonical_reciprocal(const Expression& x) { return simplify_power(x, Expression::integer(-1)); }
 
 Expression undefined_call() { return Expression::function("undefined", {}); }
 

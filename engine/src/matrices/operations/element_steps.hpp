@@ -1,7 +1,6 @@
 #pragma once
-// The element steps that the matrix operations share: canonical negation
-// and reciprocal, the undefined result, and building a dense matrix
-// element by element.
+// The element steps that the matrix operations share: the undefined
+// result and building a dense matrix element by element.
 #include <cstdint>
 #include <vector>
 
@@ -10,10 +9,6 @@
 
 namespace quorvane {
 
-// (−1)·x through the canonical product.
-Expression canonical_negation(const Expression& x);
-// x^(−1) through the canonical power (undefined() for a zero x).
-Expression canonical_reciprocal(const Expression& x);
 // The function undefined() without arguments.
 Expression undefined_call();
 

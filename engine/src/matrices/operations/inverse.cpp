@@ -17,7 +17,7 @@ using Rows = std::vector<std::vector<Expression>>;
 
 Matrix no_inverse() { return Matrix::dense({}); }
 
-Expression simplified_reciprocal(const Expression& x) { return canonical_reciprocal(x).simplify(); }
+Expression simplified_reciprocal(const Expression& x) { return Expression::reciprocal(x).simplify(); }
 
 // The right-hand side for column i: entry c of the i-th unit vector for
 // each row of p, c the first column where that row is not zero.
@@ -70,14 +70,14 @@ Matrix inverse_by_gauss_jordan(const Matrix& a) {
       if (!is_zero(w[l][x]) && is_zero(w[m][x])) m = l;
     if (m != x) std::swap(w[x], w[m]);
     if (is_zero(w[x][x])) return no_inverse();
-    const Expression pivot_reciprocal = canonical_reciprocal(w[x][x]);
+    const Expression pivot_reciprocal = Expression::reciprocal(w[x][x]);
     for (Expression& e : w[x]) e = simplified_product(e, pivot_reciprocal);
     for (u64 row = 0; row < n; ++row) {
       if (row == x) continue;
       const Expression f = w[row][x];
       for (u64 c = 0; c < 2 * n; ++c) {
         const Expression scaled = simplify_multiplication(std::vector<Expression>{f, w[x][c]});
-        w[row][c] = simplified_sum(w[row][c], canonical_negation(scaled));
+        w[row][c] = simplified_sum(w[row][c], Expression::neg(scaled));
       }
     }
   }

@@ -25,7 +25,7 @@ Expression quotient(const Expression& r, const Expression& d) {
     if (a % b == 0) return Expression::integer(a / b);
     return Expression::rational(a, b);
   }
-  const Expression pair[] = {r, canonical_reciprocal(d)};
+  const Expression pair[] = {r, Expression::reciprocal(d)};
   return simplify_multiplication(pair);
 }
 
@@ -60,7 +60,7 @@ MathResult<std::vector<Expression>> substitute(const Matrix& m, const std::vecto
     if (is_numeric_zero(d)) return MathError::division_by_zero();
     Expression r = b[z];
     if (!terms.empty()) {
-      const Expression pair[] = {b[z], canonical_negation(simplify_addition(terms))};
+      const Expression pair[] = {b[z], Expression::neg(simplify_addition(terms))};
       r = simplify_addition(pair);
     }
     x[z] = quotient(r, d);

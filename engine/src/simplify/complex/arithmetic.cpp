@@ -7,14 +7,6 @@
 
 namespace quorvane {
 
-namespace {
-
-Expression negated(const Expression& e) { return Expression::mul({Expression::integer(-1), e}); }
-
-Expression reciprocal(const Expression& e) { return Expression::pow(e, Expression::integer(-1)); }
-
-}  // namespace
-
 Expression simplify_complex(const Expression& e) {
   if (!e.is(ExprKind::Complex)) return e;
   Expression re = e.complex_data().real.simplify();
@@ -42,29 +34,29 @@ Expression complex_add(const Expression& p, const Expression& q) {
 Expression complex_subtract(const Expression& p, const Expression& q) {
   const bool pc = p.is(ExprKind::Complex), qc = q.is(ExprKind::Complex);
   if (pc && qc)
-    return Expression::complex(simplified_sum(p.complex_data().real, negated(q.complex_data().real)),
-                               simplified_sum(p.complex_data().imag, negated(q.complex_data().imag)));
-  if (pc) return Expression::complex(simplified_sum(p.complex_data().real, negated(q)), p.complex_data().imag);
-  if (qc) return Expression::complex(simplified_sum(p, negated(q.complex_data().real)), negated(q.complex_data().imag));
-  return Expression::add({p, negated(q)});
+    return Expression::complex(simplified_sum(p.complex_data().real, Expression::neg(q.complex_data().real)),
+                               simplified_sum(p.complex_data().imag, Expression::neg(q.complex_data().imag)));
+  if (pc) return Expression::complex(simplified_sum(p.complex_data().real, Expression::neg(q)), p.complex_data().imag);
+  if (qc) return Expression::complex(simplified_sum(p, Expression::neg(q.complex_data().real)), Expression::neg(q.complex_data().imag));
+  return Expression::add({p, Expression::neg(q)});
 }
 
 Expression complex_divide(const Expression& p, const Expression& q) {
   if (q.is(ExprKind::Complex)) {
     const ComplexData& c = q.complex_data();
-    const Expression conjugate = Expression::complex(c.real, negated(c.imag));
+    const Expression conjugate = Expression::complex(c.real, Expression::neg(c.imag));
     const Expression t = complex_multiply(p, conjugate);
     const Expression two = Expression::integer(2);
     const Expression inverse_norm =
-        reciprocal(simplified_sum(Expression::pow(c.real, two), Expression::pow(c.imag, two)));
+        Expression::reciprocal(simplified_sum(Expression::pow(c.real, two), Expression::pow(c.imag, two)));
     if (!t.is(ExprKind::Complex)) return Expression::mul({t, inverse_norm});
     return Expression::complex(simplified_product(t.complex_data().real, inverse_norm),
                                simplified_product(t.complex_data().imag, inverse_norm));
   }
   if (p.is(ExprKind::Complex))
-    return Expression::complex(simplified_product(p.complex_data().real, reciprocal(q)),
-                               simplified_product(p.complex_data().imag, reciprocal(q)));
-  return Expression::mul({p, reciprocal(q)});
+    return Expression::complex(simplified_product(p.complex_data().real, Expression::reciprocal(q)),
+                               simplified_product(p.complex_data().imag, Expression::reciprocal(q)));
+  return Expression::mul({p, Expression::reciprocal(q)});
 }
 
 }  // namespace quorvane
