@@ -225,6 +225,8 @@ Expression Expression::neg(Expression a) { return mul(integer(-1), std::move(a))
 
 Expression Expression::sub(Expression a, Expression b) { return add(std::move(a), neg(std::move(b))); }
 
+Expression Expression::undefined_call() { return function("undefined", {}); }
+
 Expression Expression::reciprocal(Expression a) { return pow(std::move(a), integer(-1)); }
 
 Expression Expression::div(Expression numerator, Expression denominator) {

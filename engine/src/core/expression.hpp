@@ -82,6 +82,9 @@ class Expression {
   static Expression infinity() noexcept { return Expression(MathConstant::Infinity); }
   static Expression negative_infinity() noexcept { return Expression(MathConstant::NegativeInfinity); }
   static Expression undefined() noexcept { return Expression(MathConstant::Undefined); }
+  // The call undefined() without arguments, the result of failed matrix and
+  // power operations (not the constant above).
+  static Expression undefined_call();
   // The reduced Rational num/den, never demoted to Integer. A zero
   // denominator gives the constant Undefined.
   static Expression rational(std::int64_t numerator, std::int64_t denominator);

@@ -12,8 +12,6 @@ namespace quorvane {
 
 namespace {
 
-Expression undefined_call() { return Expression::function("undefined", {}); }
-
 // f^g in 64 bits by square and multiply; none on overflow.
 std::optional<std::int64_t> checked_power(std::int64_t f, std::uint64_t g) {
   std::int64_t result = 1, square = f;
@@ -58,7 +56,7 @@ std::optional<Expression> rational_base_power(const Expression& base, std::int64
   if (!q) return std::nullopt;
   if (g == -1) {
     // The reciprocal of zero has no value.
-    if (sgn(*q) == 0) return undefined_call();
+    if (sgn(*q) == 0) return Expression::undefined_call();
     mpq_class r(q->get_den(), q->get_num());
     r.canonicalize();
     return Expression::big_rational(std::move(r));
@@ -92,7 +90,7 @@ std::optional<Expression> rewrite_power(const Expression& b, const Expression& e
     if (!integer_exponent) return std::nullopt;
     if (f == 0) {
       if (g > 0) return Expression::integer(0);
-      if (g == -1) return undefined_call();
+      if (g == -1) return Expression::undefined_call();
       return std::nullopt;
     }
     return integer_base_power(f, g);

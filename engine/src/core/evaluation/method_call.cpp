@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/expression_data.hpp"
-#include "matrices/operations/element_steps.hpp"
+#include "matrices/unified/matrix.hpp"
 
 namespace quorvane {
 
@@ -18,7 +18,7 @@ Expression apply_method(const Expression& call_expression, const Expression& obj
   const Matrix& matrix = object_value.matrix_data();
   if (name == "det" || name == "determinant") {
     MathResult<Expression> determinant = matrix.determinant();
-    return determinant ? std::move(determinant).value() : undefined_call();
+    return determinant ? std::move(determinant).value() : Expression::undefined_call();
   }
   if (name == "trace") return matrix.trace();
   if (name == "inverse") return Expression::matrix(matrix.inverse());

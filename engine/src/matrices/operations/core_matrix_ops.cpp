@@ -6,6 +6,7 @@
 
 #include "matrices/numeric/numeric_matrix.hpp"
 #include "matrices/operations/element_steps.hpp"
+#include "simplify/complex/operations.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 

@@ -1,6 +1,6 @@
 #include "matrices/count_expression.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
-#include "matrices/operations/element_steps.hpp"
+#include "matrices/unified/matrix.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
@@ -79,7 +79,7 @@ MathResult<Expression> Matrix::determinant() const {
 
 Expression Matrix::determinant_lu() const {
   const u64 n = dimensions().first;
-  if (n > kMaxSymbolicEliminationSize) return undefined_call();
+  if (n > kMaxSymbolicEliminationSize) return Expression::undefined_call();
   Rows w(n, std::vector<Expression>(n));
   for (u64 i = 0; i < n; ++i)
     for (u64 j = 0; j < n; ++j) w[i][j] = get_element(i, j);

@@ -2,8 +2,6 @@
 
 namespace quorvane {
 
-Expression undefined_call() { return Expression::function("undefined", {}); }
-
 bool dense_copy_fits(std::uint64_t rows, std::uint64_t cols) {
   std::uint64_t count;
   return !__builtin_mul_overflow(rows, cols, &count) && count <= kMaxDenseMatrixElements;

@@ -1,16 +1,13 @@
 #pragma once
-// The element steps that the matrix operations share: the undefined
-// result and building a dense matrix element by element.
+// The element steps that the matrix operations share: building a dense
+// matrix element by element, within the bound on dense copies.
 #include <cstdint>
 #include <vector>
 
 #include "matrices/unified/matrix.hpp"
-#include "simplify/complex/operations.hpp"
 
 namespace quorvane {
 
-// The function undefined() without arguments.
-Expression undefined_call();
 
 // The dense rows × cols matrix whose element (i, j) is element(i, j).
 template <class F>

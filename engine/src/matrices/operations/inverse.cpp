@@ -5,6 +5,7 @@
 #include "matrices/numeric/numeric_matrix.hpp"
 #include "matrices/operations/element_steps.hpp"
 #include "matrices/solvers/substitution.hpp"
+#include "simplify/complex/operations.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 

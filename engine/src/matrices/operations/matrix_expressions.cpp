@@ -2,7 +2,7 @@
 
 #include "matrices/numeric/numeric_matrix.hpp"
 #include "matrices/operations/core_matrix_ops.hpp"
-#include "matrices/operations/element_steps.hpp"
+#include "matrices/unified/matrix.hpp"
 
 namespace quorvane {
 
@@ -26,20 +26,20 @@ bool power_within_bounds(const Matrix& m, std::int64_t n) {
 }  // namespace
 
 Expression matrix_multiply(const Expression& a, const Expression& b) {
-  if (!is_matrix(a) || !is_matrix(b)) return undefined_call();
+  if (!is_matrix(a) || !is_matrix(b)) return Expression::undefined_call();
   MathResult<Matrix> product = CoreMatrixOps::multiply(a.matrix_data(), b.matrix_data());
-  if (!product) return undefined_call();
+  if (!product) return Expression::undefined_call();
   return Expression::matrix(std::move(product).value());
 }
 
 Expression matrix_power(const Expression& a, const Expression& exponent) {
-  if (!is_matrix(a) || !exponent.is_integer()) return undefined_call();
+  if (!is_matrix(a) || !exponent.is_integer()) return Expression::undefined_call();
   const std::int64_t n = exponent.integer_value();
-  if (!power_within_bounds(a.matrix_data(), n)) return undefined_call();
+  if (!power_within_bounds(a.matrix_data(), n)) return Expression::undefined_call();
   if (n < 0) return matrix_power(Expression::matrix(a.matrix_data().inverse()), Expression::integer(-n));
   if (n == 0) {
     const auto [rows, cols] = a.matrix_data().dimensions();
-    return rows == cols ? Expression::matrix(Matrix(IdentityMatrixData{rows})) : undefined_call();
+    return rows == cols ? Expression::matrix(Matrix(IdentityMatrixData{rows})) : Expression::undefined_call();
   }
   Expression power = a;
   for (std::int64_t k = 1; k < n; ++k) {

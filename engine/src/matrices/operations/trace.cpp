@@ -1,5 +1,5 @@
 #include "matrices/count_expression.hpp"
-#include "matrices/operations/element_steps.hpp"
+#include "matrices/unified/matrix.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
