@@ -1,5 +1,7 @@
 #include "matrices/numeric/numeric_matrix.hpp"
 
+#include "matrices/matrix_size.hpp"
+
 namespace quorvane {
 
 namespace {
@@ -9,10 +11,8 @@ using u64 = std::uint64_t;
 // rows × cols when both are positive and a dense copy is within the bound.
 std::optional<u64> convertible_count(const Matrix& m) {
   const auto [rows, cols] = m.dimensions();
-  u64 count;
-  if (rows == 0 || cols == 0 || __builtin_mul_overflow(rows, cols, &count) || count > kMaxDenseMatrixElements)
-    return std::nullopt;
-  return count;
+  if (rows == 0 || cols == 0) return std::nullopt;
+  return bounded_product({rows, cols}, kMaxDenseMatrixElements);
 }
 
 }  // namespace

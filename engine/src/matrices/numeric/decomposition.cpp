@@ -2,6 +2,7 @@
 #include <numeric>
 
 #include "matrices/count_expression.hpp"
+#include "matrices/matrix_size.hpp"
 #include "matrices/numeric/numeric_errors.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 
@@ -12,10 +13,7 @@ namespace {
 using u64 = std::uint64_t;
 
 // n³ within the work bound.
-bool cubic_work_fits(u64 n) {
-  u64 n2, n3;
-  return !__builtin_mul_overflow(n, n, &n2) && !__builtin_mul_overflow(n2, n, &n3) && n3 <= kMaxNumericMatrixWork;
-}
+bool cubic_work_fits(u64 n) { return bounded_product({n, n, n}, kMaxNumericMatrixWork).has_value(); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "matrices/matrix_size.hpp"
 #include "matrices/numeric/numeric_errors.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 
@@ -31,12 +32,10 @@ MathResult<NumericMatrix> NumericMatrix::multiply(const NumericMatrix& other) co
   const u64 m = rows_, k = cols_, p = other.cols_;
   if (k != other.rows_)
     return numeric_errors::domain("NumericMatrix::multiply", Expression::integer(0),
-                                  "Cannot multiply " + numeric_errors::shape_text(m, k) + " matrix with " +
-                                      numeric_errors::shape_text(other.rows_, p) +
+                                  "Cannot multiply " + shape_text(m, k) + " matrix with " +
+                                      shape_text(other.rows_, p) +
                                       " matrix: inner dimensions must match");
-  u64 mk, work;
-  if (__builtin_mul_overflow(m, k, &mk) || __builtin_mul_overflow(mk, p, &work) || work > kMaxNumericMatrixWork)
-    return numeric_errors::too_large("NumericMatrix::multiply", m);
+  if (!bounded_product({m, k, p}, kMaxNumericMatrixWork)) return numeric_errors::too_large("NumericMatrix::multiply", m);
   std::vector<double> c(m * p, 0.0);
   const double* a = data_.data();
   const double* b = other.data_.data();

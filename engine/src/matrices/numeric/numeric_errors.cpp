@@ -5,10 +5,6 @@
 
 namespace quorvane::numeric_errors {
 
-std::string shape_text(std::uint64_t rows, std::uint64_t cols) {
-  return std::to_string(rows) + "x" + std::to_string(cols);
-}
-
 std::string float_text(double value) {
   std::string out;
   append_positional_float(out, value);

@@ -7,8 +7,6 @@
 
 namespace quorvane::numeric_errors {
 
-// "{rows}x{cols}"
-std::string shape_text(std::uint64_t rows, std::uint64_t cols);
 // A float in its shortest positional form ("0.0000000001", "0").
 std::string float_text(double value);
 MathError domain(const char* operation, Expression value, std::string reason);

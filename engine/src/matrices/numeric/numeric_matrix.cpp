@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "matrices/count_expression.hpp"
+#include "matrices/matrix_size.hpp"
 #include "matrices/numeric/numeric_errors.hpp"
 
 namespace quorvane {
@@ -15,16 +16,14 @@ namespace err = numeric_errors;
 
 // rows × cols when both are positive and the count stays within the bound.
 std::optional<u64> allocatable_count(u64 rows, u64 cols) {
-  u64 count;
-  if (rows == 0 || cols == 0 || __builtin_mul_overflow(rows, cols, &count) || count > kMaxNumericMatrixElements)
-    return std::nullopt;
-  return count;
+  if (rows == 0 || cols == 0) return std::nullopt;
+  return bounded_product({rows, cols}, kMaxNumericMatrixElements);
 }
 
 MathError out_of_bounds(const char* operation, u64 row, u64 col, u64 rows, u64 cols) {
   return err::domain(operation, count_expression(static_cast<u128>(row) * cols + col),
                      "Index (" + std::to_string(row) + ", " + std::to_string(col) + ") out of bounds for " +
-                         err::shape_text(rows, cols) + " matrix");
+                         shape_text(rows, cols) + " matrix");
 }
 
 template <class F>
@@ -44,7 +43,7 @@ MathResult<NumericMatrix> NumericMatrix::from_flat(u64 rows, u64 cols, std::vect
   if (__builtin_mul_overflow(rows, cols, &count) || count != data.size())
     return err::domain("NumericMatrix::from_flat", count_expression(data.size()),
                        "Data length " + std::to_string(data.size()) + " does not match dimensions " +
-                           err::shape_text(rows, cols));
+                           shape_text(rows, cols));
   return NumericMatrix(rows, cols, std::move(data));
 }
 
@@ -76,8 +75,8 @@ std::optional<MathError> NumericMatrix::set(u64 row, u64 col, double value) {
 MathResult<NumericMatrix> NumericMatrix::add(const NumericMatrix& other) const {
   if (rows_ != other.rows_ || cols_ != other.cols_)
     return err::domain("NumericMatrix::add", Expression::integer(0),
-                       "Cannot add matrices with different dimensions: " + err::shape_text(rows_, cols_) + " and " +
-                           err::shape_text(other.rows_, other.cols_));
+                       "Cannot add matrices with different dimensions: " + shape_text(rows_, cols_) + " and " +
+                           shape_text(other.rows_, other.cols_));
   NumericMatrix out = *this;
   for (std::size_t k = 0; k < data_.size(); ++k) out.data_[k] += other.data_[k];
   return out;
@@ -86,8 +85,8 @@ MathResult<NumericMatrix> NumericMatrix::add(const NumericMatrix& other) const {
 MathResult<NumericMatrix> NumericMatrix::sub(const NumericMatrix& other) const {
   if (rows_ != other.rows_ || cols_ != other.cols_)
     return err::domain("NumericMatrix::sub", Expression::integer(0),
-                       "Cannot subtract matrices with different dimensions: " + err::shape_text(rows_, cols_) +
-                           " and " + err::shape_text(other.rows_, other.cols_));
+                       "Cannot subtract matrices with different dimensions: " + shape_text(rows_, cols_) +
+                           " and " + shape_text(other.rows_, other.cols_));
   NumericMatrix out = *this;
   for (std::size_t k = 0; k < data_.size(); ++k) out.data_[k] -= other.data_[k];
   return out;

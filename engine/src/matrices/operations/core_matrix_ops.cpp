@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "matrices/matrix_size.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 #include "matrices/operations/element_steps.hpp"
 #include "simplify/complex/operations.hpp"
@@ -17,8 +18,6 @@ namespace {
 using u64 = std::uint64_t;
 using Rows = std::vector<std::vector<Expression>>;
 
-std::string shape_text(u64 rows, u64 cols) { return std::to_string(rows) + "x" + std::to_string(cols); }
-
 MathError incompatible(std::string operation, std::string reason) {
   return MathError::domain_error(std::move(operation), Expression::function("incompatible_matrices", {}),
                                  std::move(reason));
@@ -29,10 +28,7 @@ MathError too_large(std::string operation) {
 }
 
 // a·b·c within the work bound, without overflow.
-bool within_work(u64 a, u64 b, u64 c = 1) {
-  u64 ab, abc;
-  return !__builtin_mul_overflow(a, b, &ab) && !__builtin_mul_overflow(ab, c, &abc) && abc <= kMaxMatrixArithmeticWork;
-}
+bool within_work(u64 a, u64 b, u64 c = 1) { return bounded_product({a, b, c}, kMaxMatrixArithmeticWork).has_value(); }
 
 // Identity plus dense: one added to each diagonal entry present.
 Matrix add_identity_to_dense(const MatrixData& dense, u64 identity_size) {

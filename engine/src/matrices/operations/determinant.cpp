@@ -1,4 +1,5 @@
 #include "matrices/count_expression.hpp"
+#include "matrices/matrix_size.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 #include "matrices/unified/matrix.hpp"
 #include "simplify/powers.hpp"
@@ -59,8 +60,7 @@ MathResult<Expression> Matrix::determinant() const {
   }
   const auto [rows, cols] = dimensions();
   if (rows != cols)
-    return determinant_error("Determinant requires square matrix, got " + std::to_string(rows) + "x" +
-                             std::to_string(cols));
+    return determinant_error("Determinant requires square matrix, got " + shape_text(rows, cols));
   if (form() == MatrixForm::Zero) return Expression::integer(0);
   if (std::optional<NumericMatrix> numeric = NumericMatrix::try_from_matrix(*this)) {
     MathResult<double> value = numeric->determinant();

@@ -1,10 +1,11 @@
 #include "matrices/operations/element_steps.hpp"
 
+#include "matrices/matrix_size.hpp"
+
 namespace quorvane {
 
 bool dense_copy_fits(std::uint64_t rows, std::uint64_t cols) {
-  std::uint64_t count;
-  return !__builtin_mul_overflow(rows, cols, &count) && count <= kMaxDenseMatrixElements;
+  return bounded_product({rows, cols}, kMaxDenseMatrixElements).has_value();
 }
 
 }  // namespace quorvane

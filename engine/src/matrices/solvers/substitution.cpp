@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "matrices/matrix_size.hpp"
 #include "matrices/operations/element_steps.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
@@ -33,7 +34,7 @@ MathResult<std::vector<Expression>> substitute(const Matrix& m, const std::vecto
   const bool forward = direction == Direction::Forward;
   const char* operation = forward ? "forward_substitution" : "backward_substitution";
   const auto [rows, cols] = m.dimensions();
-  const std::string shape = std::to_string(rows) + "x" + std::to_string(cols);
+  const std::string shape = shape_text(rows, cols);
   if (rows != cols)
     return MathError::domain_error(operation, Expression::function("matrix", {}),
                                    std::string(forward ? "Forward" : "Backward") +
