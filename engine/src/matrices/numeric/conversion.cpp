@@ -17,14 +17,7 @@ std::optional<u64> convertible_count(const Matrix& m) {
 
 }  // namespace
 
-bool NumericMatrix::can_convert_matrix(const Matrix& m) {
-  if (!convertible_count(m)) return false;
-  const auto [rows, cols] = m.dimensions();
-  for (u64 i = 0; i < rows; ++i)
-    for (u64 j = 0; j < cols; ++j)
-      if (!m.get_element(i, j).is_number()) return false;
-  return true;
-}
+bool NumericMatrix::can_convert_matrix(const Matrix& m) { return try_from_matrix(m).has_value(); }
 
 std::optional<NumericMatrix> NumericMatrix::try_from_matrix(const Matrix& m) {
   const std::optional<u64> count = convertible_count(m);

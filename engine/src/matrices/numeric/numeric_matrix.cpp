@@ -1,6 +1,7 @@
 #include "matrices/numeric/numeric_matrix.hpp"
 
 #include <cmath>
+#include <string>
 
 #include "matrices/count_expression.hpp"
 #include "matrices/matrix_size.hpp"
@@ -73,22 +74,22 @@ std::optional<MathError> NumericMatrix::set(u64 row, u64 col, double value) {
 }
 
 MathResult<NumericMatrix> NumericMatrix::add(const NumericMatrix& other) const {
-  if (rows_ != other.rows_ || cols_ != other.cols_)
-    return err::domain("NumericMatrix::add", Expression::integer(0),
-                       "Cannot add matrices with different dimensions: " + shape_text(rows_, cols_) + " and " +
-                           shape_text(other.rows_, other.cols_));
-  NumericMatrix out = *this;
-  for (std::size_t k = 0; k < data_.size(); ++k) out.data_[k] += other.data_[k];
-  return out;
+  return combine(other, "NumericMatrix::add", "add", [](double a, double b) { return a + b; });
 }
 
 MathResult<NumericMatrix> NumericMatrix::sub(const NumericMatrix& other) const {
+  return combine(other, "NumericMatrix::sub", "subtract", [](double a, double b) { return a - b; });
+}
+
+template <class Op>
+MathResult<NumericMatrix> NumericMatrix::combine(const NumericMatrix& other, const char* operation, const char* verb,
+                                                 Op op) const {
   if (rows_ != other.rows_ || cols_ != other.cols_)
-    return err::domain("NumericMatrix::sub", Expression::integer(0),
-                       "Cannot subtract matrices with different dimensions: " + shape_text(rows_, cols_) +
-                           " and " + shape_text(other.rows_, other.cols_));
+    return err::domain(operation, Expression::integer(0),
+                       std::string("Cannot ") + verb + " matrices with different dimensions: " +
+                           shape_text(rows_, cols_) + " and " + shape_text(other.rows_, other.cols_));
   NumericMatrix out = *this;
-  for (std::size_t k = 0; k < data_.size(); ++k) out.data_[k] -= other.data_[k];
+  for (std::size_t k = 0; k < data_.size(); ++k) out.data_[k] = op(data_[k], other.data_[k]);
   return out;
 }
 

@@ -74,6 +74,12 @@ class NumericMatrix {
   NumericMatrix(std::uint64_t rows, std::uint64_t cols, std::vector<double> data)
       : data_(std::move(data)), rows_(rows), cols_(cols) {}
 
+  // Element by element with a matrix of the same shape; `verb` names the
+  // operation in the error text.
+  template <class Op>
+  MathResult<NumericMatrix> combine(const NumericMatrix& other, const char* operation, const char* verb,
+                                    Op op) const;
+
   std::vector<double> data_;
   std::uint64_t rows_;
   std::uint64_t cols_;
