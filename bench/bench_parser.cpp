@@ -90,17 +90,24 @@ std::string long_formula(std::size_t bytes) {
   return f;
 }
 
-void BM_ParseLongFormula(benchmark::State& state) {
-  const std::string f = long_formula(static_cast<std::size_t>(state.range(0)));
+// Parses f once per iteration; false (and the benchmark skipped) when it
+// does not parse.
+bool parse_repeatedly(benchmark::State& state, const std::string& f) {
   const Parser parser;
   for (auto _ : state) {
     auto r = parser.parse(f);
     if (!r.ok()) {
       state.SkipWithError(r.error().display_text().c_str());
-      return;
+      return false;
     }
     benchmark::DoNotOptimize(r);
   }
+  return true;
+}
+
+void BM_ParseLongFormula(benchmark::State& state) {
+  const std::string f = long_formula(static_cast<std::size_t>(state.range(0)));
+  if (!parse_repeatedly(state, f)) return;
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(f.size()));
   state.SetComplexityN(static_cast<std::int64_t>(f.size()));
 }
@@ -121,15 +128,7 @@ std::string chain_formula(std::int64_t count, const char* separator, bool monomi
 
 void parse_chain(benchmark::State& state, const char* separator, bool monomials) {
   const std::string f = chain_formula(state.range(0), separator, monomials);
-  const Parser parser;
-  for (auto _ : state) {
-    auto r = parser.parse(f);
-    if (!r.ok()) {
-      state.SkipWithError(r.error().display_text().c_str());
-      return;
-    }
-    benchmark::DoNotOptimize(r);
-  }
+  if (!parse_repeatedly(state, f)) return;
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

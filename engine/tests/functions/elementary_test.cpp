@@ -6,6 +6,7 @@
 #include "functions/elementary/sqrt.hpp"
 #include "functions/elementary/trig_angles.hpp"
 #include "functions/evaluators.hpp"
+#include "functions/expression_builders.hpp"
 #include "functions/expression_printer.hpp"
 
 namespace quorvane {
@@ -14,8 +15,7 @@ namespace {
 namespace ev = evaluators;
 using E = Expression;
 
-E call(const char* name, E arg) { return E::function(name, {std::move(arg)}); }
-E big(const char* decimal) { return E::big_integer(mpz_class(decimal)); }
+using namespace test_builders;
 E product(E a, E b) { return E::mul({std::move(a), std::move(b)}); }
 
 TEST(ElementaryEvaluators, ExactValuesAndUnevaluatedForms) {

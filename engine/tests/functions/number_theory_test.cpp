@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "functions/evaluators.hpp"
+#include "functions/expression_builders.hpp"
 #include "functions/expression_printer.hpp"
 #include "functions/number_theory_eval/primality.hpp"
 #include "functions/number_theory_eval/root_and_magnitude.hpp"
@@ -11,9 +12,7 @@ namespace {
 namespace ev = evaluators;
 using E = Expression;
 
-E call(const char* name, E arg) { return E::function(name, {std::move(arg)}); }
-E call2(const char* name, E a, E b) { return E::function(name, {std::move(a), std::move(b)}); }
-E big(const char* decimal) { return E::big_integer(mpz_class(decimal)); }
+using namespace test_builders;
 
 TEST(NumberTheoryEvaluators, Primality) {
   const struct {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "functions/evaluators.hpp"
+#include "functions/expression_builders.hpp"
 #include "functions/expression_printer.hpp"
 #include "functions/numeric/bessel_kernels.hpp"
 #include "functions/numeric/gamma_kernels.hpp"
@@ -15,9 +16,7 @@ namespace {
 namespace ev = evaluators;
 using E = Expression;
 
-E call(const char* name, E arg) { return E::function(name, {std::move(arg)}); }
-E call2(const char* name, E a, E b) { return E::function(name, {std::move(a), std::move(b)}); }
-E big(const char* decimal) { return E::big_integer(mpz_class(decimal)); }
+using namespace test_builders;
 E pi_power_over(std::int64_t n, std::int64_t d) {
   return E::mul({E::pow(E::pi(), E::integer(n)), E::pow(E::integer(d), E::integer(-1))});
 }
