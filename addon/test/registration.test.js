@@ -11,18 +11,22 @@ test('free functions come in registration order, hand-written before generated',
 });
 
 test('generated names not registered by hand follow in their registration order', () => {
-  const order = ['expand', 'factor', 'isOne', 'clearCaches', 'simplifyAbs', 'lanczosGamma', 'simplifySqrt',
-    'betaNumerical', 'zetaNumerical', 'buildExprList', 'factorialWithN', 'digammaNumerical', 'evaluateRecurrence',
-    'pascalToSnakeCase', 'buildCachedFunction', 'expandHermiteSymbolic', 'expandLaguerreSymbolic',
+  const order = ['expand', 'factor', 'isOne', 'clearCaches', 'simplifyAbs', 'isPolynomial', 'lanczosGamma',
+    'simplifySqrt', 'betaNumerical', 'polynomialDiv', 'polynomialGcd', 'polynomialQuo', 'polynomialRem',
+    'univariateGcd', 'zetaNumerical', 'buildExprList', 'factorialWithN', 'digammaNumerical', 'polynomialDegree',
+    'evaluateRecurrence', 'pascalToSnakeCase', 'buildCachedFunction', 'polynomialEvaluateAt',
+    'polynomialInterpolate', 'univariateGcdModular', 'expandHermiteSymbolic', 'expandLaguerreSymbolic',
     'expandLegendreSymbolic', 'getCachedFunctionName', 'resolveSpecialFunction', 'resolveWolframFunction',
-    'resolveStandardFunction', 'expandChebyshevFirstSymbolic', 'expandChebyshevSecondSymbolic'];
+    'resolveStandardFunction', 'isPolynomialWithExprVar', 'polynomialGcdWithABVar', 'expandChebyshevFirstSymbolic',
+    'expandChebyshevSecondSymbolic', 'polynomialDivWithDividendDivisorVar', 'polynomialQuoWithDividendDivisorVar',
+    'polynomialRemWithDividendDivisorVar'];
   const keys = Object.keys(q);
   assert.deepEqual(keys.filter((k) => order.includes(k)), order);
   assert.ok(keys.indexOf('polygamma') < keys.indexOf('expand'));
 });
 
 test('the classes are on the exports', () => {
-  for (const name of ['Expression', 'Symbol', 'SymbolType', 'Commutativity', 'MathConstant', 'RelationType']) {
+  for (const name of ['Expression', 'Symbol', 'SymbolType', 'Commutativity', 'MathConstant', 'RelationType', 'ExpressionClass']) {
     assert.equal(typeof q[name], 'function', name);
   }
 });

@@ -6,6 +6,7 @@
 #include "conversions/function_property_wrappers.hpp"
 #include "conversions/js_expression.hpp"
 #include "conversions/js_symbol.hpp"
+#include "conversions/polynomial_wrappers.hpp"
 #include "conversions/value_wrappers.hpp"
 #include "conversions/variable_bindings.hpp"
 #include "core/evaluation/eval_context.hpp"
@@ -13,6 +14,9 @@
 #include "core/evaluation/method_call.hpp"
 #include "core/evaluation/substitution.hpp"
 #include "core/gcd.hpp"
+#include "core/polynomial/classification.hpp"
+#include "core/polynomial/properties.hpp"
+#include "core/polynomial/symbolic_division.hpp"
 #include "core/matrix_methods.hpp"
 #include "formatter/solver_latex.hpp"
 #include "functions/registry/function_lookup.hpp"
@@ -23,6 +27,7 @@
 #include "operations/expression_queries.hpp"
 #include "operations/matrix_members.hpp"
 #include "operations/output_members.hpp"
+#include "operations/polynomial_members.hpp"
 #include "operations/rewriting_members.hpp"
 #include "runtime/declare.hpp"
 #include "simplify/advanced/advanced_simplify.hpp"
@@ -49,6 +54,7 @@ namespace r = rewriting_members;
 namespace c = complex_members;
 namespace ev = evaluation_members;
 namespace m = matrix_members;
+namespace pm = polynomial_members;
 namespace engine = quorvane;
 using quorvane::MathConstant;
 using W = JsExpression;
@@ -64,7 +70,10 @@ const ClassRegistration registration{W::info, {
     method<W, &engine::complex_argument>("arg"),
     method<W, &q::as_pow>("asPow"),
     method<W, &q::as_symbol>("asSymbol"),
+    method<W, &engine::classify>("classify"),
     method<W, &q::clone_value>("cloneValue"),
+    method<W, &pm::cofactors>("cofactors"),
+    method<W, &pm::cofactors>("cofactorsWithOther"),
     method<W, &engine::collect>("collect"),
     method<W, &engine::collect_terms>("collectTerms"),
     method<W, &engine::collect_terms>("combineLikeTerms"),
@@ -78,9 +87,12 @@ const ClassRegistration registration{W::info, {
     method<W, &engine::complex_subtract>("complexSubtract"),
     method<W, &engine::complex_conjugate>("conjugate"),
     method<W, &q::contains_variable>("containsVariable"),
+    method<W, &engine::content>("content"),
     method<W, &q::count_variable_occurrences>("countVariableOccurrences"),
+    method<W, &pm::degree>("degree"),
     method<W, &r::detect_advanced_zero_patterns>("detectAdvancedZeroPatterns"),
     method<W, &engine::detect_zero_patterns>("detectZeroPatterns"),
+    method<W, &pm::div_polynomial>("divPolynomial"),
     method<W, &q::equals>("equals"),
     method<W, &ev::eval_numeric>("evalNumeric"),
     method<W, &engine::evaluate>("evaluate"),
@@ -108,13 +120,17 @@ const ClassRegistration registration{W::info, {
     method<W, &r::is_algebraic_zero>("isAlgebraicZero"),
     method<W, &engine::is_constant>("isConstant"),
     method<W, &q::is_diagonal>("isDiagonal"),
+    method<W, &pm::is_differentiable>("isDifferentiable"),
+    method<W, &pm::is_divisible_by>("isDivisibleBy"),
     method<W, &q::is_function>("isFunction"),
     method<W, &q::is_identity_matrix>("isIdentityMatrix"),
     method<W, &q::is_imaginary>("isImaginary"),
+    method<W, &engine::is_intpoly_compatible>("isIntpolyCompatible"),
     method<W, &q::is_matrix>("isMatrix"),
     method<W, &q::is_negative_number>("isNegativeNumber"),
     method<W, &q::is_one>("isOne"),
     method<W, &q::is_one_fast>("isOneFast"),
+    method<W, &engine::is_polynomial_impl>("isPolynomial"),
     method<W, &q::is_positive_number>("isPositiveNumber"),
     method<W, &q::is_pure_imaginary>("isPureImaginary"),
     method<W, &q::is_real>("isReal"),
@@ -126,6 +142,7 @@ const ClassRegistration registration{W::info, {
     method<W, &q::is_zero_matrix>("isZeroMatrix"),
     method<W, &engine::lcm>("lcm"),
     method<W, &engine::lcm>("lcmWithOther"),
+    method<W, &engine::compute_leading_coefficient_impl>("leadingCoefficient"),
     method<W, &m::matrix_add>("matrixAdd"),
     method<W, &m::matrix_determinant>("matrixDeterminant"),
     method<W, &q::matrix_dimensions>("matrixDimensions"),
@@ -138,14 +155,32 @@ const ClassRegistration registration{W::info, {
     method<W, &m::matrix_transpose>("matrixTranspose"),
     method<W, &engine::multiply_rationals>("multiplyRationals"),
     method<W, &engine::negate>("negate"),
+    method<W, &engine::poly_div>("polyDiv"),
+    method<W, &pm::poly_quo>("polyQuo"),
+    method<W, &pm::poly_rem>("polyRem"),
+    method<W, &engine::polynomial_cofactors>("polynomialCofactors"),
+    method<W, &engine::polynomial_content>("polynomialContent"),
+    method<W, &engine::polynomial_degree>("polynomialDegree"),
+    method<W, &engine::polynomial_discriminant>("polynomialDiscriminant"),
+    method<W, &pm::polynomial_divide>("polynomialDivide"),
+    method<W, &engine::polynomial_gcd>("polynomialGcd"),
+    method<W, &engine::polynomial_lcm>("polynomialLcm"),
+    method<W, &engine::polynomial_leading_coefficient>("polynomialLeadingCoefficient"),
+    method<W, &engine::polynomial_primitive_part>("polynomialPrimitivePart"),
+    method<W, &pm::polynomial_remainder>("polynomialRemainder"),
+    method<W, &engine::polynomial_resultant>("polynomialResultant"),
+    method<W, &engine::polynomial_variables>("polynomialVariables"),
+    method<W, &engine::primitive_part>("primitivePart"),
+    method<W, &pm::quo_polynomial>("quoPolynomial"),
     method<W, &q::clone_value>("rationalize"),
     method<W, &c::real>("real"),
+    method<W, &pm::rem_polynomial>("remPolynomial"),
     method<W, &r::separate_constants>("separateConstants"),
     method<W, &q::simplify>("simplify"),
     method<W, &r::simplify_complex_rational>("simplifyComplexRational"),
-    method<W, &m::simplify_matrix>("simplifyMatrix"),
     method<W, &engine::simplify_factorial>("simplifyFactorial"),
     method<W, &engine::simplify_logarithms>("simplifyLogarithms"),
+    method<W, &m::simplify_matrix>("simplifyMatrix"),
     method<W, &engine::simplify_rational>("simplifyRational"),
     method<W, &engine::simplify_special_functions>("simplifySpecialFunctions"),
     method<W, &r::simplify_to_zero>("simplifyToZero"),
@@ -160,6 +195,7 @@ const ClassRegistration registration{W::info, {
     method<W, &r::to_rational_form>("toRationalForm"),
     method<W, &o::to_simple_with_depth>("toSimpleWithDepth"),
     method<W, &o::to_wolfram_with_depth>("toWolframWithDepth"),
+    method<W, &engine::total_degree>("totalDegree"),
     method<W, &engine::transpose>("transpose"),
     static_method<&f::add>("add"),
     static_method<&f::anticommutator>("anticommutator"),

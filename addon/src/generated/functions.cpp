@@ -4,7 +4,13 @@
 #include <cstdint>
 
 #include "conversions/function_property_wrappers.hpp"
+#include "algebra/gcd.hpp"
+#include "algebra/polynomial_division.hpp"
+#include "calculus/integrals/polynomial_tests.hpp"
 #include "conversions/js_expression.hpp"
+#include "conversions/js_symbol.hpp"
+#include "core/polynomial/dispatch.hpp"
+#include "operations/polynomial_members.hpp"
 #include "functions/evaluators.hpp"
 #include "functions/number_theory_eval/root_and_magnitude.hpp"
 #include "functions/numeric/gamma_kernels.hpp"
@@ -19,6 +25,7 @@ namespace {
 
 namespace ev = quorvane::evaluators;
 namespace nm = quorvane::numeric;
+namespace pm = polynomial_members;
 using quorvane::Expression;
 using Degree = Count<ev::kMaxOrthogonalDegree>;
 
@@ -91,16 +98,26 @@ const ExportRegistration generated[] = {
     {"polygamma", "polygamma", &function<&polygamma>},
     {"clearCaches", "clear_caches", &function<&clear_caches>},
     {"simplifyAbs", "simplify_abs", &function<&ev::simplify_abs>},
+    {"isPolynomial", "is_polynomial", &function<&pm::is_polynomial>},
     {"lanczosGamma", "lanczos_gamma", &function<&nm::lanczos_gamma>},
     {"simplifySqrt", "simplify_sqrt", &function<&ev::simplify_sqrt>},
     {"betaNumerical", "beta_numerical", &function<&nm::beta_numerical>},
+    {"polynomialDiv", "polynomial_div", &function<&quorvane::dispatch::polynomial_div>},
+    {"polynomialGcd", "polynomial_gcd", &function<&quorvane::polynomial_gcd>},
+    {"polynomialQuo", "polynomial_quo", &function<&pm::polynomial_quo>},
+    {"polynomialRem", "polynomial_rem", &function<&pm::polynomial_rem>},
+    {"univariateGcd", "univariate_gcd", &function<&quorvane::univariate_gcd>},
     {"zetaNumerical", "zeta_numerical", &function<&nm::zeta_numerical>},
     {"buildExprList", "build_expr_list", &function<&quorvane::build_expr_list>},
     {"factorialWithN", "factorial_with_n", &function<&nm::factorial_with_n>},
     {"digammaNumerical", "digamma_numerical", &function<&nm::digamma_numerical>},
+    {"polynomialDegree", "polynomial_degree", &function<&quorvane::helpers::polynomial_degree>},
     {"evaluateRecurrence", "evaluate_recurrence", &function<&evaluate_recurrence>},
     {"pascalToSnakeCase", "pascal_to_snake_case", &function<&pascal_to_snake_case>},
     {"buildCachedFunction", "build_cached_function", &function<&build_cached_function>},
+    {"polynomialEvaluateAt", "polynomial_evaluate_at", &function<&pm::polynomial_evaluate_at>},
+    {"polynomialInterpolate", "polynomial_interpolate", &function<&pm::polynomial_interpolate>},
+    {"univariateGcdModular", "univariate_gcd_modular", &function<&quorvane::univariate_gcd_modular>},
     {"expandHermiteSymbolic", "expand_hermite_symbolic", &function<&expand_symbolic<&ev::expand_hermite_symbolic>>},
     {"expandLaguerreSymbolic", "expand_laguerre_symbolic", &function<&expand_symbolic<&ev::expand_laguerre_symbolic>>},
     {"expandLegendreSymbolic", "expand_legendre_symbolic", &function<&expand_symbolic<&ev::expand_legendre_symbolic>>},
@@ -109,10 +126,18 @@ const ExportRegistration generated[] = {
     {"resolveWolframFunction", "resolve_wolfram_function", &function<&resolve<&quorvane::resolve_wolfram_function>>},
     {"resolveStandardFunction", "resolve_standard_function",
      &function<&resolve<&quorvane::resolve_standard_function>>},
+    {"isPolynomialWithExprVar", "is_polynomial_with_expr_var", &function<&quorvane::helpers::is_polynomial>},
+    {"polynomialGcdWithABVar", "polynomial_gcd_with_a_b_var", &function<&quorvane::dispatch::polynomial_gcd>},
     {"expandChebyshevFirstSymbolic", "expand_chebyshev_first_symbolic",
      &function<&expand_symbolic<&ev::expand_chebyshev_first_symbolic>>},
     {"expandChebyshevSecondSymbolic", "expand_chebyshev_second_symbolic",
      &function<&expand_symbolic<&ev::expand_chebyshev_second_symbolic>>},
+    {"polynomialDivWithDividendDivisorVar", "polynomial_div_with_dividend_divisor_var",
+     &function<&quorvane::polynomial_division::polynomial_div>},
+    {"polynomialQuoWithDividendDivisorVar", "polynomial_quo_with_dividend_divisor_var",
+     &function<&pm::polynomial_quo_with_dividend_divisor_var>},
+    {"polynomialRemWithDividendDivisorVar", "polynomial_rem_with_dividend_divisor_var",
+     &function<&quorvane::polynomial_division::polynomial_rem>},
 };
 
 }  // namespace

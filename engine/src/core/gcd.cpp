@@ -1,6 +1,9 @@
 #include "core/gcd.hpp"
 
-#include "core/polynomial/poly.hpp"
+#include <algorithm>
+
+#include "core/polynomial/big_poly.hpp"
+#include "core/polynomial/poly_division.hpp"
 #include "core/polynomial/primitive_gcd.hpp"
 #include "core/zero_one.hpp"
 
@@ -16,21 +19,61 @@ Expression integer_gcd(const Expression& a, const Expression& b) {
   return Expression::big_integer(::gcd(a.number().to_mpz(), b.number().to_mpz()));
 }
 
-Expression polynomial_gcd(const Expression& a, const Expression& b) {
-  const std::vector<Symbol> variables = a.find_variables();
-  if (variables.size() != 1) return Expression::integer(1);
-  const Symbol& x = variables[0];
-  if (!is_int_polynomial(a, x) || !is_int_polynomial(b, x)) return Expression::integer(1);
-  auto pa = IntPoly::try_from_expression(a, x);
-  auto pb = IntPoly::try_from_expression(b, x);
-  if (!pa || !pb) return Expression::integer(1);
-  auto g = primitive_gcd(*pa, *pb);
-  return g ? g->to_expression(x) : Expression::integer(1);
+bool fits_int64(const std::vector<mpz_class>& p) {
+  return std::all_of(p.begin(), p.end(), [](const mpz_class& c) { return c.fits_slong_p(); });
+}
+
+// The primitive gcd with a positive leading coefficient: the dense 64-bit
+// kernel when the coefficients allow it, else the remainder sequence over
+// big integers.
+std::optional<std::vector<mpz_class>> primitive_part_gcd(const std::vector<mpz_class>& a,
+                                                          const std::vector<mpz_class>& b) {
+  if (fits_int64(a) && fits_int64(b)) {
+    IntPoly pa, pb;
+    for (const auto& c : a) pa.coeffs.push_back(c.get_si());
+    for (const auto& c : b) pb.coeffs.push_back(c.get_si());
+    if (auto g = poly_gcd(pa, pb)) return std::vector<mpz_class>(g->coeffs.begin(), g->coeffs.end());
+  }
+  return primitive_gcd(a, b);
+}
+
+bool has_fraction(const BigRationalCoeffs& p) {
+  return std::any_of(p.begin(), p.end(), [](const mpq_class& c) { return c.get_den() != 1; });
+}
+
+struct PolynomialPair {
+  Symbol x;
+  BigRationalCoeffs a, b;
+};
+
+// Both operands as polynomials in their one common variable (any symbol
+// when they have none).
+Result<PolynomialPair, GcdRefusal> read_pair(const Expression& a, const Expression& b) {
+  const std::vector<Symbol> variables = common_variables(a, b);
+  if (variables.size() > 1) return GcdRefusal{};
+  const Symbol x = variables.empty() ? Symbol("x") : variables[0];
+  BigPolyRead ra = read_big_poly(a, x);
+  BigPolyRead rb = read_big_poly(b, x);
+  for (const BigPolyRead* r : {&ra, &rb}) {
+    if (r->status == BigPolyRead::Status::NotPolynomial) return GcdRefusal{};
+  }
+  for (const BigPolyRead* r : {&ra, &rb}) {
+    if (r->status == BigPolyRead::Status::OverBound) return GcdRefusal{r->bound};
+  }
+  return PolynomialPair{x, std::move(ra.coeffs), std::move(rb.coeffs)};
 }
 
 }  // namespace
 
-Expression gcd(const Expression& a, const Expression& b) {
+std::vector<Symbol> common_variables(const Expression& a, const Expression& b) {
+  std::vector<Symbol> out = a.find_variables();
+  for (const Symbol& s : b.find_variables())
+    if (std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
+  std::sort(out.begin(), out.end(), symbol_order);
+  return out;
+}
+
+Result<Expression, GcdRefusal> checked_gcd(const Expression& a, const Expression& b) {
   if (a == b) return a;
   if (is_zero(a)) return b;
   if (is_zero(b)) return a;
@@ -38,7 +81,33 @@ Expression gcd(const Expression& a, const Expression& b) {
     if (is_whole(a) && is_whole(b)) return integer_gcd(a, b);
     return Expression::integer(1);
   }
-  return polynomial_gcd(a, b);
+  auto pair = read_pair(a, b);
+  if (!pair) return std::move(pair).error();
+  const PolynomialPair& p = pair.value();
+  if (p.a.empty()) return b;
+  if (p.b.empty()) return a;
+  const ContentAndPrimitive ca = content_and_primitive(p.a);
+  const ContentAndPrimitive cb = content_and_primitive(p.b);
+  auto g = primitive_part_gcd(ca.primitive, cb.primitive);
+  if (!g) return GcdRefusal{"coefficients above " + std::to_string(kMaxGcdCoefficientBits) + " bits"};
+  mpz_class content = 1;
+  if (!has_fraction(p.a) && !has_fraction(p.b)) content = ::gcd(ca.content.get_num(), cb.content.get_num());
+  BigRationalCoeffs result(g->size());
+  for (std::size_t i = 0; i < g->size(); ++i) result[i] = content * (*g)[i];
+  return big_poly_to_expression(result, p.x);
+}
+
+Expression gcd(const Expression& a, const Expression& b) {
+  auto g = checked_gcd(a, b);
+  return g ? std::move(g).value() : Expression::integer(1);
+}
+
+std::optional<Expression> exact_quotient(const Expression& a, const Expression& d) {
+  auto pair = read_pair(a, d);
+  if (!pair) return std::nullopt;
+  auto q = big_poly_exact_quotient(pair.value().a, pair.value().b);
+  if (!q) return std::nullopt;
+  return big_poly_to_expression(*q, pair.value().x);
 }
 
 }  // namespace quorvane

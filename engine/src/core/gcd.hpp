@@ -1,11 +1,39 @@
 #pragma once
+// The greatest common divisor of two expressions over the integers, and
+// the exact quotient that gives cofactors.
+#include <optional>
+#include <string>
+
 #include "core/expression.hpp"
+#include "core/result.hpp"
 
 namespace quorvane {
 
-// The greatest common divisor of two expressions: the exact gcd of two
-// integers (Integer or BigInteger), the primitive gcd of two integer polynomials in the one variable
-// of a, and Integer 1 whenever neither applies. Never fails.
+// Why checked_gcd has no gcd: the operands are not polynomials in at most
+// one common variable (bound empty), or a size bound refused the work
+// (bound names it).
+struct GcdRefusal {
+  std::string bound;
+};
+
+// The gcd over the integers: equal operands give the first; a zero operand
+// gives the other; two integers their non-negative gcd; two other numbers
+// (rationals, floats) 1. Polynomials in one variable, taken from either
+// operand, with integer, big-integer or rational coefficients (products and
+// powers multiplied out) give content · primitive gcd with a positive
+// leading coefficient, where the content is the gcd of the integer
+// contents, and 1 when either operand has a non-integer coefficient (the
+// gcd over the rationals, made primitive).
+Result<Expression, GcdRefusal> checked_gcd(const Expression& a, const Expression& b);
+
+// checked_gcd, with Integer 1 where it has none. Never fails.
 Expression gcd(const Expression& a, const Expression& b);
+
+// q with a = q·d exactly, where a and d are polynomials over the rationals
+// in at most one common variable; none otherwise (d zero included).
+std::optional<Expression> exact_quotient(const Expression& a, const Expression& d);
+
+// The variables of a and b together, in one fixed order (name, then type).
+std::vector<Symbol> common_variables(const Expression& a, const Expression& b);
 
 }  // namespace quorvane

@@ -56,6 +56,13 @@ class Symbol {
   SymbolType type_;
 };
 
+// One fixed order of symbols: by name, then by type. Lists gathered in hash
+// sets are sorted by it so that they do not depend on the hash seed.
+inline bool symbol_order(const Symbol& a, const Symbol& b) noexcept {
+  if (a.name() != b.name()) return a.name() < b.name();
+  return a.symbol_type() < b.symbol_type();
+}
+
 struct SymbolHash {
   std::size_t operator()(const Symbol& s) const noexcept { return static_cast<std::size_t>(s.hash()); }
 };

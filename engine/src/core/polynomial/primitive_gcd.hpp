@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "core/polynomial/coefficient_ops.hpp"
 #include "core/polynomial/poly.hpp"
 
 namespace quorvane {
@@ -12,7 +13,8 @@ namespace quorvane {
 // a coefficient passes kMaxGcdCoefficientBits). None when a polynomial is
 // zero, the work is refused, or the result does not fit 64 bits.
 std::optional<IntPoly> primitive_gcd(const IntPoly& a, const IntPoly& b);
-
-inline constexpr std::size_t kMaxGcdCoefficientBits = 2048;
+// The same over arbitrary-precision coefficients (constant first, no
+// trailing zero, neither zero).
+std::optional<std::vector<mpz_class>> primitive_gcd(std::vector<mpz_class> a, std::vector<mpz_class> b);
 
 }  // namespace quorvane

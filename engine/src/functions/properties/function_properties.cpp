@@ -1,13 +1,8 @@
 #include "functions/properties/function_properties.hpp"
 
-namespace quorvane {
+#include "core/overloaded.hpp"
 
-namespace {
-template <class... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
-};
-}  // namespace
+namespace quorvane {
 
 bool FunctionProperties::has_derivative() const noexcept {
   return std::visit(Overloaded{

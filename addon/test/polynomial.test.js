@@ -1,0 +1,102 @@
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { q, E, int, throwsWith } = require('./helpers');
+
+const x = new q.Symbol('x');
+
+const p = (text) => q.parse(text);
+const same = (actual, expected, label) => assert.ok(actual.equals(expected), `${label}: ${actual.format()}`);
+const sameList = (actual, expected, label) => {
+  assert.equal(actual.length, expected.length, label);
+  actual.forEach((e, i) => same(e, expected[i], `${label}[${i}]`));
+};
+const undef = E.undefined();
+
+test('the gcd entry points: content kept by the general ones, primitive by the variable ones', () => {
+  same(p('6*x^2 - 6').gcd(p('4*x - 4')), p('2*x - 2'), 'gcd');
+  same(p('6').polynomialGcd(p('2*x + 4')), int(2), 'polynomialGcd method');
+  same(q.polynomialGcd(p('x*(x + 1)'), p('x')), p('x'), 'polynomialGcd');
+  same(q.univariateGcd(p('2*x^2 - 2'), p('4*x - 4'), x), p('x - 1'), 'univariateGcd');
+  same(q.polynomialGcdWithABVar(p('6*x + 6'), p('4*x + 4'), x), p('x + 1'), 'polynomialGcdWithABVar');
+  same(q.polynomialGcdWithABVar(int(0), int(0), x), int(0), 'polynomialGcdWithABVar of zeros');
+  same(q.polynomialGcd(int(0), int(0)), int(0), 'polynomialGcd of zeros');
+  for (const f of [() => q.univariateGcd(int(0), int(0), x), () => q.univariateGcdModular(int(0), int(0), x)]) {
+    throwsWith(f, 'GenericFailure', 'GcdComputationFailed { reason: "DivisionByZero" }');
+  }
+  throwsWith(() => q.polynomialGcd(p('x^1001 + x'), p('x^2 + x')), 'GenericFailure',
+    'GcdComputationFailed { reason: "degree above 1000" }');
+  assert.equal(q.polynomialGcd(p('-9223372036854775807 - 1'), int(0)).format(), '9223372036854775808');
+});
+
+test('cofactor triples multiply back to the operands', () => {
+  sameList(int(6).cofactors(int(4)), [int(2), int(3), int(2)], 'cofactors');
+  sameList(int(6).cofactorsWithOther(int(4)), [int(2), int(3), int(2)], 'cofactorsWithOther');
+  sameList(int(6).polynomialCofactors(int(4)), [int(2), int(3), int(2)], 'polynomialCofactors');
+  sameList(int(0).polynomialCofactors(p('x')), [p('x'), int(0), int(1)], 'polynomialCofactors 0 x');
+  sameList(q.univariateGcdModular(p('x^2 - 1'), p('x - 1'), x), [p('x - 1'), p('x + 1'), int(1)], 'modular');
+  sameList(q.univariateGcdModular(p('sin(x)'), p('sin(x)'), x), [p('sin(x)'), int(1), int(1)], 'modular sin');
+  same(p('2*x').polynomialLcm(int(4)), p('4*x'), 'polynomialLcm');
+  assert.equal(p('2^62').polynomialLcm(int(3)).format(), '13835058055282163712');
+});
+
+test('the three division families report failure each in its own way', () => {
+  sameList(q.polynomialDiv(p('x^2 - 1'), p('x - 1'), x), [p('x + 1'), int(0)], 'polynomialDiv');
+  sameList(q.polynomialDiv(p('x^2 + 1'), int(0), x), [undef, undef], 'polynomialDiv by 0');
+  same(q.polynomialQuo(p('x^2 + 1'), int(0), x), undef, 'polynomialQuo by 0');
+  for (const f of ['polynomialDivWithDividendDivisorVar', 'polynomialQuoWithDividendDivisorVar',
+    'polynomialRemWithDividendDivisorVar']) {
+    throwsWith(() => q[f](p('x'), int(0), x), 'GenericFailure', 'DivisionByZero');
+  }
+  sameList(p('x^2 + 1').divPolynomial(int(0), x), [undef, undef], 'divPolynomial');
+  same(p('x^2 + 1').remPolynomial(int(0), x), undef, 'remPolynomial');
+  sameList(p('x^2 - y^2').polyDiv(p('x - y'), x), [p('x + y'), int(0)], 'polyDiv');
+  same(p('x^2 - y^2').polyQuo(p('x - y'), x), p('x + y'), 'polyQuo');
+  assert.equal(p('x^2 - y^2').isDivisibleBy(p('x - y'), x), true);
+  assert.equal(p('x^2 + 1').isDivisibleBy(p('sin(x)'), x), false);
+  throwsWith(() => p('x^2 + 1').polyRem(int(0), x), 'GenericFailure', 'DivisionByZero');
+  throwsWith(() => p('x').polyDiv(p('x'), 'x'), 'InvalidArg', 'Failed to recover `JsSymbol` type from napi value');
+  throwsWith(() => p('x').isDivisibleBy(1, x), 'InvalidArg', 'Failed to recover `JsExpression` type from napi value');
+  sameList(int(6).polynomialDivide(int(3)), [int(2), int(0)], 'polynomialDivide');
+  same(int(0).polynomialDivide(int(0))[0], E.mul([int(0), E.pow(int(0), int(-1))]), '0 / 0');
+  same(p('x').polynomialRemainder(p('x + 1')), int(0), 'polynomialRemainder');
+});
+
+test('classification, degree, leading coefficient and content', () => {
+  assert.ok(p('x^2 + 1').classify().equals(p('3*x^2').classify()));
+  assert.ok(!p('x^2 + 1').classify().equals(p('y^2').classify()));
+  assert.ok(p('x^2 + 1').classify().cloneValue().equals(p('x^2 + 1').classify()));
+  assert.ok(int(5).classify().equals(int(7).classify()));
+  assert.equal(p('x^2 + x').degree(x), 2);
+  assert.equal(p('sin(x)').degree(x), null);
+  assert.equal(p('x^2*y + x').totalDegree(), 3);
+  assert.equal(p('x^y').totalDegree(), null);
+  assert.equal(p('x + y').polynomialDegree(x), null);
+  assert.equal(q.polynomialDegree(p('x^3 + x'), x), 3);
+  same(p('3*y*x^2').polynomialLeadingCoefficient(x), p('3*y'), 'polynomialLeadingCoefficient');
+  same(p('y*x^2 + 1').leadingCoefficient(x), p('y'), 'leadingCoefficient');
+  same(p('6*x^2 + 4*x + 2').content(), int(2), 'content');
+  same(p('4*x + 6').polynomialContent(), int(2), 'polynomialContent');
+  assert.deepEqual(p('sin(x) + y').polynomialVariables().map((s) => s.name()), ['y']);
+  assert.deepEqual(p('z*y + x').polynomialVariables().map((s) => s.name()), ['x', 'y', 'z']);
+  assert.equal(p('abs(x) + 1').isDifferentiable(x), false);
+  assert.equal(p('x^2 + 2.5').isPolynomial(), true);
+  assert.equal(p('x*y').isIntpolyCompatible(), false);
+  assert.equal(q.isPolynomial(p('y^2'), x), true);
+  assert.equal(q.isPolynomialWithExprVar(p('sin(x)'), x), false);
+  assert.equal(p('x').polynomialDiscriminant(x).format(), E.function('discriminant', [p('x'), p('x')]).format());
+  throwsWith(() => p('x').polynomialResultant(x, p('x')), 'InvalidArg', 'Failed to recover `JsExpression` type from napi value');
+});
+
+test('evaluation substitutes inside calls; interpolation refuses points below 2', () => {
+  same(q.polynomialEvaluateAt(p('x^2 + 1'), x, 3), int(10), 'evaluate');
+  same(q.polynomialEvaluateAt(p('sin(x) + x'), x, 0), int(0), 'evaluate inside sin');
+  same(q.polynomialInterpolate(int(7), 10, x), p('x - 3'), 'base 10');
+  same(q.polynomialInterpolate(int(6), 2, x), p('x^2 + x'), 'base 2');
+  same(q.polynomialInterpolate(int(-7), 10, x), int(-7), 'negative');
+  for (const point of [1, 0, -3]) {
+    throwsWith(() => q.polynomialInterpolate(int(7), point, x), 'InvalidArg',
+      `polynomialInterpolate needs a point of at least 2, got ${point}`);
+  }
+  throwsWith(() => q.polynomialInterpolate(int(7), 'ten', x), 'NumberExpected', /number/i);
+});

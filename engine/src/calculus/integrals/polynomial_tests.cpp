@@ -1,0 +1,55 @@
+#include "calculus/integrals/polynomial_tests.hpp"
+
+#include <algorithm>
+
+#include "algebra/polynomial_division.hpp"
+#include "core/deep_walk.hpp"
+
+namespace quorvane {
+
+namespace {
+
+bool natural_exponent(const Expression& e) { return e.exponent().is_integer() && e.exponent().integer_value() >= 0; }
+
+bool strategy_walk(const Expression& e) {
+  switch (e.kind()) {
+    case ExprKind::Number:
+    case ExprKind::Symbol:
+    case ExprKind::Constant: return true;
+    case ExprKind::Add:
+    case ExprKind::Mul: return std::all_of(e.operands().begin(), e.operands().end(), strategy_walk);
+    case ExprKind::Pow: return natural_exponent(e) && strategy_walk(e.base());
+    default: return false;
+  }
+}
+
+bool helpers_walk(const Expression& e, const Symbol& x) {
+  switch (e.kind()) {
+    case ExprKind::Number:
+    case ExprKind::Symbol: return true;
+    case ExprKind::Add:
+    case ExprKind::Mul:
+      return std::all_of(e.operands().begin(), e.operands().end(),
+                         [&](const Expression& c) { return helpers_walk(c, x); });
+    case ExprKind::Pow:
+      if (e.base().is_symbol() && !e.base().is_symbol(x)) return true;
+      return natural_exponent(e) && helpers_walk(e.base(), x);
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool strategy::is_polynomial(const Expression& e) {
+  return walk_on_fitting_stack(e, [&] { return strategy_walk(e); });
+}
+
+bool helpers::is_polynomial(const Expression& e, const Symbol& x) {
+  return walk_on_fitting_stack(e, [&] { return helpers_walk(e, x); });
+}
+
+std::int64_t helpers::polynomial_degree(const Expression& e, const Symbol& x) {
+  return polynomial_division::polynomial_degree_in_var(e, x);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace quorvane {
+
+// A visitor made of lambdas, one per alternative of a variant.
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,45 @@
+#pragma once
+// Dense polynomials in one variable with arbitrary-precision rational
+// coefficients: the exact form in which the general gcd, cofactors and
+// least common multiples of expressions are computed. Products and integer
+// powers of polynomials are multiplied out while reading, within the
+// degree bound of the dense polynomials and the coefficient bound of the
+// gcd.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gmpxx.h>
+
+#include "core/expression.hpp"
+
+namespace quorvane {
+
+using BigRationalCoeffs = std::vector<mpq_class>;  // constant first, no trailing zero
+
+struct BigPolyRead {
+  enum class Status { Ok, NotPolynomial, OverBound };
+  Status status = Status::NotPolynomial;
+  BigRationalCoeffs coeffs;
+  std::string bound;  // for OverBound: which bound, as a message fragment
+};
+
+// e as a polynomial in x over the rationals: numbers other than floats, x,
+// sums, products and powers with a machine Integer exponent of at least 0.
+// Any other symbol, function or node makes it NotPolynomial.
+BigPolyRead read_big_poly(const Expression& e, const Symbol& x);
+
+Expression big_poly_to_expression(const BigRationalCoeffs& p, const Symbol& x);
+
+// q with a = q·b exactly over the rationals (b not zero); none otherwise.
+std::optional<BigRationalCoeffs> big_poly_exact_quotient(const BigRationalCoeffs& a, const BigRationalCoeffs& b);
+
+// p = content · primitive with an integer primitive part whose content is 1
+// (of the sign p gives it) and a positive rational content; p not zero.
+struct ContentAndPrimitive {
+  mpq_class content;
+  std::vector<mpz_class> primitive;
+};
+ContentAndPrimitive content_and_primitive(const BigRationalCoeffs& p);
+
+}  // namespace quorvane

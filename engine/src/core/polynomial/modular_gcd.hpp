@@ -1,0 +1,21 @@
+#pragma once
+// The fast path of the integer polynomial gcd: images modulo word-size
+// primes, combined by Chinese remaindering and checked by trial division.
+#include <optional>
+
+#include "core/polynomial/poly.hpp"
+
+namespace quorvane {
+
+// The primitive greatest common divisor of two non-zero integer
+// polynomials, with a positive leading coefficient. Primes whose image has
+// a higher degree than another image are unlucky and dropped; a candidate
+// is returned only once it divides both operands exactly, so the result is
+// proven. None when a coefficient is -2^63, the gcd does not fit 64 bits,
+// or kMaxModularGcdPrimes primes did not settle it: the caller then takes
+// the remainder-sequence path.
+std::optional<IntPoly> modular_gcd(const IntPoly& a, const IntPoly& b);
+
+inline constexpr std::size_t kMaxModularGcdPrimes = 64;
+
+}  // namespace quorvane

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "algebra/gcd.hpp"
+#include "core/gcd.hpp"
+#include "core/polynomial/dispatch.hpp"
+#include "core/polynomial/modular_gcd.hpp"
+#include "core/polynomial/poly_division.hpp"
+#include "core/polynomial/primitive_gcd.hpp"
+#include "support.hpp"
+
+using namespace polynomial_test;
+
+namespace {
+
+constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+
+Expression big(const char* digits) { return Expression::big_integer(mpz_class(digits)); }
+
+TEST(GeneralGcd, CarriesTheIntegerContentAndReadsEitherOperand) {
+  struct Case {
+    const char* a;
+    const char* b;
+    const char* gcd;
+  } cases[] = {
+      {"12", "-18", "6"},
+      {"3*x", "9", "3"},
+      {"6*x^2 - 6", "4*x - 4", "2*x - 2"},
+      {"6", "2*x + 4", "2"},
+      {"x*(x + 1)", "x", "x"},
+      {"(x + 1)^2*(x - 3)", "(x + 1)*(x + 5)", "x + 1"},
+      {"x^2 - 1/4", "x - 1/2", "2*x - 1"},
+      {"-x - 1", "x + 1", "x + 1"},
+      {"2*x + 2", "4*x + 4", "2*x + 2"},
+      {"x", "y", "1"},
+      {"x*y", "x", "1"},
+      {"1/2", "1/3", "1"},
+      {"sin(x)", "x", "1"},
+      {"sin(x)", "sin(x)", "sin(x)"},
+      {"0", "x^2 - 1", "x^2 - 1"},
+      {"x^3 + y", "x + y", "1"},
+  };
+  for (const auto& c : cases) {
+    const Expression g = quorvane::gcd(P(c.a), P(c.b));
+    EXPECT_TRUE(same(g, P(c.gcd))) << c.a << " , " << c.b << " gave " << g.fmt_debug();
+  }
+  // Big-integer coefficients and the magnitude of -2^63 are exact.
+  EXPECT_EQ(quorvane::gcd(num(kMin), num(0)), num(kMin));
+  EXPECT_EQ(quorvane::gcd(num(kMin), num(kMin / 2)), big("4611686018427387904"));
+  const Expression huge = big("340282366920938463463374607431768211456");  // 2^128
+  EXPECT_TRUE(same(quorvane::gcd(Expression::mul({huge, P("x + 1")}), Expression::mul({huge, P("x - 1")})), huge));
+}
+
+TEST(GeneralGcd, BoundsRefuseRatherThanGuess) {
+  // A degree past the dense bound gives 1 from gcd and names the bound in
+  // polynomial_gcd.
+  const Expression a = P("x^1001 + x"), b = P("x^2 + x");
+  EXPECT_EQ(quorvane::gcd(a, b), num(1));
+  auto g = polynomial_gcd(a, b);
+  ASSERT_FALSE(g.ok());
+  EXPECT_EQ(g.error().fmt_debug(), "GcdComputationFailed { reason: \"degree above 1000\" }");
+}
+
+TEST(PolynomialGcd, EntryPointsKeepTheirOwnForms) {
+  // polynomial_gcd: short cuts, then the general gcd with content.
+  EXPECT_EQ(polynomial_gcd(num(12), num(-18)).value(), num(6));
+  EXPECT_EQ(polynomial_gcd(num(-4), num(0)).value(), num(4));
+  EXPECT_EQ(polynomial_gcd(num(0), num(0)).value(), num(0));
+  EXPECT_EQ(polynomial_gcd(num(kMin), num(0)).value(), big("9223372036854775808"));
+  EXPECT_TRUE(same(polynomial_gcd(P("6*x^2 + 4*x"), P("9*x")).value(), P("x")));
+  EXPECT_TRUE(same(polynomial_gcd(P("6"), P("2*x + 4")).value(), num(2)));
+
+  // univariate_gcd and the dispatching gcd stay primitive.
+  EXPECT_TRUE(same(univariate_gcd(P("0"), P("-6*x - 4"), x).value(), P("3*x + 2")));
+  EXPECT_TRUE(same(univariate_gcd(P("2*x^2 - 2"), P("4*x - 4"), x).value(), P("x - 1")));
+  EXPECT_EQ(univariate_gcd(num(0), num(0), x).error().fmt_debug(), "GcdComputationFailed { reason: \"DivisionByZero\" }");
+  EXPECT_TRUE(same(dispatch::polynomial_gcd(P("6*x + 6"), P("4*x + 4"), x), P("x + 1")));
+  EXPECT_TRUE(same(dispatch::polynomial_gcd(P("x^2 - 1/4"), P("x - 1/2"), x), P("x - 1/2")));
+  EXPECT_EQ(dispatch::polynomial_gcd(P("y*x + y"), P("x + 1"), x), num(1));
+  EXPECT_EQ(dispatch::polynomial_gcd(num(0), P("sin(x)"), x), P("sin(x)"));
+  EXPECT_EQ(dispatch::polynomial_gcd(num(0), num(0), x), num(0));
+
+  // The Euclidean scheme returns a proven gcd or the general one.
+  EXPECT_EQ(symbolic_gcd_euclidean(num(-4), num(0), x), num(4));
+  EXPECT_TRUE(same(symbolic_gcd_euclidean(P("x^2 - 1"), P("x - 1"), x), P("x - 1")));
+  EXPECT_EQ(symbolic_gcd_euclidean(P("x^3 + y"), P("x + y"), x), num(1));
+}
+
+TEST(Cofactors, TriplesMultiplyBack) {
+  struct Case {
+    const char* a;
+    const char* b;
+    std::array<const char*, 3> triple;
+  } cases[] = {
+      {"6", "4", {"2", "3", "2"}},
+      {"0", "x", {"x", "0", "1"}},
+      {"x^2 - 1", "x - 1", {"x - 1", "x + 1", "1"}},
+      {"x", "y", {"1", "x", "y"}},
+      {"6*x^2 - 6", "4*x - 4", {"2*x - 2", "3*x + 3", "2"}},
+  };
+  for (const auto& c : cases) {
+    const Expression a = P(c.a), b = P(c.b);
+    for (const CofactorTriple& t : {cofactors(a, b), polynomial_cofactors(a, b).value()}) {
+      for (int i = 0; i < 3; ++i) EXPECT_TRUE(same(t[i], P(c.triple[i]))) << c.a << " , " << c.b << " [" << i << "]";
+    }
+  }
+  auto m = univariate_gcd_modular(P("sin(x)"), P("sin(x)"), x).value();
+  EXPECT_EQ(m[0], P("sin(x)"));
+  EXPECT_EQ(m[1], num(1));
+  EXPECT_EQ(m[2], num(1));
+  auto u = univariate_gcd_modular(P("2*x + 2"), P("4*x + 4"), x).value();
+  EXPECT_TRUE(same(u[0], P("x + 1")) && same(u[1], num(2)) && same(u[2], num(4)));
+  EXPECT_FALSE(univariate_gcd_modular(num(0), num(0), x).ok());
+}
+
+TEST(Lcm, ExactAndDividedByTheGcd) {
+  EXPECT_EQ(polynomial_lcm(num(4), num(6)).value(), num(12));
+  EXPECT_EQ(polynomial_lcm(num(-4), num(6)).value(), num(12));
+  EXPECT_EQ(polynomial_lcm(num(0), num(5)).value(), num(0));
+  EXPECT_EQ(polynomial_lcm(num(std::int64_t{1} << 62), num(3)).value(), big("13835058055282163712"));
+  EXPECT_TRUE(same(polynomial_lcm(P("2*x"), num(4)).value(), P("4*x")));
+  EXPECT_TRUE(same(polynomial_lcm(P("x^2"), P("x")).value(), P("x^2")));
+  EXPECT_TRUE(same(polynomial_lcm(P("x^2 - 1"), P("x^2 + 2*x + 1")).value(), P("(x - 1)*(x + 1)^2")));
+}
+
+// gcd(a·c, b·c) is a multiple of c dividing both, with coprime cofactors,
+// at high degree; the modular kernel agrees with the remainder sequence.
+TEST(GcdRandom, GcdOfProductsIsTheCommonFactor) {
+  std::mt19937_64 rng(20261216);
+  for (int round = 0; round < 30; ++round) {
+    const std::size_t da = 5 + rng() % 45, db = 5 + rng() % 45, dc = 1 + rng() % 50;
+    const IntPoly a = random_poly(rng, da, 9), b = random_poly(rng, db, 9), c = random_poly(rng, dc, 9);
+    IntPoly ac, bc;
+    ASSERT_TRUE(multiply(a, c, ac) && multiply(b, c, bc));
+    auto g = poly_gcd(ac, bc);
+    ASSERT_TRUE(g.ok());
+    const IntPoly& G = g.value();
+    EXPECT_GT(G.coeffs.back(), 0);
+    // c divides g, g divides both, and the cofactors are coprime.
+    auto c_in_g = div_rem(G, c);
+    ASSERT_TRUE(c_in_g.ok());
+    EXPECT_TRUE(c_in_g.value().second.is_zero()) << "round " << round;
+    auto qa = div_rem(ac, G), qb = div_rem(bc, G);
+    ASSERT_TRUE(qa.ok() && qb.ok());
+    EXPECT_TRUE(qa.value().second.is_zero() && qb.value().second.is_zero());
+    EXPECT_EQ(poly_gcd(qa.value().first, qb.value().first).value().coeffs, std::vector<std::int64_t>{1});
+    EXPECT_EQ(primitive_gcd(ac, bc)->coeffs, G.coeffs);
+  }
+}
+
+TEST(GcdRandom, CoefficientsNearTheLimitAgreeWithTheWideSequence) {
+  std::mt19937_64 rng(7);
+  const std::int64_t near = std::numeric_limits<std::int64_t>::max() / 2;
+  for (int round = 0; round < 40; ++round) {
+    IntPoly p = random_poly(rng, 1 + rng() % 5, near), q = random_poly(rng, 1 + rng() % 5, near);
+    if (round % 4 == 0) p.coeffs[0] = kMin;  // -2^63 takes the wide path
+    if (round % 3 == 0) {
+      // A shared small factor under large cofactors.
+      IntPoly c{{1, 1}}, pc, qc;
+      IntPoly ps = random_poly(rng, 4, std::int64_t{1} << 40), qs = random_poly(rng, 4, std::int64_t{1} << 40);
+      ASSERT_TRUE(multiply(ps, c, pc) && multiply(qs, c, qc));
+      p = pc;
+      q = qc;
+    }
+    auto g = poly_gcd(p, q);
+    ASSERT_TRUE(g.ok()) << "round " << round;
+    std::vector<mpz_class> wide_p(p.coeffs.begin(), p.coeffs.end()), wide_q(q.coeffs.begin(), q.coeffs.end());
+    auto reference = primitive_gcd(wide_p, wide_q);
+    ASSERT_TRUE(reference);
+    EXPECT_EQ(std::vector<mpz_class>(g.value().coeffs.begin(), g.value().coeffs.end()), *reference) << "round " << round;
+  }
+}
+
+// gcd · lcm = ±a·b for integer polynomials as expressions.
+TEST(GcdRandom, GcdTimesLcmIsTheProduct) {
+  std::mt19937_64 rng(11);
+  for (int round = 0; round < 15; ++round) {
+    const IntPoly c = random_poly(rng, rng() % 4, 5);
+    IntPoly a, b;
+    ASSERT_TRUE(multiply(random_poly(rng, 1 + rng() % 4, 7), c, a) && multiply(random_poly(rng, 1 + rng() % 4, 7), c, b));
+    const Expression ea = a.to_expression(x), eb = b.to_expression(x);
+    const Expression g = polynomial_gcd(ea, eb).value();
+    const Expression l = polynomial_lcm(ea, eb).value();
+    const Expression lhs = Expression::mul(g, l), rhs = Expression::mul(ea, eb);
+    EXPECT_TRUE(same(lhs, rhs) || same(lhs, Expression::neg(rhs))) << ea.fmt_debug() << " , " << eb.fmt_debug();
+  }
+}
+
+}  // namespace
