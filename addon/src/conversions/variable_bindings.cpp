@@ -24,9 +24,13 @@ bool is_type(napi_env env, napi_value value, napi_valuetype expected) {
 JsResult<quorvane::VariableMap> read_variable_bindings(napi_env env, napi_value object) {
   constexpr const char* kNoNames = "Failed to get property names of given object";
   // Listing the names of undefined or null would leave a pending TypeError
-  // in place of the coded error.
+  // in place of the coded error; any other primitive or a function would be
+  // listed through its wrapper object (a string character by character).
   if (is_type(env, object, napi_undefined) || is_type(env, object, napi_null)) {
     return JsError{napi_object_expected, kNoNames};
+  }
+  if (!is_type(env, object, napi_object)) {
+    return JsError{napi_object_expected, "Expected an object of bindings, got " + describe_value(env, object)};
   }
   napi_value names;
   if (napi_status s = NAPI.napi_get_property_names(env, object, &names); s != napi_ok) return JsError{s, kNoNames};
