@@ -63,6 +63,7 @@ TEST(MatrixEquationSolver, DivisionsRefuseMatricesWithoutInverse) {
       {Expression::matrix(Matrix(ZeroMatrixData{3, 2})), "InvalidEquation(\"Cannot invert zero matrix\")"},
       {numbers({{1, 2}, {2, 4}}), "InvalidEquation(\"Cannot invert singular matrix\")"},
       {numbers({{1, 2, 3}}), "InvalidEquation(\"Cannot invert singular matrix\")"},
+      {Expression::matrix(Matrix(DiagonalMatrixData{{i(1), i(0)}})), "InvalidEquation(\"Cannot invert singular matrix\")"},
   };
   for (const auto& c : refused) {
     auto left = MatrixEquationSolver::solve_left_division(c.a, B);

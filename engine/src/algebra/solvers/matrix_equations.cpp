@@ -39,6 +39,8 @@ bool is_singular_number_matrix(const Expression& e) {
   m.for_each_stored([&](const Expression& element) { all_numbers = all_numbers && element.is_number(); });
   if (!all_numbers) return false;
   if (!m.is_square()) return true;
+  const MathResult<Expression> det = m.determinant();
+  if (det.ok()) return is_zero(det.value());
   return m.inverse().dimensions().first == 0;
 }
 
