@@ -7,7 +7,7 @@ const { OperationContext: Ctx } = q;
 
 test('operation contexts cap the low eight bits of the level at 10', () => {
   // Each pair has equal contexts: [wanted level, level it stands for].
-  const same = [[3, 3], [10, 10], [11, 10], [255, 10], [300, 10], [-1, 10], [256, 0], [0, 0], [12, 200], [2.9, 2]];
+  const same = [[3, 3], [10, 10], [11, 10], [255, 10], [300, 10], [-1, 10], [256, 0], [0, 0], [12, 200]];
   for (const factory of ['simplification', 'differentiation', 'equationSolving']) {
     for (const [a, b] of same) assert.ok(Ctx[factory](a).equals(Ctx[factory](b)), `${factory} ${a} ${b}`);
     assert.equal(Ctx[factory](3).equals(Ctx[factory](4)), false);

@@ -24,7 +24,7 @@ using Substitutions = std::map<std::string, std::string, std::less<>>;
 template <>
 struct FromJs<Substitutions> {
   using Stored = Substitutions;
-  static JsResult<Stored> read(napi_env env, napi_value v) { return read_object_entries<Substitutions>(env, v); }
+  static JsResult<Stored> read(napi_env env, napi_value v) { return read_object_entries<Substitutions>(env, v, "substitutions"); }
   static const Stored& get(const Stored& s) { return s; }
 };
 

@@ -15,12 +15,18 @@ bool is_type(napi_env env, napi_value value, napi_valuetype expected) {
 
 bool is_undefined(napi_env env, napi_value value) { return is_type(env, value, napi_undefined); }
 
-std::optional<JsError> list_property_names(napi_env env, napi_value object, napi_value& names, std::uint32_t& count) {
+std::optional<JsError> list_property_names(napi_env env, napi_value object, std::string_view what, napi_value& names,
+                                           std::uint32_t& count) {
   constexpr const char* kNoNames = "Failed to get property names of given object";
   // Listing the names of undefined or null would leave a pending TypeError
-  // in place of the coded error.
+  // in place of the coded error; any other primitive or a function would be
+  // listed through its wrapper object (a string character by character).
   if (is_type(env, object, napi_undefined) || is_type(env, object, napi_null)) {
     return JsError{napi_object_expected, kNoNames};
+  }
+  if (!is_type(env, object, napi_object)) {
+    return JsError{napi_object_expected,
+                   "Expected an object of " + std::string(what) + ", got " + describe_value(env, object)};
   }
   if (napi_status s = NAPI.napi_get_property_names(env, object, &names); s != napi_ok) return JsError{s, kNoNames};
   auto length = read_array_length(env, names);

@@ -3,10 +3,12 @@
 // (inherited ones included, in the order Node-API lists them) becomes one
 // entry. Undefined values are skipped; a later entry with the same name
 // replaces an earlier one. `undefined` and `null` fail with
-// "ObjectExpected".
+// "ObjectExpected", and so does any other value that is not an object;
+// `what` names the entries in that message ("bindings").
 #include <node_api.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "runtime/convert.hpp"
@@ -14,7 +16,8 @@
 namespace quorvane_node {
 
 namespace detail {
-std::optional<JsError> list_property_names(napi_env env, napi_value object, napi_value& names, std::uint32_t& count);
+std::optional<JsError> list_property_names(napi_env env, napi_value object, std::string_view what, napi_value& names,
+                                           std::uint32_t& count);
 JsResult<std::pair<std::string, napi_value>> read_listed_property(napi_env env, napi_value object, napi_value names,
                                                                   std::uint32_t index);
 bool is_undefined(napi_env env, napi_value value);
@@ -22,11 +25,11 @@ bool is_undefined(napi_env env, napi_value value);
 
 // The map of `object`, each value converted by FromJs<Value>.
 template <class Map>
-JsResult<Map> read_object_entries(napi_env env, napi_value object) {
+JsResult<Map> read_object_entries(napi_env env, napi_value object, std::string_view what) {
   using Value = typename Map::mapped_type;
   napi_value names;
   std::uint32_t count = 0;
-  if (auto failure = detail::list_property_names(env, object, names, count)) return *failure;
+  if (auto failure = detail::list_property_names(env, object, what, names, count)) return *failure;
   Map map;
   for (std::uint32_t i = 0; i < count; ++i) {
     auto entry = detail::read_listed_property(env, object, names, i);

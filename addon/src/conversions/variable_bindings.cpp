@@ -5,7 +5,7 @@
 namespace quorvane_node {
 
 JsResult<quorvane::VariableMap> read_variable_bindings(napi_env env, napi_value object) {
-  return read_object_entries<quorvane::VariableMap>(env, object);
+  return read_object_entries<quorvane::VariableMap>(env, object, "bindings");
 }
 
 }  // namespace quorvane_node

@@ -7,6 +7,7 @@
 #include "conversions/js_expression.hpp"
 #include "functions/evaluators.hpp"
 #include "functions/number_theory_eval/root_and_magnitude.hpp"
+#include "functions/numeric/bessel_kernels.hpp"
 #include "functions/numeric/gamma_kernels.hpp"
 #include "functions/numeric/zeta_kernel.hpp"
 #include "functions/polynomials/recurrence_evaluation.hpp"
@@ -22,12 +23,19 @@ namespace nm = quorvane::numeric;
 using quorvane::Expression;
 using Degree = Count<ev::kMaxOrthogonalDegree>;
 
-// An order arrives as a 64-bit integer and is handed on as its low 32 bits.
-std::int32_t low_32_bits(std::int64_t n) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(n)); }
+// Orders from JavaScript stay within the bounds the evaluators work to;
+// anything beyond them is refused as an argument.
+using BesselOrder = Ranged<-nm::kMaxBesselOrder, nm::kMaxBesselOrder>;
+using PolygammaOrder = Ranged<0, nm::kMaxPolygammaOrder>;
 
-Expression bessel_j(std::int64_t n, const Expression& x) { return ev::bessel_j(low_32_bits(n), x); }
-Expression bessel_y(std::int64_t n, const Expression& x) { return ev::bessel_y(low_32_bits(n), x); }
-Expression polygamma(std::int64_t n, const Expression& x) { return ev::polygamma(low_32_bits(n), x); }
+Expression bessel_j(BesselOrder n, const Expression& x) { return ev::bessel_j(static_cast<std::int32_t>(n.value), x); }
+Expression bessel_y(BesselOrder n, const Expression& x) { return ev::bessel_y(static_cast<std::int32_t>(n.value), x); }
+Expression polygamma(PolygammaOrder n, const Expression& x) {
+  return ev::polygamma(static_cast<std::int32_t>(n.value), x);
+}
+
+// n! for n from 0 to 20, the factorials a signed 64-bit integer holds.
+std::int64_t factorial_with_n(Count<20> n) { return nm::factorial_with_n(static_cast<std::int64_t>(n.value)); }
 
 // `expand` and `factor` share one callback: both return a copy of their
 // argument.
@@ -96,7 +104,7 @@ const ExportRegistration generated[] = {
     {"betaNumerical", "beta_numerical", &function<&nm::beta_numerical>},
     {"zetaNumerical", "zeta_numerical", &function<&nm::zeta_numerical>},
     {"buildExprList", "build_expr_list", &function<&quorvane::build_expr_list>},
-    {"factorialWithN", "factorial_with_n", &function<&nm::factorial_with_n>},
+    {"factorialWithN", "factorial_with_n", &function<&factorial_with_n>},
     {"digammaNumerical", "digamma_numerical", &function<&nm::digamma_numerical>},
     {"evaluateRecurrence", "evaluate_recurrence", &function<&evaluate_recurrence>},
     {"pascalToSnakeCase", "pascal_to_snake_case", &function<&pascal_to_snake_case>},
