@@ -10,6 +10,7 @@
 #include "conversions/js_expression.hpp"
 #include "conversions/js_symbol.hpp"
 #include "conversions/solver_wrappers.hpp"
+#include "conversions/step_wrappers.hpp"
 #include "conversions/value_wrappers.hpp"
 #include "conversions/variable_bindings.hpp"
 #include "core/evaluation/eval_context.hpp"
@@ -18,6 +19,9 @@
 #include "core/evaluation/substitution.hpp"
 #include "core/gcd.hpp"
 #include "core/matrix_methods.hpp"
+#include "educational/explain_expansion.hpp"
+#include "educational/explain_factorization.hpp"
+#include "educational/explain_simplification.hpp"
 #include "formatter/solver_latex.hpp"
 #include "functions/registry/function_lookup.hpp"
 #include "matrices/operations/matrix_expressions.hpp"
@@ -94,6 +98,10 @@ const ClassRegistration registration{W::info, {
     method<W, &engine::expand>("expand"),
     method<W, &engine::explain_solving_steps>("explainSolvingSteps"),
     method<W, &r::expand_binomial>("expandBinomial"),
+    method<W, &engine::explain_expansion>("explainExpansion"),
+    method<W, &engine::explain_factorization>("explainFactorization"),
+    method<W, &engine::explain_function>("explainFunction"),
+    method<W, &engine::explain_simplification>("explainSimplification"),
     method<W, &r::extract_rational_parts>("extractRationalParts"),
     method<W, &engine::factor>("factor"),
     method<W, &engine::factor_out_gcd>("factorCommon"),
