@@ -5,12 +5,14 @@
 
 #include "conversions/function_property_wrappers.hpp"
 #include "conversions/js_expression.hpp"
+#include "conversions/background_wrappers.hpp"
 #include "functions/evaluators.hpp"
 #include "functions/number_theory_eval/root_and_magnitude.hpp"
 #include "functions/numeric/gamma_kernels.hpp"
 #include "functions/numeric/zeta_kernel.hpp"
 #include "functions/polynomials/recurrence_evaluation.hpp"
 #include "parser/function_names.hpp"
+#include "operations/background_members.hpp"
 #include "parser/name_cache.hpp"
 #include "runtime/declare.hpp"
 
@@ -19,6 +21,7 @@ namespace {
 
 namespace ev = quorvane::evaluators;
 namespace nm = quorvane::numeric;
+namespace bm = background_members;
 using quorvane::Expression;
 using Degree = Count<ev::kMaxOrthogonalDegree>;
 
@@ -101,7 +104,13 @@ const ExportRegistration generated[] = {
     {"evaluateRecurrence", "evaluate_recurrence", &function<&evaluate_recurrence>},
     {"pascalToSnakeCase", "pascal_to_snake_case", &function<&pascal_to_snake_case>},
     {"buildCachedFunction", "build_cached_function", &function<&build_cached_function>},
+    {"getBackgroundResult", "get_background_result", &function<&bm::get_background_result>},
+    {"savePersistentCache", "save_persistent_cache", &function<&bm::save_persistent_cache>},
+    {"clearPersistentCache", "clear_persistent_cache", &function<&bm::clear_persistent_cache>},
+    {"predictAndPrecompute", "predict_and_precompute", &function<&bm::predict_and_precompute_global>},
+    {"submitBackgroundTask", "submit_background_task", &function<&bm::submit_background_task>},
     {"expandHermiteSymbolic", "expand_hermite_symbolic", &function<&expand_symbolic<&ev::expand_hermite_symbolic>>},
+    {"clearBackgroundCompute", "clear_background_compute", &function<&bm::clear_background_compute>},
     {"expandLaguerreSymbolic", "expand_laguerre_symbolic", &function<&expand_symbolic<&ev::expand_laguerre_symbolic>>},
     {"expandLegendreSymbolic", "expand_legendre_symbolic", &function<&expand_symbolic<&ev::expand_legendre_symbolic>>},
     {"getCachedFunctionName", "get_cached_function_name", &function<&get_cached_function_name>},
@@ -109,10 +118,17 @@ const ExportRegistration generated[] = {
     {"resolveWolframFunction", "resolve_wolfram_function", &function<&resolve<&quorvane::resolve_wolfram_function>>},
     {"resolveStandardFunction", "resolve_standard_function",
      &function<&resolve<&quorvane::resolve_standard_function>>},
+    {"getPersistentCachedResult", "get_persistent_cached_result", &function<&bm::get_persistent_cached_result>},
+    {"storePersistentCachedResult", "store_persistent_cached_result",
+     &function<&bm::store_persistent_cached_result>},
     {"expandChebyshevFirstSymbolic", "expand_chebyshev_first_symbolic",
      &function<&expand_symbolic<&ev::expand_chebyshev_first_symbolic>>},
     {"expandChebyshevSecondSymbolic", "expand_chebyshev_second_symbolic",
      &function<&expand_symbolic<&ev::expand_chebyshev_second_symbolic>>},
+    {"getBackgroundComputeStatistics", "get_background_compute_statistics",
+     &function<&bm::get_background_compute_statistics>},
+    {"getBackgroundResultByExpression", "get_background_result_by_expression",
+     &function<&bm::get_background_result_by_expression>},
 };
 
 }  // namespace
