@@ -224,12 +224,14 @@ StepByStepExplanation explain_simplification(const Expression& e) {
                                       &multiply_coefficients};
   std::vector<Step> steps{given_expression_step("Simplify: ", e)};
   Expression current = e;
-  for (std::size_t round = 0; round < kMaxSimplificationRounds; ++round) {
+  std::size_t text = 0;
+  for (std::size_t round = 0; round < kMaxSimplificationRounds && text <= kMaxSimplificationText; ++round) {
     bool changed = false;
     for (Phase phase : kPhases) {
       auto rewrite = phase(current);
       if (!rewrite || rewrite->first == current) continue;
       current = std::move(rewrite->first);
+      text += rewrite->second.description.size();
       steps.push_back(std::move(rewrite->second));
       changed = true;
       break;

@@ -12,10 +12,11 @@
 
 namespace quorvane {
 
-// The rounds of one explanation are capped here; past the cap the
-// explanation closes with the expression reached, which still equals the
-// input in value.
+// The rounds of one explanation, and the text its steps write, are capped
+// here; past either cap the explanation closes with the expression
+// reached, which still equals the input in value.
 inline constexpr std::size_t kMaxSimplificationRounds = 1000;
+inline constexpr std::size_t kMaxSimplificationText = std::size_t{64} << 20;  // bytes of step descriptions
 
 // One power rule (x^1 = x, x^0 = 1, 1^n = 1) on a power or on the first
 // factor of a product it applies to; nothing otherwise.

@@ -201,5 +201,18 @@ TEST(ExplainSimplification, RoundsAreCapped) {
   EXPECT_TRUE(e.final_expression.operands().back().is_pow());
 }
 
+TEST(ExplainSimplification, TextIsCapped) {
+  // Each round writes the whole product again: about 4 MB per step.
+  std::vector<Expression> factors(40, power(sym("x"), num(1)));
+  factors.push_back(sum(std::vector<Expression>(1'000'000, sym("x"))));
+  const StepByStepExplanation e = explain_simplification(prod(factors));
+  std::size_t text = 0;
+  for (std::size_t i = 1; i + 1 < e.steps.size(); ++i) text += e.steps[i].description.size();
+  EXPECT_GT(text, kMaxSimplificationText);
+  EXPECT_LT(text, kMaxSimplificationText + (std::size_t{8} << 20));
+  EXPECT_LT(e.steps.size(), 40u);
+  EXPECT_TRUE(e.final_expression.operands()[40].is_add());
+}
+
 }  // namespace
 }  // namespace quorvane
