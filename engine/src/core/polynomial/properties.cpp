@@ -55,6 +55,7 @@ OptionalDegree degree_walk(const Expression& e, const SymbolDegree& symbol_degre
   }
 }
 
+// x met through sums, products and both parts of powers.
 bool contains_walk(const Expression& e, const Symbol& x) {
   switch (e.kind()) {
     case ExprKind::Symbol: return e.symbol() == x;
@@ -255,10 +256,6 @@ OptionalDegree compute_degree_impl(const Expression& e, const Symbol& x) {
   return walk_on_fitting_stack(e, [&] {
     return degree_walk(e, [&](const Symbol& s) -> OptionalDegree { return s == x ? 1 : 0; });
   });
-}
-
-bool contains_variable(const Expression& e, const Symbol& x) {
-  return walk_on_fitting_stack(e, [&] { return contains_walk(e, x); });
 }
 
 Expression compute_leading_coefficient_impl(const Expression& e, const Symbol& x) {

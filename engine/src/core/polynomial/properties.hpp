@@ -20,8 +20,6 @@ std::int64_t saturating_add(std::int64_t a, std::int64_t b) noexcept;
 // that have one; products the sum; powers with an Integer exponent the
 // base's degree times it; everything else none.
 OptionalDegree compute_degree_impl(const Expression& e, const Symbol& x);
-// x met through sums, products and both parts of powers.
-bool contains_variable(const Expression& e, const Symbol& x);
 Expression compute_leading_coefficient_impl(const Expression& e, const Symbol& x);
 // compute_degree_impl with every listed symbol counting 1.
 OptionalDegree compute_total_degree_impl(const Expression& e, const std::vector<Symbol>& vars);
