@@ -1,11 +1,15 @@
 // The JavaScript class Expression: no constructor; instances come from the
 // static factories and from results.
+#include "algebra/solvers/differential_equations.hpp"
 #include "algebra/solvers/expression_operations.hpp"
+#include "algebra/solvers/fast_path_solvers.hpp"
+#include "algebra/solvers/polynomial/solver.hpp"
 #include "conversions/evaluation_wrappers.hpp"
 #include "conversions/format_wrappers.hpp"
 #include "conversions/function_property_wrappers.hpp"
 #include "conversions/js_expression.hpp"
 #include "conversions/js_symbol.hpp"
+#include "conversions/solver_wrappers.hpp"
 #include "conversions/value_wrappers.hpp"
 #include "conversions/variable_bindings.hpp"
 #include "core/evaluation/eval_context.hpp"
@@ -88,6 +92,7 @@ const ClassRegistration registration{W::info, {
     method<W, &engine::evaluate_to_f64>("evaluateToF64"),
     method<W, &engine::evaluate_with_context>("evaluateWithContext"),
     method<W, &engine::expand>("expand"),
+    method<W, &engine::explain_solving_steps>("explainSolvingSteps"),
     method<W, &r::expand_binomial>("expandBinomial"),
     method<W, &r::extract_rational_parts>("extractRationalParts"),
     method<W, &engine::factor>("factor"),
@@ -150,6 +155,20 @@ const ClassRegistration registration{W::info, {
     method<W, &engine::simplify_special_functions>("simplifySpecialFunctions"),
     method<W, &r::simplify_to_zero>("simplifyToZero"),
     method<W, &engine::simplify_trigonometric>("simplifyTrigonometric"),
+    method<W, &engine::solve>("solve"),
+    method<W, &engine::solve_linear>("solveLinear"),
+    method<W, &engine::solve_linear_with_steps>("solveLinearWithSteps"),
+    method<W, &engine::solve_matrix_equation>("solveMatrixEquation"),
+    method<W, &engine::solve_matrix_equation_with_steps>("solveMatrixEquationWithSteps"),
+    method<W, &engine::solve_ode>("solveOde"),
+    method<W, &engine::solve_ode_with_steps>("solveOdeWithSteps"),
+    method<W, &engine::solve_pde_with_steps>("solvePdeWithSteps"),
+    method<W, &engine::solve_polynomial>("solvePolynomial"),
+    method<W, &engine::solve_polynomial_with_steps>("solvePolynomialWithSteps"),
+    method<W, &engine::solve_quadratic>("solveQuadratic"),
+    method<W, &engine::solve_quadratic_with_steps>("solveQuadraticWithSteps"),
+    method<W, &engine::solve_with_steps>("solveWithSteps"),
+    method<W, &engine::solve_with_steps>("solveWithStepsWithVar"),
     method<W, &engine::solver_to_latex>("solverToLatex"),
     method<W, &engine::subs>("subs"),
     method<W, &engine::substitute>("substitute"),
