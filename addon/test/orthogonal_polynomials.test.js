@@ -48,7 +48,6 @@ test('evaluate gives the values of the recurrence, bit for bit', () => {
       assert.ok(Object.is(q[family].evaluate(n, x), recurrence(family, n, x)), `${family}(${n}, ${x})`);
     }
   }
-  assert.equal(q.Legendre.evaluate(2.9, 0.5), -0.125, 'a fractional degree is cut to its whole part');
 });
 
 test('recurrenceCoefficients reads the degree as unsigned', () => {
@@ -97,6 +96,7 @@ test('degrees are bounded before any work', () => {
     throwsWith(() => q[family].evaluate(-1, 0.5), 'InvalidArg',
       'The count must be a whole number from 0 to 10000000, got -1');
     throwsWith(() => q[family].evaluate(1e7 + 1, 0.5), 'InvalidArg', /from 0 to 10000000/);
+    throwsWith(() => q[family].evaluate(2.5, 0.5), 'InvalidArg', /from 0 to 10000000, got 2.5/);
     throwsWith(() => q[family].polynomial(2, 'y'), 'InvalidArg', 'Failed to recover `JsSymbol` type from napi value');
     throwsWith(() => q[family].polynomial(2, Y), 'InvalidArg', 'Failed to recover `JsSymbol` type from napi value');
     throwsWith(() => q[family].evaluate(2), 'NumberExpected', /undefined/);
