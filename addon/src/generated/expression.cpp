@@ -10,6 +10,7 @@
 #include "conversions/js_expression.hpp"
 #include "conversions/js_symbol.hpp"
 #include "conversions/solver_wrappers.hpp"
+#include "conversions/step_wrappers.hpp"
 #include "conversions/value_wrappers.hpp"
 #include "conversions/variable_bindings.hpp"
 #include "core/evaluation/eval_context.hpp"
@@ -18,9 +19,13 @@
 #include "core/evaluation/substitution.hpp"
 #include "core/gcd.hpp"
 #include "core/matrix_methods.hpp"
+#include "educational/explain_expansion.hpp"
+#include "educational/explain_factorization.hpp"
+#include "educational/explain_simplification.hpp"
 #include "formatter/solver_latex.hpp"
 #include "functions/registry/function_lookup.hpp"
 #include "matrices/operations/matrix_expressions.hpp"
+#include "operations/calculus_members.hpp"
 #include "operations/complex_members.hpp"
 #include "operations/evaluation_members.hpp"
 #include "operations/expression_factories.hpp"
@@ -53,6 +58,7 @@ namespace r = rewriting_members;
 namespace c = complex_members;
 namespace ev = evaluation_members;
 namespace m = matrix_members;
+namespace calc = calculus_members;
 namespace engine = quorvane;
 using quorvane::MathConstant;
 using W = JsExpression;
@@ -73,6 +79,7 @@ const ClassRegistration registration{W::info, {
     method<W, &engine::collect_terms>("collectTerms"),
     method<W, &engine::collect_terms>("combineLikeTerms"),
     method<W, &q::commutativity>("commutativity"),
+    method<W, &calc::derivative>("derivative"),
     method<W, &engine::complex_add>("complexAdd"),
     method<W, &engine::complex_argument>("complexArgument"),
     method<W, &engine::complex_conjugate>("complexConjugate"),
@@ -94,6 +101,10 @@ const ClassRegistration registration{W::info, {
     method<W, &engine::expand>("expand"),
     method<W, &engine::explain_solving_steps>("explainSolvingSteps"),
     method<W, &r::expand_binomial>("expandBinomial"),
+    method<W, &engine::explain_expansion>("explainExpansion"),
+    method<W, &engine::explain_factorization>("explainFactorization"),
+    method<W, &engine::explain_function>("explainFunction"),
+    method<W, &engine::explain_simplification>("explainSimplification"),
     method<W, &r::extract_rational_parts>("extractRationalParts"),
     method<W, &engine::factor>("factor"),
     method<W, &engine::factor_out_gcd>("factorCommon"),
@@ -143,6 +154,7 @@ const ClassRegistration registration{W::info, {
     method<W, &m::matrix_transpose>("matrixTranspose"),
     method<W, &engine::multiply_rationals>("multiplyRationals"),
     method<W, &engine::negate>("negate"),
+    method<W, &calc::nth_derivative>("nthDerivative"),
     method<W, &q::clone_value>("rationalize"),
     method<W, &c::real>("real"),
     method<W, &r::separate_constants>("separateConstants"),

@@ -38,20 +38,23 @@ TEST(Duration, FloatConversionTruncatesAndSaturates) {
 
 TEST(TimingSeries, NeighboursOnOneSideAndAmongEqualSizes) {
   TimingSeries series;
+  EXPECT_FALSE(series.time_at(1).has_value());
+  EXPECT_FALSE(series.grid_time(0, 0).has_value());
   series.insert({100, 0, Duration::from_nanoseconds(7)});
   series.insert({200, 1, Duration::from_nanoseconds(9)});
-  TimingSeries::Reader below(series);
-  EXPECT_EQ(below.time_at(10), Duration::from_nanoseconds(7));    // only an upper neighbour
-  EXPECT_EQ(below.time_at(150), Duration::from_nanoseconds(8));   // interpolated
-  EXPECT_EQ(below.time_at(5000), Duration::from_nanoseconds(9));  // only a lower neighbour
+  EXPECT_EQ(series.time_at(10), Duration::from_nanoseconds(7));    // only an upper neighbour
+  EXPECT_EQ(series.time_at(150), Duration::from_nanoseconds(8));   // interpolated
+  EXPECT_EQ(series.time_at(5000), Duration::from_nanoseconds(9));  // only a lower neighbour
+  EXPECT_EQ(series.grid_time(0, 14), Duration::from_nanoseconds(8));  // size 150
 
   series.insert({100, 2, Duration::from_nanoseconds(1)});  // the later of two at size 100
-  TimingSeries::Reader equal(series);
-  EXPECT_EQ(equal.time_at(100), Duration::from_nanoseconds(1));
+  EXPECT_EQ(series.time_at(100), Duration::from_nanoseconds(1));
+  EXPECT_EQ(series.grid_time(0, 9), Duration::from_nanoseconds(1));  // size 100
   series.erase(100, 2);
   series.erase(100, 5);  // absent: nothing happens
   EXPECT_EQ(series.size(), 2u);
-  EXPECT_FALSE(TimingSeries::Reader(TimingSeries{}).time_at(1).has_value());
+  EXPECT_EQ(series.grid_time(0, 9), Duration::from_nanoseconds(7));
+  EXPECT_EQ(series.grid_time(1, 0), Duration::from_nanoseconds(7));  // size 100 of the parallel grid
 }
 
 TEST(RuntimeProfiler, ThresholdsMoveFromTheFiftiethMeasurementOn) {

@@ -67,8 +67,12 @@ void expect_root(const std::vector<std::int64_t>& c, const Expression& root) {
 
 TEST(RandomRoots, QuadraticsFromIntegerRootsGiveThoseRoots) {
   std::mt19937_64 rng(18);
-  std::uniform_int_distribution<std::int64_t> root(-2'000'000'000, 2'000'000'000);
-  for (int n = 0; n < 500; ++n) {
+  // Wide roots take the arbitrary-precision discriminant, narrow ones the
+  // 128-bit one.
+  std::uniform_int_distribution<std::int64_t> wide(-2'000'000'000, 2'000'000'000);
+  std::uniform_int_distribution<std::int64_t> narrow(-1000, 1000);
+  for (int n = 0; n < 1000; ++n) {
+    auto& root = n % 2 == 0 ? wide : narrow;
     const std::int64_t r = root(rng), s = n % 10 == 0 ? r : root(rng);
     // (x − r)(x − s) = x² − (r + s)·x + r·s
     const SolverResult result = QuadraticSolver().solve(polynomial({r * s, -(r + s), 1}), x_var);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "algebra/smart_equation_solver.hpp"
 #include "algebra/solvers/fast_path_solvers.hpp"
 #include "core/expression_data.hpp"
@@ -85,7 +87,12 @@ TEST(SmartEquationSolver, SolveWithoutVariableTakesTheFirstName) {
 }
 
 TEST(FastPathSolvers, SharedInstancesAndOutline) {
-  EXPECT_EQ(&*LINEAR_SOLVER, &*LINEAR_SOLVER);
+  // First uses racing on several threads all see the one instance.
+  std::vector<const LinearSolver*> seen(8);
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < seen.size(); ++t) threads.emplace_back([&seen, t] { seen[t] = &*LINEAR_SOLVER; });
+  for (std::thread& t : threads) t.join();
+  for (const LinearSolver* s : seen) EXPECT_EQ(s, &*LINEAR_SOLVER);
   EXPECT_FALSE(LINEAR_SOLVER->standard_mode());
   EXPECT_FALSE(MATRIX_SOLVER->standard_mode());
   EXPECT_RESULT(solve_linear(parse("2x - 4"), x_var), single(i(2)));

@@ -1,6 +1,8 @@
 #include "algebra/solvers/quadratic.hpp"
 
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "algebra/solvers/equation_form.hpp"
@@ -72,6 +74,32 @@ Extraction extract(const Expression& e, const Symbol& variable) {
   return out;
 }
 
+// a, b and c of a sum of integer multiples of 1, x and x², read without the
+// simplifier; nothing for any other shape or when a total overflows.
+std::optional<std::array<std::int64_t, 3>> integer_coefficients(const Expression& e, const Symbol& variable) {
+  std::array<std::int64_t, 3> k{0, 0, 0};  // c, b, a: indexed by degree
+  const auto add = [&](int degree, std::int64_t v) { return !__builtin_add_overflow(k[degree], v, &k[degree]); };
+  const auto degree_of = [&](const Expression& f) -> int {
+    if (f.is_symbol(variable)) return 1;
+    if (is_power_of(f, variable) && f.exponent().is_integer(2)) return 2;
+    return -1;
+  };
+  const auto read = [&](const Expression& term) {
+    if (term.is_integer()) return add(0, term.integer_value());
+    if (const int d = degree_of(term); d > 0) return add(d, 1);
+    if (!term.is_mul() || term.operands().size() != 2 || !term.operands()[0].is_integer()) return false;
+    const int d = degree_of(term.operands()[1]);
+    return d > 0 && add(d, term.operands()[0].integer_value());
+  };
+  if (e.is_add()) {
+    for (const Expression& term : e.operands())
+      if (!read(term)) return std::nullopt;
+  } else if (!read(e)) {
+    return std::nullopt;
+  }
+  return k;
+}
+
 struct Simplified {
   Expression a, b, c;
 };
@@ -83,8 +111,8 @@ bool is_quadratic_in(const Extraction& x, const Simplified& s, const Symbol& var
          !contains_variable(s.c, variable);
 }
 
-// (−b + sign·√D) ÷ 2a for a perfect square D: the whole number when it
-// divides, else the float of the exact rational.
+// (−b + sign·√D) ÷ 2a for a square D: the whole number when it divides,
+// else the float of the exact rational.
 Expression rational_root(const mpz_class& minus_b, const mpz_class& root_d, int sign, const mpz_class& two_a) {
   const mpz_class num = sign > 0 ? mpz_class(minus_b + root_d) : mpz_class(minus_b - root_d);
   if (mpz_divisible_p(num.get_mpz_t(), two_a.get_mpz_t())) return whole_number(num / two_a);
@@ -93,45 +121,81 @@ Expression rational_root(const mpz_class& minus_b, const mpz_class& root_d, int 
   return Expression::floating(q.get_d());
 }
 
-SolverResult integer_formula(std::int64_t ai, std::int64_t bi, std::int64_t ci) {
-  const mpz_class a = to_mpz(ai), b = to_mpz(bi), c = to_mpz(ci);
-  const mpz_class d = b * b - 4 * a * c;
-  const double e = bi == 0 ? 0.0 : -static_cast<double>(bi);  // never −0.0
-  const double f = 2.0 * static_cast<double>(ai);
-  const int sign = sgn(d);
-  if (sign == 0) {
-    // −b ÷ 2a: exact when whole, else its float.
-    const mpz_class two_a = 2 * a;
-    if (mpz_divisible_p(b.get_mpz_t(), two_a.get_mpz_t())) return SolverResult::single(whole_number(mpz_class(-b) / two_a));
-    return SolverResult::single(Expression::floating(e / f));
-  }
-  if (sign < 0) {
-    const mpz_class negated = -d;
-    const double re = e / f;
-    const double im = std::sqrt(negated.get_d()) / f;
-    return SolverResult::multiple({Expression::complex(Expression::floating(re), Expression::floating(im)),
-                                   Expression::complex(Expression::floating(re), Expression::floating(-im))});
-  }
-  // Roots of a perfect square discriminant are rational: exact, so an
-  // integer root is found however large. Other roots are irrational floats;
-  // the one of larger magnitude comes from the formula, the other from the
-  // product of the roots c/a, so that neither suffers cancellation.
-  if (mpz_perfect_square_p(d.get_mpz_t())) {
-    const mpz_class root_d = sqrt(d);
-    const mpz_class minus_b = -b;
-    const mpz_class two_a = 2 * a;
-    return SolverResult::multiple({rational_root(minus_b, root_d, 1, two_a), rational_root(minus_b, root_d, -1, two_a)});
-  }
-  const double s = std::sqrt(d.get_d());
+// The two complex roots for a negative discriminant d: (e ± i·√−d) / f.
+SolverResult complex_roots(double e, double f, double negated_d) {
+  const double re = e / f;
+  const double im = std::sqrt(negated_d) / f;
+  return SolverResult::multiple({Expression::complex(Expression::floating(re), Expression::floating(im)),
+                                 Expression::complex(Expression::floating(re), Expression::floating(-im))});
+}
+
+// The two irrational roots for a positive discriminant that is no square:
+// the one of larger magnitude from the formula, the other from the product
+// of the roots c/a, so that neither suffers cancellation.
+SolverResult irrational_roots(double e, double f, double d, std::int64_t a, std::int64_t c) {
+  const double s = std::sqrt(d);
   double r1, r2;
   if (e >= 0) {
     r1 = (e + s) / f;
-    r2 = static_cast<double>(ci) / (static_cast<double>(ai) * r1);
+    r2 = static_cast<double>(c) / (static_cast<double>(a) * r1);
   } else {
     r2 = (e - s) / f;
-    r1 = static_cast<double>(ci) / (static_cast<double>(ai) * r2);
+    r1 = static_cast<double>(c) / (static_cast<double>(a) * r2);
   }
   return SolverResult::multiple({Expression::floating(r1), Expression::floating(r2)});
+}
+
+using i128 = __int128;
+
+// Coefficients below 2^53 in magnitude keep the discriminant within 128
+// bits and the roots' numerators and denominators exact as floats.
+constexpr std::int64_t kSmallCoefficient = std::int64_t{1} << 53;
+bool is_small(std::int64_t v) { return v > -kSmallCoefficient && v < kSmallCoefficient; }
+
+i128 floor_sqrt(i128 d) {
+  i128 r = static_cast<i128>(std::sqrt(static_cast<double>(d)));
+  while (r * r > d) --r;
+  while ((r + 1) * (r + 1) <= d) ++r;
+  return r;
+}
+
+// num ÷ den exactly: the integer when whole, else the nearest float.
+Expression small_ratio(i128 num, i128 den) {
+  if (num % den == 0) return Expression::integer(static_cast<std::int64_t>(num / den));
+  return Expression::floating(static_cast<double>(num) / static_cast<double>(den));
+}
+
+// The formula in 128-bit arithmetic, for small coefficients.
+SolverResult small_integer_formula(std::int64_t a, std::int64_t b, std::int64_t c) {
+  const i128 d = static_cast<i128>(b) * b - static_cast<i128>(4) * a * c;
+  const double e = b == 0 ? 0.0 : -static_cast<double>(b);  // never −0.0
+  const double f = 2.0 * static_cast<double>(a);
+  const i128 two_a = static_cast<i128>(2) * a;
+  if (d == 0) return SolverResult::single(small_ratio(-static_cast<i128>(b), two_a));
+  if (d < 0) return complex_roots(e, f, static_cast<double>(-d));
+  // A square discriminant gives rational roots, found exactly.
+  const i128 r = floor_sqrt(d);
+  if (r * r == d)
+    return SolverResult::multiple({small_ratio(-static_cast<i128>(b) + r, two_a), small_ratio(-static_cast<i128>(b) - r, two_a)});
+  return irrational_roots(e, f, static_cast<double>(d), a, c);
+}
+
+SolverResult integer_formula(std::int64_t ai, std::int64_t bi, std::int64_t ci) {
+  if (is_small(ai) && is_small(bi) && is_small(ci)) return small_integer_formula(ai, bi, ci);
+  const mpz_class a = to_mpz(ai), b = to_mpz(bi), c = to_mpz(ci);
+  const mpz_class d = b * b - 4 * a * c;
+  const double e = bi == 0 ? 0.0 : -static_cast<double>(bi);
+  const double f = 2.0 * static_cast<double>(ai);
+  const mpz_class two_a = 2 * a;
+  const mpz_class minus_b = -b;
+  const int sign = sgn(d);
+  if (sign == 0) return SolverResult::single(rational_root(minus_b, 0, 1, two_a));
+  if (sign < 0) return complex_roots(e, f, mpz_class(-d).get_d());
+  if (mpz_perfect_square_p(d.get_mpz_t())) {
+    const mpz_class root_d = sqrt(d);
+    return SolverResult::multiple({rational_root(minus_b, root_d, 1, two_a), rational_root(minus_b, root_d, -1, two_a)});
+  }
+  return irrational_roots(e, f, d.get_d(), ai, ci);
 }
 
 Expression product_of(std::vector<Expression> factors) { return simplify_multiplication(factors); }
@@ -188,7 +252,15 @@ SolverResult QuadraticSolver::solve_linear(const Expression& b, const Expression
 SolverResult QuadraticSolver::solve(const Expression& equation, const Symbol& variable) const {
   const std::optional<Expression> zero_form = equation_as_zero(equation);
   if (!zero_form) return SolverResult::no_solution();
-  const Extraction x = extract(zero_form->simplify(), variable);
+  const Expression e = zero_form->simplify();
+  // Machine-integer coefficients stay off the simplifier.
+  if (const auto k = integer_coefficients(e, variable)) {
+    const auto [c, b, a] = *k;
+    if (a != 0) return integer_formula(a, b, c);
+    if (b != 0) return SolverResult::single(negated_quotient(c, b));
+    return c == 0 ? SolverResult::infinite_solutions() : SolverResult::no_solution();
+  }
+  const Extraction x = extract(e, variable);
   const Simplified s = simplified(x.k);
   if (!is_quadratic_in(x, s, variable)) return SolverResult::no_solution();
   if (!is_zero(s.a)) return solve_quadratic_formula(s.a, s.b, s.c);

@@ -26,7 +26,10 @@ struct Duration {
   }
   // Truncation toward zero; negative values and NaN give 0, values beyond
   // 2^64 - 1 nanoseconds give 2^64 - 1.
-  static Duration from_float_nanoseconds(double ns) noexcept { return from_nanoseconds(saturating_u64(ns)); }
+  static Duration from_float_nanoseconds(double ns) noexcept {
+    const std::uint64_t whole = saturating_u64(ns);
+    return {whole / 1000000000u, static_cast<std::uint32_t>(whole % 1000000000u)};
+  }
 
   static std::uint64_t saturating_u64(double x) noexcept {
     if (!(x > 0.0)) return 0;

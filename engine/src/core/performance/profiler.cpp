@@ -138,8 +138,8 @@ void RuntimeProfiler::record_measurement(PerformanceMeasurement measurement) {
     }
     if (log.entries.size() < min_samples_) return;
 
-    const std::uint64_t simd_crossover = crossover(log.simd, log.sequential, 10, 10, 1000, 50);
-    const std::uint64_t parallel_crossover = crossover(log.parallel, log.sequential, 100, 100, 5000, 1000);
+    const std::uint64_t simd_crossover = crossover(log.simd, log.sequential, 0, 50);
+    const std::uint64_t parallel_crossover = crossover(log.parallel, log.sequential, 1, 1000);
 
     std::unique_lock thresholds_lock(thresholds_->mutex);
     AdaptiveThresholds& t = thresholds_->value;

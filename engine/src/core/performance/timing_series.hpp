@@ -1,9 +1,12 @@
 #pragma once
 // Timings of one kind of operation, kept ordered by (data size, arrival) as
-// they come and go, so that the neighbours of a size are found by search
-// instead of by sorting the log again. Among equal sizes the later arrival
-// is the later entry, as a stable sort by size would leave them.
-#include <algorithm>
+// they come and go, with the interpolated time at each size of the two
+// crossover grids kept up to date. A point changes the times only between
+// its neighbours, so a record recomputes a few grid sizes by binary search
+// instead of sorting the log and scanning every size again. Among equal
+// sizes the later arrival is the later point, as a stable sort by size
+// would leave them.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -13,6 +16,18 @@
 
 namespace quorvane::performance {
 
+// The sizes first, first + step, ..., first + (count - 1) * step.
+struct SizeGrid {
+  std::uint64_t first;
+  std::uint64_t step;
+  std::size_t count;
+
+  std::uint64_t size_at(std::size_t i) const noexcept { return first + step * i; }
+};
+
+inline constexpr SizeGrid kSimdGrid{10, 10, 100};
+inline constexpr SizeGrid kParallelGrid{100, 100, 50};
+
 class TimingSeries {
  public:
   struct Point {
@@ -21,37 +36,37 @@ class TimingSeries {
     Duration duration;
   };
 
+  TimingSeries();
+
   bool empty() const noexcept { return points_.empty(); }
   std::size_t size() const noexcept { return points_.size(); }
   // Room for one more point, so that the insertion itself cannot fail.
-  void reserve_one() { points_.reserve(points_.size() + 1); }
+  void reserve_one();
   // `arrival` must exceed every arrival already held.
   void insert(Point point) noexcept;
   void erase(std::uint64_t size, std::uint64_t arrival) noexcept;
 
-  // Reads the series at ascending sizes. At a size w the lower neighbour is
-  // the last point with size <= w and the upper the first with size > w;
-  // each step gallops on from the previous position.
-  class Reader {
-   public:
-    explicit Reader(const TimingSeries& series) : points_(series.points_) {}
-    // The interpolated time at w (w never below the previous call's);
-    // with one neighbour only its duration; none for an empty series.
-    std::optional<Duration> time_at(std::uint64_t w) noexcept;
-
-   private:
-    const std::vector<Point>& points_;
-    std::size_t next_ = 0;  // first point with size > the last w
-  };
+  // At w the lower neighbour is the last point with size <= w and the upper
+  // the first with size > w: with both, the time interpolated between them;
+  // with one, its duration; none for an empty series.
+  std::optional<Duration> time_at(std::uint64_t w) const noexcept;
+  // time_at of the grid's i-th size, kept current.
+  const std::optional<Duration>& grid_time(int grid, std::size_t i) const noexcept { return grid_times_[grid][i]; }
 
  private:
+  // Recomputes the grid times at the sizes from `low` to `high`.
+  void refresh(std::uint64_t low, std::uint64_t high) noexcept;
+  // Refreshes between the neighbours of the position `at`, the place of a
+  // point just inserted or removed.
+  void refresh_around(std::size_t before, std::size_t after) noexcept;
+
   std::vector<Point> points_;
+  std::array<std::vector<std::optional<Duration>>, 2> grid_times_;
 };
 
-// The first size of first, first + step, ..., up to last at which `fast`
-// takes less time than `slow`; `fallback` when either series is empty or no
-// size qualifies.
-std::uint64_t crossover(const TimingSeries& fast, const TimingSeries& slow, std::uint64_t first, std::uint64_t step,
-                        std::uint64_t last, std::uint64_t fallback) noexcept;
+// The first size of the grid at which `fast` takes less time than `slow`;
+// `fallback` when either series is empty or no size qualifies. Grid 0 is
+// kSimdGrid, grid 1 kParallelGrid.
+std::uint64_t crossover(const TimingSeries& fast, const TimingSeries& slow, int grid, std::uint64_t fallback) noexcept;
 
 }  // namespace quorvane::performance
