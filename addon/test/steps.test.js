@@ -50,3 +50,37 @@ test('construction and arguments of the wrong kind fail with their messages', ()
   throwsWith(() => StepByStepExplanation.prototype.equals.call(s, e), 'InvalidArg',
     'Failed to unwrap exclusive reference of `JsStepByStepExplanation` type from napi value');
 });
+
+test('explanation methods of Expression return explanations and step arrays', () => {
+  const { parse } = q;
+  for (const text of ['(x+1)^2', '2*(x+3)', '6*x + 9', 'x', 'sin(x)^1']) {
+    const e = parse(text);
+    const before = e.cloneValue();
+    for (const method of ['explainSimplification', 'explainExpansion', 'explainFactorization']) {
+      const explanation = e[method]();
+      assert.ok(explanation instanceof StepByStepExplanation, `${method} ${text}`);
+      assert.ok(explanation.equals(e[method]()), `${method} ${text} is deterministic`);
+      assert.ok(explanation.cloneValue().equals(explanation));
+    }
+    assert.ok(e.equals(before));
+  }
+  assert.equal(parse('(x+1)^2').explainExpansion().equals(parse('(x+2)^2').explainExpansion()), false);
+
+  const call = parse('sin(x)').explainFunction();
+  assert.equal(call.length, 2);
+  assert.ok(call[0].equals(step('Function Call', 'Evaluating sin(...)')));
+  assert.ok(call[1].equals(step('Arguments', 'With 1 arguments')));
+  const symbol = parse('x').explainFunction();
+  assert.equal(symbol.length, 1);
+  assert.ok(symbol[0].equals(step('Expression Type', 'This is not a function expression')));
+
+  // A converter has just made instances with the factory flag set; the
+  // constructor still builds its own value afterwards.
+  assert.ok(new StepByStepExplanation(call).equals(new StepByStepExplanation([
+    step('Function Call', 'Evaluating sin(...)'), step('Arguments', 'With 1 arguments')])));
+});
+
+test('an explained expansion past the product bound fails instead of exhausting memory', () => {
+  const terms = Array.from({ length: 501 }, (_, i) => `a${i}`).join(' + ');
+  throwsWith(() => q.parse(`(${terms})^2`).explainExpansion(), 'GenericFailure', /250000 products/);
+});

@@ -75,6 +75,19 @@ struct FromJs<std::int64_t> {
   static std::int64_t get(Stored s) { return s; }
 };
 
+// An unsigned 64-bit parameter takes the bits of the signed integer, so -1
+// arrives as 2^64 - 1.
+template <>
+struct FromJs<std::uint64_t> {
+  using Stored = std::uint64_t;
+  static JsResult<Stored> read(napi_env env, napi_value v) {
+    auto n = read_int64(env, v);
+    if (!n) return std::move(n).error();
+    return static_cast<std::uint64_t>(*n);
+  }
+  static std::uint64_t get(Stored s) { return s; }
+};
+
 template <>
 struct FromJs<bool> {
   using Stored = bool;

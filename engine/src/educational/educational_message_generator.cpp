@@ -7,8 +7,9 @@
 namespace quorvane::EducationalMessageGenerator {
 namespace {
 
-// Every key these lists use exists in the registry.
-Step build_existing(const MessageBuilder& builder) { return *builder.build(); }
+// Every key these lists use exists in the registry (the registry test
+// walks them).
+Step build_existing(const MessageBuilder& builder) { return builder.build().value(); }
 
 }  // namespace
 

@@ -785,17 +785,19 @@ constexpr MessageRow kMessageRows[] = {
 
 }  // namespace
 
+MessageRegistry build_message_registry() {
+  MessageRegistry table;
+  table.reserve(std::size(kMessageRows));
+  for (const MessageRow& row : kMessageRows) {
+    table.emplace(row.key,
+                  MessageTemplate{row.title, row.content, std::span(row.placeholders.data(), row.placeholder_count())});
+  }
+  return table;
+}
+
 const MessageRegistry& MessageRegistryAccess::operator*() const {
   // Never destroyed: the background worker may still read it at exit.
-  static const MessageRegistry* const registry = [] {
-    auto* table = new MessageRegistry;
-    table->reserve(std::size(kMessageRows));
-    for (const MessageRow& row : kMessageRows) {
-      table->emplace(row.key, MessageTemplate{row.title, row.content,
-                                              std::span(row.placeholders.data(), row.placeholder_count())});
-    }
-    return table;
-  }();
+  static const MessageRegistry* const registry = new MessageRegistry(build_message_registry());
   return *registry;
 }
 

@@ -28,6 +28,10 @@ struct MessageTemplate {
 
 using MessageRegistry = std::unordered_map<MessageKey, MessageTemplate, MessageKeyHash>;
 
+// A new table of the 188 templates. MESSAGE_REGISTRY holds the one the
+// process uses; this is for measuring and checking the build.
+MessageRegistry build_message_registry();
+
 // Built once, on the first access from any thread, from static data; then
 // only read, and never freed. Use it as MESSAGE_REGISTRY->find(key).
 struct MessageRegistryAccess {
