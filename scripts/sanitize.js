@@ -1,9 +1,10 @@
 'use strict';
 // `npm run test:sanitize`: the engine tests and the addon's JavaScript tests
 // against a Debug build with AddressSanitizer and UndefinedBehaviorSanitizer
-// in `build-sanitize/`. Node itself is not instrumented, so the sanitizer
-// runtimes are preloaded into it; leak checking is left to the engine tests,
-// since Node keeps much of its own memory until exit.
+// in `build-sanitize/`, then the thread stress test built with
+// ThreadSanitizer in another. Node itself is not instrumented, so the
+// sanitizer runtimes are preloaded into it; leak checking is left to the
+// engine tests, since Node keeps much of its own memory until exit.
 const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
@@ -27,3 +28,8 @@ run(process.execPath, ['--test', ...files.map((f) => path.join('addon', 'test', 
     QUORVANE_ADDON: path.join(ROOT, BUILD, 'quorvane_node.node'),
   },
 });
+
+configureAndBuild('build-tsan', ['-DCMAKE_BUILD_TYPE=Debug', '-DQUORVANE_SANITIZE_THREAD=ON', '-DQUORVANE_ADDON=OFF',
+  '-DQUORVANE_BENCH=OFF'], ['test_threads']);
+process.env.TSAN_OPTIONS = 'halt_on_error=1';
+run(path.join(ROOT, 'build-tsan', 'engine', 'test_threads'), []);
