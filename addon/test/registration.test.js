@@ -1,12 +1,8 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-<<<<<<< HEAD
 const { ADDON, q, E } = require('./helpers');
-=======
-const { q, E } = require('./helpers');
 const { expectedExportOrder } = require('./export_order');
->>>>>>> main
 
 test('free functions come in registration order, hand-written before generated', () => {
   const keys = Object.keys(q);
