@@ -3,8 +3,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/deep_stack.hpp"
 #include "core/zero_one.hpp"
+#include "simplify/rewrite/deep_walk.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
@@ -77,14 +77,7 @@ bool is_zero_to_negative_power(const Expression& e) {
 
 Expression substitute_point(const Expression& e, const Symbol& variable, const Expression& point, PointCalls calls,
                             bool keep_indeterminate) {
-  Expression result;
-  auto compute = [&] { result = PointSubstitution(variable, point, calls, keep_indeterminate).run(e); };
-  if (e.depth() > kDeepRecursionThreshold && !on_deep_stack()) {
-    run_on_deep_stack(compute);
-  } else {
-    compute();
-  }
-  return result;
+  return walk_guarded(e, [&] { return PointSubstitution(variable, point, calls, keep_indeterminate).run(e); });
 }
 
 }  // namespace quorvane
