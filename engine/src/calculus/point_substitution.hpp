@@ -21,7 +21,8 @@ enum class PointCalls : std::uint8_t {
 // `keep_indeterminate`, a product where a zero factor meets 0^(−n) or
 // undefined() is only combined, not simplified further, so that the
 // indeterminate form 0·∞ stays visible. Every variant other than symbols,
-// sums, products, powers and calls is copied unchanged.
+// sums, products, powers and calls is copied unchanged, and so is a whole
+// tree deeper than the engine's depth bound.
 Expression substitute_point(const Expression& e, const Symbol& variable, const Expression& point, PointCalls calls,
                             bool keep_indeterminate);
 
