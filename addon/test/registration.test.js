@@ -11,11 +11,15 @@ test('free functions come in registration order, hand-written before generated',
 });
 
 test('generated names not registered by hand follow in their registration order', () => {
-  const order = ['expand', 'factor', 'isOne', 'clearCaches', 'simplifyAbs', 'lanczosGamma', 'simplifySqrt',
-    'betaNumerical', 'zetaNumerical', 'buildExprList', 'factorialWithN', 'digammaNumerical', 'evaluateRecurrence',
-    'pascalToSnakeCase', 'buildCachedFunction', 'expandHermiteSymbolic', 'expandLaguerreSymbolic',
-    'expandLegendreSymbolic', 'getCachedFunctionName', 'resolveSpecialFunction', 'resolveWolframFunction',
-    'resolveStandardFunction', 'expandChebyshevFirstSymbolic', 'expandChebyshevSecondSymbolic'];
+  const order = ['expand', 'factor', 'isOne', 'cacheStats', 'clearCache', 'cacheResult', 'clearCaches',
+    'simplifyAbs', 'lanczosGamma', 'simplifySqrt', 'betaNumerical', 'zetaNumerical', 'buildExprList',
+    'getConfigInfo', 'shouldUseSimd', 'factorialWithN', 'isGpuAvailable', 'computeExprHash', 'digammaNumerical',
+    'getCachedResult', 'getGlobalConfig', 'setGlobalConfig', 'getGpuStatistics', 'setBindingConfig',
+    'evaluateRecurrence', 'getGpuCapabilities', 'pascalToSnakeCase', 'buildCachedFunction', 'expandHermiteSymbolic',
+    'getAdaptiveThresholds', 'getPerformanceMetrics', 'getPerformanceSummary', 'getProfilerStatistics',
+    'expandLaguerreSymbolic', 'expandLegendreSymbolic', 'getCachedFunctionName', 'meetsParallelThreshold',
+    'resolveSpecialFunction', 'resolveWolframFunction', 'resolveStandardFunction', 'initPerformanceOptimizer',
+    'expandChebyshevFirstSymbolic', 'expandChebyshevSecondSymbolic'];
   const keys = Object.keys(q);
   assert.deepEqual(keys.filter((k) => order.includes(k)), order);
   assert.ok(keys.indexOf('polygamma') < keys.indexOf('expand'));

@@ -1,6 +1,7 @@
 #include "matrices/decomposition/qr.hpp"
 
 #include "core/zero_one.hpp"
+#include "matrices/decomposition/svd.hpp"
 #include "matrices/matrix_bounds.hpp"
 #include "matrices/operations/element_steps.hpp"
 #include "matrices/exact_square_root.hpp"
@@ -48,6 +49,10 @@ std::optional<QRDecomposition> qr_decomposition(const Matrix& a) {
   if (const auto* identity = a.get_if<IdentityMatrixData>()) return QRDecomposition{*identity, *identity};
   if (a.form() == MatrixForm::Zero) return QRDecomposition{Matrix(IdentityMatrixData{m}), a};
   if (!bounded_entry_kind(a)) return std::nullopt;
+  // Dependent columns are found exactly first: the simplifier may not see a
+  // symbolic remainder vanish.
+  const MathResult<u64> rank = rank_via_svd(a);
+  if (!rank || *rank < n) return std::nullopt;
   std::vector<std::vector<Expression>> r(n, std::vector<Expression>(n, Expression::integer(0)));
   std::vector<Column> q;
   q.reserve(n);

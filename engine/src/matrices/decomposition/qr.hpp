@@ -14,7 +14,7 @@ struct QRDecomposition {
   bool operator==(const QRDecomposition&) const = default;
 };
 
-// None when a column depends on the earlier ones (its remainder is zero),
+// None when the columns are dependent (found by exact elimination),
 // and beyond the size bounds of bounded_entry_kind.
 std::optional<QRDecomposition> qr_decomposition(const Matrix& a);
 

@@ -57,7 +57,9 @@ void complete_orthonormal(std::vector<double>& w, u64 count, u64 len, const std:
 
 // One-sided Jacobi on the rows of w (n rows of length m): afterwards the
 // rows are mutually orthogonal, and v (n × n) holds the same rotations.
-bool orthogonalise(std::vector<double>& w, std::vector<double>& v, u64 n, u64 m) {
+// Columns whose squared norm is below `negligible` count as zero and are
+// not rotated (rounding would keep them turning forever).
+bool orthogonalise(std::vector<double>& w, std::vector<double>& v, u64 n, u64 m, double negligible) {
   u64 work = 0;
   for (int sweep = 0; sweep < kMaxJacobiSweeps; ++sweep) {
     bool rotated = false;
@@ -69,6 +71,7 @@ bool orthogonalise(std::vector<double>& w, std::vector<double>& v, u64 n, u64 m)
         const double beta = dot(wq, wq, m);
         const double gamma = dot(wp, wq, m);
         work += 3 * m;
+        if (alpha <= negligible || beta <= negligible) continue;
         if (gamma == 0.0 || std::fabs(gamma) <= 1e-15 * std::sqrt(alpha * beta)) continue;
         const double zeta = (beta - alpha) / (2.0 * gamma);
         const double t = std::copysign(1.0, zeta) / (std::fabs(zeta) + std::sqrt(1.0 + zeta * zeta));
@@ -104,7 +107,10 @@ std::optional<ThinSvd> jacobi_svd(u64 rows, u64 cols, const std::vector<double>&
     }
   std::vector<double> v(n * n, 0.0);
   for (u64 i = 0; i < n; ++i) v[i * n + i] = 1.0;
-  if (!orthogonalise(w, v, n, m)) return std::nullopt;
+  double total = 0.0;
+  for (double x : w) total += x * x;
+  const double negligible = total * 1e-30;  // a norm below 1e-15·‖A‖
+  if (!orthogonalise(w, v, n, m, negligible)) return std::nullopt;
 
   std::vector<double> norms(n);
   for (u64 j = 0; j < n; ++j) norms[j] = std::sqrt(dot(&w[j * m], &w[j * m], m));
@@ -122,8 +128,9 @@ std::optional<ThinSvd> jacobi_svd(u64 rows, u64 cols, const std::vector<double>&
     const u64 j = order[k];
     sigma[k] = norms[j];
     for (u64 i = 0; i < n; ++i) right[k * n + i] = v[j * n + i];
-    if (norms[j] == 0.0) {
+    if (norms[j] * norms[j] <= negligible) {
       missing[k] = true;
+      sigma[k] = 0.0;
     } else {
       for (u64 i = 0; i < m; ++i) left[k * m + i] = w[j * m + i] / norms[j];
     }
