@@ -4,6 +4,7 @@
 #include "algebra/solvers/expression_operations.hpp"
 #include "algebra/solvers/fast_path_solvers.hpp"
 #include "algebra/solvers/polynomial/solver.hpp"
+#include "conversions/calculus_wrappers.hpp"
 #include "conversions/evaluation_wrappers.hpp"
 #include "conversions/format_wrappers.hpp"
 #include "conversions/function_property_wrappers.hpp"
@@ -98,6 +99,7 @@ const ClassRegistration registration{W::info, {
     method<W, &engine::complex_conjugate>("conjugate"),
     method<W, &q::contains_variable>("containsVariable"),
     method<W, &engine::content>("content"),
+    method<W, &calc::contour_integral>("contourIntegral"),
     method<W, &q::count_variable_occurrences>("countVariableOccurrences"),
     method<W, &pm::degree>("degree"),
     method<W, &calc::derivative>("derivative"),
@@ -124,7 +126,10 @@ const ClassRegistration registration{W::info, {
     method<W, &q::clone_value>("factorGcd"),
     method<W, &q::clone_value>("factorGcdAll"),
     method<W, &engine::factor_out_gcd>("factorOutGcd"),
+    method<W, &calc::find_poles>("findPoles"),
     method<W, &q::find_variables>("findVariables"),
+    method<W, &calc::finite_product>("finiteProduct"),
+    method<W, &calc::finite_sum>("finiteSum"),
     method<W, &engine::flatten_add_terms>("flattenAddTerms"),
     method<W, &o::format>("format"),
     method<W, &o::format_as>("formatAs"),
@@ -132,6 +137,8 @@ const ClassRegistration registration{W::info, {
     method<W, &engine::gcd>("gcdWithOther"),
     method<W, &engine::function_intelligence_of>("getFunctionIntelligence"),
     method<W, &c::imag>("imag"),
+    method<W, &calc::infinite_product>("infiniteProduct"),
+    method<W, &calc::infinite_sum>("infiniteSum"),
     method<W, &engine::inverse>("inverse"),
     method<W, &r::is_algebraic_zero>("isAlgebraicZero"),
     method<W, &engine::is_constant>("isConstant"),
@@ -156,9 +163,15 @@ const ClassRegistration registration{W::info, {
     method<W, &q::is_zero>("isZero"),
     method<W, &q::is_zero_fast>("isZeroFast"),
     method<W, &q::is_zero_matrix>("isZeroMatrix"),
+    method<W, &calc::laurent_series>("laurentSeries"),
     method<W, &engine::lcm>("lcm"),
     method<W, &engine::lcm>("lcmWithOther"),
     method<W, &engine::compute_leading_coefficient_impl>("leadingCoefficient"),
+    method<W, &calc::limit>("limit"),
+    method<W, &calc::limit_at_infinity>("limitAtInfinity"),
+    method<W, &calc::limit_at_negative_infinity>("limitAtNegativeInfinity"),
+    method<W, &calc::limit_directed>("limitDirected"),
+    method<W, &calc::maclaurin_series>("maclaurinSeries"),
     method<W, &m::matrix_add>("matrixAdd"),
     method<W, &m::matrix_determinant>("matrixDeterminant"),
     method<W, &q::matrix_dimensions>("matrixDimensions"),
@@ -187,11 +200,13 @@ const ClassRegistration registration{W::info, {
     method<W, &pm::polynomial_remainder>("polynomialRemainder"),
     method<W, &engine::polynomial_resultant>("polynomialResultant"),
     method<W, &engine::polynomial_variables>("polynomialVariables"),
+    method<W, &calc::power_series_coefficients>("powerSeriesCoefficients"),
     method<W, &engine::primitive_part>("primitivePart"),
     method<W, &pm::quo_polynomial>("quoPolynomial"),
     method<W, &q::clone_value>("rationalize"),
     method<W, &c::real>("real"),
     method<W, &pm::rem_polynomial>("remPolynomial"),
+    method<W, &calc::residue>("residue"),
     method<W, &r::separate_constants>("separateConstants"),
     method<W, &q::simplify>("simplify"),
     method<W, &r::simplify_complex_rational>("simplifyComplexRational"),
@@ -220,6 +235,7 @@ const ClassRegistration registration{W::info, {
     method<W, &engine::subs>("subs"),
     method<W, &engine::substitute>("substitute"),
     method<W, &ev::substitute_and_simplify>("substituteAndSimplify"),
+    method<W, &calc::taylor_series>("taylorSeries"),
     method<W, &o::to_latex_with_depth>("toLatexWithDepth"),
     method<W, &c::to_polar>("toPolar"),
     method<W, &c::to_polar>("toPolarForm"),
