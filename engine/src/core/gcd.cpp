@@ -1,6 +1,8 @@
 #include "core/gcd.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
 
 #include "core/polynomial/big_poly.hpp"
 #include "core/polynomial/poly_division.hpp"
@@ -39,6 +41,26 @@ std::optional<std::vector<mpz_class>> primitive_part_gcd(const std::vector<mpz_c
 
 bool has_fraction(const BigRationalCoeffs& p) {
   return std::any_of(p.begin(), p.end(), [](const mpq_class& c) { return c.get_den() != 1; });
+}
+
+// The gcd of two polynomials that read as dense 64-bit polynomials in x:
+// the dense kernel with the gcd of the integer contents multiplied back.
+// None when either does not read so or is zero.
+std::optional<Expression> small_integer_gcd(const Expression& a, const Expression& b, const Symbol& x) {
+  auto pa = IntPoly::try_from_expression(a, x);
+  auto pb = pa ? IntPoly::try_from_expression(b, x) : std::nullopt;
+  if (!pa || !pb || pa->is_zero() || pb->is_zero()) return std::nullopt;
+  auto g = poly_gcd(*pa, *pb);
+  if (!g) return std::nullopt;
+  // Magnitudes as unsigned: |-2^63| is 2^63.
+  std::uint64_t content = 0;
+  for (const IntPoly* p : {&*pa, &*pb})
+    for (std::int64_t c : p->coeffs) content = std::gcd(content, c < 0 ? 0 - static_cast<std::uint64_t>(c) : static_cast<std::uint64_t>(c));
+  if (content == 1) return g.value().to_expression(x);
+  BigRationalCoeffs scaled(g.value().coeffs.size());
+  const mpz_class factor(static_cast<unsigned long>(content));
+  for (std::size_t i = 0; i < scaled.size(); ++i) scaled[i] = factor * g.value().coeffs[i];
+  return big_poly_to_expression(scaled, x);
 }
 
 struct PolynomialPair {
@@ -80,6 +102,10 @@ Result<Expression, GcdRefusal> checked_gcd(const Expression& a, const Expression
   if (a.is_number() && b.is_number()) {
     if (is_whole(a) && is_whole(b)) return integer_gcd(a, b);
     return Expression::integer(1);
+  }
+  const std::vector<Symbol> variables = common_variables(a, b);
+  if (variables.size() == 1) {
+    if (auto g = small_integer_gcd(a, b, variables[0])) return *g;
   }
   auto pair = read_pair(a, b);
   if (!pair) return std::move(pair).error();

@@ -28,7 +28,8 @@ BigRationalCoeffs multiply(const BigRationalCoeffs& a, const BigRationalCoeffs& 
   BigRationalCoeffs out(a.size() + b.size() - 1);
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (sgn(a[i]) == 0) continue;
-    for (std::size_t j = 0; j < b.size(); ++j) out[i + j] += a[i] * b[j];
+    for (std::size_t j = 0; j < b.size(); ++j)
+      if (sgn(b[j]) != 0) out[i + j] += a[i] * b[j];
   }
   trim(out);
   return out;
@@ -76,7 +77,8 @@ class Reader {
           BigRationalCoeffs t;
           if (Status s = walk(term, t); s != Status::Ok) return s;
           if (t.size() > out.size()) out.resize(t.size());
-          for (std::size_t i = 0; i < t.size(); ++i) out[i] += t[i];
+          for (std::size_t i = 0; i < t.size(); ++i)
+            if (sgn(t[i]) != 0) out[i] += t[i];
         }
         trim(out);
         return checked(out);
@@ -96,9 +98,16 @@ class Reader {
       case ExprKind::Pow: {
         const Expression& k = e.exponent();
         if (!k.is_integer() || k.integer_value() < 0) return Status::NotPolynomial;
+        const std::int64_t n = k.integer_value();
+        if (e.base().is_symbol(x_)) {
+          // x^n directly: squaring a dense x would cost the square of n.
+          if (n > kMaxDensePolyDegree) return over("degree above " + std::to_string(kMaxDensePolyDegree));
+          out.assign(static_cast<std::size_t>(n) + 1, mpq_class(0));
+          out.back() = 1;
+          return Status::Ok;
+        }
         BigRationalCoeffs base;
         if (Status s = walk(e.base(), base); s != Status::Ok) return s;
-        const std::int64_t n = k.integer_value();
         if (base.empty()) {
           out = n == 0 ? BigRationalCoeffs{mpq_class(1)} : BigRationalCoeffs{};
           return Status::Ok;
