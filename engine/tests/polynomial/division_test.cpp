@@ -86,6 +86,12 @@ TEST(SymbolicDivision, FinishesEveryDivisionItStarts) {
   }
 }
 
+TEST(SymbolicDivision, HugeDegreesStopAtTheStepBound) {
+  auto qr = poly_div(P("x^1000000000 + 1"), P("x + 1"), x);
+  ASSERT_FALSE(qr.ok());
+  EXPECT_EQ(qr.error().fmt_debug(), "MaxIterationsExceeded { operation: \"polynomial division\", limit: 1000 }");
+}
+
 // q·b + r = a with deg r < deg b, for random integer polynomials.
 TEST(SymbolicDivision, RandomQuotientTimesDivisorPlusRemainder) {
   std::mt19937_64 rng(3);

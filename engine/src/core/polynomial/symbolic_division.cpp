@@ -1,5 +1,6 @@
 #include "core/polynomial/symbolic_division.hpp"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/polynomial/classification.hpp"
@@ -50,7 +51,7 @@ PolynomialResult<std::pair<Expression, Expression>> poly_div(const Expression& a
   const Expression lc_b = polynomial_leading_coefficient(divisor, x);
   Expression r = expand(a.simplify());
   std::vector<Expression> terms;
-  const std::int64_t max_steps = saturating_add(da, kSymbolicDivisionExtraSteps);
+  const std::int64_t max_steps = std::min(saturating_add(da, kSymbolicDivisionExtraSteps), kMaxSymbolicDivisionSteps);
   bool finished = is_zero(r);
   for (std::int64_t step = 0; !finished && step < max_steps; ++step) {
     const std::int64_t dr = degree(r, x).value_or(-1);
