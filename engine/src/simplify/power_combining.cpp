@@ -27,10 +27,10 @@ std::vector<Expression> combine_like_powers(std::vector<Expression> factors) {
   std::unordered_map<Expression, std::size_t, ExpressionHash, std::equal_to<>> group_of;
   for (Expression& f : factors) {
     // Numbers reach this point only when the numeric coefficient could not
-    // take them: exact numbers too large to multiply out merge into powers
+    // take them: rationals too large to multiply out merge into powers
     // (which keep their own bound), so that repeated squaring stays one
     // power instead of doubling its factors; the others stay as they are.
-    if (f.is_number() && !(f.is_big_integer() || (f.is_rational() && canonical_rational(f)))) {
+    if (f.is_number() && !(f.is_rational() && canonical_rational(f))) {
       result.push_back(std::move(f));
       continue;
     }
