@@ -1,7 +1,8 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { q, E } = require('./helpers');
+const { ADDON, q, E } = require('./helpers');
+const { expectedExportOrder } = require('./export_order');
 
 test('free functions come in registration order, hand-written before generated', () => {
   const keys = Object.keys(q);
@@ -10,19 +11,9 @@ test('free functions come in registration order, hand-written before generated',
   for (const name of ['symbol', 'symbols', 'sin', 'gcd', 'factor', 'expand']) assert.equal(typeof q[name], 'function');
 });
 
-test('generated names not registered by hand follow in their registration order', () => {
-  const order = ['expand', 'factor', 'isOne', 'cacheStats', 'clearCache', 'cacheResult', 'clearCaches',
-    'simplifyAbs', 'lanczosGamma', 'simplifySqrt', 'betaNumerical', 'zetaNumerical', 'buildExprList',
-    'getConfigInfo', 'shouldUseSimd', 'factorialWithN', 'isGpuAvailable', 'computeExprHash', 'digammaNumerical',
-    'getCachedResult', 'getGlobalConfig', 'setGlobalConfig', 'getGpuStatistics', 'setBindingConfig',
-    'evaluateRecurrence', 'getGpuCapabilities', 'pascalToSnakeCase', 'buildCachedFunction', 'expandHermiteSymbolic',
-    'getAdaptiveThresholds', 'getPerformanceMetrics', 'getPerformanceSummary', 'getProfilerStatistics',
-    'expandLaguerreSymbolic', 'expandLegendreSymbolic', 'getCachedFunctionName', 'meetsParallelThreshold',
-    'resolveSpecialFunction', 'resolveWolframFunction', 'resolveStandardFunction', 'initPerformanceOptimizer',
-    'expandChebyshevFirstSymbolic', 'expandChebyshevSecondSymbolic'];
-  const keys = Object.keys(q);
-  assert.deepEqual(keys.filter((k) => order.includes(k)), order);
-  assert.ok(keys.indexOf('polygamma') < keys.indexOf('expand'));
+test('every free function takes its place in the registration order', () => {
+  const functions = Object.keys(q).filter((k) => typeof q[k] === 'function' && !/^[A-Z]/.test(k));
+  assert.deepEqual(functions, expectedExportOrder(new Set(functions)));
 });
 
 test('the classes are on the exports', () => {
@@ -71,7 +62,7 @@ test('generated factor and expand share one callback and return a copy', () => {
 test('a worker thread loads the module with classes of its own', async () => {
   const { Worker } = require('node:worker_threads');
   const { once } = require('node:events');
-  const entry = JSON.stringify(require.resolve('../..'));
+  const entry = JSON.stringify(ADDON);
   const worker = new Worker(
     `const q = require(${entry});
      const two = q.Expression.integer(2);

@@ -25,6 +25,7 @@
 #include "formatter/solver_latex.hpp"
 #include "functions/registry/function_lookup.hpp"
 #include "matrices/operations/matrix_expressions.hpp"
+#include "operations/calculus_members.hpp"
 #include "operations/complex_members.hpp"
 #include "operations/evaluation_members.hpp"
 #include "operations/expression_factories.hpp"
@@ -57,6 +58,7 @@ namespace r = rewriting_members;
 namespace c = complex_members;
 namespace ev = evaluation_members;
 namespace m = matrix_members;
+namespace calc = calculus_members;
 namespace engine = quorvane;
 using quorvane::MathConstant;
 using W = JsExpression;
@@ -77,6 +79,7 @@ const ClassRegistration registration{W::info, {
     method<W, &engine::collect_terms>("collectTerms"),
     method<W, &engine::collect_terms>("combineLikeTerms"),
     method<W, &q::commutativity>("commutativity"),
+    method<W, &calc::derivative>("derivative"),
     method<W, &engine::complex_add>("complexAdd"),
     method<W, &engine::complex_argument>("complexArgument"),
     method<W, &engine::complex_conjugate>("complexConjugate"),
@@ -151,6 +154,7 @@ const ClassRegistration registration{W::info, {
     method<W, &m::matrix_transpose>("matrixTranspose"),
     method<W, &engine::multiply_rationals>("multiplyRationals"),
     method<W, &engine::negate>("negate"),
+    method<W, &calc::nth_derivative>("nthDerivative"),
     method<W, &q::clone_value>("rationalize"),
     method<W, &c::real>("real"),
     method<W, &r::separate_constants>("separateConstants"),

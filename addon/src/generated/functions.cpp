@@ -7,6 +7,7 @@
 #include "conversions/js_expression.hpp"
 #include "conversions/performance_wrappers.hpp"
 #include "core/performance/expression_hash.hpp"
+#include "conversions/background_wrappers.hpp"
 #include "functions/evaluators.hpp"
 #include "functions/number_theory_eval/root_and_magnitude.hpp"
 #include "functions/numeric/bessel_kernels.hpp"
@@ -14,6 +15,7 @@
 #include "functions/numeric/zeta_kernel.hpp"
 #include "functions/polynomials/recurrence_evaluation.hpp"
 #include "parser/function_names.hpp"
+#include "operations/background_members.hpp"
 #include "parser/name_cache.hpp"
 #include "runtime/declare.hpp"
 
@@ -22,6 +24,7 @@ namespace {
 
 namespace ev = quorvane::evaluators;
 namespace nm = quorvane::numeric;
+namespace bm = background_members;
 using quorvane::Expression;
 using Degree = Count<ev::kMaxOrthogonalDegree>;
 
@@ -128,11 +131,17 @@ const ExportRegistration generated[] = {
     {"getGpuCapabilities", "get_gpu_capabilities", &function<&perf::get_gpu_capabilities>},
     {"pascalToSnakeCase", "pascal_to_snake_case", &function<&pascal_to_snake_case>},
     {"buildCachedFunction", "build_cached_function", &function<&build_cached_function>},
+    {"getBackgroundResult", "get_background_result", &function<&bm::get_background_result>},
+    {"savePersistentCache", "save_persistent_cache", &function<&bm::save_persistent_cache>},
+    {"clearPersistentCache", "clear_persistent_cache", &function<&bm::clear_persistent_cache>},
+    {"predictAndPrecompute", "predict_and_precompute", &function<&bm::predict_and_precompute_global>},
+    {"submitBackgroundTask", "submit_background_task", &function<&bm::submit_background_task>},
     {"expandHermiteSymbolic", "expand_hermite_symbolic", &function<&expand_symbolic<&ev::expand_hermite_symbolic>>},
     {"getAdaptiveThresholds", "get_adaptive_thresholds", &function<&perf::get_adaptive_thresholds>},
     {"getPerformanceMetrics", "get_performance_metrics", &function<&perf::get_performance_metrics>},
     {"getPerformanceSummary", "get_performance_summary", &function<&perf::get_performance_summary>},
     {"getProfilerStatistics", "get_profiler_statistics", &function<&get_profiler_statistics>},
+    {"clearBackgroundCompute", "clear_background_compute", &function<&bm::clear_background_compute>},
     {"expandLaguerreSymbolic", "expand_laguerre_symbolic", &function<&expand_symbolic<&ev::expand_laguerre_symbolic>>},
     {"expandLegendreSymbolic", "expand_legendre_symbolic", &function<&expand_symbolic<&ev::expand_legendre_symbolic>>},
     {"getCachedFunctionName", "get_cached_function_name", &function<&get_cached_function_name>},
@@ -142,10 +151,17 @@ const ExportRegistration generated[] = {
     {"resolveStandardFunction", "resolve_standard_function",
      &function<&resolve<&quorvane::resolve_standard_function>>},
     {"initPerformanceOptimizer", "init_performance_optimizer", &function<&perf::init_performance_optimizer>},
+    {"getPersistentCachedResult", "get_persistent_cached_result", &function<&bm::get_persistent_cached_result>},
+    {"storePersistentCachedResult", "store_persistent_cached_result",
+     &function<&bm::store_persistent_cached_result>},
     {"expandChebyshevFirstSymbolic", "expand_chebyshev_first_symbolic",
      &function<&expand_symbolic<&ev::expand_chebyshev_first_symbolic>>},
     {"expandChebyshevSecondSymbolic", "expand_chebyshev_second_symbolic",
      &function<&expand_symbolic<&ev::expand_chebyshev_second_symbolic>>},
+    {"getBackgroundComputeStatistics", "get_background_compute_statistics",
+     &function<&bm::get_background_compute_statistics>},
+    {"getBackgroundResultByExpression", "get_background_result_by_expression",
+     &function<&bm::get_background_result_by_expression>},
 };
 
 }  // namespace
