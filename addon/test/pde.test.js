@@ -153,3 +153,31 @@ test('getPdeMessage has no key a script can make', () => {
   assert.equal(typeof q.getPdeMessage, 'function');
   throwsWith(() => q.getPdeMessage(0), 'InvalidArg', recover('JsPdeMessageKey'));
 });
+
+test('solveSturmLiouville: eigenpairs, refusals in order, and the count bounds', () => {
+  const [zero, one, three, L] = [p('0'), p('1'), p('3'), p('L')];
+  const dirichlet = (at) => q.BoundaryCondition.dirichletAt(x, at, zero);
+  const neumann = (at) => q.BoundaryCondition.neumannAt(x, at, zero);
+  const solved = q.solveSturmLiouville(dirichlet(zero), dirichlet(L), 3);
+  assert.ok(solved instanceof q.EigenvalueSolution);
+  assert.ok(solved.equals(q.solveSturmLiouville(dirichlet(zero), dirichlet(L), 3)));
+  assert.ok(!solved.equals(q.solveSturmLiouville(dirichlet(zero), neumann(L), 3)));
+  assert.ok(!solved.equals(q.solveSturmLiouville(dirichlet(zero), dirichlet(L), 0)));
+  assert.ok(q.solveSturmLiouville(neumann(zero), neumann(one), 0).equals(q.solveSturmLiouville(neumann(zero), neumann(one), 1)));
+  assert.ok(!q.solveSturmLiouville(dirichlet(one), dirichlet(three), 2).equals(q.solveSturmLiouville(dirichlet(zero), dirichlet(p('2')), 2)));
+  const robin = q.BoundaryCondition.robinAt(x, one, one, one, zero);
+  const cases = [
+    [dirichlet(zero), q.BoundaryCondition.dirichletAt(y, one, zero), 'Boundary conditions have different variables: x and y'],
+    [dirichlet(zero), q.BoundaryCondition.dirichletAt(q.Symbol.matrix('x'), one, zero),
+      'Boundary conditions have different variables: x and x'],
+    [dirichlet(zero), robin, 'Robin boundary conditions not yet implemented'],
+    [robin, robin, 'Robin boundary conditions not yet implemented'],
+    [dirichlet(L), neumann(L), 'Boundary positions coincide: the interval has length zero'],
+  ];
+  for (const [first, second, message] of cases) {
+    throwsWith(() => q.solveSturmLiouville(first, second, 2), 'GenericFailure', `"${message}"`);
+  }
+  for (const n of [-1, 10001]) throwsWith(() => q.solveSturmLiouville(dirichlet(zero), dirichlet(L), n), 'InvalidArg', /./);
+  assert.equal(q.solveSturmLiouville(dirichlet(zero), dirichlet(L), 10000) instanceof q.EigenvalueSolution, true);
+  throwsWith(() => q.solveSturmLiouville(dirichlet(zero), zero, 1), 'InvalidArg', recover('JsBoundaryCondition'));
+});

@@ -5,9 +5,11 @@
 
 #include "calculus/pde/classification.hpp"
 #include "calculus/pde/pde_messages.hpp"
+#include "calculus/pde/sturm_liouville.hpp"
 #include "conversions/education_wrappers.hpp"
 #include "conversions/function_property_wrappers.hpp"
 #include "conversions/js_expression.hpp"
+#include "conversions/matrix_wrappers.hpp"
 #include "conversions/pde_wrappers.hpp"
 #include "conversions/performance_wrappers.hpp"
 #include "core/performance/expression_hash.hpp"
@@ -82,6 +84,12 @@ std::optional<std::string> get_pde_message(const quorvane::PdeMessageKey& key) {
   return std::string(*text);
 }
 
+quorvane::Result<quorvane::EigenvalueSolution, quorvane::ErrorText> solve_sturm_liouville(
+    const quorvane::BoundaryCondition& first, const quorvane::BoundaryCondition& second,
+    Count<quorvane::kMaxSturmLiouvilleCount> n) {
+  return quorvane::solve_sturm_liouville(first, second, n.value);
+}
+
 template <Expression (*Expansion)(std::uint64_t)>
 Expression expand_symbolic(Degree n) {
   return Expansion(n.value);
@@ -145,6 +153,7 @@ const ExportRegistration generated[] = {
     {"buildCachedFunction", "build_cached_function", &function<&build_cached_function>},
     {"getBackgroundResult", "get_background_result", &function<&bm::get_background_result>},
     {"savePersistentCache", "save_persistent_cache", &function<&bm::save_persistent_cache>},
+    {"solveSturmLiouville", "solve_sturm_liouville", &function<&solve_sturm_liouville>},
     {"clearPersistentCache", "clear_persistent_cache", &function<&bm::clear_persistent_cache>},
     {"predictAndPrecompute", "predict_and_precompute", &function<&bm::predict_and_precompute_global>},
     {"submitBackgroundTask", "submit_background_task", &function<&bm::submit_background_task>},
