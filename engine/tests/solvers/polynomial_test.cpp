@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "algebra/solvers/polynomial/solver.hpp"
 #include "core/expression_data.hpp"
@@ -49,6 +51,28 @@ TEST(PolynomialSolver, Divisors) {
   EXPECT_EQ(many.size(), 6720u);
   for (std::int64_t d : many) EXPECT_EQ(963761198400 % d, 0);
   EXPECT_TRUE(std::is_sorted(many.begin(), many.end()));
+}
+
+TEST(PolynomialSolver, DivisorsAgreeWithTrialDivision) {
+  const auto trial = [](std::int64_t n) {
+    std::vector<std::int64_t> out;
+    for (std::int64_t j = 1; j * j <= n; ++j)
+      if (n % j == 0) {
+        out.push_back(j);
+        if (j != n / j) out.push_back(n / j);
+      }
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  std::mt19937_64 rng(3);
+  std::vector<std::int64_t> numbers{1, 2, 289, 4913, 2147483647, 1073676289 /* 32767² */};
+  for (int k = 0; k < 300; ++k) numbers.push_back(static_cast<std::int64_t>(rng() % 100'000'000) + 1);
+  for (std::int64_t n : numbers) EXPECT_EQ(PolynomialSolver::get_divisors(n), trial(n)) << n;
+  // Squares and cubes of large primes, beyond trial division here.
+  const std::int64_t p = 3037000493;  // prime, p² < 2^63
+  EXPECT_EQ(PolynomialSolver::get_divisors(p * p), (std::vector<std::int64_t>{1, p, p * p}));
+  const std::int64_t r = 2097143;  // prime, r³ < 2^63
+  EXPECT_EQ(PolynomialSolver::get_divisors(r * r * r), (std::vector<std::int64_t>{1, r, r * r, r * r * r}));
 }
 
 }  // namespace
