@@ -236,12 +236,6 @@ template <class T, std::size_t N>
 struct ToJs<std::array<T, N>> {
   static JsResult<napi_value> make(napi_env env, std::array<T, N> v) { return make_array_of(env, v, N); }
 };
-template <class T>
-struct ToJs<std::pair<T, T>> {
-  static JsResult<napi_value> make(napi_env env, std::pair<T, T> v) {
-    return ToJs<std::array<T, 2>>::make(env, {std::move(v.first), std::move(v.second)});
-  }
-};
 
 // Maps keyed by text become plain objects: one own property per entry, each
 // converted and set in the map's iteration order; the first failure
@@ -277,6 +271,14 @@ struct ToJs<std::tuple<T...>> {
     std::apply([&](auto&... items) { (set_next(items), ...); }, v);
     if (failure) return *failure;
     return array;
+  }
+};
+
+// Pairs are two-element arrays.
+template <class A, class B>
+struct ToJs<std::pair<A, B>> {
+  static JsResult<napi_value> make(napi_env env, std::pair<A, B> v) {
+    return ToJs<std::tuple<A, B>>::make(env, {std::move(v.first), std::move(v.second)});
   }
 };
 
