@@ -27,13 +27,7 @@ StepByStepExplanation explain_power_rule(const Expression& base, const Expressio
   steps.push_back(explained_step("Simplify", text_of(exponent) + "*" + text_of(base) + "^(" + text_of(lowered) + ")",
                                  result, "Simplification", latex_or(result, "result")));
 
-  StepByStepExplanation explanation;
-  explanation.total_steps = steps.size();
-  explanation.steps = std::move(steps);
-  explanation.rules_used = {"Power Rule"};
-  explanation.initial_expression = power;
-  explanation.final_expression = result;
-  return explanation;
+  return rule_explanation(std::move(steps), "Power Rule", power, result);
 }
 
 }  // namespace quorvane

@@ -38,13 +38,7 @@ StepByStepExplanation explain_quotient_rule(const Expression& u, const Expressio
   steps.push_back(explained_step("Simplify", "Result: " + text_of(result), result, "Quotient Rule Application",
                                  latex_or(result, "result")));
 
-  StepByStepExplanation explanation;
-  explanation.total_steps = steps.size();
-  explanation.steps = std::move(steps);
-  explanation.rules_used = {"Quotient Rule"};
-  explanation.initial_expression = q;
-  explanation.final_expression = result;
-  return explanation;
+  return rule_explanation(std::move(steps), "Quotient Rule", q, result);
 }
 
 }  // namespace quorvane

@@ -22,6 +22,17 @@ Step explained_step(std::string title, std::string description, Expression expre
   return step;
 }
 
+StepByStepExplanation rule_explanation(std::vector<Step> steps, std::string rule, Expression initial,
+                                       Expression result) {
+  StepByStepExplanation explanation;
+  explanation.total_steps = steps.size();
+  explanation.steps = std::move(steps);
+  explanation.rules_used = {std::move(rule)};
+  explanation.initial_expression = std::move(initial);
+  explanation.final_expression = std::move(result);
+  return explanation;
+}
+
 void append_message_step(std::vector<Step>& steps, MessageType type,
                          std::initializer_list<std::pair<std::string_view, std::string>> substitutions) {
   MessageBuilder builder(MessageCategory::Calculus, type, 0);

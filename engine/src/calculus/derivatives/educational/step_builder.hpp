@@ -10,6 +10,7 @@
 #include "core/expression.hpp"
 #include "educational/message_key.hpp"
 #include "educational/step.hpp"
+#include "educational/step_by_step_explanation.hpp"
 
 namespace quorvane {
 
@@ -21,6 +22,11 @@ std::string text_of(const Expression& e);
 // A step with all five fields set.
 Step explained_step(std::string title, std::string description, Expression expression, std::string rule,
                     std::string latex);
+
+// One rule's explanation: its steps, counted, the rule's name, and the
+// expression it starts from and the derivative it gives.
+StepByStepExplanation rule_explanation(std::vector<Step> steps, std::string rule, Expression initial,
+                                       Expression result);
 
 // Appends the step of the Calculus template (type, variant 0) with the
 // substitutions, unless the registry lacks the template.
