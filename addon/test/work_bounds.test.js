@@ -80,3 +80,13 @@ test('every writer refuses text beyond its bound at once', () => {
   assert.equal(runBounded(body), writers.map(([, code]) => code).join(' '));
   assert.match(runBounded(`${bomb} try { text(e); } catch (err) { return err.message; }`), /^MemoryLimitExceeded$/);
 });
+
+test('the JSON reader refuses documents of more elements than its bound, in its own error form', () => {
+  const doc = (n) => `JSON.stringify({ type: 'Add', terms: Array.from({ length: ${n} }, (_, i) => ({ type: 'Number', value: i })) })`;
+  const cases = [
+    [`try { q.MathSerializer.parse(${doc(1000000)}); return 'read'; } catch (err) { return err.code + ' ' + err.message; }`,
+      /^GenericFailure InvalidFormat\("more than 100000 elements at line 1 column \d+"\)$/],
+    [`return q.MathSerializer.parse(${doc(20000)}).isValidExpression();`, /^true$/],
+  ];
+  for (const [body, want] of cases) assert.match(runBounded(body), want, body);
+});
