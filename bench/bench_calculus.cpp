@@ -80,3 +80,5 @@ void BM_SumOfSquaresTo(benchmark::State& state) {
 BENCHMARK(BM_SumOfSquaresTo)->Arg(10)->Arg(1000000000000000000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
