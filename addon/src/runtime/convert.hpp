@@ -146,24 +146,44 @@ struct FromJs<Value, std::enable_if_t<HasWrapper<Value>::value>> {
   static const Value& get(Stored s) { return *s; }
 };
 
-// Arrays of class values, element by element in index order. Storage
-// grows with the elements actually read: a sparse array may claim a length
-// of 2^32 - 1 and fail at its first hole.
+// Arrays, element by element in index order, each element read by
+// read_one (a JsResult of the element); the first failure abandons the
+// array. Storage grows with the elements actually read: a sparse array may
+// claim a length of 2^32 - 1 and fail at its first hole.
+template <class T, class ReadOne>
+JsResult<std::vector<T>> read_array(napi_env env, napi_value v, ReadOne read_one) {
+  auto length = read_array_length(env, v);
+  if (!length) return std::move(length).error();
+  std::vector<T> out;
+  for (std::uint32_t i = 0; i < *length; ++i) {
+    auto element = read_array_element(env, v, i);
+    if (!element) return std::move(element).error();
+    auto value = read_one(*element);
+    if (!value) return std::move(value).error();
+    out.push_back(std::move(value).value());
+  }
+  return out;
+}
+
+template <>
+struct FromJs<std::vector<std::string>> {
+  using Stored = std::vector<std::string>;
+  static JsResult<Stored> read(napi_env env, napi_value v) {
+    return read_array<std::string>(env, v, [&](napi_value e) { return read_string(env, e); });
+  }
+  static const Stored& get(const Stored& s) { return s; }
+};
+
+// Arrays of class values, each element copied out of its object.
 template <class Value>
 struct FromJs<std::vector<Value>, std::enable_if_t<HasWrapper<Value>::value>> {
   using Stored = std::vector<Value>;
   static JsResult<Stored> read(napi_env env, napi_value v) {
-    auto length = read_array_length(env, v);
-    if (!length) return std::move(length).error();
-    Stored out;
-    for (std::uint32_t i = 0; i < *length; ++i) {
-      auto element = read_array_element(env, v, i);
-      if (!element) return std::move(element).error();
-      auto value = FromJs<Value>::read(env, *element);
+    return read_array<Value>(env, v, [&](napi_value e) -> JsResult<Value> {
+      auto value = FromJs<Value>::read(env, e);
       if (!value) return std::move(value).error();
-      out.push_back(**value);
-    }
-    return out;
+      return **value;
+    });
   }
   static const Stored& get(const Stored& s) { return s; }
 };
