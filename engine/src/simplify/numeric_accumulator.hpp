@@ -17,7 +17,9 @@ class NumericAccumulator {
   explicit NumericAccumulator(Operation op) : op_(op), integer_(op == Operation::Sum ? 0 : 1) {}
 
   // Takes an Integer, Float or Rational number; false for anything else
-  // (a BigInteger, a rational with a zero denominator, a non-number).
+  // (a BigInteger, a rational with a zero denominator, a non-number) and
+  // for an exact number that would take the total past
+  // kMaxExactNumberBits.
   bool absorb(const Expression& value);
 
   // The product has reached zero (an exact zero, or floats below 1e-10).

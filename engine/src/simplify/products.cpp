@@ -73,8 +73,11 @@ std::optional<Expression> collapse_sum_factor(const Expression& a, const Express
 Expression general_product(std::vector<Expression>& factors) {
   if (factors.size() > 2 && std::all_of(factors.begin(), factors.end(), [](const Expression& f) { return f.is_integer(); })) {
     ExactInteger product(1);
-    for (const Expression& f : factors) product.multiply(f.integer_value());
-    return product.to_expression();
+    for (const Expression& f : factors) {
+      if (product.bits() + 64 > kMaxExactNumberBits) break;
+      product.multiply(f.integer_value());
+    }
+    if (product.bits() + 64 <= kMaxExactNumberBits) return product.to_expression();
   }
   const bool undefined_marker =
       std::any_of(factors.begin(), factors.end(), [](const Expression& f) { return f.is_function("undefined"); });
