@@ -6,7 +6,23 @@
 #include <vector>
 
 #include "algebra/groebner/groebner_basis.hpp"
+#include "runtime/convert.hpp"
 #include "runtime/js_error.hpp"
+
+namespace quorvane_node {
+
+// Arrays of texts (the variable names of groebnerBasis), read as arrays of
+// class values are.
+template <>
+struct FromJs<std::vector<std::string>> {
+  using Stored = std::vector<std::string>;
+  static JsResult<Stored> read(napi_env env, napi_value v) {
+    return read_array_of<std::string>(env, v, [&](napi_value element) { return read_string(env, element); });
+  }
+  static const Stored& get(const Stored& s) { return s; }
+};
+
+}  // namespace quorvane_node
 
 namespace quorvane_node::groebner_members {
 

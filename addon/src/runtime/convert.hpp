@@ -165,16 +165,6 @@ JsResult<std::vector<T>> read_array_of(napi_env env, napi_value v, ReadOne read_
   return out;
 }
 
-// Arrays of texts.
-template <>
-struct FromJs<std::vector<std::string>> {
-  using Stored = std::vector<std::string>;
-  static JsResult<Stored> read(napi_env env, napi_value v) {
-    return read_array_of<std::string>(env, v, [&](napi_value element) { return read_string(env, element); });
-  }
-  static const Stored& get(const Stored& s) { return s; }
-};
-
 // Arrays of class values: each element copied out of its object.
 template <class Value>
 struct FromJs<std::vector<Value>, std::enable_if_t<HasWrapper<Value>::value>> {
