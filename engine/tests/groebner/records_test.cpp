@@ -36,7 +36,7 @@ TEST(PolynomialRecordsTest, RootTypesAndSettings) {
   EXPECT_EQ(config.derivative_step, 1e-8);
   const QuadraticTerm term{one, two, one, Expression::symbol("x"), 2};
   const QuadraticTerm copy = term;
-  EXPECT_TRUE(copy.a.same_node(term.a));
+  EXPECT_EQ(copy.variable, term.variable);
   EXPECT_EQ(copy.multiplicity, 2u);
 }
 
