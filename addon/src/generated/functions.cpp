@@ -19,6 +19,7 @@
 #include "conversions/performance_wrappers.hpp"
 #include "core/performance/expression_hash.hpp"
 #include "core/polynomial/dispatch.hpp"
+#include "core/polynomial/educational/gcd_texts.hpp"
 #include "functions/evaluators.hpp"
 #include "functions/number_theory_eval/root_and_magnitude.hpp"
 #include "functions/numeric/bessel_kernels.hpp"
@@ -85,6 +86,13 @@ quorvane::MathResult<double> evaluate_recurrence(const quorvane::PolynomialPrope
   return quorvane::polynomials::evaluate_recurrence(properties, n.value, x);
 }
 
+// The three counts arrive as signed 64-bit numbers and are reported with
+// the same 64 bits read unsigned (-1 shows as 2^64 - 1).
+std::string explain_iteration_step(std::int64_t iteration, std::int64_t prime, std::int64_t degree, bool converged) {
+  return quorvane::explain_iteration_step(static_cast<std::uint64_t>(iteration), static_cast<std::uint64_t>(prime),
+                                          static_cast<std::uint64_t>(degree), converged);
+}
+
 std::optional<std::string> get_pde_message(const quorvane::PdeMessageKey& key) {
   auto text = quorvane::get_pde_message(key);
   if (!text) return std::nullopt;
@@ -120,7 +128,9 @@ const ExportRegistration generated[] = {
     {"floor", "floor", &function<&ev::floor>},
     {"gamma", "gamma", &function<&ev::gamma>},
     {"log10", "log10", &function<&ev::log10>},
+    {"roots", "roots", &function<&ev::roots>},
     {"round", "round", &function<&ev::round>},
+    {"degree", "degree", &function<&ev::degree>},
     {"expand", "expand", &function<&expand>},
     {"factor", "factor", &function<&expand>},
     {"isOne", "is_one", &function<&ev::is_one>},
@@ -159,6 +169,7 @@ const ExportRegistration generated[] = {
     {"getGlobalConfig", "get_global_config", &function<&perf::get_global_config>},
     {"polynomialDegree", "polynomial_degree", &function<&quorvane::helpers::polynomial_degree>},
     {"setGlobalConfig", "set_global_config", &function<&perf::set_global_config>},
+    {"algorithmOverview", "algorithm_overview", &function<&quorvane::algorithm_overview>},
     {"getGpuStatistics", "get_gpu_statistics", &function<&perf::get_gpu_statistics>},
     {"setBindingConfig", "set_binding_config", &function<&perf::set_binding_config>},
     {"evaluateRecurrence", "evaluate_recurrence", &function<&evaluate_recurrence>},
@@ -169,6 +180,8 @@ const ExportRegistration generated[] = {
     {"savePersistentCache", "save_persistent_cache", &function<&bm::save_persistent_cache>},
     {"solveSturmLiouville", "solve_sturm_liouville", &function<&solve_sturm_liouville>},
     {"clearPersistentCache", "clear_persistent_cache", &function<&bm::clear_persistent_cache>},
+    {"explainIterationStep", "explain_iteration_step", &function<&explain_iteration_step>},
+    {"explainTrialDivision", "explain_trial_division", &function<&quorvane::explain_trial_division>},
     {"polynomialEvaluateAt", "polynomial_evaluate_at", &function<&pm::polynomial_evaluate_at>},
     {"polynomialInterpolate", "polynomial_interpolate", &function<&pm::polynomial_interpolate>},
     {"predictAndPrecompute", "predict_and_precompute", &function<&bm::predict_and_precompute_global>},
@@ -189,7 +202,12 @@ const ExportRegistration generated[] = {
     {"methodOfCharacteristics", "method_of_characteristics", &function<&quorvane::method_of_characteristics>},
     {"resolveStandardFunction", "resolve_standard_function",
      &function<&resolve<&quorvane::resolve_standard_function>>},
+    {"explainContentExtraction", "explain_content_extraction", &function<&quorvane::explain_content_extraction>},
+    {"explainCrtReconstruction", "explain_crt_reconstruction", &function<&quorvane::explain_crt_reconstruction>},
     {"initPerformanceOptimizer", "init_performance_optimizer", &function<&perf::init_performance_optimizer>},
+    {"explainAlgorithmSelection", "explain_algorithm_selection", &function<&quorvane::explain_algorithm_selection>},
+    {"explainSelectionRationale", "explain_selection_rationale", &function<&quorvane::explain_selection_rationale>},
+    {"explainSparseOptimization", "explain_sparse_optimization", &function<&quorvane::explain_sparse_optimization>},
     {"isPolynomialWithExprVar", "is_polynomial_with_expr_var", &function<&quorvane::helpers::is_polynomial>},
     {"polynomialGcdWithABVar", "polynomial_gcd_with_a_b_var", &function<&quorvane::dispatch::polynomial_gcd>},
     {"getPersistentCachedResult", "get_persistent_cached_result", &function<&bm::get_persistent_cached_result>},
@@ -197,6 +215,8 @@ const ExportRegistration generated[] = {
      &function<&bm::store_persistent_cached_result>},
     {"expandChebyshevFirstSymbolic", "expand_chebyshev_first_symbolic",
      &function<&expand_symbolic<&ev::expand_chebyshev_first_symbolic>>},
+    {"explainMultivariateEvaluation", "explain_multivariate_evaluation",
+     &function<&quorvane::explain_multivariate_evaluation>},
     {"expandChebyshevSecondSymbolic", "expand_chebyshev_second_symbolic",
      &function<&expand_symbolic<&ev::expand_chebyshev_second_symbolic>>},
     {"getBackgroundComputeStatistics", "get_background_compute_statistics",
