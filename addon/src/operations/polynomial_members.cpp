@@ -2,7 +2,7 @@
 
 #include "algebra/polynomial_advanced.hpp"
 #include "algebra/polynomial_division.hpp"
-#include "calculus/derivatives/higher_order.hpp"
+#include "calculus/derivatives/differentiability.hpp"
 #include "calculus/integrals/polynomial_tests.hpp"
 #include "core/polynomial/degree_cache.hpp"
 #include "core/polynomial/dispatch.hpp"
