@@ -24,7 +24,6 @@ test('evaluators compute where they can and leave the call otherwise', () => {
     [q.beta(int(2), int(3)), E.rational(1, 12)],
     [q.besselJ(0, int(0)), int(1)],
     [q.besselJ(1, int(0)), int(0)],
-    [q.besselJ(2 ** 32, int(0)), int(1)],
     [q.besselJ(0, y), call('bessel_j', int(0), y)],
     [q.simplifySqrt(int(4)), int(2)],
     [q.simplifyAbs(int(-3)), int(3)],
@@ -33,6 +32,10 @@ test('evaluators compute where they can and leave the call otherwise', () => {
   assert.equal(q.isOne(E.float(1)), true);
   assert.equal(q.isOne(x), false);
   throwsWith(() => q.besselJ('2', int(0)), 'NumberExpected', /string "2"/);
+  // Orders are read whole and within their bounds, never cut to 32 bits.
+  for (const n of [2 ** 32, 2 ** 32 + 5, 100001, 0.5, NaN]) throwsWith(() => q.besselJ(n, x), 'InvalidArg', /-100000 to 100000/);
+  for (const n of [-1, 101, 2 ** 32 + 1]) throwsWith(() => q.polygamma(n, x), 'InvalidArg', /from 0 to 100/);
+  assert.ok(q.besselJ(-100000, x).equals(call('bessel_j', int(-100000), x)));
 });
 
 test('numerical special functions work on plain numbers', () => {
@@ -48,8 +51,8 @@ test('numerical special functions work on plain numbers', () => {
   close(q.digammaNumerical(1), -0.5772156649015329);
   assert.ok(Number.isNaN(q.digammaNumerical(-3)));
   assert.equal(q.factorialWithN(20), 2432902008176640000);
-  assert.equal(q.factorialWithN(-7), 1);
-  assert.equal(q.factorialWithN(5.9), 120);
+  assert.equal(q.factorialWithN(0), 1);
+  for (const n of [-7, 5.9, 21, NaN, Infinity]) throwsWith(() => q.factorialWithN(n), 'InvalidArg', /from 0 to 20/);
   throwsWith(() => q.zetaNumerical('2'), 'NumberExpected', /string "2"/);
 });
 
@@ -60,7 +63,7 @@ test('orthogonal polynomials by degree, with the degree bounded', () => {
   assert.ok(q.expandHermiteSymbolic(1).equals(E.mul([int(2), x])));
   assert.ok(q.expandChebyshevSecondSymbolic(1).equals(E.mul([int(2), x])));
   assert.ok(q.expandLaguerreSymbolic(1).equals(E.add([int(1), E.mul([int(-1), x])])));
-  assert.ok(q.expandLegendreSymbolic(2.7).equals(q.expandLegendreSymbolic(2)));
+  throwsWith(() => q.expandLegendreSymbolic(2.7), 'InvalidArg', /from 0 to 1000/);
   throwsWith(() => q.expandHermiteSymbolic('3'), 'NumberExpected', /string "3"/);
   throwsWith(() => q.expandHermiteSymbolic(-1), 'InvalidArg', /from 0 to 1000/);
   throwsWith(() => q.expandLegendreSymbolic(1001), 'InvalidArg', /from 0 to 1000/);

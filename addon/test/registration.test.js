@@ -2,6 +2,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { q, E } = require('./helpers');
+const { expectedExportOrder } = require('./export_order');
 
 test('free functions come in registration order, hand-written before generated', () => {
   const keys = Object.keys(q);
@@ -10,15 +11,9 @@ test('free functions come in registration order, hand-written before generated',
   for (const name of ['symbol', 'symbols', 'sin', 'gcd', 'factor', 'expand']) assert.equal(typeof q[name], 'function');
 });
 
-test('generated names not registered by hand follow in their registration order', () => {
-  const order = ['expand', 'factor', 'isOne', 'clearCaches', 'simplifyAbs', 'lanczosGamma', 'simplifySqrt',
-    'betaNumerical', 'zetaNumerical', 'buildExprList', 'factorialWithN', 'digammaNumerical', 'evaluateRecurrence',
-    'pascalToSnakeCase', 'buildCachedFunction', 'expandHermiteSymbolic', 'expandLaguerreSymbolic',
-    'expandLegendreSymbolic', 'getCachedFunctionName', 'resolveSpecialFunction', 'resolveWolframFunction',
-    'resolveStandardFunction', 'expandChebyshevFirstSymbolic', 'expandChebyshevSecondSymbolic'];
-  const keys = Object.keys(q);
-  assert.deepEqual(keys.filter((k) => order.includes(k)), order);
-  assert.ok(keys.indexOf('polygamma') < keys.indexOf('expand'));
+test('every free function takes its place in the registration order', () => {
+  const functions = Object.keys(q).filter((k) => typeof q[k] === 'function' && !/^[A-Z]/.test(k));
+  assert.deepEqual(functions, expectedExportOrder(new Set(functions)));
 });
 
 test('the classes are on the exports', () => {

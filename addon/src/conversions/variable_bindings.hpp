@@ -12,7 +12,8 @@ namespace quorvane_node {
 // Reads the enumerable string-keyed properties (inherited ones included) in
 // the order Node-API lists them. Undefined values are skipped; every other
 // value must be an Expression object, whose value is copied into the map.
-// `undefined` and `null` fail with "ObjectExpected".
+// `undefined`, `null`, every other primitive and functions fail with
+// "ObjectExpected" before anything is listed.
 JsResult<quorvane::VariableMap> read_variable_bindings(napi_env env, napi_value object);
 
 template <>

@@ -1,11 +1,16 @@
 // The JavaScript class Expression: no constructor; instances come from the
 // static factories and from results.
+#include "algebra/solvers/differential_equations.hpp"
 #include "algebra/solvers/expression_operations.hpp"
+#include "algebra/solvers/fast_path_solvers.hpp"
+#include "algebra/solvers/polynomial/solver.hpp"
 #include "conversions/evaluation_wrappers.hpp"
 #include "conversions/format_wrappers.hpp"
 #include "conversions/function_property_wrappers.hpp"
 #include "conversions/js_expression.hpp"
 #include "conversions/js_symbol.hpp"
+#include "conversions/solver_wrappers.hpp"
+#include "conversions/step_wrappers.hpp"
 #include "conversions/value_wrappers.hpp"
 #include "conversions/variable_bindings.hpp"
 #include "core/evaluation/eval_context.hpp"
@@ -14,9 +19,13 @@
 #include "core/evaluation/substitution.hpp"
 #include "core/gcd.hpp"
 #include "core/matrix_methods.hpp"
+#include "educational/explain_expansion.hpp"
+#include "educational/explain_factorization.hpp"
+#include "educational/explain_simplification.hpp"
 #include "formatter/solver_latex.hpp"
 #include "functions/registry/function_lookup.hpp"
 #include "matrices/operations/matrix_expressions.hpp"
+#include "operations/calculus_members.hpp"
 #include "operations/complex_members.hpp"
 #include "operations/evaluation_members.hpp"
 #include "operations/expression_factories.hpp"
@@ -49,6 +58,7 @@ namespace r = rewriting_members;
 namespace c = complex_members;
 namespace ev = evaluation_members;
 namespace m = matrix_members;
+namespace calc = calculus_members;
 namespace engine = quorvane;
 using quorvane::MathConstant;
 using W = JsExpression;
@@ -69,6 +79,7 @@ const ClassRegistration registration{W::info, {
     method<W, &engine::collect_terms>("collectTerms"),
     method<W, &engine::collect_terms>("combineLikeTerms"),
     method<W, &q::commutativity>("commutativity"),
+    method<W, &calc::derivative>("derivative"),
     method<W, &engine::complex_add>("complexAdd"),
     method<W, &engine::complex_argument>("complexArgument"),
     method<W, &engine::complex_conjugate>("complexConjugate"),
@@ -88,7 +99,12 @@ const ClassRegistration registration{W::info, {
     method<W, &engine::evaluate_to_f64>("evaluateToF64"),
     method<W, &engine::evaluate_with_context>("evaluateWithContext"),
     method<W, &engine::expand>("expand"),
+    method<W, &engine::explain_solving_steps>("explainSolvingSteps"),
     method<W, &r::expand_binomial>("expandBinomial"),
+    method<W, &engine::explain_expansion>("explainExpansion"),
+    method<W, &engine::explain_factorization>("explainFactorization"),
+    method<W, &engine::explain_function>("explainFunction"),
+    method<W, &engine::explain_simplification>("explainSimplification"),
     method<W, &r::extract_rational_parts>("extractRationalParts"),
     method<W, &engine::factor>("factor"),
     method<W, &engine::factor_out_gcd>("factorCommon"),
@@ -138,6 +154,7 @@ const ClassRegistration registration{W::info, {
     method<W, &m::matrix_transpose>("matrixTranspose"),
     method<W, &engine::multiply_rationals>("multiplyRationals"),
     method<W, &engine::negate>("negate"),
+    method<W, &calc::nth_derivative>("nthDerivative"),
     method<W, &q::clone_value>("rationalize"),
     method<W, &c::real>("real"),
     method<W, &r::separate_constants>("separateConstants"),
@@ -150,6 +167,20 @@ const ClassRegistration registration{W::info, {
     method<W, &engine::simplify_special_functions>("simplifySpecialFunctions"),
     method<W, &r::simplify_to_zero>("simplifyToZero"),
     method<W, &engine::simplify_trigonometric>("simplifyTrigonometric"),
+    method<W, &engine::solve>("solve"),
+    method<W, &engine::solve_linear>("solveLinear"),
+    method<W, &engine::solve_linear_with_steps>("solveLinearWithSteps"),
+    method<W, &engine::solve_matrix_equation>("solveMatrixEquation"),
+    method<W, &engine::solve_matrix_equation_with_steps>("solveMatrixEquationWithSteps"),
+    method<W, &engine::solve_ode>("solveOde"),
+    method<W, &engine::solve_ode_with_steps>("solveOdeWithSteps"),
+    method<W, &engine::solve_pde_with_steps>("solvePdeWithSteps"),
+    method<W, &engine::solve_polynomial>("solvePolynomial"),
+    method<W, &engine::solve_polynomial_with_steps>("solvePolynomialWithSteps"),
+    method<W, &engine::solve_quadratic>("solveQuadratic"),
+    method<W, &engine::solve_quadratic_with_steps>("solveQuadraticWithSteps"),
+    method<W, &engine::solve_with_steps>("solveWithSteps"),
+    method<W, &engine::solve_with_steps>("solveWithStepsWithVar"),
     method<W, &engine::solver_to_latex>("solverToLatex"),
     method<W, &engine::subs>("subs"),
     method<W, &engine::substitute>("substitute"),

@@ -5,12 +5,17 @@
 
 #include "conversions/function_property_wrappers.hpp"
 #include "conversions/js_expression.hpp"
+#include "conversions/performance_wrappers.hpp"
+#include "core/performance/expression_hash.hpp"
+#include "conversions/background_wrappers.hpp"
 #include "functions/evaluators.hpp"
 #include "functions/number_theory_eval/root_and_magnitude.hpp"
+#include "functions/numeric/bessel_kernels.hpp"
 #include "functions/numeric/gamma_kernels.hpp"
 #include "functions/numeric/zeta_kernel.hpp"
 #include "functions/polynomials/recurrence_evaluation.hpp"
 #include "parser/function_names.hpp"
+#include "operations/background_members.hpp"
 #include "parser/name_cache.hpp"
 #include "runtime/declare.hpp"
 
@@ -19,15 +24,23 @@ namespace {
 
 namespace ev = quorvane::evaluators;
 namespace nm = quorvane::numeric;
+namespace bm = background_members;
 using quorvane::Expression;
 using Degree = Count<ev::kMaxOrthogonalDegree>;
 
-// An order arrives as a 64-bit integer and is handed on as its low 32 bits.
-std::int32_t low_32_bits(std::int64_t n) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(n)); }
+// Orders from JavaScript stay within the bounds the evaluators work to;
+// anything beyond them is refused as an argument.
+using BesselOrder = Ranged<-nm::kMaxBesselOrder, nm::kMaxBesselOrder>;
+using PolygammaOrder = Ranged<0, nm::kMaxPolygammaOrder>;
 
-Expression bessel_j(std::int64_t n, const Expression& x) { return ev::bessel_j(low_32_bits(n), x); }
-Expression bessel_y(std::int64_t n, const Expression& x) { return ev::bessel_y(low_32_bits(n), x); }
-Expression polygamma(std::int64_t n, const Expression& x) { return ev::polygamma(low_32_bits(n), x); }
+Expression bessel_j(BesselOrder n, const Expression& x) { return ev::bessel_j(static_cast<std::int32_t>(n.value), x); }
+Expression bessel_y(BesselOrder n, const Expression& x) { return ev::bessel_y(static_cast<std::int32_t>(n.value), x); }
+Expression polygamma(PolygammaOrder n, const Expression& x) {
+  return ev::polygamma(static_cast<std::int32_t>(n.value), x);
+}
+
+// n! for n from 0 to 20, the factorials a signed 64-bit integer holds.
+std::int64_t factorial_with_n(Count<20> n) { return nm::factorial_with_n(static_cast<std::int64_t>(n.value)); }
 
 // `expand` and `factor` share one callback: both return a copy of their
 // argument.
@@ -49,6 +62,10 @@ Expression build_cached_function(const std::string& base, const std::string& suf
 }
 std::string pascal_to_snake_case(const std::string& name) { return quorvane::pascal_to_snake_case(name); }
 void clear_caches() { quorvane::clear_caches(); }
+
+quorvane::performance::ProfilerStatistics get_profiler_statistics() {
+  return quorvane::performance::global_profiler().get_statistics();
+}
 
 quorvane::MathResult<double> evaluate_recurrence(const quorvane::PolynomialProperties& properties,
                                                  Count<quorvane::polynomials::kMaxRecordRecurrenceDegree> n, double x) {
@@ -89,6 +106,9 @@ const ExportRegistration generated[] = {
     {"besselY", "bessel_y", &function<&bessel_y>},
     {"factorial", "factorial", &function<&ev::factorial>},
     {"polygamma", "polygamma", &function<&polygamma>},
+    {"cacheStats", "cache_stats", &function<&perf::cache_stats>},
+    {"clearCache", "clear_cache", &function<&perf::clear_cache>},
+    {"cacheResult", "cache_result", &function<&perf::cache_result>},
     {"clearCaches", "clear_caches", &function<&clear_caches>},
     {"simplifyAbs", "simplify_abs", &function<&ev::simplify_abs>},
     {"lanczosGamma", "lanczos_gamma", &function<&nm::lanczos_gamma>},
@@ -96,23 +116,52 @@ const ExportRegistration generated[] = {
     {"betaNumerical", "beta_numerical", &function<&nm::beta_numerical>},
     {"zetaNumerical", "zeta_numerical", &function<&nm::zeta_numerical>},
     {"buildExprList", "build_expr_list", &function<&quorvane::build_expr_list>},
-    {"factorialWithN", "factorial_with_n", &function<&nm::factorial_with_n>},
+    {"getConfigInfo", "get_config_info", &function<&perf::get_config_info>},
+    {"shouldUseSimd", "should_use_simd", &function<&perf::should_use_simd>},
+    {"factorialWithN", "factorial_with_n", &function<&factorial_with_n>},
+    {"isGpuAvailable", "is_gpu_available", &function<&perf::is_gpu_available>},
+    {"computeExprHash", "compute_expr_hash", &function<&perf::compute_expr_hash>},
     {"digammaNumerical", "digamma_numerical", &function<&nm::digamma_numerical>},
+    {"getCachedResult", "get_cached_result", &function<&perf::get_cached_result>},
+    {"getGlobalConfig", "get_global_config", &function<&perf::get_global_config>},
+    {"setGlobalConfig", "set_global_config", &function<&perf::set_global_config>},
+    {"getGpuStatistics", "get_gpu_statistics", &function<&perf::get_gpu_statistics>},
+    {"setBindingConfig", "set_binding_config", &function<&perf::set_binding_config>},
     {"evaluateRecurrence", "evaluate_recurrence", &function<&evaluate_recurrence>},
+    {"getGpuCapabilities", "get_gpu_capabilities", &function<&perf::get_gpu_capabilities>},
     {"pascalToSnakeCase", "pascal_to_snake_case", &function<&pascal_to_snake_case>},
     {"buildCachedFunction", "build_cached_function", &function<&build_cached_function>},
+    {"getBackgroundResult", "get_background_result", &function<&bm::get_background_result>},
+    {"savePersistentCache", "save_persistent_cache", &function<&bm::save_persistent_cache>},
+    {"clearPersistentCache", "clear_persistent_cache", &function<&bm::clear_persistent_cache>},
+    {"predictAndPrecompute", "predict_and_precompute", &function<&bm::predict_and_precompute_global>},
+    {"submitBackgroundTask", "submit_background_task", &function<&bm::submit_background_task>},
     {"expandHermiteSymbolic", "expand_hermite_symbolic", &function<&expand_symbolic<&ev::expand_hermite_symbolic>>},
+    {"getAdaptiveThresholds", "get_adaptive_thresholds", &function<&perf::get_adaptive_thresholds>},
+    {"getPerformanceMetrics", "get_performance_metrics", &function<&perf::get_performance_metrics>},
+    {"getPerformanceSummary", "get_performance_summary", &function<&perf::get_performance_summary>},
+    {"getProfilerStatistics", "get_profiler_statistics", &function<&get_profiler_statistics>},
+    {"clearBackgroundCompute", "clear_background_compute", &function<&bm::clear_background_compute>},
     {"expandLaguerreSymbolic", "expand_laguerre_symbolic", &function<&expand_symbolic<&ev::expand_laguerre_symbolic>>},
     {"expandLegendreSymbolic", "expand_legendre_symbolic", &function<&expand_symbolic<&ev::expand_legendre_symbolic>>},
     {"getCachedFunctionName", "get_cached_function_name", &function<&get_cached_function_name>},
+    {"meetsParallelThreshold", "meets_parallel_threshold", &function<&perf::meets_parallel_threshold>},
     {"resolveSpecialFunction", "resolve_special_function", &function<&resolve<&quorvane::resolve_special_function>>},
     {"resolveWolframFunction", "resolve_wolfram_function", &function<&resolve<&quorvane::resolve_wolfram_function>>},
     {"resolveStandardFunction", "resolve_standard_function",
      &function<&resolve<&quorvane::resolve_standard_function>>},
+    {"initPerformanceOptimizer", "init_performance_optimizer", &function<&perf::init_performance_optimizer>},
+    {"getPersistentCachedResult", "get_persistent_cached_result", &function<&bm::get_persistent_cached_result>},
+    {"storePersistentCachedResult", "store_persistent_cached_result",
+     &function<&bm::store_persistent_cached_result>},
     {"expandChebyshevFirstSymbolic", "expand_chebyshev_first_symbolic",
      &function<&expand_symbolic<&ev::expand_chebyshev_first_symbolic>>},
     {"expandChebyshevSecondSymbolic", "expand_chebyshev_second_symbolic",
      &function<&expand_symbolic<&ev::expand_chebyshev_second_symbolic>>},
+    {"getBackgroundComputeStatistics", "get_background_compute_statistics",
+     &function<&bm::get_background_compute_statistics>},
+    {"getBackgroundResultByExpression", "get_background_result_by_expression",
+     &function<&bm::get_background_result_by_expression>},
 };
 
 }  // namespace

@@ -33,9 +33,12 @@ struct HasWrapper : std::false_type {};
 template <class Value>
 struct HasWrapper<Value, std::void_t<typename WrapperFor<Value>::type>> : std::true_type {};
 
-// A whole-number argument from 0 to Max; `Name` names it in the error.
+// A whole-number argument from 0 to Max: fractions, negative numbers and
+// numbers above Max are refused with "InvalidArg". Max stays below 2^53, so
+// that every count is a number JavaScript holds exactly.
 template <std::uint64_t Max>
 struct Count {
+  static_assert(Max < (std::uint64_t{1} << 53));
   std::uint64_t value;
 };
 
@@ -72,11 +75,43 @@ struct FromJs<std::int64_t> {
   static std::int64_t get(Stored s) { return s; }
 };
 
+// An unsigned 64-bit parameter takes the bits of the signed integer, so -1
+// arrives as 2^64 - 1.
+template <>
+struct FromJs<std::uint64_t> {
+  using Stored = std::uint64_t;
+  static JsResult<Stored> read(napi_env env, napi_value v) {
+    auto n = read_int64(env, v);
+    if (!n) return std::move(n).error();
+    return static_cast<std::uint64_t>(*n);
+  }
+  static std::uint64_t get(Stored s) { return s; }
+};
+
 template <>
 struct FromJs<bool> {
   using Stored = bool;
   static JsResult<Stored> read(napi_env env, napi_value v) { return read_bool(env, v); }
   static bool get(Stored s) { return s; }
+};
+
+// A whole-number argument from Min to Max (both below 2^53 in magnitude),
+// for orders and indices that may be negative.
+template <std::int64_t Min, std::int64_t Max>
+struct Ranged {
+  static_assert(Min <= Max && Max < (std::int64_t{1} << 53) && Min > -(std::int64_t{1} << 53));
+  std::int64_t value;
+};
+
+template <std::int64_t Min, std::int64_t Max>
+struct FromJs<Ranged<Min, Max>> {
+  using Stored = Ranged<Min, Max>;
+  static JsResult<Stored> read(napi_env env, napi_value v) {
+    auto n = read_whole(env, v, Min, Max, "The number");
+    if (!n) return std::move(n).error();
+    return Stored{*n};
+  }
+  static Stored get(Stored s) { return s; }
 };
 
 template <std::uint64_t Max>
@@ -111,7 +146,9 @@ struct FromJs<Value, std::enable_if_t<HasWrapper<Value>::value>> {
   static const Value& get(Stored s) { return *s; }
 };
 
-// Arrays of class values, element by element in index order.
+// Arrays of class values, element by element in index order. Storage
+// grows with the elements actually read: a sparse array may claim a length
+// of 2^32 - 1 and fail at its first hole.
 template <class Value>
 struct FromJs<std::vector<Value>, std::enable_if_t<HasWrapper<Value>::value>> {
   using Stored = std::vector<Value>;
@@ -119,7 +156,6 @@ struct FromJs<std::vector<Value>, std::enable_if_t<HasWrapper<Value>::value>> {
     auto length = read_array_length(env, v);
     if (!length) return std::move(length).error();
     Stored out;
-    out.reserve(*length);
     for (std::uint32_t i = 0; i < *length; ++i) {
       auto element = read_array_element(env, v, i);
       if (!element) return std::move(element).error();

@@ -112,6 +112,15 @@ inline JsResult<std::size_t> read_call(napi_env env, napi_callback_info info, st
   return given;
 }
 
+inline JsResult<bool> is_construct_call(napi_env env, napi_callback_info info) {
+  napi_value new_target = nullptr;
+  if (napi_status s = NAPI.napi_get_new_target(env, info, &new_target); s != napi_ok) {
+    return JsError{s, std::string(kCallSetupMessage)};
+  }
+  if (new_target == nullptr) return invalid_arg("Class constructors cannot be invoked without 'new'");
+  return true;
+}
+
 template <class Tuple>
 struct Unpack;
 template <class First, class... Rest>
@@ -177,6 +186,11 @@ napi_value constructor_callback(napi_env env, napi_callback_info info) {
     napi_value argv[Sig::arity > 0 ? Sig::arity : 1];
     napi_value self;
     if (auto r = detail::read_call(env, info, Sig::arity, argv, &self); !r) return std::move(r).error();
+    // Called as a plain function, `this` is whatever the caller chose (the
+    // global object, another instance): it is never wrapped.
+    if (auto called_with_new = detail::is_construct_call(env, info); !called_with_new) {
+      return std::move(called_with_new).error();
+    }
     using Args = typename Sig::Args;
     return [&]<std::size_t... I>(std::index_sequence<I...>) -> JsResult<napi_value> {
       std::tuple<detail::Stored<std::tuple_element_t<I, Args>>...> stored;

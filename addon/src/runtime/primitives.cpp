@@ -12,7 +12,10 @@ JsError conversion_error(napi_env env, napi_status status, napi_value value, std
   return JsError{status, "Expected " + std::string(expected) + ", got " + describe_value(env, value)};
 }
 
+// As JavaScript writes the special values.
 std::string number_text(double v) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.17g", v);
   return buffer;
@@ -80,17 +83,22 @@ JsResult<std::string> read_string(napi_env env, napi_value value) {
 JsResult<double> read_double(napi_env env, napi_value value) {
   double v = 0;
   if (napi_status s = NAPI.napi_get_value_double(env, value, &v); s != napi_ok) {
-    return conversion_error(env, s, value, "a number (f64)");
+    return conversion_error(env, s, value, "a number");
   }
   return v;
 }
 
 JsResult<std::int64_t> read_int64(napi_env env, napi_value value) {
-  std::int64_t v = 0;
-  if (napi_status s = NAPI.napi_get_value_int64(env, value, &v); s != napi_ok) {
-    return conversion_error(env, s, value, "a number (i64)");
+  // Node-API's own integer conversion maps NaN and the infinities to 0,
+  // drops fractions and saturates at the 64-bit limits; the double is read
+  // instead and refused unless it is a whole number that fits.
+  auto v = read_double(env, value);
+  if (!v) return std::move(v).error();
+  constexpr double kTwoTo63 = 9223372036854775808.0;
+  if (!(std::trunc(*v) == *v) || !(*v >= -kTwoTo63 && *v < kTwoTo63)) {
+    return invalid_arg("Expected a whole number from -2^63 to 2^63 - 1, got " + number_text(*v));
   }
-  return v;
+  return static_cast<std::int64_t>(*v);
 }
 
 JsResult<bool> read_bool(napi_env env, napi_value value) {
@@ -101,17 +109,21 @@ JsResult<bool> read_bool(napi_env env, napi_value value) {
   return v;
 }
 
+JsResult<std::int64_t> read_whole(napi_env env, napi_value value, std::int64_t min, std::int64_t max,
+                                  std::string_view what) {
+  auto v = read_double(env, value);
+  if (!v) return std::move(v).error();
+  if (!(std::trunc(*v) == *v) || !(*v >= static_cast<double>(min)) || *v > static_cast<double>(max)) {
+    return invalid_arg(std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
+                       std::to_string(max) + ", got " + number_text(*v));
+  }
+  return static_cast<std::int64_t>(*v);
+}
+
 JsResult<std::uint64_t> read_count(napi_env env, napi_value value, std::uint64_t max, std::string_view what) {
-  double v = 0;
-  if (napi_status s = NAPI.napi_get_value_double(env, value, &v); s != napi_ok) {
-    return conversion_error(env, s, value, "a number (i64)");
-  }
-  const double whole = std::trunc(v);
-  if (!(whole >= 0) || whole > static_cast<double>(max)) {
-    return invalid_arg(std::string(what) + " must be a whole number from 0 to " + std::to_string(max) + ", got " +
-                       number_text(v));
-  }
-  return static_cast<std::uint64_t>(whole);
+  auto n = read_whole(env, value, 0, static_cast<std::int64_t>(max), what);
+  if (!n) return std::move(n).error();
+  return static_cast<std::uint64_t>(*n);
 }
 
 JsResult<std::uint32_t> read_array_length(napi_env env, napi_value value) {

@@ -18,11 +18,18 @@ std::string describe_value(napi_env env, napi_value value);
 
 JsResult<std::string> read_string(napi_env env, napi_value value);
 JsResult<double> read_double(napi_env env, napi_value value);
+// A whole number from -2^63 to 2^63 - 1, read exactly: NaN, the
+// infinities, fractions and numbers beyond that range are "InvalidArg",
+// never truncated or saturated.
 JsResult<std::int64_t> read_int64(napi_env env, napi_value value);
 JsResult<bool> read_bool(napi_env env, napi_value value);
 
-// A whole number between 0 and `max`: negative counts are refused rather
-// than read as huge unsigned values.
+// A whole number from `min` to `max` (both below 2^53 in magnitude);
+// anything else is "InvalidArg" with a message that names `what`.
+JsResult<std::int64_t> read_whole(napi_env env, napi_value value, std::int64_t min, std::int64_t max,
+                                  std::string_view what);
+// A whole number from 0 to `max`: negative counts are refused rather than
+// read as huge unsigned values.
 JsResult<std::uint64_t> read_count(napi_env env, napi_value value, std::uint64_t max, std::string_view what);
 
 // The length of a JavaScript array; "InvalidArg" for any other value.

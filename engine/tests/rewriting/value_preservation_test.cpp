@@ -5,6 +5,9 @@
 #include <functional>
 #include <random>
 
+#include "educational/explain_expansion.hpp"
+#include "educational/explain_factorization.hpp"
+#include "educational/explain_simplification.hpp"
 #include "simplify/collect/by_variable.hpp"
 #include "simplify/collect/collect.hpp"
 #include "simplify/expand/expand.hpp"
@@ -99,6 +102,36 @@ TEST(ValuePreservation, RewritesKeepTheValueAtRandomPoints) {
     }
   }
   EXPECT_GT(compared, 500);
+}
+
+// The explained rewritings work on raw trees as they stand: their final
+// expressions keep the value of random raw sums and products.
+TEST(ValuePreservation, ExplanationsEndWithTheInputsValue) {
+  const std::vector<std::pair<const char*, Rewrite>> explanations = {
+      {"explain_simplification", [](const Expression& e) { return explain_simplification(e).final_expression; }},
+      {"explain_expansion", [](const Expression& e) { return explain_expansion(e).value().final_expression; }},
+      {"explain_factorization", [](const Expression& e) { return explain_factorization(e).final_expression; }},
+  };
+  RandomExpressions gen(20261216);
+  int changed = 0;
+  int compared = 0;
+  for (int i = 0; i < 400; ++i) {
+    const Expression e = gen.next(3);
+    const Point at = gen.point();
+    const auto before = value_at(e, at);
+    if (!before || !std::isfinite(*before) || std::fabs(*before) > 1e6) continue;
+    for (const auto& [name, explain] : explanations) {
+      const Expression after_expression = explain(e);
+      changed += after_expression == e ? 0 : 1;
+      const auto after = value_at(after_expression, at);
+      ASSERT_TRUE(after.has_value()) << name << ": " << after_expression.fmt_debug();
+      EXPECT_TRUE(close(*before, *after)) << name << " of " << e.fmt_debug() << "\n gives "
+                                          << after_expression.fmt_debug();
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 600);
+  EXPECT_GT(changed, 50);
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+'use strict';
+// The solver classes and the solving methods of Expression. Results are
+// opaque objects, so values are checked by comparing results of different
+// solvers and by counts; the engine tests check the roots themselves.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { q, E, int, throwsWith } = require('./helpers');
+
+const x = new q.Symbol('x');
+const p = (text) => q.parse(text);
+const NOT_SYMBOL = 'Failed to recover `JsSymbol` type from napi value';
+const NOT_EXPRESSION = 'Failed to recover `JsExpression` type from napi value';
+const NOT_IMPLEMENTED = 'NotImplemented { feature: "differential equation solving" }';
+const steps = (...pairs) => new q.StepByStepExplanation(pairs.map(([t, d]) => q.Step.fromStrings(t, d)));
+
+test('every solver answers through SolverResult with counts and equality', () => {
+  const quadratic = new q.QuadraticSolver();
+  assert.equal(quadratic.solve(p('x^2 - 4'), x).solutionCount(), 2);
+  assert.equal(quadratic.solve(p('x^2 - 2x + 1'), x).solutionCount(), 1);
+  assert.equal(quadratic.solve(p('5'), x).solutionCount(), 0);
+  assert.equal(quadratic.solve(p('0'), x).solutionCount(), null);
+  assert.ok(quadratic.solve(p('x^2 + 1'), x).isValidSolution());
+  // 2x − 4 has the root 2 whichever solver finds it.
+  const two = p('2x - 4').solveLinear(x);
+  assert.ok(two.equals(quadratic.solve(p('2x - 4'), x)));
+  assert.ok(two.equals(p('x^2 - 4x + 4').solveQuadratic(x)));
+  assert.ok(!two.equals(p('x - 3').solveLinear(x)));
+  assert.ok(two.equals(two.cloneValue()));
+  assert.ok(!p('5').solveLinear(x).equals(p('0').solveLinear(x)));
+  throwsWith(() => two.equals(p('x')), 'InvalidArg', 'Failed to recover `JsSolverResult` type from napi value');
+  assert.throws(() => new q.SolverResult(), /constructor/);
+});
+
+test('linear and system solvers agree, whatever the object', () => {
+  const equations = ['2x - 4', '3x - 1', 'x + y - 3', '5', 'x - x', 'y - 3', 'x^2 - 4', 'x^2 + x'];
+  const solvers = [new q.LinearSolver(), q.LinearSolver.newFast(), q.LinearSolver.newFast().cloneValue()];
+  for (const text of equations) {
+    const expected = new q.SystemSolver().solve(p(text), x);
+    for (const s of solvers) assert.ok(s.solve(p(text), x).equals(expected), text);
+  }
+  assert.ok(p('2x = 4').solveLinear(x).equals(p('2x - 4').solveLinear(x)));
+  assert.equal(p('x < 4').solveLinear(x).solutionCount(), 0);
+  const linear = new q.LinearSolver();
+  assert.deepEqual([p('x^2 - 4'), int(5), p('x'), p('2x')].map((e) => linear.canSolve(e)), [true, true, true, false]);
+  assert.equal(new q.SystemSolver().canSolve(p('2x')), true);
+  const [result, explanation] = linear.solveWithExplanation(int(0), x);
+  assert.equal(result.solutionCount(), null);
+  assert.ok(explanation.equals(steps(['Special Case', '0x + 0 = 0 is always true'],
+    ['Result', 'Infinite solutions - any value of x works'])));
+  assert.ok(new q.SystemSolver().solveWithExplanation(int(0), x)[1].equals(explanation));
+});
+
+test('matrix-equation solver divides by invertible coefficients only', () => {
+  const solver = new q.MatrixEquationSolver();
+  assert.equal(solver.canSolve(E.identityMatrix(2)), true);
+  assert.equal(solver.canSolve(p('x + 1')), false);
+  assert.ok(solver.solveLeftDivision(E.diagonalMatrix([int(2), int(1)]), p('y')) instanceof E);
+  assert.ok(q.MatrixEquationSolver.newFast().cloneValue().solveRightDivision(E.identityMatrix(2), p('y')) instanceof E);
+  for (const [a, message] of [
+    [int(0), 'InvalidEquation("Cannot invert zero matrix")'],
+    [E.zeroMatrix(2, 2), 'InvalidEquation("Cannot invert zero matrix")'],
+    [E.diagonalMatrix([int(1), int(0)]), 'InvalidEquation("Cannot invert singular matrix")'],
+  ]) {
+    throwsWith(() => solver.solveLeftDivision(a, p('y')), 'GenericFailure', message);
+    throwsWith(() => solver.solveRightDivision(a, p('y')), 'GenericFailure', message);
+  }
+  const [result, explanation] = solver.solveWithExplanation(p('x + 1'), x);
+  assert.equal(result.solutionCount(), 0);
+  assert.ok(explanation.equals(steps(['Given Equation', 'Solve Integer(1) + x = 0 for x'],
+    ['Analysis', 'All symbols are commutative - use standard linear solver instead'])));
+});
+
+test('smart solver classifies, explains and hands on', () => {
+  const smart = new q.SmartEquationSolver();
+  const [result, explanation] = smart.solveWithEquation(p('x^2 - 4'), x);
+  assert.ok(result.equals(new q.QuadraticSolver().solve(p('x^2 - 4'), x)));
+  const quadraticSteps = new q.QuadraticSolver().solveWithExplanation(p('x^2 - 4'), x)[1];
+  assert.ok(!explanation.equals(quadraticSteps));
+  const [none, empty] = smart.solve(int(5));
+  assert.equal(none.solutionCount(), 0);
+  assert.ok(empty.equals(steps()));
+  assert.ok(smart.solve(p('x^2 - 4'))[0].equals(result));
+  const [transcendental, status] = smart.solveWithEquation(p('sin(x) - 1'), x);
+  assert.equal(transcendental.solutionCount(), 0);
+  assert.ok(status.equals(steps(
+    ['Equation Analysis', 'Detected transcendental equation (contains trig/exp/log functions)'],
+    ['Solver Selection', 'No specialized solver available for this equation type'],
+    ['Status', 'This equation type is not yet fully implemented'])));
+  throwsWith(() => smart.solveWithEquation(p('y'), 'x'), 'InvalidArg', NOT_SYMBOL);
+  throwsWith(() => smart.solveWithEquation(x, x), 'InvalidArg', NOT_EXPRESSION);
+});
+
+test('analyzer returns comparable equation types', () => {
+  const type = (text, v = x) => q.EquationAnalyzer.analyze(p(text), v);
+  assert.ok(type('x^2 - 4').equals(type('x^2 + 3x')));
+  assert.ok(!type('x^2 - 4').equals(type('2x + 3')));
+  assert.ok(type('a*x + b').equals(type('x + y - 3')));
+  assert.ok(type('sin(x) + x').equals(type('x^5 - 1')));
+  assert.ok(type('x - 1', new q.Symbol('y')).equals(type('5')));
+  assert.ok(type('5').cloneValue().equals(type('5')));
+  assert.throws(() => new q.EquationAnalyzer(), /constructor/);
+  assert.ok(new q.SolverConfig().equals(new q.SolverConfig().cloneValue()));
+});
+
+test('Expression solving methods', () => {
+  const e = p('x^2 - 4');
+  assert.ok(e.solve(x).equals(e.solveWithSteps(x)[0]));
+  assert.ok(e.solveWithSteps(x)[1].equals(e.solveWithStepsWithVar(x)[1]));
+  assert.equal(e.solvePolynomial(x).solutionCount(), 0);
+  assert.equal(p('x^3 - 8').solvePolynomial(x).solutionCount(), 1);
+  assert.ok(p('x^3 - 8').solvePolynomialWithSteps(x)[0].equals(p('x^3 - 8').solvePolynomial(x)));
+  assert.ok(e.solveQuadraticWithSteps(x)[0].equals(e.solveQuadratic(x)));
+  assert.ok(p('2x + 3').solveLinearWithSteps(x)[0].equals(p('2x + 3').solveLinear(x)));
+  assert.equal(e.solveMatrixEquation(x).solutionCount(), 0);
+  assert.equal(e.solveMatrixEquationWithSteps(x)[1].cloneValue().equals(e.solveMatrixEquationWithSteps(x)[1]), true);
+  assert.ok(e.explainSolvingSteps(x).equals(steps(['Equation', 'Given: Integer(-4) + x^Integer(2) = 0'],
+    ['Variable', 'Solve for: x'], ['Method', 'Applying appropriate solving algorithm'])));
+  assert.equal(p('x^2').solverToLatex(), 'x^{2}');
+  assert.equal(p('sin(x)').solverToLatex(), '\\sin(x)');
+  for (const method of ['solve', 'solveLinear', 'solveQuadratic', 'solvePolynomial', 'solveMatrixEquation',
+    'solveWithSteps', 'solveOdeWithSteps', 'solvePdeWithSteps', 'explainSolvingSteps']) {
+    throwsWith(() => e[method]('x'), 'InvalidArg', NOT_SYMBOL);
+  }
+});
+
+test('differential equations report that their solvers are missing', () => {
+  const ode = p('x + 1');
+  throwsWith(() => ode.solveOde(x), 'InvalidArg', NOT_SYMBOL);
+  throwsWith(() => ode.solveOde(x, new q.Symbol('t')), 'GenericFailure', NOT_IMPLEMENTED);
+  throwsWith(() => ode.solveOdeWithSteps(x), 'GenericFailure', NOT_IMPLEMENTED);
+  throwsWith(() => ode.solvePdeWithSteps(x), 'GenericFailure', NOT_IMPLEMENTED);
+  const prime = q.symbol("y'");
+  throwsWith(() => prime.solve(x), 'GenericFailure', NOT_IMPLEMENTED);
+  throwsWith(() => new q.SmartEquationSolver().solveWithEquation(prime, x), 'GenericFailure', NOT_IMPLEMENTED);
+});

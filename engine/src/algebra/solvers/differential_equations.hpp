@@ -1,0 +1,20 @@
+#pragma once
+// Where equation solving meets differential equations. Until their solvers
+// exist every entry reports NotImplemented for "differential equation
+// solving".
+#include "algebra/solvers/solver_result.hpp"
+#include "core/math_error.hpp"
+
+namespace quorvane {
+
+inline constexpr const char* kDifferentialEquationFeature = "differential equation solving";
+
+// The first-order ODE solvers tried in turn for the dependent and the
+// independent variable.
+MathResult<SolverResult> solve_ode(const Expression& equation, const Symbol& dependent, const Symbol& independent);
+// The educational ODE explanation.
+MathResult<SolverResultWithSteps> solve_ode_with_steps(const Expression& equation, const Symbol& variable);
+// The educational PDE classification and solution.
+MathResult<SolverResultWithSteps> solve_pde_with_steps(const Expression& equation, const Symbol& variable);
+
+}  // namespace quorvane

@@ -1,0 +1,164 @@
+#include "calculus/derivatives/derivative.hpp"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/deep_stack.hpp"
+#include "core/expression_data.hpp"
+#include "functions/registry/universal_registry.hpp"
+#include "simplify/powers.hpp"
+#include "simplify/products.hpp"
+#include "simplify/sums.hpp"
+
+namespace quorvane {
+namespace {
+
+Expression unevaluated(const Expression& e, const Symbol& x) { return Expression::derivative(e, x, 1); }
+
+Expression function_call(const Expression& call) {
+  auto args = call.function_args();
+  return Expression::function(call.function_name(), std::vector<Expression>(args.begin(), args.end()));
+}
+
+// One differentiation call: the memo maps each compound node met to its
+// derivative, so a subtree shared by several parents is differentiated
+// once.
+class Differentiator {
+ public:
+  explicit Differentiator(const Symbol& x) : x_(x) {}
+
+  Expression run(const Expression& e) {
+    switch (e.kind()) {
+      case ExprKind::Number:
+      case ExprKind::Constant: return Expression::integer(0);
+      case ExprKind::Symbol: return Expression::integer(e.symbol() == x_ ? 1 : 0);
+      default: break;
+    }
+    const void* key = e.node_for_equality();
+    if (auto found = memo_.find(key); found != memo_.end()) return found->second;
+    Expression result = compound(e);
+    memo_.emplace(key, result);
+    return result;
+  }
+
+ private:
+  Expression compound(const Expression& e) {
+    switch (e.kind()) {
+      case ExprKind::Add: return sum(e.operands());
+      case ExprKind::Mul: return product(e.operands());
+      case ExprKind::Pow: return power(e.base(), e.exponent());
+      case ExprKind::Function: return call(e);
+      case ExprKind::Calculus: return derivative_node(e);
+      default: return unevaluated(e, x_);
+    }
+  }
+
+  Expression sum(std::span<const Expression> terms) {
+    if (terms.empty()) return Expression::integer(0);
+    std::vector<Expression> parts;
+    parts.reserve(terms.size());
+    for (const Expression& t : terms) parts.push_back(run(t));
+    return simplify_addition(parts).simplify();
+  }
+
+  // The product rule: term i has factor i replaced by its derivative; a
+  // factor whose derivative is 0 contributes no term.
+  Expression product(std::span<const Expression> factors) {
+    const std::size_t n = factors.size();
+    if (n == 0) return Expression::integer(0);
+    if (n == 1) return run(factors[0]);
+    std::vector<Expression> derivatives;
+    derivatives.reserve(n);
+    for (const Expression& f : factors) derivatives.push_back(run(f));
+    std::vector<Expression> terms;
+    terms.reserve(n);
+    std::vector<Expression> factor_list(factors.begin(), factors.end());
+    for (std::size_t i = 0; i < n; ++i) {
+      if (derivatives[i].is_integer(0)) continue;
+      factor_list[i] = derivatives[i];
+      terms.push_back(simplify_multiplication(factor_list));
+      factor_list[i] = factors[i];
+    }
+    return simplify_addition(terms).simplify();
+  }
+
+  // d(u^v) = u^v · (v'·ln(u) + v·u'/u); an integer power of the variable
+  // takes the power rule.
+  Expression power(const Expression& base, const Expression& exponent) {
+    if (base.is_symbol(x_) && exponent.is_integer()) return PowerRule::simple_power_rule(exponent.integer_value(), x_);
+    Expression dv = run(exponent);
+    Expression du = run(base);
+    Expression p = simplify_power(base, exponent);
+    Expression log_term = simplify_multiplication(std::vector{dv, Expression::function("ln", {base})});
+    Expression ratio_term = simplify_multiplication(std::vector{exponent, Expression::div(du, base)});
+    Expression s = simplify_addition(std::vector{log_term, ratio_term});
+    return simplify_multiplication(std::vector{p, s}).simplify();
+  }
+
+  // A chain f1(f2(…fk(u)…)) of single-argument calls: the outer
+  // derivatives f1'(f2(…)), f2'(…), … and u' go into one canonical product,
+  // so no level re-sorts the product that the level below built.
+  Expression call(const Expression& e) {
+    if (e.function_args().size() != 1) return unevaluated(function_call(e), x_);
+    std::vector<Expression> factors;
+    const Expression* current = &e;
+    while (current->is_function() && current->function_args().size() == 1) {
+      const Expression& argument = current->function_args()[0];
+      factors.push_back(FunctionDerivatives::get(current->function_name(), argument, x_));
+      current = &argument;
+      if (current->is_compound() && memo_.contains(current->node_for_equality())) break;
+    }
+    factors.push_back(run(*current));
+    return simplify_multiplication(factors).simplify();
+  }
+
+  Expression derivative_node(const Expression& e) {
+    const auto* d = e.calculus_data().get_if<DerivativeForm>();
+    if (d == nullptr) return unevaluated(e, x_);
+    if (d->variable == x_) {
+      if (d->order == UINT32_MAX) return unevaluated(e, x_);
+      return Expression::derivative(d->expression, x_, d->order + 1);
+    }
+    // A derivative in another variable is constant in x only when its
+    // expression does not hold x.
+    if (d->expression.count_variable_occurrences(x_) == 0) return Expression::integer(0);
+    return unevaluated(e, x_);
+  }
+
+  const Symbol& x_;
+  std::unordered_map<const void*, Expression> memo_;
+};
+
+}  // namespace
+
+Expression derivative(const Expression& e, const Symbol& variable) {
+  const std::uint32_t depth = e.depth();
+  if (depth > kMaxExpressionDepth) return unevaluated(e, variable);
+  Expression result;
+  auto compute = [&] { result = Differentiator(variable).run(e); };
+  if (depth > kDeepRecursionThreshold && !on_deep_stack()) {
+    run_on_deep_stack(compute);
+  } else {
+    compute();
+  }
+  return result;
+}
+
+Expression PowerRule::simple_power_rule(std::int64_t n, const Symbol& variable) {
+  if (n == 0) return Expression::integer(0);
+  if (n == 1) return Expression::integer(1);
+  Expression lowered =
+      n == INT64_MIN ? Expression::big_integer(mpz_class(std::to_string(n)) - 1) : Expression::integer(n - 1);
+  return simplify_multiplication(
+      std::vector{Expression::integer(n), simplify_power(Expression::symbol(variable), lowered)});
+}
+
+Expression FunctionDerivatives::get(std::string_view name, const Expression& argument, const Symbol& variable) {
+  if (const FunctionProperties* props = UNIVERSAL_REGISTRY->find(name)) {
+    if (auto outer = props->get_derivative_expression(argument)) return *outer;
+  }
+  return unevaluated(Expression::function(name, {argument}), variable);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,90 @@
+#include "calculus/derivatives/higher_order.hpp"
+
+#include <array>
+#include <string_view>
+#include <unordered_set>
+
+#include "calculus/derivatives/derivative.hpp"
+#include "core/tree_walk.hpp"
+
+namespace quorvane {
+
+std::uint64_t distinct_node_count(const Expression& e, std::uint64_t limit) {
+  std::unordered_set<const void*> seen;
+  std::uint64_t leaves = 0;
+  walk_tree(e, [&](const Expression* node, std::vector<const Expression*>& stack) {
+    if (!node->is_compound()) {
+      ++leaves;
+    } else if (seen.insert(node->node_for_equality()).second) {
+      switch (node->kind()) {
+        case ExprKind::Add:
+        case ExprKind::Mul:
+        case ExprKind::Set:
+          for (const Expression& child : node->operands()) stack.push_back(&child);
+          break;
+        case ExprKind::Pow:
+          stack.push_back(&node->base());
+          stack.push_back(&node->exponent());
+          break;
+        case ExprKind::Function:
+          for (const Expression& child : node->function_args()) stack.push_back(&child);
+          break;
+        default: break;
+      }
+    }
+    return seen.size() + leaves <= limit;
+  });
+  return seen.size() + leaves;
+}
+
+std::optional<std::vector<Expression>> HigherOrderDerivatives::sequence(const Expression& e, const Symbol& variable,
+                                                                        std::uint32_t n) {
+  std::vector<Expression> orders{e};
+  orders.reserve(static_cast<std::size_t>(n) + 1);
+  for (std::uint32_t k = 1; k <= n; ++k) {
+    const Expression& previous = orders.back();
+    if (previous.is_integer(0)) {
+      orders.push_back(previous);
+      continue;
+    }
+    Expression next = derivative(previous, variable).simplify();
+    if (distinct_node_count(next, kMaxDerivativeNodes) > kMaxDerivativeNodes) return std::nullopt;
+    orders.push_back(std::move(next));
+  }
+  return orders;
+}
+
+Expression HigherOrderDerivatives::compute(const Expression& e, const Symbol& variable, std::uint32_t n) {
+  if (n == 0) return e;
+  Expression current = e;
+  for (std::uint32_t k = 1; k <= n && !current.is_integer(0); ++k) {
+    current = derivative(current, variable).simplify();
+    if (distinct_node_count(current, kMaxDerivativeNodes) > kMaxDerivativeNodes)
+      return Expression::derivative(e, variable, n);
+  }
+  return current;
+}
+
+bool DifferentiabilityChecker::check(const Expression& e, const Symbol&) {
+  static constexpr std::array<std::string_view, 4> kKinked{"abs", "sign", "ceil", "floor"};
+  return walk_tree(e, [](const Expression* node, std::vector<const Expression*>& stack) {
+    switch (node->kind()) {
+      case ExprKind::Function:
+        for (std::string_view name : kKinked)
+          if (node->function_name() == name) return false;
+        for (const Expression& child : node->function_args()) stack.push_back(&child);
+        return true;
+      case ExprKind::Add:
+      case ExprKind::Mul:
+        for (const Expression& child : node->operands()) stack.push_back(&child);
+        return true;
+      case ExprKind::Pow:
+        stack.push_back(&node->exponent());
+        stack.push_back(&node->base());
+        return true;
+      default: return true;
+    }
+  });
+}
+
+}  // namespace quorvane

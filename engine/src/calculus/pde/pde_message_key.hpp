@@ -1,0 +1,16 @@
+#pragma once
+// The key of one explanation text about partial differential equations.
+#include <cstdint>
+
+namespace quorvane {
+
+// One byte, 0 to 22: the number of a text of the PDE explanation table.
+enum class PdeMessageVariant : std::uint8_t {};
+
+struct PdeMessageKey {
+  PdeMessageVariant variant{};
+
+  bool operator==(const PdeMessageKey&) const = default;
+};
+
+}  // namespace quorvane

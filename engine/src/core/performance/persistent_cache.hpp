@@ -1,0 +1,96 @@
+#pragma once
+// Simplified expressions kept under caller-chosen 64-bit keys and stored
+// between runs in one JSON file, "quorvane_cache.json", in the user's cache
+// folder. Expressions are kept as their debug text and read back exactly
+// (core/debug_text_reader.hpp). The cache counts its operations and saves
+// itself after every `save_interval` of them, and on request.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/expression.hpp"
+
+namespace quorvane {
+
+struct PersistentCacheConfig {
+  // Empty when the user has no absolute home folder: the cache then stays
+  // in memory.
+  std::filesystem::path cache_dir;
+  std::uint64_t max_entries = 50000;
+  std::uint64_t max_age_seconds = 604800;  // seven days
+  std::uint64_t min_access_count = 2;
+  std::uint64_t save_interval = 100;
+
+  // The defaults, with the folder from the environment as it is now.
+  static PersistentCacheConfig defaults();
+  friend bool operator==(const PersistentCacheConfig&, const PersistentCacheConfig&) = default;
+};
+
+struct PersistentCacheEntry {
+  std::uint64_t expression_hash = 0;  // the key it was stored under
+  std::string simplified_expression;  // debug text
+  std::uint64_t access_count = 0;
+  std::uint64_t last_access = 0;  // seconds since the Unix epoch
+  std::uint64_t created_at = 0;
+  friend bool operator==(const PersistentCacheEntry&, const PersistentCacheEntry&) = default;
+};
+
+// A record a script can make and copy; nothing fills it.
+struct PersistentCacheStatistics {
+  std::string summary;
+  std::uint64_t entries = 0;
+  std::uint64_t hits = 0;
+  std::uint64_t misses = 0;
+  std::uint64_t saves = 0;
+  std::uint64_t evictions = 0;
+  friend bool operator==(const PersistentCacheStatistics&, const PersistentCacheStatistics&) = default;
+};
+
+namespace detail {
+struct PersistentCacheState;
+}
+
+class PersistentCache {
+ public:
+  static constexpr std::string_view kFileName = "quorvane_cache.json";
+
+  // Loads the entries of the cache file that are younger than
+  // max_age_seconds; a missing file gives an empty cache silently, an
+  // unreadable one an empty cache and a warning.
+  explicit PersistentCache(PersistentCacheConfig config);
+
+  // Stores the expression's debug text under the key, evicting the
+  // lowest-scored entries beyond max_entries; counts one operation.
+  void put(std::uint64_t key, const Expression& expression);
+  // The stored expression; a hit counts one access and one operation.
+  std::optional<Expression> get(std::uint64_t key);
+  // Writes the entries seen at least min_access_count times and younger
+  // than max_age_seconds; failures are reported on standard error.
+  void save_to_disk();
+  // Empties the cache and deletes its file.
+  void clear();
+
+  const PersistentCacheConfig& config() const noexcept { return config_; }
+  const std::filesystem::path& cache_file() const noexcept { return cache_file_; }
+  // The entries as they are now, in no particular order.
+  std::vector<PersistentCacheEntry> entries() const;
+
+ private:
+  void increment_operations();
+
+  PersistentCacheConfig config_;
+  std::filesystem::path cache_file_;
+  std::shared_ptr<detail::PersistentCacheState> state_;
+};
+
+// The process-wide cache, built from the default configuration on first
+// use (which reads the file) and never freed.
+PersistentCache& global_persistent_cache();
+
+// Seconds since the Unix epoch; 0 before it.
+std::uint64_t unix_seconds_now();
+
+}  // namespace quorvane

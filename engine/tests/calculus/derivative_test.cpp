@@ -1,0 +1,109 @@
+#include "calculus/derivatives/derivative.hpp"
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "calculus/derivatives/higher_order.hpp"
+#include "core/expression_data.hpp"
+#include "support.hpp"
+
+namespace calculus_test {
+namespace {
+
+TEST(Derivative, RulesByVariant) {
+  struct Case {
+    const char* input;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"7", "0"},
+      {"pi", "0"},
+      {"y", "0"},
+      {"x", "1"},
+      {"x^0", "0"},
+      {"x^3", "3*x^2"},
+      {"x^(-1)", "-1*x^(-2)"},
+      {"x*sin(x)", "sin(x) + x*cos(x)"},
+      {"x^2 + 3*x + 1", "2*x + 3"},
+      {"exp(x)", "exp(x)"},
+      {"sin(cos(x))", "-1*cos(cos(x))*sin(x)"},
+      {"(x+1)^2", "2*(x+1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    EXPECT_EXPR(derivative(parse(c.input), x_var), canon(c.expected));
+  }
+  // A matrix symbol named x is not the scalar variable.
+  EXPECT_EXPR(derivative(Expression::symbol(Symbol::matrix("x")), x_var), i(0));
+}
+
+TEST(Derivative, UnevaluatedNodes) {
+  Expression g = Expression::function("g", {x});
+  EXPECT_EXPR(derivative(g, x_var), Expression::derivative(g, x_var, 1));
+  Expression g2 = Expression::function("g", {x, Expression::symbol("y")});
+  EXPECT_EXPR(derivative(g2, x_var), Expression::derivative(g2, x_var, 1));
+  Expression f = Expression::function("f", {x});
+  EXPECT_EXPR(derivative(Expression::derivative(f, x_var, 2), x_var), Expression::derivative(f, x_var, 3));
+  // In another variable: constant only when its expression lacks x.
+  const Symbol y("y");
+  Expression free_of_x = Expression::derivative(Expression::function("f", {Expression::symbol(y)}), y, 1);
+  EXPECT_EXPR(derivative(free_of_x, x_var), i(0));
+  Expression holds_x = Expression::derivative(parse("x*y"), y, 1);
+  EXPECT_EXPR(derivative(holds_x, x_var), Expression::derivative(holds_x, x_var, 1));
+}
+
+TEST(Derivative, PowerRuleIsExactAtTheLowestExponent) {
+  Expression r = PowerRule::simple_power_rule(INT64_MIN, x_var);
+  mpz_class lowered = mpz_class("-9223372036854775809");
+  Expression expected = Expression::mul(Expression::integer(INT64_MIN),
+                                        Expression::pow(x, Expression::big_integer(lowered)));
+  EXPECT_EXPR(r, expected);
+  EXPECT_EXPR(derivative(Expression::raw_pow(x, i(INT64_MIN)), x_var), expected);
+}
+
+TEST(Derivative, HigherOrdersAndDifferentiability) {
+  EXPECT_EXPR(HigherOrderDerivatives::compute(parse("x^3"), x_var, 0), parse("x^3"));
+  EXPECT_EXPR(HigherOrderDerivatives::compute(parse("x^3"), x_var, 2), canon("6*x"));
+  EXPECT_EXPR(HigherOrderDerivatives::compute(parse("x^3"), x_var, 4), i(0));
+  // Orders whose size explodes stop with the unevaluated node.
+  Expression tower = parse("x^x");
+  EXPECT_EXPR(HigherOrderDerivatives::compute(tower, x_var, 40), Expression::derivative(tower, x_var, 40));
+
+  for (const char* text : {"abs(x)", "sign(x)", "ceil(x)", "floor(x)", "x + abs(y)", "abs(x)^2"})
+    EXPECT_FALSE(DifferentiabilityChecker::check(parse(text), x_var)) << text;
+  for (const char* text : {"sin(x)", "x^2"}) EXPECT_TRUE(DifferentiabilityChecker::check(parse(text), x_var)) << text;
+  EXPECT_TRUE(DifferentiabilityChecker::check(Expression::function("Abs", {x}), x_var));
+}
+
+TEST(Derivative, DeepChainIsOneProduct) {
+  Expression e = x;
+  for (int k = 0; k < 2100; ++k) e = Expression::function(k % 2 ? "sin" : "cos", {e});
+  Expression d = derivative(e, x_var);
+  ASSERT_TRUE(d.is_mul());
+  EXPECT_EQ(d.operands().size(), 2100u);  // one outer derivative per level; the 1050 signs cancel
+}
+
+// Central differences agree with the derivative at random points.
+TEST(Derivative, AgreesWithCentralDifferences) {
+  std::mt19937 rng(19);
+  const char* atoms[] = {"x", "sin(x)", "cos(x)", "exp(x)", "x^2", "x^3", "(x+2)^(1/2)", "ln(x+3)"};
+  std::uniform_int_distribution<int> pick(0, std::size(atoms) - 1);
+  std::uniform_int_distribution<int> shape(0, 2);
+  std::uniform_real_distribution<double> point(-1.0, 1.0);
+  for (int round = 0; round < 200; ++round) {
+    std::string a = atoms[pick(rng)], b = atoms[pick(rng)];
+    std::string text = shape(rng) == 0   ? "(" + a + ")*(" + b + ")"
+                       : shape(rng) == 1 ? "(" + a + ")/(" + b + " + 3)"
+                                         : "(" + a + ") + 2*(" + b + ")";
+    Expression e = parse(text);
+    Expression d = derivative(e, x_var);
+    double at = point(rng), h = 1e-5;
+    auto hi = value_at(e, at + h), lo = value_at(e, at - h), exact = value_at(d, at);
+    ASSERT_TRUE(hi && lo && exact) << text;
+    EXPECT_NEAR(*exact, (*hi - *lo) / (2 * h), 1e-5 * (1 + std::fabs(*exact))) << text << " at " << at;
+  }
+}
+
+}  // namespace
+}  // namespace calculus_test

@@ -1,0 +1,40 @@
+#pragma once
+// Builders shared by the calculus tests: expressions from text, numbers,
+// and a float value of an expression at a point.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "core/evaluation/numeric.hpp"
+#include "core/evaluation/substitution.hpp"
+#include "parser/parser.hpp"
+
+namespace calculus_test {
+
+using namespace quorvane;
+
+inline Expression parse(std::string_view text) {
+  auto r = Parser{}.parse(text);
+  EXPECT_TRUE(r.ok()) << text;
+  return r.ok() ? r.value() : Expression();
+}
+// The canonical form of the text.
+inline Expression canon(std::string_view text) { return parse(text).simplify(); }
+inline Expression i(std::int64_t v) { return Expression::integer(v); }
+inline Expression f(double v) { return Expression::floating(v); }
+inline const Symbol x_var("x");
+inline const Expression x = Expression::symbol(x_var);
+
+// The float value of e with x := at, if it evaluates to a number.
+inline std::optional<double> value_at(const Expression& e, double at) {
+  VariableMap map{{"x", Expression::floating(at)}};
+  auto r = eval_numeric(substitute(e, map));
+  if (!r.ok() || !r.value().is_number()) return std::nullopt;
+  return r.value().number().to_float();
+}
+
+}  // namespace calculus_test
+
+#define EXPECT_EXPR(actual, expected) EXPECT_EQ((actual).fmt_debug(), (expected).fmt_debug())

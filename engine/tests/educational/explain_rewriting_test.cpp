@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/display.hpp"
+#include "educational/explain_expansion.hpp"
+#include "educational/explain_factorization.hpp"
+#include "educational/explain_simplification.hpp"
+#include "simplify/expand/expand.hpp"
+
+namespace quorvane {
+namespace {
+
+Expression sym(const char* name) { return Expression::symbol(name); }
+Expression num(std::int64_t v) { return Expression::integer(v); }
+Expression sum(std::vector<Expression> terms) { return Expression::raw_add(std::move(terms)); }
+Expression prod(std::vector<Expression> factors) { return Expression::raw_mul(std::move(factors)); }
+Expression power(Expression b, Expression e) { return Expression::raw_pow(std::move(b), std::move(e)); }
+
+constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+
+std::vector<std::string> titles_of(const StepByStepExplanation& e) {
+  std::vector<std::string> titles;
+  for (const Step& step : e.steps) titles.push_back(step.title);
+  return titles;
+}
+
+// Every explanation of these rewritings: the given step first, no LaTeX,
+// the final expression on the last step, the count leaving both ends out.
+void expect_framed(const StepByStepExplanation& e, const Expression& input, const std::string& prefix) {
+  ASSERT_GE(e.steps.size(), 2u);
+  EXPECT_EQ(e.steps.front(), [&] {
+    Step given("Given Expression", prefix + display_text(input));
+    given.rule_applied = "Initial";
+    given.expression = input;
+    return given;
+  }());
+  EXPECT_EQ(e.initial_expression, input);
+  EXPECT_EQ(e.steps.back().expression, e.final_expression);
+  EXPECT_EQ(e.total_steps, e.steps.size() - 2);
+  for (const Step& step : e.steps) EXPECT_FALSE(step.latex.has_value());
+}
+
+StepByStepExplanation expansion_of(const Expression& e) {
+  auto result = explain_expansion(e);
+  EXPECT_TRUE(result.ok());
+  return std::move(result).value();
+}
+
+TEST(ExplainExpansion, Cases) {
+  const Expression x = sym("x");
+  const Expression x_plus_1 = sum({x, num(1)});
+  struct Case {
+    Expression input;
+    std::vector<std::string> titles;
+    Expression result;
+  };
+  const Case cases[] = {
+      {power(x_plus_1, num(2)),
+       {"Given Expression", "Binomial Square", "Identify Pattern", "Apply FOIL", "Final Expanded Form"},
+       sum({prod({x, x}), prod({x, num(1)}), prod({num(1), x}), prod({num(1), num(1)})})},
+      {prod({num(2), sum({x, num(3)})}),
+       {"Given Expression", "Distribute Factor", "Result of Distribution", "Final Expanded Form"},
+       sum({prod({num(2), x}), prod({num(2), num(3)})})},
+      {prod({sum({x, num(3)}), sym("y")}),
+       {"Given Expression", "Distribute Factor", "Result of Distribution", "Final Expanded Form"},
+       sum({prod({x, sym("y")}), prod({num(3), sym("y")})})},
+      {x_plus_1, {"Given Expression", "Already Expanded"}, x_plus_1},
+      {power(x_plus_1, num(3)), {"Given Expression", "Already Expanded"}, power(x_plus_1, num(3))},
+      {prod({x_plus_1, x_plus_1, x_plus_1}), {"Given Expression", "Already Expanded"},
+       prod({x_plus_1, x_plus_1, x_plus_1})},
+      {prod({x, sym("y")}), {"Given Expression", "Already Expanded"}, prod({x, sym("y")})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input.fmt_debug());
+    const StepByStepExplanation e = expansion_of(c.input);
+    expect_framed(e, c.input, "Expand: ");
+    EXPECT_EQ(titles_of(e), c.titles);
+    EXPECT_EQ(e.final_expression, c.result);
+    const bool changed = c.titles.size() > 2;
+    EXPECT_EQ(e.rules_used, changed ? std::vector<std::string>{"Expansion"} : std::vector<std::string>{});
+  }
+  const StepByStepExplanation square = expansion_of(power(x_plus_1, num(2)));
+  EXPECT_EQ(square.total_steps, 3u);
+  EXPECT_EQ(square.steps[1].description,
+            "Expand (" + display_text(x_plus_1) + ")^2 using (a + b)^2 = a^2 + 2ab + b^2");
+  EXPECT_EQ(square.steps[2].expression, prod({x_plus_1, x_plus_1}));
+  EXPECT_EQ(square.steps[2].rule_applied, "FOIL Method");
+}
+
+TEST(ExplainExpansion, RefusesMoreProductsThanTheBound) {
+  std::vector<Expression> terms;
+  for (int i = 0; i < 501; ++i) terms.push_back(sym(("x" + std::to_string(i)).c_str()));
+  const Expression big = sum(terms);
+  EXPECT_FALSE(explain_expansion(power(big, num(2))).ok());
+  EXPECT_FALSE(explain_expansion(prod({big, big})).ok());
+  terms.pop_back();
+  EXPECT_TRUE(explain_expansion(prod({sum(terms), sum(terms)})).ok());  // 250,000 products
+}
+
+TEST(ExplainFactorization, Cases) {
+  const Expression x = sym("x");
+  const Expression y = sym("y");
+  struct Case {
+    Expression input;
+    std::string gcf;  // empty: Already Factored
+    Expression factored;
+  };
+  const Case cases[] = {
+      {sum({prod({num(6), x}), num(9)}), "3", prod({num(3), sum({prod({num(2), x}), num(3)})})},
+      {sum({prod({num(-4), x}), num(-6)}), "2", prod({num(2), sum({prod({num(-2), x}), num(-3)})})},
+      {sum({prod({num(4), x}), num(0)}), "4", prod({num(4), prod({num(1), x})})},
+      {sum({prod({num(6), x}), prod({num(9), y}), num(4)}), "", {}},
+      {sum({x, num(2)}), "", {}},
+      {num(6), "", {}},
+      {sum({num(-6)}), "", {}},
+      {sum({num(6)}), "6", prod({num(6), num(1)})},
+      // Coefficients of -2^63: the factor is found on magnitudes.
+      {sum({prod({num(kMin), x}), num(kMin)}), "9223372036854775808",
+       prod({Expression::big_integer(mpz_class("9223372036854775808")), sum({prod({num(-1), x}), num(-1)})})},
+      {sum({prod({num(kMin), x}), num(6)}), "2", prod({num(2), sum({prod({num(kMin / 2), x}), num(3)})})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input.fmt_debug());
+    const StepByStepExplanation e = explain_factorization(c.input);
+    expect_framed(e, c.input, "Factor: ");
+    if (c.gcf.empty()) {
+      EXPECT_EQ(titles_of(e), (std::vector<std::string>{"Given Expression", "Already Factored"}));
+      EXPECT_EQ(e.final_expression, c.input);
+      EXPECT_TRUE(e.rules_used.empty());
+      continue;
+    }
+    EXPECT_EQ(titles_of(e), (std::vector<std::string>{"Given Expression", "Find Greatest Common Factor",
+                                                      "Factor Out GCF", "Final Factored Form"}));
+    EXPECT_EQ(e.steps[1].description, "GCF of all terms = " + c.gcf);
+    EXPECT_EQ(e.final_expression, c.factored);
+    EXPECT_EQ(e.steps[2].description, c.gcf + " * (" + display_text(c.factored.operands()[1]) + ")");
+    EXPECT_EQ(e.rules_used, std::vector<std::string>{"Factorization"});
+  }
+}
+
+TEST(ExplainSimplification, Cases) {
+  const Expression x = sym("x");
+  const Expression y = sym("y");
+  struct Case {
+    Expression input;
+    std::vector<std::string> titles;
+    Expression result;
+  };
+  const Case cases[] = {
+      {power(x, num(1)), {"Given Expression", "Power Rule: x^1 = x", "Final Simplified Form"}, x},
+      {power(x, num(0)), {"Given Expression", "Power Rule: x^0 = 1", "Final Simplified Form"}, num(1)},
+      {prod({num(0), y}), {"Given Expression", "Zero Property", "Final Simplified Form"}, num(0)},
+      {sum({prod({num(2), x}), prod({num(3), x})}),
+       {"Given Expression", "Combine Like Terms", "Final Simplified Form"}, prod({num(5), prod({x})})},
+      {sum({prod({num(2), x}), prod({num(-2), x})}),
+       {"Given Expression", "Combine Like Terms", "Final Simplified Form"}, num(0)},
+      {sum({x, prod({num(3), x})}), {"Given Expression", "Final Simplified Form"}, sum({x, prod({num(3), x})})},
+      {sum({x, num(0)}), {"Given Expression", "Apply Identity Rules", "Final Simplified Form"}, x},
+      {prod({x, num(1), y}), {"Given Expression", "Apply Identity Rules", "Final Simplified Form"}, prod({x, y})},
+      {prod({num(2), x, num(3)}), {"Given Expression", "Multiply Coefficients", "Final Simplified Form"},
+       prod({num(6), x})},
+      {prod({power(x, num(1)), num(2)}),
+       {"Given Expression", "Simplify Power in Product", "Multiply Coefficients", "Final Simplified Form"},
+       prod({num(2), x})},
+      // Groups keep the order in which they are first met.
+      {sum({y, x, y, x, num(1)}), {"Given Expression", "Combine Like Terms", "Final Simplified Form"},
+       sum({prod({num(2), y}), prod({num(2), x}), num(1)})},
+      // 64-bit overflow leaves the sum or product as it is.
+      {sum({prod({num(kMax), x}), prod({num(1), x})}), {"Given Expression", "Final Simplified Form"},
+       sum({prod({num(kMax), x}), prod({num(1), x})})},
+      {sum({x, x, num(kMax), num(1)}), {"Given Expression", "Final Simplified Form"},
+       sum({x, x, num(kMax), num(1)})},
+      {prod({num(kMin), num(-1), x}), {"Given Expression", "Final Simplified Form"},
+       prod({num(kMin), num(-1), x})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input.fmt_debug());
+    const StepByStepExplanation e = explain_simplification(c.input);
+    expect_framed(e, c.input, "Simplify: ");
+    EXPECT_EQ(titles_of(e), c.titles);
+    EXPECT_EQ(e.final_expression, c.result);
+    EXPECT_EQ(e.rules_used, std::vector<std::string>{"Simplification"});
+  }
+  EXPECT_EQ(explain_simplification(prod({num(0), y})).steps[1].description,
+            "Any expression multiplied by 0 equals 0\nResult: 0");
+  EXPECT_EQ(explain_simplification(power(x, num(0))).steps[1].description,
+            "Any expression to the power of 0 equals 1\nResult: 1");
+}
+
+TEST(ExplainSimplification, RoundsAreCapped) {
+  std::vector<Expression> factors(kMaxSimplificationRounds + 5, power(sym("x"), num(1)));
+  const Expression input = prod(factors);
+  const StepByStepExplanation e = explain_simplification(input);
+  EXPECT_EQ(e.steps.size(), kMaxSimplificationRounds + 2);
+  EXPECT_EQ(e.steps.back().title, "Final Simplified Form");
+  EXPECT_EQ(e.final_expression.operands().size(), factors.size());
+  EXPECT_TRUE(e.final_expression.operands().back().is_pow());
+}
+
+TEST(ExplainSimplification, TextIsCapped) {
+  // Each round writes the whole product again: about 4 MB per step.
+  std::vector<Expression> factors(40, power(sym("x"), num(1)));
+  factors.push_back(sum(std::vector<Expression>(1'000'000, sym("x"))));
+  const StepByStepExplanation e = explain_simplification(prod(factors));
+  std::size_t text = 0;
+  for (std::size_t i = 1; i + 1 < e.steps.size(); ++i) text += e.steps[i].description.size();
+  EXPECT_GT(text, kMaxSimplificationText);
+  EXPECT_LT(text, kMaxSimplificationText + (std::size_t{8} << 20));
+  EXPECT_LT(e.steps.size(), 40u);
+  EXPECT_TRUE(e.final_expression.operands()[40].is_add());
+}
+
+}  // namespace
+}  // namespace quorvane

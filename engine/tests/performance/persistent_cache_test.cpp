@@ -1,0 +1,258 @@
+#include "core/performance/persistent_cache.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/performance/cache_directory.hpp"
+
+namespace quorvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh cache folder below a temporary directory, removed afterwards.
+class CacheFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/quorvane-cache-test-XXXXXX";
+    root_ = mkdtemp(pattern);
+    folder_ = root_ / "quorvane";
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  PersistentCacheConfig config(std::uint64_t max_entries = 50000) const {
+    PersistentCacheConfig c;
+    c.cache_dir = folder_;
+    c.max_entries = max_entries;
+    return c;
+  }
+  fs::path file() const { return folder_ / "quorvane_cache.json"; }
+  void write(const std::string& text) const {
+    fs::create_directories(folder_);
+    fs::permissions(folder_, fs::perms::owner_all);
+    std::ofstream(file(), std::ios::binary) << text;
+  }
+  std::string contents() const {
+    std::ifstream in(file(), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static std::string entry(std::uint64_t key, std::uint64_t created, std::uint64_t count = 2) {
+    return "\"" + std::to_string(key) + "\": {\"expression_hash\": " + std::to_string(key) +
+           ", \"simplified_expression\": \"Number(Integer(" + std::to_string(key) + "))\", \"access_count\": " +
+           std::to_string(count) + ", \"last_access\": " + std::to_string(created) +
+           ", \"created_at\": " + std::to_string(created) + "}";
+  }
+
+  fs::path root_;
+  fs::path folder_;
+};
+
+TEST_F(CacheFolder, AMissingFileGivesAnEmptyCacheSilently) {
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  PersistentCache cache(config());
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(cache.entries().empty());
+}
+
+TEST_F(CacheFolder, LoadsOnlyEntriesYoungerThanSevenDays) {
+  const std::uint64_t now = unix_seconds_now();
+  write("{" + entry(1, now - 10) + ", " + entry(2, now - 604800) + ", " + entry(3, now + 1000) + "}");
+  testing::internal::CaptureStdout();
+  PersistentCache cache(config());
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Loaded 1 persistent cache entries\n");
+  EXPECT_EQ(cache.get(1), Expression::integer(1));
+  EXPECT_FALSE(cache.get(2).has_value());
+}
+
+TEST_F(CacheFolder, SavesTheFileFormatExactly) {
+  PersistentCache cache(config());
+  cache.put(7, Expression::symbol("x"));
+  testing::internal::CaptureStdout();
+  cache.save_to_disk();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Saved 0 entries to persistent cache\n");
+  EXPECT_EQ(contents(), "{}");
+
+  ASSERT_TRUE(cache.get(7).has_value());
+  testing::internal::CaptureStdout();
+  cache.save_to_disk();
+  testing::internal::GetCapturedStdout();
+  const std::string text = contents();
+  const std::string prefix =
+      "{\n  \"7\": {\n    \"expression_hash\": 7,\n    \"simplified_expression\": \"Symbol(Symbol { name: \\\"x\\\", "
+      "symbol_type: Scalar })\",\n    \"access_count\": 2,\n    \"last_access\": ";
+  EXPECT_EQ(text.substr(0, prefix.size()), prefix);
+  EXPECT_EQ(text.substr(text.size() - 6), "\n  }\n}");
+
+  struct stat info{};
+  ASSERT_EQ(stat(folder_.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  ASSERT_EQ(stat(file().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+  testing::internal::CaptureStdout();
+  PersistentCache reloaded(config());
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(reloaded.get(7), Expression::symbol("x"));
+}
+
+TEST_F(CacheFolder, EvictsTheLowestScoresBeyondTheBound) {
+  PersistentCache cache(config(10));
+  for (std::uint64_t key = 1; key <= 10; ++key) cache.put(key, Expression::integer(1));
+  testing::internal::CaptureStdout();
+  cache.put(11, Expression::integer(1));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Cleaned up 3 old cache entries\n");
+  EXPECT_EQ(cache.entries().size(), 8u);
+}
+
+TEST_F(CacheFolder, TheHundredthOperationSaves) {
+  PersistentCache cache(config());
+  testing::internal::CaptureStdout();
+  for (std::uint64_t key = 0; key < 99; ++key) cache.put(key, Expression::integer(1));
+  EXPECT_FALSE(fs::exists(file()));
+  cache.put(99, Expression::integer(1));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Saved 0 entries to persistent cache\n");
+  EXPECT_TRUE(fs::exists(file()));
+}
+
+TEST_F(CacheFolder, ClearDeletesTheFileAndNeedsNone) {
+  PersistentCache cache(config());
+  cache.clear();
+  cache.put(1, Expression::integer(1));
+  testing::internal::CaptureStdout();
+  cache.save_to_disk();
+  testing::internal::GetCapturedStdout();
+  cache.clear();
+  EXPECT_FALSE(fs::exists(file()));
+  EXPECT_FALSE(cache.get(1).has_value());
+}
+
+TEST_F(CacheFolder, HostileFilesGiveAnEmptyCacheAndAWarning) {
+  const std::uint64_t now = unix_seconds_now();
+  const std::string good = entry(1, now);
+  const struct {
+    std::string text;
+    const char* warning;
+  } cases[] = {
+      {"[]", "WARNING: Failed to parse persistent cache: "},
+      {"{", "WARNING: Failed to parse persistent cache: "},
+      {"{" + good.substr(0, good.size() - 1) + ", \"access_count\": 3}}", "WARNING: Failed to parse persistent cache: "},
+      {"{\"-1\": {}}", "WARNING: Failed to parse persistent cache: "},
+      {"{\"18446744073709551616\": {}}", "WARNING: Failed to parse persistent cache: "},
+      {"{\"1\": {\"expression_hash\": -1}}", "WARNING: Failed to parse persistent cache: "},
+      {std::string(1000000, '['), "WARNING: Failed to parse persistent cache: "},
+      {"{" + good + "} x", "WARNING: Failed to parse persistent cache: "},
+      {"{\"1\": \"\xff\"}", "WARNING: Failed to read persistent cache file: "},
+  };
+  for (const auto& c : cases) {
+    write(c.text);
+    testing::internal::CaptureStderr();
+    PersistentCache cache(config());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.substr(0, std::string(c.warning).size()), c.warning) << c.text.substr(0, 80);
+    EXPECT_TRUE(cache.entries().empty());
+  }
+}
+
+TEST_F(CacheFolder, UnreadableEntryTextsAreMisses) {
+  const std::uint64_t now = unix_seconds_now();
+  std::string deep = "x";
+  write("{\"5\": {\"expression_hash\": 5, \"simplified_expression\": \"Number(Integer(5)\", \"access_count\": 2, "
+        "\"last_access\": " + std::to_string(now) + ", \"created_at\": " + std::to_string(now) + "}}");
+  testing::internal::CaptureStdout();
+  PersistentCache cache(config());
+  testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(cache.get(5).has_value());
+}
+
+TEST_F(CacheFolder, OversizedFilesAreNotRead) {
+  write("{}");
+  ASSERT_EQ(truncate(file().c_str(), static_cast<off_t>(kMaxCacheFileBytes + 1)), 0);
+  testing::internal::CaptureStderr();
+  PersistentCache cache(config());
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("larger than 268435456 bytes"), std::string::npos);
+}
+
+TEST_F(CacheFolder, ALinkAtTheFileNameIsReplacedNeverFollowed) {
+  fs::create_directories(folder_);
+  fs::permissions(folder_, fs::perms::owner_all);
+  const fs::path target = root_ / "target";
+  std::ofstream(target) << "keep";
+  fs::create_symlink(target, file());
+  testing::internal::CaptureStderr();
+  PersistentCache cache(config());
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("WARNING: Failed to read persistent cache file: "),
+            std::string::npos);
+  testing::internal::CaptureStdout();
+  cache.save_to_disk();
+  testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(fs::is_symlink(file()));
+  std::ifstream in(target);
+  std::string kept;
+  in >> kept;
+  EXPECT_EQ(kept, "keep");
+}
+
+TEST_F(CacheFolder, AFolderOthersMayWriteIsNotUsed) {
+  fs::create_directories(folder_);
+  fs::permissions(folder_, fs::perms::all);
+  PersistentCache cache(config());
+  cache.put(1, Expression::integer(1));
+  testing::internal::CaptureStderr();
+  cache.save_to_disk();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("WARNING: Failed to create cache directory: "),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(file()));
+}
+
+// Sets an environment variable for one scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(CacheDirectory, FollowsTheBaseDirectoryRuleWithAbsolutePathsOnly) {
+  {
+    ScopedEnv xdg("XDG_CACHE_HOME", "/var/cache/user");
+    EXPECT_EQ(default_cache_directory(), fs::path("/var/cache/user/quorvane"));
+  }
+  {
+    ScopedEnv xdg("XDG_CACHE_HOME", "relative");
+    ScopedEnv home("HOME", "/home/someone");
+    EXPECT_EQ(default_cache_directory(), fs::path("/home/someone/.cache/quorvane"));
+  }
+  {
+    ScopedEnv xdg("XDG_CACHE_HOME", nullptr);
+    ScopedEnv home("HOME", "relative/home");
+    const fs::path dir = default_cache_directory();
+    EXPECT_TRUE(dir.empty() || dir.is_absolute());
+    EXPECT_NE(dir, fs::path(".quorvane_cache"));
+  }
+}
+
+}  // namespace
+}  // namespace quorvane

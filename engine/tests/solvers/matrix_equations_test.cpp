@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "algebra/solvers/matrix_equations.hpp"
+#include "core/expression_data.hpp"
+#include "matrices/unified/matrix.hpp"
+#include "support.hpp"
+
+using namespace solver_test;
+
+namespace {
+
+const Symbol X_var = Symbol::matrix("X");
+const Expression A = Expression::symbol(Symbol::matrix("A"));
+const Expression B = Expression::symbol(Symbol::matrix("B"));
+const Expression C = Expression::symbol(Symbol::matrix("C"));
+const Expression X = Expression::symbol(X_var);
+Expression minus(const Expression& e) { return Expression::mul({i(-1), e}); }
+Expression inv(const Expression& e) { return Expression::pow(e, i(-1)); }
+Expression numbers(std::vector<std::vector<std::int64_t>> rows) {
+  std::vector<std::vector<Expression>> out;
+  for (const auto& row : rows) {
+    out.emplace_back();
+    for (std::int64_t v : row) out.back().push_back(i(v));
+  }
+  return Expression::matrix(std::move(out));
+}
+
+TEST(MatrixEquationSolver, SolvesLeftAndRightDivisions) {
+  const MatrixEquationSolver solver;
+  const Expression zero_matrix = numbers({{0, 0}, {0, 0}});
+  const Expression singular = numbers({{1, 2}, {2, 4}});
+  const struct {
+    Expression equation;
+    SolverResult expected;
+  } cases[] = {
+      {Expression::add({Expression::mul({A, X}), minus(B)}), single(Expression::mul({inv(A), B}).simplify())},
+      {Expression::add({Expression::mul({X, A}), minus(B)}), single(Expression::mul({B, inv(A)}).simplify())},
+      {Expression::relation(Expression::mul({A, X}), B, RelationType::Equal),
+       single(Expression::mul({inv(A), B}).simplify())},
+      {Expression::mul({A, X}), single(Expression::mul({inv(A), i(0)}).simplify())},
+      // Not the two shapes, or X met twice.
+      {Expression::add({Expression::mul({A, X, C}), minus(B)}), none()},
+      {Expression::raw_add({minus(B), Expression::mul({A, X})}), none()},
+      {Expression::add({Expression::mul({A, X}), minus(X)}), none()},
+      // A coefficient without an inverse.
+      {Expression::add({Expression::mul({zero_matrix, X}), minus(B)}), none()},
+      {Expression::add({Expression::mul({singular, X}), minus(B)}), none()},
+      {Expression::relation(Expression::mul({A, X}), B, RelationType::NotEqual), none()},
+  };
+  for (const auto& c : cases) EXPECT_RESULT(solver.solve(c.equation, X_var), c.expected) << c.equation.fmt_debug();
+  EXPECT_TRUE(solver.can_solve(Expression::mul({A, X})));
+  EXPECT_FALSE(solver.can_solve(parse("x + 1")));
+}
+
+TEST(MatrixEquationSolver, DivisionsRefuseMatricesWithoutInverse) {
+  const struct {
+    Expression a;
+    const char* error;
+  } refused[] = {
+      {i(0), "InvalidEquation(\"Cannot invert zero matrix\")"},
+      {f(1e-11), "InvalidEquation(\"Cannot invert zero matrix\")"},
+      {numbers({{0, 0}, {0, 0}}), "InvalidEquation(\"Cannot invert zero matrix\")"},
+      {Expression::matrix(Matrix(ZeroMatrixData{3, 2})), "InvalidEquation(\"Cannot invert zero matrix\")"},
+      {numbers({{1, 2}, {2, 4}}), "InvalidEquation(\"Cannot invert singular matrix\")"},
+      {numbers({{1, 2, 3}}), "InvalidEquation(\"Cannot invert singular matrix\")"},
+      {Expression::matrix(Matrix(DiagonalMatrixData{{i(1), i(0)}})), "InvalidEquation(\"Cannot invert singular matrix\")"},
+  };
+  for (const auto& c : refused) {
+    auto left = MatrixEquationSolver::solve_left_division(c.a, B);
+    auto right = MatrixEquationSolver::solve_right_division(c.a, B);
+    ASSERT_FALSE(left.ok());
+    ASSERT_FALSE(right.ok());
+    EXPECT_EQ(left.error().fmt_debug(), c.error);
+    EXPECT_EQ(right.error().fmt_debug(), c.error);
+  }
+  EXPECT_TRUE(MatrixEquationSolver::solve_left_division(numbers({{2, 0}, {0, 1}}), B).ok());
+  EXPECT_TRUE(MatrixEquationSolver::is_zero_matrix(Expression::matrix(Matrix(ZeroMatrixData{0, 0}))));
+  EXPECT_FALSE(MatrixEquationSolver::is_zero_matrix(A));
+}
+
+TEST(MatrixEquationSolver, ExplanationTexts) {
+  const MatrixEquationSolver solver;
+  const auto texts = [&](const Expression& e) {
+    auto [result, explanation] = solver.solve_with_explanation(e, X_var);
+    EXPECT_EQ(explanation.total_steps, explanation.steps.size());
+    return std::make_pair(result, step_texts(explanation));
+  };
+  const auto [solved, solved_steps] = texts(Expression::add({Expression::mul({A, X}), minus(B)}));
+  EXPECT_EQ(solved.kind(), SolverResultKind::Single);
+  EXPECT_EQ(solved_steps, (std::vector<std::string>{
+                              "Given Equation: Solve A * X - B = 0 for X",
+                              "Analysis: Detected noncommutative symbols (matrix/operator/quaternion)",
+                              "Pattern: Identified left division: A * X = B",
+                              "Solution Method: X = A^(-1) * B (inverse applied on LEFT)",
+                              "Result: X = A^Integer(-1) * B",
+                          }));
+  const auto [twice, twice_steps] = texts(Expression::add({Expression::mul({A, X}), minus(X)}));
+  EXPECT_RESULT(twice, none());
+  EXPECT_EQ(twice_steps.back(), "Result: Could not identify left or right division pattern");
+  EXPECT_EQ(twice_steps.size(), 3u);
+  const auto [zero, zero_steps] = texts(Expression::add({Expression::mul({numbers({{0, 0}, {0, 0}}), X}), minus(B)}));
+  EXPECT_RESULT(zero, none());
+  EXPECT_EQ(zero_steps.back(), "Error: InvalidEquation(\"Cannot invert zero matrix\")");
+  EXPECT_EQ(zero_steps.size(), 5u);
+  const auto [scalar, scalar_steps] = texts(parse("x + 1"));
+  EXPECT_RESULT(scalar, none());
+  EXPECT_EQ(scalar_steps, (std::vector<std::string>{
+                              "Given Equation: Solve Integer(1) + x = 0 for X",
+                              "Analysis: All symbols are commutative - use standard linear solver instead",
+                          }));
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// Randomized checks of the defining property: every root a solver returns
+// makes the equation zero, exactly for exact roots and within 1e-9
+// (relative) for float ones; and equations built from known integer roots
+// give exactly those roots.
+#include <gtest/gtest.h>
+
+#include <complex>
+#include <random>
+#include <set>
+
+#include "algebra/solvers/exact_roots.hpp"
+#include "algebra/solvers/linear.hpp"
+#include "algebra/solvers/polynomial/solver.hpp"
+#include "algebra/solvers/quadratic.hpp"
+#include "core/expression_data.hpp"
+#include "support.hpp"
+
+using namespace solver_test;
+
+namespace {
+
+const Expression x = Expression::symbol("x");
+
+Expression polynomial(const std::vector<std::int64_t>& coefficients) {
+  std::vector<Expression> terms;
+  for (std::size_t k = 0; k < coefficients.size(); ++k)
+    terms.push_back(Expression::mul({i(coefficients[k]), Expression::pow(x, i(static_cast<std::int64_t>(k)))}));
+  return Expression::add(terms);
+}
+
+std::optional<mpq_class> exact_value(const Expression& e) {
+  if (e.is_integer()) return mpq_class(to_mpz(e.integer_value()));
+  if (e.is_big_integer()) return mpq_class(e.big_integer_value());
+  if (e.is_rational()) return e.rational_value();
+  return std::nullopt;
+}
+
+std::optional<std::complex<double>> numeric_value(const Expression& e) {
+  if (e.is_float()) return std::complex<double>(e.float_value(), 0.0);
+  if (e.is(ExprKind::Complex) && e.complex_data().real.is_float() && e.complex_data().imag.is_float())
+    return std::complex<double>(e.complex_data().real.float_value(), e.complex_data().imag.float_value());
+  return std::nullopt;
+}
+
+// The root makes the polynomial vanish.
+void expect_root(const std::vector<std::int64_t>& c, const Expression& root) {
+  if (const auto r = exact_value(root)) {
+    mpq_class value = 0, power = 1;
+    for (std::int64_t k : c) {
+      value += to_mpz(k) * power;
+      power *= *r;
+    }
+    EXPECT_EQ(value, 0) << root.fmt_debug() << " of " << polynomial(c).fmt_debug();
+    return;
+  }
+  const auto z = numeric_value(root);
+  ASSERT_TRUE(z) << "not a number: " << root.fmt_debug();
+  std::complex<double> value = 0, power = 1;
+  double scale = 0;
+  for (std::int64_t k : c) {
+    value += static_cast<double>(k) * power;
+    scale += std::abs(static_cast<double>(k)) * std::abs(power);
+    power *= *z;
+  }
+  EXPECT_LE(std::abs(value), 1e-9 * std::max(scale, 1.0)) << root.fmt_debug() << " of " << polynomial(c).fmt_debug();
+}
+
+TEST(RandomRoots, QuadraticsFromIntegerRootsGiveThoseRoots) {
+  std::mt19937_64 rng(18);
+  // Wide roots take the arbitrary-precision discriminant, narrow ones the
+  // 128-bit one.
+  std::uniform_int_distribution<std::int64_t> wide(-2'000'000'000, 2'000'000'000);
+  std::uniform_int_distribution<std::int64_t> narrow(-1000, 1000);
+  for (int n = 0; n < 1000; ++n) {
+    auto& root = n % 2 == 0 ? wide : narrow;
+    const std::int64_t r = root(rng), s = n % 10 == 0 ? r : root(rng);
+    // (x − r)(x − s) = x² − (r + s)·x + r·s
+    const SolverResult result = QuadraticSolver().solve(polynomial({r * s, -(r + s), 1}), x_var);
+    if (r == s) {
+      EXPECT_RESULT(result, single(i(r)));
+    } else {
+      ASSERT_EQ(result.kind(), SolverResultKind::Multiple);
+      const std::set<std::int64_t> expected{r, s};
+      std::set<std::int64_t> found;
+      for (const Expression& e : result.solutions()) {
+        ASSERT_TRUE(e.is_integer()) << e.fmt_debug() << " for roots " << r << ", " << s;
+        found.insert(e.integer_value());
+      }
+      EXPECT_EQ(found, expected);
+    }
+  }
+}
+
+TEST(RandomRoots, LinearEquationsGiveTheExactQuotient) {
+  std::mt19937_64 rng(7);
+  std::uniform_int_distribution<std::int64_t> any(std::numeric_limits<std::int64_t>::min(),
+                                                   std::numeric_limits<std::int64_t>::max());
+  std::uniform_int_distribution<std::int64_t> small(-1000, 1000);
+  for (int n = 0; n < 500; ++n) {
+    const bool wide = n % 2 == 0;
+    std::int64_t a = wide ? any(rng) : small(rng);
+    if (a == 0) a = 1;
+    const std::int64_t b = wide ? any(rng) : small(rng);
+    const Expression expected = exact_quotient(-to_mpz(b), to_mpz(a));
+    EXPECT_RESULT(LinearSolver().solve(polynomial({b, a}), x_var), single(expected)) << a << "x + " << b;
+  }
+}
+
+TEST(RandomRoots, EveryReturnedRootSolvesTheEquation) {
+  std::mt19937_64 rng(42);
+  std::uniform_int_distribution<std::int64_t> coefficient(-20, 20);
+  std::uniform_int_distribution<int> degree(1, 4);
+  for (int n = 0; n < 400; ++n) {
+    std::vector<std::int64_t> c(static_cast<std::size_t>(degree(rng)) + 1);
+    for (auto& k : c) k = coefficient(rng);
+    if (c.back() == 0) c.back() = 1;
+    const Expression e = polynomial(c);
+    for (const SolverResult& r : {LinearSolver().solve(e, x_var), QuadraticSolver().solve(e, x_var),
+                                  solve_polynomial(e, x_var)}) {
+      EXPECT_NE(r.kind(), SolverResultKind::InfiniteSolutions);
+      for (const Expression& root : r.solutions()) expect_root(c, root);
+    }
+  }
+}
+
+}  // namespace

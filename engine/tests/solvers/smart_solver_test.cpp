@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "algebra/smart_equation_solver.hpp"
+#include "algebra/solvers/fast_path_solvers.hpp"
+#include "core/expression_data.hpp"
+#include "support.hpp"
+
+using namespace solver_test;
+
+namespace {
+
+std::vector<std::string> first_titles(const StepByStepExplanation& e, std::size_t n) {
+  std::vector<std::string> out;
+  for (std::size_t k = 0; k < n && k < e.steps.size(); ++k) out.push_back(e.steps[k].title + ": " + e.steps[k].description);
+  return out;
+}
+
+TEST(SmartEquationSolver, ClassifiesExplainsAndDispatches) {
+  const struct {
+    Expression equation;
+    SolverResult result;
+    std::vector<std::string> own_steps;
+    std::size_t total;
+  } cases[] = {
+      {parse("x^2 - 4"), multiple({i(2), i(-2)}),
+       {"Equation Analysis: Detected quadratic equation (highest degree: 2)",
+        "Solver Selection: Using quadratic equation solver (quadratic formula)"}, 8},
+      {Expression::relation(parse("x^2"), i(4), RelationType::Equal), multiple({i(2), i(-2)}),
+       {"Equation Analysis: Detected quadratic equation (highest degree: 2)",
+        "Solver Selection: Using quadratic equation solver (quadratic formula)"}, 8},
+      {parse("2x + 3"), single(q(-3, 2)),
+       {"Equation Analysis: Detected linear equation (highest degree: 1)",
+        "Solver Selection: Using linear equation solver (isolation method)"}, 7},
+      {parse("x + y - 3"), single(parse("3 - y")),
+       {"Equation Analysis: Detected system of equations (multiple variables)",
+        "Solver Selection: Using system equation solver"}, 7},
+      {parse("x^3 - 8"), partial({i(2)}),
+       {"Equation Analysis: Detected cubic equation (highest degree: 3)", "Solver Selection: Using polynomial solver"},
+       11},
+      {parse("sin(x) - 1"), none(),
+       {"Equation Analysis: Detected transcendental equation (contains trig/exp/log functions)",
+        "Solver Selection: No specialized solver available for this equation type",
+        "Status: This equation type is not yet fully implemented"}, 3},
+      {parse("x^5 + 1"), none(),
+       {"Equation Analysis: Detected numerical equation (requires numerical methods - polynomial degree > 4 or "
+        "mixed transcendental)",
+        "Solver Selection: Using numerical solver (Newton-Raphson method with numerical differentiation)",
+        "Numerical Method Required: This equation requires numerical methods to solve for x. Newton-Raphson method "
+        "integration is available.",
+        "Method Description: Newton-Raphson method with numerical differentiation provides robust convergence for "
+        "smooth functions."}, 4},
+      {Expression::relation(Expression::symbol("x"), i(2), RelationType::Less), none(),
+       {"Equation Analysis: Detected constant equation (no variables)",
+        "Solver Selection: No specialized solver available for this equation type",
+        "Status: This equation type is not yet fully implemented"}, 3},
+  };
+  for (const auto& c : cases) {
+    auto solved = SmartEquationSolver().solve_with_equation(c.equation, x_var);
+    ASSERT_TRUE(solved.ok());
+    const auto& [result, explanation] = solved.value();
+    EXPECT_RESULT(result, c.result);
+    EXPECT_EQ(first_titles(explanation, c.own_steps.size()), c.own_steps);
+    EXPECT_EQ(explanation.total_steps, c.total) << c.equation.fmt_debug();
+    EXPECT_EQ(explanation.rules_used.size(), explanation.steps.size());
+    EXPECT_EQ(explanation.final_expression, i(0));
+  }
+}
+
+TEST(SmartEquationSolver, DifferentialEquationsAwaitTheirSolvers) {
+  for (const Expression& e : {Expression::symbol("y'"), Expression::symbol("u_partial_x")}) {
+    auto solved = SmartEquationSolver().solve_with_equation(e, x_var);
+    ASSERT_FALSE(solved.ok());
+    EXPECT_EQ(solved.error().fmt_debug(), "NotImplemented { feature: \"differential equation solving\" }");
+  }
+}
+
+TEST(SmartEquationSolver, SolveWithoutVariableTakesTheFirstName) {
+  auto none_found = SmartEquationSolver().solve(i(5));
+  ASSERT_TRUE(none_found.ok());
+  EXPECT_RESULT(std::get<0>(none_found.value()), none());
+  EXPECT_TRUE(std::get<1>(none_found.value()).steps.empty());
+  auto solved = SmartEquationSolver().solve(parse("2b + a"));
+  ASSERT_TRUE(solved.ok());
+  EXPECT_RESULT(std::get<0>(solved.value()), single(parse("-2b")));
+}
+
+TEST(FastPathSolvers, SharedInstancesAndOutline) {
+  // First uses racing on several threads all see the one instance.
+  std::vector<const LinearSolver*> seen(8);
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < seen.size(); ++t) threads.emplace_back([&seen, t] { seen[t] = &*LINEAR_SOLVER; });
+  for (std::thread& t : threads) t.join();
+  for (const LinearSolver* s : seen) EXPECT_EQ(s, &*LINEAR_SOLVER);
+  EXPECT_FALSE(LINEAR_SOLVER->standard_mode());
+  EXPECT_FALSE(MATRIX_SOLVER->standard_mode());
+  EXPECT_RESULT(solve_linear(parse("2x - 4"), x_var), single(i(2)));
+  EXPECT_RESULT(solve(parse("x^2 - 4"), x_var).value(), multiple({i(2), i(-2)}));
+  EXPECT_EQ(step_texts(explain_solving_steps(parse("x + 1"), x_var)),
+            (std::vector<std::string>{"Equation: Given: Integer(1) + x = 0", "Variable: Solve for: x",
+                                      "Method: Applying appropriate solving algorithm"}));
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// Builders shared by the solver tests: expressions from text, numbers, and
+// results compared through their debug text so failures print readably.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "algebra/solvers/solver_result.hpp"
+#include "parser/parser.hpp"
+
+namespace solver_test {
+
+using namespace quorvane;
+
+inline Expression parse(std::string_view text) {
+  auto r = Parser{}.parse(text);
+  EXPECT_TRUE(r.ok()) << text;
+  return r.ok() ? r.value() : Expression();
+}
+inline Expression i(std::int64_t v) { return Expression::integer(v); }
+inline Expression f(double v) { return Expression::floating(v); }
+inline Expression q(std::int64_t n, std::int64_t d) { return Expression::rational(n, d); }
+inline const Symbol x_var("x");
+
+inline SolverResult single(Expression e) { return SolverResult::single(std::move(e)); }
+inline SolverResult multiple(std::vector<Expression> v) { return SolverResult::multiple(std::move(v)); }
+inline SolverResult partial(std::vector<Expression> v) { return SolverResult::partial(std::move(v)); }
+inline SolverResult none() { return SolverResult::no_solution(); }
+inline SolverResult all() { return SolverResult::infinite_solutions(); }
+
+// The step titles and descriptions as "title: description" lines.
+inline std::vector<std::string> step_texts(const StepByStepExplanation& e) {
+  std::vector<std::string> out;
+  for (const Step& s : e.steps) out.push_back(s.title + ": " + s.description);
+  return out;
+}
+
+}  // namespace solver_test
+
+#define EXPECT_RESULT(actual, expected) EXPECT_EQ((actual).fmt_debug(), (expected).fmt_debug())

@@ -1,0 +1,51 @@
+// Simplification on background workers and on the calling thread at the
+// same time, over trees that share their parts. Run under ThreadSanitizer
+// by `npm run test:sanitize`.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "core/performance/background_compute.hpp"
+
+namespace quorvane {
+namespace {
+
+// Sums and products of powers over a few symbols, built raw so that every
+// simplification has work to do; neighbouring trees share subtrees.
+std::vector<Expression> shared_trees(int count) {
+  const Expression x = Expression::symbol("x"), y = Expression::symbol("y");
+  std::vector<Expression> trees{x, y};
+  for (int i = 0; trees.size() < static_cast<std::size_t>(count); ++i) {
+    const Expression& a = trees[trees.size() - 1];
+    const Expression& b = trees[trees.size() - 2];
+    const Expression n = Expression::integer(i % 5 + 1);
+    trees.push_back(i % 2 ? Expression::raw_add({a, Expression::raw_pow(b, n), n})
+                          : Expression::raw_mul({Expression::raw_add({a, n}), b}));
+    if (trees.back().depth() > 6) trees.push_back(Expression::raw_add({x, n, y}));
+  }
+  return trees;
+}
+
+TEST(SharedTrees, WorkersAndTheCallerSimplifyTheSameTreesTogether) {
+  const std::vector<Expression> trees = shared_trees(400);
+  BackgroundCompute first, second;
+  for (const Expression& tree : trees) {
+    first.submit_task(tree, {2}, 0.0);
+    second.submit_task(tree, {3}, 0.0);
+  }
+  for (const Expression& tree : trees) (void)tree.simplify();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while ((first.get_statistics().stored_results < trees.size() || second.get_statistics().stored_results <
+                                                                       trees.size()) &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(first.get_statistics().stored_results, trees.size());
+  for (std::uint64_t id = 1; id <= trees.size(); ++id)
+    EXPECT_EQ(first.get_result(id)->simplified_result, second.get_result(id)->simplified_result);
+}
+
+}  // namespace
+}  // namespace quorvane
