@@ -64,7 +64,7 @@ test('factorial and gamma stay finite and exact where their values are', () => {
   assert.equal(q.factorialWithN(20), 2432902008176640000);
   assert.equal(q.factorialWithN(21), 51090942171709440000);
   assert.equal(q.factorialWithN(25), 15511210043330985984000000);
-  assert.equal(q.factorialWithN(171), Infinity);
+  assert.equal(q.factorialWithN(170), 7.257415615307999e306);
   assert.ok(parse('factorial(25)').simplify().equals(parse('15511210043330985984000000')));
   assert.ok(Math.abs(q.lanczosGamma(170.5) / 5.5620924145594e305 - 1) < 1e-12);
   const beta = q.betaNumerical(170.5, 0.5);

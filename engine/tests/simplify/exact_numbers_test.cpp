@@ -45,6 +45,11 @@ TEST(ExactNumbers, CombineWhateverKindHoldsThem) {
        Expression::big_rational(mpq_class("18446744073709551617/3"))},
       {"literal thirds that are whole", add({mul({two_64_literal, rat(1, 3)}), rat(2, 3)}),
        Expression::big_rational(mpq_class("6148914691236517206"))},
+      {"literal squared", pw(two_64_literal, num(2)), Expression::big_rational(mpq_class(mpz_class(1) << 128))},
+      {"literal squared equals the power squared", pw(two_64_literal, num(2)), pw(two_64_power, num(2))},
+      {"literal reciprocal", pw(two_64_literal, num(-2)),
+       Expression::big_rational(mpq_class(mpz_class(1), mpz_class(1) << 128))},
+      {"literal to a symbol stays a power", pw(two_64_literal, x), rpow(two_64_literal, x)},
       {"like powers cancel to a number", mul({num(2), y, pw(y, num(-1))}), num(2)},
       {"like powers cancel leaving a symbol", mul({x, y, pw(y, num(-1))}), x},
   };
