@@ -18,3 +18,58 @@ test('derivative and nthDerivative', () => {
   throwsWith(() => p('x').nthDerivative(x, '2'), 'NumberExpected', /number/);
   for (const bad of [-1, 1001, 1.5]) assert.throws(() => p('x').nthDerivative(x, bad), { code: 'InvalidArg' });
 });
+
+
+test('limits at a point, at infinity and unevaluated forms', () => {
+  same(p('sin(x)/x').limit(x, int(0)), int(1));
+  same(p('(x^2 - 1)/(x - 1)').limit(x, int(1)), int(2));
+  assert.ok(p('5/x').limit(x, int(0)).format().includes('lim'));
+  same(p('(2*x + 1)/(x + 3)').limitAtInfinity(x), int(2));
+  same(p('ln(x)/x').limitAtInfinity(x), int(0));
+  same(p('(1 + 1/x)^x').limitAtInfinity(x), E.e());
+  assert.equal(p('x^2').limitAtNegativeInfinity(x).format(), p('x^2').limitAtNegativeInfinity(x).format());
+  throwsWith(() => p('x').limit(x, 0), 'InvalidArg', 'Failed to recover `JsExpression` type from napi value');
+  throwsWith(() => p('x').limitDirected(x, int(0), {}), 'InvalidArg',
+    'Failed to recover `JsLimitDirection` type from napi value');
+  assert.equal(q.LimitMethods.isInfinite(E.infinity()), true);
+  assert.equal(q.LimitMethods.isInfinite(E.negativeInfinity()), false);
+  same(q.LimitMethods.trigonometricLimit(p('sin(x)/x'), x, int(0)), int(1));
+  same(q.LimitMethods.polynomialLimit(p('x^2'), x, int(3)), int(9));
+  same(q.LimitMethods.rationalLimit(p('sin(x)'), p('x'), x, int(0)), int(1));
+  assert.throws(() => new q.LimitMethods());
+});
+
+test('series and their classes', () => {
+  same(p('exp(x)').taylorSeries(x, int(0), 2), p('1 + x + x^2/2').simplify());
+  same(p('x^2 + 3').maclaurinSeries(x, 1), int(3));
+  const c = p('x^3').powerSeriesCoefficients(x, int(0), 5);
+  assert.equal(c.length, 6);
+  same(c[3], int(1));
+  assert.equal(p('1/x').laurentSeries(x, int(0), 3).format(), p('1/x').laurentSeries(x, int(0), 3).format());
+  same(q.SeriesMethods.factorial(25), p('15511210043330985984000000'));
+  same(q.ResidueMethods.factorial(5), int(120));
+  same(q.SeriesMethods.binomialCoefficient(5, 2), int(10));
+  same(q.SeriesMethods.binomialCoefficient(2, 5), int(0));
+  assert.equal(q.SeriesMethods.knownSeries('tan', x, int(0), 3), null);
+  for (const bad of [-1, 10001]) assert.throws(() => q.SeriesMethods.factorial(bad), { code: 'InvalidArg' });
+  assert.throws(() => p('x').taylorSeries(x, int(0), 1001), { code: 'InvalidArg' });
+  throwsWith(() => p('x').taylorSeries(x, int(0)), 'NumberExpected', /number/);
+});
+
+test('sums, products, residues and poles', () => {
+  same(p('x').finiteSum(x, int(1), int(10)), int(55));
+  same(p('x^2').finiteSum(x, int(1), int(10)), int(385));
+  assert.ok(p('2').finiteProduct(x, int(1), int(3)).format().includes('finite'));
+  same(q.SummationMethods.arithmeticSeries(int(1), int(1), int(10)), int(55));
+  same(q.SummationMethods.geometricSeries(int(1), int(2), int(3)), int(7));
+  const conv = q.SummationMethods.convergenceTest(p('x^(-2.0)'), x);
+  assert.ok(conv.equals(q.SummationMethods.convergenceTest(p('x^(-1.5)'), x)));
+  assert.ok(!conv.equals(q.SummationMethods.convergenceTest(p('x^(-1.0)'), x)));
+  assert.ok(conv.cloneValue().equals(conv));
+  assert.deepEqual(p('x^2 + 1').findPoles(x), []);
+  same(p('x^2 + 1').contourIntegral(x), int(0));
+  assert.equal(p('1/x').findPoles(x).length, 1);
+  assert.ok(!p('1/x').contourIntegral(x).equals(int(0)));
+  assert.throws(() => q.ResidueMethods.higherOrderPoleResidue(int(1), p('x'), x, int(0), 0), { code: 'InvalidArg' });
+  throwsWith(() => p('x').residue(x), 'InvalidArg', 'Failed to recover `JsExpression` type from napi value');
+});

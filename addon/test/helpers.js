@@ -1,7 +1,10 @@
 'use strict';
 // Shared helpers of the addon tests.
 const assert = require('node:assert/strict');
-const q = require('../..');
+// The addon under test: the package's own, or the one QUORVANE_ADDON names
+// (the sanitizer build of `npm run test:sanitize`).
+const ADDON = process.env.QUORVANE_ADDON || require.resolve('../..');
+const q = require(ADDON);
 
 // Asserts that fn throws an Error with this code and message.
 function throwsWith(fn, code, message) {
@@ -19,4 +22,4 @@ const x = q.symbol('x');
 const y = q.symbol('y');
 const int = (n) => E.integer(n);
 
-module.exports = { q, E, x, y, int, throwsWith };
+module.exports = { ADDON, q, E, x, y, int, throwsWith };

@@ -1,7 +1,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { q, E } = require('./helpers');
+const { ADDON, q, E } = require('./helpers');
 const { expectedExportOrder } = require('./export_order');
 
 test('free functions come in registration order, hand-written before generated', () => {
@@ -62,7 +62,7 @@ test('generated factor and expand share one callback and return a copy', () => {
 test('a worker thread loads the module with classes of its own', async () => {
   const { Worker } = require('node:worker_threads');
   const { once } = require('node:events');
-  const entry = JSON.stringify(require.resolve('../..'));
+  const entry = JSON.stringify(ADDON);
   const worker = new Worker(
     `const q = require(${entry});
      const two = q.Expression.integer(2);

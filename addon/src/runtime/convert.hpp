@@ -146,24 +146,45 @@ struct FromJs<Value, std::enable_if_t<HasWrapper<Value>::value>> {
   static const Value& get(Stored s) { return *s; }
 };
 
-// Arrays of class values, element by element in index order. Storage
-// grows with the elements actually read: a sparse array may claim a length
-// of 2^32 - 1 and fail at its first hole.
+// A JavaScript array read element by element in index order, each through
+// read_one(element); the first failure is returned. Storage grows with the
+// elements actually read: a sparse array may claim a length of 2^32 - 1 and
+// fail at its first hole.
+template <class T, class ReadOne>
+JsResult<std::vector<T>> read_array_of(napi_env env, napi_value v, ReadOne read_one) {
+  auto length = read_array_length(env, v);
+  if (!length) return std::move(length).error();
+  std::vector<T> out;
+  for (std::uint32_t i = 0; i < *length; ++i) {
+    auto element = read_array_element(env, v, i);
+    if (!element) return std::move(element).error();
+    JsResult<T> value = read_one(*element);
+    if (!value) return std::move(value).error();
+    out.push_back(std::move(value).value());
+  }
+  return out;
+}
+
+// Arrays of class values: each element copied out of its object.
 template <class Value>
 struct FromJs<std::vector<Value>, std::enable_if_t<HasWrapper<Value>::value>> {
   using Stored = std::vector<Value>;
   static JsResult<Stored> read(napi_env env, napi_value v) {
-    auto length = read_array_length(env, v);
-    if (!length) return std::move(length).error();
-    Stored out;
-    for (std::uint32_t i = 0; i < *length; ++i) {
-      auto element = read_array_element(env, v, i);
-      if (!element) return std::move(element).error();
-      auto value = FromJs<Value>::read(env, *element);
+    return read_array_of<Value>(env, v, [&](napi_value element) -> JsResult<Value> {
+      auto value = FromJs<Value>::read(env, element);
       if (!value) return std::move(value).error();
-      out.push_back(**value);
-    }
-    return out;
+      return **value;
+    });
+  }
+  static const Stored& get(const Stored& s) { return s; }
+};
+
+// Arrays of numbers, each element read as the scalar argument of its type.
+template <class Number>
+struct FromJs<std::vector<Number>, std::enable_if_t<std::is_arithmetic_v<Number> && !std::is_same_v<Number, bool>>> {
+  using Stored = std::vector<Number>;
+  static JsResult<Stored> read(napi_env env, napi_value v) {
+    return read_array_of<Number>(env, v, [&](napi_value element) { return FromJs<Number>::read(env, element); });
   }
   static const Stored& get(const Stored& s) { return s; }
 };
@@ -236,12 +257,6 @@ template <class T, std::size_t N>
 struct ToJs<std::array<T, N>> {
   static JsResult<napi_value> make(napi_env env, std::array<T, N> v) { return make_array_of(env, v, N); }
 };
-template <class T>
-struct ToJs<std::pair<T, T>> {
-  static JsResult<napi_value> make(napi_env env, std::pair<T, T> v) {
-    return ToJs<std::array<T, 2>>::make(env, {std::move(v.first), std::move(v.second)});
-  }
-};
 
 // Maps keyed by text become plain objects: one own property per entry, each
 // converted and set in the map's iteration order; the first failure
@@ -277,6 +292,14 @@ struct ToJs<std::tuple<T...>> {
     std::apply([&](auto&... items) { (set_next(items), ...); }, v);
     if (failure) return *failure;
     return array;
+  }
+};
+
+// Pairs are two-element arrays.
+template <class A, class B>
+struct ToJs<std::pair<A, B>> {
+  static JsResult<napi_value> make(napi_env env, std::pair<A, B> v) {
+    return ToJs<std::tuple<A, B>>::make(env, {std::move(v.first), std::move(v.second)});
   }
 };
 

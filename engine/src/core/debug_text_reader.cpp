@@ -561,7 +561,8 @@ std::optional<Expression> read_debug_text(std::string_view text) {
     // accepted: this refuses every other spelling of numbers and names.
     if (e && e->fmt_debug() != text) e.reset();
   };
-  if (bracket_depth(text) > kDeepRecursionThreshold && !on_deep_stack()) {
+  const std::size_t depth = bracket_depth(text);
+  if (depth > kMaxExpressionDepth || !fits_on_this_stack(static_cast<std::uint32_t>(depth))) {
     run_on_deep_stack(read);
   } else {
     read();

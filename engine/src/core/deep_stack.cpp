@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <cstdint>
 #include <exception>
 
 namespace quorvane {
@@ -13,6 +14,26 @@ thread_local bool t_on_deep_stack = false;
 // Reserved address space only; pages are committed as the recursion uses
 // them.
 constexpr std::size_t kDeepStackBytes = std::size_t{1} << 30;
+
+// Kept free below every walk, for the code the walk calls at its deepest.
+constexpr std::size_t kStackReserveBytes = std::size_t{256} << 10;
+
+// The lowest usable address of this thread's stack, found once per thread;
+// 0 when the thread library cannot tell.
+std::uintptr_t stack_low_end() noexcept {
+  thread_local std::uintptr_t low = [] {
+    pthread_attr_t attr;
+    if (pthread_getattr_np(pthread_self(), &attr) != 0) return std::uintptr_t{0};
+    void* address = nullptr;
+    std::size_t size = 0;
+    std::size_t guard = 0;
+    const bool known = pthread_attr_getstack(&attr, &address, &size) == 0;
+    pthread_attr_getguardsize(&attr, &guard);
+    pthread_attr_destroy(&attr);
+    return known ? reinterpret_cast<std::uintptr_t>(address) + guard : std::uintptr_t{0};
+  }();
+  return low;
+}
 
 struct Job {
   const std::function<void()>* fn;
@@ -33,6 +54,16 @@ void* run_job(void* arg) {
 }  // namespace
 
 bool on_deep_stack() noexcept { return t_on_deep_stack; }
+
+bool fits_on_this_stack(std::uint32_t depth) noexcept {
+  // The deep stack is sized for every tree the engine holds; moving again
+  // would only start one thread per level.
+  if (t_on_deep_stack) return true;
+  const std::uintptr_t low = stack_low_end();
+  const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+  if (low == 0 || here <= low) return depth < 64;
+  return here - low > kStackReserveBytes + std::size_t{depth} * kStackBytesPerLevel;
+}
 
 void run_on_deep_stack(const std::function<void()>& fn) {
   Job job{&fn, nullptr};

@@ -1,12 +1,26 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
 namespace quorvane {
 
-// Recursive walks of trees deeper than this run on a thread with a large
-// stack instead of the caller's.
-inline constexpr std::uint32_t kDeepRecursionThreshold = 2000;
+// Stack a recursive walk may take per level of the tree, generously: a
+// level is often several frames (a walk, a dispatch, an evaluator), and
+// sanitizer and debug builds make every frame several times larger.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr std::size_t kStackBytesPerLevel = std::size_t{32} << 10;
+#elif !defined(NDEBUG)
+inline constexpr std::size_t kStackBytesPerLevel = std::size_t{16} << 10;
+#else
+inline constexpr std::size_t kStackBytesPerLevel = std::size_t{8} << 10;
+#endif
+
+// True when a recursive walk `depth` levels deep fits in what is left of
+// the calling thread's stack, with room to spare for whatever runs below
+// the walk (allocation, Node-API, the C library). Walks that do not fit go
+// to run_on_deep_stack. Always true on the deep stack itself.
+bool fits_on_this_stack(std::uint32_t depth) noexcept;
 
 // True on a thread started by run_on_deep_stack.
 bool on_deep_stack() noexcept;

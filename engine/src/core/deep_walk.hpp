@@ -13,7 +13,7 @@ namespace quorvane {
 // tree is deep enough to exhaust the caller's.
 template <class Walk>
 auto walk_on_fitting_stack(const Expression& tree, Walk&& walk) -> decltype(walk()) {
-  if (tree.depth() <= kDeepRecursionThreshold || on_deep_stack()) return walk();
+  if (fits_on_this_stack(tree.depth())) return walk();
   std::optional<decltype(walk())> out;
   run_on_deep_stack([&] { out.emplace(walk()); });
   return std::move(*out);

@@ -7,6 +7,11 @@
 #include "core/number_boxes.hpp"
 #include "matrices/unified/matrix.hpp"
 
+#include <new>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
 namespace quorvane {
 
 using detail::Node;
@@ -298,27 +303,32 @@ bool shallow_equal(const Expression& a, const Expression& b, bool& descend) noex
 
 namespace {
 
-bool equal_recursive(const Expression& a, const Expression& b) noexcept;
+// Direct recursion for small trees (the common case). Each call spends one
+// unit of `budget`; when it runs out the answer is abandoned (false with
+// `budget` at 0) and the caller turns to the walk that remembers pairs.
+bool equal_recursive(const Expression& a, const Expression& b, std::size_t& budget) noexcept;
 
-bool equal_spans(std::span<const Expression> a, std::span<const Expression> b) noexcept {
+bool equal_spans(std::span<const Expression> a, std::span<const Expression> b, std::size_t& budget) noexcept {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (!equal_recursive(a[i], b[i])) return false;
+    if (!equal_recursive(a[i], b[i], budget)) return false;
   return true;
 }
 
-// Direct recursion for trees of bounded depth (the common case).
-bool equal_recursive(const Expression& a, const Expression& b) noexcept {
+bool equal_recursive(const Expression& a, const Expression& b, std::size_t& budget) noexcept {
   bool descend;
   if (!shallow_equal(a, b, descend)) return false;
   if (!descend) return true;
+  if (budget == 0) return false;
+  --budget;
   switch (a.kind()) {
     case ExprKind::Add:
     case ExprKind::Mul:
-    case ExprKind::Set: return equal_spans(a.operands(), b.operands());
-    case ExprKind::Pow: return equal_recursive(a.base(), b.base()) && equal_recursive(a.exponent(), b.exponent());
+    case ExprKind::Set: return equal_spans(a.operands(), b.operands(), budget);
+    case ExprKind::Pow:
+      return equal_recursive(a.base(), b.base(), budget) && equal_recursive(a.exponent(), b.exponent(), budget);
     case ExprKind::Function:
-      return a.function_name() == b.function_name() && equal_spans(a.function_args(), b.function_args());
+      return a.function_name() == b.function_name() && equal_spans(a.function_args(), b.function_args(), budget);
     default: break;
   }
   const Node& na = *a.node_for_equality();
@@ -329,20 +339,30 @@ bool equal_recursive(const Expression& a, const Expression& b) noexcept {
   nb.children(kids_b);
   if (kids_a.size() != kids_b.size()) return false;
   for (std::size_t i = 0; i < kids_a.size(); ++i)
-    if (!equal_recursive(*kids_a[i], *kids_b[i])) return false;
+    if (!equal_recursive(*kids_a[i], *kids_b[i], budget)) return false;
   return true;
 }
 
-// Explicit-stack walk for trees too deep to recurse over.
-bool equal_iterative(const Expression& x, const Expression& y) noexcept {
+struct NodePairHash {
+  std::size_t operator()(const std::pair<const Node*, const Node*>& p) const noexcept {
+    return std::hash<const Node*>()(p.first) * 0x9E3779B97F4A7C15ULL ^ std::hash<const Node*>()(p.second);
+  }
+};
+
+// Explicit-stack walk for deep or large trees. A pair of nodes is compared
+// once: trees that share subtrees (a DAG whose unshared size is
+// exponential) cost the number of distinct pairs, not the unshared size.
+bool equal_iterative(const Expression& x, const Expression& y) {
   std::vector<const Expression*> left{&x}, right{&y};
   std::vector<const Expression*> kids_a, kids_b;
+  std::unordered_set<std::pair<const Node*, const Node*>, NodePairHash> compared;
   bool descend;
   while (!left.empty()) {
     const Node& a = *left.back()->node_for_equality();
     const Node& b = *right.back()->node_for_equality();
     left.pop_back();
     right.pop_back();
+    if (!compared.insert({&a, &b}).second) continue;
     if (!a.same_shape(b)) return false;
     kids_a.clear();
     kids_b.clear();
@@ -361,6 +381,7 @@ bool equal_iterative(const Expression& x, const Expression& y) noexcept {
 }
 
 constexpr std::uint32_t kRecursiveEqualityDepth = 512;
+constexpr std::size_t kRecursiveEqualityNodes = 4096;
 
 }  // namespace
 
@@ -368,7 +389,16 @@ bool Expression::operator==(const Expression& other) const noexcept {
   bool descend;
   if (!shallow_equal(*this, other, descend)) return false;
   if (!descend) return true;
-  return depth() <= kRecursiveEqualityDepth ? equal_recursive(*this, other) : equal_iterative(*this, other);
+  if (depth() <= kRecursiveEqualityDepth) {
+    std::size_t budget = kRecursiveEqualityNodes;
+    const bool equal = equal_recursive(*this, other, budget);
+    if (equal || budget > 0) return equal;
+  }
+  try {
+    return equal_iterative(*this, other);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
 }
 
 // ---- Debug text
@@ -393,7 +423,7 @@ void Expression::fmt_debug(std::string& out) const {
     default:
       break;
   }
-  if (node_->depth > kDeepRecursionThreshold && !on_deep_stack()) {
+  if (!fits_on_this_stack(node_->depth)) {
     run_on_deep_stack([&] { node_->fmt_debug(out); });
     return;
   }

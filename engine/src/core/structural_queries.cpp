@@ -55,7 +55,7 @@ std::size_t count_in_matrix(const Matrix& m, const Symbol& v) {
 }  // namespace
 
 void Expression::walk_symbols(void (*add)(void*, const Symbol&), void* set) const {
-  walk_tree(*this, [&](const Expression* e, std::vector<const Expression*>& stack) {
+  walk_distinct_nodes(*this, [&](const Expression* e, std::vector<const Expression*>& stack) {
     switch (e->kind()) {
       case ExprKind::Symbol: add(set, e->symbol()); break;
       case ExprKind::Add:

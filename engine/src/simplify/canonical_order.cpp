@@ -115,7 +115,7 @@ Ordering expression_order(const Expression& a, const Expression& b) { return Can
 // Follows the parts that a comparison reads: a number's value, the first
 // element of a sum or product, every argument of a call.
 bool orders_consistently(const Expression& e) {
-  return walk_tree(e, [](const Expression* x, std::vector<const Expression*>& stack) {
+  return walk_distinct_nodes(e, [](const Expression* x, std::vector<const Expression*>& stack) {
     switch (x->kind()) {
       case ExprKind::Number: return !std::isnan(number_as_double(*x));
       case ExprKind::Add:

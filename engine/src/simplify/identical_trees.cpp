@@ -1,7 +1,10 @@
 #include "simplify/identical_trees.hpp"
 
+#include "core/nodes.hpp"
+
 #include <cstring>
 #include <span>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -32,16 +35,34 @@ bool push_pairs(std::span<const Expression> xs, std::span<const Expression> ys, 
   return true;
 }
 
+// Compound pairs already compared are skipped once the walk has grown past
+// this many steps, so that trees sharing subtrees cost their distinct pairs
+// rather than their unshared size.
+constexpr std::size_t kStepsBeforeRemembering = 1024;
+
+struct PairHash {
+  std::size_t operator()(const std::pair<const void*, const void*>& p) const noexcept {
+    return std::hash<const void*>()(p.first) * 0x9E3779B97F4A7C15ULL ^ std::hash<const void*>()(p.second);
+  }
+};
+
 }  // namespace
 
 bool identical_trees(const Expression& a, const Expression& b) {
   PairStack stack{{&a, &b}};
+  std::unordered_set<std::pair<const void*, const void*>, PairHash> compared;
+  std::vector<const Expression*> kids_x, kids_y;
+  std::size_t steps = 0;
   while (!stack.empty()) {
     auto [x, y] = stack.back();
     stack.pop_back();
     if (x->kind() != y->kind()) return false;
     if (x->same_node(*y)) continue;
     if (x->is_compound() && x->hash() != y->hash()) return false;
+    if (x->is_compound() && ++steps > kStepsBeforeRemembering &&
+        !compared.insert({x->node_for_equality(), y->node_for_equality()}).second) {
+      continue;
+    }
     switch (x->kind()) {
       case ExprKind::Number:
         if (!same_number(*x, *y)) return false;
@@ -65,7 +86,18 @@ bool identical_trees(const Expression& a, const Expression& b) {
         stack.push_back({&x->base(), &y->base()});
         stack.push_back({&x->exponent(), &y->exponent()});
         break;
-      default: return false;
+      default: {
+        // Records: their own fields by shape, their parts as above.
+        const auto& nx = *x->node_for_equality();
+        const auto& ny = *y->node_for_equality();
+        if (!nx.same_shape(ny)) return false;
+        kids_x.clear();
+        kids_y.clear();
+        nx.children(kids_x);
+        ny.children(kids_y);
+        if (kids_x.size() != kids_y.size()) return false;
+        for (std::size_t i = 0; i < kids_x.size(); ++i) stack.push_back({kids_x[i], kids_y[i]});
+      }
     }
   }
   return true;

@@ -1,8 +1,9 @@
 #pragma once
 // Equality strict enough that equal trees always simplify to the same
-// result and print the same debug text: floats compare bit for bit, and
-// record kinds beyond the arithmetic ones count as identical only when
-// they share their node (a miss only costs a recomputation).
+// result and print the same debug text: floats compare bit for bit, also
+// inside records (intervals, relations, matrices, ...), whose own fields
+// compare as in ==. Shared subtrees are compared once, so the cost is the
+// number of distinct node pairs, not the unshared size of the trees.
 #include "core/expression.hpp"
 
 namespace quorvane {

@@ -37,7 +37,7 @@ void split_coefficient(const Expression& term, Expression& coefficient, Expressi
 // differs from their text are excluded; everything else prints each
 // structural difference.
 bool debug_text_is_structural(const Expression& e) {
-  return walk_tree(e, [](const Expression* x, std::vector<const Expression*>& stack) {
+  return walk_distinct_nodes(e, [](const Expression* x, std::vector<const Expression*>& stack) {
     switch (x->kind()) {
       case ExprKind::Number: return !x->is_float();
       case ExprKind::Symbol: return plain_name(x->symbol_name());

@@ -42,6 +42,9 @@ std::vector<Expression> combine_like_powers(std::vector<Expression> factors) {
       continue;
     }
     Expression total = simplify_addition(g.exponents);
+    // Sums of rationals stay rational (1/2 + 1/2 is 1/1); a whole exponent
+    // is applied as the integer it is, so x^(1/2)·x^(1/2) is x.
+    if (total.is_rational() && total.rational_value().get_den() == 1) total = Expression::big_integer(total.rational_value().get_num());
     if (total.is_integer(1)) result.push_back(std::move(g.base));
     else result.push_back(simplify_power(g.base, total));
   }

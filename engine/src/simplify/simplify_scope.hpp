@@ -40,7 +40,7 @@ inline std::uint32_t list_depth(std::span<const Expression> items) noexcept {
 template <class Compute, class Fallback>
 Expression run_simplifier(std::uint32_t depth, Compute&& compute, Fallback&& fallback) {
   if (depth > kMaxExpressionDepth) return fallback();
-  if (depth > kDeepRecursionThreshold && !on_deep_stack()) {
+  if (!fits_on_this_stack(depth)) {
     Expression result;
     run_on_deep_stack([&] {
       SimplifyScope scope;

@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "calculus/derivatives/differentiability.hpp"
 #include "calculus/derivatives/higher_order.hpp"
 #include "core/expression_data.hpp"
 #include "support.hpp"

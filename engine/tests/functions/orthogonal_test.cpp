@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "functions/evaluators.hpp"
 #include "functions/expression_printer.hpp"
 #include "functions/polynomials/orthogonal_families.hpp"
+#include "simplify/expand/expand.hpp"
+#include "simplify/substitution/pattern_subs.hpp"
 
 namespace quorvane {
 namespace {
@@ -91,6 +94,78 @@ TEST(OrthogonalPolynomials, ExpansionsInX) {
           << polynomials::family_name(c.family) << " " << n;
     }
   }
+}
+
+// The recurrence P(k+1) = (a x + b) P(k) + c P(k-1) of each family, in
+// rationals.
+struct RationalStep {
+  OrthogonalFamily family;
+  std::vector<mpq_class> p1;
+  std::array<mpq_class, 3> (*step)(long k);
+};
+mpq_class ratio(long p, long q) {
+  mpq_class r(p, q);
+  r.canonicalize();
+  return r;
+}
+const RationalStep kRecurrences[] = {
+    {OrthogonalFamily::Legendre, {0, 1}, [](long k) { return std::array{ratio(2 * k + 1, k + 1), ratio(0, 1), ratio(-k, k + 1)}; }},
+    {OrthogonalFamily::Hermite, {0, 2}, [](long k) { return std::array{ratio(2, 1), ratio(0, 1), ratio(-2 * k, 1)}; }},
+    {OrthogonalFamily::Laguerre, {1, -1},
+     [](long k) { return std::array{ratio(-1, k + 1), ratio(2 * k + 1, k + 1), ratio(-k, k + 1)}; }},
+    {OrthogonalFamily::ChebyshevFirst, {0, 1}, [](long) { return std::array{ratio(2, 1), ratio(0, 1), ratio(-1, 1)}; }},
+    {OrthogonalFamily::ChebyshevSecond, {0, 2}, [](long) { return std::array{ratio(2, 1), ratio(0, 1), ratio(-1, 1)}; }},
+};
+
+E number(const mpq_class& q) { return q.get_den() == 1 ? E::big_integer(q.get_num()) : E::big_rational(q); }
+
+E polynomial_in_x(const std::vector<mpq_class>& coefficients) {
+  const E x = E::symbol("x");
+  E sum = E::integer(0);
+  for (std::size_t k = 0; k < coefficients.size(); ++k)
+    sum = E::add(sum, E::mul(number(coefficients[k]), E::pow(x, E::integer(static_cast<std::int64_t>(k)))));
+  return sum;
+}
+
+// The integer-vector coefficients are those of the rational recurrence
+// taken step by step, and the expression built from them at once is the
+// canonical sum that the smart constructors make of the same terms.
+TEST(OrthogonalPolynomials, CoefficientVectorsAgreeWithStepwiseRecurrence) {
+  for (const RationalStep& family : kRecurrences) {
+    std::vector<mpq_class> previous{1}, current = family.p1;
+    EXPECT_EQ(polynomials::orthogonal_coefficients(family.family, 0), previous);
+    EXPECT_EQ(polynomials::orthogonal_polynomial(family.family, 0, Symbol("x")), E::integer(1));
+    for (long n = 1; n <= 60; ++n) {
+      const char* name = polynomials::family_name(family.family);
+      ASSERT_EQ(polynomials::orthogonal_coefficients(family.family, n), current) << name << " " << n;
+      ASSERT_EQ(polynomials::orthogonal_polynomial(family.family, n, Symbol("x")), polynomial_in_x(current))
+          << name << " " << n;
+      const auto [a, b, c] = family.step(n);
+      std::vector<mpq_class> next(current.size() + 1);
+      for (std::size_t i = 0; i < current.size(); ++i) {
+        next[i + 1] += a * current[i];
+        next[i] += b * current[i];
+      }
+      for (std::size_t i = 0; i < previous.size(); ++i) next[i] += c * previous[i];
+      previous = std::move(current);
+      current = std::move(next);
+    }
+  }
+}
+
+// In another scalar the polynomial is the expansion in x with the symbol
+// put in its place; a symbol of another type named x is substituted too.
+TEST(OrthogonalPolynomials, OtherVariables) {
+  const E x = E::symbol("x");
+  for (const Symbol& v : {Symbol("y"), Symbol("t_1"), Symbol::matrix("M"), Symbol::matrix("x"), Symbol::operator_("x")}) {
+    for (std::uint64_t n : {0, 1, 2, 7, 30}) {
+      EXPECT_EQ(polynomials::Laguerre::polynomial(n, v), subs(ev::expand_laguerre_symbolic(n), x, E(v)))
+          << v.fmt_debug() << " " << n;
+      EXPECT_EQ(polynomials::ChebyshevT::polynomial(n, v), subs(ev::expand_chebyshev_first_symbolic(n), x, E(v)))
+          << v.fmt_debug() << " " << n;
+    }
+  }
+  EXPECT_NE(polynomials::Legendre::polynomial(2, Symbol::matrix("x")), ev::expand_legendre_symbolic(2));
 }
 
 TEST(OrthogonalPolynomials, DegreeBound) {

@@ -120,7 +120,9 @@ TEST(MatrixOperations, DeterminantByForm) {
 TEST(MatrixOperations, DeterminantByElimination) {
   const Matrix m = dense({{num(1), num(2), num(3)}, {num(4), num(5), num(6)}, {num(7), num(8), x}});
   const Expression det = m.determinant().value();
-  EXPECT_EQ(det.fmt_debug(), m.determinant_lu().fmt_debug());
+  // The symbolic determinant is the polynomial, without the denominators
+  // that elimination brings in.
+  EXPECT_EQ(det.fmt_debug(), Expression::add({num(27), Expression::mul({num(-3), x})}).simplify().fmt_debug());
   EXPECT_DOUBLE_EQ(value_at(det, "x", 0.0), 27.0);
   EXPECT_DOUBLE_EQ(value_at(det, "x", 1.0), 24.0);
   // A zero column stops the elimination.
@@ -205,7 +207,6 @@ TEST(MatrixOperations, MatrixPower) {
   const Expression m2 = Expression::matrix(dense({{num(1), num(1)}, {num(0), x}}));
   const Expression m23 = Expression::matrix(dense({{a, b, c}, {d, e, f}}));
   const Expression singular = Expression::matrix(dense({{num(1), num(2)}, {num(2), num(4)}}));
-  const Expression empty = Expression::matrix(dense({}));
   struct Case {
     const char* what;
     Expression actual, expected;
@@ -214,9 +215,9 @@ TEST(MatrixOperations, MatrixPower) {
       {"zero exponent", matrix_power(m2, num(0)), Expression::matrix(Matrix(IdentityMatrixData{2}))},
       {"one", matrix_power(m2, num(1)), m2},
       {"square", matrix_power(m2, num(2)), matrix_multiply(m2, m2)},
-      {"cube", matrix_power(m2, num(3)), matrix_multiply(matrix_multiply(m2, m2), m2)},
+      {"cube", matrix_power(m2, num(3)), matrix_multiply(m2, matrix_multiply(m2, m2))},
       {"inverse", matrix_power(m2, num(-1)), Expression::matrix(m2.matrix_data().inverse())},
-      {"singular inverse squared", matrix_power(singular, num(-2)), empty},
+      {"singular inverse squared", matrix_power(singular, num(-2)), undefined_call()},
       {"not square, exponent 0", matrix_power(m23, num(0)), undefined_call()},
       {"not square, exponent 2", matrix_power(m23, num(2)), undefined_call()},
       {"float exponent", matrix_power(m2, flt(2.0)), undefined_call()},

@@ -1,7 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "simplify/advanced/advanced_simplify.hpp"
+#include "simplify/strategies/elementary.hpp"
+#include "simplify/strategies/logarithmic.hpp"
 #include "simplify/strategies/registry.hpp"
+#include "simplify/strategies/special.hpp"
 #include "simplify/strategies/trigonometric.hpp"
 #include "support.hpp"
 
@@ -77,17 +86,44 @@ TEST(SimplificationRegistry, RulesOfEachStrategy) {
 
 TEST(SimplificationRegistry, EntriesNamesAndReplacement) {
   SimplificationRegistry r = SimplificationRegistry::new_registry();
-  EXPECT_EQ(r.size(), 19u);
+  EXPECT_EQ(r.strategy_count(), 19u);
   EXPECT_EQ(r.find("ln")->name(), "NaturalLogSimplificationStrategy");
   EXPECT_EQ(r.find("cosh")->name(), "cosh");
   EXPECT_EQ(r.find("Sin"), nullptr);
+  std::vector<std::string> names = r.list_functions();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"abs", "acos", "asin", "atan", "cos", "cosh", "cot", "csc", "exp",
+                                             "factorial", "gamma", "ln", "log", "sec", "sin", "sinh", "sqrt", "tan",
+                                             "tanh"}));
+  for (const char* miss : {"Sin", "sech", "log10", " sin", ""}) EXPECT_FALSE(r.has_strategy(miss)) << miss;
+  EXPECT_TRUE(r.has_strategy("factorial"));
   r.register_strategy("sin", std::make_unique<GenericTrigSimplificationStrategy>("sin"));
-  EXPECT_EQ(r.size(), 19u);
+  EXPECT_EQ(r.strategy_count(), 19u);
   EXPECT_EQ(r.find("sin")->name(), "sin");
   const Expression zero = num(0);
   EXPECT_EQ(r.simplify_with("sin", std::span(&zero, 1)), call("sin", {zero}));
   // The process-wide registry is a separate value.
   EXPECT_EQ(simplification_registry().find("sin")->name(), "SinSimplificationStrategy");
+}
+
+// Each fixed strategy answers with its own type name, the generic one with
+// the name it holds.
+TEST(SimplificationRegistry, StrategyNames) {
+  const std::pair<std::unique_ptr<SimplificationStrategy>, std::string_view> cases[] = {
+      {std::make_unique<AbsSimplificationStrategy>(), "AbsSimplificationStrategy"},
+      {std::make_unique<CosSimplificationStrategy>(), "CosSimplificationStrategy"},
+      {std::make_unique<ExpSimplificationStrategy>(), "ExpSimplificationStrategy"},
+      {std::make_unique<FactorialSimplificationStrategy>(), "FactorialSimplificationStrategy"},
+      {std::make_unique<GammaSimplificationStrategy>(), "GammaSimplificationStrategy"},
+      {std::make_unique<LogarithmSimplificationStrategy>(), "LogarithmSimplificationStrategy"},
+      {std::make_unique<NaturalLogSimplificationStrategy>(), "NaturalLogSimplificationStrategy"},
+      {std::make_unique<SinSimplificationStrategy>(), "SinSimplificationStrategy"},
+      {std::make_unique<SqrtSimplificationStrategy>(), "SqrtSimplificationStrategy"},
+      {std::make_unique<TanSimplificationStrategy>(), "TanSimplificationStrategy"},
+      {std::make_unique<GenericTrigSimplificationStrategy>("sech"), "sech"},
+      {std::make_unique<GenericTrigSimplificationStrategy>(""), ""},
+  };
+  for (const auto& [strategy, name] : cases) EXPECT_EQ(strategy->name(), name);
 }
 
 TEST(AdvancedSimplify, FamiliesAndDescent) {

@@ -137,7 +137,7 @@ Expression derivative(const Expression& e, const Symbol& variable) {
   if (depth > kMaxExpressionDepth) return unevaluated(e, variable);
   Expression result;
   auto compute = [&] { result = Differentiator(variable).run(e); };
-  if (depth > kDeepRecursionThreshold && !on_deep_stack()) {
+  if (!fits_on_this_stack(depth)) {
     run_on_deep_stack(compute);
   } else {
     compute();

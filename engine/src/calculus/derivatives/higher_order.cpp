@@ -1,7 +1,6 @@
 #include "calculus/derivatives/higher_order.hpp"
 
-#include <array>
-#include <string_view>
+#include <algorithm>
 #include <unordered_set>
 
 #include "calculus/derivatives/derivative.hpp"
@@ -37,10 +36,10 @@ std::uint64_t distinct_node_count(const Expression& e, std::uint64_t limit) {
   return seen.size() + leaves;
 }
 
-std::optional<std::vector<Expression>> HigherOrderDerivatives::sequence(const Expression& e, const Symbol& variable,
-                                                                        std::uint32_t n) {
+std::vector<Expression> HigherOrderDerivatives::sequence(const Expression& e, const Symbol& variable,
+                                                         std::uint32_t n) {
   std::vector<Expression> orders{e};
-  orders.reserve(static_cast<std::size_t>(n) + 1);
+  orders.reserve(std::min<std::size_t>(n, 1024) + 1);
   for (std::uint32_t k = 1; k <= n; ++k) {
     const Expression& previous = orders.back();
     if (previous.is_integer(0)) {
@@ -48,7 +47,7 @@ std::optional<std::vector<Expression>> HigherOrderDerivatives::sequence(const Ex
       continue;
     }
     Expression next = derivative(previous, variable).simplify();
-    if (distinct_node_count(next, kMaxDerivativeNodes) > kMaxDerivativeNodes) return std::nullopt;
+    if (distinct_node_count(next, kMaxDerivativeNodes) > kMaxDerivativeNodes) break;
     orders.push_back(std::move(next));
   }
   return orders;
@@ -63,28 +62,6 @@ Expression HigherOrderDerivatives::compute(const Expression& e, const Symbol& va
       return Expression::derivative(e, variable, n);
   }
   return current;
-}
-
-bool DifferentiabilityChecker::check(const Expression& e, const Symbol&) {
-  static constexpr std::array<std::string_view, 4> kKinked{"abs", "sign", "ceil", "floor"};
-  return walk_tree(e, [](const Expression* node, std::vector<const Expression*>& stack) {
-    switch (node->kind()) {
-      case ExprKind::Function:
-        for (std::string_view name : kKinked)
-          if (node->function_name() == name) return false;
-        for (const Expression& child : node->function_args()) stack.push_back(&child);
-        return true;
-      case ExprKind::Add:
-      case ExprKind::Mul:
-        for (const Expression& child : node->operands()) stack.push_back(&child);
-        return true;
-      case ExprKind::Pow:
-        stack.push_back(&node->exponent());
-        stack.push_back(&node->base());
-        return true;
-      default: return true;
-    }
-  });
 }
 
 }  // namespace quorvane

@@ -4,6 +4,7 @@
 
 #include "core/deep_walk.hpp"
 #include "core/expression_data.hpp"
+#include "core/node_memo.hpp"
 #include "simplify/simplify_scope.hpp"
 
 namespace quorvane {
@@ -15,6 +16,11 @@ class Substituter {
   explicit Substituter(const VariableMap& map) : map_(map) {}
 
   Expression operator()(const Expression& e) const {
+    return done_.get_or(e, [&] { return rebuild(e); });
+  }
+
+ private:
+  Expression rebuild(const Expression& e) const {
     switch (e.kind()) {
       case ExprKind::Symbol: {
         auto it = map_.find(e.symbol_name());
@@ -56,7 +62,6 @@ class Substituter {
     return e;
   }
 
- private:
   std::vector<Expression> all(std::span<const Expression> items) const {
     std::vector<Expression> out;
     out.reserve(items.size());
@@ -93,6 +98,7 @@ class Substituter {
   }
 
   const VariableMap& map_;
+  mutable NodeMemo done_;
 };
 
 }  // namespace

@@ -6,6 +6,20 @@
 
 namespace quorvane {
 
+// How thoroughly an extension is checked.
+enum class ValidationLevel : std::uint8_t { Basic, Standard, Strict };
+
+enum class IssueSeverity : std::uint8_t { Info, Warning, Error };
+
+// One finding of a validation, with an optional suggestion how to fix it.
+struct ValidationIssue {
+  std::string message;
+  std::optional<std::string> suggestion;
+  IssueSeverity severity = IssueSeverity::Info;
+
+  bool operator==(const ValidationIssue& other) const = default;
+};
+
 struct ValidationMetrics {
   double operations_per_second = 0.0;
   std::uint64_t memory_bytes = 0;

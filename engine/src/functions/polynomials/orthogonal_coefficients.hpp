@@ -21,12 +21,14 @@ const char* family_name(OrthogonalFamily family) noexcept;
 // signed 64-bit range.
 Expression degree_expression(std::uint64_t n);
 
-// The exact coefficients of P_n, lowest degree first (n + 1 of them).
-// Work and size grow with n squared; callers bound n.
+// The exact coefficients of P_n, lowest degree first (n + 1 of them), by
+// the recurrence on integer vectors. Work grows with n squared times the
+// size of the numbers; callers bound n.
 std::vector<mpq_class> orthogonal_coefficients(OrthogonalFamily family, std::uint64_t n);
 
 // P_n as the canonical sum of c_k * variable^k over the non-zero
-// coefficients, simplified; the unevaluated call name(n, variable) above
+// coefficients; for a variable that is not scalar, P_n in the scalar x with
+// the variable substituted; the unevaluated call name(n, variable) above
 // kMaxOrthogonalDegree.
 Expression orthogonal_polynomial(OrthogonalFamily family, std::uint64_t n, const Symbol& variable);
 

@@ -35,7 +35,7 @@ double evaluate_orthogonal(OrthogonalFamily family, std::uint64_t n, double x) n
       case OrthogonalFamily::Legendre: next = (2 * kf + 1) / (kf + 1) * x * current - kf / (kf + 1) * previous; break;
       case OrthogonalFamily::Hermite: next = 2 * x * current - 2 * kf * previous; break;
       case OrthogonalFamily::Laguerre:
-        next = ((2 * kf + 1) / (kf + 1) - x / (kf + 1)) * current - kf / (kf + 1) * previous;
+        next = ((2 * kf + 1) / (kf + 1) - 1 / (kf + 1) * x) * current - kf / (kf + 1) * previous;
         break;
       case OrthogonalFamily::ChebyshevFirst:
       case OrthogonalFamily::ChebyshevSecond: next = 2 * x * current - previous; break;

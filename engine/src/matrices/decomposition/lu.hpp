@@ -12,6 +12,7 @@ struct LUDecomposition {
   Matrix l;  // unit lower factor
   Matrix u;  // upper factor
   std::optional<Matrix> p;  // the row exchanges
+  bool operator==(const LUDecomposition&) const = default;
 };
 
 // None for a matrix that is not square, and for the general path beyond

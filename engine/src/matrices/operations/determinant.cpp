@@ -1,6 +1,7 @@
 #include "matrices/count_expression.hpp"
 #include "matrices/matrix_size.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
+#include "matrices/operations/minor_expansion.hpp"
 #include "matrices/unified/matrix.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
@@ -74,7 +75,9 @@ MathResult<Expression> Matrix::determinant() const {
     default: break;
   }
   if (rows > kMaxSymbolicEliminationSize) return determinant_error("Matrix too large for symbolic elimination");
-  return determinant_lu();
+  std::optional<Expression> expanded = determinant_by_minors(to_rows());
+  if (!expanded) return determinant_error("Determinant has too many terms");
+  return std::move(*expanded);
 }
 
 Expression Matrix::determinant_lu() const {

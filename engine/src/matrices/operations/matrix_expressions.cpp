@@ -34,19 +34,44 @@ Expression matrix_multiply(const Expression& a, const Expression& b) {
 
 Expression matrix_power(const Expression& a, const Expression& exponent) {
   if (!is_matrix(a) || !exponent.is_integer()) return Expression::undefined_call();
-  const std::int64_t n = exponent.integer_value();
-  if (!power_within_bounds(a.matrix_data(), n)) return Expression::undefined_call();
-  if (n < 0) return matrix_power(Expression::matrix(a.matrix_data().inverse()), Expression::integer(-n));
+  std::optional<Matrix> power = integer_matrix_power(a.matrix_data(), exponent.integer_value());
+  if (!power) return Expression::undefined_call();
+  return Expression::matrix(std::move(*power));
+}
+
+std::optional<Matrix> integer_matrix_power(const Matrix& a, std::int64_t n) {
+  if (!power_within_bounds(a, n)) return std::nullopt;
+  const auto [rows, cols] = a.dimensions();
   if (n == 0) {
-    const auto [rows, cols] = a.matrix_data().dimensions();
-    return rows == cols ? Expression::matrix(Matrix(IdentityMatrixData{rows})) : Expression::undefined_call();
+    if (rows != cols) return std::nullopt;
+    return Matrix(IdentityMatrixData{rows});
   }
-  Expression power = a;
-  for (std::int64_t k = 1; k < n; ++k) {
-    power = matrix_multiply(power, a);
-    if (!is_matrix(power)) return power;
+  Matrix base = a;
+  if (n < 0) {
+    if (rows != cols) return std::nullopt;
+    base = a.inverse();
+    if (base.dimensions().first != rows) return std::nullopt;  // no inverse
   }
-  return power;
+  // Squarings from the lowest bit up; the product starts at the first set bit.
+  std::uint64_t remaining = static_cast<std::uint64_t>(n < 0 ? -n : n);
+  std::optional<Matrix> result;
+  while (true) {
+    if (remaining & 1) {
+      if (!result) {
+        result = base;
+      } else {
+        MathResult<Matrix> product = CoreMatrixOps::multiply(*result, base);
+        if (!product) return std::nullopt;
+        result = std::move(product).value();
+      }
+    }
+    remaining >>= 1;
+    if (remaining == 0) break;
+    MathResult<Matrix> square = CoreMatrixOps::multiply(base, base);
+    if (!square) return std::nullopt;
+    base = std::move(square).value();
+  }
+  return result;
 }
 
 }  // namespace quorvane

@@ -2,8 +2,10 @@
 // Product and integer power of matrix expressions. Neither reports an
 // error: a failure gives the function undefined() without arguments.
 #include <cstdint>
+#include <optional>
 
 #include "core/expression.hpp"
+#include "matrices/unified/matrix.hpp"
 
 namespace quorvane {
 
@@ -18,8 +20,11 @@ inline constexpr std::uint64_t kMaxSymbolicMatrixPowerGrowth = std::uint64_t{1} 
 
 // a·b when both are matrix expressions and the product exists.
 Expression matrix_multiply(const Expression& a, const Expression& b);
-// a^n for a matrix expression a and an Integer n: repeated products, the
-// inverse for negative n, the identity for n = 0 on a square matrix.
+// a^n for a matrix expression a and an Integer n: binary exponentiation,
+// the inverse for negative n, the identity for n = 0 on a square matrix.
 Expression matrix_power(const Expression& a, const Expression& exponent);
+// The same on a matrix; none where the expression form gives undefined()
+// (outside the bounds, no inverse, not square).
+std::optional<Matrix> integer_matrix_power(const Matrix& a, std::int64_t n);
 
 }  // namespace quorvane

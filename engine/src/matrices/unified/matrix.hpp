@@ -114,7 +114,10 @@ class Matrix {
   // The simplified sum of the diagonal.
   Expression trace() const;
   // Fails when a dense or zero form is not square, or when a symbolic
-  // matrix is beyond kMaxSymbolicEliminationSize rows.
+  // matrix is beyond kMaxSymbolicEliminationSize rows or its multiplied-out
+  // determinant beyond kMaxSymbolicResultTerms terms. All-number matrices
+  // give a Float; symbolic ones of size 3 or more their expanded
+  // polynomial, computed without division.
   MathResult<Expression> determinant() const;
   // The determinant of a square matrix by fraction-producing elimination;
   // the function undefined() beyond kMaxSymbolicEliminationSize rows.

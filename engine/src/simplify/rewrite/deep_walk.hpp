@@ -14,7 +14,7 @@ namespace quorvane {
 template <class Walk>
 Expression walk_guarded(const Expression& e, Walk&& walk) {
   if (e.depth() > kMaxExpressionDepth) return e;
-  if (e.depth() <= kDeepRecursionThreshold || on_deep_stack()) return walk();
+  if (fits_on_this_stack(e.depth())) return walk();
   std::optional<Expression> out;
   run_on_deep_stack([&] { out.emplace(walk()); });
   return std::move(*out);
@@ -25,7 +25,7 @@ Expression walk_guarded(const Expression& e, Walk&& walk) {
 template <class Walk>
 bool test_guarded(const Expression& e, bool too_deep, Walk&& walk) {
   if (e.depth() > kMaxExpressionDepth) return too_deep;
-  if (e.depth() <= kDeepRecursionThreshold || on_deep_stack()) return walk();
+  if (fits_on_this_stack(e.depth())) return walk();
   bool out = too_deep;
   run_on_deep_stack([&] { out = walk(); });
   return out;

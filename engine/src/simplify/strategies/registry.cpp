@@ -33,6 +33,13 @@ const SimplificationStrategy* SimplificationRegistry::find(std::string_view name
   return it == strategies_.end() ? nullptr : it->second.get();
 }
 
+std::vector<std::string> SimplificationRegistry::list_functions() const {
+  std::vector<std::string> names;
+  names.reserve(strategies_.size());
+  for (const auto& entry : strategies_) names.push_back(entry.first);
+  return names;
+}
+
 Expression SimplificationRegistry::simplify_with(std::string_view name, std::span<const Expression> args) const {
   const SimplificationStrategy* strategy = find(name);
   if (strategy != nullptr && strategy->applies_to(args)) return strategy->simplify(args);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "simplify/strategies/strategy.hpp"
 
@@ -21,7 +22,10 @@ class SimplificationRegistry {
   void register_strategy(std::string_view name, std::unique_ptr<SimplificationStrategy> strategy);
   // The strategy registered under the name (case-sensitive), if any.
   const SimplificationStrategy* find(std::string_view name) const;
-  std::size_t size() const noexcept { return strategies_.size(); }
+  bool has_strategy(std::string_view name) const { return find(name) != nullptr; }
+  // The registered names, each once, in the map's (unspecified) order.
+  std::vector<std::string> list_functions() const;
+  std::size_t strategy_count() const noexcept { return strategies_.size(); }
 
   // The name's strategy in this registry applied to the arguments when it
   // accepts them; otherwise the raw call.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/expression_data.hpp"
+#include "core/node_memo.hpp"
 #include "matrices/unified/matrix.hpp"
 #include "simplify/rewrite/deep_walk.hpp"
 #include "simplify/rewrite/rebuild.hpp"
@@ -19,12 +20,13 @@ class Substitution {
 
   Expression operator()(const Expression& e) const {
     if (e == pattern_) return replacement_;
-    return rebuild(e).simplify();
+    return done_.get_or(e, [&] { return rebuild(e).simplify(); });
   }
 
  private:
   const Expression& pattern_;
   const Expression& replacement_;
+  mutable NodeMemo done_;
 
   Expression rebuild(const Expression& e) const {
     switch (e.kind()) {

@@ -1,0 +1,12 @@
+// The JavaScript class Legendre: static members for the Legendre polynomials P_n.
+// No constructor.
+#include "conversions/intelligence_wrappers.hpp"
+#include "runtime/declare.hpp"
+
+namespace quorvane_node::generated::legendre {
+namespace {
+
+const ClassRegistration registration{JsLegendre::info, OrthogonalMembers<quorvane::polynomials::Legendre>::members()};
+
+}  // namespace
+}  // namespace quorvane_node::generated::legendre

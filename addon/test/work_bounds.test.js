@@ -1,0 +1,58 @@
+'use strict';
+// Work bombs: inputs whose naive handling hangs, exhausts memory or
+// overflows the stack. Each case runs in a child process with a time limit
+// and, outside sanitizer runs, a memory limit, and must print its result.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { spawnSync } = require('node:child_process');
+const { ADDON } = require('./helpers');
+
+const TIME_LIMIT_MS = 20000;
+// Address space, not memory in use: Node reserves much of it up front, and
+// the engine's large stack for deep trees takes 1 GiB of it.
+const MEMORY_LIMIT_KIB = 4 * 1024 * 1024;
+// The sanitizers reserve terabytes of address space, so a limit on it
+// would stop them from starting.
+const sanitized = Boolean(process.env.QUORVANE_ADDON);
+
+// Runs `body` (the text of a function body that sees q, E and x and
+// returns a string) in a child and returns what it returned.
+function runBounded(body) {
+  const script = `const q = require(${JSON.stringify(ADDON)}); const E = q.Expression; const x = q.symbol('x');
+    const text = (e) => e.toSimpleWithDepth(new q.SimpleContext(), 0);
+    const codeOf = (f) => { try { f(); return 'ok'; } catch (err) { return String(err.code); } };
+    process.stdout.write(String((() => { ${body} })()));`;
+  const command = sanitized
+    ? [process.execPath, ['-e', script]]
+    : ['/bin/sh', ['-c', `ulimit -v ${MEMORY_LIMIT_KIB}; exec "$0" -e "$1"`, process.execPath, script]];
+  const child = spawnSync(command[0], command[1], { timeout: TIME_LIMIT_MS, encoding: 'utf8' });
+  assert.equal(child.signal, null, `killed by ${child.signal}: ${body}\n${child.stderr}`);
+  assert.equal(child.status, 0, `${body}\n${child.stderr}`);
+  return child.stdout;
+}
+
+test('substitution and simplification of shared trees cost their distinct subtrees', () => {
+  const cases = [
+    ["let e = q.parse('f(x, x)'); for (let i = 0; i < 6; i++) e = e.subs(x, e); return e.equals(e.simplify());", 'true'],
+    ["let e = q.parse('x*y+x'); for (let i = 0; i < 5; i++) e = e.subs(x, e); return e.equals(e.simplify());", 'true'],
+    ["let e = q.parse('g(x, x)'); for (let i = 0; i < 8; i++) e = e.substitute({ x: e }); return e.equals(e);",
+      'true'],
+    ["let e = q.parse('[x, x]'); for (let i = 0; i < 12; i++) e = e.subs(x, e); return e.cloneValue().equals(e);",
+      'true'],
+  ];
+  for (const [body, want] of cases) assert.equal(runBounded(body), want, body);
+});
+
+test('deep trees are walked on a stack that fits them, whatever the build', () => {
+  const chain = (n, name) => `let e = E.float(0.5); for (let i = 0; i < ${n}; i++) e = E.function('${name}', [e]);`;
+  const cases = [
+    [`${chain(999, 'sin')} return codeOf(() => e.evaluate()) + codeOf(() => e.evalNumeric(53));`, 'okok'],
+    [`${chain(9999, 'sin')} return codeOf(() => e.simplify()) + codeOf(() => e.substitute({ x: E.integer(1) }));`,
+      'okok'],
+    [`${chain(400, 'exp')} return codeOf(() => text(e)) + codeOf(() => e.format()) + codeOf(() => e.toWolframWithDepth(new q.WolframContext(), 0));`,
+      'okokok'],
+    [`${chain(9999, 'cos')} return codeOf(() => q.MathSerializer.stringify(e));`,
+      'GenericFailure'],
+  ];
+  for (const [body, want] of cases) assert.equal(runBounded(body), want, body);
+});

@@ -1,0 +1,32 @@
+#pragma once
+// Signs that decide whether a limit is +∞ or −∞: of values, and of
+// expressions for large values of the variable.
+#include <cstdint>
+#include <optional>
+
+#include "core/expression.hpp"
+
+namespace quorvane {
+
+// −1, 0 or 1 for a value that evaluates to a real number or to ±∞ (also
+// the product −1·Infinity); nothing otherwise.
+std::optional<int> numeric_sign(const Expression& value);
+// Infinity, NegativeInfinity, or a number times Infinity.
+bool is_signed_infinity(const Expression& value);
+// Holds no unevaluated "limit", no undefined() and no Undefined constant.
+bool is_decided(const Expression& value);
+
+// The polynomial reading of e in x with numeric coefficients: its degree
+// and leading coefficient.
+struct LeadingTerm {
+  std::int64_t degree;
+  Expression coefficient;
+};
+std::optional<LeadingTerm> leading_term(const Expression& e, const Symbol& x);
+
+// The sign e keeps for all large x, when its shape tells it: numbers,
+// positive constants, x, exponentials, powers and products of such, and
+// polynomials with numeric coefficients.
+std::optional<int> sign_for_large(const Expression& e, const Symbol& x);
+
+}  // namespace quorvane

@@ -1,0 +1,32 @@
+#pragma once
+// Putting a point in place of the variable, the first step of limits,
+// series coefficients and residues. Sums, products and powers are rebuilt
+// through the canonical constructors and simplified; the variants differ in
+// what they do with function calls and with the zero-times-pole products
+// that a limit wants to keep visible.
+#include <cstdint>
+
+#include "core/expression.hpp"
+
+namespace quorvane {
+
+enum class PointCalls : std::uint8_t {
+  // Arguments substituted, the call rebuilt raw (a series coefficient).
+  Raw,
+  // Arguments substituted, the rebuilt call simplified (a limit).
+  Simplified,
+};
+
+// e with every occurrence of the variable replaced by the point. With
+// `keep_indeterminate`, a product where a zero factor meets 0^(−n) or
+// undefined() is only combined, not simplified further, so that the
+// indeterminate form 0·∞ stays visible. Every variant other than symbols,
+// sums, products, powers and calls is copied unchanged, and so is a whole
+// tree deeper than the engine's depth bound.
+Expression substitute_point(const Expression& e, const Symbol& variable, const Expression& point, PointCalls calls,
+                            bool keep_indeterminate);
+
+// True for 0^(−n) with a zero base and a negative Integer exponent.
+bool is_zero_to_negative_power(const Expression& e);
+
+}  // namespace quorvane

@@ -1,0 +1,224 @@
+#include "calculus/residues/residues.hpp"
+
+#include <cmath>
+#include <string_view>
+
+#include "algebra/solvers/fast_path_solvers.hpp"
+#include "calculus/derivatives/derivative.hpp"
+#include "calculus/derivatives/higher_order.hpp"
+#include "calculus/factorial.hpp"
+#include "calculus/limits/signs.hpp"
+#include "calculus/point_substitution.hpp"
+#include "core/zero_one.hpp"
+#include "functions/properties/function_properties.hpp"
+#include "functions/registry/universal_registry.hpp"
+#include "simplify/powers.hpp"
+#include "simplify/products.hpp"
+#include "simplify/sums.hpp"
+
+namespace quorvane {
+namespace {
+
+Expression integer(std::int64_t v) { return Expression::integer(v); }
+
+bool holds(const Expression& e, const Symbol& z) { return e.count_variable_occurrences(z) > 0; }
+
+Expression unevaluated_residue(const Expression& e, const Symbol& z, const Expression& a) {
+  return Expression::function("residue", {e, Expression::symbol(z), a});
+}
+
+// e read as N · Π b_i^(−k_i): the numerator, the bases with their positive
+// powers, and the denominator Π b_i^k_i.
+struct Quotient {
+  Expression numerator;
+  std::vector<Expression> denominator_factors;
+  Expression denominator;
+};
+
+bool is_reciprocal_power(const Expression& f) {
+  return f.is_pow() && f.exponent().is_integer() && f.exponent().integer_value() < 0 &&
+         f.exponent().integer_value() > INT64_MIN;
+}
+
+Expression positive_power(const Expression& f) {
+  return simplify_power(f.base(), integer(-f.exponent().integer_value()));
+}
+
+std::optional<Quotient> as_quotient(const Expression& e) {
+  std::vector<Expression> numerator, denominator;
+  if (is_reciprocal_power(e)) {
+    denominator.push_back(positive_power(e));
+  } else if (e.is_mul()) {
+    for (const Expression& f : e.operands()) {
+      if (is_reciprocal_power(f)) {
+        denominator.push_back(positive_power(f));
+      } else {
+        numerator.push_back(f);
+      }
+    }
+  }
+  if (denominator.empty()) return std::nullopt;
+  Expression d = simplify_multiplication(denominator);
+  return Quotient{simplify_multiplication(numerator), std::move(denominator), std::move(d)};
+}
+
+Expression value_at(const Expression& e, const Symbol& z, const Expression& a) {
+  return substitute_point(e, z, a, PointCalls::Simplified, false).simplify();
+}
+
+// The order to which R vanishes at a: 0 where it does not vanish, nothing
+// when no derivative up to kMaxPoleOrder settles it.
+std::optional<std::uint32_t> zero_order(const Expression& r, const Symbol& z, const Expression& a) {
+  if (!is_zero(value_at(r, z, a))) return 0;
+  if (r.is_pow() && r.exponent().is_integer() && r.exponent().integer_value() > 0) {
+    if (r.exponent().integer_value() > kMaxPoleOrder) return std::nullopt;
+    auto inner = zero_order(r.base(), z, a);
+    if (!inner || *inner * r.exponent().integer_value() > kMaxPoleOrder) return std::nullopt;
+    return static_cast<std::uint32_t>(*inner * r.exponent().integer_value());
+  }
+  Expression current = r;
+  for (std::uint32_t k = 1; k <= kMaxPoleOrder; ++k) {
+    current = derivative(current, z).simplify();
+    if (distinct_node_count(current, kMaxDerivativeNodes) > kMaxDerivativeNodes) return std::nullopt;
+    if (!is_zero(value_at(current, z, a))) return k;
+  }
+  return std::nullopt;
+}
+
+void add_distinct(std::vector<Expression>& into, const Expression& point) {
+  for (const Expression& p : into)
+    if (p == point) return;
+  into.push_back(point);
+}
+
+// The factors whose roots are the roots of e: the factors of products
+// and the bases of positive integer powers, taken apart.
+void collect_bases(const Expression& e, std::vector<Expression>& out) {
+  if (e.is_mul()) {
+    for (const Expression& f : e.operands()) collect_bases(f, out);
+  } else if (e.is_pow() && e.exponent().is_integer() && e.exponent().integer_value() > 0) {
+    collect_bases(e.base(), out);
+  } else {
+    out.push_back(e);
+  }
+}
+
+// The singularities of a registered call of the variable, or of a call
+// whose name is "1/" and a registered name.
+std::vector<Expression> call_poles(const Expression& e, const Symbol& z) {
+  if (e.function_args().empty()) return {};
+  std::string_view name = e.function_name();
+  if (const FunctionProperties* props = UNIVERSAL_REGISTRY->find(name)) {
+    if (e.function_args()[0].is_symbol(z)) return get_singularities_from_props(*props);
+  } else if (name.size() > 1 && name.starts_with("1/")) {
+    if (const FunctionProperties* inner = UNIVERSAL_REGISTRY->find(name.substr(2)))
+      return get_singularities_from_props(*inner);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<Expression> get_singularities_from_props(const FunctionProperties& props) {
+  if (const ElementaryProperties* elementary = props.elementary()) return elementary->domain_range.singularities;
+  return {};
+}
+
+std::optional<std::vector<Expression>> find_rational_poles(const Expression& denominator, const Symbol& z) {
+  if (!holds(denominator, z)) return std::vector<Expression>{};
+  auto solved = solve(denominator, z);
+  if (!solved.ok()) return std::nullopt;
+  const SolverResult& result = solved.value();
+  if (result.kind() != SolverResultKind::Single && result.kind() != SolverResultKind::Multiple) return std::nullopt;
+  std::vector<Expression> roots;
+  for (const Expression& root : result.solutions()) add_distinct(roots, root.simplify());
+  return roots;
+}
+
+std::optional<std::vector<Expression>> find_poles_complete(const Expression& e, const Symbol& z) {
+  std::vector<Expression> poles;
+  if (auto q = as_quotient(e)) {
+    std::vector<Expression> bases;
+    for (const Expression& factor : q->denominator_factors) collect_bases(factor, bases);
+    for (const Expression& base : bases) {
+      auto roots = find_rational_poles(base, z);
+      if (!roots) return std::nullopt;
+      for (const Expression& r : *roots) add_distinct(poles, r);
+    }
+    return poles;
+  }
+  if (e.is_function())
+    for (const Expression& p : call_poles(e, z)) add_distinct(poles, p);
+  return poles;
+}
+
+std::vector<Expression> find_poles(const Expression& e, const Symbol& z) {
+  return find_poles_complete(e, z).value_or(std::vector<Expression>{});
+}
+
+Expression residue(const Expression& e, const Symbol& z, const Expression& a) {
+  auto q = as_quotient(e);
+  if (!q) return unevaluated_residue(e, z, a);
+  auto order = zero_order(q->denominator, z, a);
+  if (!order) return unevaluated_residue(e, z, a);
+  if (*order == 0) {
+    // A polynomial over a denominator that does not vanish at a.
+    if (!holds(q->numerator, z) || leading_term(q->numerator, z)) return integer(0);
+    return unevaluated_residue(e, z, a);
+  }
+  return ResidueMethods::higher_order_pole_residue(q->numerator, q->denominator, z, a, *order);
+}
+
+Expression contour_integral(const Expression& e, const Symbol& z) {
+  auto poles = find_poles_complete(e, z);
+  if (!poles) return Expression::function("contour_integral", {e, Expression::symbol(z)});
+  if (poles->empty()) return integer(0);
+  std::vector<Expression> residues;
+  for (const Expression& p : *poles) residues.push_back(residue(e, z, p));
+  Expression sum = residues.size() == 1 ? residues[0] : simplify_addition(residues);
+  return simplify_multiplication(std::vector{integer(2), Expression::pi(), Expression::i(), sum}).simplify();
+}
+
+Expression ResidueMethods::simple_pole_residue(const Expression& numerator, const Expression& denominator,
+                                               const Symbol& z, const Expression& pole) {
+  Expression shift = simplify_addition(
+      std::vector{Expression::symbol(z), simplify_multiplication(std::vector{integer(-1), pole})});
+  Expression f = simplify_multiplication(std::vector{numerator, simplify_power(denominator, integer(-1))});
+  return Expression::function("limit", {simplify_multiplication(std::vector{shift, f}), Expression::symbol(z), pole});
+}
+
+Expression ResidueMethods::higher_order_pole_residue(const Expression& numerator, const Expression& denominator,
+                                                     const Symbol& z, const Expression& pole, std::uint32_t order) {
+  Expression f = simplify_multiplication(std::vector{numerator, simplify_power(denominator, integer(-1))});
+  if (order == 0) return unevaluated_residue(f, z, pole);
+  if (order == 1) return simple_pole_residue(numerator, denominator, z, pole);
+  Expression shift = simplify_addition(
+      std::vector{Expression::symbol(z), simplify_multiplication(std::vector{integer(-1), pole})});
+  Expression g = simplify_multiplication(std::vector{simplify_power(shift, integer(order)), f});
+  Expression d = HigherOrderDerivatives::compute(g, z, order - 1);
+  Expression limit = Expression::function("limit", {d, Expression::symbol(z), pole});
+  return simplify_multiplication(std::vector{reciprocal_factorial(order - 1), limit}).simplify();
+}
+
+Expression ResidueMethods::factorial(std::uint32_t n) { return exact_factorial(n); }
+
+bool is_expression_zero(const Expression& e) {
+  switch (e.kind()) {
+    case ExprKind::Number: {
+      const Number n = e.number();
+      if (n.is_float()) return std::abs(n.float_value()) < 1e-10;
+      return n.is_exact_zero();
+    }
+    case ExprKind::Mul:
+      for (const Expression& f : e.operands())
+        if (is_expression_zero(f)) return true;
+      return false;
+    case ExprKind::Add:
+      for (const Expression& t : e.operands())
+        if (!is_expression_zero(t)) return false;
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace quorvane

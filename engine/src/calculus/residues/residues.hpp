@@ -1,0 +1,51 @@
+#pragma once
+// Poles, residues and contour integrals. The poles of a quotient are the
+// distinct exact roots of its denominator, those of a registered function
+// its listed singularities; residue formulas are formed as unevaluated
+// limits scaled by the factorial, and nothing here evaluates them.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/expression.hpp"
+
+namespace quorvane {
+
+class FunctionProperties;
+
+// The largest pole order the residue search tries.
+inline constexpr std::uint32_t kMaxPoleOrder = 100;
+
+struct ResidueMethods {
+  // "limit"((z − a)·N·B⁻¹, z, a), unevaluated.
+  static Expression simple_pole_residue(const Expression& numerator, const Expression& denominator,
+                                        const Symbol& z, const Expression& pole);
+  // 1/(m − 1)! · "limit"(d^(m−1)/dz^(m−1) [(z − a)^m·N·B⁻¹], z, a); order 1
+  // is the simple pole, order 0 the unevaluated "residue".
+  static Expression higher_order_pole_residue(const Expression& numerator, const Expression& denominator,
+                                              const Symbol& z, const Expression& pole, std::uint32_t order);
+  // n! exactly.
+  static Expression factorial(std::uint32_t n);
+};
+
+// The poles of e in z, each listed once; nothing when a denominator in z
+// has roots that the solvers do not find.
+std::optional<std::vector<Expression>> find_poles_complete(const Expression& e, const Symbol& z);
+// The poles found, each once (an empty list when the roots are unknown).
+std::vector<Expression> find_poles(const Expression& e, const Symbol& z);
+// The residue of e at a, or the unevaluated "residue"(e, z, a).
+Expression residue(const Expression& e, const Symbol& z, const Expression& a);
+// 2πi times the sum of the residues at the poles; 0 without poles; the
+// unevaluated "contour_integral"(e, z) when the poles are not all known.
+Expression contour_integral(const Expression& e, const Symbol& z);
+
+// The distinct exact roots of a denominator in z, or nothing when they are
+// not all found.
+std::optional<std::vector<Expression>> find_rational_poles(const Expression& denominator, const Symbol& z);
+// The singularities listed in an elementary record; none for the others.
+std::vector<Expression> get_singularities_from_props(const FunctionProperties& props);
+// Zero as written: products with a zero factor, sums of zeros, zero
+// numbers (a Float below 1e-10); nothing is simplified.
+bool is_expression_zero(const Expression& e);
+
+}  // namespace quorvane

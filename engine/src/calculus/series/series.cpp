@@ -1,0 +1,119 @@
+#include "calculus/series/series.hpp"
+
+#include "calculus/derivatives/higher_order.hpp"
+#include "calculus/factorial.hpp"
+#include "calculus/point_substitution.hpp"
+#include "core/zero_one.hpp"
+#include "simplify/powers.hpp"
+#include "simplify/products.hpp"
+#include "simplify/sums.hpp"
+
+namespace quorvane {
+namespace {
+
+Expression integer(std::int64_t v) { return Expression::integer(v); }
+
+// x − a, or x itself about zero.
+Expression shift(const Expression& x, const Expression& a) {
+  return simplify_addition(std::vector{x, simplify_multiplication(std::vector{integer(-1), a})});
+}
+
+// sign · base^k / k!
+Expression table_term(int sign, const Expression& base, std::uint32_t k, bool simplify) {
+  Expression term = simplify_multiplication(
+      std::vector{integer(sign), simplify_power(base, integer(k)), reciprocal_factorial(k)});
+  return simplify ? term.simplify() : term;
+}
+
+Expression call_node(std::string_view name, const Expression& f, const Symbol& x, const Expression& a,
+                     std::uint32_t n) {
+  return Expression::function(name, {f, Expression::symbol(x), a, integer(n)});
+}
+
+}  // namespace
+
+std::optional<Expression> SeriesMethods::known_series(std::string_view name, const Symbol& variable,
+                                                      const Expression& a, std::uint32_t n) {
+  const Expression x = Expression::symbol(variable);
+  std::vector<Expression> terms;
+  if (name == "exp" || name == "sin" || name == "cos") {
+    if (!is_zero(a)) return std::nullopt;
+    if (name == "exp") {
+      terms.push_back(integer(1));
+      for (std::uint32_t k = 1; k <= n; ++k) terms.push_back(table_term(1, x, k, true));
+    } else if (name == "sin") {
+      for (std::uint64_t j = 0; 2 * j + 1 <= n; ++j)
+        terms.push_back(table_term(j % 2 ? -1 : 1, x, static_cast<std::uint32_t>(2 * j + 1), true));
+    } else {
+      terms.push_back(integer(1));
+      for (std::uint64_t j = 1; 2 * j <= n; ++j)
+        terms.push_back(table_term(j % 2 ? -1 : 1, x, static_cast<std::uint32_t>(2 * j), true));
+    }
+  } else if (name == "ln") {
+    if (!(a == integer(1))) return std::nullopt;
+    const Expression s = shift(x, a);
+    // (−1)^(k+1)·(x − 1)^k / k
+    for (std::uint32_t k = 1; k <= n; ++k)
+      terms.push_back(simplify_multiplication(std::vector{integer(k % 2 ? 1 : -1), simplify_power(s, integer(k)),
+                                                          simplify_power(integer(k), integer(-1))}));
+  } else {
+    return std::nullopt;
+  }
+  return simplify_addition(terms);
+}
+
+Expression SeriesMethods::evaluate_at_point(const Expression& e, const Symbol& x, const Expression& a) {
+  return substitute_point(e, x, a, PointCalls::Raw, false);
+}
+
+Expression SeriesMethods::general_taylor_series(const Expression& f, const Symbol& variable, const Expression& a,
+                                                std::uint32_t n) {
+  const std::vector<Expression> derivatives = HigherOrderDerivatives::sequence(f, variable, n);
+  if (derivatives.size() <= n) return call_node("taylor_series", f, variable, a, n);
+  const Expression x = Expression::symbol(variable);
+  const Expression s = is_zero(a) ? x : shift(x, a);
+  std::vector<Expression> terms;
+  terms.reserve(static_cast<std::size_t>(n) + 1);
+  for (std::uint32_t i = 0; i <= n; ++i) {
+    Expression c = evaluate_at_point(derivatives[i], variable, a);
+    if (i == 0) {
+      terms.push_back(std::move(c));
+      continue;
+    }
+    terms.push_back(simplify_multiplication(std::vector{c, simplify_power(s, integer(i)), reciprocal_factorial(i)}));
+  }
+  return simplify_addition(terms).simplify();
+}
+
+Expression taylor_series(const Expression& f, const Symbol& x, const Expression& a, std::uint32_t n) {
+  if (f.is_function() && f.function_args().size() == 1 && f.function_args()[0].is_symbol(x)) {
+    if (auto known = SeriesMethods::known_series(f.function_name(), x, a, n)) return *known;
+  }
+  return SeriesMethods::general_taylor_series(f, x, a, n);
+}
+
+Expression maclaurin_series(const Expression& f, const Symbol& x, std::uint32_t n) {
+  return taylor_series(f, x, integer(0), n);
+}
+
+std::vector<Expression> power_series_coefficients(const Expression& f, const Symbol& x, const Expression& a,
+                                                  std::uint32_t n) {
+  const std::vector<Expression> derivatives = HigherOrderDerivatives::sequence(f, x, n);
+  std::vector<Expression> out;
+  out.reserve(static_cast<std::size_t>(n) + 1);
+  for (std::uint32_t k = 0; k <= n; ++k) {
+    if (k >= derivatives.size()) {
+      out.push_back(call_node("taylor_coefficient", f, x, a, k));
+      continue;
+    }
+    Expression value = SeriesMethods::evaluate_at_point(derivatives[k], x, a);
+    out.push_back(simplify_multiplication(std::vector{value, reciprocal_factorial(k)}).simplify());
+  }
+  return out;
+}
+
+Expression laurent_series(const Expression& f, const Symbol& x, const Expression& a, std::uint32_t n) {
+  return call_node("laurent_series", f, x, a, n);
+}
+
+}  // namespace quorvane

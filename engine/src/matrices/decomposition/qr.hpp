@@ -1,0 +1,21 @@
+#pragma once
+// The QR decomposition by modified Gram–Schmidt over the columns, every
+// step through the simplifier, so exact input gives exact factors.
+#include <optional>
+
+#include "matrices/unified/matrix.hpp"
+
+namespace quorvane {
+
+// A = Q·R: Q with orthonormal columns, R upper triangular.
+struct QRDecomposition {
+  Matrix q;
+  Matrix r;
+  bool operator==(const QRDecomposition&) const = default;
+};
+
+// None when the columns are dependent (found by exact elimination),
+// and beyond the size bounds of bounded_entry_kind.
+std::optional<QRDecomposition> qr_decomposition(const Matrix& a);
+
+}  // namespace quorvane

@@ -1,0 +1,173 @@
+#include "matrices/eigenvalues/characteristic.hpp"
+
+#include <algorithm>
+
+#include "core/display.hpp"
+#include "core/zero_one.hpp"
+#include "matrices/eigenvalues/berkowitz.hpp"
+#include "matrices/elimination/fields.hpp"
+#include "matrices/entry_kind.hpp"
+#include "matrices/matrix_bounds.hpp"
+#include "matrices/matrix_size.hpp"
+#include "simplify/powers.hpp"
+#include "simplify/products.hpp"
+#include "simplify/sums.hpp"
+
+namespace quorvane {
+
+namespace {
+
+using u64 = std::uint64_t;
+
+Expression simplified_sum(const Expression& a, const Expression& b) {
+  const Expression terms[] = {a, b};
+  return simplify_addition(terms).simplify();
+}
+
+Expression simplified_product(const Expression& a, const Expression& b) {
+  const Expression factors[] = {a, b};
+  return simplify_multiplication(factors).simplify();
+}
+
+Symbol lambda() { return Symbol::scalar("lambda"); }
+
+CharacteristicPolynomial in_lambda(std::vector<Expression> coefficients) {
+  return CharacteristicPolynomial{std::move(coefficients), lambda()};
+}
+
+// Π (λ − dᵢ) over the diagonal of a triangular or diagonal form.
+CharacteristicPolynomial product_of_linear_factors(const Matrix& a, u64 n) {
+  std::vector<Expression> c{Expression::integer(1)};
+  for (u64 i = 0; i < n; ++i) {
+    const Expression root = a.get_element(i, i);
+    std::vector<Expression> next(c.size() + 1, Expression::integer(0));
+    for (u64 k = 0; k < c.size(); ++k) {
+      next[k + 1] = simplified_sum(next[k + 1], c[k]);
+      next[k] = simplified_sum(next[k], simplified_product(Expression::neg(root), c[k]));
+    }
+    c = std::move(next);
+  }
+  return in_lambda(std::move(c));
+}
+
+bool is_triangular_form(const Matrix& a) {
+  switch (a.form()) {
+    case MatrixForm::Identity:
+    case MatrixForm::Zero:
+    case MatrixForm::Diagonal:
+    case MatrixForm::Scalar:
+    case MatrixForm::UpperTriangular:
+    case MatrixForm::LowerTriangular: return true;
+    default: return false;
+  }
+}
+
+template <class Field, class ToExpression>
+CharacteristicPolynomial by_berkowitz(std::vector<std::vector<typename Field::Value>> rows, const Field& field,
+                                      ToExpression to_expression) {
+  const auto c = berkowitz(rows, field);
+  if (field.failed()) return in_lambda({Expression::undefined_call()});
+  std::vector<Expression> out;
+  out.reserve(c.size());
+  for (const auto& v : c) out.push_back(to_expression(v));
+  return in_lambda(std::move(out));
+}
+
+}  // namespace
+
+MathResult<CharacteristicPolynomial> CharacteristicPolynomial::multiply(std::span<const Expression> other) const {
+  if (coefficients.empty() || other.empty()) return CharacteristicPolynomial{{}, variable};
+  if (!bounded_product({coefficients.size(), other.size()}, kMaxCoefficientProducts))
+    return MathError::domain_error("CharacteristicPolynomial::multiply", Expression::integer(0),
+                                   "Too many coefficient products");
+  std::vector<Expression> out(coefficients.size() + other.size() - 1, Expression::integer(0));
+  for (u64 i = 0; i < coefficients.size(); ++i)
+    for (u64 j = 0; j < other.size(); ++j)
+      out[i + j] = simplified_sum(out[i + j], simplified_product(coefficients[i], other[j]));
+  return CharacteristicPolynomial{std::move(out), variable};
+}
+
+CharacteristicPolynomial CharacteristicPolynomial::add(const CharacteristicPolynomial& other) const {
+  const u64 n = std::max(coefficients.size(), other.coefficients.size());
+  std::vector<Expression> out;
+  out.reserve(n);
+  for (u64 i = 0; i < n; ++i) {
+    const Expression a = i < coefficients.size() ? coefficients[i] : Expression::integer(0);
+    const Expression b = i < other.coefficients.size() ? other.coefficients[i] : Expression::integer(0);
+    out.push_back(simplified_sum(a, b));
+  }
+  return CharacteristicPolynomial{std::move(out), variable};
+}
+
+std::int64_t CharacteristicPolynomial::degree() const noexcept {
+  return coefficients.empty() ? 0 : static_cast<std::int64_t>(coefficients.size() - 1);
+}
+
+Expression CharacteristicPolynomial::evaluate(const Expression& x) const {
+  if (coefficients.empty()) return Expression::integer(0);
+  Expression acc = coefficients.back();
+  for (u64 k = coefficients.size() - 1; k-- > 0;) acc = simplified_sum(coefficients[k], Expression::mul(x, acc));
+  return acc;
+}
+
+std::string CharacteristicPolynomial::format() const {
+  std::string out;
+  for (u64 k = 0; k < coefficients.size(); ++k) {
+    const Expression& c = coefficients[k];
+    if (is_zero(c)) continue;
+    if (!out.empty()) out += " + ";
+    if (k == 0 || !is_one(c)) {
+      fmt_display(c, out);
+      if (k > 0) out += "\u00B7";
+    }
+    if (k == 0) continue;
+    out += variable.name();
+    if (k >= 2) out += "^" + std::to_string(k);
+  }
+  return out.empty() ? "0" : out;
+}
+
+Expression CharacteristicPolynomial::to_expression() const {
+  std::vector<Expression> terms;
+  const Expression x = Expression::symbol(variable);
+  for (u64 k = 0; k < coefficients.size(); ++k) {
+    const Expression& c = coefficients[k];
+    if (is_zero(c)) continue;
+    if (k == 0) {
+      terms.push_back(c);
+      continue;
+    }
+    const Expression power = k == 1 ? x : simplify_power(x, Expression::integer(static_cast<std::int64_t>(k)));
+    const Expression factors[] = {c, power};
+    terms.push_back(simplify_multiplication(factors));
+  }
+  if (terms.empty()) return Expression::integer(0);
+  if (terms.size() == 1) return terms[0];
+  return simplify_addition(terms).simplify();
+}
+
+CharacteristicPolynomial characteristic_polynomial(const Matrix& a) {
+  const auto [rows, cols] = a.dimensions();
+  if (rows != cols) return in_lambda({Expression::integer(0)});
+  if (is_triangular_form(a)) {
+    if (rows > kMaxExactMatrixSize) return in_lambda({Expression::undefined_call()});
+    return product_of_linear_factors(a, rows);
+  }
+  const std::optional<EntryKind> kind = bounded_entry_kind(a);
+  if (!kind) return in_lambda({Expression::undefined_call()});
+  switch (*kind) {
+    case EntryKind::Exact: return by_berkowitz(exact_rows(a), ExactField{}, rational_expression);
+    case EntryKind::Floats: {
+      std::vector<std::vector<double>> rows_f(rows, std::vector<double>(rows));
+      const std::vector<double> data = float_data(a);
+      for (u64 i = 0; i < rows; ++i)
+        for (u64 j = 0; j < rows; ++j) rows_f[i][j] = data[i * rows + j];
+      return by_berkowitz(std::move(rows_f), FloatField{}, [](double v) { return Expression::floating(v); });
+    }
+    case EntryKind::Symbolic:
+      return by_berkowitz(expanded_element_rows(a), ExpressionField{}, [](const Expression& e) { return e; });
+  }
+  return in_lambda({Expression::undefined_call()});
+}
+
+}  // namespace quorvane

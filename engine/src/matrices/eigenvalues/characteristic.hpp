@@ -1,0 +1,47 @@
+#pragma once
+// A polynomial in one symbol held as its coefficient list, constant first,
+// and the characteristic polynomial det(λ·I − A) of a matrix in it.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/expression.hpp"
+#include "core/math_error.hpp"
+#include "core/symbol.hpp"
+#include "matrices/unified/matrix.hpp"
+
+namespace quorvane {
+
+// multiply refuses products of more coefficient pairs than this.
+inline constexpr std::uint64_t kMaxCoefficientProducts = std::uint64_t{1} << 20;
+
+struct CharacteristicPolynomial {
+  // Entry k is the coefficient of variableᵏ; kept as given, trailing zeros
+  // and all.
+  std::vector<Expression> coefficients;
+  Symbol variable;
+
+  // The product with another coefficient list (a convolution), in this
+  // polynomial's variable; fails beyond kMaxCoefficientProducts.
+  MathResult<CharacteristicPolynomial> multiply(std::span<const Expression> other) const;
+  // Coefficient-wise sum, in this polynomial's variable.
+  CharacteristicPolynomial add(const CharacteristicPolynomial& other) const;
+  // The number of coefficients minus one; 0 when there are none.
+  std::int64_t degree() const noexcept;
+  // Horner's rule from the highest coefficient.
+  Expression evaluate(const Expression& x) const;
+  // "c0 + c1·x + c2·x^2", zero coefficients left out; "0" without terms.
+  std::string format() const;
+  Expression to_expression() const;
+
+  bool operator==(const CharacteristicPolynomial&) const = default;
+};
+
+// det(λ·I − A) in the symbol "lambda", of degree n for an n × n matrix,
+// computed without division. The coefficients [0] for a matrix that is not
+// square; [undefined()] beyond the size bounds or the bound on result
+// terms.
+CharacteristicPolynomial characteristic_polynomial(const Matrix& a);
+
+}  // namespace quorvane

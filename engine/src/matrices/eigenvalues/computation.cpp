@@ -1,0 +1,345 @@
+#include "matrices/eigenvalues/computation.hpp"
+
+#include <cmath>
+#include <complex>
+
+#include "core/expression_data.hpp"
+#include "core/zero_one.hpp"
+#include "matrices/eigenvalues/berkowitz.hpp"
+#include "matrices/eigenvalues/characteristic.hpp"
+#include "matrices/eigenvalues/polynomial_roots.hpp"
+#include "matrices/elimination/fields.hpp"
+#include "matrices/elimination/row_echelon.hpp"
+#include "matrices/entry_kind.hpp"
+#include "matrices/matrix_bounds.hpp"
+#include "matrices/numeric/hessenberg_qr.hpp"
+#include "matrices/operations/element_steps.hpp"
+#include "simplify/expand/expand.hpp"
+#include "matrices/exact_square_root.hpp"
+#include "simplify/powers.hpp"
+#include "simplify/products.hpp"
+#include "simplify/sums.hpp"
+
+namespace quorvane {
+
+namespace {
+
+using u64 = std::uint64_t;
+using Column = std::vector<Expression>;
+using Complex = std::complex<double>;
+
+bool is_special_form(const Matrix& a) {
+  switch (a.form()) {
+    case MatrixForm::Identity:
+    case MatrixForm::Zero:
+    case MatrixForm::Diagonal:
+    case MatrixForm::Scalar: return true;
+    default: return false;
+  }
+}
+
+// The special forms' eigenvalues from their payload.
+std::vector<Expression> special_eigenvalues(const Matrix& a) {
+  if (const auto* d = a.get_if<DiagonalMatrixData>()) return d->diagonal_elements;
+  const u64 n = a.dimensions().first;
+  if (n > kMaxEigenvalueCount) return {};
+  switch (a.form()) {
+    case MatrixForm::Identity: return std::vector<Expression>(n, Expression::integer(1));
+    case MatrixForm::Zero: return std::vector<Expression>(n, Expression::integer(0));
+    default: return std::vector<Expression>(n, a.get_if<ScalarMatrixData>()->scalar_value);
+  }
+}
+
+// λ = (T ± √(T² − 4·D)) / 2 with T the trace and D the determinant.
+std::vector<Expression> two_by_two_eigenvalues(const Matrix& m) {
+  const Expression a = m.get_element(0, 0), b = m.get_element(0, 1), c = m.get_element(1, 0), d = m.get_element(1, 1);
+  const Expression trace_terms[] = {a, d};
+  const Expression t = simplify_addition(trace_terms).simplify();
+  const Expression ad[] = {a, d};
+  const Expression bc[] = {Expression::integer(-1), b, c};
+  const Expression det_terms[] = {simplify_multiplication(ad), simplify_multiplication(bc)};
+  const Expression det = simplify_addition(det_terms).simplify();
+  const Expression four_det[] = {Expression::integer(-4), det};
+  const Expression disc_terms[] = {simplify_power(t, Expression::integer(2)), simplify_multiplication(four_det)};
+  const Expression s = square_root(simplify_addition(disc_terms).simplify());
+  std::vector<Expression> out;
+  for (int sign : {1, -1}) {
+    const Expression signed_root[] = {Expression::integer(sign), s};
+    const Expression numerator[] = {t, simplify_multiplication(signed_root)};
+    const Expression half[] = {simplify_addition(numerator), Expression::reciprocal(Expression::integer(2))};
+    out.push_back(expand(simplify_multiplication(half).simplify()));
+  }
+  return out;
+}
+
+// Zero below (or above) the diagonal, by the numeric zero test.
+bool is_triangular(const Matrix& a, u64 n) {
+  if (a.form() == MatrixForm::UpperTriangular || a.form() == MatrixForm::LowerTriangular) return true;
+  bool lower_zero = true, upper_zero = true;
+  for (u64 i = 0; i < n && (lower_zero || upper_zero); ++i)
+    for (u64 j = 0; j < n; ++j) {
+      if (i == j) continue;
+      if (is_numeric_zero(a.get_element(i, j))) continue;
+      (i > j ? lower_zero : upper_zero) = false;
+    }
+  return lower_zero || upper_zero;
+}
+
+std::vector<Expression> diagonal_of(const Matrix& a, u64 n) {
+  std::vector<Expression> out;
+  out.reserve(n);
+  for (u64 i = 0; i < n; ++i) out.push_back(a.get_element(i, i));
+  return out;
+}
+
+bool is_float_value(const Expression& e) {
+  if (e.is_float()) return true;
+  return e.kind() == ExprKind::Complex && e.complex_data().real.is_float();
+}
+
+std::optional<Complex> complex_value(const Expression& e) {
+  if (e.is_number()) return Complex(e.number().to_float(), 0.0);
+  if (e.kind() != ExprKind::Complex) return std::nullopt;
+  const ComplexData& z = e.complex_data();
+  if (!z.real.is_number() || !z.imag.is_number()) return std::nullopt;
+  return Complex(z.real.number().to_float(), z.imag.number().to_float());
+}
+
+Expression complex_expression(Complex z) {
+  if (z.imag() == 0.0) return Expression::floating(z.real());
+  return Expression::complex(Expression::floating(z.real()), Expression::floating(z.imag()));
+}
+
+// The eigenvalues of a matrix of size 3 or more that is not triangular:
+// floats from the QR iteration, exact entries through the characteristic
+// polynomial. None for symbolic entries, beyond the bounds or without
+// convergence.
+std::optional<std::vector<ExactRoot>> general_spectrum(const Matrix& a, u64 n, EntryKind kind) {
+  if (kind == EntryKind::Symbolic || (kind == EntryKind::Exact && n > kMaxExactMatrixSize)) return std::nullopt;
+  const std::optional<std::vector<Complex>> estimates = hessenberg_qr_eigenvalues(n, float_data(a));
+  if (kind == EntryKind::Floats) {
+    if (!estimates) return std::nullopt;
+    const std::vector<Expression> values = float_roots(*estimates);
+    std::vector<ExactRoot> out;
+    for (const Expression& v : values) out.push_back(ExactRoot{v, ExactRoot::Kind::Float, 0, 0, 0, *complex_value(v)});
+    return out;
+  }
+  const std::vector<mpq_class> c = berkowitz(exact_rows(a), ExactField{});
+  return exact_polynomial_roots(c, estimates.value_or(std::vector<Complex>{}));
+}
+
+std::vector<Expression> values_of(const std::vector<ExactRoot>& roots) {
+  std::vector<Expression> out;
+  for (const ExactRoot& r : roots) out.push_back(r.value);
+  return out;
+}
+
+std::vector<Expression> general_eigenvalues(const Matrix& a, u64 n) {
+  const std::optional<EntryKind> kind = entry_kind(a);
+  if (!kind) return {};
+  if (is_triangular(a, n)) return diagonal_of(a, n);
+  const std::optional<std::vector<ExactRoot>> roots = general_spectrum(a, n, *kind);
+  return roots ? values_of(*roots) : std::vector<Expression>{};
+}
+
+// ---- Eigenvectors
+
+// A null-space basis in some field as columns of expressions.
+template <class Value, class Convert>
+std::optional<std::vector<Column>> columns_of(const std::optional<std::vector<std::vector<Value>>>& basis,
+                                              Convert convert) {
+  if (!basis) return std::nullopt;
+  std::vector<Column> out;
+  for (const auto& v : *basis) {
+    Column column;
+    for (const Value& x : v) column.push_back(convert(x));
+    out.push_back(std::move(column));
+  }
+  return out;
+}
+
+std::optional<std::vector<Column>> float_null_space(const Matrix& a, u64 n, Complex lambda) {
+  const std::vector<double> data = float_data(a);
+  double scale = 1.0;
+  for (double x : data) scale = std::max(scale, std::fabs(x));
+  scale = std::max(scale, std::abs(lambda));
+  std::vector<std::vector<Complex>> rows(n, std::vector<Complex>(n));
+  for (u64 i = 0; i < n; ++i)
+    for (u64 j = 0; j < n; ++j) rows[i][j] = data[i * n + j] - (i == j ? lambda : 0.0);
+  const auto basis = null_space(std::move(rows), n, ComplexField{1e-8 * scale * static_cast<double>(n)});
+  return columns_of(basis, complex_expression);
+}
+
+std::optional<std::vector<Column>> exact_null_space(const Matrix& a, u64 n, const mpq_class& lambda) {
+  std::vector<std::vector<mpq_class>> rows = exact_rows(a);
+  for (u64 i = 0; i < n; ++i) rows[i][i] -= lambda;
+  const auto basis = null_space(std::move(rows), n, ExactField{});
+  return columns_of(basis, rational_expression);
+}
+
+std::optional<std::vector<Column>> quadratic_null_space(const Matrix& a, u64 n, const ExactRoot& root) {
+  const QuadraticField field{root.d};
+  const std::vector<std::vector<mpq_class>> exact = exact_rows(a);
+  std::vector<std::vector<QuadraticField::Value>> rows(n, std::vector<QuadraticField::Value>(n));
+  for (u64 i = 0; i < n; ++i)
+    for (u64 j = 0; j < n; ++j) rows[i][j] = {exact[i][j] - (i == j ? root.a : mpq_class(0)), i == j ? -root.b : mpq_class(0)};
+  const auto basis = null_space(std::move(rows), n, field);
+  return columns_of(basis, [&](const QuadraticField::Value& x) { return quadratic_value(x.a, x.b, root.d); });
+}
+
+std::optional<std::vector<Column>> symbolic_null_space(const Matrix& a, u64 n, const Expression& lambda) {
+  if (n > kMaxSymbolicEliminationSize) return std::nullopt;
+  std::vector<std::vector<Expression>> rows = expanded_element_rows(a);
+  const Expression minus_lambda = expand(Expression::neg(lambda));
+  for (u64 i = 0; i < n; ++i) {
+    const Expression terms[] = {rows[i][i], minus_lambda};
+    rows[i][i] = expand(simplify_addition(terms));
+  }
+  return null_space(std::move(rows), n, ExpressionField{});
+}
+
+std::optional<std::vector<Column>> eigenspace(const Matrix& a, u64 n, EntryKind kind, const Expression& lambda) {
+  if (kind != EntryKind::Symbolic && is_float_value(lambda)) {
+    const std::optional<Complex> z = complex_value(lambda);
+    if (!z) return std::nullopt;
+    return float_null_space(a, n, *z);
+  }
+  if (kind == EntryKind::Floats && lambda.is_number()) return float_null_space(a, n, lambda.number().to_float());
+  if (kind == EntryKind::Exact && lambda.is_number()) return exact_null_space(a, n, lambda.number().to_mpq());
+  return symbolic_null_space(a, n, lambda);
+}
+
+bool same_eigenvalue(const Expression& a, const Expression& b) {
+  if (is_float_value(a) && is_float_value(b)) {
+    const std::optional<Complex> x = complex_value(a), y = complex_value(b);
+    return x && y && std::abs(*x - *y) <= 1e-6 * (1.0 + std::abs(*x));
+  }
+  return a == b;
+}
+
+// For 2 × 2 directly: (b, λ − a) when b ≠ 0, (λ − d, c) when c ≠ 0, the unit
+// vectors when both are zero. A repeated eigenvalue with b or c non-zero is
+// a Jordan block.
+std::optional<std::vector<Column>> two_by_two_vectors(const Matrix& m, const std::vector<Expression>& values) {
+  const Expression a = m.get_element(0, 0), b = m.get_element(0, 1), c = m.get_element(1, 0), d = m.get_element(1, 1);
+  const bool b_zero = is_zero(b), c_zero = is_zero(c);
+  if (b_zero && c_zero) return std::vector<Column>{{Expression::integer(1), Expression::integer(0)},
+                                                   {Expression::integer(0), Expression::integer(1)}};
+  if (same_eigenvalue(values[0], values[1])) return std::nullopt;
+  std::vector<Column> out;
+  for (const Expression& lambda : values) {
+    const Expression& shifted = b_zero ? d : a;
+    const Expression terms[] = {lambda, Expression::neg(shifted)};
+    const Expression difference = simplify_addition(terms).simplify();
+    out.push_back(b_zero ? Column{difference, c} : Column{b, difference});
+  }
+  return out;
+}
+
+// Column i for values[i]; `roots`, when given, tells how each value is
+// known, which picks the exact arithmetic of its eigenspace.
+std::optional<std::vector<Column>> eigenvector_columns(const Matrix& a, u64 n, const std::vector<Expression>& values,
+                                                       const std::vector<ExactRoot>* roots) {
+  if (n == 2) return two_by_two_vectors(a, values);
+  const std::optional<EntryKind> kind = entry_kind(a);
+  if (!kind) return std::nullopt;
+  struct Group {
+    Expression value;
+    u64 first;  // the index of its first occurrence
+    std::vector<Column> basis;
+    u64 used = 0;
+  };
+  std::vector<Group> groups;
+  std::vector<u64> group_of(n);
+  std::vector<u64> multiplicity;
+  for (u64 i = 0; i < n; ++i) {
+    u64 g = 0;
+    while (g < groups.size() && !same_eigenvalue(groups[g].value, values[i])) ++g;
+    if (g == groups.size()) {
+      groups.push_back(Group{values[i], i, {}});
+      multiplicity.push_back(0);
+    }
+    group_of[i] = g;
+    ++multiplicity[g];
+  }
+  for (u64 g = 0; g < groups.size(); ++g) {
+    const ExactRoot* root = roots ? &(*roots)[groups[g].first] : nullptr;
+    std::optional<std::vector<Column>> basis = root && root->kind == ExactRoot::Kind::Quadratic
+                                                   ? quadratic_null_space(a, n, *root)
+                                                   : eigenspace(a, n, *kind, groups[g].value);
+    if (!basis || basis->size() < multiplicity[g]) return std::nullopt;
+    groups[g].basis = std::move(*basis);
+  }
+  std::vector<Column> out;
+  for (u64 i = 0; i < n; ++i) {
+    Group& g = groups[group_of[i]];
+    out.push_back(g.basis[g.used++]);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<Expression> eigenvalues(const Matrix& a) {
+  if (is_special_form(a)) return special_eigenvalues(a);
+  const auto [rows, cols] = a.dimensions();
+  if (rows != cols || rows == 0) return {};
+  if (a.form() == MatrixForm::UpperTriangular || a.form() == MatrixForm::LowerTriangular)
+    return rows > kMaxEigenvalueCount ? std::vector<Expression>{} : diagonal_of(a, rows);
+  if (rows == 1) return {a.get_element(0, 0)};
+  if (rows == 2) return two_by_two_eigenvalues(a);
+  return general_eigenvalues(a, rows);
+}
+
+std::optional<EigenDecomposition> eigen_decomposition(const Matrix& a) {
+  if (is_special_form(a)) {
+    std::vector<Expression> values = special_eigenvalues(a);
+    const u64 n = a.dimensions().first;
+    if (values.size() != n) return std::nullopt;
+    return EigenDecomposition{std::move(values), Matrix(IdentityMatrixData{n})};
+  }
+  const auto [rows, cols] = a.dimensions();
+  if (rows != cols) return std::nullopt;
+  const u64 n = rows;
+  std::optional<std::vector<ExactRoot>> roots;
+  std::vector<Expression> values;
+  const std::optional<EntryKind> kind = entry_kind(a);
+  if (n >= 3 && kind && !is_triangular(a, n)) {
+    roots = general_spectrum(a, n, *kind);
+    if (roots) values = values_of(*roots);
+  } else {
+    values = eigenvalues(a);
+  }
+  if (values.size() != n) return std::nullopt;
+  if (n == 1) return EigenDecomposition{std::move(values), Matrix(IdentityMatrixData{1})};
+  const std::optional<std::vector<Column>> columns = eigenvector_columns(a, n, values, roots ? &*roots : nullptr);
+  if (!columns) return std::nullopt;
+  Matrix vectors = dense_of_shape(n, n, [&](u64 i, u64 j) { return (*columns)[j][i]; }).optimize();
+  return EigenDecomposition{std::move(values), std::move(vectors)};
+}
+
+bool is_diagonalizable(const Matrix& a) { return is_special_form(a) || eigen_decomposition(a).has_value(); }
+
+bool is_nilpotent(const Matrix& a) {
+  const auto [rows, cols] = a.dimensions();
+  if (rows != cols) return false;
+  if (a.form() == MatrixForm::Zero) return true;
+  const CharacteristicPolynomial p = characteristic_polynomial(a);
+  if (p.coefficients.size() != rows + 1) return false;
+  for (u64 k = 0; k < rows; ++k)
+    if (!is_zero(p.coefficients[k])) return false;
+  return true;
+}
+
+Expression determinant_via_eigenvalues(const Matrix& a) {
+  const auto [rows, cols] = a.dimensions();
+  if (rows == cols) {
+    const std::vector<Expression> values = eigenvalues(a);
+    if (values.size() == rows && rows > 0) return simplify_multiplication(values).simplify();
+  }
+  MathResult<Expression> det = a.determinant();
+  if (!det) return Expression::undefined_call();
+  return std::move(det).value();
+}
+
+}  // namespace quorvane

@@ -1,0 +1,119 @@
+#include "matrices/eigenvalues/polynomial_roots.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "matrices/entry_kind.hpp"
+#include "matrices/exact_square_root.hpp"
+#include "matrices/numeric/hessenberg_qr.hpp"
+#include "simplify/expand/expand.hpp"
+#include "simplify/powers.hpp"
+#include "simplify/products.hpp"
+#include "simplify/sums.hpp"
+
+namespace quorvane {
+
+namespace {
+
+using Poly = std::vector<mpq_class>;  // constant first
+
+mpq_class evaluate(const Poly& c, const mpq_class& x) {
+  mpq_class acc = c.back();
+  for (std::size_t k = c.size() - 1; k-- > 0;) acc = acc * x + c[k];
+  return acc;
+}
+
+// c / (x − r), the division known to be exact.
+Poly deflate(const Poly& c, const mpq_class& r) {
+  const std::size_t d = c.size() - 1;
+  Poly q(d);
+  mpq_class carry = 0;
+  for (std::size_t k = d; k-- > 0;) {
+    carry = c[k + 1] + carry * r;
+    q[k] = carry;
+  }
+  return q;
+}
+
+ExactRoot rational_root(const mpq_class& r) {
+  return ExactRoot{rational_expression(r), ExactRoot::Kind::Rational, r, 0, 0, {r.get_d(), 0.0}};
+}
+
+// (−b ± √(b² − 4ac)) / (2a), the + root first.
+std::vector<ExactRoot> quadratic_roots(const Poly& c) {
+  const mpq_class disc = c[1] * c[1] - 4 * c[2] * c[0];
+  const mpq_class centre = -c[1] / (2 * c[2]);
+  const mpq_class half = 1 / (2 * c[2]);
+  if (sgn(disc) >= 0 && mpz_perfect_square_p(mpz_class(disc.get_num() * disc.get_den()).get_mpz_t()) != 0) {
+    mpz_class root;
+    mpz_sqrt(root.get_mpz_t(), mpz_class(disc.get_num() * disc.get_den()).get_mpz_t());
+    const mpq_class offset = half * mpq_class(root, disc.get_den());
+    return {rational_root(centre + offset), rational_root(centre - offset)};
+  }
+  std::vector<ExactRoot> out;
+  for (int sign : {1, -1}) {
+    const mpq_class b = sign * half;
+    const std::complex<double> estimate =
+        centre.get_d() + b.get_d() * std::sqrt(std::complex<double>(disc.get_d(), 0.0));
+    out.push_back(ExactRoot{quadratic_value(centre, b, disc), ExactRoot::Kind::Quadratic, centre, b, disc, estimate});
+  }
+  return out;
+}
+
+}  // namespace
+
+Expression quadratic_value(const mpq_class& a, const mpq_class& b, const mpq_class& d) {
+  const Expression scaled[] = {rational_expression(b), square_root(rational_expression(d))};
+  const Expression terms[] = {rational_expression(a), simplify_multiplication(scaled)};
+  return expand(simplify_addition(terms).simplify());
+}
+
+std::vector<Expression> float_roots(std::vector<std::complex<double>> roots) {
+  std::sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) {
+    return a.real() != b.real() ? a.real() > b.real() : a.imag() > b.imag();
+  });
+  std::vector<Expression> out;
+  out.reserve(roots.size());
+  for (const auto& z : roots)
+    out.push_back(z.imag() == 0.0 ? Expression::floating(z.real())
+                                  : Expression::complex(Expression::floating(z.real()), Expression::floating(z.imag())));
+  return out;
+}
+
+std::optional<std::vector<ExactRoot>> exact_polynomial_roots(Poly c,
+                                                             const std::vector<std::complex<double>>& approximations) {
+  std::set<mpz_class> candidates{mpz_class(0)};
+  for (const auto& z : approximations) {
+    if (!(std::fabs(z.imag()) <= 1e-6 * (1.0 + std::fabs(z.real()))) || !(std::fabs(z.real()) < 1e15)) continue;
+    const double nearest = std::nearbyint(z.real());
+    for (double d : {nearest - 1, nearest, nearest + 1}) candidates.insert(mpz_class(d));
+  }
+  std::vector<ExactRoot> out;
+  for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+    const mpq_class r(*it);
+    while (c.size() > 1 && evaluate(c, r) == 0) {
+      c = deflate(c, r);
+      out.push_back(rational_root(r));
+    }
+  }
+  const std::size_t d = c.size() - 1;
+  if (d == 1) {
+    out.push_back(rational_root(-c[0] / c[1]));
+  } else if (d == 2) {
+    for (ExactRoot& r : quadratic_roots(c)) out.push_back(std::move(r));
+  } else if (d >= 3) {
+    std::vector<double> coefficients;
+    for (const mpq_class& q : c) coefficients.push_back(q.get_d());
+    std::optional<std::vector<std::complex<double>>> rest = polynomial_roots(coefficients);
+    if (!rest) return std::nullopt;
+    std::sort(rest->begin(), rest->end(), [](const auto& x, const auto& y) {
+      return x.real() != y.real() ? x.real() > y.real() : x.imag() > y.imag();
+    });
+    for (const std::complex<double>& z : *rest)
+      out.push_back(ExactRoot{float_roots({z})[0], ExactRoot::Kind::Float, 0, 0, 0, z});
+  }
+  return out;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,21 @@
+#pragma once
+// The size bounds of the algorithms that read every element of a matrix
+// and work on them exactly or through the simplifier.
+#include <cstdint>
+#include <optional>
+
+#include "matrices/entry_kind.hpp"
+#include "matrices/unified/matrix.hpp"
+
+namespace quorvane {
+
+// Exact rational work (characteristic polynomial, elimination, the
+// eigenvalue search) on matrices of numbers up to this many rows and
+// columns; symbolic work stops at kMaxSymbolicEliminationSize.
+inline constexpr std::uint64_t kMaxExactMatrixSize = 40;
+
+// The kind of the elements when both dimensions are within the bound for
+// that kind; none beyond it.
+std::optional<EntryKind> bounded_entry_kind(const Matrix& m);
+
+}  // namespace quorvane

@@ -1,0 +1,78 @@
+#include "calculus/residues/residues.hpp"
+
+#include "support.hpp"
+
+namespace calculus_test {
+namespace {
+
+const Symbol z_var("z");
+const Expression z = Expression::symbol(z_var);
+
+Expression limit_call(const Expression& e, const Expression& a) {
+  return Expression::function("limit", {e, z, a});
+}
+
+TEST(Residues, PolesAreDistinctRootsOfTheDenominator) {
+  struct Case {
+    const char* e;
+    std::vector<Expression> poles;
+  };
+  const Case cases[] = {
+      {"1/z", {i(0)}},
+      {"z/(z - 1)", {i(1)}},
+      {"1/(z^2 - 2*z + 1)", {i(1)}},
+      {"1/((z - 1)*(z + 2))", {i(1), i(-2)}},
+      {"z^2 + 1", {}},
+  };
+  for (const Case& c : cases) {
+    auto poles = find_poles(parse(c.e), z_var);
+    ASSERT_EQ(poles.size(), c.poles.size()) << c.e;
+    for (const Expression& p : c.poles)
+      EXPECT_NE(std::find(poles.begin(), poles.end(), p), poles.end()) << c.e << " misses " << p.fmt_debug();
+  }
+  EXPECT_TRUE(find_poles(Expression::function("g", {z}), z_var).empty());
+}
+
+TEST(Residues, OrdersAndFormulas) {
+  Expression simple = parse("z/(z - 1)");
+  Expression r1 = residue(simple, z_var, i(1));
+  ASSERT_TRUE(r1.is_function("limit"));
+  EXPECT_EXPR(r1.function_args()[2], i(1));
+
+  Expression twofold = parse("z/(z^2 - 2*z + 1)");
+  Expression r2 = residue(twofold, z_var, i(1));
+  ASSERT_TRUE(r2.is_function("limit"));  // the factor 1/1! disappears
+  // Residue at a point where the denominator does not vanish.
+  EXPECT_EXPR(residue(parse("z/(z - 1)"), z_var, i(3)), i(0));
+  Expression plain = parse("z");
+  EXPECT_EXPR(residue(plain, z_var, i(2)), Expression::function("residue", {plain, z, i(2)}));
+
+  // (z − 1)^2 squared vanishes to order 4 at 1: the formula takes m = 4.
+  Expression fourfold = Expression::mul(i(1), Expression::pow(parse("(z^2 - 2*z + 1)^2"), i(-1)));
+  Expression r4 = residue(Expression::mul(z, fourfold), z_var, i(1));
+  ASSERT_TRUE(r4.is_mul());
+  EXPECT_EXPR(r4.operands()[0], Expression::rational(1, 6));
+
+  EXPECT_EXPR(ResidueMethods::factorial(5), i(120));
+  EXPECT_EXPR(ResidueMethods::factorial(25), Expression::big_integer(mpz_class("15511210043330985984000000")));
+  EXPECT_EXPR(ResidueMethods::simple_pole_residue(i(1), z, z_var, i(0)), limit_call(i(1), i(0)));
+}
+
+TEST(Residues, ContourIntegrals) {
+  EXPECT_EXPR(contour_integral(parse("z^2 + 1"), z_var), i(0));
+  Expression one_over_z = contour_integral(parse("1/z"), z_var);
+  EXPECT_FALSE(one_over_z == i(0));
+  EXPECT_TRUE(one_over_z.is_mul());
+  // A denominator whose roots are not found leaves the integral unevaluated.
+  Expression hard = parse("1/(z^7 + z + 1)");
+  EXPECT_EXPR(contour_integral(hard, z_var), Expression::function("contour_integral", {hard, z}));
+}
+
+TEST(Residues, ZeroAsWritten) {
+  EXPECT_TRUE(is_expression_zero(f(1e-11)));
+  EXPECT_FALSE(is_expression_zero(Expression::raw_add({x, Expression::raw_mul({i(-1), x})})));
+  EXPECT_TRUE(is_expression_zero(Expression::raw_mul({x, i(0)})));
+}
+
+}  // namespace
+}  // namespace calculus_test

@@ -1,0 +1,131 @@
+#pragma once
+// What the decomposition, eigenvalue and characteristic-polynomial tests
+// share: random integer and float matrices, exact and floating views of a
+// matrix, and the products that check a factorisation against its input.
+#include <gtest/gtest.h>
+
+#include <complex>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include <gmpxx.h>
+
+#include "core/evaluation/exact.hpp"
+#include "core/expression_data.hpp"
+#include "core/math_constant.hpp"
+#include "matrices/unified/matrix.hpp"
+#include "simplify/builders.hpp"
+
+namespace quorvane::testing {
+
+using Grid = std::vector<std::vector<std::complex<double>>>;
+using ExactGrid = std::vector<std::vector<mpq_class>>;
+
+inline Matrix dense(std::vector<std::vector<Expression>> rows) { return Matrix::dense(std::move(rows)); }
+
+inline Matrix integer_matrix(const std::vector<std::vector<std::int64_t>>& v) {
+  std::vector<std::vector<Expression>> rows;
+  for (const auto& r : v) {
+    rows.emplace_back();
+    for (std::int64_t x : r) rows.back().push_back(num(x));
+  }
+  return dense(std::move(rows));
+}
+
+inline Matrix random_integer_matrix(std::mt19937_64& rng, std::size_t rows, std::size_t cols, int bound = 5) {
+  std::uniform_int_distribution<int> pick(-bound, bound);
+  std::vector<std::vector<std::int64_t>> v(rows, std::vector<std::int64_t>(cols));
+  for (auto& r : v)
+    for (auto& x : r) x = pick(rng);
+  return integer_matrix(v);
+}
+
+inline Matrix random_float_matrix(std::mt19937_64& rng, std::size_t rows, std::size_t cols) {
+  std::uniform_real_distribution<double> pick(-3.0, 3.0);
+  std::vector<std::vector<Expression>> v(rows);
+  for (auto& r : v)
+    for (std::size_t j = 0; j < cols; ++j) r.push_back(flt(pick(rng)));
+  return dense(std::move(v));
+}
+
+// The complex value of an expression built from numbers, i, sums,
+// products, powers and complex nodes (eigenvalues and eigenvector entries
+// with radicals); anything else through evaluate_to_f64.
+inline std::complex<double> complex_of(const Expression& e) {
+  using C = std::complex<double>;
+  switch (e.kind()) {
+    case ExprKind::Number: return e.number().to_float();
+    case ExprKind::Complex: return {complex_of(e.complex_data().real).real(), complex_of(e.complex_data().imag).real()};
+    case ExprKind::Add: {
+      C s = 0.0;
+      for (const Expression& t : e.operands()) s += complex_of(t);
+      return s;
+    }
+    case ExprKind::Mul: {
+      C p = 1.0;
+      for (const Expression& f : e.operands()) p *= complex_of(f);
+      return p;
+    }
+    case ExprKind::Pow: return std::pow(complex_of(e.base()), complex_of(e.exponent()));
+    default:
+      if (e.is_constant(MathConstant::I)) return C(0.0, 1.0);
+      if (MathResult<double> v = evaluate_to_f64(e)) return *v;
+      ADD_FAILURE() << "no numeric value for " << e.fmt_debug();
+      return {NAN, NAN};
+  }
+}
+
+inline Grid grid_of(const Matrix& m) {
+  const auto [rows, cols] = m.dimensions();
+  Grid g(rows, std::vector<std::complex<double>>(cols));
+  for (std::uint64_t i = 0; i < rows; ++i)
+    for (std::uint64_t j = 0; j < cols; ++j) g[i][j] = complex_of(m.get_element(i, j));
+  return g;
+}
+
+inline ExactGrid exact_grid_of(const Matrix& m) {
+  const auto [rows, cols] = m.dimensions();
+  ExactGrid g(rows, std::vector<mpq_class>(cols));
+  for (std::uint64_t i = 0; i < rows; ++i)
+    for (std::uint64_t j = 0; j < cols; ++j) {
+      const Expression e = m.get_element(i, j);
+      EXPECT_TRUE(e.is_number() && !e.is_float()) << e.fmt_debug();
+      if (e.is_number()) g[i][j] = e.number().to_mpq();
+    }
+  return g;
+}
+
+template <class T>
+std::vector<std::vector<T>> product(const std::vector<std::vector<T>>& a, const std::vector<std::vector<T>>& b) {
+  std::vector<std::vector<T>> c(a.size(), std::vector<T>(b.empty() ? 0 : b[0].size(), T(0)));
+  for (std::size_t i = 0; i < a.size(); ++i)
+    for (std::size_t k = 0; k < b.size(); ++k)
+      for (std::size_t j = 0; j < c[i].size(); ++j) c[i][j] += a[i][k] * b[k][j];
+  return c;
+}
+
+template <class T>
+std::vector<std::vector<T>> transposed(const std::vector<std::vector<T>>& a) {
+  std::vector<std::vector<T>> t(a.empty() ? 0 : a[0].size(), std::vector<T>(a.size()));
+  for (std::size_t i = 0; i < a.size(); ++i)
+    for (std::size_t j = 0; j < a[i].size(); ++j) t[j][i] = a[i][j];
+  return t;
+}
+
+inline void expect_near(const Grid& actual, const Grid& expected, double tolerance, const char* what) {
+  ASSERT_EQ(actual.size(), expected.size()) << what;
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    ASSERT_EQ(actual[i].size(), expected[i].size()) << what;
+    for (std::size_t j = 0; j < actual[i].size(); ++j)
+      EXPECT_LT(std::abs(actual[i][j] - expected[i][j]), tolerance) << what << " at " << i << ", " << j;
+  }
+}
+
+inline Grid identity_grid(std::size_t n) {
+  Grid g(n, std::vector<std::complex<double>>(n, 0.0));
+  for (std::size_t i = 0; i < n; ++i) g[i][i] = 1.0;
+  return g;
+}
+
+}  // namespace quorvane::testing
