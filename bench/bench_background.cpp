@@ -28,7 +28,7 @@ std::vector<Expression> raw_expressions(int count) {
 }
 
 void wait_for(const BackgroundCompute& service, std::uint64_t id) {
-  while (!service.get_result(id)) std::this_thread::yield();
+  while (!service.get_result(id)) std::this_thread::sleep_for(std::chrono::microseconds(20));
 }
 
 void BM_SimplifyOnCallingThread(benchmark::State& state) {

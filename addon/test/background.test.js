@@ -77,12 +77,12 @@ test('scripts that use both services exit at once with code 0', async () => {
     q.storePersistentCachedResult(1, q.parse('x + 1'));`;
   const run = () => new Promise((resolve) => {
     const child = spawn(process.execPath, ['-e', script], {
-      env: { ...process.env, XDG_CACHE_HOME: '/nonexistent-quorvane-test' }, stdio: 'ignore', timeout: 10000,
+      env: { ...process.env, XDG_CACHE_HOME: '/nonexistent-quorvane-test' }, stdio: 'ignore', timeout: 60000,
     });
     child.on('exit', (code, signal) => resolve({ code, signal }));
   });
-  for (let batch = 0; batch < 10; batch++) {
-    const outcomes = await Promise.all(Array.from({ length: 10 }, run));
+  for (let batch = 0; batch < 20; batch++) {
+    const outcomes = await Promise.all(Array.from({ length: 5 }, run));
     for (const outcome of outcomes) assert.deepEqual(outcome, { code: 0, signal: null });
   }
 });

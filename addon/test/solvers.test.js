@@ -123,12 +123,13 @@ test('Expression solving methods', () => {
   }
 });
 
-test('differential equations report that their solvers are missing', () => {
+test('ordinary differential equations report that their solvers are missing', () => {
   const ode = p('x + 1');
   throwsWith(() => ode.solveOde(x), 'InvalidArg', NOT_SYMBOL);
   throwsWith(() => ode.solveOde(x, new q.Symbol('t')), 'GenericFailure', NOT_IMPLEMENTED);
   throwsWith(() => ode.solveOdeWithSteps(x), 'GenericFailure', NOT_IMPLEMENTED);
-  throwsWith(() => ode.solvePdeWithSteps(x), 'GenericFailure', NOT_IMPLEMENTED);
+  // A single name is no PDE: the explaining PDE solver says so instead of failing.
+  assert.equal(ode.solvePdeWithSteps(x)[0].solutionCount(), 0);
   const prime = q.symbol("y'");
   throwsWith(() => prime.solve(x), 'GenericFailure', NOT_IMPLEMENTED);
   throwsWith(() => new q.SmartEquationSolver().solveWithEquation(prime, x), 'GenericFailure', NOT_IMPLEMENTED);

@@ -56,3 +56,27 @@ test('deep trees are walked on a stack that fits them, whatever the build', () =
   ];
   for (const [body, want] of cases) assert.equal(runBounded(body), want, body);
 });
+
+test('exact products stop growing at the size bound and stay unevaluated', () => {
+  const cases = [
+    ["let e = E.integer(3); for (let i = 0; i < 32; i++) e = E.mul([e, e]).simplify(); return text(e).replace(/[0-9]{20,}/, 'N');",
+      'N^8192'],
+    ['const f = []; for (let i = 0; i < 100000; i++) f.push(E.integer(2 ** 53 - 1 - i)); return codeOf(() => E.mul(f));', 'ok'],
+  ];
+  for (const [body, want] of cases) assert.equal(runBounded(body), want, body);
+});
+
+test('every writer refuses text beyond its bound at once', () => {
+  const bomb = "let e = q.parse('x*y+x'); for (let i = 0; i < 5; i++) e = e.subs(x, e);";
+  const writers = [
+    ['text(e)', 'GenericFailure'],
+    ['e.format()', 'GenericFailure'],
+    ['e.toLatexWithDepth(new q.LaTeXContext(), 0)', 'GenericFailure'],
+    ['e.toWolframWithDepth(new q.WolframContext(), 0)', 'GenericFailure'],
+    ['q.MathSerializer.stringify(e)', 'GenericFailure'],
+    ['q.MathSerializer.stringifyCompact(e)', 'GenericFailure'],
+  ];
+  const body = `${bomb} return [${writers.map(([w]) => `codeOf(() => ${w})`).join(', ')}].join(' ');`;
+  assert.equal(runBounded(body), writers.map(([, code]) => code).join(' '));
+  assert.match(runBounded(`${bomb} try { text(e); } catch (err) { return err.message; }`), /^MemoryLimitExceeded$/);
+});

@@ -1,9 +1,10 @@
 'use strict';
 // The persistent cache file against Node's own JSON: 50,000 entries holding
 // the 10,000 benchmark formulas, written by savePersistentCache beside
-// JSON.stringify(entries, null, 2) and loaded beside JSON.parse; then the
-// 10,000 formulas read back from their stored texts. Each step runs in a
-// child process with a cache folder of its own.
+// JSON.stringify(entries, null, 2) and loaded beside JSON.parse (reading
+// the stored texts back into expressions is timed by
+// bench_persistent_cache). Each step runs in a child process with a cache
+// folder of its own.
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -41,12 +42,10 @@ try {
     const ours = ms(() => q.getPersistentCachedResult(0));
     const text = require('fs').readFileSync(require('path').join(process.env.XDG_CACHE_HOME, 'quorvane', 'quorvane_cache.json'), 'utf8');
     const node = ms(() => JSON.parse(text));
-    const readBack = ms(() => { for (let i = 0; i < 10000; i++) q.getPersistentCachedResult(i); });
-    console.log(JSON.stringify({ ours, node, readBack }));`);
+    console.log(JSON.stringify({ ours, node }));`);
   console.log(`\nPersistent cache, ${ENTRIES} entries (${(write.bytes / 1e6).toFixed(1)} MB)`);
   console.log(`  save          ${write.ours.toFixed(1)} ms   JSON.stringify(·, null, 2) ${write.node.toFixed(1)} ms`);
   console.log(`  load          ${load.ours.toFixed(1)} ms   JSON.parse ${load.node.toFixed(1)} ms`);
-  console.log(`  read back 10,000 formulas  ${load.readBack.toFixed(1)} ms`);
 } finally {
   fs.rmSync(home, { recursive: true, force: true });
 }

@@ -3,8 +3,14 @@
 // each replaces a hand-written namesake on the exports.
 #include <cstdint>
 
+#include "calculus/pde/classification.hpp"
+#include "calculus/pde/pde_messages.hpp"
+#include "calculus/pde/sturm_liouville.hpp"
+#include "conversions/education_wrappers.hpp"
 #include "conversions/function_property_wrappers.hpp"
 #include "conversions/js_expression.hpp"
+#include "conversions/matrix_wrappers.hpp"
+#include "conversions/pde_wrappers.hpp"
 #include "conversions/performance_wrappers.hpp"
 #include "core/performance/expression_hash.hpp"
 #include "conversions/background_wrappers.hpp"
@@ -75,6 +81,18 @@ quorvane::MathResult<double> evaluate_recurrence(const quorvane::PolynomialPrope
   return quorvane::polynomials::evaluate_recurrence(properties, n.value, x);
 }
 
+std::optional<std::string> get_pde_message(const quorvane::PdeMessageKey& key) {
+  auto text = quorvane::get_pde_message(key);
+  if (!text) return std::nullopt;
+  return std::string(*text);
+}
+
+quorvane::Result<quorvane::EigenvalueSolution, quorvane::ErrorText> solve_sturm_liouville(
+    const quorvane::BoundaryCondition& first, const quorvane::BoundaryCondition& second,
+    Count<quorvane::kMaxSturmLiouvilleCount> n) {
+  return quorvane::solve_sturm_liouville(first, second, n.value);
+}
+
 template <Expression (*Expansion)(std::uint64_t)>
 Expression expand_symbolic(Degree n) {
   return Expansion(n.value);
@@ -112,6 +130,7 @@ const ExportRegistration generated[] = {
     {"cacheStats", "cache_stats", &function<&perf::cache_stats>},
     {"clearCache", "clear_cache", &function<&perf::clear_cache>},
     {"cacheResult", "cache_result", &function<&perf::cache_result>},
+    {"classifyPde", "classify_pde", &function<&quorvane::classify_pde>},
     {"clearCaches", "clear_caches", &function<&clear_caches>},
     {"simplifyAbs", "simplify_abs", &function<&ev::simplify_abs>},
     {"lanczosGamma", "lanczos_gamma", &function<&nm::lanczos_gamma>},
@@ -120,6 +139,7 @@ const ExportRegistration generated[] = {
     {"zetaNumerical", "zeta_numerical", &function<&nm::zeta_numerical>},
     {"buildExprList", "build_expr_list", &function<&quorvane::build_expr_list>},
     {"getConfigInfo", "get_config_info", &function<&perf::get_config_info>},
+    {"getPdeMessage", "get_pde_message", &function<&get_pde_message>},
     {"shouldUseSimd", "should_use_simd", &function<&perf::should_use_simd>},
     {"factorialWithN", "factorial_with_n", &function<&factorial_with_n>},
     {"isGpuAvailable", "is_gpu_available", &function<&perf::is_gpu_available>},
@@ -136,6 +156,7 @@ const ExportRegistration generated[] = {
     {"buildCachedFunction", "build_cached_function", &function<&build_cached_function>},
     {"getBackgroundResult", "get_background_result", &function<&bm::get_background_result>},
     {"savePersistentCache", "save_persistent_cache", &function<&bm::save_persistent_cache>},
+    {"solveSturmLiouville", "solve_sturm_liouville", &function<&solve_sturm_liouville>},
     {"clearPersistentCache", "clear_persistent_cache", &function<&bm::clear_persistent_cache>},
     {"predictAndPrecompute", "predict_and_precompute", &function<&bm::predict_and_precompute_global>},
     {"submitBackgroundTask", "submit_background_task", &function<&bm::submit_background_task>},
@@ -151,6 +172,7 @@ const ExportRegistration generated[] = {
     {"meetsParallelThreshold", "meets_parallel_threshold", &function<&perf::meets_parallel_threshold>},
     {"resolveSpecialFunction", "resolve_special_function", &function<&resolve<&quorvane::resolve_special_function>>},
     {"resolveWolframFunction", "resolve_wolfram_function", &function<&resolve<&quorvane::resolve_wolfram_function>>},
+    {"methodOfCharacteristics", "method_of_characteristics", &function<&quorvane::method_of_characteristics>},
     {"resolveStandardFunction", "resolve_standard_function",
      &function<&resolve<&quorvane::resolve_standard_function>>},
     {"initPerformanceOptimizer", "init_performance_optimizer", &function<&perf::init_performance_optimizer>},

@@ -1,6 +1,7 @@
 #include "operations/calculus_members.hpp"
 
 #include "calculus/derivatives/derivative.hpp"
+#include "calculus/derivatives/educational/derivative_steps.hpp"
 #include "calculus/derivatives/higher_order.hpp"
 #include "calculus/factorial.hpp"
 #include "calculus/residues/residues.hpp"
@@ -18,6 +19,11 @@ Expression derivative(const Expression& self, const Symbol& variable) { return e
 
 Expression nth_derivative(const Expression& self, const Symbol& variable, Order order) {
   return engine::HigherOrderDerivatives::compute(self, variable, order_of(order));
+}
+
+quorvane::MathResult<quorvane::StepByStepExplanation> derivative_with_steps(const Expression& self,
+                                                                           const Symbol& variable, Order order) {
+  return engine::derivative_with_steps(self, variable, order_of(order));
 }
 
 Expression limit(const Expression& self, const Symbol& variable, const Expression& point) {

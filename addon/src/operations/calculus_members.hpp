@@ -10,6 +10,7 @@
 #include "calculus/limits/limits.hpp"
 #include "calculus/summation/summation.hpp"
 #include "core/expression.hpp"
+#include "core/math_error.hpp"
 #include "educational/step_by_step_explanation.hpp"
 #include "operations/limits.hpp"
 #include "runtime/convert.hpp"
@@ -28,6 +29,8 @@ using PoleOrder = Ranged<1, static_cast<std::int64_t>(kMaxDerivativeOrder)>;
 
 Expression derivative(const Expression& self, const Symbol& variable);
 Expression nth_derivative(const Expression& self, const Symbol& variable, Order order);
+quorvane::MathResult<quorvane::StepByStepExplanation> derivative_with_steps(const Expression& self,
+                                                                           const Symbol& variable, Order order);
 
 Expression limit(const Expression& self, const Symbol& variable, const Expression& point);
 Expression limit_at_infinity(const Expression& self, const Symbol& variable);

@@ -1,5 +1,6 @@
 #include "formatter/format_dispatch.hpp"
 
+#include "formatter/format_limits.hpp"
 #include "formatter/json/expression_json.hpp"
 #include "formatter/latex_formatter.hpp"
 #include "formatter/simple_formatter.hpp"
@@ -24,6 +25,7 @@ FormatResult format_as(const Expression& e, MathLanguage language) {
     }
     case MathLanguage::Markdown:
       return run_formatter([&](std::string& out) {
+        if (auto error = check_format_size(e)) return error;
         out += "$$";
         if (auto error = write_latex(out, e, LaTeXContext{}, 0)) return error;
         out += "$$";

@@ -268,7 +268,7 @@ void append_script(std::string& out, char mark, const std::string& text) {
 }
 
 FormatStatus write_latex(std::string& out, const Expression& e, const LaTeXContext& context, std::uint64_t depth) {
-  if (auto error = check_format_depth(depth)) return error;
+  if (auto error = check_format_step(out, depth)) return error;
   switch (e.kind()) {
     case ExprKind::Number: write_number(out, e.number()); return std::nullopt;
     case ExprKind::Symbol: write_symbol(out, e); return std::nullopt;
@@ -376,7 +376,10 @@ FormatStatus write_calculus_latex(std::string& out, const CalculusData& data, co
 }
 
 FormatResult to_latex_with_depth(const Expression& e, const LaTeXContext& context, std::uint64_t depth) {
-  return run_formatter([&](std::string& out) { return write_latex(out, e, context, depth); });
+  return run_formatter([&](std::string& out) -> FormatStatus {
+    if (auto error = check_format_size(e)) return error;
+    return write_latex(out, e, context, depth);
+  });
 }
 
 FormatResult format_power(const Expression& base, const Expression& exponent, const LaTeXContext& context,

@@ -172,7 +172,7 @@ bool is_known_latex_function(std::string_view name) noexcept {
 
 FormatStatus write_function_latex(std::string& out, std::string_view name, std::span<const Expression> args,
                                   const LaTeXContext& context, std::uint64_t depth) {
-  if (auto error = check_format_depth(depth)) return error;
+  if (auto error = check_format_step(out, depth)) return error;
   if (auto error = check_format_terms(args.size())) return error;
   CallWriter writer(out, args, context, depth);
   if (auto special = write_special(writer, name, args.size())) return *special;

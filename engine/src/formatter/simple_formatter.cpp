@@ -200,7 +200,7 @@ FormatStatus write_compound(std::string& out, const Expression& e, const SimpleC
 }  // namespace
 
 FormatStatus write_simple(std::string& out, const Expression& e, const SimpleContext& context, std::uint64_t depth) {
-  if (auto error = check_format_depth(depth)) return error;
+  if (auto error = check_format_step(out, depth)) return error;
   switch (e.kind()) {
     case ExprKind::Number: write_number(out, e.number(), context); return std::nullopt;
     case ExprKind::Symbol: out += e.symbol_name(); return std::nullopt;
@@ -210,7 +210,10 @@ FormatStatus write_simple(std::string& out, const Expression& e, const SimpleCon
 }
 
 FormatResult to_simple_with_depth(const Expression& e, const SimpleContext& context, std::uint64_t depth) {
-  return run_formatter([&](std::string& out) { return write_simple(out, e, context, depth); });
+  return run_formatter([&](std::string& out) -> FormatStatus {
+    if (auto error = check_format_size(e)) return error;
+    return write_simple(out, e, context, depth);
+  });
 }
 
 }  // namespace quorvane

@@ -212,7 +212,7 @@ class WolframWriter {
 }  // namespace
 
 FormatStatus write_wolfram(std::string& out, const Expression& e, const WolframContext& context, std::uint64_t depth) {
-  if (auto error = check_format_depth(depth)) return error;
+  if (auto error = check_format_step(out, depth)) return error;
   switch (e.kind()) {
     case ExprKind::Number: write_number(out, e.number()); return std::nullopt;
     case ExprKind::Symbol: out += e.symbol_name(); return std::nullopt;
@@ -222,7 +222,10 @@ FormatStatus write_wolfram(std::string& out, const Expression& e, const WolframC
 }
 
 FormatResult to_wolfram_with_depth(const Expression& e, const WolframContext& context, std::uint64_t depth) {
-  return run_formatter([&](std::string& out) { return write_wolfram(out, e, context, depth); });
+  return run_formatter([&](std::string& out) -> FormatStatus {
+    if (auto error = check_format_size(e)) return error;
+    return write_wolfram(out, e, context, depth);
+  });
 }
 
 }  // namespace quorvane

@@ -44,6 +44,14 @@ double ExactInteger::to_double() const noexcept {
   return Number::big_integer(*big_).to_float();
 }
 
+std::size_t ExactInteger::bits() const noexcept {
+  return is_small() ? 64 : mpz_sizeinbase(big_->get_mpz_t(), 2);
+}
+
+std::size_t rational_bits(const mpq_class& value) noexcept {
+  return mpz_sizeinbase(value.get_num_mpz_t(), 2) + mpz_sizeinbase(value.get_den_mpz_t(), 2);
+}
+
 mpz_class ExactInteger::to_mpz() const { return is_small() ? mpz_from_int(small_) : *big_; }
 
 Expression ExactInteger::to_expression() const {

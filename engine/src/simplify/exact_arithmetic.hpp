@@ -2,6 +2,7 @@
 // Exact number arithmetic for the canonical constructors: integer totals
 // that widen to arbitrary precision instead of overflowing, rationals read
 // safely from any Number, and the size bound of exact powers.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -14,6 +15,10 @@ namespace quorvane {
 // Exact integer powers whose result would exceed this many bits are left
 // as unevaluated powers.
 inline constexpr double kMaxExactPowerBits = 1'000'000;
+// Exact sums and products whose numeric part would exceed this many bits
+// (numerator and denominator together) keep the numbers that do not fit as
+// separate, unevaluated terms or factors.
+inline constexpr std::size_t kMaxExactNumberBits = 1'000'000;
 
 // An integer that stays in 64 bits while it fits and continues in GMP when
 // a sum or product would overflow.
@@ -29,6 +34,8 @@ class ExactInteger {
   bool is_small() const noexcept { return !big_.has_value(); }
   bool equals(std::int64_t value) const noexcept { return is_small() ? small_ == value : *big_ == static_cast<long>(value); }
   bool is_zero() const noexcept { return equals(0); }
+  // Bits of the magnitude (at most 64 while small).
+  std::size_t bits() const noexcept;
   double to_double() const noexcept;
   mpz_class to_mpz() const;
   // Integer when the value fits 64 bits, else BigInteger.
@@ -52,6 +59,9 @@ std::optional<mpq_class> exact_value(const Expression& e);
 
 // The nearest double of a rational; none for a zero denominator.
 std::optional<double> rational_to_double(const mpq_class& value) noexcept;
+
+// Bits of a rational's numerator and denominator together.
+std::size_t rational_bits(const mpq_class& value) noexcept;
 
 // |base|^exponent stays within kMaxExactPowerBits.
 bool exact_power_within_bound(const mpz_class& base, std::uint64_t exponent) noexcept;

@@ -29,10 +29,12 @@ bool NumericAccumulator::absorb(const Expression& value) {
   const bool sum = op_ == Operation::Sum;
   switch (value.number_kind()) {
     case NumberKind::Integer:
+      if (integer_.bits() + 64 > kMaxExactNumberBits) return false;
       if (sum) integer_.add(value.integer_value());
       else integer_.multiply(value.integer_value());
       return true;
     case NumberKind::BigInteger:
+      if (integer_.bits() + mpz_sizeinbase(value.big_integer_value().get_mpz_t(), 2) > kMaxExactNumberBits) return false;
       if (sum) integer_.add(value.big_integer_value());
       else integer_.multiply(value.big_integer_value());
       return true;
@@ -56,6 +58,7 @@ bool NumericAccumulator::absorb(const Expression& value) {
     case NumberKind::Rational: {
       std::optional<mpq_class> q = canonical_rational(value);
       if (!q) return false;
+      if (rational_ && rational_bits(*rational_) + rational_bits(*q) > kMaxExactNumberBits) return false;
       if (!rational_) rational_ = std::move(*q);
       else if (sum) *rational_ += *q;
       else *rational_ *= *q;

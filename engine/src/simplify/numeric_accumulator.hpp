@@ -30,8 +30,9 @@ class NumericAccumulator {
   enum class Operation { Sum, Product };
   explicit NumericAccumulator(Operation op) : op_(op), integer_(op == Operation::Sum ? 0 : 1) {}
 
-  // Takes a number of any kind; false for anything else (and for a
-  // rational with a zero denominator).
+  // Takes a number of any kind; false for anything else, for a rational
+  // with a zero denominator and for an exact number that would take the
+  // total past kMaxExactNumberBits.
   bool absorb(const Expression& value);
 
   // The product is zero: an exact zero was absorbed, or the whole

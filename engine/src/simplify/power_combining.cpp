@@ -3,6 +3,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include "simplify/exact_arithmetic.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/sums.hpp"
 
@@ -25,7 +26,11 @@ std::vector<Expression> combine_like_powers(std::vector<Expression> factors) {
   // linear search would.
   std::unordered_map<Expression, std::size_t, ExpressionHash, std::equal_to<>> group_of;
   for (Expression& f : factors) {
-    if (f.is_number()) {
+    // Numbers reach this point only when the numeric coefficient could not
+    // take them: rationals too large to multiply out merge into powers
+    // (which keep their own bound), so that repeated squaring stays one
+    // power instead of doubling its factors; the others stay as they are.
+    if (f.is_number() && !(f.is_rational() && canonical_rational(f))) {
       result.push_back(std::move(f));
       continue;
     }

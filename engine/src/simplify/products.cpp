@@ -90,8 +90,11 @@ bool fold_merged_numbers(std::vector<Expression>& list, std::size_t numbers_befo
 Expression general_product(std::vector<Expression>& factors) {
   if (factors.size() > 2 && std::all_of(factors.begin(), factors.end(), [](const Expression& f) { return f.is_integer(); })) {
     ExactInteger product(1);
-    for (const Expression& f : factors) product.multiply(f.integer_value());
-    return product.to_expression();
+    for (const Expression& f : factors) {
+      if (product.bits() + 64 > kMaxExactNumberBits) break;
+      product.multiply(f.integer_value());
+    }
+    if (product.bits() + 64 <= kMaxExactNumberBits) return product.to_expression();
   }
   const bool undefined_marker =
       std::any_of(factors.begin(), factors.end(), [](const Expression& f) { return f.is_function("undefined"); });

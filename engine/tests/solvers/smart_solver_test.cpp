@@ -68,12 +68,16 @@ TEST(SmartEquationSolver, ClassifiesExplainsAndDispatches) {
   }
 }
 
-TEST(SmartEquationSolver, DifferentialEquationsAwaitTheirSolvers) {
-  for (const Expression& e : {Expression::symbol("y'"), Expression::symbol("u_partial_x")}) {
-    auto solved = SmartEquationSolver().solve_with_equation(e, x_var);
-    ASSERT_FALSE(solved.ok());
-    EXPECT_EQ(solved.error().fmt_debug(), "NotImplemented { feature: \"differential equation solving\" }");
-  }
+TEST(SmartEquationSolver, OrdinaryEquationsAwaitTheirSolversWhilePdesAreExplained) {
+  auto ode = SmartEquationSolver().solve_with_equation(Expression::symbol("y'"), x_var);
+  ASSERT_FALSE(ode.ok());
+  EXPECT_EQ(ode.error().fmt_debug(), "NotImplemented { feature: \"differential equation solving\" }");
+
+  // One variable name: the PDE front end finds no PDE and says so.
+  auto pde = SmartEquationSolver().solve_with_equation(Expression::symbol("u_partial_x"), x_var);
+  ASSERT_TRUE(pde.ok());
+  EXPECT_RESULT(std::get<0>(pde.value()), none());
+  EXPECT_EQ(std::get<1>(pde.value()).steps.back().title, "Equation Analysis");
 }
 
 TEST(SmartEquationSolver, SolveWithoutVariableTakesTheFirstName) {

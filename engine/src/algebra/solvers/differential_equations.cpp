@@ -1,5 +1,7 @@
 #include "algebra/solvers/differential_equations.hpp"
 
+#include "calculus/pde/educational/educational_pde_solver.hpp"
+
 namespace quorvane {
 
 namespace {
@@ -12,6 +14,8 @@ MathResult<SolverResult> solve_ode(const Expression&, const Symbol&, const Symbo
 
 MathResult<SolverResultWithSteps> solve_ode_with_steps(const Expression&, const Symbol&) { return not_implemented(); }
 
-MathResult<SolverResultWithSteps> solve_pde_with_steps(const Expression&, const Symbol&) { return not_implemented(); }
+MathResult<SolverResultWithSteps> solve_pde_with_steps(const Expression& equation, const Symbol& variable) {
+  return educational_pde_solver().solve_with_explanation(equation, variable);
+}
 
 }  // namespace quorvane

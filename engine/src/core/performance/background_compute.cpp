@@ -22,6 +22,7 @@ struct TaskQueue {
   std::array<std::deque<ComputeTask>, 256> by_priority;
   std::uint64_t size = 0;
   bool stop_requested = false;
+  bool worker_idle = false;  // the worker is waiting: a submit must wake it
 };
 
 // Results by id, their ids in completion order (the eviction order) and,
@@ -102,8 +103,10 @@ void run_worker(std::shared_ptr<BackgroundState> state) {
       if (state->queue.stop_requested) return;
       task = take_front(state->queue);
       if (!task) {
+        state->queue.worker_idle = true;
         state->queue.wake.wait_for(lock, kIdleWait,
                                    [&] { return state->queue.size > 0 || state->queue.stop_requested; });
+        state->queue.worker_idle = false;
         continue;
       }
     }
@@ -202,6 +205,7 @@ std::uint64_t BackgroundCompute::submit_task(Expression expression, ComputePrior
     id = state_->next_id++;
   }
   ComputeTask task{id, std::move(expression), priority, estimate, ComputeClock::now()};
+  bool wake = false;
   {
     std::lock_guard lock(state_->queue.mutex);
     auto& queue = state_->queue;
@@ -212,8 +216,9 @@ std::uint64_t BackgroundCompute::submit_task(Expression expression, ComputePrior
     }
     queue.by_priority[priority.level].push_back(std::move(task));
     ++queue.size;
+    wake = queue.worker_idle;
   }
-  state_->queue.wake.notify_one();
+  if (wake) state_->queue.wake.notify_one();
   return id;
 }
 

@@ -79,7 +79,9 @@ bool read_entry(JsonParser& parser, PersistentCacheEntry& entry) {
 std::string write_cache_file(const KeyedCacheEntries& entries) {
   if (entries.empty()) return "{}";
   std::string out = "{\n";
-  out.reserve(entries.size() * (entries.front().second.simplified_expression.size() + 160));
+  std::size_t size = 2;
+  for (const auto& [key, entry] : entries) size += entry.simplified_expression.size() * 5 / 4 + 200;
+  out.reserve(size);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const auto& [key, e] = entries[i];
     out += "  \"";

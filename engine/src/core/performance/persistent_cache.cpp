@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <shared_mutex>
 #include <unordered_map>
@@ -38,10 +39,29 @@ void warning(const std::string& line) {
   std::fflush(stderr);
 }
 
+// ASCII runs are skipped eight bytes at a time; only the rest is decoded.
 bool is_utf8(std::string_view text) {
-  bool valid = true;
-  for_each_code_point(text, [&](std::int32_t c, std::size_t, std::size_t) { valid = valid && c >= 0; });
-  return valid;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::uint64_t word = 0;
+    if (i + 8 <= text.size()) std::memcpy(&word, text.data() + i, 8);
+    if (i + 8 <= text.size() && (word & 0x8080808080808080ull) == 0) {
+      i += 8;
+      continue;
+    }
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < text.size() && static_cast<unsigned char>(text[i]) >= 0x80) ++i;
+    bool valid = true;
+    for_each_code_point(text.substr(start, i - start), [&](std::int32_t c, std::size_t, std::size_t) {
+      valid = valid && c >= 0;
+    });
+    if (!valid) return false;
+  }
+  return true;
 }
 
 std::uint64_t age(std::uint64_t now, std::uint64_t then) { return now - then; }

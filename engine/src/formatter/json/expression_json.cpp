@@ -1,5 +1,7 @@
 #include "formatter/json/expression_json.hpp"
 
+#include "formatter/format_limits.hpp"
+
 #include "core/expression_data.hpp"
 #include "matrices/unified/matrix.hpp"
 
@@ -9,9 +11,17 @@ namespace {
 
 class ExpressionJsonWriter {
  public:
-  explicit ExpressionJsonWriter(JsonWriter& json) : json_(json) {}
+  ExpressionJsonWriter(JsonWriter& json, const std::string& text) : json_(json), text_(text) {}
+
+  // Set once the text has passed MAX_FORMAT_OUTPUT_BYTES; the walk then
+  // stops writing and the text is discarded.
+  bool too_long() const noexcept { return too_long_; }
 
   void expression(const Expression& e) {
+    if (too_long_ || text_.size() > MAX_FORMAT_OUTPUT_BYTES) {
+      too_long_ = true;
+      return;
+    }
     json_.begin_object();
     json_.key(kind_name(e.kind()));
     payload(e);
@@ -268,6 +278,8 @@ class ExpressionJsonWriter {
   }
 
   JsonWriter& json_;
+  const std::string& text_;
+  bool too_long_ = false;
 };
 
 }  // namespace
@@ -276,9 +288,18 @@ std::optional<std::string> write_expression_json(std::string& out, const Express
   if (e.depth() > kMaxJsonWriteDepth) {
     return "expression nested deeper than " + std::to_string(kMaxJsonWriteDepth) + " levels";
   }
+  if (unshared_node_count(e, MAX_FORMAT_NODES + 1) > MAX_FORMAT_NODES) {
+    return "expression of more than " + std::to_string(MAX_FORMAT_NODES) + " nodes";
+  }
   out.reserve(out.size() + 128);
+  const std::size_t start = out.size();
   JsonWriter json(out, layout);
-  ExpressionJsonWriter(json).expression(e);
+  ExpressionJsonWriter writer(json, out);
+  writer.expression(e);
+  if (writer.too_long()) {
+    out.resize(start);
+    return "text longer than " + std::to_string(MAX_FORMAT_OUTPUT_BYTES) + " bytes";
+  }
   return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/expression_data.hpp"
+#include "formatter/format_limits.hpp"
 #include "formatter/serialization/expression_data_reader.hpp"
 #include "formatter/serialization/expression_data_writer.hpp"
 
@@ -24,9 +25,19 @@ SerializationError too_deep() {
                                                  std::to_string(kMaxJsonWriteDepth) + " levels");
 }
 
+// Every record is at least this many bytes of JSON, so a tree of more
+// records than MAX_FORMAT_OUTPUT_BYTES / kMinRecordBytes would write text
+// past the writers' bound; it is refused before it is spelled out (a tree
+// that shares its subtrees can stand for more records than memory holds).
+constexpr std::size_t kMinRecordBytes = 8;
+
 class ToData {
  public:
   Converted<ExpressionData> convert(const Expression& e) {
+    if (++records_ > MAX_FORMAT_OUTPUT_BYTES / kMinRecordBytes) {
+      return SerializationError::serialization_error("expression too large: its text would exceed " +
+                                                     std::to_string(MAX_FORMAT_OUTPUT_BYTES) + " bytes");
+    }
     switch (e.kind()) {
       case ExprKind::Number: return number(e.number());
       case ExprKind::Symbol: return ExpressionData(d::Symbol{std::string(e.symbol_name())});
@@ -151,6 +162,8 @@ class ToData {
     }
     return unsupported(data.kind() == CalculusKind::Sum ? "a sum over a range" : "a product over a range");
   }
+
+  std::size_t records_ = 0;
 };
 
 class FromData {
@@ -247,6 +260,10 @@ class FromData {
 
 SerializationResult<std::string> stringify_in(const Expression& e, JsonLayout layout) {
   if (e.depth() > kMaxJsonWriteDepth) return too_deep();
+  if (unshared_node_count(e, MAX_FORMAT_NODES + 1) > MAX_FORMAT_NODES) {
+    return SerializationError::serialization_error("expression of more than " + std::to_string(MAX_FORMAT_NODES) +
+                                                   " nodes");
+  }
   auto data = ToData().convert(e);
   if (!data) return std::move(data).error();
   std::string out;

@@ -1,0 +1,21 @@
+// The JavaScript class EducationalPDESolver: decides whether an equation
+// is a PDE and solves it through its own registry, explaining each stage.
+#include "conversions/pde_wrappers.hpp"
+#include "conversions/solver_wrappers.hpp"
+#include "runtime/declare.hpp"
+
+namespace quorvane_node::generated::educational_p_d_e_solver {
+namespace {
+
+using W = JsEducationalPDESolver;
+using quorvane::EducationalPDESolver;
+
+const ClassRegistration registration{W::info, {
+    default_constructor<W>(),
+    method<W, &EducationalPDESolver::is_pde>("canSolve"),
+    method<W, &EducationalPDESolver::solve>("solve"),
+    method<W, &EducationalPDESolver::solve_with_explanation>("solveWithExplanation"),
+}};
+
+}  // namespace
+}  // namespace quorvane_node::generated::educational_p_d_e_solver

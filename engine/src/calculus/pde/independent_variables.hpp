@@ -1,0 +1,20 @@
+#pragma once
+// The variables of an equation as the PDE front end reads them: symbols
+// found through sums, products, powers and function arguments only. Both
+// walks use an explicit stack, so any depth is safe.
+#include <cstddef>
+#include <vector>
+
+#include "core/expression.hpp"
+
+namespace quorvane {
+
+// The number of distinct symbol names (a scalar and a matrix x count once).
+std::size_t count_variable_names(const Expression& equation);
+
+// The distinct symbols other than `dependent`, in the order the walk first
+// meets them (left to right, outer before inner), with a variable named t or
+// time moved to the end, so that x + t and x·t take x as space and t as time.
+std::vector<Symbol> extract_independent_vars(const Expression& equation, const Symbol& dependent);
+
+}  // namespace quorvane

@@ -1,0 +1,16 @@
+#pragma once
+// The size of a tree as its writers see it: every node counted as often as
+// it occurs, although shared subtrees are stored once.
+#include <cstdint>
+
+#include "core/expression.hpp"
+
+namespace quorvane {
+
+// The number of nodes of e counted without sharing, or `cap` when there are
+// at least that many. Costs the distinct nodes of e, so a tree that shares
+// its subtrees (and stands for far more nodes than memory could hold) is
+// measured at once.
+std::uint64_t unshared_node_count(const Expression& e, std::uint64_t cap);
+
+}  // namespace quorvane

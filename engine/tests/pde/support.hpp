@@ -1,0 +1,34 @@
+#pragma once
+// Builders shared by the PDE tests.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "calculus/pde/pde.hpp"
+#include "parser/parser.hpp"
+
+namespace pde_test {
+
+using namespace quorvane;
+
+inline Expression parse(std::string_view text) {
+  auto r = Parser{}.parse(text);
+  EXPECT_TRUE(r.ok()) << text;
+  return r.ok() ? r.value() : Expression();
+}
+inline Expression sym(std::string_view name) { return Expression::symbol(name); }
+inline Expression num(std::int64_t v) { return Expression::integer(v); }
+
+inline std::vector<Symbol> symbols(std::initializer_list<std::string_view> names) {
+  std::vector<Symbol> out;
+  for (auto n : names) out.emplace_back(n);
+  return out;
+}
+
+inline Pde pde_in(const Expression& equation, std::initializer_list<std::string_view> variables) {
+  return Pde{equation, Symbol("u"), symbols(variables)};
+}
+
+}  // namespace pde_test
