@@ -7,6 +7,7 @@
 #include "simplify/canonical_order.hpp"
 #include "simplify/identical_trees.hpp"
 #include "simplify/numeric_accumulator.hpp"
+#include "simplify/power_combining.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/sums.hpp"
 
@@ -145,7 +146,7 @@ bool ProductChain::combine(const Expression& simplified, std::optional<Expressio
     like = found->second;
     const Power& group = found->second->payload;
     const Expression exponents[] = {group.exponent, exponent};
-    item = rebuild_power(group.base, simplify_addition(exponents));
+    item = rebuild_power(group.base, merged_exponent(exponents));
   } else {
     item = rebuild_power(base, exponent);
   }
