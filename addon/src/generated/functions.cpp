@@ -53,8 +53,11 @@ Expression polygamma(PolygammaOrder n, const Expression& x) {
   return ev::polygamma(static_cast<std::int32_t>(n.value), x);
 }
 
-// n! for n from 0 to 20, the factorials a signed 64-bit integer holds.
-std::int64_t factorial_with_n(Count<20> n) { return nm::factorial_with_n(static_cast<std::int64_t>(n.value)); }
+// n! for n from 0 to the largest n whose factorial is a finite double, as
+// that double correctly rounded (exact up to 22!).
+double factorial_with_n(Count<nm::kMaxFiniteFactorial> n) {
+  return nm::factorial_with_n(static_cast<std::int64_t>(n.value));
+}
 
 // `expand` and `factor` share one callback: both return a copy of their
 // argument.
