@@ -3,6 +3,8 @@
 #include "calculus/derivatives/derivative.hpp"
 #include "calculus/derivatives/higher_order.hpp"
 #include "calculus/factorial.hpp"
+#include "calculus/integrals/definite.hpp"
+#include "calculus/integrals/strategy.hpp"
 #include "calculus/residues/residues.hpp"
 #include "calculus/series/series.hpp"
 
@@ -18,6 +20,15 @@ Expression derivative(const Expression& self, const Symbol& variable) { return e
 
 Expression nth_derivative(const Expression& self, const Symbol& variable, Order order) {
   return engine::HigherOrderDerivatives::compute(self, variable, order_of(order));
+}
+
+Expression integrate(const Expression& self, const Symbol& variable, std::int64_t depth) {
+  return engine::integrate_with_strategy(self, variable, static_cast<std::uint64_t>(depth));
+}
+
+Expression definite_integrate(const Expression& self, const Symbol& variable, const Expression& lower,
+                              const Expression& upper) {
+  return engine::definite_integrate(self, variable, lower, upper);
 }
 
 Expression limit(const Expression& self, const Symbol& variable, const Expression& point) {

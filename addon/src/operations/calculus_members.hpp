@@ -28,6 +28,10 @@ using PoleOrder = Ranged<1, static_cast<std::int64_t>(kMaxDerivativeOrder)>;
 
 Expression derivative(const Expression& self, const Symbol& variable);
 Expression nth_derivative(const Expression& self, const Symbol& variable, Order order);
+// A negative depth keeps its bits, so it is above every depth limit.
+Expression integrate(const Expression& self, const Symbol& variable, std::int64_t depth);
+Expression definite_integrate(const Expression& self, const Symbol& variable, const Expression& lower,
+                              const Expression& upper);
 
 Expression limit(const Expression& self, const Symbol& variable, const Expression& point);
 Expression limit_at_infinity(const Expression& self, const Symbol& variable);
