@@ -73,3 +73,14 @@ test('sums, products, residues and poles', () => {
   assert.throws(() => q.ResidueMethods.higherOrderPoleResidue(int(1), p('x'), x, int(0), 0), { code: 'InvalidArg' });
   throwsWith(() => p('x').residue(x), 'InvalidArg', 'Failed to recover `JsExpression` type from napi value');
 });
+
+test('explained derivatives and sums', () => {
+  const d = p('x^3').derivativeWithSteps(x, 2);
+  assert.ok(d instanceof q.StepByStepExplanation);
+  assert.throws(() => p('x').derivativeWithSteps(x, 1001), { code: 'InvalidArg' });
+  const s = p('x').explainFiniteSum(x, int(1), int(10));
+  assert.ok(s instanceof q.StepByStepExplanation);
+  assert.ok(p('x^(-2.0)').explainInfiniteSum(x, int(1)) instanceof q.StepByStepExplanation);
+  throwsWith(() => p('x').explainFiniteSum(x, int(1), 10), 'InvalidArg',
+    'Failed to recover `JsExpression` type from napi value');
+});

@@ -4,21 +4,11 @@
 const { spawnSync } = require('child_process');
 const path = require('path');
 const q = require('../..');
+const { bestMs } = require('./timing');
 
 const E = q.Expression;
 const int = (n) => E.integer(n);
 const sym = (name) => q.symbol(name);
-
-function bestMs(work, number) {
-  work();
-  let best = Infinity;
-  for (let r = 0; r < 3; r++) {
-    const start = process.hrtime.bigint();
-    for (let i = 0; i < number; i++) work();
-    best = Math.min(best, Number(process.hrtime.bigint() - start) / 1e6 / number);
-  }
-  return best;
-}
 
 const x = sym('x');
 const y = sym('y');

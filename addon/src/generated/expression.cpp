@@ -20,6 +20,7 @@
 #include "core/evaluation/substitution.hpp"
 #include "core/gcd.hpp"
 #include "core/matrix_methods.hpp"
+#include "calculus/summation/sum_explanations.hpp"
 #include "educational/explain_expansion.hpp"
 #include "educational/explain_factorization.hpp"
 #include "educational/explain_simplification.hpp"
@@ -93,6 +94,7 @@ const ClassRegistration registration{W::info, {
     method<W, &q::count_variable_occurrences>("countVariableOccurrences"),
     method<W, &calc::definite_integrate>("definiteIntegrate"),
     method<W, &calc::derivative>("derivative"),
+    method<W, &calc::derivative_with_steps>("derivativeWithSteps"),
     method<W, &r::detect_advanced_zero_patterns>("detectAdvancedZeroPatterns"),
     method<W, &engine::detect_zero_patterns>("detectZeroPatterns"),
     method<W, &q::equals>("equals"),
@@ -105,7 +107,9 @@ const ClassRegistration registration{W::info, {
     method<W, &r::expand_binomial>("expandBinomial"),
     method<W, &engine::explain_expansion>("explainExpansion"),
     method<W, &engine::explain_factorization>("explainFactorization"),
+    method<W, &engine::explain_finite_sum>("explainFiniteSum"),
     method<W, &engine::explain_function>("explainFunction"),
+    method<W, &engine::explain_infinite_sum>("explainInfiniteSum"),
     method<W, &engine::explain_simplification>("explainSimplification"),
     method<W, &engine::explain_solving_steps>("explainSolvingSteps"),
     method<W, &r::extract_rational_parts>("extractRationalParts"),

@@ -1,6 +1,7 @@
 #include "operations/calculus_members.hpp"
 
 #include "calculus/derivatives/derivative.hpp"
+#include "calculus/derivatives/educational/derivative_steps.hpp"
 #include "calculus/derivatives/higher_order.hpp"
 #include "calculus/factorial.hpp"
 #include "calculus/integrals/definite.hpp"
@@ -29,6 +30,11 @@ Expression integrate(const Expression& self, const Symbol& variable, std::int64_
 Expression definite_integrate(const Expression& self, const Symbol& variable, const Expression& lower,
                               const Expression& upper) {
   return engine::definite_integrate(self, variable, lower, upper);
+}
+
+quorvane::MathResult<quorvane::StepByStepExplanation> derivative_with_steps(const Expression& self,
+                                                                           const Symbol& variable, Order order) {
+  return engine::derivative_with_steps(self, variable, order_of(order));
 }
 
 Expression limit(const Expression& self, const Symbol& variable, const Expression& point) {

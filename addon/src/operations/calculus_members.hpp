@@ -10,6 +10,7 @@
 #include "calculus/limits/limits.hpp"
 #include "calculus/summation/summation.hpp"
 #include "core/expression.hpp"
+#include "core/math_error.hpp"
 #include "educational/step_by_step_explanation.hpp"
 #include "operations/limits.hpp"
 #include "runtime/convert.hpp"
@@ -32,6 +33,8 @@ Expression nth_derivative(const Expression& self, const Symbol& variable, Order 
 Expression integrate(const Expression& self, const Symbol& variable, std::int64_t depth);
 Expression definite_integrate(const Expression& self, const Symbol& variable, const Expression& lower,
                               const Expression& upper);
+quorvane::MathResult<quorvane::StepByStepExplanation> derivative_with_steps(const Expression& self,
+                                                                           const Symbol& variable, Order order);
 
 Expression limit(const Expression& self, const Symbol& variable, const Expression& point);
 Expression limit_at_infinity(const Expression& self, const Symbol& variable);

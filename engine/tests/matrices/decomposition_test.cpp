@@ -14,9 +14,6 @@ namespace {
 
 const Expression a = sym("a"), b = sym("b"), c = sym("c"), d = sym("d"), x = sym("x");
 
-Matrix identity(std::uint64_t n) { return Matrix(IdentityMatrixData{n}); }
-Matrix diagonal(std::vector<Expression> d) { return Matrix(DiagonalMatrixData{std::move(d)}); }
-
 TEST(QRDecomposition, FormsAndRefusals) {
   EXPECT_EQ(qr_decomposition(identity(3)), (QRDecomposition{identity(3), identity(3)}));
   EXPECT_EQ(qr_decomposition(Matrix(ZeroMatrixData{2, 3})), (QRDecomposition{identity(2), Matrix(ZeroMatrixData{2, 3})}));

@@ -23,6 +23,8 @@ using Grid = std::vector<std::vector<std::complex<double>>>;
 using ExactGrid = std::vector<std::vector<mpq_class>>;
 
 inline Matrix dense(std::vector<std::vector<Expression>> rows) { return Matrix::dense(std::move(rows)); }
+inline Matrix identity(std::uint64_t n) { return Matrix(IdentityMatrixData{n}); }
+inline Matrix diagonal(std::vector<Expression> d) { return Matrix(DiagonalMatrixData{std::move(d)}); }
 
 inline Matrix integer_matrix(const std::vector<std::vector<std::int64_t>>& v) {
   std::vector<std::vector<Expression>> rows;

@@ -1,0 +1,139 @@
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { q, E, x, int, throwsWith } = require('./helpers');
+
+const { Matrix: M, NumericMatrix: N, CharacteristicPolynomial: CP } = q;
+
+// A dense matrix of integers (or expressions): the upper triangle plus the
+// strictly lower one, whose sum has no special form.
+function dense(rows) {
+  const n = rows.length;
+  const wrap = (v) => (typeof v === 'number' ? int(v) : v);
+  const up = [], lo = [];
+  for (let i = 0; i < n; i++) for (let j = i; j < n; j++) up.push(wrap(rows[i][j]));
+  for (let i = 0; i < n; i++) for (let j = 0; j <= i; j++) lo.push(wrap(i === j ? 0 : rows[i][j]));
+  return M.upperTriangular(n, up).add(M.lowerTriangular(n, lo));
+}
+const values = (list) => list.map((e) => e.evaluateToF64());
+
+test('factories, form tests and element access', () => {
+  const I3 = M.diagonal([int(1), int(1), int(1)]);
+  assert.ok(I3.isIdentity());
+  assert.deepEqual(I3.dimensions(), [3, 3]);
+  assert.deepEqual(M.diagonal([]).dimensions(), [0, 0]);
+  assert.ok(M.diagonal([int(2), int(2)]).equals(M.scalar(2, int(2))));
+  assert.ok(M.diagonal([int(0), int(0)]).isZero());
+  assert.equal(M.scalar(3, int(1)).isIdentity(), true);
+  assert.equal(M.scalar(3, int(1)).equals(M.identity(3)), false);
+  const z = M.zero(2, 3);
+  assert.deepEqual([z.isSquare(), z.isDiagonal(), z.isSymmetric()], [false, true, true]);
+  assert.ok(M.permutation([1, 0]).getElement(0, 1).equals(int(1)));
+  assert.ok(M.permutation([1, 0]).getElement(-1, 0).equals(int(0)));
+  assert.deepEqual(M.permutation([5, 7]).dimensions(), [2, 2]);
+  assert.ok(M.scalar(3, x).trace().equals(E.mul([int(3), x])));
+  assert.ok(M.symmetric(2, [int(1), x, int(2)]).getElement(1, 0).equals(x));
+  throwsWith(() => M.identity(-1), 'InvalidArg', /must be a whole number/);
+  throwsWith(() => M.zero(2, -3), 'InvalidArg', /must be a whole number/);
+  assert.throws(() => new M(), /constructor/);
+});
+
+test('arithmetic errors carry the engine texts', () => {
+  throwsWith(() => M.identity(2).add(M.identity(3)), 'GenericFailure',
+    'DomainError { operation: "matrix_addition", value: Function { name: "incompatible_matrices", args: [] }, reason: "Cannot add 2x2 matrix to 3x3 matrix" }');
+  throwsWith(() => M.zero(2, 3).multiply(M.zero(2, 3)), 'GenericFailure',
+    /Cannot multiply 2x3 matrix by 2x3 matrix \(inner dimensions 3 != 2\)/);
+  throwsWith(() => M.zero(2, 3).determinant(), 'GenericFailure', /Determinant requires square matrix, got 2x3/);
+  throwsWith(() => M.identity(2).add(N.identity(2)), 'InvalidArg', 'Failed to recover `JsMatrix` type from napi value');
+  assert.ok(M.identity(4).determinant().equals(int(1)));
+});
+
+test('decompositions come back as records or null', () => {
+  const a = dense([[3, 0], [4, 5]]);
+  const lu = a.luDecomposition();
+  assert.ok(lu.equals(lu.cloneValue()));
+  assert.notEqual(lu, lu.cloneValue());
+  throwsWith(() => lu.equals(a.qrDecomposition()), 'InvalidArg', 'Failed to recover `JsLUDecomposition` type from napi value');
+  assert.equal(dense([[1, 1], [1, 1]]).qrDecomposition(), null);
+  assert.equal(dense([[1, 2], [2, 1]]).choleskyDecomposition(), null);
+  assert.equal(M.symmetric(2, [int(1), int(2), int(1)]).choleskyDecomposition(), null);
+  assert.equal(M.diagonal([int(-1), int(2)]).isPositiveDefinite(), false);
+  assert.equal(M.scalar(2, int(-2)).isPositiveDefiniteCholesky(), false);
+  assert.ok(M.symmetric(2, [int(4), int(2), int(3)]).choleskyDecompositionAll() !== null);
+  assert.ok(a.svdDecomposition().equals(a.svdDecompositionAll()));
+  assert.equal(dense([[x, int(1)], [int(2), int(3)]]).svdDecomposition(), null);
+  assert.equal(a.complexEigenDecomposition(), null);
+  assert.equal(M.identity(3).complexEigenDecompositionAll(), null);
+  for (const C of [q.LUDecomposition, q.EigenvalueSolution, q.ComplexEigenvalue]) assert.throws(() => new C());
+});
+
+test('rank, condition number, eigenvalues and the characteristic polynomial', () => {
+  assert.equal(dense([[1, 2, 3], [2, 4, 6], [3, 6, 9]]).rank(), 1);
+  assert.equal(M.diagonal([int(1), int(0)]).rankViaSvd(), 1);
+  assert.equal(dense([[1, 2], [2, 4]]).conditionNumber().format(), '\\infty');
+  assert.ok(Math.abs(dense([[3, 0], [4, 5]]).conditionNumberViaSvd().evaluateToF64() - 3) < 1e-12);
+  assert.deepEqual(values(dense([[1, 2], [2, 1]]).eigenvalues()), [3, -1]);
+  assert.deepEqual(values(M.diagonal([int(3), int(1), int(2)]).eigenvaluesAll()), [3, 1, 2]);
+  assert.deepEqual(values(dense([[2, 0, 0], [0, 3, 4], [0, 4, 9]]).eigenvalues()), [11, 2, 1]);
+  const p = dense([[1, 2], [3, 4]]).characteristicPolynomial();
+  assert.deepEqual([p.degree(), p.evaluate(int(0)).evaluateToF64()], [2, -2]);
+  assert.equal(p.format(), dense([[1, 2], [3, 4]]).minimalPolynomial().format());
+  assert.equal(dense([[2, 1, 0], [0, 2, 0], [0, 0, 3]]).isDiagonalizable(), false);
+  assert.equal(dense([[2, 1, 0], [0, 2, 0], [0, 0, 3]]).eigenDecomposition(), null);
+  assert.equal(M.scalar(2, int(0)).isNilpotentAll(), true);
+  assert.equal(M.zero(2, 3).isNilpotent(), false);
+  assert.ok(M.diagonal([int(2), int(3)]).determinantViaEigenvalues().equals(int(6)));
+  assert.equal(dense([[1, 2, 3], [4, 5, 6], [7, 8, 10]]).powerIterationEigenvalues().constructor.name, 'EigenDecomposition');
+  assert.equal(M.identity(2).isSmallValue(int(0), x), true);
+});
+
+test('matrix functions and powers', () => {
+  const cube = dense([[1, 2], [2, 1]]).matrixPowerEigen(3);
+  assert.deepEqual([0, 1].map((j) => cube.getElement(0, j).evaluateToF64()), [13, 14]);
+  assert.ok(dense([[1, 2], [2, 1]]).matrixPowerEigenWithN(2).getElement(1, 1).evaluateToF64() === 5);
+  assert.ok(M.zero(2, 3).matrixPowerSpecial(0).equals(M.identity(2)));
+  assert.equal(M.zero(2, 3).matrixPowerSpecial(-1), null);
+  assert.equal(dense([[1, 1], [1, 1]]).matrixLogarithm(), null);
+  assert.equal(dense([[1, 1], [0, 1]]).matrixExponential(), null);
+  assert.ok(dense([[2, 1], [1, 2]]).matrixSqrtEigen() !== null);
+});
+
+test('NumericMatrix: factories, access errors and arithmetic', () => {
+  const m = N.fromFlat(2, 2, [1, 2, 3, 4]);
+  assert.equal(m.get(1, 0), 3);
+  assert.deepEqual(m.dimensions(), [2, 2]);
+  throwsWith(() => N.fromFlat(2, 2, [1, 2, 3]), 'GenericFailure', /Data length 3 does not match dimensions 2x2/);
+  throwsWith(() => N.fromFlat(0, 3, []), 'GenericFailure', /Matrix dimensions must be positive/);
+  throwsWith(() => m.get(-1, 0), 'GenericFailure', /Index \(18446744073709551615, 0\) out of bounds for 2x2 matrix/);
+  throwsWith(() => N.identity(-1), 'GenericFailure', /.+/);
+  const copy = m.cloneValue();
+  assert.equal(m.set(0, 1, 7), undefined);
+  assert.deepEqual([m.get(0, 1), copy.get(0, 1)], [7, 2]);
+  assert.equal(N.fromFlat(2, 2, [1, 2, 2, 4]).determinant(), 0);
+  assert.ok(N.fromFlat(2, 2, [2, 0, 0, 4]).inverse().equals(N.fromFlat(2, 2, [0.5, 0, 0, 0.25])));
+  assert.deepEqual(N.zeros(2, 3).transpose().dimensions(), [3, 2]);
+  assert.ok(N.fromFlat(1, 1, [0]).negate().equals(N.fromFlat(1, 1, [0])));
+  assert.equal(N.fromFlat(2, 2, [1, 2, 2 + 1e-11, 1]).isSymmetric(), true);
+  assert.equal(N.tryFromMatrix(dense([[x, int(1)], [int(2), int(3)]])), null);
+  assert.ok(dense([[1, 2], [3, 4]]).asNumeric().equals(N.fromFlat(2, 2, [1, 2, 3, 4])));
+  assert.equal(N.canConvert(int(2)), false);
+  assert.equal(N.tryFromExpression(int(2)), null);
+  assert.ok(N.canConvertMatrix(M.identity(2)));
+  assert.equal(N.identity(2).toExpression().isMatrix(), true);
+});
+
+test('CharacteristicPolynomial: construction, arithmetic and text', () => {
+  const lambda = q.Symbol.scalar('x');
+  const p = new CP([int(1), int(2), int(3)], lambda);
+  assert.equal(p.evaluate(int(2)).evaluateToF64(), 17);
+  assert.equal(new CP([], lambda).format(), '0');
+  assert.equal(new CP([int(0), int(1)], lambda).format(), 'x');
+  assert.equal(new CP([int(0), int(0)], lambda).degree(), 1);
+  assert.equal(p.add(new CP([int(3)], q.Symbol.scalar('y'))).format(), 'Integer(4) + Integer(2)·x + Integer(3)·x^2');
+  assert.equal(p.multiply(new CP([], lambda)).degree(), 0);
+  assert.equal(p.multiply(new CP([int(1), int(1)], lambda)).degree(), 3);
+  assert.ok(new CP([int(0), int(0)], lambda).toExpression().equals(int(0)));
+  assert.ok(p.cloneValue().format() === p.format());
+  throwsWith(() => p.add(M.identity(2)), 'InvalidArg', 'Failed to recover `JsCharacteristicPolynomial` type from napi value');
+  throwsWith(() => new CP([int(1)], int(2)), 'InvalidArg', 'Failed to recover `JsSymbol` type from napi value');
+});

@@ -1,0 +1,209 @@
+#include "calculus/derivatives/educational/derivative_steps.hpp"
+
+#include <string>
+#include <vector>
+
+#include "calculus/derivatives/derivative.hpp"
+#include "calculus/derivatives/educational/basic_rules.hpp"
+#include "calculus/derivatives/educational/composition_rules.hpp"
+#include "calculus/derivatives/educational/step_builder.hpp"
+#include "calculus/derivatives/higher_order.hpp"
+#include "simplify/powers.hpp"
+#include "simplify/products.hpp"
+#include "simplify/sums.hpp"
+
+namespace quorvane {
+namespace {
+
+// The steps of one rule and the derivative it gives.
+struct RuleSteps {
+  std::vector<Step> steps;
+  Expression result;
+};
+
+RuleSteps from_explanation(StepByStepExplanation explanation) {
+  return {std::move(explanation.steps), std::move(explanation.final_expression)};
+}
+
+class DerivativeExplainer {
+ public:
+  explicit DerivativeExplainer(const Symbol& x) : x_(x), var_(x.name()) {}
+
+  RuleSteps explain(const Expression& e) const {
+    switch (e.kind()) {
+      case ExprKind::Number:
+      case ExprKind::Constant: return constant(e);
+      case ExprKind::Symbol: return e.symbol() == x_ ? variable(e) : other_variable(e);
+      case ExprKind::Add: return sum(e);
+      case ExprKind::Mul: {
+        auto factors = e.operands();
+        if (factors.size() == 2 && factors[1].is_pow() && factors[1].exponent().is_integer(-1))
+          return from_explanation(explain_quotient_rule(factors[0], factors[1].base(), x_));
+        if (factors.size() == 2) return product(factors[0], factors[1]);
+        return one_step("Apply General Product Rule", "General Product Rule", simplify_multiplication(factors));
+      }
+      case ExprKind::Pow:
+        if (e.base().is_symbol(x_) && e.exponent().count_variable_occurrences(x_) == 0)
+          return from_explanation(explain_power_rule(e.base(), e.exponent()));
+        return one_step("Apply General Power Rule", "General Power Rule", simplify_power(e.base(), e.exponent()));
+      case ExprKind::Function: {
+        auto args = e.function_args();
+        Expression call = Expression::function(e.function_name(), std::vector<Expression>(args.begin(), args.end()));
+        if (args.size() == 1) return chain(e.function_name(), args[0], call);
+        return one_step("Apply Function Derivative", "Function Derivative", call);
+      }
+      default: return one_step("Compute Derivative", "General Differentiation", e);
+    }
+  }
+
+ private:
+  std::string d_of(const Expression& e, const Expression& d) const {
+    return "d/d" + var_ + "(" + text_of(e) + ") = " + text_of(d);
+  }
+
+  // The rules that are a single step: the derivative of the whole.
+  RuleSteps one_step(const char* title, const char* rule, const Expression& e) const {
+    Expression d = derivative(e, x_);
+    return {{explained_step(title, d_of(e, d), d, rule, latex_or(d, "result"))}, d};
+  }
+
+  RuleSteps constant(const Expression& c) const {
+    std::vector<Step> steps;
+    steps.push_back(explained_step("Identify Constant", text_of(c) + " is a constant (does not depend on " + var_ + ")",
+                                   c, "Identification", latex_or(c, "c")));
+    append_message_step(steps, MessageType::ConstantRule, {{"constant", text_of(c)}});
+    steps.push_back(explained_step("Result", "0", Expression::integer(0), "Constant Rule", "0"));
+    return {std::move(steps), Expression::integer(0)};
+  }
+
+  RuleSteps variable(const Expression& s) const {
+    std::vector<Step> steps;
+    steps.push_back(explained_step("Differentiate Variable", "Differentiating " + var_ + " with respect to itself", s,
+                                   "Identification", var_));
+    append_message_step(steps, MessageType::VariableRule, {{"variable", var_}});
+    steps.push_back(explained_step("Result", "1", Expression::integer(1), "Variable Rule", "1"));
+    return {std::move(steps), Expression::integer(1)};
+  }
+
+  RuleSteps other_variable(const Expression& s) const {
+    std::string name(s.symbol_name());
+    std::vector<Step> steps;
+    steps.push_back(explained_step("Different Variable", name + " does not depend on " + var_ + " (treating as constant)",
+                                   s, "Identification", name));
+    steps.push_back(explained_step("Result", "0", Expression::integer(0), "Constant Rule", "0"));
+    return {std::move(steps), Expression::integer(0)};
+  }
+
+  RuleSteps sum(const Expression& e) const {
+    auto terms = e.operands();
+    const Expression s = simplify_addition(terms);
+    std::vector<Step> steps;
+    steps.push_back(explained_step("Identify Sum", "Function is a sum of " + std::to_string(terms.size()) + " terms", s,
+                                   "Identification", latex_or(s, "sum")));
+    steps.push_back(explained_step("Apply Sum Rule",
+                                   "d/dx[f + g + h + ...] = f' + g' + h' + ...\nDifferentiate each term separately", s,
+                                   "Sum Rule", latex_or(s, "sum")));
+    std::vector<Expression> derivatives;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+      Expression d = derivative(terms[i], x_);
+      const std::string n = std::to_string(i + 1);
+      steps.push_back(explained_step("Differentiate Term " + n, d_of(terms[i], d), d, "Term " + n + " Derivative",
+                                     latex_or(d, "term")));
+      derivatives.push_back(std::move(d));
+    }
+    Expression result = simplify_addition(derivatives).simplify();
+    steps.push_back(explained_step("Combine Results", "Add all derivatives: " + text_of(result), result, "Combination",
+                                   latex_or(result, "result")));
+    return {std::move(steps), result};
+  }
+
+  RuleSteps product(const Expression& f, const Expression& g) const {
+    const Expression p = simplify_multiplication(std::vector{f, g});
+    const Expression df = derivative(f, x_);
+    const Expression dg = derivative(g, x_);
+    Expression result = simplify_addition(std::vector{simplify_multiplication(std::vector{df, g}),
+                                                      simplify_multiplication(std::vector{f, dg})})
+                            .simplify();
+    std::vector<Step> steps;
+    steps.push_back(explained_step("Identify Product",
+                                   "Two functions multiplied:\nf(x) = " + text_of(f) + "\ng(x) = " + text_of(g), p,
+                                   "Identification", latex_or(p, "f*g")));
+    append_message_step(steps, MessageType::ProductRule,
+                        {{"first_function", text_of(f)}, {"second_function", text_of(g)}});
+    steps.push_back(explained_step("State Product Rule", "d/dx[f*g] = f'*g + f*g'", p, "Product Rule",
+                                   "f' \\cdot g + f \\cdot g'"));
+    steps.push_back(explained_step("Differentiate First Function", "f'(x) = " + text_of(df), df, "First Derivative",
+                                   latex_or(df, "f'")));
+    steps.push_back(explained_step("Differentiate Second Function", "g'(x) = " + text_of(dg), dg, "Second Derivative",
+                                   latex_or(dg, "g'")));
+    steps.push_back(explained_step("Apply Product Rule Formula", "f'*g + f*g' = " + text_of(result), result,
+                                   "Product Rule Application", latex_or(result, "result")));
+    return {std::move(steps), result};
+  }
+
+  RuleSteps chain(const std::string& name, const Expression& u, const Expression& call) const {
+    const Expression outer = FunctionDerivatives::get(name, u, x_);
+    const Expression inner = derivative(u, x_);
+    Expression result = simplify_multiplication(std::vector{outer, inner}).simplify();
+    std::vector<Step> steps;
+    steps.push_back(explained_step("Identify Composite Function",
+                                   "Outer function: " + name + "(u)\nInner function: u = " + text_of(u), call,
+                                   "Identification", latex_or(call, "f(g(x))")));
+    append_message_step(steps, MessageType::ChainRule, {{"outer_function", name}, {"inner_function", text_of(u)}});
+    steps.push_back(explained_step("State Chain Rule", "d/dx[f(g(x))] = f'(g(x)) * g'(x)", call, "Chain Rule",
+                                   "f'(g(x)) \\cdot g'(x)"));
+    steps.push_back(explained_step("Differentiate Outer Function",
+                                   "d/du[" + name + "(u)] = " + name + "\nEvaluated at u = " + text_of(u) + ": " +
+                                       text_of(outer),
+                                   outer, "Outer Derivative", latex_or(outer, "f'(u)")));
+    steps.push_back(explained_step("Differentiate Inner Function", "d/d" + var_ + "[" + text_of(u) + "] = " + text_of(inner),
+                                   inner, "Inner Derivative", latex_or(inner, "g'(x)")));
+    steps.push_back(explained_step("Multiply Results", "Result: " + text_of(result), result, "Chain Rule Application",
+                                   latex_or(result, "result")));
+    return {std::move(steps), result};
+  }
+
+  const Symbol& x_;
+  std::string var_;
+};
+
+}  // namespace
+
+MathResult<StepByStepExplanation> derivative_with_steps(const Expression& e, const Symbol& variable,
+                                                        std::uint32_t order) {
+  StepByStepExplanation explanation;
+  explanation.initial_expression = e;
+  if (order == 0) {
+    explanation.steps.push_back(explained_step("Zero Order Derivative",
+                                               "The 0th derivative of a function is the function itself", e, "Identity",
+                                               latex_or(e, "f(x)")));
+    explanation.total_steps = 1;
+    explanation.rules_used = {"Identity"};
+    explanation.final_expression = e;
+    return explanation;
+  }
+  const std::string var(variable.name());
+  explanation.steps.push_back(explained_step(
+      order == 1 ? "Find Derivative of " + text_of(e) : "Find " + std::to_string(order) + "-Order Derivative",
+      "Differentiate " + text_of(e) + " with respect to " + var, e, "Initial", latex_or(e, "f(x)")));
+  const DerivativeExplainer explainer(variable);
+  Expression current = e;
+  for (std::uint32_t k = 1; k <= order; ++k) {
+    RuleSteps rule = explainer.explain(current);
+    for (Step& s : rule.steps) explanation.steps.push_back(std::move(s));
+    current = std::move(rule.result);
+    if (distinct_node_count(current, kMaxDerivativeNodes) > kMaxDerivativeNodes)
+      return MathError::domain_error("derivative_with_steps", Expression::derivative(e, variable, order),
+                                     "an intermediate derivative exceeds " + std::to_string(kMaxDerivativeNodes) + " nodes");
+    if (k < order)
+      explanation.steps.push_back(explained_step(std::to_string(k) + "-Order Derivative Complete",
+                                                 "Result: " + text_of(current), current, "Intermediate",
+                                                 latex_or(current, "f(x)")));
+  }
+  explanation.total_steps = explanation.steps.size();
+  explanation.rules_used = {"Differentiation"};
+  explanation.final_expression = current;
+  return explanation;
+}
+
+}  // namespace quorvane
