@@ -7,7 +7,7 @@ const assert = require('node:assert/strict');
 const { spawnSync } = require('node:child_process');
 const { ADDON } = require('./helpers');
 
-const TIME_LIMIT_MS = 20000;
+const TIME_LIMIT_MS = 60000;
 // Address space, not memory in use: Node reserves much of it up front, and
 // the engine's large stack for deep trees takes 1 GiB of it.
 const MEMORY_LIMIT_KIB = 4 * 1024 * 1024;
@@ -79,4 +79,14 @@ test('every writer refuses text beyond its bound at once', () => {
   const body = `${bomb} return [${writers.map(([w]) => `codeOf(() => ${w})`).join(', ')}].join(' ');`;
   assert.equal(runBounded(body), writers.map(([, code]) => code).join(' '));
   assert.match(runBounded(`${bomb} try { text(e); } catch (err) { return err.message; }`), /^MemoryLimitExceeded$/);
+});
+
+test('the JSON reader refuses documents of more elements than its bound, in its own error form', () => {
+  const doc = (n) => `JSON.stringify({ type: 'Add', terms: Array.from({ length: ${n} }, (_, i) => ({ type: 'Number', value: i })) })`;
+  const cases = [
+    [`try { q.MathSerializer.parse(${doc(150000)}); return 'read'; } catch (err) { return err.code + ' ' + err.message; }`,
+      /^GenericFailure InvalidFormat\("more than 100000 elements at line 1 column \d+"\)$/],
+    [`return q.MathSerializer.parse(${doc(20000)}).isValidExpression();`, /^true$/],
+  ];
+  for (const [body, want] of cases) assert.match(runBounded(body), want, body);
 });

@@ -104,6 +104,11 @@ bool JsonParser::fail_at_peek(std::string_view message) {
   return fail_at(std::min(pos_ + 1, text_.size()), message);
 }
 
+bool JsonParser::count_element() {
+  if (++elements_ <= kMaxElements) return true;
+  return fail_at_peek("more than " + std::to_string(kMaxElements) + " elements");
+}
+
 bool JsonParser::read_value(JsonValue& out, int depth) {
   skip_whitespace();
   if (at_end()) return fail("EOF while parsing a value");

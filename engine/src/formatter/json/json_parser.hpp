@@ -14,6 +14,10 @@ class JsonParser {
  public:
   // Arrays and objects nest at most this deep, the outermost counting one.
   static constexpr int kMaxNesting = 127;
+  // Array elements and object members of one text, counted together: a
+  // document of more is refused at the first one past the bound, before
+  // the rest is read.
+  static constexpr std::size_t kMaxElements = 100'000;
 
   explicit JsonParser(std::string_view text) : text_(text) {}
 
@@ -50,9 +54,11 @@ class JsonParser {
   bool read_object(JsonValue& out, int depth);
   bool read_array(JsonValue& out, int depth);
   bool fail_at(std::size_t position, std::string_view message);
+  bool count_element();
 
   std::string_view text_;
   std::size_t pos_ = 0;
+  std::size_t elements_ = 0;
   std::string error_;
 };
 
@@ -69,6 +75,7 @@ bool JsonParser::read_members(OnKey on_key, OnValue on_value) {
     skip_whitespace();
     if (at_end()) return fail("EOF while parsing an object");
     if (peek() != '"') return fail_at_peek("key must be a string");
+    if (!count_element()) return false;
     std::string key;
     if (!read_string(key) || !on_key(key)) return false;
     skip_whitespace();
@@ -101,7 +108,8 @@ bool JsonParser::read_elements(OnElement on_element) {
     return true;
   }
   for (std::size_t index = 0;; ++index) {
-    if (!on_element(index)) return false;
+    skip_whitespace();
+    if (!count_element() || !on_element(index)) return false;
     skip_whitespace();
     if (at_end()) return fail("EOF while parsing a list");
     if (peek() == ',') {
