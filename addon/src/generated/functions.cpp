@@ -9,6 +9,9 @@
 #include "conversions/education_wrappers.hpp"
 #include "conversions/function_property_wrappers.hpp"
 #include "conversions/js_expression.hpp"
+#include "conversions/js_symbol.hpp"
+#include "conversions/step_wrappers.hpp"
+#include "operations/integration_members.hpp"
 #include "conversions/matrix_wrappers.hpp"
 #include "conversions/pde_wrappers.hpp"
 #include "conversions/performance_wrappers.hpp"
@@ -31,6 +34,7 @@ namespace {
 namespace ev = quorvane::evaluators;
 namespace nm = quorvane::numeric;
 namespace bm = background_members;
+namespace im = integration_members;
 using quorvane::Expression;
 using Degree = Count<ev::kMaxOrthogonalDegree>;
 
@@ -130,6 +134,7 @@ const ExportRegistration generated[] = {
     {"classifyPde", "classify_pde", &function<&quorvane::classify_pde>},
     {"clearCaches", "clear_caches", &function<&clear_caches>},
     {"simplifyAbs", "simplify_abs", &function<&ev::simplify_abs>},
+    {"tryByParts", "try_by_parts", &function<&im::try_by_parts>},
     {"lanczosGamma", "lanczos_gamma", &function<&nm::lanczos_gamma>},
     {"simplifySqrt", "simplify_sqrt", &function<&ev::simplify_sqrt>},
     {"betaNumerical", "beta_numerical", &function<&nm::beta_numerical>},
@@ -140,21 +145,26 @@ const ExportRegistration generated[] = {
     {"shouldUseSimd", "should_use_simd", &function<&perf::should_use_simd>},
     {"factorialWithN", "factorial_with_n", &function<&factorial_with_n>},
     {"isGpuAvailable", "is_gpu_available", &function<&perf::is_gpu_available>},
+    {"trySubstitution", "try_substitution", &function<&im::try_substitution>},
+    {"tryTableLookup", "try_table_lookup", &function<&im::try_table_lookup>},
     {"computeExprHash", "compute_expr_hash", &function<&perf::compute_expr_hash>},
     {"digammaNumerical", "digamma_numerical", &function<&nm::digamma_numerical>},
     {"getCachedResult", "get_cached_result", &function<&perf::get_cached_result>},
     {"getGlobalConfig", "get_global_config", &function<&perf::get_global_config>},
     {"setGlobalConfig", "set_global_config", &function<&perf::set_global_config>},
+    {"explainPowerRule", "explain_power_rule", &function<&quorvane::educational::explain_power_rule>},
     {"getGpuStatistics", "get_gpu_statistics", &function<&perf::get_gpu_statistics>},
     {"setBindingConfig", "set_binding_config", &function<&perf::set_binding_config>},
     {"evaluateRecurrence", "evaluate_recurrence", &function<&evaluate_recurrence>},
     {"getGpuCapabilities", "get_gpu_capabilities", &function<&perf::get_gpu_capabilities>},
     {"pascalToSnakeCase", "pascal_to_snake_case", &function<&pascal_to_snake_case>},
     {"buildCachedFunction", "build_cached_function", &function<&build_cached_function>},
+    {"explainConstantRule", "explain_constant_rule", &function<&quorvane::educational::explain_constant_rule>},
     {"getBackgroundResult", "get_background_result", &function<&bm::get_background_result>},
     {"savePersistentCache", "save_persistent_cache", &function<&bm::save_persistent_cache>},
     {"solveSturmLiouville", "solve_sturm_liouville", &function<&solve_sturm_liouville>},
     {"clearPersistentCache", "clear_persistent_cache", &function<&bm::clear_persistent_cache>},
+    {"explainUSubstitution", "explain_u_substitution", &function<&quorvane::educational::explain_u_substitution>},
     {"predictAndPrecompute", "predict_and_precompute", &function<&bm::predict_and_precompute_global>},
     {"submitBackgroundTask", "submit_background_task", &function<&bm::submit_background_task>},
     {"expandHermiteSymbolic", "expand_hermite_symbolic", &function<&expand_symbolic<&ev::expand_hermite_symbolic>>},
@@ -162,6 +172,7 @@ const ExportRegistration generated[] = {
     {"getPerformanceMetrics", "get_performance_metrics", &function<&perf::get_performance_metrics>},
     {"getPerformanceSummary", "get_performance_summary", &function<&perf::get_performance_summary>},
     {"getProfilerStatistics", "get_profiler_statistics", &function<&get_profiler_statistics>},
+    {"integrateWithStrategy", "integrate_with_strategy", &function<&im::integrate_with_strategy>},
     {"clearBackgroundCompute", "clear_background_compute", &function<&bm::clear_background_compute>},
     {"expandLaguerreSymbolic", "expand_laguerre_symbolic", &function<&expand_symbolic<&ev::expand_laguerre_symbolic>>},
     {"expandLegendreSymbolic", "expand_legendre_symbolic", &function<&expand_symbolic<&ev::expand_legendre_symbolic>>},
@@ -169,11 +180,15 @@ const ExportRegistration generated[] = {
     {"meetsParallelThreshold", "meets_parallel_threshold", &function<&perf::meets_parallel_threshold>},
     {"resolveSpecialFunction", "resolve_special_function", &function<&resolve<&quorvane::resolve_special_function>>},
     {"resolveWolframFunction", "resolve_wolfram_function", &function<&resolve<&quorvane::resolve_wolfram_function>>},
+    {"tryRegistryIntegration", "try_registry_integration", &function<&im::try_registry_integration>},
+    {"explainDefiniteIntegral", "explain_definite_integral", &function<&quorvane::educational::explain_definite_integral>},
     {"methodOfCharacteristics", "method_of_characteristics", &function<&quorvane::method_of_characteristics>},
     {"resolveStandardFunction", "resolve_standard_function",
      &function<&resolve<&quorvane::resolve_standard_function>>},
     {"initPerformanceOptimizer", "init_performance_optimizer", &function<&perf::init_performance_optimizer>},
+    {"explainIntegrationByParts", "explain_integration_by_parts", &function<&quorvane::educational::explain_integration_by_parts>},
     {"getPersistentCachedResult", "get_persistent_cached_result", &function<&bm::get_persistent_cached_result>},
+    {"tryTrigonometricIntegration", "try_trigonometric_integration", &function<&im::try_trigonometric_integration>},
     {"storePersistentCachedResult", "store_persistent_cached_result",
      &function<&bm::store_persistent_cached_result>},
     {"expandChebyshevFirstSymbolic", "expand_chebyshev_first_symbolic",

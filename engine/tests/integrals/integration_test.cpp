@@ -15,6 +15,7 @@
 #include "calculus/integrals/substitution.hpp"
 #include "calculus/integrals/trigonometric.hpp"
 #include "core/display.hpp"
+#include "calculus/integrals/educational.hpp"
 
 namespace {
 
@@ -116,6 +117,18 @@ TEST(Integration, DefiniteIntegralsNeedNoPoleInTheRange) {
   EXPECT_EXPR(definite_integrate(parse("x^(-2)"), x_var, one, i(2)), canon("1/2"));
   EXPECT_EXPR(definite_integrate(parse("3*x^2"), x_var, i(0), i(2)), i(8));
   EXPECT_TRUE(unevaluated(definite_integrate(parse("x^x"), x_var, i(0), i(1))));
+}
+
+TEST(Integration, ExplanationsCountTheirStepsAndEndInALogarithmForMinusOne) {
+  EXPECT_EQ(educational::explain_u_substitution(parse("x*cos(x^2)"), parse("x^2"), x_var).steps.size(), 6u);
+  EXPECT_EQ(educational::explain_definite_integral(x, x_var, i(0), i(1)).steps.size(), 5u);
+  EXPECT_EQ(educational::explain_integration_by_parts(x, parse("exp(x)"), x_var).steps.size(), 7u);
+  EXPECT_EQ(educational::explain_constant_rule(i(5), x_var).steps.size(), 2u);
+  const auto power = educational::explain_power_rule(x, i(2), x_var);
+  EXPECT_EQ(power.steps.size(), 3u);
+  const auto log = educational::explain_power_rule(x, i(-1), x_var);
+  EXPECT_EXPR(log.final_expression, Expression::function("ln", {Expression::function("abs", {x})}));
+  EXPECT_EQ(log.steps.back().description.find("undefined"), std::string::npos);
 }
 
 // Generated integrands: every evaluated result differentiates back.
