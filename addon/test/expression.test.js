@@ -5,9 +5,9 @@ const { q, E, x, y, int } = require('./helpers');
 
 const X = new q.Symbol('x');
 
-test('number factories keep their kinds apart', () => {
+test('number factories: floats stay apart, exact values are equal whatever kind holds them', () => {
   assert.ok(!int(2).equals(E.float(2)));
-  assert.ok(!int(2).equals(E.rational(4, 2)));
+  assert.ok(int(2).equals(E.rational(4, 2)));
   assert.ok(E.rational(6, 4).equals(E.rational(3, 2)));
   assert.ok(E.rational(1, -2).equals(E.rational(-1, 2)));
   assert.ok(E.float(NaN).isNegativeNumber() === false);

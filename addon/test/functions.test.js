@@ -52,7 +52,7 @@ test('numerical special functions work on plain numbers', () => {
   assert.ok(Number.isNaN(q.digammaNumerical(-3)));
   assert.equal(q.factorialWithN(20), 2432902008176640000);
   assert.equal(q.factorialWithN(0), 1);
-  for (const n of [-7, 5.9, 21, NaN, Infinity]) throwsWith(() => q.factorialWithN(n), 'InvalidArg', /from 0 to 20/);
+  for (const n of [-7, 5.9, 171, NaN, Infinity]) throwsWith(() => q.factorialWithN(n), 'InvalidArg', /from 0 to 170/);
   throwsWith(() => q.zetaNumerical('2'), 'NumberExpected', /string "2"/);
 });
 

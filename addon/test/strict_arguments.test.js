@@ -27,9 +27,9 @@ test('integers from JavaScript are whole numbers in the 64-bit range, never trun
 
 test('counts and orders are refused beyond their bounds instead of being cut', () => {
   const cases = [
-    [() => q.factorialWithN(-1), /from 0 to 20, got -1$/],
+    [() => q.factorialWithN(-1), /from 0 to 170, got -1$/],
     [() => q.factorialWithN(NaN), /got NaN$/],
-    [() => q.factorialWithN(21), /got 21$/],
+    [() => q.factorialWithN(171), /got 171$/],
     [() => q.besselJ(2 ** 32 + 5, x), /got 4294967301$/],
     [() => q.besselY(-(2 ** 31), x), /from -100000 to 100000/],
     [() => q.polygamma(2 ** 32, x), /from 0 to 100, got 4294967296$/],

@@ -1,10 +1,9 @@
 'use strict';
 // Quorvane's expansion, factoring and collection against SymPy on the same
 // inputs, in one run. SymPy is skipped when python3 cannot import it.
-const { spawnSync } = require('child_process');
 const path = require('path');
 const q = require('../..');
-const { bestMs } = require('./timing');
+const { bestMs, sympyTimes, printComparison } = require('./timing');
 
 const E = q.Expression;
 const int = (n) => E.integer(n);
@@ -25,20 +24,5 @@ const ours = {
   'collect-terms': bestMs(() => E.add(terms), 3),
 };
 
-const sympy = {};
-const py = spawnSync('python3', [path.join(__dirname, '..', 'peers', 'rewriting_sympy.py')], { encoding: 'utf8' });
-if (py.status === 0) {
-  for (const line of py.stdout.trim().split('\n')) {
-    const [name, ms] = line.split(' ');
-    sympy[name] = Number(ms);
-  }
-} else {
-  console.log('SymPy not found: skipped');
-}
-
-console.log('\nrewriting (milliseconds per call)');
-for (const [name, ms] of Object.entries(ours)) {
-  const peer = sympy[name];
-  const ratio = peer === undefined ? '' : `  sympy ${peer.toFixed(2)}  ratio ${(peer / ms).toFixed(1)}x`;
-  console.log(`${name.padEnd(26)} quorvane ${ms.toFixed(2)}${ratio}`);
-}
+const sympy = sympyTimes(path.join(__dirname, '..', 'peers', 'rewriting_sympy.py'));
+printComparison('rewriting', ours, sympy, 26);

@@ -12,4 +12,31 @@ function bestMs(work, number) {
   return best;
 }
 
-module.exports = { bestMs };
+// The times a SymPy peer script prints, one "name milliseconds" line per
+// case; empty (with a notice) when python3 cannot run it.
+function sympyTimes(script) {
+  const { spawnSync } = require('child_process');
+  const times = {};
+  const py = spawnSync('python3', [script], { encoding: 'utf8' });
+  if (py.status !== 0) {
+    console.log('SymPy not found: skipped');
+    return times;
+  }
+  for (const line of py.stdout.trim().split('\n')) {
+    const [name, ms] = line.split(' ');
+    times[name] = Number(ms);
+  }
+  return times;
+}
+
+// One line per case: our time, and SymPy's with the ratio where it ran.
+function printComparison(title, ours, sympy, width) {
+  console.log(`\n${title} (milliseconds per call)`);
+  for (const [name, ms] of Object.entries(ours)) {
+    const peer = sympy[name];
+    const ratio = peer === undefined ? '' : `  sympy ${peer.toFixed(2)}  ratio ${(peer / ms).toFixed(1)}x`;
+    console.log(`${name.padEnd(width)} quorvane ${ms.toFixed(2)}${ratio}`);
+  }
+}
+
+module.exports = { bestMs, sympyTimes, printComparison };

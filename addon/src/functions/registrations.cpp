@@ -2,7 +2,10 @@
 // registered before every generated function (the higher initialisation
 // priority runs first), so a generated function of the same name replaces
 // its hand-written namesake on the exports.
+#include "conversions/js_expression.hpp"
 #include "functions/node_builders.hpp"
+#include "functions/polynomial_queries.hpp"
+#include "operations/groebner_members.hpp"
 #include "functions/symbol_functions.hpp"
 #include "operations/parser_members.hpp"
 #include "runtime/declare.hpp"
@@ -73,7 +76,9 @@ __attribute__((init_priority(60000))) const ExportRegistration hand_written[] = 
     {"gamma", "gamma", &function<&nb::unary<kGamma>>},
     {"log10", "log10", &function<&nb::unary<kLog10>>},
     {"parse", "parse", &function<&parser_members::parse_text>},
+    {"roots", "roots", &function<&polynomial_queries::by_name<&quorvane::evaluators::roots>>},
     {"round", "round", &function<&nb::unary<kRound>>},
+    {"degree", "degree", &function<&polynomial_queries::by_name<&quorvane::evaluators::degree>>},
     {"modulo", "modulo", &function<&nb::binary<kModulo>>},
     {"symbol", "symbol", &function<&symbol_functions::symbol>},
     {"digamma", "digamma", &function<&nb::unary<kDigamma>>},
@@ -83,6 +88,7 @@ __attribute__((init_priority(60000))) const ExportRegistration hand_written[] = 
     {"besselY", "bessel_y", &function<&nb::binary<kBesselY>>},
     {"factorial", "factorial", &function<&nb::unary<kFactorial>>},
     {"polygamma", "polygamma", &function<&nb::binary<kPolygamma>>},
+    {"groebnerBasis", "groebner_basis", &function<&groebner_members::groebner_basis>},
 };
 
 }  // namespace

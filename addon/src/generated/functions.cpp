@@ -9,11 +9,13 @@
 #include "conversions/education_wrappers.hpp"
 #include "conversions/function_property_wrappers.hpp"
 #include "conversions/js_expression.hpp"
+#include "conversions/js_symbol.hpp"
 #include "conversions/matrix_wrappers.hpp"
 #include "conversions/pde_wrappers.hpp"
 #include "conversions/performance_wrappers.hpp"
 #include "core/performance/expression_hash.hpp"
 #include "conversions/background_wrappers.hpp"
+#include "core/polynomial/educational/gcd_texts.hpp"
 #include "functions/evaluators.hpp"
 #include "functions/number_theory_eval/root_and_magnitude.hpp"
 #include "functions/numeric/bessel_kernels.hpp"
@@ -45,8 +47,11 @@ Expression polygamma(PolygammaOrder n, const Expression& x) {
   return ev::polygamma(static_cast<std::int32_t>(n.value), x);
 }
 
-// n! for n from 0 to 20, the factorials a signed 64-bit integer holds.
-std::int64_t factorial_with_n(Count<20> n) { return nm::factorial_with_n(static_cast<std::int64_t>(n.value)); }
+// n! for n from 0 to the largest n whose factorial is a finite double, as
+// that double correctly rounded (exact up to 22!).
+double factorial_with_n(Count<nm::kMaxFiniteFactorial> n) {
+  return nm::factorial_with_n(static_cast<std::int64_t>(n.value));
+}
 
 // `expand` and `factor` share one callback: both return a copy of their
 // argument.
@@ -76,6 +81,13 @@ quorvane::performance::ProfilerStatistics get_profiler_statistics() {
 quorvane::MathResult<double> evaluate_recurrence(const quorvane::PolynomialProperties& properties,
                                                  Count<quorvane::polynomials::kMaxRecordRecurrenceDegree> n, double x) {
   return quorvane::polynomials::evaluate_recurrence(properties, n.value, x);
+}
+
+// The three counts arrive as signed 64-bit numbers and are reported with
+// the same 64 bits read unsigned (-1 shows as 2^64 - 1).
+std::string explain_iteration_step(std::int64_t iteration, std::int64_t prime, std::int64_t degree, bool converged) {
+  return quorvane::explain_iteration_step(static_cast<std::uint64_t>(iteration), static_cast<std::uint64_t>(prime),
+                                          static_cast<std::uint64_t>(degree), converged);
 }
 
 std::optional<std::string> get_pde_message(const quorvane::PdeMessageKey& key) {
@@ -113,7 +125,9 @@ const ExportRegistration generated[] = {
     {"floor", "floor", &function<&ev::floor>},
     {"gamma", "gamma", &function<&ev::gamma>},
     {"log10", "log10", &function<&ev::log10>},
+    {"roots", "roots", &function<&ev::roots>},
     {"round", "round", &function<&ev::round>},
+    {"degree", "degree", &function<&ev::degree>},
     {"expand", "expand", &function<&expand>},
     {"factor", "factor", &function<&expand>},
     {"isOne", "is_one", &function<&ev::is_one>},
@@ -145,6 +159,7 @@ const ExportRegistration generated[] = {
     {"getCachedResult", "get_cached_result", &function<&perf::get_cached_result>},
     {"getGlobalConfig", "get_global_config", &function<&perf::get_global_config>},
     {"setGlobalConfig", "set_global_config", &function<&perf::set_global_config>},
+    {"algorithmOverview", "algorithm_overview", &function<&quorvane::algorithm_overview>},
     {"getGpuStatistics", "get_gpu_statistics", &function<&perf::get_gpu_statistics>},
     {"setBindingConfig", "set_binding_config", &function<&perf::set_binding_config>},
     {"evaluateRecurrence", "evaluate_recurrence", &function<&evaluate_recurrence>},
@@ -155,6 +170,8 @@ const ExportRegistration generated[] = {
     {"savePersistentCache", "save_persistent_cache", &function<&bm::save_persistent_cache>},
     {"solveSturmLiouville", "solve_sturm_liouville", &function<&solve_sturm_liouville>},
     {"clearPersistentCache", "clear_persistent_cache", &function<&bm::clear_persistent_cache>},
+    {"explainIterationStep", "explain_iteration_step", &function<&explain_iteration_step>},
+    {"explainTrialDivision", "explain_trial_division", &function<&quorvane::explain_trial_division>},
     {"predictAndPrecompute", "predict_and_precompute", &function<&bm::predict_and_precompute_global>},
     {"submitBackgroundTask", "submit_background_task", &function<&bm::submit_background_task>},
     {"expandHermiteSymbolic", "expand_hermite_symbolic", &function<&expand_symbolic<&ev::expand_hermite_symbolic>>},
@@ -172,12 +189,19 @@ const ExportRegistration generated[] = {
     {"methodOfCharacteristics", "method_of_characteristics", &function<&quorvane::method_of_characteristics>},
     {"resolveStandardFunction", "resolve_standard_function",
      &function<&resolve<&quorvane::resolve_standard_function>>},
+    {"explainContentExtraction", "explain_content_extraction", &function<&quorvane::explain_content_extraction>},
+    {"explainCrtReconstruction", "explain_crt_reconstruction", &function<&quorvane::explain_crt_reconstruction>},
     {"initPerformanceOptimizer", "init_performance_optimizer", &function<&perf::init_performance_optimizer>},
+    {"explainAlgorithmSelection", "explain_algorithm_selection", &function<&quorvane::explain_algorithm_selection>},
+    {"explainSelectionRationale", "explain_selection_rationale", &function<&quorvane::explain_selection_rationale>},
+    {"explainSparseOptimization", "explain_sparse_optimization", &function<&quorvane::explain_sparse_optimization>},
     {"getPersistentCachedResult", "get_persistent_cached_result", &function<&bm::get_persistent_cached_result>},
     {"storePersistentCachedResult", "store_persistent_cached_result",
      &function<&bm::store_persistent_cached_result>},
     {"expandChebyshevFirstSymbolic", "expand_chebyshev_first_symbolic",
      &function<&expand_symbolic<&ev::expand_chebyshev_first_symbolic>>},
+    {"explainMultivariateEvaluation", "explain_multivariate_evaluation",
+     &function<&quorvane::explain_multivariate_evaluation>},
     {"expandChebyshevSecondSymbolic", "expand_chebyshev_second_symbolic",
      &function<&expand_symbolic<&ev::expand_chebyshev_second_symbolic>>},
     {"getBackgroundComputeStatistics", "get_background_compute_statistics",

@@ -288,15 +288,7 @@ bool shallow_equal(const Expression& a, const Expression& b, bool& descend) noex
   descend = false;
   if (a.kind() != b.kind()) return false;
   switch (a.kind()) {
-    case ExprKind::Number:
-      if (a.number_kind() != b.number_kind()) return false;
-      switch (a.number_kind()) {
-        case NumberKind::Integer: return a.integer_value() == b.integer_value();
-        case NumberKind::Float: return a.float_value() == b.float_value();
-        case NumberKind::BigInteger: return a.big_integer_value() == b.big_integer_value();
-        case NumberKind::Rational: return a.rational_value() == b.rational_value();
-      }
-      return false;
+    case ExprKind::Number: return a.number() == b.number();
     case ExprKind::Symbol: return a.symbol() == b.symbol();
     case ExprKind::Constant: return a.constant() == b.constant();
     default: break;

@@ -189,15 +189,46 @@ int Number::sign() const noexcept {
   return 0;
 }
 
-bool Number::operator==(const Number& other) const noexcept {
-  if (kind_ != other.kind_) return false;
-  switch (kind_) {
-    case NumberKind::Integer: return int_ == other.int_;
-    case NumberKind::Float: return float_ == other.float_;
-    case NumberKind::BigInteger: return big_ == other.big_ || big_->value == other.big_->value;
-    case NumberKind::Rational: return rat_ == other.rat_ || rat_->value == other.rat_->value;
+namespace {
+
+// The value of an exact number as a fraction num/den with den > 0; false for
+// a directly built rational with a zero denominator.
+bool exact_parts(const Number& n, mpz_class& num, mpz_class& den) {
+  if (n.is_rational()) {
+    num = n.rational_value().get_num();
+    den = n.rational_value().get_den();
+    if (sgn(den) == 0) return false;
+    if (sgn(den) < 0) {
+      num = -num;
+      den = -den;
+    }
+    return true;
   }
-  return false;
+  num = n.to_mpz();
+  den = 1;
+  return true;
+}
+
+}  // namespace
+
+bool Number::operator==(const Number& other) const noexcept {
+  if (kind_ == other.kind_) {
+    switch (kind_) {
+      case NumberKind::Integer: return int_ == other.int_;
+      case NumberKind::Float: return float_ == other.float_;
+      case NumberKind::BigInteger: return big_ == other.big_ || big_->value == other.big_->value;
+      case NumberKind::Rational:
+        if (rat_ == other.rat_ || rat_->value == other.rat_->value) return true;
+        break;  // a directly built rational need not be in lowest terms
+    }
+  }
+  // Exact numbers are equal when their values are, whichever kinds hold
+  // them: an integer beyond 64 bits may be a BigInteger or a Rational with
+  // denominator 1, and 2, the Rational 2/1 and an unreduced 4/2 are one number.
+  if (!is_exact() || !other.is_exact()) return false;
+  mpz_class p, q, r, s;
+  if (!exact_parts(*this, p, q) || !exact_parts(other, r, s)) return false;
+  return p * s == r * q;
 }
 
 void Number::fmt_debug(std::string& out) const {
@@ -231,6 +262,16 @@ std::string Number::fmt_debug() const {
   return out;
 }
 
+namespace {
+
+std::uint64_t hash_exact_integer(const mpz_class& value) noexcept {
+  if (mpz_fits_slong_p(value.get_mpz_t())) return hash_mix(0x11, static_cast<std::uint64_t>(mpz_get_si(value.get_mpz_t())));
+  return hash_mix(0x33, hash_mpz(value.get_mpz_t()));
+}
+
+}  // namespace
+
+// Equal exact values hash alike whatever kind holds them.
 std::uint64_t Number::hash() const noexcept {
   switch (kind_) {
     case NumberKind::Integer: return hash_mix(0x11, static_cast<std::uint64_t>(int_));
@@ -240,10 +281,18 @@ std::uint64_t Number::hash() const noexcept {
       std::memcpy(&bits, &v, sizeof bits);
       return hash_mix(0x22, bits);
     }
-    case NumberKind::BigInteger: return hash_mix(0x33, hash_mpz(big_->value.get_mpz_t()));
-    case NumberKind::Rational:
-      return hash_mix(hash_mix(0x44, hash_mpz(rat_->value.get_num_mpz_t())),
-                      hash_mpz(rat_->value.get_den_mpz_t()));
+    case NumberKind::BigInteger: return hash_exact_integer(big_->value);
+    case NumberKind::Rational: {
+      mpz_class num, den;
+      if (!exact_parts(*this, num, den)) return 0x44;
+      const mpz_class divisor = gcd(num, den);
+      if (divisor != 1) {
+        num /= divisor;
+        den /= divisor;
+      }
+      if (den == 1) return hash_exact_integer(num);
+      return hash_mix(hash_mix(0x44, hash_mpz(num.get_mpz_t())), hash_mpz(den.get_mpz_t()));
+    }
   }
   return 0;
 }

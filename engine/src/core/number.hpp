@@ -61,7 +61,8 @@ class Number {
   // Sign of the value: -1, 0 or 1 (a NaN gives 0).
   int sign() const noexcept;
 
-  // Structural equality: same kind and equal value (Float by IEEE equality).
+  // Equality of values: a Float equals only a Float (IEEE equality); exact
+  // numbers are equal when their values are, whichever kinds hold them.
   bool operator==(const Number& other) const noexcept;
 
   std::string fmt_debug() const;

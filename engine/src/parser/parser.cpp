@@ -21,6 +21,13 @@ Result<Expression, ParseError> Parser::parse(std::string_view input) const {
   }
   auto result = ExpressionParser().parse(text);
   if (result.ok()) return std::move(result).value();
+  // The pre-pass may break a text that the grammar reads as written (an
+  // inserted "*" before a "^" that follows \right)); such a text keeps its
+  // own reading, while the error of the pre-passed text stands otherwise.
+  if (implicit_multiplication && text != input) {
+    auto as_written = ExpressionParser().parse(input);
+    if (as_written.ok()) return std::move(as_written).value();
+  }
   return ParseError::syntax_error("LALR parse error: " + result.error().fmt_debug());
 }
 

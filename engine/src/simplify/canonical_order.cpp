@@ -47,16 +47,19 @@ Ordering from_int(int c) noexcept { return c < 0 ? Ordering::Less : c > 0 ? Orde
 Ordering compare_bytes(std::string_view a, std::string_view b) noexcept { return from_int(a.compare(b)); }
 
 double number_as_double(const Expression& e) noexcept {
-  switch (e.number_kind()) {
-    case NumberKind::Integer: return static_cast<double>(e.integer_value());
-    case NumberKind::Float: return e.float_value();
-    case NumberKind::BigInteger: return 0.0;
-    case NumberKind::Rational: return rational_to_double(e.rational_value()).value_or(0.0);
-  }
-  return 0.0;
+  if (e.is_rational()) return rational_to_double(e.rational_value()).value_or(0.0);
+  return e.number().to_float();
 }
 
+// Exact numbers compare by their exact values, so equal values of different
+// kinds are equal and integers beyond the f64 precision keep their order;
+// a Float compares by its f64 value.
 Ordering compare_numbers(const Expression& a, const Expression& b) noexcept {
+  if (a.is_integer() && b.is_integer()) return from_int((a.integer_value() > b.integer_value()) - (a.integer_value() < b.integer_value()));
+  if (a.number().is_exact() && b.number().is_exact()) {
+    const std::optional<mpq_class> x = exact_value(a), y = exact_value(b);
+    if (x && y) return from_int(cmp(*x, *y));
+  }
   const double x = number_as_double(a), y = number_as_double(b);
   if (std::isnan(x) || std::isnan(y)) return Ordering::Equal;
   return x < y ? Ordering::Less : x > y ? Ordering::Greater : Ordering::Equal;

@@ -29,6 +29,16 @@ void ExactInteger::multiply(std::int64_t value) {
   *big_ *= mpz_from_int(value);
 }
 
+void ExactInteger::add(const mpz_class& value) {
+  if (is_small()) big_ = mpz_from_int(small_);
+  *big_ += value;
+}
+
+void ExactInteger::multiply(const mpz_class& value) {
+  if (is_small()) big_ = mpz_from_int(small_);
+  *big_ *= value;
+}
+
 double ExactInteger::to_double() const noexcept {
   if (is_small()) return static_cast<double>(small_);
   return Number::big_integer(*big_).to_float();
@@ -63,6 +73,12 @@ std::optional<mpq_class> canonical_rational(const Expression& e) {
   mpq_class copy = value;
   copy.canonicalize();
   return copy;
+}
+
+std::optional<mpq_class> exact_value(const Expression& e) {
+  if (!e.is_number() || e.is_float()) return std::nullopt;
+  if (e.is_rational()) return canonical_rational(e);
+  return mpq_class(e.number().to_mpz());
 }
 
 std::optional<double> rational_to_double(const mpq_class& value) noexcept {

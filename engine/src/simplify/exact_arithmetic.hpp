@@ -28,9 +28,11 @@ class ExactInteger {
 
   void add(std::int64_t value);
   void multiply(std::int64_t value);
+  void add(const mpz_class& value);
+  void multiply(const mpz_class& value);
 
   bool is_small() const noexcept { return !big_.has_value(); }
-  bool equals(std::int64_t value) const noexcept { return is_small() && small_ == value; }
+  bool equals(std::int64_t value) const noexcept { return is_small() ? small_ == value : *big_ == static_cast<long>(value); }
   bool is_zero() const noexcept { return equals(0); }
   // Bits of the magnitude (at most 64 while small).
   std::size_t bits() const noexcept;
@@ -50,6 +52,10 @@ bool fits_int64(const mpz_class& value) noexcept;
 // The value of a Rational expression in lowest terms; none when its
 // denominator is zero (only a directly built rational can hold one).
 std::optional<mpq_class> canonical_rational(const Expression& e);
+
+// The value of an exact number of any kind; none for a Float and for a
+// rational with a zero denominator.
+std::optional<mpq_class> exact_value(const Expression& e);
 
 // The nearest double of a rational; none for a zero denominator.
 std::optional<double> rational_to_double(const mpq_class& value) noexcept;

@@ -1,8 +1,28 @@
 #include "simplify/numeric_accumulator.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvane {
+
+namespace {
+
+// m * 2^e, with the exponent clamped far enough out that the result is the
+// infinity or zero of the right sign.
+double scaled(double m, long e) noexcept { return std::ldexp(m, static_cast<int>(std::clamp(e, -5000L, 5000L))); }
+
+// |v| as m * 2^e with m in [0.5, 1), whatever the size of v; v is not zero.
+double integer_mantissa(const mpz_class& v, long& e) noexcept { return std::fabs(mpz_get_d_2exp(&e, v.get_mpz_t())); }
+
+thread_local bool t_tiny_float_products_kept = false;
+
+}  // namespace
+
+TinyFloatProductsKept::TinyFloatProductsKept() noexcept : previous_(t_tiny_float_products_kept) {
+  t_tiny_float_products_kept = true;
+}
+
+TinyFloatProductsKept::~TinyFloatProductsKept() { t_tiny_float_products_kept = previous_; }
 
 bool NumericAccumulator::absorb(const Expression& value) {
   if (!value.is_number()) return false;
@@ -13,11 +33,28 @@ bool NumericAccumulator::absorb(const Expression& value) {
       if (sum) integer_.add(value.integer_value());
       else integer_.multiply(value.integer_value());
       return true;
-    case NumberKind::Float:
-      if (!float_seen_) float_ = sum ? 0.0 : 1.0;
-      float_ = sum ? float_ + value.float_value() : float_ * value.float_value();
+    case NumberKind::BigInteger:
+      if (integer_.bits() + mpz_sizeinbase(value.big_integer_value().get_mpz_t(), 2) > kMaxExactNumberBits) return false;
+      if (sum) integer_.add(value.big_integer_value());
+      else integer_.multiply(value.big_integer_value());
+      return true;
+    case NumberKind::Float: {
+      const double f = value.float_value();
+      if (sum) {
+        float_ += f;
+      } else {
+        if (!float_seen_) float_ = 1.0;
+        if (!std::isfinite(f)) {
+          float_ *= f;
+        } else {
+          int factor_exponent = 0, product_exponent = 0;
+          float_ = std::frexp(float_ * std::frexp(f, &factor_exponent), &product_exponent);
+          if (std::isfinite(float_)) float_exponent_ += factor_exponent + product_exponent;
+        }
+      }
       float_seen_ = true;
       return true;
+    }
     case NumberKind::Rational: {
       std::optional<mpq_class> q = canonical_rational(value);
       if (!q) return false;
@@ -27,13 +64,17 @@ bool NumericAccumulator::absorb(const Expression& value) {
       else *rational_ *= *q;
       return true;
     }
-    case NumberKind::BigInteger: return false;
   }
   return false;
 }
 
+bool NumericAccumulator::exact_is_zero() const noexcept { return integer_.is_zero() || (rational_ && sgn(*rational_) == 0); }
+
 bool NumericAccumulator::product_is_zero() const noexcept {
-  return integer_.is_zero() || (rational_ && sgn(*rational_) == 0) || (float_seen_ && std::fabs(float_) < 1e-10);
+  if (exact_is_zero()) return true;
+  if (!float_seen_) return false;
+  const double c = std::fabs(combined_float());
+  return t_tiny_float_products_kept ? c == 0.0 : c < 1e-10;
 }
 
 mpq_class NumericAccumulator::combined_rational() const {
@@ -42,9 +83,32 @@ mpq_class NumericAccumulator::combined_rational() const {
   return *rational_ * mpq_class(integer_.to_mpz());
 }
 
-double NumericAccumulator::combined_float() const {
-  const double others = rational_ ? rational_to_double(combined_rational()).value_or(0.0) : integer_.to_double();
-  return op_ == Operation::Sum ? float_ + others : float_ * others;
+double NumericAccumulator::exact_part_as_double() const noexcept {
+  return rational_ ? rational_to_double(combined_rational()).value_or(0.0) : integer_.to_double();
+}
+
+double NumericAccumulator::combined_float() const noexcept {
+  const double exact = exact_part_as_double();
+  if (op_ == Operation::Sum) return float_ + exact;
+  if (float_ == 0.0) return 0.0;
+  if (!std::isfinite(float_)) return float_ * exact;
+  // The exact part within the f64 range meets the float product's mantissa
+  // first; beyond it, both go by mantissa and exponent, so a huge exact
+  // factor and a tiny float give their true product.
+  if (std::isfinite(exact) && exact != 0.0) return scaled(float_ * exact, float_exponent_);
+  if (exact_is_zero()) return float_ * 0.0;
+  long num_exponent = 0, den_exponent = 0;
+  double m;
+  if (rational_) {
+    const mpq_class r = combined_rational();
+    m = integer_mantissa(r.get_num(), num_exponent) / integer_mantissa(r.get_den(), den_exponent);
+    if (sgn(r) < 0) m = -m;
+  } else {
+    const mpz_class z = integer_.to_mpz();
+    m = integer_mantissa(z, num_exponent);
+    if (sgn(z) < 0) m = -m;
+  }
+  return scaled(float_ * m, float_exponent_ + num_exponent - den_exponent);
 }
 
 // A NaN stays: dropping it would turn an undefined value into a defined one.

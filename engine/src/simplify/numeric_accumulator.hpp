@@ -1,7 +1,7 @@
 #pragma once
-// The numeric part of a canonical sum or product: Integers, Floats and
-// Rationals are gathered exactly (integers widen instead of overflowing)
-// and combined into one numeric total or coefficient.
+// The numeric part of a canonical sum or product: Integers, BigIntegers,
+// Floats and Rationals are gathered exactly (integers widen instead of
+// overflowing) and combined into one numeric total or coefficient.
 #include <optional>
 
 #include <gmpxx.h>
@@ -11,18 +11,33 @@
 
 namespace quorvane {
 
+// While one lives on a thread, the canonical products built there keep a
+// nonzero float coefficient below 1e-10 instead of giving zero: numeric
+// evaluation folds float powers into such values, which are not zero.
+class TinyFloatProductsKept {
+ public:
+  TinyFloatProductsKept() noexcept;
+  ~TinyFloatProductsKept();
+  TinyFloatProductsKept(const TinyFloatProductsKept&) = delete;
+  TinyFloatProductsKept& operator=(const TinyFloatProductsKept&) = delete;
+
+ private:
+  bool previous_;
+};
+
 class NumericAccumulator {
  public:
   enum class Operation { Sum, Product };
   explicit NumericAccumulator(Operation op) : op_(op), integer_(op == Operation::Sum ? 0 : 1) {}
 
-  // Takes an Integer, Float or Rational number; false for anything else
-  // (a BigInteger, a rational with a zero denominator, a non-number) and
-  // for an exact number that would take the total past
-  // kMaxExactNumberBits.
+  // Takes a number of any kind; false for anything else, for a rational
+  // with a zero denominator and for an exact number that would take the
+  // total past kMaxExactNumberBits.
   bool absorb(const Expression& value);
 
-  // The product has reached zero (an exact zero, or floats below 1e-10).
+  // The product is zero: an exact zero was absorbed, or the whole
+  // coefficient (floats times exact factors) lies below 1e-10 in magnitude
+  // (is exactly zero while TinyFloatProductsKept lives).
   bool product_is_zero() const noexcept;
 
   // The numeric total of a sum: none when it is zero or within 1e-10 of it.
@@ -32,12 +47,19 @@ class NumericAccumulator {
   std::optional<Expression> product_coefficient() const;
 
  private:
-  double combined_float() const;
+  double combined_float() const noexcept;
+  double exact_part_as_double() const noexcept;
   mpq_class combined_rational() const;
+  bool exact_is_zero() const noexcept;
 
   Operation op_;
   ExactInteger integer_;
+  // A sum adds floats into float_. A product keeps the product of its
+  // floats as float_ * 2^float_exponent_ with float_ in [0.5, 1) (or zero,
+  // infinite, NaN), so that floats that would underflow or overflow on
+  // their own still meet the exact factors at their true scale.
   double float_ = 0.0;
+  long float_exponent_ = 0;
   bool float_seen_ = false;
   std::optional<mpq_class> rational_;
 };

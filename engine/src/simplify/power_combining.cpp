@@ -19,6 +19,15 @@ struct PowerGroup {
 
 }  // namespace
 
+// Sums of rationals stay rational (1/2 + 1/2 is 1/1); a whole exponent is
+// applied as the integer it is.
+Expression merged_exponent(std::span<const Expression> exponents) {
+  Expression total = simplify_addition(exponents);
+  if (total.is_rational() && total.rational_value().get_den() == 1)
+    return Expression::big_integer(total.rational_value().get_num());
+  return total;
+}
+
 std::vector<Expression> combine_like_powers(std::vector<Expression> factors) {
   std::vector<Expression> result;
   std::vector<PowerGroup> groups;
@@ -46,10 +55,7 @@ std::vector<Expression> combine_like_powers(std::vector<Expression> factors) {
       else result.push_back(simplify_power(g.base, g.exponents[0]));
       continue;
     }
-    Expression total = simplify_addition(g.exponents);
-    // Sums of rationals stay rational (1/2 + 1/2 is 1/1); a whole exponent
-    // is applied as the integer it is, so x^(1/2)·x^(1/2) is x.
-    if (total.is_rational() && total.rational_value().get_den() == 1) total = Expression::big_integer(total.rational_value().get_num());
+    Expression total = merged_exponent(g.exponents);
     if (total.is_integer(1)) result.push_back(std::move(g.base));
     else result.push_back(simplify_power(g.base, total));
   }

@@ -35,20 +35,26 @@ std::optional<mpz_class> exact_power(const mpz_class& x, std::uint64_t n) {
   return result;
 }
 
-std::optional<Expression> integer_base_power(std::int64_t f, std::int64_t g) {
+// f^g for an integer f other than 0 and 1 and a nonzero g: f^g as a whole
+// Rational, or the reduced 1 / f^|g|.
+std::optional<Expression> exact_integer_power(const mpz_class& f, std::int64_t g) {
   if (g > 0) {
-    if (std::optional<std::int64_t> small = checked_power(f, static_cast<std::uint64_t>(g)))
-      return Expression::integer(*small);
-    std::optional<mpz_class> big = exact_power(mpz_from_int(f), static_cast<std::uint64_t>(g));
+    std::optional<mpz_class> big = exact_power(f, static_cast<std::uint64_t>(g));
     if (!big) return std::nullopt;
     return Expression::big_rational(mpq_class(*big));
   }
-  // g < 0 and f is neither 0 nor 1: the reduced 1 / f^|g|.
-  std::optional<mpz_class> den = exact_power(mpz_from_int(f), magnitude(g));
+  std::optional<mpz_class> den = exact_power(f, magnitude(g));
   if (!den) return std::nullopt;
   mpq_class q(mpz_class(1), *den);
   q.canonicalize();
   return Expression::big_rational(std::move(q));
+}
+
+std::optional<Expression> integer_base_power(std::int64_t f, std::int64_t g) {
+  if (g > 0)
+    if (std::optional<std::int64_t> small = checked_power(f, static_cast<std::uint64_t>(g)))
+      return Expression::integer(*small);
+  return exact_integer_power(mpz_from_int(f), g);
 }
 
 std::optional<Expression> rational_base_power(const Expression& base, std::int64_t g) {
@@ -96,6 +102,9 @@ std::optional<Expression> rewrite_power(const Expression& b, const Expression& e
     return integer_base_power(f, g);
   }
   if (b.is_rational()) return integer_exponent ? rational_base_power(b, g) : std::nullopt;
+  // An integer beyond 64 bits powers as the same integer built by a power.
+  if (b.is_big_integer() && sgn(b.big_integer_value()) != 0 && b.big_integer_value() != 1)
+    return integer_exponent ? exact_integer_power(b.big_integer_value(), g) : std::nullopt;
   if (b.is_mul()) return integer_exponent && g > 0 ? power_of_product(b, e) : std::nullopt;
   if (b.is_pow()) {
     const Expression exponents[] = {b.exponent(), e};

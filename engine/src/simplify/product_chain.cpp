@@ -7,6 +7,7 @@
 #include "simplify/canonical_order.hpp"
 #include "simplify/identical_trees.hpp"
 #include "simplify/numeric_accumulator.hpp"
+#include "simplify/power_combining.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/sums.hpp"
 
@@ -79,7 +80,7 @@ void ProductChain::adopt(const Expression& product) {
   std::size_t first = 0;
   if (factors[0].is_number()) {
     NumericAccumulator probe(NumericAccumulator::Operation::Product);
-    if (factors[0].is_big_integer() || !probe.absorb(factors[0])) return;
+    if (!probe.absorb(factors[0])) return;
     first = 1;
   }
   if (!std::all_of(factors.begin(), factors.end(), [](const Expression& f) { return f.is_commutative(); }))
@@ -123,7 +124,6 @@ bool ProductChain::try_fast_multiply(const Expression& factor) {
   if (!value.is_number()) return combine(value, numbers.product_coefficient());
   if (!numbers.absorb(value) || (!undefined_marker && numbers.product_is_zero())) return false;
   coefficient_ = numbers.product_coefficient();
-  if (coefficient_ && coefficient_->is_big_integer()) materialize();
   return true;
 }
 
@@ -146,7 +146,7 @@ bool ProductChain::combine(const Expression& simplified, std::optional<Expressio
     like = found->second;
     const Power& group = found->second->payload;
     const Expression exponents[] = {group.exponent, exponent};
-    item = rebuild_power(group.base, simplify_addition(exponents));
+    item = rebuild_power(group.base, merged_exponent(exponents));
   } else {
     item = rebuild_power(base, exponent);
   }
@@ -169,9 +169,8 @@ void ProductChain::place(std::optional<Items::Handle> like, Expression item, std
   if (settled && sorted) by_base_.emplace(placed->payload.base, placed);
   depth_bound_ = std::max(depth_bound_, placed->item.depth());
   coefficient_ = std::move(coefficient);
-  // The next full product would treat these differently: a big-integer
-  // coefficient stays a factor, an unstable factor changes.
-  if (!settled || (coefficient_ && coefficient_->is_big_integer()) || depth_bound_ + 2 > kMaxExpressionDepth)
+  // The next full product would change an unstable factor.
+  if (!settled || depth_bound_ + 2 > kMaxExpressionDepth)
     materialize();
 }
 

@@ -70,6 +70,23 @@ std::optional<Expression> collapse_sum_factor(const Expression& a, const Express
   return std::nullopt;
 }
 
+// Like powers that merge into a number (y * y^-1, sqrt(2) * sqrt(2)) join
+// the coefficient at the front instead of standing as separate factors.
+// False when the coefficient becomes zero.
+bool fold_merged_numbers(std::vector<Expression>& list, std::size_t numbers_before, bool undefined_marker) {
+  const auto count = std::count_if(list.begin(), list.end(), [](const Expression& f) { return f.is_number(); });
+  if (static_cast<std::size_t>(count) <= numbers_before) return true;
+  NumericAccumulator numbers(NumericAccumulator::Operation::Product);
+  std::vector<Expression> rest;
+  for (Expression& f : list)
+    if (!f.is_number() || !numbers.absorb(f)) rest.push_back(std::move(f));
+  if (!undefined_marker && numbers.product_is_zero()) return false;
+  list.clear();
+  if (std::optional<Expression> coefficient = numbers.product_coefficient()) list.push_back(std::move(*coefficient));
+  for (Expression& f : rest) list.push_back(std::move(f));
+  return true;
+}
+
 Expression general_product(std::vector<Expression>& factors) {
   if (factors.size() > 2 && std::all_of(factors.begin(), factors.end(), [](const Expression& f) { return f.is_integer(); })) {
     ExactInteger product(1);
@@ -84,10 +101,11 @@ Expression general_product(std::vector<Expression>& factors) {
 
   NumericAccumulator numbers(NumericAccumulator::Operation::Product);
   std::vector<Expression> others;
-  for (Expression& f : factors) {
+  for (Expression& f : factors)
     if (!numbers.absorb(f)) others.push_back(std::move(f));
-    else if (!undefined_marker && numbers.product_is_zero()) return Expression::integer(0);
-  }
+  // The zero rule reads the whole coefficient, so floats are not judged
+  // apart from the exact factors that scale them.
+  if (!undefined_marker && numbers.product_is_zero()) return Expression::integer(0);
   std::optional<Expression> coefficient = numbers.product_coefficient();
 
   if (others.empty()) return coefficient ? std::move(*coefficient) : Expression::integer(1);
@@ -101,7 +119,9 @@ Expression general_product(std::vector<Expression>& factors) {
   if (coefficient) list.push_back(std::move(*coefficient));
   for (const Expression& f : others) list.push_back(simplify_in_scope(f));
   if (all_commutative(list)) {
+    const std::size_t numbers_before = coefficient ? 1 : 0;
     list = combine_like_powers(std::move(list));
+    if (!fold_merged_numbers(list, numbers_before, undefined_marker)) return Expression::integer(0);
     sort_canonical(list);
   }
   if (list.empty()) return Expression::integer(1);

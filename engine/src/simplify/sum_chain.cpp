@@ -86,7 +86,7 @@ void SumChain::adopt(const Expression& sum) {
   std::size_t first = 0;
   if (terms[0].is_number()) {
     NumericAccumulator probe(NumericAccumulator::Operation::Sum);
-    if (terms[0].is_big_integer() || !probe.absorb(terms[0])) return;
+    if (!probe.absorb(terms[0])) return;
     first = 1;
   }
   std::vector<bool> commutative;
@@ -264,9 +264,9 @@ void SumChain::settle(Items::Handle placed, bool settled) {
 
 void SumChain::finish(std::optional<Expression> total, bool settled) {
   total_ = std::move(total);
-  // The next full sum would treat these differently: a big-integer total
-  // stays a term, a single term is not rebuilt, an unstable term changes.
-  if (!settled || items_.size() < 2 || (total_ && total_->is_big_integer()) || depth_bound_ + 2 > kMaxExpressionDepth)
+  // The next full sum would treat these differently: a single term is not
+  // rebuilt, an unstable term changes.
+  if (!settled || items_.size() < 2 || depth_bound_ + 2 > kMaxExpressionDepth)
     materialize();
 }
 

@@ -15,11 +15,27 @@ namespace {
 
 Expression sym(const char* name) { return Expression::symbol(name); }
 
-TEST(Equality, NoCoercionBetweenKinds) {
+TEST(Equality, ExactNumbersByValueFloatsApart) {
   const Expression two = Expression::integer(2);
   EXPECT_FALSE(two == Expression::floating(2.0));
-  EXPECT_FALSE(two == Expression::rational(2, 1));
-  EXPECT_FALSE(two == Expression(Number::big_integer(mpz_class(2))));
+  // Exact kinds holding one value are equal and hash alike.
+  const mpz_class big = mpz_class(1) << 64;
+  const std::vector<std::pair<Expression, Expression>> equal = {
+      {two, Expression::rational(2, 1)},
+      {two, Expression(Number::big_integer(mpz_class(2)))},
+      {two, Expression(Number::rational(mpq_class(4, 2)))},
+      {Expression::big_integer(big), Expression::big_rational(mpq_class(big))},
+      {Expression::pow(Expression::integer(2), Expression::integer(64)), Expression::big_integer(big)},
+      {Expression::integer(INT64_MIN), Expression::big_rational(mpq_class(mpz_class(-1) << 63))},
+  };
+  for (const auto& [a, b] : equal) {
+    EXPECT_TRUE(a == b) << a.fmt_debug() << " vs " << b.fmt_debug();
+    EXPECT_EQ(a.hash(), b.hash()) << a.fmt_debug();
+    EXPECT_TRUE(Expression::pow(sym("x"), a) == Expression::pow(sym("x"), b));
+  }
+  EXPECT_FALSE(Expression::big_integer(big) == Expression::big_rational(mpq_class(big + 1)));
+  EXPECT_FALSE(Expression::rational(1, 2) == Expression::integer(0));
+  EXPECT_FALSE(Expression(Number::rational(mpq_class(mpz_class(1), mpz_class(0)))) == Expression::integer(0));
   EXPECT_TRUE(Expression::floating(0.0) == Expression::floating(-0.0));
   const Expression nan = Expression::floating(std::nan(""));
   EXPECT_FALSE(nan == nan);

@@ -62,6 +62,46 @@ TEST(NumericEvaluation, ZeroToANegativeNumberFails) {
   EXPECT_TRUE(eval_numeric(Expression::raw_pow(num(0), flt(-0.0))));
 }
 
+// Folding a float power gives a value; a tiny one is not turned into a
+// zero that the unfolded expression does not have.
+TEST(NumericEvaluation, FoldedFloatPowersCreateNoZeros) {
+  const Expression x = sym("x");
+  const auto value = [](const Expression& e) {
+    auto r = eval_numeric(e);
+    EXPECT_TRUE(r.ok()) << e.fmt_debug();
+    return r.ok() ? r.value() : Expression();
+  };
+  const struct {
+    const char* what;
+    Expression e;
+    double expected;
+  } cases[] = {
+      {"exact factor times a tiny folded power", Expression::mul({num(146410000), Expression::pow(flt(11.75), num(-12))}),
+       2.1140552894541905e-05},
+      {"large exact factor", Expression::mul({num(1000000000000), Expression::pow(flt(0.00001), num(3))}), 0.001},
+      {"reciprocal of a tiny product", Expression::pow(Expression::mul({num(2), Expression::pow(flt(0.1), num(12))}), num(-1)),
+       5e11},
+  };
+  for (const auto& c : cases) {
+    const Expression v = value(c.e);
+    ASSERT_TRUE(v.is_float()) << c.what << ": " << v.fmt_debug();
+    EXPECT_NEAR(v.float_value() / c.expected, 1.0, 1e-12) << c.what;
+  }
+  // (0.2 x)^32 stays a nonzero multiple of x^32, also inside a sum.
+  for (const Expression& e : {Expression::pow(Expression::mul({flt(0.2), x}), num(32)),
+                              Expression::add({num(1), Expression::pow(Expression::mul({flt(0.2), x}), num(32))})}) {
+    const Expression v = value(e);
+    const Expression product = v.is_add() ? v.operands()[1] : v;
+    ASSERT_TRUE(product.is_mul()) << v.fmt_debug();
+    EXPECT_NEAR(product.operands()[0].float_value() / std::pow(0.2, 32), 1.0, 1e-12);
+    EXPECT_EQ(product.operands()[1], Expression::pow(x, num(32)));
+  }
+  // A coefficient that is tiny as a whole still gives zero, and a true zero
+  // base still fails.
+  EXPECT_EQ(value(Expression::raw_mul({flt(1e-12), Expression::pi(), Expression::pow(x, num(2))})), num(0));
+  EXPECT_FALSE(eval_numeric(Expression::pow(Expression::pow(flt(0.0), num(3)), num(-1))).ok());
+}
+
 TEST(NumericEvaluation, MatricesElementByElement) {
   const Expression identity = Expression::matrix(Matrix(IdentityMatrixData{2}));
   EXPECT_EQ(*eval_numeric(identity), identity);

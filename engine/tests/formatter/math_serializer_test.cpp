@@ -39,7 +39,11 @@ TEST(MathSerializer, WritesWhatTheRecordHolds) {
       {Expression::symbol(Symbol::matrix("A")), R"({"type":"Symbol","name":"A"})"},
       {limit(sym("x"), "x", num(0), LimitDirection::Left),
        R"({"type":"Limit","expression":{"type":"Symbol","name":"x"},"variable":"x","approach":{"type":"Number","value":0},"direction":"Left"})"},
-      {Expression::floating(NAN), R"({"type":"Float","value":null})"},
+      // Integers beyond 64 bits are written with their exact digits.
+      {Expression::big_integer(mpz_class(1) << 64), R"({"type":"Number","value":18446744073709551616})"},
+      {Expression::number(Number::rational(mpq_class(mpz_class(1) << 63))),
+       R"({"type":"Number","value":9223372036854775808})"},
+      {Expression::big_integer(-(mpz_class(10) << 70)), R"({"type":"Number","value":-11805916207174113034240})"},
   };
   for (const auto& [input, expected] : cases) EXPECT_EQ(compact(input), expected);
   EXPECT_EQ(MathSerializer::stringify(pow(sym("x"), num(2))).value(),
@@ -49,8 +53,10 @@ TEST(MathSerializer, WritesWhatTheRecordHolds) {
 
 TEST(MathSerializer, RefusesWhatTheRecordCannotHold) {
   const std::vector<Expression> cases = {
-      Expression::big_integer(mpz_class(1) << 64),
-      Expression::number(Number::rational(mpq_class(mpz_class(1) << 63))),
+      // JSON has no infinity or NaN, and null would not read back.
+      Expression::floating(NAN),
+      Expression::floating(INFINITY),
+      call("f", {Expression::floating(-INFINITY)}),
       // Parts beyond the float range: the quotient would be NaN, written null.
       Expression::number(Number::rational(mpq_class(mpz_class(1) << 1100, (mpz_class(1) << 1100) + 1))),
       Expression::set({num(1)}),
@@ -66,6 +72,19 @@ TEST(MathSerializer, RefusesWhatTheRecordCannotHold) {
       ASSERT_FALSE(r) << e.fmt_debug();
       EXPECT_EQ(r.error().kind(), SerializationError::Kind::UnsupportedType);
       EXPECT_TRUE(r.error().fmt_debug().starts_with("UnsupportedType(\""));
+    }
+  }
+}
+
+TEST(MathSerializer, BigIntegersRoundTrip) {
+  const mpz_class big("-123456789012345678901234567890123456789");
+  for (const Expression& e : {Expression::big_integer(mpz_class(1) << 64), Expression::big_integer(big),
+                              Expression::add({sym("x"), Expression::big_integer(mpz_class(1) << 200)})}) {
+    for (auto text : {MathSerializer::stringify_compact(e), MathSerializer::stringify(e)}) {
+      ASSERT_TRUE(text) << e.fmt_debug();
+      const auto back = MathSerializer::parse(text.value());
+      ASSERT_TRUE(back) << text.value();
+      EXPECT_EQ(back.value().fmt_debug(), e.fmt_debug());
     }
   }
 }

@@ -94,9 +94,23 @@ TEST(SpecialEvaluators, FloatsAndPoles) {
   EXPECT_EQ(ev::bessel_j(-1, E::floating(2.0)).float_value(), -ev::bessel_j(1, E::floating(2.0)).float_value());
   EXPECT_EQ(numeric::bessel_j_float(1, 1e-11), 0.0);
   EXPECT_TRUE(std::isnan(numeric::bessel_y_float(0, inf)));
-  EXPECT_EQ(numeric::factorial_with_n(20), 2432902008176640000);
-  EXPECT_EQ(numeric::factorial_with_n(0), 1);
-  EXPECT_EQ(numeric::factorial_with_n(21), INT64_MAX);
+}
+
+TEST(SpecialEvaluators, LargeArgumentsStayFiniteAndExact) {
+  // n! beyond 64 bits is the correctly rounded double, never a saturated integer.
+  EXPECT_EQ(numeric::factorial_with_n(20), 2432902008176640000.0);
+  EXPECT_EQ(numeric::factorial_with_n(0), 1.0);
+  EXPECT_EQ(numeric::factorial_with_n(-7), 1.0);
+  EXPECT_EQ(numeric::factorial_with_n(21), 51090942171709440000.0);
+  EXPECT_EQ(numeric::factorial_with_n(25), 15511210043330985984000000.0);
+  EXPECT_EQ(numeric::factorial_with_n(170), 7.257415615307999e306);
+  EXPECT_EQ(numeric::factorial_with_n(171), INFINITY);
+  // Gamma and beta near the top of the f64 range, where t^(z + 1/2) alone overflows.
+  EXPECT_NEAR(numeric::lanczos_gamma(170.5) / 5.5620924145594e305, 1.0, 1e-12);
+  EXPECT_NEAR(numeric::lanczos_gamma(171.0) / 7.257415615307994e306, 1.0, 1e-12);
+  EXPECT_NEAR(numeric::beta_numerical(170.5, 0.5) / 0.13584108506180, 1.0, 1e-10);
+  EXPECT_NEAR(numeric::beta_numerical(300.0, 300.0) / 4.934326264000401e-182, 1.0, 1e-8);
+  EXPECT_EQ(numeric::lanczos_gamma(172.0), INFINITY);
 }
 
 TEST(SpecialEvaluators, WorkIsBounded) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/evaluation/substitution.hpp"
 #include "matrices/decomposition/cholesky.hpp"
 #include "matrices/decomposition/lu.hpp"
 #include "matrices/decomposition/qr.hpp"
@@ -189,6 +190,45 @@ TEST(ConditionNumber, LargestOverSmallestSingularValue) {
   EXPECT_EQ(condition_number_via_svd(symbolic), call("condition_number", {Expression::matrix(symbolic)}));
   EXPECT_EQ(condition_number_via_svd(diagonal({a, num(2)})),
             call("condition_number", {Expression::matrix(diagonal({a, num(2)}))}));
+}
+
+}  // namespace
+
+namespace {
+
+// The determinant of symbolic entries is their polynomial, multiplied out:
+// checked against the float determinant at random values, for entries that
+// are monomials and for entries that are sums.
+TEST(SymbolicDeterminant, MultipliedOutPolynomialAgreesWithTheFloatDeterminant) {
+  std::vector<std::vector<Expression>> symbols(3, std::vector<Expression>(3));
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) symbols[i][j] = sym(std::string(1, static_cast<char>('a' + 3 * i + j)).c_str());
+  const Expression det3 = dense(symbols).determinant().value();
+  ASSERT_TRUE(det3.is_add());
+  EXPECT_EQ(det3.operands().size(), 6u);
+
+  std::mt19937_64 rng(31);
+  std::uniform_int_distribution<int> pick(-4, 4);
+  for (int trial = 0; trial < 6; ++trial) {
+    const std::size_t n = 3 + trial % 3;
+    std::vector<std::vector<Expression>> rows(n), values(n);
+    const double at = 0.5 + trial;
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = 0; j < n; ++j) {
+        const int k = pick(rng), l = pick(rng);
+        // k·x, or k·x + l when the trial is odd (the general path).
+        Expression e = Expression::mul(num(k), x);
+        if (trial % 2) e = Expression::add(e, num(l));
+        rows[i].push_back(e.simplify());
+        values[i].push_back(flt(k * at + (trial % 2 ? l : 0)));
+      }
+    const MathResult<Expression> symbolic_det = dense(rows).determinant();
+    ASSERT_TRUE(symbolic_det.ok()) << symbolic_det.error().fmt_debug();
+    const Expression det = *symbolic_det;
+    const double expected = dense(values).determinant().value().float_value();
+    const Expression substituted = substitute(det, VariableMap{{"x", flt(at)}});
+    EXPECT_NEAR(complex_of(substituted).real(), expected, 1e-6 * (1 + std::fabs(expected))) << text(substituted);
+  }
 }
 
 }  // namespace

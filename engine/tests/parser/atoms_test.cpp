@@ -26,6 +26,10 @@ TEST(Atoms, NumberLiterals) {
   ASSERT_TRUE(big.is_big_integer());
   EXPECT_EQ(big.big_integer_value(), mpz_class("100000000000000000001"));
   EXPECT_EQ(parsed("000000000000000000000042"), num(42));
+  // The 64-bit minimum is written as the negation of 2^63 and is an Integer.
+  EXPECT_EQ(parsed("-9223372036854775808").fmt_debug(), num(INT64_MIN).fmt_debug());
+  EXPECT_EQ(parsed("-9223372036854775809").fmt_debug(),
+            Expression::big_integer(mpz_class("-9223372036854775809")).fmt_debug());
   EXPECT_EQ(parsed(std::string(400, '9') + ".5"), Expression::floating(INFINITY));
   EXPECT_EQ(parsed("0." + std::string(400, '0') + "1"), Expression::floating(0.0));
 }

@@ -70,4 +70,23 @@ TEST(ImplicitMultiplication, FeedsTheGrammar) {
   EXPECT_NE(fraction.error().text().find("Token(2, \"x\"), 12)"), std::string::npos) << fraction.error().text();
 }
 
+// A text that the pre-pass breaks but the grammar reads as written keeps
+// that reading; when both fail, the pre-passed text's error stands.
+TEST(ImplicitMultiplication, TextsTheGrammarReadsAsWrittenKeepTheirReading) {
+  const Parser parser;
+  const Expression x_plus_1 = Expression::add({sym("x"), num(1)});
+  const std::vector<std::pair<std::string, Expression>> cases = {
+      {"\\left(x+1\\right)^2", Expression::pow(x_plus_1, num(2))},
+      {"2x", Expression::mul({num(2), sym("x")})},
+  };
+  for (const auto& [text, expected] : cases) {
+    const auto r = parser.parse(text);
+    ASSERT_TRUE(r.ok()) << text << ": " << r.error().fmt_debug();
+    EXPECT_EQ(r.value().fmt_debug(), expected.fmt_debug()) << text;
+  }
+  const auto both_fail = parser.parse("2x)");
+  ASSERT_FALSE(both_fail.ok());
+  EXPECT_NE(both_fail.error().text().find("(3, Token(7, \")\"), 4)"), std::string::npos) << both_fail.error().text();
+}
+
 }  // namespace

@@ -51,6 +51,11 @@ TEST(ExtractIndependentVars, DeepTreesStayOnTheHeap) {
   deep = Expression::raw_add({sym("x"), deep});
   EXPECT_EQ(extract_independent_vars(deep, u), symbols({"x", "y"}));
   EXPECT_EQ(count_variable_names(deep), 2u);
+
+  // At the depth the addon accepts, the display text behind is_pde is safe too.
+  Expression limit = sym("y");
+  for (std::uint32_t i = 0; i + 1 < kMaxExpressionDepth; ++i) limit = Expression::function("f", {limit});
+  EXPECT_TRUE(EducationalPDESolver().is_pde(Expression::raw_add({sym("x"), limit})));
 }
 
 TEST(EducationalPDESolver, ExplainedSolves) {

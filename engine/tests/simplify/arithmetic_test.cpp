@@ -62,8 +62,8 @@ TEST(CanonicalSum, Cases) {
       {"no pythagoras with coefficients", add({rmul({num(2), sin2(x)}), rmul({num(2), cos2(x)})}),
        radd({rmul({num(2), sin2(x)}), rmul({num(2), cos2(x)})})},
       {"no pythagoras for other arguments", add({sin2(x), cos2(y)}), radd({cos2(y), sin2(x)})},
-      {"big integer kept", add({big("100000000000000000000"), num(2)}), radd({num(2), big("100000000000000000000")})},
-      {"big integer before symbol", add({big("100000000000000000000"), x}), radd({big("100000000000000000000"), x})},
+      {"big integer adds", add({big("100000000000000000000"), num(2)}), big("100000000000000000002")},
+      {"big integer total first", add({x, big("100000000000000000000")}), radd({big("100000000000000000000"), x})},
       {"noncommutative order kept", add({msym("B"), msym("A")}), radd({msym("B"), msym("A")})},
       {"noncommutative with number", add({msym("A"), num(2)}), radd({num(2), msym("A")})},
   });
@@ -119,7 +119,8 @@ TEST(CanonicalProduct, Cases) {
       {"powers merge", mul({rpow(x, num(2)), rpow(x, num(3))}), rpow(x, num(5))},
       {"merge then order", mul({rpow(x, num(2)), rpow(x, num(3)), y}), rmul({y, rpow(x, num(5))})},
       {"reciprocal", mul({x, rpow(x, num(-1))}), num(1)},
-      {"merged number stays", mul({x, rpow(x, num(-1)), y}), rmul({num(1), y})},
+      {"merged number joins the coefficient", mul({x, rpow(x, num(-1)), y}), y},
+      {"merged one leaves the coefficient", mul({num(2), y, rpow(y, num(-1))}), num(2)},
       {"float near one", mul({flt(0.5), num(2)}), num(1)},
       {"float coefficient", mul({flt(0.5), num(4)}), flt(2.0)},
       {"binary floats", mul({flt(2.0), flt(0.5)}), flt(1.0)},
@@ -132,6 +133,9 @@ TEST(CanonicalProduct, Cases) {
       {"quotient", mul({num(3), pw(num(2), num(-1))}), rat(3, 2)},
       {"whole quotient", mul({num(4), pw(num(2), num(-1))}), num(2)},
       {"big integer factor", mul({big("100000000000000000000"), y, x}), rmul({big("100000000000000000000"), x, y})},
+      {"big integer coefficient", mul({num(3), big("100000000000000000000"), x}), rmul({big("300000000000000000000"), x})},
+      {"exact coefficient lifts tiny floats", mul({num(146410000), flt(1.4e-13), x}), rmul({flt(146410000 * 1.4e-13), x})},
+      {"tiny as a whole", mul({num(1000), flt(1e-14), x}), num(0)},
       {"noncommutative order", mul({msym("B"), msym("A")}), rmul({msym("B"), msym("A")})},
       {"noncommutative no merge", mul({msym("A"), msym("A")}), rmul({msym("A"), msym("A")})},
       {"noncommutative coefficient", mul({msym("A"), num(2)}), rmul({num(2), msym("A")})},
@@ -149,6 +153,32 @@ TEST(CanonicalProduct, IntegerProductsAreExact) {
        rmul({big("18446744073709551616"), x})},
       {"back into range", mul({num(std::int64_t{1} << 62), num(4), rat(1, 8)}), num(std::int64_t{1} << 61)},
   });
+}
+
+// The zero rule reads the whole coefficient at its true scale: floats that
+// underflow or overflow on their own still meet the exact factors.
+TEST(CanonicalProduct, CoefficientKeepsItsScale) {
+  const std::string googol_cubed = "1" + std::string(300, '0');
+  const struct {
+    const char* what;
+    std::vector<Expression> factors;
+    double coefficient;
+  } cases[] = {
+      {"exact beyond f64 times underflowing floats",
+       {Expression::big_integer(2 * mpz_class(googol_cubed) * mpz_class(googol_cubed)), flt(1e-200), flt(1e-200),
+        flt(1e-200), x},
+       2.0},
+      {"reciprocal beyond f64 times huge float",
+       {Expression::big_rational(mpq_class(mpz_class(1), mpz_class(googol_cubed) * mpz_class(googol_cubed))), flt(1e300),
+        flt(1e300), flt(1e300), x},
+       1e300},
+      {"float powers of the scale of a fraction", {num(146410000), flt(std::pow(11.75, -12)), x}, 2.1140552894541905e-05},
+  };
+  for (const auto& c : cases) {
+    const Expression p = mul(c.factors);
+    ASSERT_TRUE(p.is_mul() && p.operands()[0].is_float()) << c.what << ": " << text(p);
+    EXPECT_NEAR(p.operands()[0].float_value() / c.coefficient, 1.0, 1e-14) << c.what;
+  }
 }
 
 TEST(CanonicalProduct, NaNCoefficientStays) {

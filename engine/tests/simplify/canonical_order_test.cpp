@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <regex>
 
 #include "builders.hpp"
 #include "simplify/canonical_order.hpp"
@@ -24,9 +25,13 @@ TEST(CanonicalOrder, Cases) {
   const std::vector<OrderCase> cases = {
       {"number before symbol", num(5), sym("a"), Ordering::Less},
       {"integer and float equal", num(2), flt(2.0), Ordering::Equal},
-      {"big integer sorts as zero", big("100000000000000000000"), num(0), Ordering::Equal},
-      {"big integer below one", big("100000000000000000000"), num(1), Ordering::Less},
-      {"big integer above minus one", big("100000000000000000000"), num(-1), Ordering::Greater},
+      {"big integer by value", big("100000000000000000000"), num(INT64_MAX), Ordering::Greater},
+      {"negative big integer by value", big("-100000000000000000000"), num(INT64_MIN), Ordering::Less},
+      {"big integers beyond f64 precision", big("100000000000000000001"), big("100000000000000000000"),
+       Ordering::Greater},
+      {"whole rational equals its integer", rat(4, 2), num(2), Ordering::Equal},
+      {"whole rational equals its big integer", Expression::big_rational(mpq_class(mpz_class("100000000000000000000"))),
+       big("100000000000000000000"), Ordering::Equal},
       {"NaN equal to numbers", nan, num(3), Ordering::Equal},
       {"half before one", rat(1, 2), num(1), Ordering::Less},
       {"shorter name first", sym("x"), sym("xy"), Ordering::Less},
@@ -170,6 +175,29 @@ TEST(CanonicalOrder, FastSortMatchesTextSort) {
   }
 }
 
+// The debug text with every exact number written by its reduced value, so
+// that equal values held by different kinds read alike.
+std::string value_text(const std::string& debug) {
+  static const std::regex number(R"((?:Big)?Integer\((-?\d+)\)|Rational\(Ratio \{ numer: (-?\d+), denom: (-?\d+) \}\))");
+  std::string out;
+  std::size_t last = 0;
+  for (auto it = std::sregex_iterator(debug.begin(), debug.end(), number); it != std::sregex_iterator(); ++it) {
+    const std::smatch& m = *it;
+    out.append(debug, last, m.position() - last);
+    last = m.position() + m.length();
+    if (m[1].matched) {
+      out += "Exact(" + m[1].str() + ")";
+    } else if (mpz_class(m[3].str()) == 0) {
+      out += m.str();
+    } else {
+      mpq_class q(mpz_class(m[2].str()), mpz_class(m[3].str()));
+      q.canonicalize();
+      out += "Exact(" + q.get_str() + ")";
+    }
+  }
+  return out + debug.substr(last);
+}
+
 TEST(LikeTerms, GroupingMatchesTextKeys) {
   TreeMaker maker(23);
   for (int round = 0; round < 300; ++round) {
@@ -187,9 +215,10 @@ TEST(LikeTerms, GroupingMatchesTextKeys) {
     for (const Expression& t : terms) {
       Expression c, rest;
       split_coefficient(t, c, rest);
-      const std::string key = text(rest);
+      // Rests compared by structure compare their numbers by value.
+      const std::string key = debug_text_is_structural(rest) ? value_text(text(rest)) : text(rest);
       auto it = std::find_if(expected.begin(), expected.end(), [&](const Group& g) { return g.key == key; });
-      if (it == expected.end()) expected.push_back({key, key, {text(c)}});
+      if (it == expected.end()) expected.push_back({key, text(rest), {text(c)}});
       else it->coefficients.push_back(text(c));
     }
     const std::vector<LikeTermGroup> groups = group_like_terms(terms);

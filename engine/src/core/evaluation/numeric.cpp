@@ -8,6 +8,7 @@
 #include "core/expression_data.hpp"
 #include "core/zero_one.hpp"
 #include "matrices/unified/matrix.hpp"
+#include "simplify/numeric_accumulator.hpp"
 #include "simplify/simplify_scope.hpp"
 
 namespace quorvane {
@@ -37,6 +38,14 @@ Expression constant_value(MathConstant c) {
   }
 }
 
+bool is_tiny_float(const Expression& e) {
+  return e.is_float() && e.float_value() != 0.0 && std::fabs(e.float_value()) < 1e-10;
+}
+
+// A zero base: a tiny nonzero float (a folded power such as 0.1^12) is not
+// one, other forms go by is_zero.
+bool is_zero_base(const Expression& base) { return !is_tiny_float(base) && is_zero(base); }
+
 class NumericEvaluator {
  public:
   MathResult<Expression> operator()(const Expression& e) const {
@@ -51,7 +60,7 @@ class NumericEvaluator {
       case ExprKind::Add:
         return rebuild(e.operands(), [](std::vector<Expression> v) { return Expression::add(std::move(v)); });
       case ExprKind::Mul:
-        return rebuild(e.operands(), [](std::vector<Expression> v) { return Expression::mul(std::move(v)); });
+        return product(e.operands());
       case ExprKind::Set:
         return rebuild(e.operands(), [](std::vector<Expression> v) { return Expression::set(std::move(v)); });
       case ExprKind::Pow:
@@ -110,12 +119,28 @@ class NumericEvaluator {
     return build(std::move(first).value(), std::move(second).value());
   }
 
+  // A float power folded to a tiny nonzero value is a value, not noise: the
+  // product it joins keeps it (and so does a product that already did).
+  MathResult<Expression> product(std::span<const Expression> factors) const {
+    auto values = all(factors);
+    if (!values) return std::move(values).error();
+    bool keep_tiny = false;
+    for (std::size_t i = 0; i < factors.size(); ++i)
+      keep_tiny = keep_tiny || (factors[i].is_pow() && is_tiny_float((*values)[i])) ||
+                  ((*values)[i].is_mul() && is_tiny_float((*values)[i].operands()[0]));
+    if (!keep_tiny) return Expression::mul(std::move(values).value());
+    TinyFloatProductsKept kept;
+    Expression result = Expression::mul(std::move(values).value());
+    if (result.is_mul()) result.mark_simplified();
+    return result;
+  }
+
   MathResult<Expression> power(const Expression& e) const {
     auto base = (*this)(e.base());
     if (!base) return base;
     auto exponent = (*this)(e.exponent());
     if (!exponent) return exponent;
-    if (exponent->is_number() && is_number_negative(exponent->number()) && is_zero(*base))
+    if (exponent->is_number() && is_number_negative(exponent->number()) && is_zero_base(*base))
       return MathError::division_by_zero();
     Expression result = Expression::pow(std::move(base).value(), std::move(exponent).value());
     return fold_float_power(std::move(result));

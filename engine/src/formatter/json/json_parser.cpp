@@ -278,6 +278,9 @@ bool JsonParser::read_number(JsonValue& out) {
         return true;
       }
     }
+    // An integer beyond 64 bits reads as a float that keeps its exact digits
+    // (-0 is no such integer: it stays the float -0.0).
+    if (ec != std::errc() || magnitude != 0) out.text = number;
   }
   return read_float(number, negative, out);
 }

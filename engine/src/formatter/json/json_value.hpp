@@ -17,6 +17,8 @@ struct JsonValue {
   std::uint64_t unsigned_value = 0;
   std::int64_t negative_value = 0;
   double float_value = 0.0;
+  // A string's text; for a float read from an integer literal beyond 64
+  // bits, the literal's exact digits.
   std::string text;
   std::vector<JsonValue> elements;
   // In text order; a repeated key stays repeated.

@@ -98,6 +98,11 @@ void JsonWriter::value(std::string_view text) {
   append_json_string(out_, text);
 }
 
+void JsonWriter::integer_digits(std::string_view digits) {
+  before_value();
+  out_ += digits;
+}
+
 void JsonWriter::null() {
   before_value();
   out_ += "null";

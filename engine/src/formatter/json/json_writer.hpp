@@ -40,6 +40,8 @@ class JsonWriter {
   void value(std::string_view text);
   void value(const char* text) { value(std::string_view(text)); }
   void null();
+  // An integer given by its decimal digits (an optional "-", then digits).
+  void integer_digits(std::string_view digits);
 
  private:
   void before_value();

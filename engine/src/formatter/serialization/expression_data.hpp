@@ -40,6 +40,9 @@ class DataBox {
 namespace expression_data {
 struct Number {
   std::int64_t value;
+  // The decimal digits (with a leading "-" when negative) of an integer
+  // beyond 64 bits, written as a JSON number; empty when value holds it.
+  std::string digits = {};
   bool operator==(const Number&) const = default;
 };
 struct Float {

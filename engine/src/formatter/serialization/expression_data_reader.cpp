@@ -169,8 +169,10 @@ ReadResult<FieldValue> read_field(FieldKind kind, JsonValue&& v) {
         if (v.unsigned_value <= static_cast<std::uint64_t>(INT64_MAX)) {
           return FieldValue(static_cast<std::int64_t>(v.unsigned_value));
         }
-        return invalid_value(v, "i64");
+        return FieldValue(std::to_string(v.unsigned_value));
       }
+      // An integer beyond 64 bits keeps its digits, read back exactly.
+      if (v.kind == J::Float && !v.text.empty()) return FieldValue(std::move(v.text));
       return invalid_type(v, "i64");
     case FieldKind::F64:
       if (v.kind == J::Float) return FieldValue(v.float_value);
@@ -204,7 +206,9 @@ std::vector<ExpressionData> list(FieldValue& v) { return std::move(std::get<std:
 ExpressionData build(DataKind kind, std::vector<FieldValue>& f) {
   namespace d = expression_data;
   switch (kind) {
-    case DataKind::Number: return d::Number{std::get<std::int64_t>(f[0])};
+    case DataKind::Number:
+      if (std::holds_alternative<std::string>(f[0])) return d::Number{0, text(f[0])};
+      return d::Number{std::get<std::int64_t>(f[0])};
     case DataKind::Float: return d::Float{std::get<double>(f[0])};
     case DataKind::Symbol: return d::Symbol{text(f[0])};
     case DataKind::Add: return d::Add{list(f[0])};

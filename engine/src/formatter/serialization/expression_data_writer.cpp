@@ -34,7 +34,8 @@ class RecordWriter {
 
   void fields(const expression_data::Number& v) {
     json_.key("value");
-    json_.value(v.value);
+    if (v.digits.empty()) json_.value(v.value);
+    else json_.integer_digits(v.digits);
   }
   void fields(const expression_data::Float& v) {
     json_.key("value");

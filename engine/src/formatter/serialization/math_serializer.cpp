@@ -85,12 +85,15 @@ class ToData {
   static Converted<ExpressionData> number(const Number& n) {
     switch (n.kind()) {
       case NumberKind::Integer: return ExpressionData(d::Number{n.integer_value()});
-      case NumberKind::Float: return ExpressionData(d::Float{n.float_value()});
+      case NumberKind::Float:
+        // JSON has no infinity or NaN; null would not read back.
+        if (!std::isfinite(n.float_value())) return unsupported("a float that is infinite or NaN");
+        return ExpressionData(d::Float{n.float_value()});
       case NumberKind::BigInteger: return integer(n.big_integer_value());
       case NumberKind::Rational:
         // A whole rational too large for a float to hold exactly (the result
         // of an integer operation that left 64 bits) is written as an
-        // integer or refused, never rounded.
+        // integer, never rounded.
         if (n.rational_value().get_den() == 1 && !exact_in_float(n.rational_value().get_num()))
           return integer(n.rational_value().get_num());
         // Parts beyond the float range give an infinite or NaN quotient,
@@ -107,7 +110,7 @@ class ToData {
 
   static Converted<ExpressionData> integer(const mpz_class& value) {
     if (value.fits_slong_p()) return ExpressionData(d::Number{value.get_si()});
-    return unsupported("an integer beyond 64 bits");
+    return ExpressionData(d::Number{0, value.get_str()});
   }
 
   Converted<std::vector<ExpressionData>> list(std::span<const Expression> items) {
@@ -175,7 +178,10 @@ class FromData {
   }
 
  private:
-  Converted<Expression> node(d::Number& v, std::uint32_t) { return Expression::integer(v.value); }
+  Converted<Expression> node(d::Number& v, std::uint32_t) {
+    if (v.digits.empty()) return Expression::integer(v.value);
+    return Expression::big_integer(mpz_class(v.digits, 10));
+  }
   Converted<Expression> node(d::Float& v, std::uint32_t) { return Expression::floating(v.value); }
   Converted<Expression> node(d::Symbol& v, std::uint32_t) { return Expression::symbol(v.name); }
   Converted<Expression> node(d::Constant& v, std::uint32_t) { return Expression::constant(v.constant); }

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <gmpxx.h>
+
+#include "core/number.hpp"
 #include "functions/numeric/float_checks.hpp"
 #include "functions/numeric/hurwitz_zeta.hpp"
 
@@ -24,6 +27,20 @@ double digamma_asymptotic(double x) noexcept {
            f * (1.0 / 120 - f * (1.0 / 252 - f * (1.0 / 240 - f * (1.0 / 132 - f * (691.0 / 32760 - f / 12))))));
   return std::log(x) - d / 2 - series;
 }
+
+// The Lanczos series of z = x - 1 and its shifted point t = z + 7.5.
+double lanczos_sum(double z) noexcept {
+  double sum = kLanczos[0];
+  for (int k = 1; k < 9; ++k) sum += kLanczos[k] / (z + k);
+  return sum;
+}
+
+// ln Gamma(x) for x >= 1/2 by the same approximation.
+double lanczos_log_gamma(double x) noexcept {
+  const double z = x - 1.0;
+  const double t = z + 7.0 + 0.5;
+  return (z + 0.5) * std::log(t) - t + std::log(2.5066282746310002 * lanczos_sum(z));
+}
 }  // namespace
 
 double lanczos_gamma(double x) noexcept {
@@ -32,14 +49,22 @@ double lanczos_gamma(double x) noexcept {
   if (x < 0.5) return kPi / (std::sin(kPi * x) * lanczos_gamma(1.0 - x));
   const double z = x - 1.0;
   const double t = z + 7.0 + 0.5;
-  double sum = kLanczos[0];
-  for (int k = 1; k < 9; ++k) sum += kLanczos[k] / (z + k);
-  return (std::pow(t, z + 0.5) * 2.5066282746310002) * std::exp(-t) * sum;
+  const double sum = lanczos_sum(z);
+  const double power = std::pow(t, z + 0.5);
+  if (std::isfinite(power)) return (power * 2.5066282746310002) * std::exp(-t) * sum;
+  // Near the top of the f64 range t^(z + 1/2) alone overflows while Gamma(x)
+  // does not: split the power and let exp(-t) scale it down in between.
+  const double half = std::pow(t, (z + 0.5) / 2);
+  return (half * 2.5066282746310002 * std::exp(-t) * sum) * half;
 }
 
 double beta_numerical(double a, double b) noexcept {
   if (!std::isfinite(a) || !std::isfinite(b)) return NAN;
-  return lanczos_gamma(b) * lanczos_gamma(a) / lanczos_gamma(a + b);
+  const double direct = lanczos_gamma(b) * lanczos_gamma(a) / lanczos_gamma(a + b);
+  // Large arguments overflow the gammas though their quotient is finite:
+  // there it is taken in logarithms.
+  if (std::isfinite(direct) || a < 0.5 || b < 0.5) return direct;
+  return std::exp(lanczos_log_gamma(a) + lanczos_log_gamma(b) - lanczos_log_gamma(a + b));
 }
 
 double digamma_numerical(double x) noexcept {
@@ -66,12 +91,12 @@ double polygamma_numerical(std::int32_t order, double x) noexcept {
   return order % 2 == 1 ? value : -value;
 }
 
-std::int64_t factorial_with_n(std::int64_t n) noexcept {
-  std::int64_t product = 1;
-  for (std::int64_t k = 2; k <= n; ++k) {
-    if (__builtin_mul_overflow(product, k, &product)) return INT64_MAX;
-  }
-  return product;
+double factorial_with_n(std::int64_t n) noexcept {
+  if (n > kMaxFiniteFactorial) return INFINITY;
+  if (n < 2) return 1.0;
+  mpz_class product;
+  mpz_fac_ui(product.get_mpz_t(), static_cast<unsigned long>(n));
+  return Number::big_integer(std::move(product)).to_float();
 }
 
 }  // namespace quorvane::numeric

@@ -27,7 +27,11 @@ double digamma_numerical(double x) noexcept;
 // bounds above.
 double polygamma_numerical(std::int32_t order, double x) noexcept;
 
-// 1 * 2 * ... * n in 64 bits: 1 for n < 1, saturated to INT64_MAX from 21 on.
-std::int64_t factorial_with_n(std::int64_t n) noexcept;
+// n! is finite as an f64 up to this n.
+inline constexpr std::int64_t kMaxFiniteFactorial = 170;
+
+// 1 * 2 * ... * n as the correctly rounded f64 (exact while n! has at most
+// 53 significant bits): 1 for n < 2, +inf beyond kMaxFiniteFactorial.
+double factorial_with_n(std::int64_t n) noexcept;
 
 }  // namespace quorvane::numeric

@@ -2,6 +2,7 @@
 #include "matrices/matrix_size.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 #include "matrices/operations/minor_expansion.hpp"
+#include "matrices/operations/monomial_determinant.hpp"
 #include "matrices/unified/matrix.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
@@ -75,7 +76,9 @@ MathResult<Expression> Matrix::determinant() const {
     default: break;
   }
   if (rows > kMaxSymbolicEliminationSize) return determinant_error("Matrix too large for symbolic elimination");
-  std::optional<Expression> expanded = determinant_by_minors(to_rows());
+  const std::vector<std::vector<Expression>> rows_of_elements = to_rows();
+  std::optional<Expression> expanded = monomial_determinant(rows_of_elements);
+  if (!expanded) expanded = determinant_by_minors(rows_of_elements);
   if (!expanded) return determinant_error("Determinant has too many terms");
   return std::move(*expanded);
 }

@@ -1,0 +1,20 @@
+#pragma once
+// The wrappers of the Gröbner-basis record and of the polynomial records
+// that carry a value and offer only copying (and, for one, comparison).
+#include "algebra/gcd_failures.hpp"
+#include "algebra/groebner/groebner_basis.hpp"
+#include "algebra/polynomial_terms.hpp"
+#include "functions/properties/polynomial_properties.hpp"
+#include "runtime/wrapper_declaration.hpp"
+
+namespace quorvane_node {
+
+QUORVANE_VALUE_WRAPPER(JsGroebnerBasis, quorvane::GroebnerBasis, "GroebnerBasis", "groebner_basis")
+QUORVANE_VALUE_WRAPPER(JsSymbolicExpander, quorvane::SymbolicExpander, "SymbolicExpander", "symbolic_expander")
+QUORVANE_VALUE_WRAPPER(JsHeuristicGCDFailed, quorvane::HeuristicGCDFailed, "HeuristicGCDFailed",
+                       "heuristic_gcd_failed")
+QUORVANE_VALUE_WRAPPER(JsFiniteFieldError, quorvane::FiniteFieldError, "FiniteFieldError", "finite_field_error")
+QUORVANE_VALUE_WRAPPER(JsLinearTerm, quorvane::LinearTerm, "LinearTerm", "linear_term")
+QUORVANE_VALUE_WRAPPER(JsQuadraticTerm, quorvane::QuadraticTerm, "QuadraticTerm", "quadratic_term")
+
+}  // namespace quorvane_node

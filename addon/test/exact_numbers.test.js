@@ -1,0 +1,78 @@
+'use strict';
+// Exact numbers of every kind combine, numeric folding creates no zeros,
+// JSON reads back what it writes, and the pre-pass breaks no readable text.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { q, E, x, int, throwsWith } = require('./helpers');
+
+const { parse } = q;
+const TWO_64 = '18446744073709551616';
+
+test('exact numbers combine whatever kind holds them', () => {
+  const cases = [
+    ['2^64 - 18446744073709551616', '0'],
+    [`${TWO_64} + 1`, '18446744073709551617'],
+    [`2 * ${TWO_64}`, '36893488147419103232'],
+    ['9223372036854775808 * 1/2', '4611686018427387904'],
+    [`x*${TWO_64} + x*${TWO_64}`, '36893488147419103232*x'],
+    [`(2^64)*x - ${TWO_64}*x`, '0'],
+    ['-9223372036854775808', '-9223372036854775808'],
+    ['2*y/y', '2'],
+    ['x*y/y', 'x'],
+  ];
+  for (const [text, expected] of cases) {
+    const e = parse(text).simplify();
+    assert.ok(e.equals(parse(expected)), `${text}: ${e.format()}`);
+  }
+  assert.ok(parse('2^64').equals(parse(TWO_64)));
+  assert.ok(parse('2^64 - 18446744073709551616').isZero());
+  assert.ok(parse('2*y/y').equals(int(2)));
+  assert.equal(parse(`${TWO_64} * x`).substitute({ x: parse('0.5') }).evalNumeric(53).evaluateToF64({}), 2 ** 63);
+});
+
+test('numeric folding creates no zeros', () => {
+  const cases = [
+    [parse('146410000 * 11.75^(-12)'), 146410000 * 11.75 ** -12],
+    [parse('10^12 * x^3').substitute({ x: parse('0.00001') }), 0.001],
+    [parse('1/(2*x^12)').substitute({ x: parse('0.1') }), 5e11],
+  ];
+  for (const [e, expected] of cases) {
+    const value = e.evalNumeric(53).evaluateToF64({});
+    assert.ok(Math.abs(value / expected - 1) < 1e-12, `${e.format()}: ${value}`);
+  }
+  const power = parse('(0.2*x)^32').evalNumeric(53);
+  assert.ok(!power.isZero(), power.format());
+  assert.match(power.format(), /^0\.0+4294967296\d* \\cdot x\^\{32\}$/);
+});
+
+test('JSON reads back what it writes and refuses what it cannot', () => {
+  for (const text of ['100000000000000000001', '-123456789012345678901234567890', `x + ${TWO_64}`]) {
+    const e = parse(text);
+    for (const json of [q.MathSerializer.stringify(e), q.MathSerializer.stringifyCompact(e)]) {
+      assert.doesNotMatch(json, /[.eE]\d*\s*[,}]|null/);
+      assert.ok(q.MathSerializer.parse(json).equals(e), json);
+    }
+  }
+  assert.match(q.MathSerializer.stringifyCompact(parse('100000000000000000001')), /"value":100000000000000000001}/);
+  for (const value of [Infinity, -Infinity, NaN]) {
+    throwsWith(() => q.MathSerializer.stringify(E.float(value)), 'GenericFailure', /^UnsupportedType\(/);
+    throwsWith(() => q.MathSerializer.stringifyCompact(E.add([x, E.float(value)])), 'GenericFailure', /^UnsupportedType\(/);
+  }
+});
+
+test('factorial and gamma stay finite and exact where their values are', () => {
+  assert.equal(q.factorialWithN(20), 2432902008176640000);
+  assert.equal(q.factorialWithN(21), 51090942171709440000);
+  assert.equal(q.factorialWithN(25), 15511210043330985984000000);
+  assert.equal(q.factorialWithN(170), 7.257415615307999e306);
+  assert.ok(parse('factorial(25)').simplify().equals(parse('15511210043330985984000000')));
+  assert.ok(Math.abs(q.lanczosGamma(170.5) / 5.5620924145594e305 - 1) < 1e-12);
+  const beta = q.betaNumerical(170.5, 0.5);
+  assert.ok(Number.isFinite(beta) && Math.abs(beta / 0.13584108506180 - 1) < 1e-10, String(beta));
+});
+
+test('the implicit-multiplication pre-pass breaks no text the grammar reads as written', () => {
+  assert.ok(parse('\\left(x+1\\right)^2').equals(E.pow(E.add([x, int(1)]), int(2))));
+  // When both readings fail, the error is that of the pre-passed text "2*x)".
+  throwsWith(() => parse('2x)'), 'InvalidArg', /\(3, Token\(7, "\)"\), 4\)/);
+});

@@ -1,0 +1,67 @@
+// Gröbner bases of cyclic-4 over [x, y, z, t] and katsura-4 over
+// [u0, …, u4], in grevlex and lex, through the record JavaScript reaches.
+// Peers on the same inputs (grevlex / lex): Giac gbasis 3.8 / 3.9 ms on
+// cyclic-4 and 27.7 / 28.5 ms on katsura-4; SymPy 1.14 (best method)
+// 5.8 / 4.5 ms and 91 ms / 1.35 s.
+#include <benchmark/benchmark.h>
+
+#include "algebra/groebner/groebner_basis.hpp"
+#include "parser/parser.hpp"
+
+using namespace quorvane;
+
+namespace {
+
+std::vector<Expression> parse_all(std::initializer_list<const char*> texts) {
+  std::vector<Expression> out;
+  for (auto t : texts) out.push_back(Parser{}.parse(t).value());
+  return out;
+}
+
+std::vector<Symbol> symbols(std::initializer_list<const char*> names) {
+  std::vector<Symbol> out;
+  for (auto n : names) out.push_back(Symbol::scalar(n));
+  return out;
+}
+
+const std::vector<Expression>& cyclic4() {
+  static const auto gens = parse_all({"x + y + z + t", "x*y + y*z + z*t + t*x", "x*y*z + y*z*t + z*t*x + t*x*y",
+                                      "x*y*z*t - 1"});
+  return gens;
+}
+
+const std::vector<Expression>& katsura4() {
+  static const auto gens = parse_all({
+      "u0 + 2*u1 + 2*u2 + 2*u3 + 2*u4 - 1",
+      "u0^2 + 2*u1^2 + 2*u2^2 + 2*u3^2 + 2*u4^2 - u0",
+      "2*u0*u1 + 2*u1*u2 + 2*u2*u3 + 2*u3*u4 - u1",
+      "u1^2 + 2*u0*u2 + 2*u1*u3 + 2*u2*u4 - u2",
+      "2*u0*u3 + 2*u1*u2 + 2*u1*u4 - u3",
+  });
+  return gens;
+}
+
+void run(benchmark::State& state, const std::vector<Expression>& gens, const std::vector<Symbol>& vars,
+         MonomialOrder order) {
+  for (auto _ : state) {
+    GroebnerBasis record(gens, vars, order);
+    if (!record.compute()) state.SkipWithError("compute failed");
+    benchmark::DoNotOptimize(record.basis());
+  }
+}
+
+void BM_Cyclic4Grevlex(benchmark::State& s) { run(s, cyclic4(), symbols({"x", "y", "z", "t"}), MonomialOrder::Grevlex); }
+void BM_Cyclic4Lex(benchmark::State& s) { run(s, cyclic4(), symbols({"x", "y", "z", "t"}), MonomialOrder::Lex); }
+void BM_Katsura4Grevlex(benchmark::State& s) {
+  run(s, katsura4(), symbols({"u0", "u1", "u2", "u3", "u4"}), MonomialOrder::Grevlex);
+}
+void BM_Katsura4Lex(benchmark::State& s) {
+  run(s, katsura4(), symbols({"u0", "u1", "u2", "u3", "u4"}), MonomialOrder::Lex);
+}
+BENCHMARK(BM_Cyclic4Grevlex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cyclic4Lex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Katsura4Grevlex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Katsura4Lex)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+BENCHMARK_MAIN();

@@ -1,0 +1,164 @@
+// Buchberger's algorithm on records, the expression-level reduction, and
+// random ideals checked against the defining properties of a Gröbner basis.
+#include <random>
+
+#include "algebra/groebner/efficient_buchberger.hpp"
+#include "algebra/groebner/groebner_basis.hpp"
+#include "support.hpp"
+
+namespace groebner_test {
+namespace {
+
+GroebnerBasis record(std::initializer_list<std::string_view> generators, std::initializer_list<std::string_view> names,
+                     MonomialOrder order = MonomialOrder::Lex) {
+  std::vector<Expression> basis;
+  for (auto g : generators) basis.push_back(parse(g));
+  return GroebnerBasis(std::move(basis), vars(names), order);
+}
+
+Expression rational(std::int64_t n) { return Expression::number(Number::rational(mpq_class(n))); }
+
+TEST(GroebnerComputeTest, SmallBasesAsSpecified) {
+  auto empty = record({}, {"x"});
+  ASSERT_TRUE(empty.compute());
+  ASSERT_EQ(empty.basis().size(), 1u);
+  EXPECT_EXPR(empty.basis()[0], Expression::integer(0));
+
+  auto zero = record({"0", "0"}, {"x"});
+  ASSERT_TRUE(zero.compute());
+  EXPECT_EXPR(zero.basis()[0], Expression::integer(0));
+
+  // The S-polynomial -2 stays; inter-reduction empties x - 1 and x + 1.
+  auto inconsistent = record({"x - 1", "x + 1"}, {"x"});
+  ASSERT_TRUE(inconsistent.compute());
+  ASSERT_EQ(inconsistent.basis().size(), 1u);
+  EXPECT_EXPR(inconsistent.basis()[0], rational(-2));
+
+  // Nothing is made monic.
+  auto linear = record({"2*x + 4"}, {"x"});
+  ASSERT_TRUE(linear.compute());
+  EXPECT_EXPR(linear.basis()[0], Expression::raw_add({Expression::raw_mul({rational(2), Expression::symbol("x")}),
+                                                      rational(4)}));
+  EXPECT_FALSE(linear.is_reduced());
+}
+
+TEST(GroebnerComputeTest, RefusesWhatIsNotAPolynomialAndKeepsTheBasis) {
+  for (auto bad : {"sin(x)", "2.5*x", "x + z", "x^(-1)", "x^y"}) {
+    auto r = record({"x - 1", bad}, {"x", "y"});
+    auto result = r.compute();
+    ASSERT_FALSE(result) << bad;
+    EXPECT_EQ(result.error().fmt_debug().rfind("NotPolynomial { expression: ", 0), 0u) << bad;
+    EXPECT_EQ(r.basis().size(), 2u);
+  }
+  auto big = record({"123456789012345678901234567890*x - 1"}, {"x"});
+  ASSERT_TRUE(big.compute());
+  EXPECT_EQ(big.basis().size(), 1u);
+}
+
+TEST(GroebnerComputeTest, PairLimitFailsWithTheSpecifiedError) {
+  // The 142 monomials x^i·y^(141-i) form 10011 pairs whose S-polynomials
+  // all vanish; the 10000th pair taken ends the computation.
+  std::vector<Expression> gens;
+  for (int i = 0; i <= 141; ++i)
+    gens.push_back(parse("x^" + std::to_string(i + 1) + "*y^" + std::to_string(142 - i)));
+  GroebnerBasis r(gens, vars({"x", "y"}), MonomialOrder::Lex);
+  auto result = r.compute();
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error().fmt_debug(), "MaxIterationsReached { max_iterations: 10000 }");
+  EXPECT_EQ(r.basis().size(), gens.size());
+}
+
+TEST(GroebnerMembershipTest, ContainsAndReduceWorkOnExpandedForms) {
+  auto x_basis = record({"x"}, {"x"});
+  EXPECT_TRUE(*x_basis.contains(parse("x^2")));
+  EXPECT_FALSE(*x_basis.contains(parse("3")));
+
+  // x^2 - 1 = (x + 1)(x - 1) reaches zero once the remainder is expanded.
+  auto shifted = record({"x - 1"}, {"x"});
+  EXPECT_TRUE(*shifted.contains(parse("x^2 - 1")));
+  EXPECT_FALSE(*shifted.contains(parse("x^2 + 1")));
+
+  auto twice = record({"x", "x^2"}, {"x"});
+  ASSERT_TRUE(twice.reduce());
+  ASSERT_EQ(twice.basis().size(), 1u);
+  EXPECT_EXPR(twice.basis()[0], parse("x"));
+  EXPECT_TRUE(twice.is_reduced());
+
+  auto zeros = record({"0", "x"}, {"x"});
+  ASSERT_TRUE(zeros.reduce());
+  EXPECT_EQ(zeros.basis().size(), 1u);
+  auto all_zero = record({"0"}, {"x"});
+  ASSERT_TRUE(all_zero.reduce());
+  EXPECT_TRUE(all_zero.basis().empty());
+
+  auto vs = record({"x*y + z", "sin(w)"}, {"x"}).get_variables();
+  EXPECT_EQ(vs.size(), 4u);
+}
+
+// ---- Random ideals
+
+SparsePolynomial random_polynomial(std::mt19937& rng, std::size_t n) {
+  SparsePolynomial p{{}, n};
+  const int terms = std::uniform_int_distribution<int>(1, 4)(rng);
+  for (int t = 0; t < terms; ++t) {
+    Monomial m{std::vector<std::uint64_t>(n)};
+    // Square-free monomials in three variables keep lex computations short.
+    for (auto& e : m.exponents) e = std::uniform_int_distribution<int>(0, n == 3 ? 1 : 2)(rng);
+    const int c = std::uniform_int_distribution<int>(-5, 5)(rng);
+    if (c != 0) p.terms[m] += c;
+  }
+  std::erase_if(p.terms, [](const auto& t) { return sgn(t.second) == 0; });
+  return p;
+}
+
+SparsePolynomial s_polynomial(const SparsePolynomial& f, const SparsePolynomial& g, MonomialOrder order) {
+  const Monomial lf = *f.leading_monomial(order), lg = *g.leading_monomial(order);
+  std::vector<std::uint64_t> sf(lf.exponents.size()), sg(lf.exponents.size());
+  for (std::size_t i = 0; i < sf.size(); ++i) {
+    const auto l = std::max(lf.exponents[i], lg.exponents[i]);
+    sf[i] = l - lf.exponents[i];
+    sg[i] = l - lg.exponents[i];
+  }
+  return f.mul_monomial(sf).scale(1 / f.terms.at(lf)).add(g.mul_monomial(sg).scale(1 / g.terms.at(lg)).neg());
+}
+
+bool reduces_to_zero(const SparsePolynomial& f, const std::vector<SparsePolynomial>& basis, MonomialOrder order) {
+  auto r = groebner::poly_reduce_completely_sparse(f, basis, order);
+  return r && r.value().empty();
+}
+
+TEST(GroebnerPropertyTest, RandomIdealsGiveGroebnerBasesOfTheSameIdeal) {
+  std::mt19937 rng(20261216);
+  const MonomialOrder orders[] = {MonomialOrder::Lex, MonomialOrder::Grlex, MonomialOrder::Grevlex};
+  int checked = 0;
+  for (int round = 0; round < 60; ++round) {
+    const std::size_t n = std::uniform_int_distribution<std::size_t>(2, 3)(rng);
+    std::vector<SparsePolynomial> gens;
+    const int count = std::uniform_int_distribution<int>(2, 4)(rng);
+    for (int k = 0; k < count; ++k) gens.push_back(random_polynomial(rng, n));
+    std::vector<std::vector<SparsePolynomial>> bases;
+    for (auto order : orders) {
+      auto b = groebner::buchberger(gens, order);
+      ASSERT_TRUE(b) << b.error().describe();
+      bases.push_back(b.value());
+    }
+    for (std::size_t o = 0; o < 3; ++o) {
+      const auto& basis = bases[o];
+      for (std::size_t i = 0; i < basis.size(); ++i) {
+        ASSERT_FALSE(basis[i].empty());
+        for (std::size_t j = i + 1; j < basis.size(); ++j)
+          EXPECT_TRUE(reduces_to_zero(s_polynomial(basis[i], basis[j], orders[o]), basis, orders[o]))
+              << "round " << round << " order " << o;
+      }
+      for (const auto& g : gens)
+        if (!g.empty()) EXPECT_TRUE(reduces_to_zero(g, basis, orders[o])) << "round " << round;
+      const std::size_t other = (o + 1) % 3;
+      for (const auto& b : basis) EXPECT_TRUE(reduces_to_zero(b, bases[other], orders[other])) << "round " << round;
+    }
+    ++checked;
+  }
+  EXPECT_EQ(checked, 60);
+}
+
+}  // namespace
+}  // namespace groebner_test
