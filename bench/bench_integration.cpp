@@ -42,3 +42,5 @@ BENCHMARK(BM_IntegrateXSinLinear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IntegratePowerAndSineSum)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
