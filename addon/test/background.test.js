@@ -6,7 +6,7 @@ const path = require('node:path');
 const { spawn, spawnSync } = require('node:child_process');
 const { q, throwsWith } = require('./helpers');
 
-const ROOT = path.resolve(__dirname, '../..');
+const { ADDON: ROOT } = require('./helpers');
 
 // Polls until fn() gives a value other than null, or fails after five seconds.
 async function eventually(fn) {

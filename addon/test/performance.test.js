@@ -3,7 +3,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { Worker } = require('node:worker_threads');
-const { q, E, x, y, int, throwsWith } = require('./helpers');
+const { ADDON, q, E, x, y, int, throwsWith } = require('./helpers');
 
 const P = q.PerformanceConfig;
 
@@ -164,7 +164,7 @@ test('a worker thread has a stable cache of its own but shares the counters', as
   const [hits, misses] = q.StableCache.stats();
   const code = `
     const { parentPort } = require('node:worker_threads');
-    const q = require(${JSON.stringify(path.resolve(__dirname, '../..'))});
+    const q = require(${JSON.stringify(ADDON)});
     parentPort.postMessage(q.StableCache.get(42) === null);`;
   const missed = await new Promise((resolve, reject) => {
     const worker = new Worker(code, { eval: true });

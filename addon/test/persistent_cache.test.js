@@ -9,7 +9,7 @@ const path = require('node:path');
 const { spawn, spawnSync } = require('node:child_process');
 const { q, throwsWith } = require('./helpers');
 
-const ROOT = path.resolve(__dirname, '../..');
+const { ADDON: ROOT } = require('./helpers');
 
 const homes = [];
 function cacheHome() {

@@ -14,6 +14,8 @@
 #include "conversions/function_property_wrappers.hpp"
 #include "conversions/js_expression.hpp"
 #include "conversions/js_symbol.hpp"
+#include "conversions/step_wrappers.hpp"
+#include "operations/integration_members.hpp"
 #include "conversions/matrix_wrappers.hpp"
 #include "conversions/pde_wrappers.hpp"
 #include "conversions/performance_wrappers.hpp"
@@ -39,6 +41,7 @@ namespace ev = quorvane::evaluators;
 namespace nm = quorvane::numeric;
 namespace pm = polynomial_members;
 namespace bm = background_members;
+namespace im = integration_members;
 using quorvane::Expression;
 using Degree = Count<ev::kMaxOrthogonalDegree>;
 
@@ -150,6 +153,7 @@ const ExportRegistration generated[] = {
     {"classifyPde", "classify_pde", &function<&quorvane::classify_pde>},
     {"clearCaches", "clear_caches", &function<&clear_caches>},
     {"simplifyAbs", "simplify_abs", &function<&ev::simplify_abs>},
+    {"tryByParts", "try_by_parts", &function<&im::try_by_parts>},
     {"isPolynomial", "is_polynomial", &function<&pm::is_polynomial>},
     {"lanczosGamma", "lanczos_gamma", &function<&nm::lanczos_gamma>},
     {"simplifySqrt", "simplify_sqrt", &function<&ev::simplify_sqrt>},
@@ -166,6 +170,8 @@ const ExportRegistration generated[] = {
     {"shouldUseSimd", "should_use_simd", &function<&perf::should_use_simd>},
     {"factorialWithN", "factorial_with_n", &function<&factorial_with_n>},
     {"isGpuAvailable", "is_gpu_available", &function<&perf::is_gpu_available>},
+    {"trySubstitution", "try_substitution", &function<&im::try_substitution>},
+    {"tryTableLookup", "try_table_lookup", &function<&im::try_table_lookup>},
     {"computeExprHash", "compute_expr_hash", &function<&perf::compute_expr_hash>},
     {"digammaNumerical", "digamma_numerical", &function<&nm::digamma_numerical>},
     {"getCachedResult", "get_cached_result", &function<&perf::get_cached_result>},
@@ -173,18 +179,21 @@ const ExportRegistration generated[] = {
     {"polynomialDegree", "polynomial_degree", &function<&quorvane::helpers::polynomial_degree>},
     {"setGlobalConfig", "set_global_config", &function<&perf::set_global_config>},
     {"algorithmOverview", "algorithm_overview", &function<&quorvane::algorithm_overview>},
+    {"explainPowerRule", "explain_power_rule", &function<&quorvane::educational::explain_power_rule>},
     {"getGpuStatistics", "get_gpu_statistics", &function<&perf::get_gpu_statistics>},
     {"setBindingConfig", "set_binding_config", &function<&perf::set_binding_config>},
     {"evaluateRecurrence", "evaluate_recurrence", &function<&evaluate_recurrence>},
     {"getGpuCapabilities", "get_gpu_capabilities", &function<&perf::get_gpu_capabilities>},
     {"pascalToSnakeCase", "pascal_to_snake_case", &function<&pascal_to_snake_case>},
     {"buildCachedFunction", "build_cached_function", &function<&build_cached_function>},
+    {"explainConstantRule", "explain_constant_rule", &function<&quorvane::educational::explain_constant_rule>},
     {"getBackgroundResult", "get_background_result", &function<&bm::get_background_result>},
     {"savePersistentCache", "save_persistent_cache", &function<&bm::save_persistent_cache>},
     {"solveSturmLiouville", "solve_sturm_liouville", &function<&solve_sturm_liouville>},
     {"clearPersistentCache", "clear_persistent_cache", &function<&bm::clear_persistent_cache>},
     {"explainIterationStep", "explain_iteration_step", &function<&explain_iteration_step>},
     {"explainTrialDivision", "explain_trial_division", &function<&quorvane::explain_trial_division>},
+    {"explainUSubstitution", "explain_u_substitution", &function<&quorvane::educational::explain_u_substitution>},
     {"polynomialEvaluateAt", "polynomial_evaluate_at", &function<&pm::polynomial_evaluate_at>},
     {"polynomialInterpolate", "polynomial_interpolate", &function<&pm::polynomial_interpolate>},
     {"predictAndPrecompute", "predict_and_precompute", &function<&bm::predict_and_precompute_global>},
@@ -195,6 +204,7 @@ const ExportRegistration generated[] = {
     {"getPerformanceMetrics", "get_performance_metrics", &function<&perf::get_performance_metrics>},
     {"getPerformanceSummary", "get_performance_summary", &function<&perf::get_performance_summary>},
     {"getProfilerStatistics", "get_profiler_statistics", &function<&get_profiler_statistics>},
+    {"integrateWithStrategy", "integrate_with_strategy", &function<&im::integrate_with_strategy>},
     {"clearBackgroundCompute", "clear_background_compute", &function<&bm::clear_background_compute>},
     {"expandLaguerreSymbolic", "expand_laguerre_symbolic", &function<&expand_symbolic<&ev::expand_laguerre_symbolic>>},
     {"expandLegendreSymbolic", "expand_legendre_symbolic", &function<&expand_symbolic<&ev::expand_legendre_symbolic>>},
@@ -202,6 +212,8 @@ const ExportRegistration generated[] = {
     {"meetsParallelThreshold", "meets_parallel_threshold", &function<&perf::meets_parallel_threshold>},
     {"resolveSpecialFunction", "resolve_special_function", &function<&resolve<&quorvane::resolve_special_function>>},
     {"resolveWolframFunction", "resolve_wolfram_function", &function<&resolve<&quorvane::resolve_wolfram_function>>},
+    {"tryRegistryIntegration", "try_registry_integration", &function<&im::try_registry_integration>},
+    {"explainDefiniteIntegral", "explain_definite_integral", &function<&quorvane::educational::explain_definite_integral>},
     {"methodOfCharacteristics", "method_of_characteristics", &function<&quorvane::method_of_characteristics>},
     {"resolveStandardFunction", "resolve_standard_function",
      &function<&resolve<&quorvane::resolve_standard_function>>},
@@ -213,7 +225,9 @@ const ExportRegistration generated[] = {
     {"explainSparseOptimization", "explain_sparse_optimization", &function<&quorvane::explain_sparse_optimization>},
     {"isPolynomialWithExprVar", "is_polynomial_with_expr_var", &function<&quorvane::helpers::is_polynomial>},
     {"polynomialGcdWithABVar", "polynomial_gcd_with_a_b_var", &function<&quorvane::dispatch::polynomial_gcd>},
+    {"explainIntegrationByParts", "explain_integration_by_parts", &function<&quorvane::educational::explain_integration_by_parts>},
     {"getPersistentCachedResult", "get_persistent_cached_result", &function<&bm::get_persistent_cached_result>},
+    {"tryTrigonometricIntegration", "try_trigonometric_integration", &function<&im::try_trigonometric_integration>},
     {"storePersistentCachedResult", "store_persistent_cached_result",
      &function<&bm::store_persistent_cached_result>},
     {"expandChebyshevFirstSymbolic", "expand_chebyshev_first_symbolic",

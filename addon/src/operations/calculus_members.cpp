@@ -4,6 +4,8 @@
 #include "calculus/derivatives/educational/derivative_steps.hpp"
 #include "calculus/derivatives/higher_order.hpp"
 #include "calculus/factorial.hpp"
+#include "calculus/integrals/definite.hpp"
+#include "calculus/integrals/strategy.hpp"
 #include "calculus/residues/residues.hpp"
 #include "calculus/series/series.hpp"
 
@@ -19,6 +21,15 @@ Expression derivative(const Expression& self, const Symbol& variable) { return e
 
 Expression nth_derivative(const Expression& self, const Symbol& variable, Order order) {
   return engine::HigherOrderDerivatives::compute(self, variable, order_of(order));
+}
+
+Expression integrate(const Expression& self, const Symbol& variable, std::int64_t depth) {
+  return engine::integrate_with_strategy(self, variable, static_cast<std::uint64_t>(depth));
+}
+
+Expression definite_integrate(const Expression& self, const Symbol& variable, const Expression& lower,
+                              const Expression& upper) {
+  return engine::definite_integrate(self, variable, lower, upper);
 }
 
 quorvane::MathResult<quorvane::StepByStepExplanation> derivative_with_steps(const Expression& self,

@@ -29,6 +29,10 @@ using PoleOrder = Ranged<1, static_cast<std::int64_t>(kMaxDerivativeOrder)>;
 
 Expression derivative(const Expression& self, const Symbol& variable);
 Expression nth_derivative(const Expression& self, const Symbol& variable, Order order);
+// A negative depth keeps its bits, so it is above every depth limit.
+Expression integrate(const Expression& self, const Symbol& variable, std::int64_t depth);
+Expression definite_integrate(const Expression& self, const Symbol& variable, const Expression& lower,
+                              const Expression& upper);
 quorvane::MathResult<quorvane::StepByStepExplanation> derivative_with_steps(const Expression& self,
                                                                            const Symbol& variable, Order order);
 

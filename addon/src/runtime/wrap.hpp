@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "core/result.hpp"
 #include "runtime/class_info.hpp"
 #include "runtime/js_error.hpp"
 #include "runtime/node_api_table.hpp"
@@ -86,6 +87,14 @@ JsResult<napi_value> attach_to_this(napi_env env, napi_value self, typename W::V
     return JsError{status, "Failed to initialize class `constructor`"};
   }
   return self;
+}
+
+// A constructor whose engine operation can refuse its arguments: the
+// refusal is thrown as "GenericFailure" with the error's debug text.
+template <class W, class E>
+JsResult<napi_value> attach_to_this(napi_env env, napi_value self, quorvane::Result<typename W::Value, E> value) {
+  if (!value.ok()) return generic_failure(value.error().fmt_debug());
+  return attach_to_this<W>(env, self, std::move(value).value());
 }
 
 }  // namespace quorvane_node

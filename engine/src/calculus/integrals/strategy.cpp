@@ -1,0 +1,196 @@
+#include "calculus/integrals/strategy.hpp"
+
+#include <utility>
+#include <vector>
+
+#include "calculus/integrals/by_parts.hpp"
+#include "calculus/integrals/function_integrals.hpp"
+#include "calculus/integrals/integral_support.hpp"
+#include "calculus/integrals/substitution.hpp"
+#include "calculus/integrals/table.hpp"
+#include "calculus/integrals/trigonometric.hpp"
+#include "core/deep_stack.hpp"
+#include "core/deep_walk.hpp"
+#include "core/expression_data.hpp"
+#include "core/tree_size.hpp"
+#include "core/tree_walk.hpp"
+#include "simplify/products.hpp"
+
+namespace quorvane {
+namespace {
+
+using integrals::depends_on;
+using integrals::product;
+using integrals::unevaluated;
+
+// The work left to the top-level integration running on this thread.
+struct WorkBudget {
+  bool active = false;
+  std::uint64_t attempts_left = 0;
+};
+thread_local WorkBudget budget;
+
+// Installs the budget for a top-level call and removes it on return.
+class BudgetScope {
+ public:
+  BudgetScope() { budget = WorkBudget{true, kMaxIntegrationAttempts}; }
+  ~BudgetScope() { budget = WorkBudget{}; }
+  BudgetScope(const BudgetScope&) = delete;
+  BudgetScope& operator=(const BudgetScope&) = delete;
+};
+
+bool spend_attempt() {
+  if (budget.attempts_left == 0) return false;
+  --budget.attempts_left;
+  return true;
+}
+
+bool within_size(const Expression& e) {
+  // The strategies walk the integrand recursively.
+  return fits_on_this_stack(e.depth() + 64) && e.depth() <= kMaxIntegrandDepth && unshared_node_count(e, kMaxIntegrandNodes + 1) <= kMaxIntegrandNodes;
+}
+
+bool is_int64_power_of_polynomial(const Expression& e) {
+  return e.is_pow() && e.exponent().is_integer() && strategy::is_polynomial(e.base());
+}
+
+bool passes_rational_test(const Expression& e) {
+  if (strategy::is_polynomial(e)) return true;
+  if (e.is_pow()) return is_int64_power_of_polynomial(e);
+  if (!e.is_mul()) return false;
+  for (const Expression& f : e.operands()) {
+    if (f.is_pow() ? !is_int64_power_of_polynomial(f) : !strategy::is_polynomial(f)) return false;
+  }
+  return true;
+}
+
+Expression half() { return Expression::rational(1, 2); }
+
+Expression logarithm_of_variable(const Symbol& x) { return integrals::ln_abs(Expression::symbol(x)); }
+
+std::optional<Expression> integrate_power_of_variable(const Expression& e, const Symbol& x) {
+  const Expression& n = e.exponent();
+  const Expression var = Expression::symbol(x);
+  if (n.is_integer()) {
+    if (n.integer_value() == -1) return logarithm_of_variable(x);
+    const mpz_class n1 = mpz_class(std::to_string(n.integer_value())) + 1;
+    return product({*integrals::exact_ratio(1, mpq_class(n1)), integrals::power(var, Expression::big_integer(n1))});
+  }
+  if (n.is_rational()) {
+    const mpq_class& p = n.rational_value();
+    const mpq_class r = p + 1;
+    if (r == 0) return logarithm_of_variable(x);
+    mpq_class inverse = 1 / r;
+    inverse.canonicalize();
+    return product({Expression::big_rational(inverse), integrals::power(var, Expression::big_rational(r))});
+  }
+  return std::nullopt;
+}
+
+std::optional<Expression> integrate_sum(const Expression& e, const Symbol& x, std::uint64_t depth) {
+  std::vector<Expression> parts;
+  parts.reserve(e.operands().size());
+  for (const Expression& term : e.operands()) parts.push_back(integrate_with_strategy(term, x, depth + 1));
+  return integrals::sum(std::move(parts)).simplify();
+}
+
+std::optional<Expression> integrate_product(const Expression& e, const Symbol& x, std::uint64_t depth) {
+  std::vector<Expression> constants, variable;
+  for (const Expression& f : e.operands()) (depends_on(f, x) ? variable : constants).push_back(f);
+  if (variable.empty()) return product({simplify_multiplication(constants), Expression::symbol(x)});
+  // Without a constant factor to pull out, nothing is left to try.
+  if (variable.size() > 1 && constants.empty()) return unevaluated(simplify_multiplication(variable), x);
+  Expression rest = variable.size() == 1 ? variable[0] : simplify_multiplication(variable);
+  Expression constant = constants.empty() ? Expression::integer(1) : simplify_multiplication(constants);
+  return product({std::move(constant), integrate_with_strategy(rest, x, depth + 1)}).simplify();
+}
+
+Expression dispatch(const Expression& e, const Symbol& x, std::uint64_t depth) {
+  if (!spend_attempt() || !within_size(e)) return unevaluated(e, x);
+  StrategyContext context(depth);
+  if (auto r = table::try_table_lookup(e, x)) return *r;
+  // Rational-function integration joins here, for integrands that pass
+  // passes_rational_test, once it exists.
+  (void)passes_rational_test;
+  if (e.is_function()) {
+    std::vector<Expression> args(e.function_args().begin(), e.function_args().end());
+    Expression r = FunctionIntegrals::integrate(e.function_name(), args, x);
+    if (!integrals::is_unevaluated(r)) return r;
+  }
+  if (auto r = IntegrationByParts::integrate_with_context(e, x, depth + 1)) return *r;
+  if (auto r = substitution::try_substitution(e, x, depth + 1)) return *r;
+  if (auto r = trigonometric::try_trigonometric_integration(e, x)) return *r;
+  if (auto r = try_basic_rules_with_context(e, x, depth)) return *r;
+  return unevaluated(e, x);
+}
+
+}  // namespace
+
+std::optional<Expression> StrategyContext::with_strategy(
+    IntegrationStrategy strategy, const std::function<std::optional<Expression>(const StrategyContext&)>& attempt) const {
+  if (is_active(strategy)) return std::nullopt;
+  StrategyContext copy = *this;
+  copy.active_.insert(strategy);
+  return attempt(copy);
+}
+
+namespace strategy {
+
+bool is_polynomial(const Expression& e) {
+  return walk_tree(e, [](const Expression* node, std::vector<const Expression*>& stack) {
+    switch (node->kind()) {
+      case ExprKind::Number:
+      case ExprKind::Symbol:
+      case ExprKind::Constant: return true;
+      case ExprKind::Add:
+      case ExprKind::Mul:
+        for (const Expression& o : node->operands()) stack.push_back(&o);
+        return true;
+      case ExprKind::Pow:
+        if (!node->exponent().is_integer() || node->exponent().integer_value() < 0) return false;
+        stack.push_back(&node->base());
+        return true;
+      default: return false;
+    }
+  });
+}
+
+}  // namespace strategy
+
+std::optional<Expression> try_basic_rules_with_context(const Expression& e, const Symbol& x, std::uint64_t depth) {
+  const Expression var = Expression::symbol(x);
+  switch (e.kind()) {
+    case ExprKind::Number: return product({e, var});
+    case ExprKind::Symbol:
+      if (e.is_symbol(x)) return product({half(), integrals::power(var, Expression::integer(2))});
+      return product({e, var});
+    case ExprKind::Add: return integrate_sum(e, x, depth);
+    case ExprKind::Mul: return integrate_product(e, x, depth);
+    case ExprKind::Pow:
+      if (e.base().is_symbol(x)) {
+        if (auto r = integrate_power_of_variable(e, x)) return r;
+      }
+      if (!depends_on(e, x)) return product({integrals::power(e.base(), e.exponent()), var});
+      return std::nullopt;
+    case ExprKind::Calculus:
+      // An integral in x integrated again in x is a nested integral; it is
+      // never its own antiderivative.
+      return unevaluated(e, x);
+    default:
+      // Constants and other nodes free of x integrate to c·x.
+      if (e.is_constant()) return product({e, var});
+      return std::nullopt;
+  }
+}
+
+Expression integrate_with_strategy(const Expression& e, const Symbol& x, std::uint64_t depth) {
+  if (depth > kMaxIntegrationDepth) return unevaluated(e, x);
+  if (budget.active) return dispatch(e, x, depth);
+  // A top-level call: the budget lives on the thread that does the work.
+  return walk_on_fitting_stack(e, [&] {
+    BudgetScope scope;
+    return dispatch(e, x, depth);
+  });
+}
+
+}  // namespace quorvane

@@ -1,0 +1,168 @@
+// The dispatcher and its strategies: table cases, the faults that matter,
+// and a differentiate-back property over generated integrands.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "../calculus/support.hpp"
+#include "calculus/derivatives/derivative.hpp"
+#include "calculus/integrals/by_parts.hpp"
+#include "calculus/integrals/definite.hpp"
+#include "calculus/integrals/integral_support.hpp"
+#include "calculus/integrals/strategy.hpp"
+#include "calculus/integrals/substitution.hpp"
+#include "calculus/integrals/trigonometric.hpp"
+#include "core/display.hpp"
+#include "calculus/integrals/educational.hpp"
+
+namespace {
+
+using namespace calculus_test;
+
+Expression integrate(std::string_view text, std::uint64_t depth = 0) {
+  return integrate_with_strategy(parse(text), x_var, depth);
+}
+
+bool unevaluated(const Expression& e) { return e.is(ExprKind::Calculus); }
+
+// d/dx F − f vanishes at a few points (relative 1e-9).
+::testing::AssertionResult differentiates_back(const Expression& f, const Expression& F) {
+  const Expression d = derivative(F, x_var);
+  for (double at : {0.37, 0.61, 0.83, 1.29}) {
+    auto want = value_at(f, at);
+    auto got = value_at(d, at);
+    if (!want || !got) return ::testing::AssertionFailure() << "no value at " << at << " for " << F.fmt_debug();
+    if (std::abs(*want - *got) > 1e-9 * std::max(1.0, std::abs(*want)))
+      return ::testing::AssertionFailure() << "∫" << f.fmt_debug() << " = " << F.fmt_debug() << ": " << *got
+                                           << " != " << *want << " at " << at;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(Integration, AntiderivativesDifferentiateBack) {
+  for (const char* text :
+       {"3*x^2", "x", "x^(-2)", "sin(2*x)", "exp(-x)", "x*exp(x)", "exp(x)*x", "x*ln(x)", "x*cos(x^2)",
+        "x*sin(3*x + 1)", "cos(2*x + 1)", "sin(x)^2", "cos(x)^2", "sin(x)^2*cos(x)^2", "sin(x)^3", "cos(x)^3",
+        "sin(x)*cos(x)^2", "sin(x)^2*cos(x)", "sin(x)*cos(x)", "sin(2*x)*cos(3*x)", "x^(1/2)", "5*x*exp(x)",
+        "sinh(x)", "cosh(x)", "2^70*x*cos(x^2)", "3*x^2*exp(x^3)", "ln(x)", "x^2 + sin(x) + 5"}) {
+    const Expression f = parse(text);
+    const Expression r = integrate_with_strategy(f, x_var, 0);
+    ASSERT_FALSE(unevaluated(r)) << text;
+    EXPECT_TRUE(differentiates_back(f, r)) << text;
+  }
+}
+
+TEST(Integration, UnevaluatedForms) {
+  // Depth limit, table shapes left out, x^x, products of two x-factors.
+  EXPECT_TRUE(unevaluated(integrate("x", 10)));
+  EXPECT_FALSE(unevaluated(integrate("x", 9)));
+  EXPECT_TRUE(unevaluated(integrate("sin(x)^4")));
+  EXPECT_TRUE(unevaluated(integrate("x^x")));
+  EXPECT_TRUE(unevaluated(integrate("exp(x)*sin(x)")));
+  // An integral in x integrated again is nested, never itself.
+  const Expression inner = integrate("x^x");
+  const Expression twice = integrate_with_strategy(inner, x_var, 0);
+  EXPECT_FALSE(twice == inner);
+  EXPECT_TRUE(unevaluated(twice));
+}
+
+TEST(Integration, ExactCoefficients) {
+  EXPECT_EXPR(integrate("2^70*x*cos(x^2)"), canon("2^69*sin(x^2)"));
+  EXPECT_EXPR(integrate("x^(1/2)"), canon("2/3*x^(3/2)"));
+  EXPECT_EXPR(integrate("y*x"), canon("y*x^2/2"));
+  EXPECT_EXPR(integrate("tan(x)^2"), canon("tan(x) - x"));
+  EXPECT_EXPR(integrate("x^(-1)"), Expression::function("ln", {Expression::function("abs", {x})}));
+  // An integer ratio is an Integer, not a float.
+  auto r = substitution::compute_constant_ratio(parse("93*x"), x);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->is_integer(93));
+}
+
+TEST(Integration, ByPartsPrefersTheCompleteOrder) {
+  EXPECT_EXPR(integrate("x*ln(x)"), canon("x^2*ln(x)/2 - x^2/4"));
+  EXPECT_FALSE(IntegrationByParts::integrate_with_context(parse("sin(x)*cos(x)"), x_var, 1));
+  EXPECT_FALSE(IntegrationByParts::integrate_with_context(parse("x*exp(x)"), x_var, 3));
+  EXPECT_FALSE(IntegrationByParts::integrate_repeated(parse("x*exp(x)"), x_var, -5));
+  EXPECT_TRUE(IntegrationByParts::integrate_repeated(parse("x*exp(x)"), x_var, 1));
+}
+
+TEST(Integration, TrigonometricShapes) {
+  using trigonometric::try_trigonometric_integration;
+  EXPECT_FALSE(try_trigonometric_integration(parse("sin(x)^(-1)"), x_var));
+  EXPECT_FALSE(try_trigonometric_integration(parse("tan(x)^3"), x_var));
+  EXPECT_FALSE(try_trigonometric_integration(parse("2*sin(x)*cos(x)"), x_var));
+  EXPECT_FALSE(try_trigonometric_integration(parse("sin(2*x)"), x_var));
+  auto r = try_trigonometric_integration(parse("sin(x)^4"), x_var);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(unevaluated(*r));
+}
+
+TEST(Integration, SubstitutionNeedsAnIntegrandFreeOfX) {
+  EXPECT_FALSE(substitution::try_substitution(parse("exp(x)*sin(x)"), x_var, 1));
+  EXPECT_FALSE(substitution::try_substitution(parse("x*y"), x_var, 1));
+  EXPECT_FALSE(substitution::try_substitution(parse("cos(2*x + 1)"), x_var, 10));
+  // A symbol named u in the integrand does not capture the new variable.
+  const Expression f = parse("u*x*cos(x^2)");
+  const Expression r = integrate_with_strategy(f, x_var, 0);
+  ASSERT_FALSE(unevaluated(r));
+  EXPECT_TRUE(differentiates_back(substitute(f, {{"u", Expression::floating(1.7)}}),
+                                  substitute(r, {{"u", Expression::floating(1.7)}})));
+}
+
+TEST(Integration, DefiniteIntegralsNeedNoPoleInTheRange) {
+  const Expression one = i(1), minus_one = i(-1);
+  EXPECT_TRUE(unevaluated(definite_integrate(parse("x^(-2)"), x_var, minus_one, one)));
+  EXPECT_EXPR(definite_integrate(parse("x^(-2)"), x_var, one, i(2)), canon("1/2"));
+  EXPECT_EXPR(definite_integrate(parse("3*x^2"), x_var, i(0), i(2)), i(8));
+  EXPECT_TRUE(unevaluated(definite_integrate(parse("x^x"), x_var, i(0), i(1))));
+}
+
+TEST(Integration, ExplanationsCountTheirStepsAndEndInALogarithmForMinusOne) {
+  EXPECT_EQ(educational::explain_u_substitution(parse("x*cos(x^2)"), parse("x^2"), x_var).steps.size(), 6u);
+  EXPECT_EQ(educational::explain_definite_integral(x, x_var, i(0), i(1)).steps.size(), 5u);
+  EXPECT_EQ(educational::explain_integration_by_parts(x, parse("exp(x)"), x_var).steps.size(), 7u);
+  EXPECT_EQ(educational::explain_constant_rule(i(5), x_var).steps.size(), 2u);
+  const auto power = educational::explain_power_rule(x, i(2), x_var);
+  EXPECT_EQ(power.steps.size(), 3u);
+  const auto log = educational::explain_power_rule(x, i(-1), x_var);
+  EXPECT_EXPR(log.final_expression, Expression::function("ln", {Expression::function("abs", {x})}));
+  EXPECT_EQ(log.steps.back().description.find("undefined"), std::string::npos);
+}
+
+// Generated integrands: every evaluated result differentiates back.
+TEST(Integration, DifferentiateBackProperty) {
+  std::mt19937 rng(7);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const char* functions[] = {"exp", "sin", "cos", "sinh", "cosh"};
+  const char* table[] = {"sin", "cos", "exp", "sinh", "cosh", "tan", "ln"};
+  auto linear = [&] { return std::to_string(pick(1, 4)) + "*x + " + std::to_string(pick(-3, 3)); };
+  auto one = [&]() -> std::string {
+    switch (pick(0, 4)) {
+      case 0: return "x^" + std::to_string(pick(0, 3)) + "*" + functions[pick(0, 4)] + "(" + linear() + ")";
+      case 1: return "sin(x)^" + std::to_string(pick(0, 3)) + "*cos(x)^" + std::to_string(pick(0, 3));
+      case 2: {
+        const int n = pick(2, 3);
+        return std::to_string(pick(1, 5)) + "*x^" + std::to_string(n - 1) + "*" + table[pick(0, 6)] + "(x^" +
+               std::to_string(n) + ")";
+      }
+      case 3: return pick(0, 1) ? "x^" + std::to_string(pick(1, 3)) + "*ln(x)"
+                                : "exp(" + std::to_string(pick(1, 3)) + "*x)*sin(" + std::to_string(pick(1, 3)) + "*x)";
+      default: return std::to_string(pick(2, 9)) + "*x*" + functions[pick(0, 4)] + "(" + linear() + ")";
+    }
+  };
+  int evaluated = 0, total = 300;
+  for (int k = 0; k < total; ++k) {
+    const std::string text = pick(0, 2) == 0 ? one() + " + " + one() : one();
+    const Expression f = parse(text);
+    const Expression r = integrate_with_strategy(f, x_var, 0);
+    if (r.count_variable_occurrences(Symbol("u")) != 0) ADD_FAILURE() << text << " holds u";
+    if (integrals::contains_calculus(r)) continue;
+    ++evaluated;
+    EXPECT_TRUE(differentiates_back(f, r)) << text;
+  }
+  std::printf("integrated %d of %d generated integrands\n", evaluated, total);
+}
+
+}  // namespace
