@@ -11,18 +11,6 @@ namespace {
 
 bool natural_exponent(const Expression& e) { return e.exponent().is_integer() && e.exponent().integer_value() >= 0; }
 
-bool strategy_walk(const Expression& e) {
-  switch (e.kind()) {
-    case ExprKind::Number:
-    case ExprKind::Symbol:
-    case ExprKind::Constant: return true;
-    case ExprKind::Add:
-    case ExprKind::Mul: return std::all_of(e.operands().begin(), e.operands().end(), strategy_walk);
-    case ExprKind::Pow: return natural_exponent(e) && strategy_walk(e.base());
-    default: return false;
-  }
-}
-
 bool helpers_walk(const Expression& e, const Symbol& x) {
   switch (e.kind()) {
     case ExprKind::Number:
@@ -39,10 +27,6 @@ bool helpers_walk(const Expression& e, const Symbol& x) {
 }
 
 }  // namespace
-
-bool strategy::is_polynomial(const Expression& e) {
-  return walk_on_fitting_stack(e, [&] { return strategy_walk(e); });
-}
 
 bool helpers::is_polynomial(const Expression& e, const Symbol& x) {
   return walk_on_fitting_stack(e, [&] { return helpers_walk(e, x); });

@@ -1,16 +1,12 @@
 #pragma once
-// The polynomial tests of the integrators.
+// The polynomial tests of the integrators (strategy::is_polynomial lives
+// with the dispatcher).
 #include <cstdint>
 
+#include "calculus/integrals/strategy.hpp"
 #include "core/expression.hpp"
 
 namespace quorvane {
-
-namespace strategy {
-// Numbers, symbols and constants, and their sums, products and powers with
-// a machine Integer exponent of at least 0; every symbol is a variable.
-bool is_polynomial(const Expression& e);
-}  // namespace strategy
 
 namespace helpers {
 // Numbers and symbols; sums and products of passing parts; x^k and p^k
