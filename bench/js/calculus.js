@@ -5,20 +5,7 @@
 // peer / Quorvane. A peer that fails or is missing is reported and skipped.
 const q = require('../..');
 
-const BUDGET_MS = 2000;
-
-function perTask(run) {
-  for (let i = 0; i < 3; i++) run();  // warm-up: lazy tables, JIT
-  let n = 0;
-  let elapsed = 0;
-  const start = process.hrtime.bigint();
-  for (let chunk = 1; elapsed < BUDGET_MS * 1e6 && n < 200000; chunk = Math.min(chunk * 2, 1000)) {
-    for (let i = 0; i < chunk; i++) run();
-    n += chunk;
-    elapsed = Number(process.hrtime.bigint() - start);
-  }
-  return elapsed / n / 1e6;
-}
+const { perTask } = require('./timing');
 
 let chain = 'x';
 for (let k = 0; k < 50; k++) chain = `${k % 2 ? 'cos' : 'sin'}(${chain})`;

@@ -8,21 +8,7 @@ const q = require('../..');
 
 const A = [[1, 2, 3], [2, -1, 1], [3, 1, -2]];
 const b = [14, 3, -1];
-const BUDGET_MS = 2000;
-
-function perTask(run) {
-  for (let i = 0; i < 3; i++) run();  // warm-up: lazy tables, JIT
-  let n = 0;
-  let elapsed = 0;
-  const start = process.hrtime.bigint();
-  // Chunks double while they are fast, so slow peers stop near the budget.
-  for (let chunk = 1; elapsed < BUDGET_MS * 1e6 && n < 200000; chunk = Math.min(chunk * 2, 1000)) {
-    for (let i = 0; i < chunk; i++) run();
-    n += chunk;
-    elapsed = Number(process.hrtime.bigint() - start);
-  }
-  return elapsed / n / 1e6;  // ms per task
-}
+const { perTask } = require('./timing');
 
 function quorvane() {
   const x = new q.Symbol('x');

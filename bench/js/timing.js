@@ -12,6 +12,22 @@ function bestMs(work, number) {
   return best;
 }
 
+// Milliseconds per call of `run` after three warm-up calls (lazy tables,
+// JIT): chunks of calls double while they are fast, so a slow peer stops
+// near the two-second budget.
+function perTask(run, budgetMs = 2000) {
+  for (let i = 0; i < 3; i++) run();
+  let n = 0;
+  let elapsed = 0;
+  const start = process.hrtime.bigint();
+  for (let chunk = 1; elapsed < budgetMs * 1e6 && n < 200000; chunk = Math.min(chunk * 2, 1000)) {
+    for (let i = 0; i < chunk; i++) run();
+    n += chunk;
+    elapsed = Number(process.hrtime.bigint() - start);
+  }
+  return elapsed / n / 1e6;
+}
+
 // The times a SymPy peer script prints, one "name milliseconds" line per
 // case; empty (with a notice) when python3 cannot run it.
 function sympyTimes(script) {
@@ -39,4 +55,4 @@ function printComparison(title, ours, sympy, width) {
   }
 }
 
-module.exports = { bestMs, sympyTimes, printComparison };
+module.exports = { bestMs, perTask, sympyTimes, printComparison };
