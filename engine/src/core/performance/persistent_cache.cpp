@@ -140,15 +140,17 @@ void PersistentCache::put(std::uint64_t key, const Expression& expression) {
 }
 
 std::optional<Expression> PersistentCache::get(std::uint64_t key) {
-  std::optional<Expression> expression;
+  std::string text;
   {
     std::unique_lock lock(state_->entries_lock);
     auto found = state_->entries.find(key);
     if (found == state_->entries.end()) return std::nullopt;
     found->second.access_count += 1;
     found->second.last_access = unix_seconds_now();
-    expression = read_debug_text(found->second.simplified_expression);
+    text = found->second.simplified_expression;
   }
+  // Read back outside the lock: a deep entry must not hold up other callers.
+  std::optional<Expression> expression = read_debug_text(text);
   if (!expression) return std::nullopt;
   increment_operations();
   return expression;
