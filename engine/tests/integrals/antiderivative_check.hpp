@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -15,9 +16,32 @@
 
 namespace calculus_test {
 
+// e with every power of two numbers (an exact root such as 2^(1/2), which
+// the numeric evaluation keeps) turned into its float value.
+inline Expression fold_number_powers(const Expression& e) {
+  switch (e.kind()) {
+    case ExprKind::Pow:
+      if (e.base().is_number() && e.exponent().is_number())
+        return Expression::floating(std::pow(e.base().number().to_float(), e.exponent().number().to_float()));
+      return Expression::pow(fold_number_powers(e.base()), fold_number_powers(e.exponent()));
+    case ExprKind::Add:
+    case ExprKind::Mul: {
+      std::vector<Expression> parts;
+      for (const Expression& o : e.operands()) parts.push_back(fold_number_powers(o));
+      return e.is_add() ? Expression::add(std::move(parts)) : Expression::mul(std::move(parts));
+    }
+    case ExprKind::Function: {
+      std::vector<Expression> args;
+      for (const Expression& a : e.function_args()) args.push_back(fold_number_powers(a));
+      return Expression::function(e.function_name(), std::move(args));
+    }
+    default: return e;
+  }
+}
+
 inline ::testing::AssertionResult differentiates_back(const Expression& f, const Expression& F,
                                                       const std::vector<double>& points = {0.37, 0.61, 0.83, 1.29}) {
-  const Expression d = derivative(F, x_var);
+  const Expression d = fold_number_powers(derivative(F, x_var));
   for (double at : points) {
     auto want = value_at(f, at);
     auto got = value_at(d, at);

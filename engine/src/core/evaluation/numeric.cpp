@@ -15,14 +15,13 @@ namespace quorvane {
 
 namespace {
 
-// The canonical power keeps a Float power such as 1.3^2, and an exact root
-// such as 2^(1/2), as a power; a numeric evaluation folds it when the value
-// is real.
+// The canonical power keeps a Float power such as 1.3^2 as a power; a
+// numeric evaluation folds it when the value is real.
 Expression fold_float_power(Expression power) {
   if (!power.is_pow()) return power;
   const Expression& b = power.base();
   const Expression& x = power.exponent();
-  if (!b.is_number() || !x.is_number()) return power;
+  if (!b.is_number() || !x.is_number() || !(b.is_float() || x.is_float())) return power;
   const double value = std::pow(b.number().to_float(), x.number().to_float());
   if (std::isnan(value)) return power;
   return Expression::floating(value);

@@ -16,16 +16,34 @@ using integrals::power;
 using integrals::product;
 using integrals::sum;
 
+// Square factors of a root below this are taken out of it.
+constexpr unsigned long kSquareFactorSearch = 1000;
+
 Expression num(std::int64_t n) { return Expression::integer(n); }
 Expression inverse(const Expression& e) { return power(e, num(-1)); }
 
-// The square root of a value: exact for a rational square, else the power
-// v^(1/2), which simplification keeps exact.
+// The square root of a value: exact for a rational square; for another
+// positive rational p/q, (s/q)·m^(1/2) with p·q = s^2·m and the small
+// square factors s taken out (a power, which simplification keeps exact,
+// where it would turn a raw sqrt of a number into a float); else the raw
+// call sqrt(v).
 Expression root_of(const Expression& v) {
-  if (auto exact = integrals::exact_value(v)) {
-    if (auto r = dense::exact_sqrt(*exact)) return integrals::number_expression(*r);
+  auto exact = integrals::exact_value(v);
+  if (!exact || sgn(*exact) <= 0) return call("sqrt", v);
+  if (auto r = dense::exact_sqrt(*exact)) return integrals::number_expression(*r);
+  mpz_class m = exact->get_num() * exact->get_den();
+  mpz_class outside = 1;
+  for (unsigned long p = 2; p <= kSquareFactorSearch && p * p <= m; ++p) {
+    const mpz_class square = p * p;
+    while (mpz_divisible_p(m.get_mpz_t(), square.get_mpz_t())) {
+      m /= square;
+      outside *= p;
+    }
   }
-  return power(v, Expression::rational(1, 2));
+  const Expression root = power(Expression::big_integer(m), Expression::rational(1, 2));
+  mpq_class scale(outside, exact->get_den());
+  scale.canonicalize();
+  return product({integrals::number_expression(scale), root});
 }
 
 Expression quadratic_in(const Expression& b, const Expression& c, const Symbol& x) {

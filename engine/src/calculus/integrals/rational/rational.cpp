@@ -164,7 +164,9 @@ std::optional<Expression> integrate_rational(const Expression& f, const Symbol& 
     if (!t) return std::nullopt;
     terms.push_back(std::move(*t));
   }
-  return sum(std::move(terms)).simplify();
+  // Every term is canonical already; a further simplification would turn
+  // the raw square roots into floats.
+  return sum(std::move(terms));
 }
 
 }  // namespace quorvane::rational
