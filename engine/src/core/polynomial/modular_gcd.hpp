@@ -3,6 +3,7 @@
 // primes, combined by Chinese remaindering and checked by trial division.
 #include <optional>
 
+#include "core/polynomial/modular_arithmetic.hpp"
 #include "core/polynomial/poly.hpp"
 
 namespace quorvane {
@@ -16,6 +17,6 @@ namespace quorvane {
 // the remainder-sequence path.
 std::optional<IntPoly> modular_gcd(const IntPoly& a, const IntPoly& b);
 
-inline constexpr std::size_t kMaxModularGcdPrimes = 64;
+inline constexpr std::size_t kMaxModularGcdPrimes = modular::kMaxModularPrimes;
 
 }  // namespace quorvane
