@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "core/polynomial/big_poly.hpp"
-#include "core/polynomial/poly_division.hpp"
+#include "core/polynomial/modular_gcd.hpp"
 #include "core/polynomial/primitive_gcd.hpp"
 #include "core/polynomial/sparse_polynomial/conversion.hpp"
 #include "core/polynomial/sparse_polynomial/multivariate_gcd.hpp"
@@ -28,17 +28,19 @@ bool fits_int64(const std::vector<mpz_class>& p) {
   return std::all_of(p.begin(), p.end(), [](const mpz_class& c) { return c.fits_slong_p(); });
 }
 
-// The primitive gcd with a positive leading coefficient: the dense 64-bit
-// kernel when the coefficients allow it, else the remainder sequence over
-// big integers.
+// The primitive gcd with a positive leading coefficient: the modular
+// kernel in 64-bit words when the coefficients allow it, else over big
+// integers, and the remainder sequence over big integers when neither
+// settles it.
 std::optional<std::vector<mpz_class>> primitive_part_gcd(const std::vector<mpz_class>& a,
                                                           const std::vector<mpz_class>& b) {
   if (fits_int64(a) && fits_int64(b)) {
     IntPoly pa, pb;
     for (const auto& c : a) pa.coeffs.push_back(c.get_si());
     for (const auto& c : b) pb.coeffs.push_back(c.get_si());
-    if (auto g = poly_gcd(pa, pb)) return std::vector<mpz_class>(g->coeffs.begin(), g->coeffs.end());
+    if (auto g = modular_gcd(pa, pb)) return std::vector<mpz_class>(g->coeffs.begin(), g->coeffs.end());
   }
+  if (auto g = modular_gcd(a, b)) return g;
   return primitive_gcd(a, b);
 }
 
@@ -47,13 +49,14 @@ bool has_fraction(const BigRationalCoeffs& p) {
 }
 
 // The gcd of two polynomials that read as dense 64-bit polynomials in x:
-// the dense kernel with the gcd of the integer contents multiplied back.
-// None when either does not read so or is zero.
+// the modular kernel with the gcd of the integer contents multiplied back.
+// None when either does not read so or is zero, or the kernel does not
+// settle it in 64-bit words (the general path then reads them wide).
 std::optional<Expression> small_integer_gcd(const Expression& a, const Expression& b, const Symbol& x) {
   auto pa = IntPoly::try_from_expression(a, x);
   auto pb = pa ? IntPoly::try_from_expression(b, x) : std::nullopt;
   if (!pa || !pb || pa->is_zero() || pb->is_zero()) return std::nullopt;
-  auto g = poly_gcd(*pa, *pb);
+  auto g = modular_gcd(*pa, *pb);
   if (!g) return std::nullopt;
   // Magnitudes as unsigned: |-2^63| is 2^63.
   std::uint64_t content = 0;

@@ -4,10 +4,32 @@ namespace quorvane::modular {
 
 namespace {
 
+// Deterministic for n below 2^32 with the bases 2, 7 and 61.
 bool is_prime(u64 n) {
   if (n < 2) return false;
-  for (u64 d = 2; d * d <= n; ++d)
-    if (n % d == 0) return false;
+  for (u64 small : {2u, 3u, 5u, 7u, 61u})
+    if (n % small == 0) return n == small;
+  u64 d = n - 1;
+  int s = 0;
+  while (d % 2 == 0) {
+    d /= 2;
+    ++s;
+  }
+  const Modulus mod(n);
+  for (u64 base : {2u, 7u, 61u}) {
+    u64 x = 1, power = base % n;
+    for (u64 e = d; e != 0; e >>= 1) {
+      if (e & 1) x = mod.mul(x, power);
+      power = mod.mul(power, power);
+    }
+    if (x == 1 || x == n - 1) continue;
+    bool composite = true;
+    for (int r = 1; r < s && composite; ++r) {
+      x = mod.mul(x, x);
+      composite = x != n - 1;
+    }
+    if (composite) return false;
+  }
   return true;
 }
 
@@ -38,9 +60,9 @@ u64 Modulus::inverse(u64 a) const {
   return t < 0 ? static_cast<u64>(t + static_cast<std::int64_t>(p_)) : static_cast<u64>(t);
 }
 
-const std::array<u64, kMaxModularPrimes>& modular_primes() {
+const std::array<u64, kModularPrimeCount>& modular_primes() {
   static const auto table = [] {
-    std::array<u64, kMaxModularPrimes> out{};
+    std::array<u64, kModularPrimeCount> out{};
     u64 candidate = (u64{1} << 31) - 1;
     for (auto& p : out) {
       while (!is_prime(candidate)) candidate -= 2;
@@ -109,6 +131,7 @@ bool CrtAccumulator::combine(const Residues& h, const Modulus& mod) {
     coeffs.resize(h.size());
     for (std::size_t i = 0; i < h.size(); ++i) coeffs[i] = static_cast<unsigned long>(h[i]);
     modulus = static_cast<unsigned long>(mod.prime());
+    make_symmetric();
     return false;
   }
   const u64 m_inv = mod.inverse(mod.of(modulus));
@@ -121,12 +144,18 @@ bool CrtAccumulator::combine(const Residues& h, const Modulus& mod) {
     coeffs[i] += modulus * static_cast<unsigned long>(t);
   }
   modulus *= static_cast<unsigned long>(mod.prime());
+  make_symmetric();
   return stable;
 }
 
-mpz_class CrtAccumulator::symmetric(std::size_t i) const {
-  const mpz_class half = modulus / 2;
-  return coeffs[i] > half ? mpz_class(coeffs[i] - modulus) : coeffs[i];
+// A coefficient lies in [0, p) after the first image and in
+// (-M/2, M·p - M/2) after a combination step with the old M, so one
+// subtraction of the new M brings it into range.
+void CrtAccumulator::make_symmetric() {
+  mpz_class half;
+  mpz_fdiv_q_2exp(half.get_mpz_t(), modulus.get_mpz_t(), 1);
+  for (auto& c : coeffs)
+    if (c > half) c -= modulus;
 }
 
 }  // namespace quorvane::modular

@@ -43,11 +43,11 @@ class Modulus {
   u64 m_;
 };
 
-// How many primes the modular gcds may use.
-inline constexpr std::size_t kMaxModularPrimes = 64;
+// How many primes the table holds; each gcd caps its own use of them.
+inline constexpr std::size_t kModularPrimeCount = 256;
 
 // The largest primes below 2^31, in decreasing order, built once.
-const std::array<u64, kMaxModularPrimes>& modular_primes();
+const std::array<u64, kModularPrimeCount>& modular_primes();
 
 using Residues = std::vector<u64>;
 
@@ -62,8 +62,10 @@ Residues product_mod(const Residues& a, const Residues& b, const Modulus& mod);
 // p(x) by Horner's rule.
 u64 evaluate_mod(std::span<const u64> p, u64 x, const Modulus& mod);
 
-// The running Chinese-remainder image of a coefficient vector: coefficients
-// modulo the product of the primes combined so far.
+// The running Chinese-remainder image of a coefficient vector: the
+// coefficients modulo the product M of the primes combined so far, as
+// their symmetric representatives from -M/2 to M/2, so that a negative
+// coefficient is stable once M passes twice its magnitude.
 struct CrtAccumulator {
   std::vector<mpz_class> coeffs;
   mpz_class modulus;
@@ -71,8 +73,9 @@ struct CrtAccumulator {
   // Combines the image h modulo another prime (of the same length as the
   // earlier images); true when no coefficient changed.
   bool combine(const Residues& h, const Modulus& mod);
-  // Coefficient i as the symmetric representative, in (-M/2, M/2].
-  mpz_class symmetric(std::size_t i) const;
+
+ private:
+  void make_symmetric();
 };
 
 }  // namespace quorvane::modular

@@ -375,7 +375,8 @@ Result<std::vector<std::pair<std::size_t, mpz_class>>, Refusal> primitive_gcd(co
   CrtAccumulator acc;
   std::size_t best = 0;
   Residues image_a(shape.size()), image_b(shape.size());
-  for (u64 p : modular_primes()) {
+  for (std::size_t k = 0; k < kMaxMultivariateGcdPrimes; ++k) {
+    const u64 p = modular_primes()[k];
     const Modulus mod(p);
     if (mod.of(a.leading()) == 0 || mod.of(b.leading()) == 0) continue;
     std::fill(image_a.begin(), image_a.end(), 0);
@@ -398,7 +399,7 @@ Result<std::vector<std::pair<std::size_t, mpz_class>>, Refusal> primitive_gcd(co
       mpz_class content = 0;
       for (std::size_t s = 0; s < acc.coeffs.size(); ++s) {
         if (sgn(acc.coeffs[s]) == 0) continue;
-        candidate.emplace_back(s, acc.symmetric(s));
+        candidate.emplace_back(s, acc.coeffs[s]);
         mpz_gcd(content.get_mpz_t(), content.get_mpz_t(), candidate.back().second.get_mpz_t());
       }
       if (sgn(candidate.back().second) < 0) content = -content;

@@ -17,6 +17,8 @@ namespace quorvane {
 // Dense slots (the product over the variables of degree + 1) of the
 // operands together.
 inline constexpr std::size_t kMaxMultivariateGcdSlots = std::size_t{1} << 20;
+// Primes one gcd may combine.
+inline constexpr std::size_t kMaxMultivariateGcdPrimes = 64;
 // Modular operations one gcd may spend, estimated before it starts.
 inline constexpr double kMaxMultivariateGcdWork = 1 << 26;
 
