@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "../calculus/support.hpp"
+#include "antiderivative_check.hpp"
 #include "calculus/derivatives/derivative.hpp"
 #include "calculus/integrals/by_parts.hpp"
 #include "calculus/integrals/definite.hpp"
@@ -30,26 +30,14 @@ Expression integrate(std::string_view text, std::uint64_t depth = 0) {
 
 bool unevaluated(const Expression& e) { return e.is(ExprKind::Calculus); }
 
-// d/dx F − f vanishes at a few points (relative 1e-9).
-::testing::AssertionResult differentiates_back(const Expression& f, const Expression& F) {
-  const Expression d = derivative(F, x_var);
-  for (double at : {0.37, 0.61, 0.83, 1.29}) {
-    auto want = value_at(f, at);
-    auto got = value_at(d, at);
-    if (!want || !got) return ::testing::AssertionFailure() << "no value at " << at << " for " << F.fmt_debug();
-    if (std::abs(*want - *got) > 1e-9 * std::max(1.0, std::abs(*want)))
-      return ::testing::AssertionFailure() << "∫" << f.fmt_debug() << " = " << F.fmt_debug() << ": " << *got
-                                           << " != " << *want << " at " << at;
-  }
-  return ::testing::AssertionSuccess();
-}
-
 TEST(Integration, AntiderivativesDifferentiateBack) {
   for (const char* text :
        {"3*x^2", "x", "x^(-2)", "sin(2*x)", "exp(-x)", "x*exp(x)", "exp(x)*x", "x*ln(x)", "x*cos(x^2)",
         "x*sin(3*x + 1)", "cos(2*x + 1)", "sin(x)^2", "cos(x)^2", "sin(x)^2*cos(x)^2", "sin(x)^3", "cos(x)^3",
         "sin(x)*cos(x)^2", "sin(x)^2*cos(x)", "sin(x)*cos(x)", "sin(2*x)*cos(3*x)", "x^(1/2)", "5*x*exp(x)",
-        "sinh(x)", "cosh(x)", "2^70*x*cos(x^2)", "3*x^2*exp(x^3)", "ln(x)", "x^2 + sin(x) + 5"}) {
+        "sinh(x)", "cosh(x)", "2^70*x*cos(x^2)", "3*x^2*exp(x^3)", "ln(x)", "x^2 + sin(x) + 5",
+        // Rational integrands take partial fractions.
+        "(x^2 + 1)/x", "1/(x^2 + 1)", "(x + 1)^3/(x*(x + 2))", "1/(x^3 - 1)", "x/(x^2 - 2)^2", "1/(4*x^2 + 4)"}) {
     const Expression f = parse(text);
     const Expression r = integrate_with_strategy(f, x_var, 0);
     ASSERT_FALSE(unevaluated(r)) << text;
@@ -224,7 +212,7 @@ TEST(Integration, DifferentiateBackProperty) {
   const char* table[] = {"sin", "cos", "exp", "sinh", "cosh", "tan", "ln"};
   auto linear = [&] { return std::to_string(pick(1, 4)) + "*x + " + std::to_string(pick(-3, 3)); };
   auto one = [&]() -> std::string {
-    switch (pick(0, 4)) {
+    switch (pick(0, 5)) {
       case 0: return "x^" + std::to_string(pick(0, 3)) + "*" + functions[pick(0, 4)] + "(" + linear() + ")";
       case 1: return "sin(x)^" + std::to_string(pick(0, 3)) + "*cos(x)^" + std::to_string(pick(0, 3));
       case 2: {
@@ -234,6 +222,9 @@ TEST(Integration, DifferentiateBackProperty) {
       }
       case 3: return pick(0, 1) ? "x^" + std::to_string(pick(1, 3)) + "*ln(x)"
                                 : "exp(" + std::to_string(pick(1, 3)) + "*x)*sin(" + std::to_string(pick(1, 3)) + "*x)";
+      case 4:
+        return "(" + linear() + ")/((x - " + std::to_string(pick(-3, 3)) + ")^" + std::to_string(pick(1, 2)) +
+               "*(x^2 + " + std::to_string(pick(-2, 2)) + "*x + " + std::to_string(pick(2, 5)) + "))";
       default: return std::to_string(pick(2, 9)) + "*x*" + functions[pick(0, 4)] + "(" + linear() + ")";
     }
   };

@@ -59,10 +59,11 @@ TEST(PolynomialExplanations, GcdCases) {
   EXPECT_EQ(sparse.steps[3].title, "Zippel Modular GCD Overview");
 
   // Several variables: the multivariate method, the variables in name
-  // order.
+  // order, and the gcd in both variables.
   const auto multi = explain_poly_gcd_impl(P("y*x"), P("x"));
   EXPECT_EQ(multi.steps[1].description.substr(0, 33), "Variables: x, y (multivariate)\nMa");
   EXPECT_EQ(multi.steps.size(), 8u);
+  EXPECT_TRUE(same(multi.final_expression, P("x")));
 }
 
 TEST(PolynomialExplanations, DivisionCases) {

@@ -35,7 +35,7 @@ TEST(GeneralGcd, CarriesTheIntegerContentAndReadsEitherOperand) {
       {"-x - 1", "x + 1", "x + 1"},
       {"2*x + 2", "4*x + 4", "2*x + 2"},
       {"x", "y", "1"},
-      {"x*y", "x", "1"},
+      {"x*y", "x", "x"},
       {"1/2", "1/3", "1"},
       {"sin(x)", "x", "1"},
       {"sin(x)", "sin(x)", "sin(x)"},

@@ -11,138 +11,18 @@
 #include <gmpxx.h>
 
 #include "core/polynomial/coefficient_ops.hpp"
+#include "core/polynomial/modular_arithmetic.hpp"
 
 namespace quorvane {
 
 namespace {
 
-using u64 = std::uint64_t;
-using u128 = unsigned __int128;
-
-// Arithmetic modulo a prime p below 2^31; products stay below 2^62 and are
-// reduced by Barrett's method with the precomputed floor(2^64 / p).
-class Modulus {
- public:
-  explicit Modulus(u64 p) : p_(p), m_(~u64{0} / p) {}
-  u64 prime() const { return p_; }
-  u64 reduce(u64 x) const {
-    const u64 q = static_cast<u64>((static_cast<u128>(x) * m_) >> 64);
-    const u64 r = x - q * p_;
-    return r >= p_ ? r - p_ : r;
-  }
-  u64 mul(u64 a, u64 b) const { return reduce(a * b); }
-  u64 sub(u64 a, u64 b) const { return a >= b ? a - b : a + p_ - b; }
-  u64 of(std::int64_t v) const {
-    const std::int64_t r = v % static_cast<std::int64_t>(p_);
-    return static_cast<u64>(r < 0 ? r + static_cast<std::int64_t>(p_) : r);
-  }
-  u64 inverse(u64 a) const {
-    std::int64_t t = 0, new_t = 1;
-    std::int64_t r = static_cast<std::int64_t>(p_), new_r = static_cast<std::int64_t>(a);
-    while (new_r != 0) {
-      const std::int64_t q = r / new_r;
-      t = std::exchange(new_t, t - q * new_t);
-      r = std::exchange(new_r, r - q * new_r);
-    }
-    return t < 0 ? static_cast<u64>(t + static_cast<std::int64_t>(p_)) : static_cast<u64>(t);
-  }
-
- private:
-  u64 p_;
-  u64 m_;
-};
-
-// Deterministic for n below 2^32 with the bases 2, 7 and 61.
-bool is_prime(u64 n) {
-  if (n < 2) return false;
-  for (u64 small : {2u, 3u, 5u, 7u, 61u})
-    if (n % small == 0) return n == small;
-  u64 d = n - 1;
-  int s = 0;
-  while (d % 2 == 0) {
-    d /= 2;
-    ++s;
-  }
-  const Modulus mod(n);
-  for (u64 base : {2u, 7u, 61u}) {
-    u64 x = 1, power = base % n;
-    for (u64 e = d; e != 0; e >>= 1) {
-      if (e & 1) x = mod.mul(x, power);
-      power = mod.mul(power, power);
-    }
-    if (x == 1 || x == n - 1) continue;
-    bool composite = true;
-    for (int r = 1; r < s && composite; ++r) {
-      x = mod.mul(x, x);
-      composite = x != n - 1;
-    }
-    if (composite) return false;
-  }
-  return true;
-}
-
-// The largest primes below 2^31, built once; the 64-bit kernel uses the
-// first kMaxModularGcdPrimes of them.
-const std::array<u64, kMaxBigModularGcdPrimes>& primes() {
-  static const auto table = [] {
-    std::array<u64, kMaxBigModularGcdPrimes> out{};
-    u64 candidate = (u64{1} << 31) - 1;
-    for (auto& p : out) {
-      while (!is_prime(candidate)) candidate -= 2;
-      p = candidate;
-      candidate -= 2;
-    }
-    return out;
-  }();
-  return table;
-}
-
-using Residues = std::vector<u64>;
-
-void trim(Residues& p) {
-  while (!p.empty() && p.back() == 0) p.pop_back();
-}
-
-// r <- r mod b for monic b, in place.
-void reduce_by_monic(Residues& r, const Residues& b, const Modulus& mod) {
-  const std::size_t db = b.size() - 1;
-  while (r.size() >= b.size()) {
-    const u64 c = r.back();
-    const std::size_t shift = r.size() - b.size();
-    if (c != 0) {
-      for (std::size_t j = 0; j < db; ++j) r[shift + j] = mod.sub(r[shift + j], mod.mul(c, b[j]));
-    }
-    r.pop_back();
-  }
-  trim(r);
-}
-
-void make_monic(Residues& p, const Modulus& mod) {
-  const u64 inv = mod.inverse(p.back());
-  for (auto& c : p) c = mod.mul(c, inv);
-}
-
-// The monic gcd of two polynomials modulo p (both non-zero).
-Residues gcd_mod(Residues a, Residues b, const Modulus& mod) {
-  if (a.size() < b.size()) std::swap(a, b);
-  make_monic(b, mod);
-  while (true) {
-    reduce_by_monic(a, b, mod);
-    if (a.empty()) return b;
-    make_monic(a, mod);
-    std::swap(a, b);
-  }
-}
-
-u64 residue(std::int64_t v, const Modulus& mod) { return mod.of(v); }
-u64 residue(const mpz_class& v, const Modulus& mod) {
-  return mpz_fdiv_ui(v.get_mpz_t(), static_cast<unsigned long>(mod.prime()));
-}
+using namespace modular;
 
 template <class C>
 Residues image(const std::vector<C>& p, const Modulus& mod) {
   Residues out(p.size());
-  for (std::size_t i = 0; i < p.size(); ++i) out[i] = residue(p[i], mod);
+  for (std::size_t i = 0; i < p.size(); ++i) out[i] = mod.of(p[i]);
   return out;
 }
 
@@ -212,48 +92,6 @@ std::optional<std::vector<mpz_class>> narrowed(std::vector<mpz_class> wide, cons
   return wide;
 }
 
-// The running Chinese-remainder image: coefficients modulo M as their
-// symmetric representatives, from -M/2 to M/2, so that a negative
-// coefficient is stable once M passes twice its magnitude.
-struct Accumulator {
-  std::vector<mpz_class> coeffs;
-  mpz_class modulus;
-
-  // Combines the image h modulo p; true when no coefficient changed.
-  bool combine(const Residues& h, const Modulus& mod) {
-    if (coeffs.empty()) {
-      coeffs.resize(h.size());
-      for (std::size_t i = 0; i < h.size(); ++i) coeffs[i] = static_cast<unsigned long>(h[i]);
-      modulus = static_cast<unsigned long>(mod.prime());
-      make_symmetric();
-      return false;
-    }
-    const u64 m_inv = mod.inverse(mpz_fdiv_ui(modulus.get_mpz_t(), mod.prime()));
-    bool stable = true;
-    for (std::size_t i = 0; i < h.size(); ++i) {
-      const u64 current = mpz_fdiv_ui(coeffs[i].get_mpz_t(), mod.prime());
-      if (current == h[i]) continue;
-      stable = false;
-      const u64 t = mod.mul(mod.sub(h[i], current), m_inv);
-      coeffs[i] += modulus * static_cast<unsigned long>(t);
-    }
-    modulus *= static_cast<unsigned long>(mod.prime());
-    make_symmetric();
-    return stable;
-  }
-
- private:
-  // A coefficient lies in [0, p) after the first image and in
-  // (-M/2, M·p - M/2) after a combination step with the old M, so one
-  // subtraction of the new M brings it into range.
-  void make_symmetric() {
-    mpz_class half;
-    mpz_fdiv_q_2exp(half.get_mpz_t(), modulus.get_mpz_t(), 1);
-    for (auto& c : coeffs)
-      if (c > half) c -= modulus;
-  }
-};
-
 bool divides_both(const std::vector<std::int64_t>& g, const std::vector<std::int64_t>& a,
                   const std::vector<std::int64_t>& b) {
   using namespace coefficient_ops;
@@ -304,10 +142,10 @@ std::optional<std::vector<C>> modular_gcd_of(std::vector<C> a, std::vector<C> b,
 
   std::size_t best_degree = std::min(a.size(), b.size());
   std::size_t bound = enough_bits(a, b, gamma, best_degree);
-  Accumulator acc;
+  CrtAccumulator acc;
   for (std::size_t k = 0; k < max_primes; ++k) {
-    const Modulus mod(primes()[k]);
-    if (residue(a.back(), mod) == 0 || residue(b.back(), mod) == 0) continue;
+    const Modulus mod(modular_primes()[k]);
+    if (mod.of(a.back()) == 0 || mod.of(b.back()) == 0) continue;
     Residues h = gcd_mod(image(a, mod), image(b, mod), mod);
     const std::size_t degree = h.size() - 1;
     if (degree == 0) return std::vector<C>{C(1)};
@@ -315,9 +153,9 @@ std::optional<std::vector<C>> modular_gcd_of(std::vector<C> a, std::vector<C> b,
     if (degree < best_degree) {
       best_degree = degree;
       bound = enough_bits(a, b, gamma, degree);
-      acc = Accumulator{};
+      acc = CrtAccumulator{};
     }
-    const u64 g = residue(gamma, mod);
+    const u64 g = mod.of(gamma);
     for (auto& c : h) c = mod.mul(c, g);
     const bool stable = acc.combine(h, mod);
     const bool first = mpz_cmp_ui(acc.modulus.get_mpz_t(), static_cast<unsigned long>(mod.prime())) == 0;

@@ -6,6 +6,7 @@
 
 #include <gmpxx.h>
 
+#include "core/polynomial/modular_arithmetic.hpp"
 #include "core/polynomial/poly.hpp"
 
 namespace quorvane {
@@ -27,6 +28,6 @@ std::optional<IntPoly> modular_gcd(const IntPoly& a, const IntPoly& b);
 std::optional<std::vector<mpz_class>> modular_gcd(const std::vector<mpz_class>& a, const std::vector<mpz_class>& b);
 
 inline constexpr std::size_t kMaxModularGcdPrimes = 64;
-inline constexpr std::size_t kMaxBigModularGcdPrimes = 256;
+inline constexpr std::size_t kMaxBigModularGcdPrimes = modular::kModularPrimeCount;
 
 }  // namespace quorvane
