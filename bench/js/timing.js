@@ -29,11 +29,16 @@ function perTask(run, budgetMs = 2000) {
 }
 
 // The times a SymPy peer script prints, one "name milliseconds" line per
-// case; empty (with a notice) when python3 cannot run it.
-function sympyTimes(script) {
+// case; empty (with a notice) when python3 cannot run it or it passes
+// `timeoutMs`.
+function sympyTimes(script, args = [], timeoutMs = 600000) {
   const { spawnSync } = require('child_process');
   const times = {};
-  const py = spawnSync('python3', [script], { encoding: 'utf8' });
+  const py = spawnSync('python3', [script, ...args], { encoding: 'utf8', timeout: timeoutMs, killSignal: 'SIGKILL' });
+  if (py.error && py.error.code === 'ETIMEDOUT') {
+    console.log(`SymPy timed out (over ${timeoutMs / 1000} s): skipped`);
+    return times;
+  }
   if (py.status !== 0) {
     console.log('SymPy not found: skipped');
     return times;
