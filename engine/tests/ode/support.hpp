@@ -3,6 +3,7 @@
 // y and t, and the check that a solution satisfies its equation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>

@@ -49,10 +49,6 @@ class ODEError {
   static ODEError not_implemented(std::string feature) { return ode_errors::NotImplemented{std::move(feature)}; }
 
   const Variant& variant() const noexcept { return v_; }
-  template <class V>
-  const V* get_if() const noexcept {
-    return std::get_if<V>(&v_);
-  }
 
   std::string fmt_debug() const;
 
