@@ -3,6 +3,7 @@
 // each replaces a hand-written namesake on the exports.
 #include <cstdint>
 
+#include "algebra/explanations/polynomial_explanations.hpp"
 #include "algebra/gcd.hpp"
 #include "algebra/polynomial_division.hpp"
 #include "calculus/integrals/polynomial_tests.hpp"
@@ -187,6 +188,7 @@ const ExportRegistration generated[] = {
     {"pascalToSnakeCase", "pascal_to_snake_case", &function<&pascal_to_snake_case>},
     {"buildCachedFunction", "build_cached_function", &function<&build_cached_function>},
     {"explainConstantRule", "explain_constant_rule", &function<&quorvane::educational::explain_constant_rule>},
+    {"explainPolyGcdImpl", "explain_poly_gcd_impl", &function<&quorvane::explain_poly_gcd_impl>},
     {"getBackgroundResult", "get_background_result", &function<&bm::get_background_result>},
     {"savePersistentCache", "save_persistent_cache", &function<&bm::save_persistent_cache>},
     {"solveSturmLiouville", "solve_sturm_liouville", &function<&solve_sturm_liouville>},
@@ -219,6 +221,7 @@ const ExportRegistration generated[] = {
      &function<&resolve<&quorvane::resolve_standard_function>>},
     {"explainContentExtraction", "explain_content_extraction", &function<&quorvane::explain_content_extraction>},
     {"explainCrtReconstruction", "explain_crt_reconstruction", &function<&quorvane::explain_crt_reconstruction>},
+    {"explainPolyDivisionImpl", "explain_poly_division_impl", &function<&quorvane::explain_poly_division_impl>},
     {"initPerformanceOptimizer", "init_performance_optimizer", &function<&perf::init_performance_optimizer>},
     {"explainAlgorithmSelection", "explain_algorithm_selection", &function<&quorvane::explain_algorithm_selection>},
     {"explainSelectionRationale", "explain_selection_rationale", &function<&quorvane::explain_selection_rationale>},
@@ -234,6 +237,8 @@ const ExportRegistration generated[] = {
      &function<&expand_symbolic<&ev::expand_chebyshev_first_symbolic>>},
     {"explainMultivariateEvaluation", "explain_multivariate_evaluation",
      &function<&quorvane::explain_multivariate_evaluation>},
+    {"explainPolyFactorizationImpl", "explain_poly_factorization_impl",
+     &function<&quorvane::explain_poly_factorization_impl>},
     {"expandChebyshevSecondSymbolic", "expand_chebyshev_second_symbolic",
      &function<&expand_symbolic<&ev::expand_chebyshev_second_symbolic>>},
     {"getBackgroundComputeStatistics", "get_background_compute_statistics",

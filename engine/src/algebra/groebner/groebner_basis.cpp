@@ -5,21 +5,13 @@
 #include "algebra/groebner/efficient_buchberger.hpp"
 #include "algebra/groebner/reduction.hpp"
 #include "core/polynomial/sparse_polynomial/conversion.hpp"
-#include "core/quoted_text.hpp"
 #include "core/zero_one.hpp"
 #include "simplify/expand/expand.hpp"
 
 namespace quorvane {
 
 std::string GroebnerError::fmt_debug() const {
-  if (auto* e = std::get_if<MathError>(&v_)) return e->fmt_debug();
-  const auto& n = std::get<NotPolynomialGenerator>(v_);
-  std::string out = "NotPolynomial { expression: ";
-  n.expression.fmt_debug(out);
-  out += ", reason: ";
-  append_quoted(out, n.reason);
-  out += " }";
-  return out;
+  return std::visit([](const auto& e) { return e.fmt_debug(); }, v_);
 }
 
 namespace {
@@ -40,9 +32,9 @@ Result<std::monostate, GroebnerError> GroebnerBasis::compute() {
   for (const auto& e : basis_) {
     auto p = sparse_from_expression(e, variables_);
     if (!p)
-      return GroebnerError(NotPolynomialGenerator{
+      return GroebnerError(PolynomialError::not_polynomial(
           e, "not a polynomial with exact coefficients in the listed variables, exponents from 1 to " +
-                 std::to_string(kMaxSparseExponent)});
+                 std::to_string(kMaxSparseExponent)));
     if (!p->empty()) generators.push_back(std::move(*p));
   }
   auto result = groebner::buchberger(generators, order_);
