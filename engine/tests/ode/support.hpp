@@ -90,6 +90,47 @@ struct IntegralSymbols {
   }
 };
 
+// The float value of e at a point, every number and radical as a double
+// (exact radicals such as 11^(1/2) stay exact under eval_numeric).
+inline std::optional<double> float_value(const Expression& e, const VariableMap& point) {
+  if (e.is_number()) return e.number().to_float();
+  if (e.is_symbol()) {
+    auto found = point.find(e.symbol_name());
+    if (found == point.end() || !found->second.is_number()) return std::nullopt;
+    return found->second.number().to_float();
+  }
+  if (e.is_add() || e.is_mul()) {
+    double acc = e.is_add() ? 0.0 : 1.0;
+    for (const Expression& operand : e.operands()) {
+      auto v = float_value(operand, point);
+      if (!v) return std::nullopt;
+      acc = e.is_add() ? acc + *v : acc * *v;
+    }
+    return acc;
+  }
+  if (e.is_pow()) {
+    auto b = float_value(e.base(), point), x = float_value(e.exponent(), point);
+    if (!b || !x) return std::nullopt;
+    return std::pow(*b, *x);
+  }
+  if (e.is_function() || e.is_constant()) {
+    Expression call = e;
+    if (e.is_function()) {
+      std::vector<Expression> args;
+      for (const Expression& arg : e.function_args()) {
+        auto v = float_value(arg, point);
+        if (!v) return std::nullopt;
+        args.push_back(Expression::floating(*v));
+      }
+      call = Expression::function(e.function_name(), std::move(args));
+    }
+    auto r = eval_numeric(call);
+    if (!r.ok() || !r.value().is_number()) return std::nullopt;
+    return r.value().number().to_float();
+  }
+  return std::nullopt;
+}
+
 // |a − b| within 1e-9 of the larger magnitude, at five points where both
 // sides evaluate to finite reals; every other symbol gets a random value.
 inline ::testing::AssertionResult agree_at_points(const Expression& a, const Expression& b, std::mt19937& rng) {
@@ -99,12 +140,10 @@ inline ::testing::AssertionResult agree_at_points(const Expression& a, const Exp
   for (int attempt = 0; attempt < 40 && agreed < 5; ++attempt) {
     VariableMap point;
     for (const Symbol& s : names) point.insert_or_assign(std::string(s.name()), Expression::floating(value(rng)));
-    auto av = eval_numeric(substitute(a, point)), bv = eval_numeric(substitute(b, point));
-    if (!av.ok() || !bv.ok() || !av.value().is_number() || !bv.value().is_number()) continue;
-    const double p = av.value().number().to_float(), q = bv.value().number().to_float();
-    if (!std::isfinite(p) || !std::isfinite(q)) continue;
-    if (std::fabs(p - q) > 1e-9 * std::max({1.0, std::fabs(p), std::fabs(q)}))
-      return ::testing::AssertionFailure() << p << " != " << q << " for " << a.fmt_debug() << " and " << b.fmt_debug();
+    const std::optional<double> p = float_value(a, point), q = float_value(b, point);
+    if (!p || !q || !std::isfinite(*p) || !std::isfinite(*q)) continue;
+    if (std::fabs(*p - *q) > 1e-9 * std::max({1.0, std::fabs(*p), std::fabs(*q)}))
+      return ::testing::AssertionFailure() << *p << " != " << *q << " for " << a.fmt_debug() << " and " << b.fmt_debug();
     ++agreed;
   }
   if (agreed < 5) return ::testing::AssertionFailure() << "too few points evaluate: " << a.fmt_debug();

@@ -94,8 +94,14 @@ TEST(LinearSystems, IrrationalEigenvectorsAreFittedOverExpressions) {
   const Matrix a = integer_matrix({{1, 1}, {1, 0}});  // eigenvalues (1 ± √5)/2
   auto r = LinearSystemSolver().solve(a, t_var, std::vector<Expression>{i(1), i(0)});
   ASSERT_TRUE(r.ok()) << failure(r);
-  for (const Expression& component : r.value())
-    EXPECT_EQ(component.count_variable_occurrences(Symbol("C1")) + component.count_variable_occurrences(Symbol("C2")), 0u);
+  // Checked at points: the simplifier leaves nested radicals that it
+  // cannot prove zero.
+  std::mt19937 rng(5);
+  const std::vector<Expression>& x = r.value();
+  EXPECT_TRUE(agree_at_points(derivative(x[0], t_var), add2(x[0], x[1]), rng));
+  EXPECT_TRUE(agree_at_points(derivative(x[1], t_var), x[0], rng));
+  EXPECT_TRUE(agree_at_points(add2(substitute(x[0], {{"t", i(0)}}), parse("t")), add2(i(1), parse("t")), rng));
+  EXPECT_TRUE(agree_at_points(add2(substitute(x[1], {{"t", i(0)}}), parse("t")), parse("t"), rng));
 }
 
 using IntRows = std::vector<std::vector<std::int64_t>>;
