@@ -78,11 +78,14 @@ Result<DenseShape, Refusal> shape_for(const SparsePolynomial& a, const SparsePol
   return shape;
 }
 
+// (slot, coefficient) pairs in increasing slot order.
+using Terms = std::vector<std::pair<std::size_t, mpz_class>>;
+
 // p = content · primitive, the primitive part with integer coefficients
-// whose gcd is 1, as (slot, coefficient) pairs in increasing slot order.
+// whose gcd is 1.
 struct IntegerTerms {
   mpq_class content;
-  std::vector<std::pair<std::size_t, mpz_class>> terms;
+  Terms terms;
   const mpz_class& leading() const { return terms.back().second; }
   std::size_t top() const { return terms.back().first; }
 };
@@ -90,13 +93,18 @@ struct IntegerTerms {
 IntegerTerms integer_terms(const SparsePolynomial& p, const DenseShape& shape) {
   mpz_class num_gcd = 0, den_lcm = 1;
   for (const auto& [m, c] : p.terms) {
-    mpz_gcd(num_gcd.get_mpz_t(), num_gcd.get_mpz_t(), c.get_num_mpz_t());
-    mpz_lcm(den_lcm.get_mpz_t(), den_lcm.get_mpz_t(), c.get_den_mpz_t());
+    if (num_gcd != 1) mpz_gcd(num_gcd.get_mpz_t(), num_gcd.get_mpz_t(), c.get_num_mpz_t());
+    if (c.get_den() != 1) mpz_lcm(den_lcm.get_mpz_t(), den_lcm.get_mpz_t(), c.get_den_mpz_t());
   }
   IntegerTerms out;
   out.content = mpq_class(num_gcd, den_lcm);
-  out.content.canonicalize();
+  out.terms.reserve(p.terms.size());
+  const bool unit = num_gcd == 1 && den_lcm == 1;
   for (const auto& [m, c] : p.terms) {
+    if (unit) {
+      out.terms.emplace_back(shape.slot(m), c.get_num());
+      continue;
+    }
     const mpq_class scaled = c / out.content;
     out.terms.emplace_back(shape.slot(m), scaled.get_num());
   }
@@ -300,14 +308,26 @@ class ImageGcd {
   const Modulus& mod_;
 };
 
-// q with a = q·h over the integers for h primitive with the given terms;
-// none when h does not divide a. Every term of an exact quotient stays in
-// the shape, so a quotient term that would leave it proves a remainder.
-std::optional<std::vector<std::pair<std::size_t, mpz_class>>> divide_exactly(
-    const IntegerTerms& a, const std::vector<std::pair<std::size_t, mpz_class>>& h, const DenseShape& shape) {
+enum class Division { Exact, NotExact, Failed };
+
+bool load(const mpz_class& v, std::int64_t& out) {
+  if (!v.fits_slong_p()) return false;
+  out = v.get_si();
+  return true;
+}
+bool load(const mpz_class& v, mpz_class& out) {
+  out = v;
+  return true;
+}
+
+// The long division of a by h on the dense shape in the coefficient
+// arithmetic Ops, which reports a step it cannot take (Failed) rather
+// than giving a wrong value. Every term of an exact quotient stays in the
+// shape, so a quotient term that would leave it proves a remainder.
+template <class Ops>
+Division divide_on_shape(const IntegerTerms& a, const Terms& h, const DenseShape& shape, Terms& quotient) {
+  using T = typename Ops::T;
   const std::size_t n = shape.levels();
-  const std::size_t top_h = h.back().first;
-  const mpz_class& lc = h.back().second;
   auto digits = [&](std::size_t s) {
     std::vector<std::size_t> out(n);
     for (std::size_t d = 0; d < n; ++d) {
@@ -316,38 +336,58 @@ std::optional<std::vector<std::pair<std::size_t, mpz_class>>> divide_exactly(
     }
     return out;
   };
+  const std::size_t top_h = h.back().first;
   const std::vector<std::size_t> digits_h = digits(top_h);
   std::vector<std::size_t> max_h(n, 0);
-  for (const auto& [s, c] : h) {
-    const std::vector<std::size_t> e = digits(s);
+  std::vector<std::pair<std::size_t, T>> divisor(h.size());
+  for (std::size_t i = 0; i < h.size(); ++i) {
+    const std::vector<std::size_t> e = digits(h[i].first);
     for (std::size_t d = 0; d < n; ++d) max_h[d] = std::max(max_h[d], e[d]);
+    divisor[i].first = h[i].first;
+    if (!load(h[i].second, divisor[i].second)) return Division::Failed;
   }
-
-  std::vector<mpz_class> r(shape.size());
-  for (const auto& [s, c] : a.terms) r[s] = c;
-  std::vector<std::pair<std::size_t, mpz_class>> q;
-  mpz_class t;
+  const T lc = divisor.back().second;
+  std::vector<T> r(shape.size(), T(0));
+  for (const auto& [s, c] : a.terms)
+    if (!load(c, r[s])) return Division::Failed;
+  std::vector<std::pair<std::size_t, T>> q;
+  T t, product;
   for (std::size_t s = shape.size(); s-- > top_h;) {
-    if (sgn(r[s]) == 0) continue;
+    if (Ops::is_zero(r[s])) continue;
     std::size_t rest = s;
     for (std::size_t d = 0; d < n; ++d) {
       const std::size_t digit = rest % shape.dims[d];
       rest /= shape.dims[d];
-      if (digit < digits_h[d] || digit - digits_h[d] + max_h[d] >= shape.dims[d]) return std::nullopt;
+      if (digit < digits_h[d] || digit - digits_h[d] + max_h[d] >= shape.dims[d]) return Division::NotExact;
     }
-    if (!mpz_divisible_p(r[s].get_mpz_t(), lc.get_mpz_t())) return std::nullopt;
-    mpz_divexact(t.get_mpz_t(), r[s].get_mpz_t(), lc.get_mpz_t());
+    if (!Ops::divides(lc, r[s])) return Division::NotExact;
+    if (!Ops::div_exact(r[s], lc, t)) return Division::Failed;
     const std::size_t m = s - top_h;
-    for (const auto& [j, c] : h) mpz_submul(r[m + j].get_mpz_t(), t.get_mpz_t(), c.get_mpz_t());
+    for (const auto& [j, c] : divisor)
+      if (!Ops::mul(t, c, product) || !Ops::sub(r[m + j], product, r[m + j])) return Division::Failed;
     q.emplace_back(m, t);
   }
   for (std::size_t s = 0; s < top_h; ++s)
-    if (sgn(r[s]) != 0) return std::nullopt;
-  std::reverse(q.begin(), q.end());
+    if (!Ops::is_zero(r[s])) return Division::NotExact;
+  quotient.clear();
+  for (auto it = q.rbegin(); it != q.rend(); ++it) quotient.emplace_back(it->first, mpz_class(it->second));
+  return Division::Exact;
+}
+
+// q with a = q·h over the integers for h primitive with the given terms;
+// none when h does not divide a or the big-integer arithmetic refuses the
+// size. Checked 64-bit arithmetic first, arbitrary precision when it
+// overflows.
+std::optional<Terms> divide_exactly(const IntegerTerms& a, const Terms& h, const DenseShape& shape) {
+  using namespace coefficient_ops;
+  Terms q;
+  Division result = divide_on_shape<CheckedInt64>(a, h, shape, q);
+  if (result == Division::Failed) result = divide_on_shape<BigInt>(a, h, shape, q);
+  if (result != Division::Exact) return std::nullopt;
   return q;
 }
 
-SparsePolynomial to_sparse(const std::vector<std::pair<std::size_t, mpz_class>>& terms, const mpq_class& scale,
+SparsePolynomial to_sparse(const Terms& terms, const mpq_class& scale,
                            const DenseShape& shape, std::size_t num_vars) {
   SparsePolynomial out;
   out.num_vars = num_vars;
@@ -365,10 +405,9 @@ Refusal coefficient_refusal() { return Refusal{"coefficients above " + std::to_s
 
 // The primitive gcd of two primitive polynomials with a positive leading
 // coefficient, as terms.
-Result<std::vector<std::pair<std::size_t, mpz_class>>, Refusal> primitive_gcd(const IntegerTerms& a,
+Result<Terms, Refusal> primitive_gcd(const IntegerTerms& a,
                                                                                const IntegerTerms& b,
                                                                                const DenseShape& shape) {
-  using Terms = std::vector<std::pair<std::size_t, mpz_class>>;
   const Terms one{{0, mpz_class(1)}};
   mpz_class gamma;
   mpz_gcd(gamma.get_mpz_t(), a.leading().get_mpz_t(), b.leading().get_mpz_t());
