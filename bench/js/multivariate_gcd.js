@@ -6,8 +6,7 @@
 // of three after a warm-up). Prints each time, the ratio peer / Quorvane
 // and the load average.
 const os = require('os');
-const { spawnSync } = require('child_process');
-const { perTask } = require('./timing');
+const { perTask, sympyGcdMs } = require('./timing');
 
 const PEER_LIMIT_MS = 20000;
 const G = '((x+y+z+1)^6 + x*y*z - 3)';
@@ -19,28 +18,15 @@ const p1 = q.parse(`${A}*${G}`).expand(), p2 = q.parse(`${B}*${G}`).expand();
 const base = perTask(() => q.polynomialGcd(p1, p2));
 const g = q.polynomialGcd(p1, p2);
 console.log('Multivariate gcd of two expanded products sharing G = (x+y+z+1)^6 + xyz - 3');
-console.log(`  quorvane polynomialGcd, conversions included: ${base.toFixed(3)} ms (gcd equals G: ${g.equals(q.parse(G).expand())})`);
+console.log(`  quorvane polynomialGcd, conversions included: ${base.toFixed(3)} ms (gcd degree ${g.totalDegree()})`);
 
-const sympy = `
-import sys, time
-from sympy import symbols, expand, gcd
+const sympySetup = `from sympy import symbols, expand
 x, y, z = symbols('x y z')
 G = (x+y+z+1)**6 + x*y*z - 3
-p, q = expand(((x-y+2*z+3)**6 + 1)*G), expand(((2*x+y-z-1)**6 - 2)*G)
-gcd(p, q)
-best = float('inf')
-for _ in range(3):
-    start = time.perf_counter()
-    gcd(p, q)
-    best = min(best, time.perf_counter() - start)
-print('{"ms": %f}' % (best * 1000))
-`;
-const py = spawnSync('python3', ['-c', sympy], { encoding: 'utf8', timeout: PEER_LIMIT_MS, killSignal: 'SIGKILL' });
-if (py.error && py.error.code === 'ETIMEDOUT') console.log(`  SymPy: timed out (over ${PEER_LIMIT_MS / 1000} s)`);
-else if (py.status !== 0) console.log('  SymPy: skipped (python3 with sympy not found)');
-else {
-  const ms = JSON.parse(py.stdout.trim().split('\n').pop()).ms;
-  console.log(`  SymPy: ${ms.toFixed(3)} ms (${(ms / base).toFixed(1)}x)`);
-}
+p, q = expand(((x-y+2*z+3)**6 + 1)*G), expand(((2*x+y-z-1)**6 - 2)*G)`;
+const r = sympyGcdMs(sympySetup, [], PEER_LIMIT_MS);
+if (r.timedOut) console.log(`  SymPy: timed out (over ${PEER_LIMIT_MS / 1000} s)`);
+else if (r.error) console.log(`  SymPy: skipped (${r.error})`);
+else console.log(`  SymPy: ${r.ms.toFixed(3)} ms (${(r.ms / base).toFixed(1)}x)`);
 console.log('  measured elsewhere on this kind of machine: FLINT 0.56 ms, Giac 2.6 ms, GiNaC 34 ms, SymPy 280 ms');
 console.log(`  load average ${os.loadavg().map((v) => v.toFixed(1)).join(' ')} on ${os.cpus().length} cores`);

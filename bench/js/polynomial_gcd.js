@@ -6,8 +6,7 @@
 // in a child process under a time limit and is reported "timed out" past
 // it. Prints each time, the ratio peer / Quorvane and the load average.
 const os = require('os');
-const { spawnSync } = require('child_process');
-const { perTask, inChild } = require('./timing');
+const { perTask, inChild, sympyGcdMs } = require('./timing');
 
 const PEER_LIMIT_MS = 20000;
 
@@ -71,22 +70,8 @@ const report = (label, r) => {
 };
 for (const name of Object.keys(peers)) report(name, inChild(__filename, ['--peer', name], PEER_LIMIT_MS));
 
-// SymPy's gcd of the two expressions, conversions included, timed inside
-// python3 (best of three after one warm-up call).
-const sympy = `
-import sys, time
-from sympy import sympify, gcd
-p, q = sympify(sys.argv[1].replace('^', '**')), sympify(sys.argv[2].replace('^', '**'))
-gcd(p, q)
-best = float('inf')
-for _ in range(3):
-    start = time.perf_counter()
-    gcd(p, q)
-    best = min(best, time.perf_counter() - start)
-print('{"ms": %f}' % (best * 1000))
-`;
-const py = spawnSync('python3', ['-c', sympy, P, Q], { encoding: 'utf8', timeout: PEER_LIMIT_MS, killSignal: 'SIGKILL' });
-if (py.error && py.error.code === 'ETIMEDOUT') report('SymPy', { timedOut: true });
-else if (py.status !== 0) report('SymPy', { error: 'python3 with sympy not found' });
-else report('SymPy', JSON.parse(py.stdout.trim().split('\n').pop()));
+// SymPy's gcd of the two expressions, conversions included.
+const sympySetup = `from sympy import sympify
+p, q = sympify(sys.argv[1].replace('^', '**')), sympify(sys.argv[2].replace('^', '**'))`;
+report('SymPy', sympyGcdMs(sympySetup, [P, Q], PEER_LIMIT_MS));
 console.log(`  load average ${os.loadavg().map((v) => v.toFixed(1)).join(' ')} on ${os.cpus().length} cores`);

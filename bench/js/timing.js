@@ -79,4 +79,29 @@ function inChild(script, args, timeoutMs) {
   }
 }
 
-module.exports = { bestMs, perTask, sympyTimes, printComparison, inChild };
+// SymPy's gcd(p, q) after `setup` (Python that defines p and q, and may
+// read sys.argv), best of three after one warm-up call, timed inside
+// python3: { ms }, { timedOut: true } past `timeoutMs`, or { error } when
+// python3 cannot run it.
+function sympyGcdMs(setup, args, timeoutMs) {
+  const { spawnSync } = require('child_process');
+  const script = `import sys, time
+from sympy import gcd
+${setup}
+gcd(p, q)
+best = float('inf')
+for _ in range(3):
+    start = time.perf_counter()
+    gcd(p, q)
+    best = min(best, time.perf_counter() - start)
+print('{"ms": %f}' % (best * 1000))
+`;
+  const py = spawnSync('python3', ['-c', script, ...args], {
+    encoding: 'utf8', timeout: timeoutMs, killSignal: 'SIGKILL',
+  });
+  if (py.error && py.error.code === 'ETIMEDOUT') return { timedOut: true };
+  if (py.status !== 0) return { error: 'python3 with sympy not found' };
+  return JSON.parse(py.stdout.trim().split('\n').pop());
+}
+
+module.exports = { bestMs, perTask, sympyTimes, printComparison, inChild, sympyGcdMs };

@@ -1,5 +1,6 @@
 #include "algebra/groebner/groebner_basis.hpp"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "algebra/groebner/efficient_buchberger.hpp"
@@ -89,7 +90,9 @@ Result<std::monostate, GroebnerError> GroebnerBasis::reduce() {
 std::vector<Symbol> GroebnerBasis::get_variables() const {
   std::unordered_set<Symbol, SymbolHash> set;
   for (const auto& g : basis_) g.collect_symbols(set);
-  return {set.begin(), set.end()};
+  std::vector<Symbol> out(set.begin(), set.end());
+  std::sort(out.begin(), out.end(), symbol_order);
+  return out;
 }
 
 }  // namespace quorvane

@@ -57,7 +57,8 @@ class GroebnerBasis {
   // Inter-reduces the list (each element by those kept before it), dropping
   // zeros; nothing when already reduced.
   Result<std::monostate, GroebnerError> reduce();
-  // The distinct symbols occurring in the basis, in no fixed order.
+  // The distinct symbols occurring in the basis (function arguments
+  // included), in one fixed order: name, then type.
   std::vector<Symbol> get_variables() const;
 
  private:
