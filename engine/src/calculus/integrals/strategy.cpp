@@ -7,6 +7,7 @@
 #include "calculus/integrals/function_integrals.hpp"
 #include "calculus/integrals/integral_support.hpp"
 #include "calculus/integrals/rational/rational.hpp"
+#include "calculus/integrals/risch/risch.hpp"
 #include "calculus/integrals/substitution.hpp"
 #include "calculus/integrals/table.hpp"
 #include "calculus/integrals/trigonometric.hpp"
@@ -121,6 +122,9 @@ Expression dispatch(const Expression& e, const Symbol& x, std::uint64_t depth) {
   if (auto r = IntegrationByParts::integrate_with_context(e, x, depth + 1)) return *r;
   if (auto r = substitution::try_substitution(e, x, depth + 1)) return *r;
   if (auto r = trigonometric::try_trigonometric_integration(e, x)) return *r;
+  if (auto r = context.with_strategy(IntegrationStrategy::Risch,
+                                     [&](const StrategyContext&) { return risch::try_risch_integration(e, x); }))
+    return *r;
   if (auto r = try_basic_rules_with_context(e, x, depth)) return *r;
   return unevaluated(e, x);
 }

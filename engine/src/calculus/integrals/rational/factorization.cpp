@@ -114,6 +114,18 @@ std::optional<std::vector<ExactFactor>> factor_exactly(const Expression& d, cons
   return out;
 }
 
+std::optional<std::vector<dense::QPoly>> partial_fraction_numerators(const dense::QPoly& r, const dense::QPoly& d,
+                                                                    const ExactFactor& f) {
+  const dense::QPoly full = dense::power(f.poly, f.multiplicity);
+  const dense::QPoly cofactor = dense::divide(d, full).first;
+  auto inverse = dense::inverse_modulo(cofactor, full);
+  if (!inverse) return std::nullopt;
+  const dense::QPoly s = dense::divide(dense::mul(r, *inverse), full).second;
+  std::vector<dense::QPoly> digits = dense::expand_in_powers_of(s, f.poly, f.multiplicity);
+  std::reverse(digits.begin(), digits.end());
+  return digits;
+}
+
 }  // namespace integrals
 
 namespace {

@@ -58,6 +58,12 @@ std::optional<std::vector<ExactFactor>> factor_polynomial(const dense::QPoly& p)
 // pairwise coprime.
 std::optional<std::vector<ExactFactor>> factor_exactly(const Expression& d, const Symbol& x);
 
+// The partial-fraction numerators of r/d over a factor f^m of d coprime to
+// d/f^m: entry k-1 is the numerator over f^k, of degree below deg f. None
+// when d/f^m and f share a factor.
+std::optional<std::vector<dense::QPoly>> partial_fraction_numerators(const dense::QPoly& r, const dense::QPoly& d,
+                                                                    const ExactFactor& f);
+
 // e as a polynomial in x over the rationals within the bounds above.
 std::optional<dense::QPoly> read_rational_poly(const Expression& e, const Symbol& x);
 Expression poly_expression(const dense::QPoly& p, const Symbol& x);

@@ -40,25 +40,12 @@ bool rational_walk(const Expression& e, const Symbol& x) {
   return false;
 }
 
-// The partial-fraction numerators of r/d over one factor f^m of d:
-// result[k-1] is the numerator over f^k, of degree below deg f.
-std::optional<std::vector<QPoly>> numerators_over(const QPoly& r, const QPoly& d, const integrals::ExactFactor& f) {
-  const QPoly full = dense::power(f.poly, f.multiplicity);
-  const QPoly cofactor = dense::divide(d, full).first;
-  auto inverse = dense::inverse_modulo(cofactor, full);
-  if (!inverse) return std::nullopt;
-  const QPoly s = dense::divide(dense::mul(r, *inverse), full).second;
-  std::vector<QPoly> digits = dense::expand_in_powers_of(s, f.poly, f.multiplicity);
-  std::reverse(digits.begin(), digits.end());
-  return digits;
-}
-
 mpq_class coefficient(const QPoly& p, std::size_t i) { return i < p.size() ? p[i] : mpq_class(0); }
 
 // The integral of the partial-fraction terms of one factor.
 std::optional<Expression> factor_integral(const QPoly& r, const QPoly& d, const integrals::ExactFactor& f,
                                           const Symbol& x) {
-  auto numerators = numerators_over(r, d, f);
+  auto numerators = integrals::partial_fraction_numerators(r, d, f);
   if (!numerators) return std::nullopt;
   std::vector<Expression> terms;
   for (std::int64_t k = 1; k <= f.multiplicity; ++k) {
