@@ -69,8 +69,8 @@ bool contains_variable(const Expression& self, const Symbol& variable) {
   return self.count_variable_occurrences(variable) != 0;
 }
 
-std::int64_t count_variable_occurrences(const Expression& self, const Symbol& variable) {
-  return static_cast<std::int64_t>(self.count_variable_occurrences(variable));
+std::uint64_t count_variable_occurrences(const Expression& self, const Symbol& variable) {
+  return static_cast<std::uint64_t>(self.count_variable_occurrences(variable));
 }
 
 std::vector<Symbol> find_variables(const Expression& self) { return self.find_variables(); }
