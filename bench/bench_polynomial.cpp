@@ -1,7 +1,8 @@
 // Polynomial gcd costs: the dense 64-bit kernel on p = A·G and q = B·G
 // (A, B, G of degree 50, coefficients uniform in -9…9, fixed seed) and on
-// the shared degree-100 pair, and the same gcds from expressions,
-// conversions included.
+// the shared degree-100 pair, the same gcds from expressions, conversions
+// included, and the modular kernel over big integers when G's coefficients
+// pass 64 bits.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "algebra/gcd.hpp"
+#include "core/polynomial/modular_gcd.hpp"
 #include "core/polynomial/poly_division.hpp"
 #include "core/polynomial/primitive_gcd.hpp"
 #include "parser/parser.hpp"
@@ -90,6 +92,31 @@ void BM_SharedGcdDegree100(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(poly_gcd(pp, pq));
 }
 BENCHMARK(BM_SharedGcdDegree100)->Unit(benchmark::kMicrosecond);
+
+// A·G and B·G with A, B of this degree and coefficients in -9…9, and G of
+// the same degree with coefficients of the given bits.
+void BM_BigCoefficientGcd(benchmark::State& state) {
+  const auto degree = static_cast<std::size_t>(state.range(0));
+  const auto bits = static_cast<unsigned long>(state.range(1));
+  std::mt19937_64 rng(2026);
+  gmp_randclass random(gmp_randinit_mt);
+  random.seed(2026);
+  auto small = [&] {
+    const IntPoly p = random_poly(rng, degree);
+    return std::vector<mpz_class>(p.coeffs.begin(), p.coeffs.end());
+  };
+  std::vector<mpz_class> g(degree + 1);
+  for (auto& c : g) c = random.get_z_bits(bits) - (mpz_class(1) << (bits - 1));
+  auto times_g = [&](const std::vector<mpz_class>& a) {
+    std::vector<mpz_class> out(a.size() + g.size() - 1);
+    for (std::size_t i = 0; i < a.size(); ++i)
+      for (std::size_t j = 0; j < g.size(); ++j) out[i + j] += a[i] * g[j];
+    return out;
+  };
+  const auto p = times_g(small()), q = times_g(small());
+  for (auto _ : state) benchmark::DoNotOptimize(modular_gcd(p, q));
+}
+BENCHMARK(BM_BigCoefficientGcd)->Args({50, 100})->Args({50, 300})->Args({200, 1000})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

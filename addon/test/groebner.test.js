@@ -88,3 +88,33 @@ test('record classes: no constructor where none is given, settings stored as rea
   assert.throws(() => new q.NewtonRaphson(), (err) => err.code === 'NumberExpected');
   assert.throws(() => new q.BisectionMethod(1), (err) => err.code === 'NumberExpected');
 });
+
+test('polynomial explanations: results are explanations, arguments converted in order', () => {
+  const x = new q.Symbol('x');
+  const results = [
+    q.explainPolyGcdImpl(p('x^2 - 1'), p('x - 1')), p('12').explainPolyGcd(p('18')),
+    q.explainPolyDivisionImpl(p('x^2 - 1'), p('x - 1'), x), p('x^2').explainPolyDivision(p('0'), x),
+    q.explainPolyFactorizationImpl(p('6*x + 12'), x), p('sin(x)').explainPolyFactorization(x),
+  ];
+  for (const e of results) {
+    assert.ok(e instanceof q.StepByStepExplanation);
+    assert.ok(e.equals(e.cloneValue()));
+  }
+  assert.ok(!results[0].equals(results[1]));
+  throwsWith(() => q.explainPolyGcdImpl(5, p('x')), 'InvalidArg', 'Failed to recover `JsExpression` type from napi value');
+  throwsWith(() => p('x').explainPolyDivision(p('x'), 5), 'InvalidArg', 'Failed to recover `JsSymbol` type from napi value');
+  throwsWith(() => p('x').explainPolyDivision('x', 5), 'InvalidArg', 'Failed to recover `JsExpression` type from napi value');
+});
+
+test('PolynomialArithmetic: static sum, product, evaluation and composition', () => {
+  const x = new q.Symbol('x');
+  const PA = q.PolynomialArithmetic;
+  assert.throws(() => new PA(), { message: 'Class contains no `constructor`, can not new it!' });
+  same(PA.evaluatePolynomial(p('x^2 + 2*x + 1'), x, p('3')), p('16'));
+  same(PA.addPolynomials(p('x'), p('-x')), p('0'));
+  same(PA.multiplyPolynomials(p('x'), p('x')), p('x^2'));
+  same(PA.composePolynomials(p('x^2'), p('x + 1'), x), p('(x + 1)^2'));
+  // The substitution enters function arguments.
+  same(PA.evaluatePolynomial(p('x + sin(x)'), x, p('0')), p('0'));
+  throwsWith(() => PA.evaluatePolynomial(p('x'), 'x', p('1')), 'InvalidArg', 'Failed to recover `JsSymbol` type from napi value');
+});

@@ -62,7 +62,7 @@ test('explanations', () => {
   const rows = [
     ['5', 'constant'], ['x', 'power'], ['x + 1', 'sum'], ['x*sin(x)', 'by_parts'], ['2*x*sin(x)', 'substitution'],
     ['2*x^2', 'basic'], ['x^3', 'power'], ['sin(x)^2', 'trig'], ['(x + 1)^2', 'complex'], ['ln(x)', 'table'],
-    ['cos(x)', 'trig'], ['y', 'advanced'],
+    ['cos(x)', 'trig'], ['sinh(x)', 'function'], ['y', 'advanced'], ['pi', 'advanced'],
   ];
   for (const [text, strategy] of rows) {
     const e = q.IntegrationExplanation.generate(p(text), x);

@@ -29,6 +29,14 @@ test('the gcd entry points: content kept by the general ones, primitive by the v
   assert.equal(q.polynomialGcd(p('-9223372036854775807 - 1'), int(0)).format(), '9223372036854775808');
 });
 
+test('the general gcd in several variables, and the lcm that divides by it', () => {
+  same(q.polynomialGcd(p('x*y'), p('x')), p('x'), 'x*y, x');
+  same(p('x^2 - y^2').gcd(p('x^2 + 2*x*y + y^2')), p('x + y'), 'x + y');
+  same(q.polynomialGcd(p('6*x^2*y'), p('4*x*y^2')), p('2*x*y'), '2xy');
+  same(p('x*y').polynomialLcm(p('x')), p('x*y'), 'polynomialLcm');
+  sameList(p('x^2 - y^2').polynomialCofactors(p('x + y')), [p('x + y'), p('x - y'), int(1)], 'cofactors');
+});
+
 test('cofactor triples multiply back to the operands', () => {
   sameList(int(6).cofactors(int(4)), [int(2), int(3), int(2)], 'cofactors');
   sameList(int(6).cofactorsWithOther(int(4)), [int(2), int(3), int(2)], 'cofactorsWithOther');

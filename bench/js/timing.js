@@ -29,11 +29,16 @@ function perTask(run, budgetMs = 2000) {
 }
 
 // The times a SymPy peer script prints, one "name milliseconds" line per
-// case; empty (with a notice) when python3 cannot run it.
-function sympyTimes(script) {
+// case; empty (with a notice) when python3 cannot run it or it passes
+// `timeoutMs`.
+function sympyTimes(script, args = [], timeoutMs = 600000) {
   const { spawnSync } = require('child_process');
   const times = {};
-  const py = spawnSync('python3', [script], { encoding: 'utf8' });
+  const py = spawnSync('python3', [script, ...args], { encoding: 'utf8', timeout: timeoutMs, killSignal: 'SIGKILL' });
+  if (py.error && py.error.code === 'ETIMEDOUT') {
+    console.log(`SymPy timed out (over ${timeoutMs / 1000} s): skipped`);
+    return times;
+  }
   if (py.status !== 0) {
     console.log('SymPy not found: skipped');
     return times;
@@ -55,4 +60,48 @@ function printComparison(title, ours, sympy, width) {
   }
 }
 
-module.exports = { bestMs, perTask, sympyTimes, printComparison };
+// Runs `node script ...args` in a child process that prints one JSON line
+// last, and returns that object; { timedOut: true } when the child passes
+// `timeoutMs` (it is killed then, so a peer that never finishes cannot
+// hold up the run), { error } when it fails.
+function inChild(script, args, timeoutMs) {
+  const { spawnSync } = require('child_process');
+  const r = spawnSync(process.execPath, [script, ...args], {
+    encoding: 'utf8', timeout: timeoutMs, killSignal: 'SIGKILL', maxBuffer: 1 << 20,
+  });
+  if (r.error && r.error.code === 'ETIMEDOUT') return { timedOut: true };
+  if (r.error) return { error: r.error.message };
+  if (r.status !== 0) return { error: (r.stderr || '').trim().split('\n').pop() || `exit status ${r.status}` };
+  try {
+    return JSON.parse(r.stdout.trim().split('\n').pop());
+  } catch (e) {
+    return { error: `unreadable output: ${e.message}` };
+  }
+}
+
+// SymPy's gcd(p, q) after `setup` (Python that defines p and q, and may
+// read sys.argv), best of three after one warm-up call, timed inside
+// python3: { ms }, { timedOut: true } past `timeoutMs`, or { error } when
+// python3 cannot run it.
+function sympyGcdMs(setup, args, timeoutMs) {
+  const { spawnSync } = require('child_process');
+  const script = `import sys, time
+from sympy import gcd
+${setup}
+gcd(p, q)
+best = float('inf')
+for _ in range(3):
+    start = time.perf_counter()
+    gcd(p, q)
+    best = min(best, time.perf_counter() - start)
+print('{"ms": %f}' % (best * 1000))
+`;
+  const py = spawnSync('python3', ['-c', script, ...args], {
+    encoding: 'utf8', timeout: timeoutMs, killSignal: 'SIGKILL',
+  });
+  if (py.error && py.error.code === 'ETIMEDOUT') return { timedOut: true };
+  if (py.status !== 0) return { error: 'python3 with sympy not found' };
+  return JSON.parse(py.stdout.trim().split('\n').pop());
+}
+
+module.exports = { bestMs, perTask, sympyTimes, printComparison, inChild, sympyGcdMs };

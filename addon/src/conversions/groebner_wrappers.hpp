@@ -1,10 +1,12 @@
 #pragma once
 // The wrappers of the Gröbner-basis record and of the polynomial records
-// that carry a value and offer only copying (and, for one, comparison).
+// that carry a value and offer only copying (and, for one, comparison),
+// and the class of static polynomial arithmetic.
 #include "algebra/gcd_failures.hpp"
 #include "algebra/groebner/groebner_basis.hpp"
 #include "algebra/polynomial_terms.hpp"
 #include "functions/properties/polynomial_properties.hpp"
+#include "runtime/static_class.hpp"
 #include "runtime/wrapper_declaration.hpp"
 
 namespace quorvane_node {
@@ -16,5 +18,6 @@ QUORVANE_VALUE_WRAPPER(JsHeuristicGCDFailed, quorvane::HeuristicGCDFailed, "Heur
 QUORVANE_VALUE_WRAPPER(JsFiniteFieldError, quorvane::FiniteFieldError, "FiniteFieldError", "finite_field_error")
 QUORVANE_VALUE_WRAPPER(JsLinearTerm, quorvane::LinearTerm, "LinearTerm", "linear_term")
 QUORVANE_VALUE_WRAPPER(JsQuadraticTerm, quorvane::QuadraticTerm, "QuadraticTerm", "quadratic_term")
+QUORVANE_STATIC_CLASS(JsPolynomialArithmetic, "PolynomialArithmetic", "polynomial_advanced")
 
 }  // namespace quorvane_node

@@ -25,6 +25,7 @@
 #include "core/polynomial/symbolic_division.hpp"
 #include "core/matrix_methods.hpp"
 #include "calculus/summation/sum_explanations.hpp"
+#include "algebra/explanations/polynomial_explanations.hpp"
 #include "educational/explain_expansion.hpp"
 #include "educational/explain_factorization.hpp"
 #include "educational/explain_simplification.hpp"
@@ -122,6 +123,9 @@ const ClassRegistration registration{W::info, {
     method<W, &engine::explain_finite_sum>("explainFiniteSum"),
     method<W, &engine::explain_function>("explainFunction"),
     method<W, &engine::explain_infinite_sum>("explainInfiniteSum"),
+    method<W, &quorvane::explain_poly_division_impl>("explainPolyDivision"),
+    method<W, &quorvane::explain_poly_factorization_impl>("explainPolyFactorization"),
+    method<W, &quorvane::explain_poly_gcd_impl>("explainPolyGcd"),
     method<W, &engine::explain_simplification>("explainSimplification"),
     method<W, &engine::explain_solving_steps>("explainSolvingSteps"),
     method<W, &r::extract_rational_parts>("extractRationalParts"),

@@ -3,9 +3,20 @@
 // each replaces a hand-written namesake on the exports.
 #include <cstdint>
 
+#include "algebra/explanations/polynomial_explanations.hpp"
 #include "algebra/gcd.hpp"
 #include "algebra/polynomial_division.hpp"
 #include "calculus/integrals/polynomial_tests.hpp"
+#include "calculus/integrals/rational/factorization.hpp"
+#include "calculus/integrals/rational/linear.hpp"
+#include "calculus/integrals/rational/quadratic.hpp"
+#include "calculus/integrals/rational/rational.hpp"
+#include "calculus/integrals/risch/differential_extension.hpp"
+#include "calculus/integrals/risch/helpers.hpp"
+#include "calculus/integrals/risch/hermite.hpp"
+#include "calculus/integrals/risch/rational.hpp"
+#include "calculus/integrals/risch/risch.hpp"
+#include "conversions/integration_wrappers.hpp"
 #include "calculus/pde/classification.hpp"
 #include "calculus/pde/pde_messages.hpp"
 #include "calculus/pde/sturm_liouville.hpp"
@@ -168,10 +179,13 @@ const ExportRegistration generated[] = {
     {"getConfigInfo", "get_config_info", &function<&perf::get_config_info>},
     {"getPdeMessage", "get_pde_message", &function<&get_pde_message>},
     {"shouldUseSimd", "should_use_simd", &function<&perf::should_use_simd>},
+    {"extractDivision", "extract_division", &function<&quorvane::risch::helpers::extract_division>},
     {"factorialWithN", "factorial_with_n", &function<&factorial_with_n>},
     {"isGpuAvailable", "is_gpu_available", &function<&perf::is_gpu_available>},
+    {"isJustVariable", "is_just_variable", &function<&im::is_just_variable>},
     {"trySubstitution", "try_substitution", &function<&im::try_substitution>},
     {"tryTableLookup", "try_table_lookup", &function<&im::try_table_lookup>},
+    {"assembleIntegral", "assemble_integral", &function<&quorvane::risch::rational::assemble_integral>},
     {"computeExprHash", "compute_expr_hash", &function<&perf::compute_expr_hash>},
     {"digammaNumerical", "digamma_numerical", &function<&nm::digamma_numerical>},
     {"getCachedResult", "get_cached_result", &function<&perf::get_cached_result>},
@@ -181,15 +195,23 @@ const ExportRegistration generated[] = {
     {"algorithmOverview", "algorithm_overview", &function<&quorvane::algorithm_overview>},
     {"explainPowerRule", "explain_power_rule", &function<&quorvane::educational::explain_power_rule>},
     {"getGpuStatistics", "get_gpu_statistics", &function<&perf::get_gpu_statistics>},
+    {"integrateRational", "integrate_rational", &function<&quorvane::rational::integrate_rational>},
     {"setBindingConfig", "set_binding_config", &function<&perf::set_binding_config>},
     {"evaluateRecurrence", "evaluate_recurrence", &function<&evaluate_recurrence>},
+    {"substituteVariable", "substitute_variable", &function<&im::substitute_variable>},
     {"getGpuCapabilities", "get_gpu_capabilities", &function<&perf::get_gpu_capabilities>},
+    {"isRationalFunction", "is_rational_function", &function<&quorvane::risch::hermite::is_rational_function>},
     {"pascalToSnakeCase", "pascal_to_snake_case", &function<&pascal_to_snake_case>},
     {"buildCachedFunction", "build_cached_function", &function<&build_cached_function>},
+    {"buildExtensionTower", "build_extension_tower",
+         &function<&quorvane::risch::differential_extension::build_extension_tower>},
     {"explainConstantRule", "explain_constant_rule", &function<&quorvane::educational::explain_constant_rule>},
+    {"explainPolyGcdImpl", "explain_poly_gcd_impl", &function<&quorvane::explain_poly_gcd_impl>},
     {"getBackgroundResult", "get_background_result", &function<&bm::get_background_result>},
     {"savePersistentCache", "save_persistent_cache", &function<&bm::save_persistent_cache>},
     {"solveSturmLiouville", "solve_sturm_liouville", &function<&solve_sturm_liouville>},
+    {"tryExtractQuadratic", "try_extract_quadratic", &function<&quorvane::helpers::try_extract_quadratic>},
+    {"tryRischIntegration", "try_risch_integration", &function<&quorvane::risch::try_risch_integration>},
     {"clearPersistentCache", "clear_persistent_cache", &function<&bm::clear_persistent_cache>},
     {"explainIterationStep", "explain_iteration_step", &function<&explain_iteration_step>},
     {"explainTrialDivision", "explain_trial_division", &function<&quorvane::explain_trial_division>},
@@ -204,6 +226,7 @@ const ExportRegistration generated[] = {
     {"getPerformanceMetrics", "get_performance_metrics", &function<&perf::get_performance_metrics>},
     {"getPerformanceSummary", "get_performance_summary", &function<&perf::get_performance_summary>},
     {"getProfilerStatistics", "get_profiler_statistics", &function<&get_profiler_statistics>},
+    {"integrateLinearFactor", "integrate_linear_factor", &function<&quorvane::linear::integrate_linear_factor>},
     {"integrateWithStrategy", "integrate_with_strategy", &function<&im::integrate_with_strategy>},
     {"clearBackgroundCompute", "clear_background_compute", &function<&bm::clear_background_compute>},
     {"expandLaguerreSymbolic", "expand_laguerre_symbolic", &function<&expand_symbolic<&ev::expand_laguerre_symbolic>>},
@@ -219,14 +242,23 @@ const ExportRegistration generated[] = {
      &function<&resolve<&quorvane::resolve_standard_function>>},
     {"explainContentExtraction", "explain_content_extraction", &function<&quorvane::explain_content_extraction>},
     {"explainCrtReconstruction", "explain_crt_reconstruction", &function<&quorvane::explain_crt_reconstruction>},
+    {"explainPolyDivisionImpl", "explain_poly_division_impl", &function<&quorvane::explain_poly_division_impl>},
     {"initPerformanceOptimizer", "init_performance_optimizer", &function<&perf::init_performance_optimizer>},
+    {"integrateSimpleQuadratic", "integrate_simple_quadratic", &function<&im::integrate_simple_quadratic>},
     {"explainAlgorithmSelection", "explain_algorithm_selection", &function<&quorvane::explain_algorithm_selection>},
     {"explainSelectionRationale", "explain_selection_rationale", &function<&quorvane::explain_selection_rationale>},
     {"explainSparseOptimization", "explain_sparse_optimization", &function<&quorvane::explain_sparse_optimization>},
+    {"extractLinearCoefficients", "extract_linear_coefficients",
+         &function<&quorvane::quadratic::extract_linear_coefficients>},
     {"isPolynomialWithExprVar", "is_polynomial_with_expr_var", &function<&quorvane::helpers::is_polynomial>},
     {"polynomialGcdWithABVar", "polynomial_gcd_with_a_b_var", &function<&quorvane::dispatch::polynomial_gcd>},
     {"explainIntegrationByParts", "explain_integration_by_parts", &function<&quorvane::educational::explain_integration_by_parts>},
     {"getPersistentCachedResult", "get_persistent_cached_result", &function<&bm::get_persistent_cached_result>},
+    {"integrateRepeatedQuadratic", "integrate_repeated_quadratic", &function<&im::integrate_repeated_quadratic>},
+    {"computeHeavisideCoefficient", "compute_heaviside_coefficient",
+         &function<&quorvane::linear::compute_heaviside_coefficient>},
+    {"extractNumeratorDenominator", "extract_numerator_denominator",
+         &function<&quorvane::rational::extract_numerator_denominator>},
     {"tryTrigonometricIntegration", "try_trigonometric_integration", &function<&im::try_trigonometric_integration>},
     {"storePersistentCachedResult", "store_persistent_cached_result",
      &function<&bm::store_persistent_cached_result>},
@@ -234,10 +266,14 @@ const ExportRegistration generated[] = {
      &function<&expand_symbolic<&ev::expand_chebyshev_first_symbolic>>},
     {"explainMultivariateEvaluation", "explain_multivariate_evaluation",
      &function<&quorvane::explain_multivariate_evaluation>},
+    {"explainPolyFactorizationImpl", "explain_poly_factorization_impl",
+     &function<&quorvane::explain_poly_factorization_impl>},
     {"expandChebyshevSecondSymbolic", "expand_chebyshev_second_symbolic",
      &function<&expand_symbolic<&ev::expand_chebyshev_second_symbolic>>},
     {"getBackgroundComputeStatistics", "get_background_compute_statistics",
      &function<&bm::get_background_compute_statistics>},
+    {"isRationalFunctionWithExprVar", "is_rational_function_with_expr_var",
+         &function<&quorvane::rational::is_rational_function>},
     {"getBackgroundResultByExpression", "get_background_result_by_expression",
      &function<&bm::get_background_result_by_expression>},
     {"polynomialDivWithDividendDivisorVar", "polynomial_div_with_dividend_divisor_var",
@@ -246,6 +282,8 @@ const ExportRegistration generated[] = {
      &function<&pm::polynomial_quo_with_dividend_divisor_var>},
     {"polynomialRemWithDividendDivisorVar", "polynomial_rem_with_dividend_divisor_var",
      &function<&quorvane::polynomial_division::polynomial_rem>},
+    {"integrateRationalWithNumeratorDenominatorVar", "integrate_rational_with_numerator_denominator_var",
+         &function<&quorvane::risch::rational::integrate_rational>},
 };
 
 }  // namespace

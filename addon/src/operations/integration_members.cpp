@@ -2,6 +2,8 @@
 
 #include "calculus/integrals/by_parts.hpp"
 #include "calculus/integrals/function_integrals.hpp"
+#include "calculus/integrals/rational/quadratic.hpp"
+#include "calculus/integrals/rational/substitute_variable.hpp"
 #include "calculus/integrals/substitution.hpp"
 #include "calculus/integrals/table.hpp"
 #include "calculus/integrals/trigonometric.hpp"
@@ -41,6 +43,23 @@ std::optional<Expression> try_substitution(const Expression& e, const Symbol& x,
 std::optional<Expression> try_trigonometric_integration(const Expression& e, const Symbol& x) {
   return engine::trigonometric::try_trigonometric_integration(e, x);
 }
+
+std::optional<Expression> integrate_simple_quadratic(const Expression&, const Expression&, const Expression& p,
+                                                     const Expression& q, const Symbol& x) {
+  return engine::quadratic::integrate_simple_quadratic(p, q, x);
+}
+
+std::optional<Expression> integrate_repeated_quadratic(const Expression& numerator, const Expression&,
+                                                       const Expression& p, const Expression& q, std::int64_t n,
+                                                       const Symbol& x) {
+  return engine::quadratic::integrate_repeated_quadratic(numerator, p, q, n, x);
+}
+
+Expression substitute_variable(const Expression& e, const Symbol& x, const Expression& replacement) {
+  return engine::helpers::substitute_variable(e, x, replacement).simplify();
+}
+
+bool is_just_variable(const Expression& e, const Symbol& x) { return e.is_symbol(x); }
 
 std::optional<Expression> integrate_repeated(const Expression& e, const Symbol& x, std::int64_t count) {
   return engine::IntegrationByParts::integrate_repeated(e, x, count);

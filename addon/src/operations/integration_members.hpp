@@ -26,6 +26,17 @@ std::optional<Expression> try_by_parts(const Expression& e, const Symbol& x, std
 std::optional<Expression> try_substitution(const Expression& e, const Symbol& x, std::int64_t depth);
 std::optional<Expression> try_trigonometric_integration(const Expression& e, const Symbol& x);
 
+// The rational-function functions whose arguments differ from the
+// engine's: unused leading arguments, a simplified substitution, the
+// variable test.
+std::optional<Expression> integrate_simple_quadratic(const Expression& unused_a, const Expression& unused_b,
+                                                     const Expression& p, const Expression& q, const Symbol& x);
+std::optional<Expression> integrate_repeated_quadratic(const Expression& numerator, const Expression& unused,
+                                                       const Expression& p, const Expression& q, std::int64_t n,
+                                                       const Symbol& x);
+Expression substitute_variable(const Expression& e, const Symbol& x, const Expression& replacement);
+bool is_just_variable(const Expression& e, const Symbol& x);
+
 // IntegrationByParts and IntegrationMethods.
 std::optional<Expression> integrate_repeated(const Expression& e, const Symbol& x, std::int64_t count);
 std::optional<Expression> integrate_with_context(const Expression& e, const Symbol& x,

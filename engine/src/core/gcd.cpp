@@ -5,8 +5,11 @@
 #include <numeric>
 
 #include "core/polynomial/big_poly.hpp"
-#include "core/polynomial/poly_division.hpp"
+#include "core/polynomial/modular_gcd.hpp"
 #include "core/polynomial/primitive_gcd.hpp"
+#include "core/polynomial/sparse_polynomial/conversion.hpp"
+#include "core/polynomial/sparse_polynomial/multivariate_gcd.hpp"
+#include "simplify/expand/expand.hpp"
 #include "core/zero_one.hpp"
 
 namespace quorvane {
@@ -25,17 +28,19 @@ bool fits_int64(const std::vector<mpz_class>& p) {
   return std::all_of(p.begin(), p.end(), [](const mpz_class& c) { return c.fits_slong_p(); });
 }
 
-// The primitive gcd with a positive leading coefficient: the dense 64-bit
-// kernel when the coefficients allow it, else the remainder sequence over
-// big integers.
+// The primitive gcd with a positive leading coefficient: the modular
+// kernel in 64-bit words when the coefficients allow it, else over big
+// integers, and the remainder sequence over big integers when neither
+// settles it.
 std::optional<std::vector<mpz_class>> primitive_part_gcd(const std::vector<mpz_class>& a,
                                                           const std::vector<mpz_class>& b) {
   if (fits_int64(a) && fits_int64(b)) {
     IntPoly pa, pb;
     for (const auto& c : a) pa.coeffs.push_back(c.get_si());
     for (const auto& c : b) pb.coeffs.push_back(c.get_si());
-    if (auto g = poly_gcd(pa, pb)) return std::vector<mpz_class>(g->coeffs.begin(), g->coeffs.end());
+    if (auto g = modular_gcd(pa, pb)) return std::vector<mpz_class>(g->coeffs.begin(), g->coeffs.end());
   }
+  if (auto g = modular_gcd(a, b)) return g;
   return primitive_gcd(a, b);
 }
 
@@ -44,13 +49,14 @@ bool has_fraction(const BigRationalCoeffs& p) {
 }
 
 // The gcd of two polynomials that read as dense 64-bit polynomials in x:
-// the dense kernel with the gcd of the integer contents multiplied back.
-// None when either does not read so or is zero.
+// the modular kernel with the gcd of the integer contents multiplied back.
+// None when either does not read so or is zero, or the kernel does not
+// settle it in 64-bit words (the general path then reads them wide).
 std::optional<Expression> small_integer_gcd(const Expression& a, const Expression& b, const Symbol& x) {
   auto pa = IntPoly::try_from_expression(a, x);
   auto pb = pa ? IntPoly::try_from_expression(b, x) : std::nullopt;
   if (!pa || !pb || pa->is_zero() || pb->is_zero()) return std::nullopt;
-  auto g = poly_gcd(*pa, *pb);
+  auto g = modular_gcd(*pa, *pb);
   if (!g) return std::nullopt;
   // Magnitudes as unsigned: |-2^63| is 2^63.
   std::uint64_t content = 0;
@@ -85,6 +91,54 @@ Result<PolynomialPair, GcdRefusal> read_pair(const Expression& a, const Expressi
   return PolynomialPair{x, std::move(ra.coeffs), std::move(rb.coeffs)};
 }
 
+// e over the variables, multiplied out when it is written with products or
+// powers of sums; none when it is not a polynomial in them.
+std::optional<SparsePolynomial> read_sparse(const Expression& e, std::span<const Symbol> variables) {
+  if (auto p = sparse_from_expression(e, variables)) return p;
+  return sparse_from_expression(expand(e), variables);
+}
+
+// Σ c·x^e through the canonical constructors.
+Expression sparse_to_expression(const SparsePolynomial& p, std::span<const Symbol> variables) {
+  std::vector<Expression> terms;
+  for (const auto& [m, c] : p.terms) {
+    std::vector<Expression> factors;
+    if (c != 1) factors.push_back(c.get_den() == 1 ? Expression::big_integer(c.get_num()) : Expression::big_rational(c));
+    for (std::size_t i = 0; i < variables.size(); ++i) {
+      if (m.exponents[i] == 0) continue;
+      const Expression v = Expression::symbol(variables[i]);
+      factors.push_back(m.exponents[i] == 1 ? v : Expression::pow(v, Expression::integer(static_cast<std::int64_t>(m.exponents[i]))));
+    }
+    terms.push_back(factors.empty() ? Expression::integer(1) : factors.size() == 1 ? factors[0] : Expression::mul(std::move(factors)));
+  }
+  if (terms.empty()) return Expression::integer(0);
+  return terms.size() == 1 ? terms[0] : Expression::add(std::move(terms));
+}
+
+struct SparsePair {
+  SparsePolynomial a, b;
+};
+
+Result<SparsePair, GcdRefusal> read_sparse_pair(const Expression& a, const Expression& b,
+                                                const std::vector<Symbol>& variables) {
+  if (variables.size() > kMaxSparseVariables)
+    return GcdRefusal{"more than " + std::to_string(kMaxSparseVariables) + " variables"};
+  auto pa = read_sparse(a, variables);
+  auto pb = pa ? read_sparse(b, variables) : std::nullopt;
+  if (!pa || !pb) return GcdRefusal{};
+  return SparsePair{std::move(*pa), std::move(*pb)};
+}
+
+// The gcd of polynomials in several variables.
+Result<Expression, GcdRefusal> multivariate(const Expression& a, const Expression& b,
+                                            const std::vector<Symbol>& variables) {
+  auto pair = read_sparse_pair(a, b, variables);
+  if (!pair) return std::move(pair).error();
+  auto g = multivariate_gcd(pair.value().a, pair.value().b);
+  if (!g) return GcdRefusal{std::move(g).error().bound};
+  return sparse_to_expression(g.value(), variables);
+}
+
 }  // namespace
 
 std::vector<Symbol> common_variables(const Expression& a, const Expression& b) {
@@ -107,6 +161,7 @@ Result<Expression, GcdRefusal> checked_gcd(const Expression& a, const Expression
   if (variables.size() == 1) {
     if (auto g = small_integer_gcd(a, b, variables[0])) return *g;
   }
+  if (variables.size() > 1) return multivariate(a, b, variables);
   auto pair = read_pair(a, b);
   if (!pair) return std::move(pair).error();
   const PolynomialPair& p = pair.value();
@@ -129,6 +184,14 @@ Expression gcd(const Expression& a, const Expression& b) {
 }
 
 std::optional<Expression> exact_quotient(const Expression& a, const Expression& d) {
+  const std::vector<Symbol> variables = common_variables(a, d);
+  if (variables.size() > 1) {
+    auto pair = read_sparse_pair(a, d, variables);
+    if (!pair) return std::nullopt;
+    auto q = multivariate_exact_quotient(pair.value().a, pair.value().b);
+    if (!q) return std::nullopt;
+    return sparse_to_expression(*q, variables);
+  }
   auto pair = read_pair(a, d);
   if (!pair) return std::nullopt;
   auto q = big_poly_exact_quotient(pair.value().a, pair.value().b);

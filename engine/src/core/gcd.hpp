@@ -9,9 +9,8 @@
 
 namespace quorvane {
 
-// Why checked_gcd has no gcd: the operands are not polynomials in at most
-// one common variable (bound empty), or a size bound refused the work
-// (bound names it).
+// Why checked_gcd has no gcd: the operands are not polynomials (bound
+// empty), or a size bound refused the work (bound names it).
 struct GcdRefusal {
   std::string bound;
 };
@@ -23,14 +22,16 @@ struct GcdRefusal {
 // powers multiplied out) give content · primitive gcd with a positive
 // leading coefficient, where the content is the gcd of the integer
 // contents, and 1 when either operand has a non-integer coefficient (the
-// gcd over the rationals, made primitive).
+// gcd over the rationals, made primitive). Polynomials in several
+// variables likewise, by the multivariate gcd, the leading coefficient
+// positive in lex order of the variables in their fixed order.
 Result<Expression, GcdRefusal> checked_gcd(const Expression& a, const Expression& b);
 
 // checked_gcd, with Integer 1 where it has none. Never fails.
 Expression gcd(const Expression& a, const Expression& b);
 
-// q with a = q·d exactly, where a and d are polynomials over the rationals
-// in at most one common variable; none otherwise (d zero included).
+// q with a = q·d exactly, where a and d are polynomials over the rationals;
+// none otherwise (d zero included).
 std::optional<Expression> exact_quotient(const Expression& a, const Expression& d);
 
 // The variables of a and b together, in one fixed order (name, then type).

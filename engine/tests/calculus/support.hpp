@@ -9,17 +9,13 @@
 
 #include "core/evaluation/numeric.hpp"
 #include "core/evaluation/substitution.hpp"
-#include "parser/parser.hpp"
+#include "shared/parse.hpp"
 
 namespace calculus_test {
 
 using namespace quorvane;
+using test_support::parse;
 
-inline Expression parse(std::string_view text) {
-  auto r = Parser{}.parse(text);
-  EXPECT_TRUE(r.ok()) << text;
-  return r.ok() ? r.value() : Expression();
-}
 // The canonical form of the text.
 inline Expression canon(std::string_view text) { return parse(text).simplify(); }
 inline Expression i(std::int64_t v) { return Expression::integer(v); }
@@ -36,5 +32,3 @@ inline std::optional<double> value_at(const Expression& e, double at) {
 }
 
 }  // namespace calculus_test
-
-#define EXPECT_EXPR(actual, expected) EXPECT_EQ((actual).fmt_debug(), (expected).fmt_debug())

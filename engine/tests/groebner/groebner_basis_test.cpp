@@ -92,7 +92,9 @@ TEST(GroebnerMembershipTest, ContainsAndReduceWorkOnExpandedForms) {
   EXPECT_TRUE(all_zero.basis().empty());
 
   auto vs = record({"x*y + z", "sin(w)"}, {"x"}).get_variables();
-  EXPECT_EQ(vs.size(), 4u);
+  ASSERT_EQ(vs.size(), 4u);
+  EXPECT_EQ(vs[0].name(), "w");
+  EXPECT_EQ(vs[3].name(), "z");
 }
 
 // ---- Random ideals

@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <random>
 #include <string>
 
-#include "../calculus/support.hpp"
+#include "antiderivative_check.hpp"
 #include "calculus/derivatives/derivative.hpp"
 #include "calculus/integrals/by_parts.hpp"
 #include "calculus/integrals/definite.hpp"
+#include "calculus/integrals/function_integrals.hpp"
 #include "calculus/integrals/integral_support.hpp"
 #include "calculus/integrals/strategy.hpp"
 #include "calculus/integrals/substitution.hpp"
+#include "calculus/integrals/table.hpp"
 #include "calculus/integrals/trigonometric.hpp"
 #include "core/display.hpp"
 #include "calculus/integrals/educational.hpp"
@@ -27,26 +30,14 @@ Expression integrate(std::string_view text, std::uint64_t depth = 0) {
 
 bool unevaluated(const Expression& e) { return e.is(ExprKind::Calculus); }
 
-// d/dx F − f vanishes at a few points (relative 1e-9).
-::testing::AssertionResult differentiates_back(const Expression& f, const Expression& F) {
-  const Expression d = derivative(F, x_var);
-  for (double at : {0.37, 0.61, 0.83, 1.29}) {
-    auto want = value_at(f, at);
-    auto got = value_at(d, at);
-    if (!want || !got) return ::testing::AssertionFailure() << "no value at " << at << " for " << F.fmt_debug();
-    if (std::abs(*want - *got) > 1e-9 * std::max(1.0, std::abs(*want)))
-      return ::testing::AssertionFailure() << "∫" << f.fmt_debug() << " = " << F.fmt_debug() << ": " << *got
-                                           << " != " << *want << " at " << at;
-  }
-  return ::testing::AssertionSuccess();
-}
-
 TEST(Integration, AntiderivativesDifferentiateBack) {
   for (const char* text :
        {"3*x^2", "x", "x^(-2)", "sin(2*x)", "exp(-x)", "x*exp(x)", "exp(x)*x", "x*ln(x)", "x*cos(x^2)",
         "x*sin(3*x + 1)", "cos(2*x + 1)", "sin(x)^2", "cos(x)^2", "sin(x)^2*cos(x)^2", "sin(x)^3", "cos(x)^3",
         "sin(x)*cos(x)^2", "sin(x)^2*cos(x)", "sin(x)*cos(x)", "sin(2*x)*cos(3*x)", "x^(1/2)", "5*x*exp(x)",
-        "sinh(x)", "cosh(x)", "2^70*x*cos(x^2)", "3*x^2*exp(x^3)", "ln(x)", "x^2 + sin(x) + 5"}) {
+        "sinh(x)", "cosh(x)", "2^70*x*cos(x^2)", "3*x^2*exp(x^3)", "ln(x)", "x^2 + sin(x) + 5",
+        // Rational integrands take partial fractions.
+        "(x^2 + 1)/x", "1/(x^2 + 1)", "(x + 1)^3/(x*(x + 2))", "1/(x^3 - 1)", "x/(x^2 - 2)^2", "1/(4*x^2 + 4)"}) {
     const Expression f = parse(text);
     const Expression r = integrate_with_strategy(f, x_var, 0);
     ASSERT_FALSE(unevaluated(r)) << text;
@@ -131,7 +122,89 @@ TEST(Integration, ExplanationsCountTheirStepsAndEndInALogarithmForMinusOne) {
   EXPECT_EQ(log.steps.back().description.find("undefined"), std::string::npos);
 }
 
-// Generated integrands: every evaluated result differentiates back.
+// The fixed texts, with values in their display form (numbers as debug
+// text), and the definite integral's final expression left unevaluated.
+TEST(Integration, ExplanationTexts) {
+  auto texts = [](const StepByStepExplanation& e) {
+    std::vector<std::string> out;
+    for (const Step& s : e.steps) out.push_back(s.title + ": " + s.description);
+    return out;
+  };
+  const auto parts = texts(educational::explain_integration_by_parts(x, parse("exp(x)"), x_var));
+  ASSERT_EQ(parts.size(), 7u);
+  EXPECT_EQ(parts[0], "Identify Integration by Parts: Product of functions: x and exp(x)");
+  EXPECT_EQ(parts[1], "State Formula: integral(u dv) = uv - integral(v du)");
+  EXPECT_EQ(parts[3], "Find du and v: du = d/dx(x) dx\nv = integral(exp(x) dx)");
+  EXPECT_EQ(parts[6], "Complete Solution: Combine terms and add constant C");
+  const auto u = texts(educational::explain_u_substitution(parse("x*cos(x^2)"), parse("x^2"), x_var));
+  EXPECT_EQ(u[0], "Identify Substitution Candidate: Inner function: x^Integer(2) (whose derivative appears in integrand)");
+  EXPECT_EQ(u[4], "Integrate with Respect to u: Perform integration in terms of u");
+  const auto definite = educational::explain_definite_integral(x, x_var, i(0), i(1));
+  EXPECT_EQ(texts(definite)[4], "Calculate Difference: F(Integer(1)) - F(Integer(0))");
+  EXPECT_EXPR(definite.final_expression, Expression::definite_integral(x, x_var, i(0), i(1)));
+  const auto constant = texts(educational::explain_constant_rule(i(5), x_var));
+  EXPECT_EQ(constant[1], "Apply Integration: integral(Integer(5) dx) = Integer(5)*x + C");
+
+  struct Row {
+    const char* integrand;
+    const char* strategy;
+    std::vector<std::string> steps;
+  } rows[] = {
+      {"5", "constant", {"Integrating constant: Integer(5)", "Result: Integer(5)*x + C"}},
+      {"x^3", "power",
+       {"Power rule: integral(x^n dx) = x^(n+1)/(n+1) + C", "For n = Integer(3)",
+        "Result: x^(Integer(3) + 1)/(Integer(3) + 1) + C"}},
+      {"pi", "advanced", {"Complex expression: Pi", "May require advanced techniques"}},
+      {"sinh(x)", "function", {"Table lookup for function: sinh", "Standard formula for integral(sinh(x) dx)"}},
+      {"y^3", "complex", {"Complex power expression: y^Integer(3)", "May require advanced techniques"}},
+  };
+  for (const Row& row : rows) {
+    const auto e = IntegrationExplanation::generate(parse(row.integrand), x_var);
+    EXPECT_EQ(e.strategy_used, row.strategy) << row.integrand;
+    EXPECT_EQ(e.steps, row.steps) << row.integrand;
+  }
+}
+
+// The strategy that answers for f at the top of the dispatcher, tried in
+// the dispatcher's order; a sum or constant multiple falls to the basic
+// rules, which integrate its parts through the dispatcher again.
+std::string answering_strategy(const Expression& f) {
+  if (table::try_table_lookup(f, x_var)) return "table";
+  if (f.is_function()) {
+    const std::vector<Expression> args(f.function_args().begin(), f.function_args().end());
+    if (!integrals::is_unevaluated(FunctionIntegrals::integrate(f.function_name(), args, x_var))) return "registered functions";
+  }
+  if (IntegrationByParts::integrate_with_context(f, x_var, 1)) return "by parts";
+  if (substitution::try_substitution(f, x_var, 1)) return "substitution";
+  if (trigonometric::try_trigonometric_integration(f, x_var)) return "trigonometric";
+  return "basic rules";
+}
+
+// Counts the strategy that answers for f, and for what the basic rules
+// answer, the strategies of the terms of a sum or of the part in x of a
+// constant multiple.
+void tally_parts(const Expression& f, std::map<std::string, int>& parts) {
+  const std::string strategy = answering_strategy(f);
+  if (strategy != "basic rules" || !(f.is(ExprKind::Add) || f.is(ExprKind::Mul))) {
+    ++parts[strategy];
+    return;
+  }
+  if (f.is(ExprKind::Add)) {
+    for (const Expression& term : f.operands()) tally_parts(term, parts);
+    return;
+  }
+  std::vector<Expression> in_x;
+  for (const Expression& factor : f.operands())
+    if (factor.count_variable_occurrences(x_var) != 0) in_x.push_back(factor);
+  if (in_x.size() == f.operands().size()) {
+    ++parts[strategy];
+    return;
+  }
+  tally_parts(in_x.size() == 1 ? in_x[0] : Expression::mul(in_x), parts);
+}
+
+// Generated integrands: every evaluated result differentiates back. Prints
+// the share that each strategy integrates and the share left unevaluated.
 TEST(Integration, DifferentiateBackProperty) {
   std::mt19937 rng(7);
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -139,7 +212,7 @@ TEST(Integration, DifferentiateBackProperty) {
   const char* table[] = {"sin", "cos", "exp", "sinh", "cosh", "tan", "ln"};
   auto linear = [&] { return std::to_string(pick(1, 4)) + "*x + " + std::to_string(pick(-3, 3)); };
   auto one = [&]() -> std::string {
-    switch (pick(0, 4)) {
+    switch (pick(0, 5)) {
       case 0: return "x^" + std::to_string(pick(0, 3)) + "*" + functions[pick(0, 4)] + "(" + linear() + ")";
       case 1: return "sin(x)^" + std::to_string(pick(0, 3)) + "*cos(x)^" + std::to_string(pick(0, 3));
       case 2: {
@@ -149,10 +222,15 @@ TEST(Integration, DifferentiateBackProperty) {
       }
       case 3: return pick(0, 1) ? "x^" + std::to_string(pick(1, 3)) + "*ln(x)"
                                 : "exp(" + std::to_string(pick(1, 3)) + "*x)*sin(" + std::to_string(pick(1, 3)) + "*x)";
+      case 4:
+        return "(" + linear() + ")/((x - " + std::to_string(pick(-3, 3)) + ")^" + std::to_string(pick(1, 2)) +
+               "*(x^2 + " + std::to_string(pick(-2, 2)) + "*x + " + std::to_string(pick(2, 5)) + "))";
       default: return std::to_string(pick(2, 9)) + "*x*" + functions[pick(0, 4)] + "(" + linear() + ")";
     }
   };
-  int evaluated = 0, total = 300;
+  const int total = 300;
+  int evaluated = 0;
+  std::map<std::string, int> by_strategy, by_part;
   for (int k = 0; k < total; ++k) {
     const std::string text = pick(0, 2) == 0 ? one() + " + " + one() : one();
     const Expression f = parse(text);
@@ -161,8 +239,16 @@ TEST(Integration, DifferentiateBackProperty) {
     if (integrals::contains_calculus(r)) continue;
     ++evaluated;
     EXPECT_TRUE(differentiates_back(f, r)) << text;
+    ++by_strategy[answering_strategy(f)];
+    tally_parts(f, by_part);
   }
-  std::printf("integrated %d of %d generated integrands\n", evaluated, total);
+  auto percent = [&](int n) { return 100.0 * n / total; };
+  std::printf("integrated %d of %d generated integrands (%.0f%%), %d unevaluated (%.0f%%)\n", evaluated, total,
+              percent(evaluated), total - evaluated, percent(total - evaluated));
+  std::printf("answered at the top by:\n");
+  for (const auto& [strategy, n] : by_strategy) std::printf("  %-21s %3d (%.0f%%)\n", strategy.c_str(), n, percent(n));
+  std::printf("parts integrated, through sums and constant multiples, by:\n");
+  for (const auto& [strategy, n] : by_part) std::printf("  %-21s %3d\n", strategy.c_str(), n);
 }
 
 }  // namespace

@@ -7,17 +7,13 @@
 #include <vector>
 
 #include "calculus/pde/pde.hpp"
-#include "parser/parser.hpp"
+#include "shared/parse.hpp"
 
 namespace pde_test {
 
 using namespace quorvane;
+using test_support::parse;
 
-inline Expression parse(std::string_view text) {
-  auto r = Parser{}.parse(text);
-  EXPECT_TRUE(r.ok()) << text;
-  return r.ok() ? r.value() : Expression();
-}
 inline Expression sym(std::string_view name) { return Expression::symbol(name); }
 inline Expression num(std::int64_t v) { return Expression::integer(v); }
 

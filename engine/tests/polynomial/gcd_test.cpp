@@ -4,6 +4,7 @@
 
 #include "algebra/gcd.hpp"
 #include "core/gcd.hpp"
+#include "core/polynomial/big_poly.hpp"
 #include "core/polynomial/dispatch.hpp"
 #include "core/polynomial/modular_gcd.hpp"
 #include "core/polynomial/poly_division.hpp"
@@ -34,7 +35,7 @@ TEST(GeneralGcd, CarriesTheIntegerContentAndReadsEitherOperand) {
       {"-x - 1", "x + 1", "x + 1"},
       {"2*x + 2", "4*x + 4", "2*x + 2"},
       {"x", "y", "1"},
-      {"x*y", "x", "1"},
+      {"x*y", "x", "x"},
       {"1/2", "1/3", "1"},
       {"sin(x)", "x", "1"},
       {"sin(x)", "sin(x)", "sin(x)"},
@@ -149,6 +150,15 @@ TEST(GcdRandom, GcdOfProductsIsTheCommonFactor) {
   }
 }
 
+TEST(ModularGcd, LargeNegativeCoefficientsSettle) {
+  // (x - 2^40)(x + 1) and (x - 2^40)(x + 2): the kernel itself settles a
+  // negative coefficient past one prime.
+  const std::int64_t t = std::int64_t{1} << 40;
+  auto g = modular_gcd(IntPoly{{-t, 1 - t, 1}}, IntPoly{{-2 * t, 2 - t, 1}});
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->coeffs, (std::vector<std::int64_t>{-t, 1}));
+}
+
 TEST(GcdRandom, CoefficientsNearTheLimitAgreeWithTheWideSequence) {
   std::mt19937_64 rng(7);
   const std::int64_t near = std::numeric_limits<std::int64_t>::max() / 2;
@@ -188,3 +198,43 @@ TEST(GcdRandom, GcdTimesLcmIsTheProduct) {
 }
 
 }  // namespace
+
+// Coefficients past 64 bits go through the modular kernel over big
+// integers: gcd(a·c, b·c) is c made primitive, for c with up to 300-bit
+// coefficients, and the cofactors are coprime.
+TEST(GcdRandom, BigCoefficientsThroughTheModularKernel) {
+  gmp_randclass random(gmp_randinit_mt);
+  random.seed(17);
+  auto poly = [&](std::size_t degree, unsigned long bits) {
+    std::vector<mpz_class> p(degree + 1);
+    for (auto& c : p) c = random.get_z_bits(bits) - (mpz_class(1) << (bits - 1));
+    while (p.back() == 0) p.back() = random.get_z_bits(bits);
+    return p;
+  };
+  auto times = [](const std::vector<mpz_class>& a, const std::vector<mpz_class>& b) {
+    std::vector<mpz_class> out(a.size() + b.size() - 1);
+    for (std::size_t i = 0; i < a.size(); ++i)
+      for (std::size_t j = 0; j < b.size(); ++j) out[i + j] += a[i] * b[j];
+    return out;
+  };
+  for (auto [degree, bits] : {std::pair{5ul, 80ul}, {30ul, 100ul}, {50ul, 300ul}, {120ul, 600ul}}) {
+    const auto a = poly(degree, 20), b = poly(degree + 3, 20), c = poly(degree, bits);
+    auto g = modular_gcd(times(a, c), times(b, c));
+    ASSERT_TRUE(g) << degree << " " << bits;
+    // c over its content, with a positive leading coefficient.
+    mpz_class content = 0;
+    for (const auto& v : c) content = ::gcd(content, v);
+    if (c.back() < 0) content = -content;
+    std::vector<mpz_class> expected;
+    for (const auto& v : c) expected.push_back(v / content);
+    EXPECT_EQ(*g, expected) << degree << " " << bits;
+    // The same through the general gcd of expressions, with the content.
+    if (bits > 300) continue;
+    auto expression = [](const std::vector<mpz_class>& p) {
+      return big_poly_to_expression(BigRationalCoeffs(p.begin(), p.end()), x);
+    };
+    auto general = polynomial_gcd(expression(times(a, c)), expression(times(b, c)));
+    ASSERT_TRUE(general.ok());
+    EXPECT_TRUE(same(general.value(), expression(expected))) << degree << " " << bits;
+  }
+}

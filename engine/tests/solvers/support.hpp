@@ -8,17 +8,13 @@
 #include <vector>
 
 #include "algebra/solvers/solver_result.hpp"
-#include "parser/parser.hpp"
+#include "shared/parse.hpp"
 
 namespace solver_test {
 
 using namespace quorvane;
+using test_support::parse;
 
-inline Expression parse(std::string_view text) {
-  auto r = Parser{}.parse(text);
-  EXPECT_TRUE(r.ok()) << text;
-  return r.ok() ? r.value() : Expression();
-}
 inline Expression i(std::int64_t v) { return Expression::integer(v); }
 inline Expression f(double v) { return Expression::floating(v); }
 inline Expression q(std::int64_t n, std::int64_t d) { return Expression::rational(n, d); }

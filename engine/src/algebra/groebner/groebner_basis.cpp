@@ -1,25 +1,18 @@
 #include "algebra/groebner/groebner_basis.hpp"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "algebra/groebner/efficient_buchberger.hpp"
 #include "algebra/groebner/reduction.hpp"
 #include "core/polynomial/sparse_polynomial/conversion.hpp"
-#include "core/quoted_text.hpp"
 #include "core/zero_one.hpp"
 #include "simplify/expand/expand.hpp"
 
 namespace quorvane {
 
 std::string GroebnerError::fmt_debug() const {
-  if (auto* e = std::get_if<MathError>(&v_)) return e->fmt_debug();
-  const auto& n = std::get<NotPolynomialGenerator>(v_);
-  std::string out = "NotPolynomial { expression: ";
-  n.expression.fmt_debug(out);
-  out += ", reason: ";
-  append_quoted(out, n.reason);
-  out += " }";
-  return out;
+  return std::visit([](const auto& e) { return e.fmt_debug(); }, v_);
 }
 
 namespace {
@@ -40,9 +33,9 @@ Result<std::monostate, GroebnerError> GroebnerBasis::compute() {
   for (const auto& e : basis_) {
     auto p = sparse_from_expression(e, variables_);
     if (!p)
-      return GroebnerError(NotPolynomialGenerator{
+      return GroebnerError(PolynomialError::not_polynomial(
           e, "not a polynomial with exact coefficients in the listed variables, exponents from 1 to " +
-                 std::to_string(kMaxSparseExponent)});
+                 std::to_string(kMaxSparseExponent)));
     if (!p->empty()) generators.push_back(std::move(*p));
   }
   auto result = groebner::buchberger(generators, order_);
@@ -97,7 +90,9 @@ Result<std::monostate, GroebnerError> GroebnerBasis::reduce() {
 std::vector<Symbol> GroebnerBasis::get_variables() const {
   std::unordered_set<Symbol, SymbolHash> set;
   for (const auto& g : basis_) g.collect_symbols(set);
-  return {set.begin(), set.end()};
+  std::vector<Symbol> out(set.begin(), set.end());
+  std::sort(out.begin(), out.end(), symbol_order);
+  return out;
 }
 
 }  // namespace quorvane

@@ -10,6 +10,7 @@
 
 #include "core/expression.hpp"
 #include "core/math_error.hpp"
+#include "core/polynomial/polynomial_error.hpp"
 #include "core/polynomial/sparse_polynomial/monomial.hpp"
 #include "core/result.hpp"
 
@@ -20,24 +21,19 @@ inline constexpr std::size_t kMaxGroebnerGenerators = 1000;
 // Reduction steps of one expression in contains and reduce.
 inline constexpr std::size_t kMaxReductionSteps = 1000;
 
-// A generator that is not a polynomial in the listed variables.
-struct NotPolynomialGenerator {
-  Expression expression;
-  std::string reason;
-};
-
 // Why compute, contains or reduce gave no answer: an engine error
-// (MaxIterationsReached, or DomainError for a bound of the computation) or a
-// generator that is not a polynomial. The debug text is the message.
+// (MaxIterationsReached, or DomainError for a bound of the computation) or
+// the polynomial error NotPolynomial naming a generator. The debug text is
+// the message.
 class GroebnerError {
  public:
   GroebnerError(MathError e) : v_(std::move(e)) {}
-  GroebnerError(NotPolynomialGenerator e) : v_(std::move(e)) {}
-  const std::variant<MathError, NotPolynomialGenerator>& variant() const noexcept { return v_; }
+  GroebnerError(PolynomialError e) : v_(std::move(e)) {}
+  const std::variant<MathError, PolynomialError>& variant() const noexcept { return v_; }
   std::string fmt_debug() const;
 
  private:
-  std::variant<MathError, NotPolynomialGenerator> v_;
+  std::variant<MathError, PolynomialError> v_;
 };
 
 class GroebnerBasis {
@@ -61,7 +57,8 @@ class GroebnerBasis {
   // Inter-reduces the list (each element by those kept before it), dropping
   // zeros; nothing when already reduced.
   Result<std::monostate, GroebnerError> reduce();
-  // The distinct symbols occurring in the basis, in no fixed order.
+  // The distinct symbols occurring in the basis (function arguments
+  // included), in one fixed order: name, then type.
   std::vector<Symbol> get_variables() const;
 
  private:

@@ -154,8 +154,22 @@ Expression PowerRule::simple_power_rule(std::int64_t n, const Symbol& variable) 
       std::vector{Expression::integer(n), simplify_power(Expression::symbol(variable), lowered)});
 }
 
+namespace {
+
+// The short names of the inverse trigonometric functions, which the
+// evaluator and the integrators use for raw calls, differentiate as the
+// registered functions.
+std::string_view registered_name(std::string_view name) {
+  if (name == "atan") return "arctan";
+  if (name == "asin") return "arcsin";
+  if (name == "acos") return "arccos";
+  return name;
+}
+
+}  // namespace
+
 Expression FunctionDerivatives::get(std::string_view name, const Expression& argument, const Symbol& variable) {
-  if (const FunctionProperties* props = UNIVERSAL_REGISTRY->find(name)) {
+  if (const FunctionProperties* props = UNIVERSAL_REGISTRY->find(registered_name(name))) {
     if (auto outer = props->get_derivative_expression(argument)) return *outer;
   }
   return unevaluated(Expression::function(name, {argument}), variable);

@@ -6,6 +6,8 @@
 #include "calculus/integrals/by_parts.hpp"
 #include "calculus/integrals/function_integrals.hpp"
 #include "calculus/integrals/integral_support.hpp"
+#include "calculus/integrals/rational/rational.hpp"
+#include "calculus/integrals/risch/risch.hpp"
 #include "calculus/integrals/substitution.hpp"
 #include "calculus/integrals/table.hpp"
 #include "calculus/integrals/trigonometric.hpp"
@@ -109,9 +111,9 @@ Expression dispatch(const Expression& e, const Symbol& x, std::uint64_t depth) {
   if (!spend_attempt() || !within_size(e)) return unevaluated(e, x);
   StrategyContext context(depth);
   if (auto r = table::try_table_lookup(e, x)) return *r;
-  // Rational-function integration joins here, for integrands that pass
-  // passes_rational_test, once it exists.
-  (void)passes_rational_test;
+  if (passes_rational_test(e)) {
+    if (auto r = rational::integrate_rational(e, x)) return *r;
+  }
   if (e.is_function()) {
     std::vector<Expression> args(e.function_args().begin(), e.function_args().end());
     Expression r = FunctionIntegrals::integrate(e.function_name(), args, x);
@@ -120,6 +122,9 @@ Expression dispatch(const Expression& e, const Symbol& x, std::uint64_t depth) {
   if (auto r = IntegrationByParts::integrate_with_context(e, x, depth + 1)) return *r;
   if (auto r = substitution::try_substitution(e, x, depth + 1)) return *r;
   if (auto r = trigonometric::try_trigonometric_integration(e, x)) return *r;
+  if (auto r = context.with_strategy(IntegrationStrategy::Risch,
+                                     [&](const StrategyContext&) { return risch::try_risch_integration(e, x); }))
+    return *r;
   if (auto r = try_basic_rules_with_context(e, x, depth)) return *r;
   return unevaluated(e, x);
 }

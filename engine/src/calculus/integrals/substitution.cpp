@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "calculus/derivatives/derivative.hpp"
@@ -100,6 +101,41 @@ std::optional<Rewrite> rewrite_for(const Expression& f, const Expression& g, con
   }
   if (auto r = compute_constant_ratio(f, du)) return Rewrite{Expression::integer(1), *r};
   return std::nullopt;
+}
+
+// How often each candidate occurs in f, from one walk over the nodes that
+// replace_expression descends. Occurrences of one expression never nest,
+// so every one of them is replaced.
+using OccurrenceCounts = std::unordered_map<Expression, std::size_t, ExpressionHash>;
+
+void count_occurrences(const Expression& e, OccurrenceCounts& counts) {
+  if (auto it = counts.find(e); it != counts.end()) ++it->second;
+  switch (e.kind()) {
+    case ExprKind::Add:
+    case ExprKind::Mul:
+      for (const Expression& o : e.operands()) count_occurrences(o, counts);
+      return;
+    case ExprKind::Pow:
+      count_occurrences(e.base(), counts);
+      count_occurrences(e.exponent(), counts);
+      return;
+    case ExprKind::Function:
+      for (const Expression& a : e.function_args()) count_occurrences(a, counts);
+      return;
+    default: return;
+  }
+}
+
+// False when the rewriting of f for g cannot leave an integrand free of x,
+// told from occurrence counts without a pass over f: with a constant du
+// all of f is rewritten, and it is free of x only when the occurrences of g
+// hold every occurrence of x; an f that is not a product must be a constant
+// multiple of du, so both hold x equally often (both are simplified).
+bool may_leave_integrand_free_of_x(const Expression& f, std::size_t x_in_f, const Expression& g,
+                                   std::size_t occurrences_of_g, const Expression& du, const Symbol& x) {
+  if (du.is_number() && occurrences_of_g > 0) return occurrences_of_g * g.count_variable_occurrences(x) == x_in_f;
+  if (f.is_mul()) return true;
+  return du.count_variable_occurrences(x) == x_in_f;
 }
 
 }  // namespace
@@ -203,9 +239,13 @@ std::optional<Expression> try_substitution(const Expression& e, const Symbol& x,
   }
   const Symbol u_symbol = fresh_variable(f);
   const Expression u = Expression::symbol(u_symbol);
+  OccurrenceCounts counts;
+  for (const Expression& g : ordered) counts.emplace(g, 0);
+  count_occurrences(f, counts);
+  const std::size_t x_in_f = f.count_variable_occurrences(x);
   for (const Expression& g : ordered) {
     const Expression du = derivative(g, x).simplify();
-    if (is_zero(du)) continue;
+    if (is_zero(du) || !may_leave_integrand_free_of_x(f, x_in_f, g, counts.at(g), du, x)) continue;
     auto rewrite = rewrite_for(f, g, du, u, x);
     if (!rewrite || depends_on(rewrite->integrand, x)) continue;
     const Expression integral = integrate_with_strategy(rewrite->integrand, u_symbol, depth + 1);

@@ -10,9 +10,9 @@ namespace {
 
 using Status = BigPolyRead::Status;
 
-void trim(BigRationalCoeffs& p) {
-  while (!p.empty() && sgn(p.back()) == 0) p.pop_back();
-}
+void trim(BigRationalCoeffs& p) { big_poly_trim(p); }
+BigRationalCoeffs multiply(const BigRationalCoeffs& a, const BigRationalCoeffs& b) { return big_poly_multiply(a, b); }
+
 
 bool within_coefficient_bound(const BigRationalCoeffs& p) {
   for (const auto& c : p) {
@@ -21,18 +21,6 @@ bool within_coefficient_bound(const BigRationalCoeffs& p) {
       return false;
   }
   return true;
-}
-
-BigRationalCoeffs multiply(const BigRationalCoeffs& a, const BigRationalCoeffs& b) {
-  if (a.empty() || b.empty()) return {};
-  BigRationalCoeffs out(a.size() + b.size() - 1);
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (sgn(a[i]) == 0) continue;
-    for (std::size_t j = 0; j < b.size(); ++j)
-      if (sgn(b[j]) != 0) out[i + j] += a[i] * b[j];
-  }
-  trim(out);
-  return out;
 }
 
 std::int64_t degree_of(const BigRationalCoeffs& p) { return static_cast<std::int64_t>(p.size()) - 1; }
@@ -139,6 +127,22 @@ class Reader {
 
 }  // namespace
 
+void big_poly_trim(BigRationalCoeffs& p) {
+  while (!p.empty() && sgn(p.back()) == 0) p.pop_back();
+}
+
+BigRationalCoeffs big_poly_multiply(const BigRationalCoeffs& a, const BigRationalCoeffs& b) {
+  if (a.empty() || b.empty()) return {};
+  BigRationalCoeffs out(a.size() + b.size() - 1);
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (sgn(a[i]) == 0) continue;
+    for (std::size_t j = 0; j < b.size(); ++j)
+      if (sgn(b[j]) != 0) out[i + j] += a[i] * b[j];
+  }
+  big_poly_trim(out);
+  return out;
+}
+
 BigPolyRead read_big_poly(const Expression& e, const Symbol& x) {
   return walk_on_fitting_stack(e, [&] { return Reader(x).read(e); });
 }
@@ -161,10 +165,8 @@ Expression big_poly_to_expression(const BigRationalCoeffs& p, const Symbol& x) {
   return Expression::add(std::move(terms));
 }
 
-std::optional<BigRationalCoeffs> big_poly_exact_quotient(const BigRationalCoeffs& a, const BigRationalCoeffs& b) {
-  if (b.empty()) return std::nullopt;
-  if (a.empty()) return BigRationalCoeffs{};
-  if (a.size() < b.size()) return std::nullopt;
+std::pair<BigRationalCoeffs, BigRationalCoeffs> big_poly_divide(const BigRationalCoeffs& a, const BigRationalCoeffs& b) {
+  if (a.size() < b.size()) return {BigRationalCoeffs{}, a};
   BigRationalCoeffs r = a;
   const std::size_t db = b.size() - 1;
   BigRationalCoeffs q(a.size() - db);
@@ -173,10 +175,17 @@ std::optional<BigRationalCoeffs> big_poly_exact_quotient(const BigRationalCoeffs
     q[k] = r[k + db] / b.back();
     for (std::size_t j = 0; j <= db; ++j) r[k + j] -= q[k] * b[j];
   }
-  for (const auto& c : r)
-    if (sgn(c) != 0) return std::nullopt;
-  trim(q);
-  return q;
+  r.resize(db);
+  big_poly_trim(r);
+  big_poly_trim(q);
+  return {std::move(q), std::move(r)};
+}
+
+std::optional<BigRationalCoeffs> big_poly_exact_quotient(const BigRationalCoeffs& a, const BigRationalCoeffs& b) {
+  if (b.empty()) return std::nullopt;
+  auto [q, r] = big_poly_divide(a, b);
+  if (!r.empty()) return std::nullopt;
+  return std::move(q);
 }
 
 ContentAndPrimitive content_and_primitive(const BigRationalCoeffs& p) {

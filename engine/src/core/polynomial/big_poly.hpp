@@ -7,6 +7,7 @@
 // gcd.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmpxx.h>
@@ -31,6 +32,12 @@ BigPolyRead read_big_poly(const Expression& e, const Symbol& x);
 
 Expression big_poly_to_expression(const BigRationalCoeffs& p, const Symbol& x);
 
+// Drops trailing zeros.
+void big_poly_trim(BigRationalCoeffs& p);
+BigRationalCoeffs big_poly_multiply(const BigRationalCoeffs& a, const BigRationalCoeffs& b);
+
+// (quotient, remainder) of a by a non-zero b over the rationals.
+std::pair<BigRationalCoeffs, BigRationalCoeffs> big_poly_divide(const BigRationalCoeffs& a, const BigRationalCoeffs& b);
 // q with a = q·b exactly over the rationals (b not zero); none otherwise.
 std::optional<BigRationalCoeffs> big_poly_exact_quotient(const BigRationalCoeffs& a, const BigRationalCoeffs& b);
 

@@ -11,111 +11,23 @@
 #include <gmpxx.h>
 
 #include "core/polynomial/coefficient_ops.hpp"
+#include "core/polynomial/modular_arithmetic.hpp"
 
 namespace quorvane {
 
 namespace {
 
-using u64 = std::uint64_t;
-using u128 = unsigned __int128;
+using namespace modular;
 
-// Arithmetic modulo a prime p below 2^31; products stay below 2^62 and are
-// reduced by Barrett's method with the precomputed floor(2^64 / p).
-class Modulus {
- public:
-  explicit Modulus(u64 p) : p_(p), m_(~u64{0} / p) {}
-  u64 prime() const { return p_; }
-  u64 reduce(u64 x) const {
-    const u64 q = static_cast<u64>((static_cast<u128>(x) * m_) >> 64);
-    const u64 r = x - q * p_;
-    return r >= p_ ? r - p_ : r;
-  }
-  u64 mul(u64 a, u64 b) const { return reduce(a * b); }
-  u64 sub(u64 a, u64 b) const { return a >= b ? a - b : a + p_ - b; }
-  u64 of(std::int64_t v) const {
-    const std::int64_t r = v % static_cast<std::int64_t>(p_);
-    return static_cast<u64>(r < 0 ? r + static_cast<std::int64_t>(p_) : r);
-  }
-  u64 inverse(u64 a) const {
-    std::int64_t t = 0, new_t = 1;
-    std::int64_t r = static_cast<std::int64_t>(p_), new_r = static_cast<std::int64_t>(a);
-    while (new_r != 0) {
-      const std::int64_t q = r / new_r;
-      t = std::exchange(new_t, t - q * new_t);
-      r = std::exchange(new_r, r - q * new_r);
-    }
-    return t < 0 ? static_cast<u64>(t + static_cast<std::int64_t>(p_)) : static_cast<u64>(t);
-  }
-
- private:
-  u64 p_;
-  u64 m_;
-};
-
-bool is_prime(u64 n) {
-  if (n < 2) return false;
-  for (u64 d = 2; d * d <= n; ++d)
-    if (n % d == 0) return false;
-  return true;
-}
-
-// The largest primes below 2^31, built once.
-const std::array<u64, kMaxModularGcdPrimes>& primes() {
-  static const auto table = [] {
-    std::array<u64, kMaxModularGcdPrimes> out{};
-    u64 candidate = (u64{1} << 31) - 1;
-    for (auto& p : out) {
-      while (!is_prime(candidate)) candidate -= 2;
-      p = candidate;
-      candidate -= 2;
-    }
-    return out;
-  }();
-  return table;
-}
-
-using Residues = std::vector<u64>;
-
-void trim(Residues& p) {
-  while (!p.empty() && p.back() == 0) p.pop_back();
-}
-
-// r <- r mod b for monic b, in place.
-void reduce_by_monic(Residues& r, const Residues& b, const Modulus& mod) {
-  const std::size_t db = b.size() - 1;
-  while (r.size() >= b.size()) {
-    const u64 c = r.back();
-    const std::size_t shift = r.size() - b.size();
-    if (c != 0) {
-      for (std::size_t j = 0; j < db; ++j) r[shift + j] = mod.sub(r[shift + j], mod.mul(c, b[j]));
-    }
-    r.pop_back();
-  }
-  trim(r);
-}
-
-void make_monic(Residues& p, const Modulus& mod) {
-  const u64 inv = mod.inverse(p.back());
-  for (auto& c : p) c = mod.mul(c, inv);
-}
-
-// The monic gcd of two polynomials modulo p (both non-zero).
-Residues gcd_mod(Residues a, Residues b, const Modulus& mod) {
-  if (a.size() < b.size()) std::swap(a, b);
-  make_monic(b, mod);
-  while (true) {
-    reduce_by_monic(a, b, mod);
-    if (a.empty()) return b;
-    make_monic(a, mod);
-    std::swap(a, b);
-  }
-}
-
-Residues image(const std::vector<std::int64_t>& p, const Modulus& mod) {
+template <class C>
+Residues image(const std::vector<C>& p, const Modulus& mod) {
   Residues out(p.size());
   for (std::size_t i = 0; i < p.size(); ++i) out[i] = mod.of(p[i]);
   return out;
 }
+
+mpz_class magnitude(std::int64_t v) { return abs(mpz_class(static_cast<long>(v))); }
+mpz_class magnitude(const mpz_class& v) { return abs(v); }
 
 // Divides p by its content; false when a coefficient is -2^63.
 bool make_primitive(std::vector<std::int64_t>& p) {
@@ -128,50 +40,57 @@ bool make_primitive(std::vector<std::int64_t>& p) {
     for (auto& c : p) c /= g;
   return true;
 }
-
-// The running Chinese-remainder image: coefficients modulo M.
-struct Accumulator {
-  std::vector<mpz_class> coeffs;
-  mpz_class modulus;
-
-  // Combines the image h modulo p; true when no coefficient changed (the
-  // symmetric representatives are stable).
-  bool combine(const Residues& h, const Modulus& mod) {
-    if (coeffs.empty()) {
-      coeffs.resize(h.size());
-      for (std::size_t i = 0; i < h.size(); ++i) coeffs[i] = static_cast<unsigned long>(h[i]);
-      modulus = static_cast<unsigned long>(mod.prime());
-      return false;
-    }
-    const u64 m_inv = mod.inverse(mpz_fdiv_ui(modulus.get_mpz_t(), mod.prime()));
-    bool stable = true;
-    for (std::size_t i = 0; i < h.size(); ++i) {
-      const u64 current = mpz_fdiv_ui(coeffs[i].get_mpz_t(), mod.prime());
-      if (current == h[i]) continue;
-      stable = false;
-      const u64 t = mod.mul(mod.sub(h[i], current), m_inv);
-      coeffs[i] += modulus * static_cast<unsigned long>(t);
-    }
-    modulus *= static_cast<unsigned long>(mod.prime());
-    return stable;
+bool make_primitive(std::vector<mpz_class>& p) {
+  mpz_class g = 0;
+  for (const auto& c : p) {
+    mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), c.get_mpz_t());
+    if (g == 1) return true;
   }
+  if (g > 1)
+    for (auto& c : p) mpz_divexact(c.get_mpz_t(), c.get_mpz_t(), g.get_mpz_t());
+  return true;
+}
 
-  // The symmetric representatives made primitive with a positive leading
-  // coefficient; none when one does not fit 64 bits.
-  std::optional<std::vector<std::int64_t>> candidate() const {
-    const mpz_class half = modulus / 2;
-    std::vector<std::int64_t> out(coeffs.size());
-    for (std::size_t i = 0; i < coeffs.size(); ++i) {
-      mpz_class c = coeffs[i] > half ? mpz_class(coeffs[i] - modulus) : coeffs[i];
-      if (!c.fits_slong_p()) return std::nullopt;
-      out[i] = c.get_si();
-    }
-    if (!make_primitive(out)) return std::nullopt;
-    if (out.back() < 0)
-      for (auto& c : out) c = -c;
-    return out;
+// Bits of a bound on ‖p‖₂: √n · max |c|.
+std::size_t norm_bits(const std::vector<mpz_class>& p) {
+  std::size_t widest = 0;
+  for (const auto& c : p) widest = std::max(widest, mpz_sizeinbase(c.get_mpz_t(), 2));
+  return widest + static_cast<std::size_t>(std::bit_width(p.size()));
+}
+
+// Bits that the modulus must pass before a candidate that does not divide
+// both operands proves that no gcd fits the coefficient type. A 64-bit gcd
+// scaled to leading coefficient gamma lies below 2^63 · gamma; over big
+// integers the Landau–Mignotte bound on a factor of p of degree d,
+// gamma · 2^d · ‖p‖₂, holds, for the smaller of the two operands.
+std::size_t enough_bits(const std::vector<std::int64_t>&, const std::vector<std::int64_t>&, const mpz_class& gamma,
+                        std::size_t) {
+  return 64 + mpz_sizeinbase(gamma.get_mpz_t(), 2) + 2;
+}
+std::size_t enough_bits(const std::vector<mpz_class>& a, const std::vector<mpz_class>& b, const mpz_class& gamma,
+                        std::size_t degree) {
+  return mpz_sizeinbase(gamma.get_mpz_t(), 2) + degree + std::min(norm_bits(a), norm_bits(b)) + 2;
+}
+
+// The candidate in the coefficient type, primitive with a positive leading
+// coefficient; none when a coefficient does not fit.
+std::optional<std::vector<std::int64_t>> narrowed(std::vector<mpz_class> wide, std::int64_t) {
+  std::vector<std::int64_t> out(wide.size());
+  for (std::size_t i = 0; i < wide.size(); ++i) {
+    if (!wide[i].fits_slong_p()) return std::nullopt;
+    out[i] = wide[i].get_si();
   }
-};
+  if (!make_primitive(out)) return std::nullopt;
+  if (out.back() < 0)
+    for (auto& c : out) c = -c;
+  return out;
+}
+std::optional<std::vector<mpz_class>> narrowed(std::vector<mpz_class> wide, const mpz_class&) {
+  make_primitive(wide);
+  if (sgn(wide.back()) < 0)
+    for (auto& c : wide) c = -c;
+  return wide;
+}
 
 bool divides_both(const std::vector<std::int64_t>& g, const std::vector<std::int64_t>& a,
                   const std::vector<std::int64_t>& b) {
@@ -185,43 +104,80 @@ bool divides_both(const std::vector<std::int64_t>& g, const std::vector<std::int
   };
   return divides(a) && divides(b);
 }
+// True when g divides p exactly, by long division in place. A quotient
+// coefficient past the Landau–Mignotte bound of p's factors ends it, so a
+// wrong candidate cannot make the numbers grow.
+bool divides_exactly(const std::vector<mpz_class>& p, const std::vector<mpz_class>& g) {
+  if (p.size() < g.size()) return false;
+  if (sgn(g[0]) != 0 && !mpz_divisible_p(p[0].get_mpz_t(), g[0].get_mpz_t())) return false;
+  const std::size_t cap = p.size() + norm_bits(p) + 1;
+  const std::size_t dg = g.size() - 1;
+  std::vector<mpz_class> r = p;
+  mpz_class q;
+  for (std::size_t k = p.size() - g.size() + 1; k-- > 0;) {
+    const mpz_class& top = r[k + dg];
+    if (sgn(top) == 0) continue;
+    if (!mpz_divisible_p(top.get_mpz_t(), g.back().get_mpz_t())) return false;
+    mpz_divexact(q.get_mpz_t(), top.get_mpz_t(), g.back().get_mpz_t());
+    if (mpz_sizeinbase(q.get_mpz_t(), 2) > cap) return false;
+    for (std::size_t j = 0; j <= dg; ++j) mpz_submul(r[k + j].get_mpz_t(), q.get_mpz_t(), g[j].get_mpz_t());
+  }
+  return std::all_of(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(dg), [](const mpz_class& c) { return sgn(c) == 0; });
+}
 
-}  // namespace
+bool divides_both(const std::vector<mpz_class>& g, const std::vector<mpz_class>& a, const std::vector<mpz_class>& b) {
+  return divides_exactly(a, g) && divides_exactly(b, g);
+}
 
-std::optional<IntPoly> modular_gcd(const IntPoly& a_in, const IntPoly& b_in) {
-  if (a_in.is_zero() || b_in.is_zero()) return std::nullopt;
-  std::vector<std::int64_t> a = a_in.coeffs, b = b_in.coeffs;
+// The kernel over either coefficient type C: images modulo the primes,
+// unlucky primes dropped, the Chinese-remainder image tried whenever it is
+// stable.
+template <class C>
+std::optional<std::vector<C>> modular_gcd_of(std::vector<C> a, std::vector<C> b, std::size_t max_primes) {
+  if (a.empty() || b.empty()) return std::nullopt;
   if (!make_primitive(a) || !make_primitive(b)) return std::nullopt;
-  if (a.size() == 1 || b.size() == 1) return IntPoly{{1}};
-  const std::int64_t gamma = std::gcd(a.back(), b.back());
-  // A valid gcd scaled to leading coefficient gamma has coefficients below
-  // 2^63 · gamma; past twice that, failures mean the gcd does not fit.
-  const std::size_t enough_bits = 64 + static_cast<std::size_t>(std::bit_width(static_cast<u64>(gamma))) + 2;
+  if (a.size() == 1 || b.size() == 1) return std::vector<C>{C(1)};
+  mpz_class gamma;
+  mpz_gcd(gamma.get_mpz_t(), magnitude(a.back()).get_mpz_t(), magnitude(b.back()).get_mpz_t());
 
   std::size_t best_degree = std::min(a.size(), b.size());
-  Accumulator acc;
-  for (u64 p : primes()) {
-    const Modulus mod(p);
+  std::size_t bound = enough_bits(a, b, gamma, best_degree);
+  CrtAccumulator acc;
+  for (std::size_t k = 0; k < max_primes; ++k) {
+    const Modulus mod(modular_primes()[k]);
     if (mod.of(a.back()) == 0 || mod.of(b.back()) == 0) continue;
     Residues h = gcd_mod(image(a, mod), image(b, mod), mod);
     const std::size_t degree = h.size() - 1;
-    if (degree == 0) return IntPoly{{1}};
+    if (degree == 0) return std::vector<C>{C(1)};
     if (degree > best_degree) continue;  // unlucky prime
     if (degree < best_degree) {
       best_degree = degree;
-      acc = Accumulator{};
+      bound = enough_bits(a, b, gamma, degree);
+      acc = CrtAccumulator{};
     }
     const u64 g = mod.of(gamma);
     for (auto& c : h) c = mod.mul(c, g);
     const bool stable = acc.combine(h, mod);
-    const bool first = mpz_cmp_ui(acc.modulus.get_mpz_t(), static_cast<unsigned long>(p)) == 0;
+    const bool first = mpz_cmp_ui(acc.modulus.get_mpz_t(), static_cast<unsigned long>(mod.prime())) == 0;
     if (first || stable) {
-      if (auto candidate = acc.candidate(); candidate && divides_both(*candidate, a, b))
-        return IntPoly{std::move(*candidate)};
+      if (auto candidate = narrowed(acc.coeffs, C{}); candidate && divides_both(*candidate, a, b))
+        return candidate;
     }
-    if (mpz_sizeinbase(acc.modulus.get_mpz_t(), 2) > enough_bits && stable) return std::nullopt;
+    if (mpz_sizeinbase(acc.modulus.get_mpz_t(), 2) > bound && stable) return std::nullopt;
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<IntPoly> modular_gcd(const IntPoly& a, const IntPoly& b) {
+  auto g = modular_gcd_of(a.coeffs, b.coeffs, kMaxModularGcdPrimes);
+  if (!g) return std::nullopt;
+  return IntPoly{std::move(*g)};
+}
+
+std::optional<std::vector<mpz_class>> modular_gcd(const std::vector<mpz_class>& a, const std::vector<mpz_class>& b) {
+  return modular_gcd_of(a, b, kMaxBigModularGcdPrimes);
 }
 
 }  // namespace quorvane

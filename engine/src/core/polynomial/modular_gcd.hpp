@@ -2,7 +2,11 @@
 // The fast path of the integer polynomial gcd: images modulo word-size
 // primes, combined by Chinese remaindering and checked by trial division.
 #include <optional>
+#include <vector>
 
+#include <gmpxx.h>
+
+#include "core/polynomial/modular_arithmetic.hpp"
 #include "core/polynomial/poly.hpp"
 
 namespace quorvane {
@@ -16,6 +20,14 @@ namespace quorvane {
 // the remainder-sequence path.
 std::optional<IntPoly> modular_gcd(const IntPoly& a, const IntPoly& b);
 
+// The same over arbitrary-precision coefficients (constant first, no
+// trailing zero): the primes go on until the modulus passes twice the
+// Landau–Mignotte bound on the gcd's coefficients, at most
+// kMaxBigModularGcdPrimes of them. None when they did not settle it or the
+// trial division passed the coefficient cap of the big-integer arithmetic.
+std::optional<std::vector<mpz_class>> modular_gcd(const std::vector<mpz_class>& a, const std::vector<mpz_class>& b);
+
 inline constexpr std::size_t kMaxModularGcdPrimes = 64;
+inline constexpr std::size_t kMaxBigModularGcdPrimes = modular::kModularPrimeCount;
 
 }  // namespace quorvane

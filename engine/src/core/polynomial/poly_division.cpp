@@ -89,6 +89,17 @@ MathResult<IntPoly> poly_gcd(const IntPoly& a, const IntPoly& b) {
   const IntPoly& x = a.is_zero() ? b : a;
   const IntPoly& y = b.is_zero() ? a : b;
   if (auto g = modular_gcd(x, y)) return *g;
+  // -2^63 as a coefficient, or images that 64 primes did not settle: the
+  // kernel over big integers, whose gcd must still fit 64 bits.
+  if (auto wide = modular_gcd(std::vector<mpz_class>(x.coeffs.begin(), x.coeffs.end()),
+                              std::vector<mpz_class>(y.coeffs.begin(), y.coeffs.end()))) {
+    IntPoly out;
+    for (const mpz_class& c : *wide) {
+      if (!c.fits_slong_p()) return MathError::numeric_overflow("polynomial gcd");
+      out.coeffs.push_back(c.get_si());
+    }
+    return out;
+  }
   if (auto g = primitive_gcd(x, y)) return *g;
   return MathError::numeric_overflow("polynomial gcd");
 }

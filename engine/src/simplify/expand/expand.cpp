@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "simplify/expand/polynomial_expansion.hpp"
 #include "simplify/rewrite/deep_walk.hpp"
 #include "simplify/rewrite/rebuild.hpp"
 #include "simplify/simplify_scope.hpp"
@@ -38,9 +39,12 @@ bool exceeds_distribution_bound(const Expression& left, const Expression& right)
   return a != 0 && b > kMaxDistributedProducts / a;
 }
 
-Expression expand_node(const Expression& e);
+// Whether polynomial subtrees are multiplied out on exponent vectors.
+enum class Path { Polynomial, TermByTerm };
 
-Expression expand_square_of_binomial(const Expression& a, const Expression& b) {
+Expression expand_node(const Expression& e, Path path);
+
+Expression expand_square_of_binomial(const Expression& a, const Expression& b, Path path) {
   const Expression two = Expression::integer(2);
   std::vector<Expression> pieces;
   pieces.push_back(Expression::pow(a, two));
@@ -51,36 +55,36 @@ Expression expand_square_of_binomial(const Expression& a, const Expression& b) {
     pieces.push_back(Expression::mul({b, a}));
   }
   pieces.push_back(Expression::pow(b, two));
-  return sum_of(map_members(pieces, expand_node));
+  return sum_of(map_members(pieces, [&](const Expression& p) { return expand_node(p, path); }));
 }
 
-Expression expand_power(const Expression& e) {
+Expression expand_power(const Expression& e, Path path) {
   const Expression& exponent = e.exponent();
   if (!exponent.is_integer() || exponent.integer_value() < 0 || exponent.integer_value() > kMaxExpandedExponent)
     return Expression::pow(e.base(), exponent);
   const std::int64_t n = exponent.integer_value();
   if (n == 0) return Expression::integer(1);
-  if (n == 1) return expand_node(e.base());
+  if (n == 1) return expand_node(e.base(), path);
   if (n == 2 && e.base().is_add() && e.base().operands().size() == 2)
-    return expand_square_of_binomial(e.base().operands()[0], e.base().operands()[1]);
-  Expression base = expand_node(e.base());
+    return expand_square_of_binomial(e.base().operands()[0], e.base().operands()[1], path);
+  Expression base = expand_node(e.base(), path);
   // A noncommutative base that is no sum gains nothing from being spelled
   // out factor by factor (A^3 rather than A·A·A).
   if (!base.is_add() && !base.is_commutative()) return Expression::pow(std::move(base), exponent);
   return multiply_out_power(base, n);
 }
 
-Expression expand_product(const Expression& e) {
+Expression expand_product(const Expression& e, Path path) {
   const auto factors = e.operands();
   if (factors.empty()) return Expression::integer(1);
-  Expression acc = expand_node(factors[0]);
+  Expression acc = expand_node(factors[0], path);
   for (std::size_t i = 1; i < factors.size(); ++i) {
-    Expression next = expand_node(factors[i]);
+    Expression next = expand_node(factors[i], path);
     if (exceeds_distribution_bound(acc, next)) {
       // Past the bound the rest is multiplied on undistributed: a product
       // holding a large sum would otherwise be copied into every later term.
       std::vector<Expression> rest{std::move(acc), std::move(next)};
-      for (++i; i < factors.size(); ++i) rest.push_back(expand_node(factors[i]));
+      for (++i; i < factors.size(); ++i) rest.push_back(expand_node(factors[i], path));
       return product_of(std::move(rest));
     }
     acc = distribute_multiply(acc, next);
@@ -88,24 +92,32 @@ Expression expand_product(const Expression& e) {
   return acc;
 }
 
-Expression expand_node(const Expression& e) {
+Expression expand_node(const Expression& e, Path path) {
+  const auto expand_member = [&](const Expression& m) { return expand_node(m, path); };
+  if (path == Path::Polynomial && (e.is_add() || e.is_mul() || e.is_pow())) {
+    if (std::optional<Expression> done = expand_polynomial(e)) return std::move(*done);
+  }
   switch (e.kind()) {
-    case ExprKind::Add: return sum_of(map_members(e.operands(), expand_node));
-    case ExprKind::Mul: return expand_product(e);
-    case ExprKind::Pow: return expand_power(e);
-    case ExprKind::Function: return rebuild_call(e, expand_node);
+    case ExprKind::Add: return sum_of(map_members(e.operands(), expand_member));
+    case ExprKind::Mul: return expand_product(e, path);
+    case ExprKind::Pow: return expand_power(e, path);
+    case ExprKind::Function: return rebuild_call(e, expand_member);
     default: return e;
   }
 }
 
-}  // namespace
-
-Expression expand(const Expression& e) {
+Expression expand_on(const Expression& e, Path path) {
   return walk_guarded(e, [&] {
     SimplifyScope scope;
-    return expand_node(e);
+    return expand_node(e, path);
   });
 }
+
+}  // namespace
+
+Expression expand(const Expression& e) { return expand_on(e, Path::Polynomial); }
+
+Expression expand_term_by_term(const Expression& e) { return expand_on(e, Path::TermByTerm); }
 
 Expression multiply_out_power(const Expression& e, std::int64_t times) {
   Expression acc = e;

@@ -21,6 +21,11 @@ inline constexpr std::size_t kMaxDistributedProducts = 250000;
 // are left as they are.
 Expression expand(const Expression& e);
 
+// The same expansion with every product distributed through the canonical
+// constructors, one multiplication at a time: the definition that the
+// polynomial path of `expand` reproduces tree for tree.
+Expression expand_term_by_term(const Expression& e);
+
 // left·right with both sides distributed over the terms of their sums, the
 // left side's terms first; the operands are not expanded inside. Beyond
 // kMaxDistributedProducts products, the canonical product left·right.

@@ -1,0 +1,159 @@
+#include "calculus/integrals/rational/rational.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "calculus/integrals/integral_support.hpp"
+#include "calculus/integrals/polynomial_tests.hpp"
+#include "calculus/integrals/rational/dense_poly.hpp"
+#include "calculus/integrals/rational/factorization.hpp"
+#include "calculus/integrals/rational/linear.hpp"
+#include "calculus/integrals/rational/quadratic.hpp"
+#include "core/deep_walk.hpp"
+
+namespace quorvane::rational {
+namespace dense = integrals::dense;
+namespace {
+
+using dense::QPoly;
+using integrals::number_expression;
+using integrals::power;
+using integrals::product;
+using integrals::sum;
+
+bool is_integer_power_of_polynomial(const Expression& e, const Symbol& x) {
+  return e.is_pow() && e.exponent().is_integer() && helpers::is_polynomial(e.base(), x);
+}
+
+bool rational_walk(const Expression& e, const Symbol& x) {
+  if (helpers::is_polynomial(e, x)) return true;
+  if (e.is_pow()) return is_integer_power_of_polynomial(e, x);
+  if (e.is_mul()) {
+    return std::all_of(e.operands().begin(), e.operands().end(), [&](const Expression& f) {
+      return f.is_pow() ? is_integer_power_of_polynomial(f, x) : helpers::is_polynomial(f, x);
+    });
+  }
+  if (e.is_add()) {
+    return std::all_of(e.operands().begin(), e.operands().end(),
+                       [&](const Expression& t) { return rational_walk(t, x); });
+  }
+  return false;
+}
+
+mpq_class coefficient(const QPoly& p, std::size_t i) { return i < p.size() ? p[i] : mpq_class(0); }
+
+// The integral of the partial-fraction terms of one factor.
+std::optional<Expression> factor_integral(const QPoly& r, const QPoly& d, const integrals::ExactFactor& f,
+                                          const Symbol& x) {
+  auto numerators = integrals::partial_fraction_numerators(r, d, f);
+  if (!numerators) return std::nullopt;
+  std::vector<Expression> terms;
+  for (std::int64_t k = 1; k <= f.multiplicity; ++k) {
+    const QPoly& a = (*numerators)[static_cast<std::size_t>(k - 1)];
+    if (a.empty()) continue;
+    if (f.poly.size() == 2) {
+      terms.push_back(linear::power_term(number_expression(a[0]), number_expression(-f.poly[0]), k, x));
+      continue;
+    }
+    auto t = quadratic::power_term(number_expression(coefficient(a, 1)), number_expression(coefficient(a, 0)),
+                                   number_expression(f.poly[1]), number_expression(f.poly[0]), k, x,
+                                   quadratic::RealRoots::Allow);
+    if (!t) return std::nullopt;
+    terms.push_back(std::move(*t));
+  }
+  return sum(std::move(terms));
+}
+
+bool constant_over_symbol_power(const Expression& d, std::int64_t n) {
+  return n == 0 && (d.is_symbol() || (d.is_pow() && d.base().is_symbol()));
+}
+
+}  // namespace
+
+bool is_rational_function(const Expression& e, const Symbol& x) {
+  return walk_on_fitting_stack(e, [&] { return rational_walk(e, x); });
+}
+
+std::pair<Expression, Expression> extract_numerator_denominator(const Expression& e) {
+  auto negative_power = [](const Expression& f) {
+    return f.is_pow() && f.exponent().is_integer() && f.exponent().integer_value() < 0;
+  };
+  // The positive exponent k of a negative Integer exponent -k (2^63 is big).
+  auto flipped = [](const Expression& f) {
+    const std::int64_t k = f.exponent().integer_value();
+    return k == INT64_MIN ? Expression::big_integer(-mpz_class(std::to_string(k))) : Expression::integer(-k);
+  };
+  if (e.is_mul()) {
+    std::vector<Expression> numerator, denominator;
+    for (const Expression& f : e.operands()) {
+      if (negative_power(f)) {
+        denominator.push_back(power(f.base(), flipped(f)));
+      } else {
+        numerator.push_back(f);
+      }
+    }
+    auto join = [](std::vector<Expression>& v) { return v.empty() ? Expression::integer(1) : product(v); };
+    return {join(numerator), join(denominator)};
+  }
+  if (negative_power(e)) return {Expression::integer(1), Expression::pow(e.base(), flipped(e))};
+  return {e, Expression::integer(1)};
+}
+
+Expression integrate_polynomial(const Expression& p, const Symbol& x) {
+  const Expression var = Expression::symbol(x);
+  // x^k as x^(k+1)/(k+1); k = -1 as ln|x|.
+  auto raise = [&](const mpz_class& k) -> Expression {
+    if (k == -1) return integrals::ln_abs(var);
+    const mpz_class k1 = k + 1;
+    return product({*integrals::exact_ratio(1, mpq_class(k1)), power(var, Expression::big_integer(k1))});
+  };
+  if (p.is_symbol(x)) return raise(1);
+  if (p.is_pow() && p.base().is_symbol(x) && p.exponent().is_integer())
+    return raise(mpz_class(std::to_string(p.exponent().integer_value())));
+  if (p.is_add()) {
+    std::vector<Expression> parts;
+    for (const Expression& t : p.operands()) parts.push_back(integrate_polynomial(t, x));
+    return sum(std::move(parts));
+  }
+  if (p.is_mul()) {
+    mpz_class k = 0;
+    std::vector<Expression> coefficient;
+    for (const Expression& f : p.operands()) {
+      if (f.is_symbol(x)) {
+        k += 1;
+      } else if (f.is_pow() && f.base().is_symbol(x) && f.exponent().is_integer()) {
+        k += mpz_class(std::to_string(f.exponent().integer_value()));
+      } else {
+        coefficient.push_back(f);
+      }
+    }
+    const Expression c = coefficient.empty() ? Expression::integer(1) : product(coefficient);
+    return product({c, raise(k)});
+  }
+  return product({p, var});
+}
+
+std::optional<Expression> integrate_rational(const Expression& f, const Symbol& x) {
+  if (!is_rational_function(f, x)) return std::nullopt;
+  const auto [N, D] = extract_numerator_denominator(f);
+  auto n = integrals::read_rational_poly(N, x);
+  auto d = integrals::read_rational_poly(D, x);
+  if (!n || !d || dense::degree(*d) < 1) return std::nullopt;
+  if (constant_over_symbol_power(D, dense::degree(*n))) return std::nullopt;
+  auto [q, r] = dense::divide(*n, *d);
+  const Expression P = integrals::poly_expression(dense::antiderivative(q), x);
+  if (r.empty()) return P;
+  auto factors = integrals::factor_exactly(D, x);
+  if (!factors) return std::nullopt;
+  std::vector<Expression> terms{P};
+  for (const auto& factor : *factors) {
+    auto t = factor_integral(r, *d, factor, x);
+    if (!t) return std::nullopt;
+    terms.push_back(std::move(*t));
+  }
+  // Every term is canonical already; a further simplification would turn
+  // the raw square roots into floats.
+  return sum(std::move(terms));
+}
+
+}  // namespace quorvane::rational

@@ -1,0 +1,191 @@
+#include "calculus/integrals/risch/rational.hpp"
+
+#include "algebra/gcd.hpp"
+#include "algebra/polynomial_division.hpp"
+#include "calculus/derivatives/derivative.hpp"
+#include "calculus/integrals/integral_support.hpp"
+#include "calculus/integrals/rational/dense_poly.hpp"
+#include "calculus/integrals/rational/factorization.hpp"
+#include "core/zero_one.hpp"
+
+namespace quorvane::risch::rational {
+namespace {
+
+namespace dense = integrals::dense;
+using dense::QPoly;
+using integrals::depends_on;
+using integrals::number_expression;
+using integrals::poly_expression;
+using integrals::power;
+using integrals::product;
+using integrals::sum;
+using integrals::unevaluated;
+
+Expression quotient(const Expression& n, const Expression& d) { return product({n, power(d, Expression::integer(-1))}); }
+
+// R(z) = res_x(f, a - z f') by interpolation at z = 0 … deg f.
+QPoly rothstein_trager_resultant(const QPoly& a, const QPoly& f) {
+  const QPoly df = dense::derivative(f);
+  const std::int64_t n = dense::degree(f);
+  std::vector<mpq_class> zs, values;
+  for (std::int64_t j = 0; j <= n; ++j) {
+    const mpq_class z = j;
+    const QPoly g = dense::sub(a, dense::scale(df, z));
+    zs.push_back(z);
+    values.push_back(g.empty() ? mpq_class(0) : dense::resultant(f, g));
+  }
+  // Lagrange interpolation through (z_j, R(z_j)).
+  QPoly r;
+  for (std::size_t j = 0; j < zs.size(); ++j) {
+    if (sgn(values[j]) == 0) continue;
+    QPoly basis{mpq_class(1)};
+    mpq_class denominator = 1;
+    for (std::size_t k = 0; k < zs.size(); ++k) {
+      if (k == j) continue;
+      basis = dense::mul(basis, dense::linear(zs[k]));
+      denominator *= zs[j] - zs[k];
+    }
+    r = dense::add(r, dense::scale(basis, values[j] / denominator));
+  }
+  return r;
+}
+
+// The logarithmic terms of a/f over a square-free f with rational
+// coefficients; subtracts c·g'·(d/g) from rest for each term c·ln|g|.
+void rothstein_trager(const QPoly& a, const QPoly& f, const QPoly& d, QPoly& rest, const Symbol& x,
+                      std::vector<std::pair<Expression, Expression>>& terms) {
+  if (a.empty()) return;
+  const QPoly r = rothstein_trager_resultant(a, f);
+  if (r.empty()) return;
+  auto roots = dense::rational_roots(r);
+  if (!roots) return;
+  const QPoly df = dense::derivative(f);
+  for (const mpq_class& c : *roots) {
+    if (sgn(c) == 0) continue;
+    const QPoly g = dense::gcd(f, dense::sub(a, dense::scale(df, c)));
+    if (dense::degree(g) < 1) continue;
+    terms.emplace_back(number_expression(c), poly_expression(g, x));
+    rest = dense::sub(rest, dense::scale(dense::mul(dense::derivative(g), dense::divide(d, g).first), c));
+  }
+}
+
+// The dense route: n and d polynomials over the rationals within bounds.
+RationalIntegral integrate_dense(const Expression& d_expr, const QPoly& n, const QPoly& d, const Symbol& x) {
+  auto [q, r] = dense::divide(n, d);
+  RationalIntegral out{integrate_polynomial(poly_expression(q, x), x), {}, std::nullopt, x};
+  if (r.empty()) return out;
+  const QPoly dd = dense::derivative(d);
+  // Square-free d with r = c·d': the single term c·ln|d|.
+  if (dense::degree(dense::gcd(d, dd)) == 0) {
+    auto [c, rem] = dense::divide(r, dd);
+    if (rem.empty() && dense::degree(c) == 0) {
+      out.logarithmic_terms.emplace_back(number_expression(c[0]), d_expr);
+      return out;
+    }
+  }
+  if (dense::degree(d) < 1) {
+    out.remaining_integrand = quotient(poly_expression(r, x), poly_expression(d, x));
+    return out;
+  }
+  QPoly rest = r;
+  for (const auto& part : dense::square_free_decomposition(d)) {
+    const integrals::ExactFactor factor{part.factor, part.multiplicity};
+    auto numerators = integrals::partial_fraction_numerators(r, d, factor);
+    if (!numerators) continue;
+    rothstein_trager(numerators->front(), part.factor, d, rest, x, out.logarithmic_terms);
+  }
+  if (!rest.empty()) {
+    const QPoly g = dense::gcd(rest, d);
+    out.remaining_integrand =
+        quotient(poly_expression(dense::divide(rest, g).first, x), poly_expression(dense::divide(d, g).first, x));
+  }
+  return out;
+}
+
+}  // namespace
+
+RationalIntegral integrate_rational(const Expression& n, const Expression& d, const Symbol& x) {
+  if (is_zero(d)) return {Expression::undefined(), {}, std::nullopt, x};
+  if (is_zero(n)) return {Expression::integer(0), {}, std::nullopt, x};
+  auto dn = integrals::read_rational_poly(n, x);
+  auto dd = integrals::read_rational_poly(d, x);
+  if (dn && dd && !dd->empty()) return integrate_dense(d, *dn, *dd, x);
+  auto division = polynomial_division::polynomial_div(n, d, x);
+  if (!division.ok()) return {Expression::integer(0), {}, quotient(n, d), x};
+  const auto& [q, r] = division.value();
+  RationalIntegral out{integrate_polynomial(q, x), {}, std::nullopt, x};
+  if (is_zero(r)) return out;
+  out.logarithmic_terms = extract_logarithmic_terms(r, d, x);
+  if (out.logarithmic_terms.empty()) out.remaining_integrand = quotient(r, d);
+  return out;
+}
+
+Expression assemble_integral(const RationalIntegral& ri) {
+  std::vector<Expression> terms{ri.polynomial_part};
+  for (const auto& [c, q] : ri.logarithmic_terms) terms.push_back(product({c, integrals::ln_abs(q)}));
+  if (ri.remaining_integrand)
+    terms.push_back(Expression::function("integrate", {*ri.remaining_integrand, Expression::symbol(ri.variable)}));
+  return sum(std::move(terms));
+}
+
+Expression integrate_polynomial(const Expression& p, const Symbol& x) {
+  const Expression var = Expression::symbol(x);
+  switch (p.kind()) {
+    case ExprKind::Number: return product({p, var});
+    case ExprKind::Symbol:
+      if (p.is_symbol(x)) return product({Expression::rational(1, 2), power(var, Expression::integer(2))});
+      return unevaluated(p, x);
+    case ExprKind::Add: {
+      std::vector<Expression> parts;
+      for (const Expression& t : p.operands()) parts.push_back(integrate_polynomial(t, x));
+      return sum(std::move(parts));
+    }
+    case ExprKind::Mul: {
+      std::vector<Expression> with_x, without_x;
+      for (const Expression& f : p.operands()) (depends_on(f, x) ? with_x : without_x).push_back(f);
+      if (with_x.empty()) return product({product(without_x), var});
+      if (with_x.size() > 1) return unevaluated(p, x);
+      const Expression integral = integrate_polynomial(with_x[0], x);
+      if (without_x.empty()) return integral;
+      return product({product(without_x), integral});
+    }
+    case ExprKind::Pow:
+      if (p.base().is_symbol(x) && p.exponent().is_number()) {
+        const Expression s = sum({p.exponent(), Expression::integer(1)});
+        if (is_zero(s)) return integrals::ln_abs(var);
+        return product({power(s, Expression::integer(-1)), power(var, s)});
+      }
+      return unevaluated(p, x);
+    default: return unevaluated(p, x);
+  }
+}
+
+Expression divide_polynomials(const Expression& a, const Expression& b, const Symbol& x) {
+  if (is_zero(b)) return Expression::undefined();
+  if (is_zero(a)) return Expression::integer(0);
+  if (is_one(b)) return a;
+  auto division = polynomial_division::polynomial_div(a, b, x);
+  if (division.ok() && is_zero(division.value().second)) return division.value().first;
+  return quotient(a, b);
+}
+
+std::vector<std::pair<Expression, Expression>> extract_logarithmic_terms(const Expression& n, const Expression& d,
+                                                                         const Symbol& x) {
+  if (is_one(d) || is_zero(n)) return {};
+  const Expression dd = derivative(d, x).simplify();
+  if (is_zero(dd)) return {};
+  auto pn = integrals::read_rational_poly(d, x);
+  auto pd = integrals::read_rational_poly(dd, x);
+  if (pn && pd) {
+    // The exact square-free test over the rationals.
+    if (dense::degree(dense::gcd(*pn, *pd)) != 0) return {};
+  } else {
+    auto g = univariate_gcd(d, dd, x);
+    if (!g.ok() || !is_one(g.value())) return {};
+  }
+  const Expression c = divide_polynomials(n, dd, x);
+  if (depends_on(c, x)) return {};
+  return {{c, d}};
+}
+
+}  // namespace quorvane::risch::rational

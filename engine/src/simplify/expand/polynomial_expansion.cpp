@@ -1,0 +1,429 @@
+#include "simplify/expand/polynomial_expansion.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <numeric>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/tree_walk.hpp"
+#include "simplify/expand/expand.hpp"
+#include "simplify/identical_trees.hpp"
+
+namespace quorvane {
+
+namespace {
+
+// Exponents stay far below the 32-bit range, so two of them always add
+// without overflow; larger ones are left to the trees.
+constexpr std::int64_t kMaxExponent = std::int64_t{1} << 30;
+constexpr std::uint64_t kMaxMagnitude = std::numeric_limits<std::int64_t>::max();
+
+// Terms in the order of the sum they stand for: a coefficient and `width`
+// exponents each, the constant term with all exponents 0.
+struct Terms {
+  std::vector<std::int64_t> coefficients;
+  std::vector<std::uint32_t> exponents;
+  // The sum of the magnitudes of the coefficients. While the product of two
+  // of these stays in the 64-bit range, no coefficient, product of
+  // coefficients or partial sum met in any order of multiplying out leaves
+  // it, so the canonical constructors compute exactly what these terms do.
+  std::uint64_t magnitude = 0;
+  // Whether the canonical sum that made these terms met two or more
+  // non-numeric terms: it then rebuilds a product of several powers as its
+  // coefficient times the product of the rest, while a lone term keeps the
+  // flat form of the canonical product.
+  bool grouped = false;
+
+  std::size_t size() const noexcept { return coefficients.size(); }
+};
+
+// The number of terms the term-by-term expansion counts for its bound on
+// distribution: a sum's terms, or 1 for a single term or zero.
+std::size_t spread(const Terms& t) noexcept { return t.size() >= 2 ? t.size() : 1; }
+
+// What the canonical order compares first in a term of an expanded sum: an
+// atom (a number, a symbol or a power of a symbol) or, for a product, the
+// product's first factor.
+struct Atom {
+  enum Kind : std::uint8_t { Number = 0, Symbol = 1, Power = 2 } kind;
+  std::int64_t value;     // of a Number
+  std::uint32_t variable;  // of a Symbol or Power
+  std::uint32_t exponent;  // of a Power
+};
+
+struct Head {
+  bool product;
+  Atom first;
+};
+
+class PolynomialExpansion {
+ public:
+  // Reads the variables; false when the tree is not a polynomial tree.
+  bool read(const Expression& root);
+  std::optional<Terms> terms_of(const Expression& e);
+  Expression tree_of(const Terms& t);
+
+ private:
+  bool add_variable(const Expression& symbol);
+  Terms constant(std::int64_t c) const;
+  std::optional<Terms> product(const Terms& left, const Terms& right);
+  std::optional<Terms> power(const Expression& e);
+  std::optional<Terms> square_of_binomial(const Expression& a, const Expression& b);
+  Terms collect(const std::vector<std::int64_t>& coefficients, const std::vector<std::uint32_t>& exponents);
+  Head head_of(std::int64_t coefficient, const std::uint32_t* exponents);
+  int compare(const Atom& a, const Atom& b);
+  int compare(const Head& a, const Head& b);
+  struct Power {
+    Expression tree;
+    std::string text;
+  };
+  const Power& power_of(std::uint32_t variable, std::uint32_t exponent);
+  std::vector<Expression> factors_of(const std::uint32_t* exponents);
+
+  std::vector<Expression> symbols_;
+  std::vector<std::uint32_t> name_rank_;  // each variable's place in the byte order of the names
+  std::size_t width_ = 0;
+  // Each power of a variable once, shared by every term that holds it.
+  std::unordered_map<std::uint64_t, Power> powers_;
+  // Open addressing from exponent vectors to term numbers (plus one; 0 is
+  // free), reused by every collection.
+  std::vector<std::uint32_t> slots_;
+};
+
+bool contains_sum(const Expression& e) {
+  return !walk_distinct_nodes(e, [](const Expression* x, std::vector<const Expression*>& stack) {
+    if (x->is_add()) return false;
+    if (x->is_mul()) {
+      for (const Expression& f : x->operands()) stack.push_back(&f);
+    } else if (x->is_pow()) {
+      stack.push_back(&x->base());
+    }
+    return true;
+  });
+}
+
+bool PolynomialExpansion::add_variable(const Expression& symbol) {
+  for (const Expression& known : symbols_) {
+    if (identical_trees(known, symbol)) return true;
+    // Two symbols of one name would tie in the canonical order.
+    if (known.symbol_name() == symbol.symbol_name()) return false;
+  }
+  symbols_.push_back(symbol);
+  return true;
+}
+
+bool PolynomialExpansion::read(const Expression& root) {
+  const bool polynomial = walk_distinct_nodes(root, [&](const Expression* x, std::vector<const Expression*>& stack) {
+    switch (x->kind()) {
+      case ExprKind::Number: return x->is_integer();
+      case ExprKind::Symbol: return x->is_commutative() && add_variable(*x);
+      case ExprKind::Add:
+      case ExprKind::Mul:
+        for (const Expression& c : x->operands()) stack.push_back(&c);
+        return true;
+      case ExprKind::Pow: {
+        if (!x->exponent().is_integer()) return false;
+        const std::int64_t n = x->exponent().integer_value();
+        if (n < 0) return false;
+        // Beyond the expansion bound a power stays a power: a polynomial
+        // term only when its base is a symbol.
+        if (n > kMaxExpandedExponent && (!x->base().is_symbol() || n > kMaxExponent)) return false;
+        stack.push_back(&x->base());
+        return true;
+      }
+      default: return false;
+    }
+  });
+  if (!polynomial) return false;
+  width_ = symbols_.size();
+  std::vector<std::uint32_t> by_name(width_);
+  std::iota(by_name.begin(), by_name.end(), 0u);
+  std::sort(by_name.begin(), by_name.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return symbols_[a].symbol_name() < symbols_[b].symbol_name(); });
+  name_rank_.assign(width_, 0);
+  for (std::uint32_t r = 0; r < width_; ++r) name_rank_[by_name[r]] = r;
+  return true;
+}
+
+Terms PolynomialExpansion::constant(std::int64_t c) const {
+  Terms t;
+  if (c == 0) return t;
+  t.coefficients.push_back(c);
+  t.exponents.assign(width_, 0);
+  t.magnitude = c < 0 ? 0 - static_cast<std::uint64_t>(c) : static_cast<std::uint64_t>(c);
+  return t;
+}
+
+std::uint32_t variable_of(const std::vector<Expression>& symbols, const Expression& s) {
+  for (std::uint32_t v = 0; v < symbols.size(); ++v)
+    if (identical_trees(symbols[v], s)) return v;
+  return 0;  // read() has registered every symbol
+}
+
+std::optional<Terms> PolynomialExpansion::terms_of(const Expression& e) {
+  switch (e.kind()) {
+    case ExprKind::Number:
+      if (e.integer_value() == std::numeric_limits<std::int64_t>::min()) return std::nullopt;
+      return constant(e.integer_value());
+    case ExprKind::Symbol: {
+      Terms t = constant(1);
+      t.exponents[variable_of(symbols_, e)] = 1;
+      return t;
+    }
+    case ExprKind::Add: {
+      std::vector<std::int64_t> coefficients;
+      std::vector<std::uint32_t> exponents;
+      std::uint64_t magnitude = 0;
+      for (const Expression& term : e.operands()) {
+        std::optional<Terms> t = terms_of(term);
+        if (!t) return std::nullopt;
+        magnitude += t->magnitude;
+        if (magnitude > kMaxMagnitude) return std::nullopt;
+        coefficients.insert(coefficients.end(), t->coefficients.begin(), t->coefficients.end());
+        exponents.insert(exponents.end(), t->exponents.begin(), t->exponents.end());
+      }
+      return collect(coefficients, exponents);
+    }
+    case ExprKind::Mul: {
+      const auto factors = e.operands();
+      if (factors.empty()) return constant(1);
+      std::optional<Terms> acc = terms_of(factors[0]);
+      for (std::size_t i = 1; acc && i < factors.size(); ++i) {
+        std::optional<Terms> next = terms_of(factors[i]);
+        if (!next) return std::nullopt;
+        acc = product(*acc, *next);
+      }
+      return acc;
+    }
+    case ExprKind::Pow: return power(e);
+    default: return std::nullopt;
+  }
+}
+
+std::optional<Terms> PolynomialExpansion::power(const Expression& e) {
+  const std::int64_t n = e.exponent().integer_value();
+  if (n > kMaxExpandedExponent) {
+    Terms t = constant(1);
+    t.exponents[variable_of(symbols_, e.base())] = static_cast<std::uint32_t>(n);
+    return t;
+  }
+  if (n == 0) return constant(1);
+  if (n == 1) return terms_of(e.base());
+  const Expression& base = e.base();
+  if (n == 2 && base.is_add() && base.operands().size() == 2)
+    return square_of_binomial(base.operands()[0], base.operands()[1]);
+  std::optional<Terms> b = terms_of(base);
+  if (!b) return std::nullopt;
+  std::optional<Terms> acc = b;
+  for (std::int64_t k = 1; acc && k < n; ++k) acc = product(*acc, *b);
+  return acc;
+}
+
+// a^2, 2·a·b and b^2 in this order, as the term-by-term expansion lists
+// them; only for a and b that are single terms.
+std::optional<Terms> PolynomialExpansion::square_of_binomial(const Expression& a, const Expression& b) {
+  if (contains_sum(a) || contains_sum(b)) return std::nullopt;
+  std::optional<Terms> ta = terms_of(a), tb = terms_of(b);
+  if (!ta || !tb) return std::nullopt;
+  const unsigned __int128 m = static_cast<unsigned __int128>(ta->magnitude) + tb->magnitude;
+  if (m * m > kMaxMagnitude) return std::nullopt;
+  std::optional<Terms> pieces[] = {product(*ta, *ta), product(constant(2), *ta), product(*tb, *tb)};
+  if (pieces[1]) pieces[1] = product(*pieces[1], *tb);
+  std::vector<std::int64_t> coefficients;
+  std::vector<std::uint32_t> exponents;
+  for (const std::optional<Terms>& p : pieces) {
+    if (!p) return std::nullopt;
+    coefficients.insert(coefficients.end(), p->coefficients.begin(), p->coefficients.end());
+    exponents.insert(exponents.end(), p->exponents.begin(), p->exponents.end());
+  }
+  return collect(coefficients, exponents);
+}
+
+// Every term of left times every term of right, left's terms outermost.
+std::optional<Terms> PolynomialExpansion::product(const Terms& left, const Terms& right) {
+  if ((left.size() >= 2 || right.size() >= 2) && spread(left) > kMaxDistributedProducts / spread(right))
+    return std::nullopt;
+  if (static_cast<unsigned __int128>(left.magnitude) * right.magnitude > kMaxMagnitude) return std::nullopt;
+  // Two single terms make a canonical product, not a sum.
+  const bool one_term = left.size() <= 1 && right.size() <= 1;
+  std::vector<std::int64_t> coefficients;
+  std::vector<std::uint32_t> exponents;
+  coefficients.reserve(left.size() * right.size());
+  exponents.reserve(left.size() * right.size() * width_);
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    const std::uint32_t* l = left.exponents.data() + i * width_;
+    for (std::size_t j = 0; j < right.size(); ++j) {
+      const std::uint32_t* r = right.exponents.data() + j * width_;
+      for (std::size_t v = 0; v < width_; ++v) {
+        const std::uint32_t sum = l[v] + r[v];
+        if (sum > kMaxExponent) return std::nullopt;
+        exponents.push_back(sum);
+      }
+      coefficients.push_back(left.coefficients[i] * right.coefficients[j]);
+    }
+  }
+  Terms out = collect(coefficients, exponents);
+  if (one_term) out.grouped = false;
+  return out;
+}
+
+// Merges like terms into the first of them, drops those that cancel and
+// sorts the rest stably in the canonical order: what the canonical sum does
+// with the same list.
+Terms PolynomialExpansion::collect(const std::vector<std::int64_t>& coefficients,
+                                   const std::vector<std::uint32_t>& exponents) {
+  const std::size_t count = coefficients.size();
+  std::vector<std::int64_t> merged;
+  std::vector<std::size_t> first_of;  // the candidate that opened each term
+  std::size_t capacity = 16;
+  while (capacity < 2 * count) capacity *= 2;
+  slots_.assign(capacity, 0);
+  std::size_t non_numeric = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t* e = exponents.data() + i * width_;
+    if (std::any_of(e, e + width_, [](std::uint32_t x) { return x != 0; })) ++non_numeric;
+    std::uint64_t h = 0x9e3779b97f4a7c15ull;
+    for (std::size_t v = 0; v < width_; ++v) h = (h ^ e[v]) * 0xff51afd7ed558ccdull;
+    for (std::size_t slot = (h ^ (h >> 29)) & (capacity - 1);; slot = (slot + 1) & (capacity - 1)) {
+      const std::uint32_t at = slots_[slot];
+      if (at == 0) {
+        slots_[slot] = static_cast<std::uint32_t>(merged.size() + 1);
+        merged.push_back(coefficients[i]);
+        first_of.push_back(i);
+        break;
+      }
+      const std::uint32_t* known = exponents.data() + first_of[at - 1] * width_;
+      if (std::equal(e, e + width_, known)) {
+        merged[at - 1] += coefficients[i];
+        break;
+      }
+    }
+  }
+  std::vector<std::size_t> kept;
+  std::vector<Head> heads;
+  for (std::size_t g = 0; g < merged.size(); ++g) {
+    if (merged[g] == 0) continue;
+    kept.push_back(g);
+    heads.push_back(head_of(merged[g], exponents.data() + first_of[g] * width_));
+  }
+  std::vector<std::size_t> order(kept.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return compare(heads[a], heads[b]) < 0; });
+  Terms out;
+  out.grouped = non_numeric >= 2;
+  out.coefficients.reserve(order.size());
+  out.exponents.reserve(order.size() * width_);
+  for (std::size_t k : order) {
+    const std::size_t g = kept[k];
+    const std::int64_t c = merged[g];
+    out.coefficients.push_back(c);
+    const std::uint32_t* e = exponents.data() + first_of[g] * width_;
+    out.exponents.insert(out.exponents.end(), e, e + width_);
+    out.magnitude += c < 0 ? 0 - static_cast<std::uint64_t>(c) : static_cast<std::uint64_t>(c);
+  }
+  return out;
+}
+
+// The first factor of a monomial's product of powers: the symbol of
+// exponent 1 first in name order, or else the power first in text order.
+Head PolynomialExpansion::head_of(std::int64_t coefficient, const std::uint32_t* exponents) {
+  std::size_t factors = 0;
+  std::optional<Atom> first;
+  for (std::uint32_t v = 0; v < width_; ++v) {
+    if (exponents[v] == 0) continue;
+    ++factors;
+    const Atom a = exponents[v] == 1 ? Atom{Atom::Symbol, 0, v, 1} : Atom{Atom::Power, 0, v, exponents[v]};
+    if (!first || compare(a, *first) < 0) first = a;
+  }
+  if (factors == 0) return {false, Atom{Atom::Number, coefficient, 0, 0}};
+  if (coefficient != 1) return {true, Atom{Atom::Number, coefficient, 0, 0}};
+  return {factors > 1, *first};
+}
+
+int PolynomialExpansion::compare(const Atom& a, const Atom& b) {
+  if (a.kind != b.kind) return a.kind < b.kind ? -1 : 1;
+  switch (a.kind) {
+    case Atom::Number: return (a.value > b.value) - (a.value < b.value);
+    case Atom::Symbol: return (name_rank_[a.variable] > name_rank_[b.variable]) - (name_rank_[a.variable] < name_rank_[b.variable]);
+    default: {
+      if (a.variable == b.variable && a.exponent == b.exponent) return 0;
+      return power_of(a.variable, a.exponent).text.compare(power_of(b.variable, b.exponent).text);
+    }
+  }
+}
+
+// Products rank after the atoms and compare by their first factors.
+int PolynomialExpansion::compare(const Head& a, const Head& b) {
+  constexpr int kProductRank = 4;
+  const int ra = a.product ? kProductRank : a.first.kind, rb = b.product ? kProductRank : b.first.kind;
+  if (ra != rb) return ra < rb ? -1 : 1;
+  return compare(a.first, b.first);
+}
+
+const PolynomialExpansion::Power& PolynomialExpansion::power_of(std::uint32_t variable, std::uint32_t exponent) {
+  const std::uint64_t key = (std::uint64_t{variable} << 32) | exponent;
+  auto [it, inserted] = powers_.try_emplace(key);
+  if (inserted) {
+    it->second.tree = Expression::raw_pow(symbols_[variable], Expression::integer(exponent));
+    it->second.text = it->second.tree.fmt_debug();
+  }
+  return it->second;
+}
+
+// The factors of a monomial in the canonical order: symbols in name order,
+// then the powers in the order of their texts.
+std::vector<Expression> PolynomialExpansion::factors_of(const std::uint32_t* exponents) {
+  std::vector<std::uint32_t> symbols, powers;
+  for (std::uint32_t v = 0; v < width_; ++v) {
+    if (exponents[v] == 1) symbols.push_back(v);
+    else if (exponents[v] > 1) powers.push_back(v);
+  }
+  std::sort(symbols.begin(), symbols.end(), [&](std::uint32_t a, std::uint32_t b) { return name_rank_[a] < name_rank_[b]; });
+  std::sort(powers.begin(), powers.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return compare(Atom{Atom::Power, 0, a, exponents[a]}, Atom{Atom::Power, 0, b, exponents[b]}) < 0;
+  });
+  std::vector<Expression> factors;
+  factors.reserve(symbols.size() + powers.size());
+  for (std::uint32_t v : symbols) factors.push_back(symbols_[v]);
+  for (std::uint32_t v : powers) factors.push_back(power_of(v, exponents[v]).tree);
+  return factors;
+}
+
+// A coefficient other than 1 stands first: in the flat canonical product of
+// a lone term, or before the product of the rest in a rebuilt group.
+Expression PolynomialExpansion::tree_of(const Terms& t) {
+  std::vector<Expression> terms;
+  terms.reserve(t.size());
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const std::uint32_t* e = t.exponents.data() + i * width_;
+    const std::int64_t c = t.coefficients[i];
+    if (std::all_of(e, e + width_, [](std::uint32_t x) { return x == 0; })) {
+      terms.push_back(Expression::integer(c));
+      continue;
+    }
+    std::vector<Expression> factors = factors_of(e);
+    if (c != 1 && !t.grouped) factors.insert(factors.begin(), Expression::integer(c));
+    Expression rest = factors.size() == 1 ? std::move(factors[0]) : Expression::raw_mul(std::move(factors));
+    terms.push_back(c == 1 || !t.grouped ? std::move(rest) : Expression::raw_mul({Expression::integer(c), std::move(rest)}));
+  }
+  if (terms.empty()) return Expression::integer(0);
+  if (terms.size() == 1) return std::move(terms[0]);
+  return Expression::raw_add(std::move(terms));
+}
+
+}  // namespace
+
+std::optional<Expression> expand_polynomial(const Expression& e) {
+  PolynomialExpansion expansion;
+  if (!expansion.read(e)) return std::nullopt;
+  std::optional<Terms> terms = expansion.terms_of(e);
+  if (!terms) return std::nullopt;
+  return expansion.tree_of(*terms);
+}
+
+}  // namespace quorvane

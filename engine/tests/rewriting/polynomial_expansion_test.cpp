@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "simplify/expand/expand.hpp"
+#include "simplify/expand/polynomial_expansion.hpp"
+#include "simplify/identical_trees.hpp"
+#include "support.hpp"
+
+using namespace quorvane;
+using namespace quorvane::testing;
+
+namespace {
+
+// Random sums, products and powers, built raw or through the canonical
+// constructors, over a few symbols and small integers; now and then a piece
+// that leaves the polynomial path (a matrix symbol, a call, a rational, a
+// large coefficient, an exponent past the expansion bound).
+class RandomTrees {
+ public:
+  explicit RandomTrees(unsigned seed) : rng_(seed) {}
+
+  Expression tree(int depth) {
+    if (depth == 0 || pick(4) == 0) return leaf();
+    switch (pick(3)) {
+      case 0: return raw_or_canonical(true, members(depth));
+      case 1: return raw_or_canonical(false, members(depth));
+      default: {
+        // High powers only of small bases, so that the term-by-term
+        // reference stays quick.
+        static constexpr std::int64_t kLow[] = {0, 1, 2, 2, 2, 3, 11, -1};
+        static constexpr std::int64_t kHigh[] = {2, 3, 4, 5, 7, 10, 12};
+        const Expression exponent =
+            num(depth > 1 || pick(3) ? kLow[pick(std::size(kLow))] : kHigh[pick(std::size(kHigh))]);
+        Expression base = pick(3) == 0 ? tree(depth - 1) : Expression::raw_add(members(depth));
+        return pick(2) ? Expression::raw_pow(std::move(base), exponent) : pow(std::move(base), exponent);
+      }
+    }
+  }
+
+ private:
+  std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
+
+  std::vector<Expression> members(int depth) {
+    std::vector<Expression> out;
+    const std::size_t count = 1 + pick(3);
+    for (std::size_t i = 0; i < count; ++i) out.push_back(tree(depth - 1));
+    return out;
+  }
+
+  Expression raw_or_canonical(bool sum, std::vector<Expression> members) {
+    if (pick(2)) return sum ? Expression::raw_add(std::move(members)) : Expression::raw_mul(std::move(members));
+    return sum ? add(std::move(members)) : mul(std::move(members));
+  }
+
+  Expression leaf() {
+    static const char* const kNames[] = {"x", "y", "z", "w", "ab", "a"};
+    switch (pick(40)) {
+      case 0: return mat("M");
+      case 1: return call("sin", {sym("x")});
+      case 2: return Expression::rational(1, 2);
+      case 3: return num(std::int64_t{1} << 40);
+      default:
+        if (pick(3) == 0) return num(static_cast<std::int64_t>(pick(7)) - 3);
+        return sym(kNames[pick(std::size(kNames))]);
+    }
+  }
+
+  std::mt19937 rng_;
+};
+
+TEST(PolynomialExpansion, GivesTheTermByTermTree) {
+  RandomTrees trees(2024);
+  int on_polynomial_path = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const Expression e = trees.tree(3);
+    if (expand_polynomial(e)) ++on_polynomial_path;
+    const Expression fast = expand(e), reference = expand_term_by_term(e);
+    ASSERT_TRUE(identical_trees(fast, reference)) << "input     " << e.fmt_debug() << "\nfast      " << fast.fmt_debug()
+                                                  << "\nreference " << reference.fmt_debug();
+  }
+  // Most random trees are polynomials: the comparison covers the new path.
+  EXPECT_GT(on_polynomial_path, 700);
+}
+
+TEST(PolynomialExpansion, LargeCases) {
+  const Expression x = sym("x"), y = sym("y"), z = sym("z");
+  const Expression xyz1 = Expression::raw_add({x, y, z, num(1)});
+  const Expression cases[] = {
+      Expression::raw_pow(xyz1, num(10)),
+      Expression::raw_mul({Expression::raw_pow(Expression::raw_add({x, num(1)}), num(10)),
+                           Expression::raw_pow(Expression::raw_add({y, num(1)}), num(10))}),
+      Expression::raw_mul({expand(Expression::raw_pow(xyz1, num(10))), expand(Expression::raw_pow(xyz1, num(5)))}),
+      // Coefficients near the 64-bit range leave the polynomial path.
+      Expression::raw_pow(Expression::raw_add({x, num(std::int64_t{1} << 20)}), num(4)),
+  };
+  for (const Expression& e : cases) {
+    const Expression fast = expand(e), reference = expand_term_by_term(e);
+    EXPECT_TRUE(identical_trees(fast, reference)) << e.fmt_debug();
+  }
+  EXPECT_EQ(expand(cases[0]).operands().size(), 286u);
+  EXPECT_FALSE(expand_polynomial(cases[3]));
+}
+
+}  // namespace
