@@ -3,6 +3,7 @@
 // linearly with the length).
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -79,6 +80,39 @@ void parse_corpus(benchmark::State& state, const std::vector<std::string>& formu
 void BM_ParsePlainCorpus(benchmark::State& state) { parse_corpus(state, plain_corpus()); }
 void BM_ParseLatexCorpus(benchmark::State& state) { parse_corpus(state, latex_corpus()); }
 void BM_ParseWolframCorpus(benchmark::State& state) { parse_corpus(state, wolfram_corpus()); }
+// The 10,000 formulas the peers are measured on, parsed, and parsed then
+// simplified; skipped where the shared data is not beside the checkout.
+const std::vector<std::string>* shared_formulas() {
+  static const std::vector<std::string>* lines = []() -> const std::vector<std::string>* {
+    for (const char* path : {"/work/shared/bench-data/formulas.txt", "../shared/bench-data/formulas.txt"}) {
+      std::ifstream in(path);
+      if (!in) continue;
+      auto* out = new std::vector<std::string>();
+      for (std::string line; std::getline(in, line);)
+        if (!line.empty()) out->push_back(line);
+      return out;
+    }
+    return nullptr;
+  }();
+  return lines;
+}
+
+void BM_ParseSharedFormulas(benchmark::State& state) {
+  if (const auto* formulas = shared_formulas()) parse_corpus(state, *formulas);
+  else state.SkipWithError("shared formulas not found");
+}
+
+void BM_ParseAndSimplifySharedFormulas(benchmark::State& state) {
+  const auto* formulas = shared_formulas();
+  if (!formulas) return state.SkipWithError("shared formulas not found");
+  const Parser parser;
+  for (auto _ : state)
+    for (const std::string& f : *formulas) benchmark::DoNotOptimize(parser.parse(f).value().simplify());
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(formulas->size()));
+}
+
+BENCHMARK(BM_ParseSharedFormulas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseAndSimplifySharedFormulas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParsePlainCorpus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseLatexCorpus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseWolframCorpus)->Unit(benchmark::kMillisecond);

@@ -86,7 +86,7 @@ void BM_SimplifyRandomTree(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SumOfDistinctMonomials)->RangeMultiplier(10)->Range(10, 10000)->Complexity();
+BENCHMARK(BM_SumOfDistinctMonomials)->RangeMultiplier(10)->Range(10, 100000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SumOfLikeTerms)->RangeMultiplier(10)->Range(10, 10000)->Complexity();
 BENCHMARK(BM_SumBuiltOneTermAtATime)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Complexity();
 BENCHMARK(BM_ProductOfFactors)->RangeMultiplier(10)->Range(10, 10000)->Complexity();

@@ -9,9 +9,12 @@ const benchDir = path.join(ROOT, 'build', 'bench');
 for (const f of fs.readdirSync(benchDir).filter((f) => f.startsWith('bench_')).sort()) {
   run(path.join(benchDir, f), process.argv.slice(2));
 }
+// Each comparison runs under a time limit (their slow peers have their own,
+// shorter ones), so the run always ends.
+const COMPARISON_LIMIT_MS = 15 * 60 * 1000;
 const jsDir = path.join(ROOT, 'bench', 'js');
 if (fs.existsSync(jsDir)) {
   for (const f of fs.readdirSync(jsDir).filter((f) => f.endsWith('.js')).sort()) {
-    run(process.execPath, [path.join(jsDir, f)]);
+    run(process.execPath, [path.join(jsDir, f)], { timeout: COMPARISON_LIMIT_MS });
   }
 }

@@ -8,8 +8,14 @@ const path = require('path');
 
 const ROOT = path.resolve(__dirname, '..');
 
+// Runs a command and exits with its status when it fails; a run past
+// `opts.timeout` milliseconds is killed, reported and passed over.
 function run(cmd, args, opts = {}) {
-  const r = spawnSync(cmd, args, { stdio: 'inherit', cwd: ROOT, ...opts });
+  const r = spawnSync(cmd, args, { stdio: 'inherit', cwd: ROOT, killSignal: 'SIGKILL', ...opts });
+  if (r.error && r.error.code === 'ETIMEDOUT') {
+    console.log(`${[cmd, ...args].join(' ')}: timed out after ${opts.timeout / 1000} s`);
+    return;
+  }
   if (r.error) throw r.error;
   if (r.status !== 0) process.exit(r.status === null ? 1 : r.status);
 }

@@ -238,3 +238,43 @@ TEST(GcdRandom, BigCoefficientsThroughTheModularKernel) {
     EXPECT_TRUE(same(general.value(), expression(expected))) << degree << " " << bits;
   }
 }
+
+// Coefficients near 2^63 at high degree, through the general gcd of
+// expressions: the products pass 64 bits, and the gcd of a·c and b·c is a
+// multiple of c that divides both, with coprime cofactors.
+TEST(GcdRandom, CoefficientsNear2To63ThroughTheGeneralGcd) {
+  std::mt19937_64 rng(63);
+  const mpz_class top = (mpz_class(1) << 63) - 1;
+  auto poly = [&](std::size_t degree) {
+    BigRationalCoeffs p(degree + 1);
+    for (auto& c : p) {
+      c = top - static_cast<unsigned long>(rng() % 1000000);
+      if (rng() % 2) c = -c;
+    }
+    return p;
+  };
+  auto times = [](const BigRationalCoeffs& a, const BigRationalCoeffs& b) {
+    BigRationalCoeffs out(a.size() + b.size() - 1);
+    for (std::size_t i = 0; i < a.size(); ++i)
+      for (std::size_t j = 0; j < b.size(); ++j) out[i + j] += a[i] * b[j];
+    return out;
+  };
+  auto read = [](const Expression& e) {
+    BigPolyRead r = read_big_poly(e, x);
+    EXPECT_EQ(r.status, BigPolyRead::Status::Ok) << e.fmt_debug();
+    return r.coeffs;
+  };
+  for (int round = 0; round < 8; ++round) {
+    const BigRationalCoeffs a = poly(10 + rng() % 50), b = poly(10 + rng() % 50), c = poly(1 + rng() % 60);
+    const BigRationalCoeffs ac = times(a, c), bc = times(b, c);
+    auto g = polynomial_gcd(big_poly_to_expression(ac, x), big_poly_to_expression(bc, x));
+    ASSERT_TRUE(g.ok()) << "round " << round;
+    const BigRationalCoeffs G = read(g.value());
+    EXPECT_TRUE(big_poly_exact_quotient(G, c)) << "round " << round;
+    auto qa = big_poly_exact_quotient(ac, G), qb = big_poly_exact_quotient(bc, G);
+    ASSERT_TRUE(qa && qb) << "round " << round;
+    auto cofactor_gcd = polynomial_gcd(big_poly_to_expression(*qa, x), big_poly_to_expression(*qb, x));
+    ASSERT_TRUE(cofactor_gcd.ok());
+    EXPECT_TRUE(cofactor_gcd.value().is_number()) << "round " << round;
+  }
+}

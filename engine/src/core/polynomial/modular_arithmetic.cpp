@@ -33,13 +33,15 @@ bool is_prime(u64 n) {
   return true;
 }
 
-// r <- r mod b for monic b, in place.
-void reduce_by_monic(Residues& r, const Residues& b, const Modulus& mod) {
+// r <- r mod b in place, with inverse_lc the inverse of b's leading
+// coefficient: each quotient coefficient takes one multiplication more
+// instead of a pass making b monic.
+void reduce(Residues& r, const Residues& b, u64 inverse_lc, const Modulus& mod) {
   const std::size_t db = b.size() - 1;
   while (r.size() >= b.size()) {
-    const u64 c = r.back();
     const std::size_t shift = r.size() - b.size();
-    if (c != 0) {
+    if (r.back() != 0) {
+      const u64 c = mod.mul(r.back(), inverse_lc);
       for (std::size_t j = 0; j < db; ++j) r[shift + j] = mod.sub(r[shift + j], mod.mul(c, b[j]));
     }
     r.pop_back();
@@ -85,13 +87,13 @@ void make_monic(Residues& p, const Modulus& mod) {
 
 Residues gcd_mod(Residues a, Residues b, const Modulus& mod) {
   if (a.size() < b.size()) std::swap(a, b);
-  make_monic(b, mod);
   while (true) {
-    reduce_by_monic(a, b, mod);
-    if (a.empty()) return b;
-    make_monic(a, mod);
+    reduce(a, b, mod.inverse(b.back()), mod);
+    if (a.empty()) break;
     std::swap(a, b);
   }
+  make_monic(b, mod);
+  return b;
 }
 
 Residues quotient_mod(Residues a, const Residues& b, const Modulus& mod) {

@@ -1,6 +1,7 @@
 #include "simplify/expand/polynomial_expansion.hpp"
 
 #include <algorithm>
+#include <compare>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -76,7 +77,7 @@ class PolynomialExpansion {
   Terms collect(const std::vector<std::int64_t>& coefficients, const std::vector<std::uint32_t>& exponents);
   Head head_of(std::int64_t coefficient, const std::uint32_t* exponents);
   int compare(const Atom& a, const Atom& b);
-  int compare(const Head& a, const Head& b);
+  std::vector<std::size_t> canonical_order(const std::vector<Head>& heads);
   struct Power {
     Expression tree;
     std::string text;
@@ -279,6 +280,8 @@ Terms PolynomialExpansion::collect(const std::vector<std::int64_t>& coefficients
   const std::size_t count = coefficients.size();
   std::vector<std::int64_t> merged;
   std::vector<std::size_t> first_of;  // the candidate that opened each term
+  merged.reserve(count);
+  first_of.reserve(count);
   std::size_t capacity = 16;
   while (capacity < 2 * count) capacity *= 2;
   slots_.assign(capacity, 0);
@@ -305,15 +308,14 @@ Terms PolynomialExpansion::collect(const std::vector<std::int64_t>& coefficients
   }
   std::vector<std::size_t> kept;
   std::vector<Head> heads;
+  kept.reserve(merged.size());
+  heads.reserve(merged.size());
   for (std::size_t g = 0; g < merged.size(); ++g) {
     if (merged[g] == 0) continue;
     kept.push_back(g);
     heads.push_back(head_of(merged[g], exponents.data() + first_of[g] * width_));
   }
-  std::vector<std::size_t> order(kept.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return compare(heads[a], heads[b]) < 0; });
+  const std::vector<std::size_t> order = canonical_order(heads);
   Terms out;
   out.grouped = non_numeric >= 2;
   out.coefficients.reserve(order.size());
@@ -333,15 +335,15 @@ Terms PolynomialExpansion::collect(const std::vector<std::int64_t>& coefficients
 // exponent 1 first in name order, or else the power first in text order.
 Head PolynomialExpansion::head_of(std::int64_t coefficient, const std::uint32_t* exponents) {
   std::size_t factors = 0;
+  for (std::uint32_t v = 0; v < width_; ++v) factors += exponents[v] != 0;
+  if (factors == 0) return {false, Atom{Atom::Number, coefficient, 0, 0}};
+  if (coefficient != 1) return {true, Atom{Atom::Number, coefficient, 0, 0}};
   std::optional<Atom> first;
   for (std::uint32_t v = 0; v < width_; ++v) {
     if (exponents[v] == 0) continue;
-    ++factors;
     const Atom a = exponents[v] == 1 ? Atom{Atom::Symbol, 0, v, 1} : Atom{Atom::Power, 0, v, exponents[v]};
     if (!first || compare(a, *first) < 0) first = a;
   }
-  if (factors == 0) return {false, Atom{Atom::Number, coefficient, 0, 0}};
-  if (coefficient != 1) return {true, Atom{Atom::Number, coefficient, 0, 0}};
   return {factors > 1, *first};
 }
 
@@ -357,12 +359,43 @@ int PolynomialExpansion::compare(const Atom& a, const Atom& b) {
   }
 }
 
-// Products rank after the atoms and compare by their first factors.
-int PolynomialExpansion::compare(const Head& a, const Head& b) {
-  constexpr int kProductRank = 4;
-  const int ra = a.product ? kProductRank : a.first.kind, rb = b.product ? kProductRank : b.first.kind;
-  if (ra != rb) return ra < rb ? -1 : 1;
-  return compare(a.first, b.first);
+// The stable sort of the terms by their heads. Products rank after the
+// atoms and compare by their first factors; each head becomes a key of
+// plain numbers, the powers numbered in the order of their texts.
+std::vector<std::size_t> PolynomialExpansion::canonical_order(const std::vector<Head>& heads) {
+  constexpr std::uint8_t kProductRank = 4;
+  std::vector<std::uint64_t> powers;
+  for (const Head& h : heads)
+    if (h.first.kind == Atom::Power) powers.push_back((std::uint64_t{h.first.variable} << 32) | h.first.exponent);
+  std::sort(powers.begin(), powers.end());
+  powers.erase(std::unique(powers.begin(), powers.end()), powers.end());
+  const auto text = [&](std::uint64_t p) -> const std::string& { return power_of(p >> 32, p & 0xffffffffu).text; };
+  std::stable_sort(powers.begin(), powers.end(), [&](std::uint64_t a, std::uint64_t b) { return text(a) < text(b); });
+  // Powers of equal texts share a place, as they tie in the canonical order.
+  std::vector<std::int64_t> place(powers.size(), 0);
+  for (std::size_t i = 1; i < powers.size(); ++i) place[i] = place[i - 1] + (text(powers[i - 1]) != text(powers[i]));
+  struct Key {
+    std::uint8_t rank;
+    std::uint8_t kind;
+    std::int64_t value;
+    auto operator<=>(const Key&) const = default;
+  };
+  std::vector<Key> keys;
+  keys.reserve(heads.size());
+  for (const Head& h : heads) {
+    const Atom& a = h.first;
+    std::int64_t value = a.value;
+    if (a.kind == Atom::Symbol) value = name_rank_[a.variable];
+    if (a.kind == Atom::Power) {
+      const std::uint64_t power = (std::uint64_t{a.variable} << 32) | a.exponent;
+      value = place[std::find(powers.begin(), powers.end(), power) - powers.begin()];
+    }
+    keys.push_back({h.product ? kProductRank : static_cast<std::uint8_t>(a.kind), a.kind, value});
+  }
+  std::vector<std::size_t> order(heads.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  return order;
 }
 
 const PolynomialExpansion::Power& PolynomialExpansion::power_of(std::uint32_t variable, std::uint32_t exponent) {

@@ -1,0 +1,115 @@
+'use strict';
+// The core's most used paths from JavaScript, conversions and object
+// creation included: parsing the shared 10,000 formulas, parsing and
+// simplifying them, expanding powers and products of sums, and canonical
+// sums of growing size. Each figure stands beside the peer figures of the
+// shared benchmark table and, where libginac-dev is installed, beside
+// GiNaC's measured in the same run.
+const fs = require('fs');
+const path = require('path');
+const { spawnSync } = require('child_process');
+const q = require('../..');
+const { bestMs } = require('./timing');
+const { formulas } = require('./formulas');
+
+const ROOT = path.join(__dirname, '..', '..');
+const SHARED = ['/work/shared/bench-data', path.join(ROOT, '..', 'shared', 'bench-data')].find((d) => fs.existsSync(d));
+
+function sharedFormulas() {
+  const file = SHARED && path.join(SHARED, 'formulas.txt');
+  if (!file || !fs.existsSync(file)) return { texts: formulas(), file: null };
+  return { texts: fs.readFileSync(file, 'utf8').split('\n').filter((l) => l.trim() !== ''), file };
+}
+
+// The peer table of the shared README: workload label -> { peer: text }.
+function peerTable() {
+  const readme = SHARED && path.join(SHARED, 'README.md');
+  if (!readme || !fs.existsSync(readme)) return {};
+  const rows = fs.readFileSync(readme, 'utf8').split('\n').filter((l) => l.startsWith('|'));
+  const header = rows.find((l) => l.includes('FLINT'));
+  if (!header) return {};
+  const cells = (l) => l.split('|').slice(1, -1).map((c) => c.trim());
+  const peers = cells(header).slice(1);
+  const table = {};
+  for (const row of rows.slice(rows.indexOf(header) + 2)) {
+    const [label, ...values] = cells(row);
+    table[label] = Object.fromEntries(peers.map((p, i) => [p, values[i]]).filter(([, v]) => v && v !== '–'));
+  }
+  return table;
+}
+
+// GiNaC's figures from bench/peers/ginac_core.cpp, built against the
+// installed library; empty when it is not installed.
+function ginacTimes(formulaFile) {
+  if (!fs.existsSync('/usr/include/ginac/ginac.h')) {
+    console.log('GiNaC (libginac-dev) not installed: its in-run figures are skipped');
+    return {};
+  }
+  const exe = path.join(ROOT, 'build', 'ginac_core');
+  const src = path.join(__dirname, '..', 'peers', 'ginac_core.cpp');
+  const cc = spawnSync('g++', ['-O2', '-std=c++17', src, '-o', exe, '-lginac', '-lcln'], { encoding: 'utf8' });
+  if (cc.status !== 0) {
+    console.log(`GiNaC peer did not build: skipped\n${cc.stderr.split('\n').slice(0, 3).join('\n')}`);
+    return {};
+  }
+  const run = spawnSync(exe, formulaFile ? [formulaFile] : [], { encoding: 'utf8', timeout: 120000 });
+  const times = {};
+  for (const line of (run.stdout || '').trim().split('\n')) {
+    const [name, ms] = line.split(' ');
+    if (name) times[name] = Number(ms);
+  }
+  return times;
+}
+
+function polynomial(text) {
+  return q.parse(text);
+}
+
+function binomialProduct() {
+  const factors = [];
+  for (let k = 1; k <= 10; k++) factors.push(`(x + ${k})*(x - ${k})`);
+  return q.parse(factors.join('*'));
+}
+
+function distinctMonomials(n) {
+  const x = q.symbol('x');
+  const terms = [];
+  for (let i = 1; i <= n; i++) terms.push(q.Expression.mul([q.Expression.integer(i), q.Expression.pow(x, q.Expression.integer(i))]));
+  return terms;
+}
+
+function main() {
+  const { texts, file } = sharedFormulas();
+  const table = peerTable();
+  const ginac = ginacTimes(file);
+  const xyz1 = polynomial('(x + y + z + 1)^10');
+  const tenth = q.parse('(x + y + z + 1)^10').expand();
+  const fifth = q.parse('(x + y + z + 1)^5').expand();
+  const fifteenth = q.Expression.mul([tenth, fifth]);
+  const xy = polynomial('(x + 1)^10*(y + 1)^10');
+  const binomials = binomialProduct();
+
+  const cases = [
+    ['f0: parse 10,000 formulas', 'parse', () => texts.forEach((t) => q.parse(t)), 1],
+    ['f: parse and simplify 10,000 formulas', 'parse-simplify', () => texts.forEach((t) => q.parse(t).simplify()), 1],
+    ['expand (x+y+z+1)^10, 286 terms', 'expand-xyz1-10', () => xyz1.expand(), 20],
+    ['expand (x+y+z+1)^15, 816 terms', 'expand-xyz1-15-two-steps', () => fifteenth.expand(), 5],
+    ['expand (x+1)^10·(y+1)^10', 'expand-x1-10-y1-10', () => xy.expand(), 20],
+    ['expand ∏(x+k)(x−k), k = 1..10', 'expand-20-binomials', () => binomials.expand(), 20],
+  ];
+  for (const n of [1000, 10000, 100000]) {
+    const terms = distinctMonomials(n);
+    cases.push([`canonical sum of ${n} distinct monomials`, `sum-distinct-${n}`, () => q.Expression.add(terms), n > 10000 ? 1 : 5]);
+  }
+
+  const load = require('os').loadavg()[0].toFixed(1);
+  console.log(`\nCore speed (milliseconds; load average ${load}${file ? '' : '; generated formulas'})`);
+  for (const [label, key, run, repeats] of cases) {
+    const ms = bestMs(run, repeats);
+    const peers = Object.entries(table[label] || {}).map(([p, v]) => `${p} ${v}`);
+    if (ginac[key] !== undefined) peers.unshift(`GiNaC here ${ginac[key].toFixed(3)} (ratio ${(ginac[key] / ms).toFixed(2)}x)`);
+    console.log(`${label.padEnd(42)} quorvane ${ms.toFixed(3).padStart(9)}   ${peers.join(', ')}`);
+  }
+}
+
+main();
