@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -207,17 +206,9 @@ template <>
 struct ToJs<double> {
   static JsResult<napi_value> make(napi_env env, double v) { return make_double(env, v); }
 };
-// JavaScript numbers are doubles: an unsigned count beyond 2^63 - 1 (a
-// saturated one) becomes the nearest double rather than wrapping negative.
 template <class Int>
 struct ToJs<Int, std::enable_if_t<std::is_integral_v<Int> && !std::is_same_v<Int, bool>>> {
-  static JsResult<napi_value> make(napi_env env, Int v) {
-    if constexpr (std::is_unsigned_v<Int> && sizeof(Int) >= sizeof(std::int64_t)) {
-      if (v > static_cast<Int>(std::numeric_limits<std::int64_t>::max()))
-        return make_double(env, static_cast<double>(v));
-    }
-    return make_int64(env, static_cast<std::int64_t>(v));
-  }
+  static JsResult<napi_value> make(napi_env env, Int v) { return make_int64(env, static_cast<std::int64_t>(v)); }
 };
 template <>
 struct ToJs<std::string> {
