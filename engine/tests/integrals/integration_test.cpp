@@ -13,6 +13,8 @@
 #include "calculus/integrals/definite.hpp"
 #include "calculus/integrals/function_integrals.hpp"
 #include "calculus/integrals/integral_support.hpp"
+#include "calculus/integrals/rational/rational.hpp"
+#include "calculus/integrals/risch/risch.hpp"
 #include "calculus/integrals/strategy.hpp"
 #include "calculus/integrals/substitution.hpp"
 #include "calculus/integrals/table.hpp"
@@ -170,6 +172,7 @@ TEST(Integration, ExplanationTexts) {
 // rules, which integrate its parts through the dispatcher again.
 std::string answering_strategy(const Expression& f) {
   if (table::try_table_lookup(f, x_var)) return "table";
+  if (rational::integrate_rational(f, x_var)) return "rational functions";
   if (f.is_function()) {
     const std::vector<Expression> args(f.function_args().begin(), f.function_args().end());
     if (!integrals::is_unevaluated(FunctionIntegrals::integrate(f.function_name(), args, x_var))) return "registered functions";
@@ -177,6 +180,7 @@ std::string answering_strategy(const Expression& f) {
   if (IntegrationByParts::integrate_with_context(f, x_var, 1)) return "by parts";
   if (substitution::try_substitution(f, x_var, 1)) return "substitution";
   if (trigonometric::try_trigonometric_integration(f, x_var)) return "trigonometric";
+  if (risch::try_risch_integration(f, x_var)) return "Risch-style";
   return "basic rules";
 }
 
