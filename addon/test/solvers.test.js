@@ -10,7 +10,6 @@ const x = new q.Symbol('x');
 const p = (text) => q.parse(text);
 const NOT_SYMBOL = 'Failed to recover `JsSymbol` type from napi value';
 const NOT_EXPRESSION = 'Failed to recover `JsExpression` type from napi value';
-const NOT_IMPLEMENTED = 'NotImplemented { feature: "differential equation solving" }';
 const steps = (...pairs) => new q.StepByStepExplanation(pairs.map(([t, d]) => q.Step.fromStrings(t, d)));
 
 test('every solver answers through SolverResult with counts and equality', () => {
@@ -123,14 +122,19 @@ test('Expression solving methods', () => {
   }
 });
 
-test('ordinary differential equations report that their solvers are missing', () => {
+test('ordinary differential equations go to the solver registry and the educational solver', () => {
   const ode = p('x + 1');
   throwsWith(() => ode.solveOde(x), 'InvalidArg', NOT_SYMBOL);
-  throwsWith(() => ode.solveOde(x, new q.Symbol('t')), 'GenericFailure', NOT_IMPLEMENTED);
-  throwsWith(() => ode.solveOdeWithSteps(x), 'GenericFailure', NOT_IMPLEMENTED);
+  // dy/dx = x + 1 holds no y: separable, one implicit solution.
+  assert.equal(ode.solveOde(new q.Symbol('y'), x).solutionCount(), 1);
+  assert.equal(p('sin(x + y)').solveOde(new q.Symbol('y'), x).solutionCount(), 0);
+  const [none, explanation] = ode.solveOdeWithSteps(x);
+  assert.equal(none.solutionCount(), 0);
+  assert.ok(explanation.equals(steps(['ODE Classification', 'Analyzing differential equation structure...'],
+    ['Status', 'ODE solving integration in progress (Wave 1-INT)'])));
   // A single name is no PDE: the explaining PDE solver says so instead of failing.
   assert.equal(ode.solvePdeWithSteps(x)[0].solutionCount(), 0);
   const prime = q.symbol("y'");
-  throwsWith(() => prime.solve(x), 'GenericFailure', NOT_IMPLEMENTED);
-  throwsWith(() => new q.SmartEquationSolver().solveWithEquation(prime, x), 'GenericFailure', NOT_IMPLEMENTED);
+  assert.equal(prime.solve(x).solutionCount(), 0);
+  assert.equal(new q.SmartEquationSolver().solveWithEquation(prime, x)[0].solutionCount(), 0);
 });

@@ -189,6 +189,20 @@ struct FromJs<std::vector<Number>, std::enable_if_t<std::is_arithmetic_v<Number>
   static const Stored& get(const Stored& s) { return s; }
 };
 
+// Optional arguments: undefined or null give none, anything else is read
+// as the argument itself (types whose stored form is the value).
+template <class T>
+struct FromJs<std::optional<T>> {
+  using Stored = std::optional<T>;
+  static JsResult<Stored> read(napi_env env, napi_value v) {
+    if (is_absent(env, v)) return Stored{};
+    auto value = FromJs<T>::read(env, v);
+    if (!value) return std::move(value).error();
+    return Stored{FromJs<T>::get(value.value())};
+  }
+  static const Stored& get(const Stored& s) { return s; }
+};
+
 // ---- Results
 
 template <class T, class = void>

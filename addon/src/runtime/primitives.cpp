@@ -212,4 +212,10 @@ JsResult<napi_value> set_property(napi_env env, napi_value object, std::string_v
   return object;
 }
 
+bool is_absent(napi_env env, napi_value value) {
+  napi_valuetype type;
+  if (NAPI.napi_typeof(env, value, &type) != napi_ok) return false;
+  return type == napi_undefined || type == napi_null;
+}
+
 }  // namespace quorvane_node

@@ -32,6 +32,9 @@ JsResult<std::int64_t> read_whole(napi_env env, napi_value value, std::int64_t m
 // read as huge unsigned values.
 JsResult<std::uint64_t> read_count(napi_env env, napi_value value, std::uint64_t max, std::string_view what);
 
+// undefined or null: the value of an optional argument that was left out.
+bool is_absent(napi_env env, napi_value value);
+
 // The length of a JavaScript array; "InvalidArg" for any other value.
 JsResult<std::uint32_t> read_array_length(napi_env env, napi_value value);
 JsResult<napi_value> read_array_element(napi_env env, napi_value array, std::uint32_t index);

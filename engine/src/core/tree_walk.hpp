@@ -42,4 +42,28 @@ bool walk_distinct_nodes(const Expression& root, Step step) {
   return true;
 }
 
+// Pushes the operands of sums and products (and of sets when asked), the
+// base and exponent of powers and the arguments of calls: the children of
+// the arithmetic walks, which do not enter any other node.
+inline void push_arithmetic_children(const Expression& node, std::vector<const Expression*>& stack,
+                                     bool with_sets = false) {
+  switch (node.kind()) {
+    case ExprKind::Set:
+      if (!with_sets) break;
+      [[fallthrough]];
+    case ExprKind::Add:
+    case ExprKind::Mul:
+      for (const Expression& child : node.operands()) stack.push_back(&child);
+      break;
+    case ExprKind::Pow:
+      stack.push_back(&node.base());
+      stack.push_back(&node.exponent());
+      break;
+    case ExprKind::Function:
+      for (const Expression& child : node.function_args()) stack.push_back(&child);
+      break;
+    default: break;
+  }
+}
+
 }  // namespace quorvane

@@ -27,6 +27,9 @@ TEST(MultivariateGcd, GeneralGcdInSeveralVariables) {
       {"y - x", "x^2 - y^2", "x - y"},
       {"x + y", "x - y", "1"},
       {"2*x*y + 2", "4*x*y + 4", "2*x*y + 2"},
+      // Coefficients past 64 bits: several primes, checked in big integers.
+      {"(123456789012345678901*x + y)*(x - y)", "(123456789012345678901*x + y)*(x + 2*y)",
+       "123456789012345678901*x + y"},
   };
   for (const Case& c : cases) {
     const Expression g = quorvane::gcd(P(c.a), P(c.b));

@@ -68,10 +68,12 @@ TEST(SmartEquationSolver, ClassifiesExplainsAndDispatches) {
   }
 }
 
-TEST(SmartEquationSolver, OrdinaryEquationsAwaitTheirSolversWhilePdesAreExplained) {
+TEST(SmartEquationSolver, OrdinaryAndPartialEquationsAreExplained) {
+  // The educational ODE solver answers with its fixed two steps.
   auto ode = SmartEquationSolver().solve_with_equation(Expression::symbol("y'"), x_var);
-  ASSERT_FALSE(ode.ok());
-  EXPECT_EQ(ode.error().fmt_debug(), "NotImplemented { feature: \"differential equation solving\" }");
+  ASSERT_TRUE(ode.ok());
+  EXPECT_RESULT(std::get<0>(ode.value()), none());
+  EXPECT_EQ(std::get<1>(ode.value()).steps.back().title, "Status");
 
   // One variable name: the PDE front end finds no PDE and says so.
   auto pde = SmartEquationSolver().solve_with_equation(Expression::symbol("u_partial_x"), x_var);

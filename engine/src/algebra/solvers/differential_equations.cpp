@@ -1,20 +1,20 @@
 #include "algebra/solvers/differential_equations.hpp"
 
+#include "calculus/ode/educational/educational_ode_solver.hpp"
+#include "calculus/ode/registry.hpp"
 #include "calculus/pde/educational/educational_pde_solver.hpp"
 
 namespace quorvane {
 
-namespace {
+SolverResult solve_ode(const Expression& equation, const Symbol& dependent, const Symbol& independent) {
+  return ode_registry().solve_ode(equation, dependent, independent);
+}
 
-MathError not_implemented() { return MathError::not_implemented(kDifferentialEquationFeature); }
+SolverResultWithSteps solve_ode_with_steps(const Expression& equation, const Symbol& variable) {
+  return EducationalODESolver::solve_with_explanation(equation, variable);
+}
 
-}  // namespace
-
-MathResult<SolverResult> solve_ode(const Expression&, const Symbol&, const Symbol&) { return not_implemented(); }
-
-MathResult<SolverResultWithSteps> solve_ode_with_steps(const Expression&, const Symbol&) { return not_implemented(); }
-
-MathResult<SolverResultWithSteps> solve_pde_with_steps(const Expression& equation, const Symbol& variable) {
+SolverResultWithSteps solve_pde_with_steps(const Expression& equation, const Symbol& variable) {
   return educational_pde_solver().solve_with_explanation(equation, variable);
 }
 

@@ -15,21 +15,7 @@ std::uint64_t distinct_node_count(const Expression& e, std::uint64_t limit) {
     if (!node->is_compound()) {
       ++leaves;
     } else if (seen.insert(node->node_for_equality()).second) {
-      switch (node->kind()) {
-        case ExprKind::Add:
-        case ExprKind::Mul:
-        case ExprKind::Set:
-          for (const Expression& child : node->operands()) stack.push_back(&child);
-          break;
-        case ExprKind::Pow:
-          stack.push_back(&node->base());
-          stack.push_back(&node->exponent());
-          break;
-        case ExprKind::Function:
-          for (const Expression& child : node->function_args()) stack.push_back(&child);
-          break;
-        default: break;
-      }
+      push_arithmetic_children(*node, stack, /*with_sets=*/true);
     }
     return seen.size() + leaves <= limit;
   });

@@ -15,7 +15,7 @@ namespace quorvane::modular {
 
 using u64 = std::uint64_t;
 
-// Arithmetic modulo a prime p below 2^31; products stay below 2^62 and are
+// Arithmetic modulo a number p below 2^31 (a prime for the gcds); products stay below 2^62 and are
 // reduced by Barrett's method with the precomputed floor(2^64 / p).
 class Modulus {
  public:
@@ -35,7 +35,7 @@ class Modulus {
     return static_cast<u64>(r < 0 ? r + static_cast<std::int64_t>(p_) : r);
   }
   u64 of(const mpz_class& v) const { return mpz_fdiv_ui(v.get_mpz_t(), p_); }
-  // The inverse of a non-zero residue.
+  // The inverse of a residue prime to p.
   u64 inverse(u64 a) const;
 
  private:

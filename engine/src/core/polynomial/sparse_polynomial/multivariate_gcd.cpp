@@ -141,11 +141,11 @@ class ImageGcd {
     if (is_zero(b)) return monic(Residues(a.begin(), a.end()));
     const std::size_t inner = shape_.stride[k - 1];
 
-    // Contents and primitive parts over the last dimension.
-    Residues pa(a.begin(), a.end()), pb(b.begin(), b.end());
-    const Residues ca = content(pa, k), cb = content(pb, k);
-    divide_coefficients(pa, ca, k);
-    divide_coefficients(pb, cb, k);
+    // Contents and primitive parts over the last dimension; an operand
+    // whose content is 1 is used as it stands.
+    const Residues ca = content(a, k), cb = content(b, k);
+    Residues stored_a, stored_b;
+    const std::span<const u64> pa = primitive(a, ca, k, stored_a), pb = primitive(b, cb, k, stored_b);
     const Residues c = gcd_mod(ca, cb, mod_);
     const Residues la = leading_coefficient(pa, k), lb = leading_coefficient(pb, k);
     const Residues g = gcd_mod(la, lb, mod_);
@@ -245,15 +245,19 @@ class ImageGcd {
     return g;
   }
 
-  void divide_coefficients(Residues& p, const Residues& by, std::size_t k) const {
-    if (by.size() == 1) return;
+  // p divided by its content c over the last dimension: p itself when c is
+  // 1, else the quotient, kept in `store`.
+  std::span<const u64> primitive(std::span<const u64> p, const Residues& c, std::size_t k, Residues& store) const {
+    if (c.size() == 1) return p;
+    store.assign(p.begin(), p.end());
     const std::size_t inner = shape_.stride[k - 1], d = shape_.dims[k - 1];
     for (std::size_t m = 0; m < inner; ++m) {
-      Residues c = coefficient(p, k, m);
-      if (c.empty()) continue;
-      const Residues q = quotient_mod(std::move(c), by, mod_);
-      for (std::size_t j = 0; j < d; ++j) p[m + j * inner] = j < q.size() ? q[j] : 0;
+      Residues coeffs = coefficient(store, k, m);
+      if (coeffs.empty()) continue;
+      const Residues q = quotient_mod(std::move(coeffs), c, mod_);
+      for (std::size_t j = 0; j < d; ++j) store[m + j * inner] = j < q.size() ? q[j] : 0;
     }
+    return store;
   }
 
   // The coefficient of the highest slot below the last dimension.

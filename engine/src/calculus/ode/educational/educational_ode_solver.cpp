@@ -1,0 +1,13 @@
+#include "calculus/ode/educational/educational_ode_solver.hpp"
+
+namespace quorvane {
+
+SolverResultWithSteps EducationalODESolver::solve_with_explanation(const Expression&, const Symbol&) {
+  return {SolverResult::no_solution(),
+          StepByStepExplanation::from_steps({
+              Step("ODE Classification", "Analyzing differential equation structure..."),
+              Step("Status", "ODE solving integration in progress (Wave 1-INT)"),
+          })};
+}
+
+}  // namespace quorvane
