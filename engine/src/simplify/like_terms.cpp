@@ -1,5 +1,6 @@
 #include "simplify/like_terms.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -37,6 +38,9 @@ void split_coefficient(const Expression& term, Expression& coefficient, Expressi
 // differs from their text are excluded; everything else prints each
 // structural difference.
 bool debug_text_is_structural(const Expression& e) {
+  // The common rests, a symbol or a symbol's integer power, without a walk.
+  if (e.is_symbol()) return plain_name(e.symbol_name());
+  if (e.is_pow() && e.base().is_symbol() && e.exponent().is_integer()) return plain_name(e.base().symbol_name());
   return walk_distinct_nodes(e, [](const Expression* x, std::vector<const Expression*>& stack) {
     switch (x->kind()) {
       case ExprKind::Number: return !x->is_float();
@@ -75,12 +79,25 @@ std::size_t LikeTermKey::hash() const noexcept {
 }
 
 std::vector<LikeTermGroup> group_like_terms(std::span<const Expression> terms) {
+  // A few terms are matched against the groups one by one; more through a
+  // hash table, so that grouping stays linear in the number of terms.
+  constexpr std::size_t kLinearSearchLimit = 8;
   std::vector<LikeTermGroup> groups;
+  groups.reserve(terms.size());
+  std::vector<LikeTermKey> keys;
   std::unordered_map<LikeTermKey, std::size_t, LikeTermKeyHash> group_of;
+  const bool linear = terms.size() <= kLinearSearchLimit;
   for (const Expression& term : terms) {
     Expression coefficient, rest;
     split_coefficient(term, coefficient, rest);
-    const std::size_t index = group_of.try_emplace(LikeTermKey(rest), groups.size()).first->second;
+    LikeTermKey key(rest);
+    std::size_t index = groups.size();
+    if (linear) {
+      index = static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+      if (index == groups.size()) keys.push_back(std::move(key));
+    } else {
+      index = group_of.try_emplace(std::move(key), groups.size()).first->second;
+    }
     if (index == groups.size()) groups.push_back({term, std::move(rest), {}});
     groups[index].coefficients.push_back(std::move(coefficient));
   }

@@ -101,9 +101,10 @@ Expression simplify_in_scope(const Expression& e) {
   // A result identical to its input hands back the input's own node, which
   // then remembers that it is its own simplification: canonical trees keep
   // their sharing, and building on them does not simplify them again.
+  // Such a node needs no memo entry: its mark answers first.
   if (!result.same_node(e) && identical_trees(result, e)) result = e;
   if (result.same_node(e)) e.mark_simplified();
-  simplify_memo_store(e, result);
+  else simplify_memo_store(e, result);
   return result;
 }
 
