@@ -64,6 +64,12 @@ TEST(PolynomialExplanations, GcdCases) {
   EXPECT_EQ(multi.steps[1].description.substr(0, 33), "Variables: x, y (multivariate)\nMa");
   EXPECT_EQ(multi.steps.size(), 8u);
   EXPECT_TRUE(same(multi.final_expression, P("x")));
+
+  // A gcd refused by a bound closes with an error step and 1.
+  const auto refused = explain_poly_gcd_impl(P("x^1001 + x"), P("x^2 + x"));
+  EXPECT_EQ(refused.steps.back().title, "Error");
+  EXPECT_EQ(refused.steps.back().description, "GCD computation failed: GCD computation failed: degree above 1000");
+  EXPECT_EQ(refused.final_expression, num(1));
 }
 
 TEST(PolynomialExplanations, DivisionCases) {

@@ -56,6 +56,15 @@ TEST(MultivariateGcd, BoundsRefuseRatherThanGuess) {
   auto g = polynomial_gcd(P(a), P(b));
   ASSERT_FALSE(g);
   EXPECT_NE(g.error().fmt_debug().find("dense terms"), std::string::npos);
+  // 8 variables of degree 3 fit the dense terms but not the work.
+  std::string c = "1", d = "2";
+  for (int v = 0; v < 8; ++v) {
+    c += "+u" + std::to_string(v) + "^3";
+    d += "+u" + std::to_string(v) + "^3";
+  }
+  auto work = polynomial_gcd(P(c), P(d));
+  ASSERT_FALSE(work);
+  EXPECT_NE(work.error().fmt_debug().find("modular operations"), std::string::npos);
   auto high = polynomial_gcd(P("x^1001*y"), P("x*y"));
   ASSERT_FALSE(high);
   EXPECT_NE(high.error().fmt_debug().find("degree above 1000"), std::string::npos);

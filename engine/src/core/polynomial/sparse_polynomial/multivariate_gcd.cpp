@@ -22,6 +22,7 @@ using namespace modular;
 struct DenseShape {
   std::vector<std::size_t> dims;
   std::vector<std::size_t> stride;  // stride[d] = dims[0]·…·dims[d-1]; stride[n] the size
+  double work_per_prime = 0;         // modular operations of one image, estimated
   std::size_t size() const { return stride.back(); }
   std::size_t levels() const { return dims.size(); }
 
@@ -47,6 +48,11 @@ using Refusal = MultivariateGcdRefusal;
 // The step between evaluation points: odd, near p / φ for the primes used.
 constexpr u64 kPointStep = 1327217885;
 
+Refusal work_refusal() {
+  return Refusal{"more than " + std::to_string(static_cast<long long>(kMaxMultivariateGcdWork)) +
+                 " modular operations"};
+}
+
 Result<DenseShape, Refusal> shape_for(const SparsePolynomial& a, const SparsePolynomial& b) {
   const std::size_t n = a.num_vars;
   std::vector<std::uint64_t> degrees(n, 0);
@@ -55,7 +61,6 @@ Result<DenseShape, Refusal> shape_for(const SparsePolynomial& a, const SparsePol
       for (std::size_t i = 0; i < n; ++i) degrees[i] = std::max(degrees[i], m.exponents[i]);
   DenseShape shape;
   shape.stride.push_back(1);
-  double work = 0;
   for (std::size_t d = 0; d < n; ++d) {
     const std::uint64_t degree = degrees[n - 1 - d];
     if (degree > static_cast<std::uint64_t>(kMaxDensePolyDegree))
@@ -70,11 +75,9 @@ Result<DenseShape, Refusal> shape_for(const SparsePolynomial& a, const SparsePol
   for (std::size_t d = 0; d < n; ++d) {
     double points = 1;
     for (std::size_t e = d; e < n; ++e) points *= 2.0 * static_cast<double>(shape.dims[e]);
-    work += static_cast<double>(shape.stride[d + 1]) * points;
+    shape.work_per_prime += static_cast<double>(shape.stride[d + 1]) * points;
   }
-  if (work > kMaxMultivariateGcdWork)
-    return Refusal{"more than " + std::to_string(static_cast<long long>(kMaxMultivariateGcdWork)) +
-                   " modular operations"};
+  if (shape.work_per_prime > kMaxMultivariateGcdWork) return work_refusal();
   return shape;
 }
 
@@ -419,6 +422,7 @@ Result<Terms, Refusal> primitive_gcd(const IntegerTerms& a,
   std::size_t best = 0;
   Residues image_a(shape.size()), image_b(shape.size());
   for (std::size_t k = 0; k < kMaxMultivariateGcdPrimes; ++k) {
+    if (static_cast<double>(k + 1) * shape.work_per_prime > kMaxMultivariateGcdWork) return work_refusal();
     const u64 p = modular_primes()[k];
     const Modulus mod(p);
     if (mod.of(a.leading()) == 0 || mod.of(b.leading()) == 0) continue;

@@ -19,7 +19,8 @@ namespace quorvane {
 inline constexpr std::size_t kMaxMultivariateGcdSlots = std::size_t{1} << 20;
 // Primes one gcd may combine.
 inline constexpr std::size_t kMaxMultivariateGcdPrimes = 64;
-// Modular operations one gcd may spend, estimated before it starts.
+// Modular operations one gcd may spend over all its primes, estimated
+// before each prime.
 inline constexpr double kMaxMultivariateGcdWork = 1 << 26;
 
 // Why multivariate_gcd has no result: the bound it passed, as a message
