@@ -262,22 +262,23 @@ std::optional<Terms> PolynomialExpansion::product(const Terms& left, const Terms
     out.magnitude = left.magnitude * right.magnitude;
     return out;
   }
-  std::vector<std::int64_t> coefficients;
-  std::vector<std::uint32_t> exponents;
-  coefficients.reserve(left.size() * right.size());
-  exponents.reserve(left.size() * right.size() * width_);
+  std::vector<std::int64_t> coefficients(left.size() * right.size());
+  std::vector<std::uint32_t> exponents(coefficients.size() * width_);
+  std::int64_t* c = coefficients.data();
+  std::uint32_t* e = exponents.data();
+  std::uint32_t largest = 0;
   for (std::size_t i = 0; i < left.size(); ++i) {
     const std::uint32_t* l = left.exponents.data() + i * width_;
     for (std::size_t j = 0; j < right.size(); ++j) {
       const std::uint32_t* r = right.exponents.data() + j * width_;
       for (std::size_t v = 0; v < width_; ++v) {
-        const std::uint32_t sum = l[v] + r[v];
-        if (sum > kMaxExponent) return std::nullopt;
-        exponents.push_back(sum);
+        *e = l[v] + r[v];
+        largest = std::max(largest, *e++);
       }
-      coefficients.push_back(left.coefficients[i] * right.coefficients[j]);
+      *c++ = left.coefficients[i] * right.coefficients[j];
     }
   }
+  if (largest > kMaxExponent) return std::nullopt;
   return collect(coefficients, exponents);
 }
 
