@@ -1,6 +1,9 @@
 // Costs of the integration dispatcher on the peers' integrands: x·eˣ,
 // sin(x)², x·cos(x²), x·sin(3x + 1) and the sum Σ k·xᵏ + sin(k·x) at 100
-// and 1,000 terms (the growth should be linear in the terms).
+// and 1,000 terms (the growth should be linear in the terms); the rational
+// functions 1/(x² + 1), 1/(x(x² + 1)²),
+// (x⁴ + 3x² + 2x + 7)/((x − 1)²(x² + 2x + 5)) and 1/(x³ − 1), and a
+// denominator of ten linear factors.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -35,11 +38,26 @@ void BM_IntegratePowerAndSineSum(benchmark::State& state) {
   integrate_text(state, text);
 }
 
+void BM_IntegrateArctangent(benchmark::State& state) { integrate_text(state, "1/(x^2 + 1)"); }
+void BM_IntegrateSquaredQuadratic(benchmark::State& state) { integrate_text(state, "1/(x*(x^2 + 1)^2)"); }
+void BM_IntegrateMixedFactors(benchmark::State& state) {
+  integrate_text(state, "(x^4 + 3*x^2 + 2*x + 7)/((x - 1)^2*(x^2 + 2*x + 5))");
+}
+void BM_IntegrateCubeMinusOne(benchmark::State& state) { integrate_text(state, "1/(x^3 - 1)"); }
+void BM_IntegrateTenLinearFactors(benchmark::State& state) {
+  integrate_text(state, "1/((x-1)*(x-2)*(x-3)*(x-4)*(x-5)*(x+1)*(x+2)*(x+3)*(x+4)*(x+5))");
+}
+
 BENCHMARK(BM_IntegrateXExp)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IntegrateSinSquared)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IntegrateXCosXSquared)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IntegrateXSinLinear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IntegratePowerAndSineSum)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IntegrateArctangent)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IntegrateSquaredQuadratic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IntegrateMixedFactors)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IntegrateCubeMinusOne)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IntegrateTenLinearFactors)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

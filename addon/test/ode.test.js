@@ -141,3 +141,17 @@ test('the worked examples in catalogue order, looked up exactly', () => {
   throwsWith(() => q.ODEExamples.getExample(5), 'StringExpected', /string/);
   assert.ok(q.ODEExamples.exponentialGrowth().toHumanReadable().includes('After: ln(abs(y))'));
 });
+
+test('classification and solving walk trees at the depth limit without recursion', () => {
+  const E = q.Expression;
+  let calls = p('y');
+  for (let k = 0; k < 9990; k++) calls = E.function('sin', [calls]);
+  assert.equal(q.ODEClassifier.classifyFirstOrder(calls, y, x).toString(), 'Separable');
+  assert.equal(calls.solveOde(y, x).solutionCount(), 1);
+  // x·sin(…sin(y)) + y: linear extraction and classification meet the deep
+  // factor through the symbol search.
+  const mixed = E.add([E.mul([p('x'), calls]), p('y')]);
+  assert.equal(q.ODEClassifier.classifyFirstOrder(mixed, y, x).toString(), 'Unknown');
+  assert.equal(mixed.solveOde(y, x).solutionCount(), 0);
+  assert.equal(new q.SeparableODESolver().isSeparable(mixed, y, x), false);
+});

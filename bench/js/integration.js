@@ -1,7 +1,9 @@
 'use strict';
 // Integration through the dispatcher (Expression.integrate) beside the
-// peers: x·eˣ, sin(x)², x·cos(x²), x·sin(3x + 1) and Σₖ k·xᵏ + sin(k·x)
-// at 100 and 1,000 terms. SymPy runs where python3 has it; nerdamer and
+// peers: x·eˣ, sin(x)², x·cos(x²), x·sin(3x + 1), Σₖ k·xᵏ + sin(k·x)
+// at 100 and 1,000 terms, and the rational functions 1/(x² + 1),
+// 1/(x(x² + 1)²), (x⁴ + 3x² + 2x + 7)/((x − 1)²(x² + 2x + 5)) and
+// 1/(x³ − 1). SymPy runs where python3 has it; nerdamer and
 // Algebrite run in child processes under a time limit, reported "timed
 // out" past it. Prints milliseconds per call and the ratio peer / Quorvane.
 const path = require('path');
@@ -17,6 +19,10 @@ const cases = {
   'x*sin(3x+1)': 'x*sin(3*x + 1)',
   'sum_100': sum(100),
   'sum_1000': sum(1000),
+  'arctangent': '1/(x^2 + 1)',
+  'squared_quadratic': '1/(x*(x^2 + 1)^2)',
+  'mixed_factors': '(x^4 + 3*x^2 + 2*x + 7)/((x - 1)^2*(x^2 + 2*x + 5))',
+  'cube_minus_one': '1/(x^3 - 1)',
 };
 // Peers run the cases up to 100 terms.
 const peerCases = Object.keys(cases).filter((name) => name !== 'sum_1000');

@@ -140,6 +140,16 @@ TEST(Risch, RationalPartRecords) {
   EXPECT_EXPR(ri.logarithmic_terms[0].first, i(1));
   EXPECT_EXPR(ri.logarithmic_terms[0].second, canon("3*x + 6"));
 
+  // A cubic without rational roots takes its Rothstein–Trager term beside
+  // the residue at 1; a square leaves its rational part to integrate.
+  ri = rr::integrate_rational(parse("(3*x^2 + 1)*(x - 1) + 2*(x^3 + x + 1)"), parse("(x^3 + x + 1)*(x - 1)"), x_var);
+  EXPECT_EQ(ri.logarithmic_terms.size(), 2u);
+  EXPECT_FALSE(ri.remaining_integrand);
+  ri = rr::integrate_rational(parse("x + 2"), parse("x^2*(x + 1)"), x_var);
+  EXPECT_EQ(ri.logarithmic_terms.size(), 2u);
+  ASSERT_TRUE(ri.remaining_integrand);
+  // (x + 2)/(x^2 (x + 1)) = -1/x + 2/x^2 + 1/(x + 1).
+  for (double at : {0.3, 1.7}) EXPECT_NEAR(*value_at(*ri.remaining_integrand, at), 2 / (at * at), 1e-12);
   EXPECT_EXPR(rr::integrate_polynomial(parse("x^(-1)"), x_var), parse("ln(abs(x))"));
   EXPECT_EXPR(rr::integrate_polynomial(parse("3*x^2 + 2*x + 1"), x_var), canon("x^3 + x^2 + x"));
   EXPECT_EXPR(rr::integrate_polynomial(parse("2*y*x"), x_var), canon("y*x^2"));

@@ -72,6 +72,18 @@ TEST(LinearSystems, DiagonalSystemsHaveOneConstantPerRow) {
   EXPECT_EXPR(two.value()[1], mul2(parse("C2"), Expression::function("exp", {mul2(parse("k"), parse("t"))})).simplify());
 }
 
+TEST(LinearSystems, TwoByTwoInItsSymmetricFormSatisfiesTheSystem) {
+  auto r = LinearSystemSolver().solve_2x2(i(1), i(2), i(2), i(1), t_var);
+  ASSERT_TRUE(r.ok()) << failure(r);
+  const Matrix a = integer_matrix({{1, 2}, {2, 1}});
+  const std::vector<Expression>& x = r.value();
+  for (std::size_t j = 0; j < 2; ++j) {
+    const Expression rhs = add2(mul2(a.get_element(j, 0), x[0]), mul2(a.get_element(j, 1), x[1]));
+    EXPECT_TRUE(is_zero(expand(minus(derivative(x[j], t_var), rhs)))) << x[j].fmt_debug();
+    EXPECT_NE(x[j].count_variable_occurrences(Symbol("C1")), 0u);
+  }
+}
+
 TEST(LinearSystems, ConstantsComeFromTheWholeSystemWithPivoting) {
   // The eigenvectors of [[0, 1], [1, 0]] may put a zero where row 1 of
   // V·C = x(0) would need its pivot.

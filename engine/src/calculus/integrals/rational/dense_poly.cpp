@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/polynomial/modular_gcd.hpp"
+#include "core/polynomial/primitive_gcd.hpp"
+
 namespace quorvane::integrals::dense {
 
 void trim(QPoly& p) { big_poly_trim(p); }
@@ -81,7 +84,10 @@ QPoly monic(const QPoly& p) {
   return out;
 }
 
-QPoly gcd(const QPoly& a, const QPoly& b) {
+namespace {
+
+// The gcd by the Euclidean scheme over the rationals.
+QPoly euclidean_gcd(const QPoly& a, const QPoly& b) {
   QPoly u = a, v = b;
   while (!v.empty()) {
     QPoly r = divide(u, v).second;
@@ -89,6 +95,27 @@ QPoly gcd(const QPoly& a, const QPoly& b) {
     v = monic(r);
   }
   return monic(u);
+}
+
+QPoly from_integers(const std::vector<mpz_class>& p) {
+  QPoly out;
+  out.reserve(p.size());
+  for (const auto& c : p) out.emplace_back(c);
+  return out;
+}
+
+}  // namespace
+
+QPoly gcd(const QPoly& a, const QPoly& b) {
+  if (a.empty() || b.empty()) return monic(a.empty() ? b : a);
+  if (degree(a) == 0 || degree(b) == 0) return {mpq_class(1)};
+  // Over the integers, where the modular gcd avoids the growth of the
+  // rational remainders; the primitive remainder sequence, then the
+  // rational one, when it does not settle.
+  const auto pa = content_and_primitive(a).primitive, pb = content_and_primitive(b).primitive;
+  if (auto g = modular_gcd(pa, pb)) return monic(from_integers(*g));
+  if (auto g = primitive_gcd(pa, pb)) return monic(from_integers(*g));
+  return euclidean_gcd(a, b);
 }
 
 std::optional<QPoly> inverse_modulo(const QPoly& a, const QPoly& m) {
@@ -149,6 +176,7 @@ std::vector<SquareFreePart> square_free_decomposition(const QPoly& p) {
   const QPoly f = monic(p);
   const QPoly df = derivative(f);
   const QPoly g = gcd(f, df);
+  if (degree(g) == 0) return {{f, 1}};
   QPoly b = divide(f, g).first;
   QPoly c = divide(df, g).first;
   QPoly d = sub(c, derivative(b));

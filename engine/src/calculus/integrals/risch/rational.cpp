@@ -50,22 +50,59 @@ QPoly rothstein_trager_resultant(const QPoly& a, const QPoly& f) {
   return r;
 }
 
-// The logarithmic terms of a/f over a square-free f with rational
-// coefficients; subtracts c·g'·(d/g) from rest for each term c·ln|g|.
-void rothstein_trager(const QPoly& a, const QPoly& f, const QPoly& d, QPoly& rest, const Symbol& x,
+// Adds the term c·ln|g| and takes c·g'/g out of rest/d.
+void add_term(const mpq_class& c, const QPoly& g, const QPoly& d, QPoly& rest, const Symbol& x,
+              std::vector<std::pair<Expression, Expression>>& terms) {
+  terms.emplace_back(number_expression(c), poly_expression(g, x));
+  rest = dense::sub(rest, dense::scale(dense::mul(dense::derivative(g), dense::divide(d, g).first), c));
+}
+
+// The Rothstein–Trager terms of a/g over a square-free g: c·ln|gcd(g, a - c g')|
+// for each rational root c of res_x(g, a - z g').
+void rothstein_trager(const QPoly& a, const QPoly& g, const QPoly& d, QPoly& rest, const Symbol& x,
                       std::vector<std::pair<Expression, Expression>>& terms) {
-  if (a.empty()) return;
-  const QPoly r = rothstein_trager_resultant(a, f);
+  if (a.empty() || dense::degree(g) > kMaxRothsteinTragerDegree) return;
+  const QPoly r = rothstein_trager_resultant(a, g);
   if (r.empty()) return;
   auto roots = dense::rational_roots(r);
   if (!roots) return;
-  const QPoly df = dense::derivative(f);
+  const QPoly dg = dense::derivative(g);
   for (const mpq_class& c : *roots) {
     if (sgn(c) == 0) continue;
-    const QPoly g = dense::gcd(f, dense::sub(a, dense::scale(df, c)));
-    if (dense::degree(g) < 1) continue;
-    terms.emplace_back(number_expression(c), poly_expression(g, x));
-    rest = dense::sub(rest, dense::scale(dense::mul(dense::derivative(g), dense::divide(d, g).first), c));
+    const QPoly h = dense::gcd(g, dense::sub(a, dense::scale(dg, c)));
+    if (dense::degree(h) >= 1) add_term(c, h, d, rest, x, terms);
+  }
+}
+
+// The logarithmic terms with rational coefficients of a/f over a
+// square-free f: its linear factors give their residues, a quadratic
+// factor Q whose numerator is c·Q' gives c·ln|Q|, and what stays without
+// rational roots takes the Rothstein–Trager terms.
+void logarithmic_terms(const QPoly& a, const QPoly& f, const QPoly& d, QPoly& rest, const Symbol& x,
+                       std::vector<std::pair<Expression, Expression>>& terms) {
+  if (a.empty()) return;
+  std::vector<QPoly> pieces;
+  QPoly residual = f;
+  if (auto roots = dense::rational_roots(f)) {
+    for (const mpq_class& r : *roots) {
+      pieces.push_back(dense::linear(r));
+      residual = dense::divide(residual, pieces.back()).first;
+    }
+  }
+  if (dense::degree(residual) > 0) pieces.push_back(dense::monic(residual));
+  for (const QPoly& g : pieces) {
+    auto numerators = integrals::partial_fraction_numerators(a, f, {g, 1});
+    if (!numerators || numerators->front().empty()) continue;
+    const QPoly& ag = numerators->front();
+    if (dense::degree(g) == 1) {
+      add_term(ag[0], g, d, rest, x, terms);
+    } else if (dense::degree(g) == 2) {
+      // B x + C = (B/2)(2x + b) exactly when C = B b/2.
+      const mpq_class B = ag.size() > 1 ? ag[1] : mpq_class(0);
+      if (sgn(B) != 0 && ag[0] == B * g[1] / 2) add_term(B / 2, g, d, rest, x, terms);
+    } else {
+      rothstein_trager(ag, g, d, rest, x, terms);
+    }
   }
 }
 
@@ -92,7 +129,7 @@ RationalIntegral integrate_dense(const Expression& d_expr, const QPoly& n, const
     const integrals::ExactFactor factor{part.factor, part.multiplicity};
     auto numerators = integrals::partial_fraction_numerators(r, d, factor);
     if (!numerators) continue;
-    rothstein_trager(numerators->front(), part.factor, d, rest, x, out.logarithmic_terms);
+    logarithmic_terms(numerators->front(), part.factor, d, rest, x, out.logarithmic_terms);
   }
   if (!rest.empty()) {
     const QPoly g = dense::gcd(rest, d);

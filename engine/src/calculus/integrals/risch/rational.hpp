@@ -2,6 +2,7 @@
 // The rational part of the Risch-style integrator: n/d as a record of a
 // polynomial part, logarithmic terms c·ln|q| and an integrand left
 // unintegrated, and the expression that such a record stands for.
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -28,11 +29,16 @@ struct RationalIntegral {
 
 namespace risch::rational {
 
+// Parts without rational roots of higher degree than this get no
+// Rothstein–Trager terms; they stay in the remaining integrand.
+inline constexpr std::int64_t kMaxRothsteinTragerDegree = 8;
+
 // ∫n/d dx. Over the rationals: the antiderivative of the quotient, the
 // logarithmic terms with rational coefficients (c·ln|d| when d is
-// square-free and the remainder is c·d', else Rothstein–Trager over each
-// square-free part), and the rest of the remainder over d, exactly, as the
-// remaining integrand. Otherwise one division step and c·ln|d|, or n/d
+// square-free and the remainder is c·d', else the terms of each
+// square-free part: residues at rational roots, c·ln|Q| for quadratics,
+// Rothstein–Trager for the rest), and the rest of the remainder over d,
+// exactly, as the remaining integrand. Otherwise one division step and c·ln|d|, or n/d
 // left whole. A zero d gives the polynomial part Undefined.
 RationalIntegral integrate_rational(const Expression& n, const Expression& d, const Symbol& x);
 
