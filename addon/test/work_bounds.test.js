@@ -43,6 +43,22 @@ test('substitution and simplification of shared trees cost their distinct subtre
   for (const [body, want] of cases) assert.equal(runBounded(body), want, body);
 });
 
+test('occurrence counts and validity of shared trees cost their distinct subtrees', () => {
+  const nest = (leaf, n) => `let e = ${leaf}; for (let i = 0; i < ${n}; i++) e = E.function('f', [e, e, q.symbol('y')]);`;
+  const X = "new q.Symbol('x')";
+  const cases = [
+    // Past the plain walk's budget, yet exact.
+    [`${nest('x', 20)} return e.countVariableOccurrences(${X});`, '1048576'],
+    // 2^9000 occurrences: the count saturates.
+    [`${nest('x', 9000)} return e.countVariableOccurrences(${X}) + ' ' + e.isValidExpression();`,
+      '18446744073709552000 true'],
+    [`${nest("E.function('g', [E.identityMatrix(0)])", 9000)} return e.isValidExpression();`, 'false'],
+    [`${nest('E.identityMatrix(3)', 9000)} return e.isValidExpression() + ' ' + e.countVariableOccurrences(${X});`,
+      'true 0'],
+  ];
+  for (const [body, want] of cases) assert.equal(runBounded(body), want, body);
+});
+
 test('deep trees are walked on a stack that fits them, whatever the build', () => {
   const chain = (n, name) => `let e = E.float(0.5); for (let i = 0; i < ${n}; i++) e = E.function('${name}', [e]);`;
   const cases = [
@@ -79,6 +95,15 @@ test('every writer refuses text beyond its bound at once', () => {
   const body = `${bomb} return [${writers.map(([w]) => `codeOf(() => ${w})`).join(', ')}].join(' ');`;
   assert.equal(runBounded(body), writers.map(([, code]) => code).join(' '));
   assert.match(runBounded(`${bomb} try { text(e); } catch (err) { return err.message; }`), /^MemoryLimitExceeded$/);
+});
+
+test('a long sum parses in time linear in its length', () => {
+  // The sanitizer build runs many times slower: a tenth of the length
+  // still shows a quadratic step.
+  const terms = sanitized ? 100000 : 1000000;
+  const body = `const text = Array.from({ length: ${terms} }, (_, i) => 'x' + i).join(' + ');
+    return q.parse(text).flattenAddTerms().length;`;
+  assert.equal(runBounded(body), String(terms));
 });
 
 test('the JSON reader refuses documents of more elements than its bound, in its own error form', () => {

@@ -69,8 +69,9 @@ bool contains_variable(const Expression& self, const Symbol& variable) {
   return self.count_variable_occurrences(variable) != 0;
 }
 
-std::int64_t count_variable_occurrences(const Expression& self, const Symbol& variable) {
-  return static_cast<std::int64_t>(self.count_variable_occurrences(variable));
+// As a JavaScript number, so that a saturated count (2^64 - 1) stays positive.
+double count_variable_occurrences(const Expression& self, const Symbol& variable) {
+  return static_cast<double>(self.count_variable_occurrences(variable));
 }
 
 std::vector<Symbol> find_variables(const Expression& self) { return self.find_variables(); }

@@ -37,7 +37,7 @@ bool is_positive_number(const Expression& self);
 bool is_function(const Expression& self);
 bool is_simple_variable(const Expression& self, const Symbol& symbol);
 bool contains_variable(const Expression& self, const Symbol& variable);
-std::int64_t count_variable_occurrences(const Expression& self, const Symbol& variable);
+double count_variable_occurrences(const Expression& self, const Symbol& variable);
 std::vector<Symbol> find_variables(const Expression& self);
 
 bool is_zero(const Expression& self);

@@ -1,10 +1,13 @@
 #include "algebra/solvers/expression_operations.hpp"
 
+#include <deque>
 #include <limits>
+#include <span>
 
 #include "core/deep_walk.hpp"
 #include "core/expression_data.hpp"
 #include "core/number.hpp"
+#include "core/tree_walk.hpp"
 #include "matrices/unified/matrix.hpp"
 #include "simplify/sums.hpp"
 
@@ -31,57 +34,23 @@ Expression negate_in_place(const Expression& e) {
   return Expression::neg(e);
 }
 
-bool all_valid(std::span<const Expression> parts);
-
-bool matrix_is_valid(const Matrix& m) {
-  const auto [rows, cols] = m.dimensions();
-  if (rows < 1 || rows > kMaxValidMatrixSide || cols < 1 || cols > kMaxValidMatrixSide) return false;
-  for (std::uint64_t i = 0; i < rows; ++i)
-    for (std::uint64_t j = 0; j < cols; ++j)
-      if (!is_valid_expression(m.get_element(i, j))) return false;
-  return true;
-}
-
-bool calculus_is_valid(const CalculusData& c) {
-  if (const auto* d = c.get_if<DerivativeForm>()) return is_valid_expression(d->expression);
-  if (const auto* i = c.get_if<IntegralForm>()) return is_valid_expression(i->integrand);
-  if (const auto* l = c.get_if<LimitForm>()) return is_valid_expression(l->expression);
-  if (const auto* s = c.get_if<SumForm>()) return all_valid({{s->expression, s->start, s->end}});
-  const auto& p = *c.get_if<ProductForm>();
-  return all_valid({{p.expression, p.start, p.end}});
-}
-
-bool valid_in_place(const Expression& e) {
-  switch (e.kind()) {
-    case ExprKind::Number:
-    case ExprKind::Symbol:
-    case ExprKind::Constant: return true;
-    case ExprKind::Add:
-    case ExprKind::Mul: return !e.operands().empty() && all_valid(e.operands());
-    case ExprKind::Set: return all_valid(e.operands());
-    case ExprKind::Pow: return all_valid({{e.base(), e.exponent()}});
-    case ExprKind::Function: return all_valid(e.function_args());
-    case ExprKind::Complex: return all_valid({{e.complex_data().real, e.complex_data().imag}});
-    case ExprKind::Relation: return all_valid({{e.relation_data().left, e.relation_data().right}});
-    case ExprKind::Interval: return all_valid({{e.interval_data().start, e.interval_data().end}});
-    case ExprKind::Matrix: return matrix_is_valid(e.matrix_data());
-    case ExprKind::Calculus: return calculus_is_valid(e.calculus_data());
-    case ExprKind::MethodCall:
-      return valid_in_place(e.method_call_data().object) && all_valid(e.method_call_data().args);
-    case ExprKind::Piecewise: {
-      const PiecewiseData& p = e.piecewise_data();
-      for (const auto& [value, condition] : p.pieces)
-        if (!valid_in_place(value) || !valid_in_place(condition)) return false;
-      return !p.default_value || valid_in_place(*p.default_value);
-    }
+// The parts whose validity the calculus forms answer for.
+void push_calculus_parts(const CalculusData& c, std::vector<const Expression*>& stack) {
+  if (const auto* d = c.get_if<DerivativeForm>()) {
+    stack.push_back(&d->expression);
+  } else if (const auto* i = c.get_if<IntegralForm>()) {
+    stack.push_back(&i->integrand);
+  } else if (const auto* l = c.get_if<LimitForm>()) {
+    stack.push_back(&l->expression);
+  } else if (const auto* s = c.get_if<SumForm>()) {
+    stack.insert(stack.end(), {&s->expression, &s->start, &s->end});
+  } else if (const auto* p = c.get_if<ProductForm>()) {
+    stack.insert(stack.end(), {&p->expression, &p->start, &p->end});
   }
-  return true;
 }
 
-bool all_valid(std::span<const Expression> parts) {
-  for (const Expression& part : parts)
-    if (!valid_in_place(part)) return false;
-  return true;
+void push_all(std::span<const Expression> parts, std::vector<const Expression*>& stack) {
+  for (const Expression& part : parts) stack.push_back(&part);
 }
 
 }  // namespace
@@ -111,7 +80,53 @@ Expression negate(const Expression& e) {
 }
 
 bool is_valid_expression(const Expression& e) {
-  return walk_on_fitting_stack(e, [&] { return valid_in_place(e); });
+  // Elements of the special matrix forms are made as they are read; they
+  // stay here while the walk holds pointers to them.
+  std::deque<Expression> elements;
+  return walk_distinct_nodes(e, [&](const Expression* x, std::vector<const Expression*>& stack) {
+    switch (x->kind()) {
+      case ExprKind::Number:
+      case ExprKind::Symbol:
+      case ExprKind::Constant: return true;
+      case ExprKind::Add:
+      case ExprKind::Mul:
+        if (x->operands().empty()) return false;
+        push_all(x->operands(), stack);
+        return true;
+      case ExprKind::Set: push_all(x->operands(), stack); return true;
+      case ExprKind::Pow: stack.insert(stack.end(), {&x->base(), &x->exponent()}); return true;
+      case ExprKind::Function: push_all(x->function_args(), stack); return true;
+      case ExprKind::Complex:
+        stack.insert(stack.end(), {&x->complex_data().real, &x->complex_data().imag});
+        return true;
+      case ExprKind::Relation:
+        stack.insert(stack.end(), {&x->relation_data().left, &x->relation_data().right});
+        return true;
+      case ExprKind::Interval:
+        stack.insert(stack.end(), {&x->interval_data().start, &x->interval_data().end});
+        return true;
+      case ExprKind::Matrix: {
+        const Matrix& m = x->matrix_data();
+        const auto [rows, cols] = m.dimensions();
+        if (rows < 1 || rows > kMaxValidMatrixSide || cols < 1 || cols > kMaxValidMatrixSide) return false;
+        for (std::uint64_t i = 0; i < rows; ++i)
+          for (std::uint64_t j = 0; j < cols; ++j) stack.push_back(&elements.emplace_back(m.get_element(i, j)));
+        return true;
+      }
+      case ExprKind::Calculus: push_calculus_parts(x->calculus_data(), stack); return true;
+      case ExprKind::MethodCall:
+        stack.push_back(&x->method_call_data().object);
+        push_all(x->method_call_data().args, stack);
+        return true;
+      case ExprKind::Piecewise: {
+        const PiecewiseData& p = x->piecewise_data();
+        for (const auto& [value, condition] : p.pieces) stack.insert(stack.end(), {&value, &condition});
+        if (p.default_value) stack.push_back(&*p.default_value);
+        return true;
+      }
+    }
+    return true;
+  });
 }
 
 }  // namespace quorvane

@@ -20,7 +20,9 @@ std::vector<Expression> flatten_add_terms(const Expression& e);
 Expression negate(const Expression& e);
 
 // Whether the tree is well formed: no empty sums or products, matrices of
-// 1 to 1000 rows and columns, and every part well formed.
+// 1 to 1000 rows and columns, and every part well formed. A subtree shared
+// by several parents is checked once, so the cost is that of the distinct
+// subtrees.
 bool is_valid_expression(const Expression& e);
 
 }  // namespace quorvane

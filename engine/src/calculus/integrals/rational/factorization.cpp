@@ -118,9 +118,15 @@ std::optional<std::vector<dense::QPoly>> partial_fraction_numerators(const dense
                                                                     const ExactFactor& f) {
   const dense::QPoly full = dense::power(f.poly, f.multiplicity);
   const dense::QPoly cofactor = dense::divide(d, full).first;
-  auto inverse = dense::inverse_modulo(cofactor, full);
-  if (!inverse) return std::nullopt;
-  const dense::QPoly s = dense::divide(dense::mul(r, *inverse), full).second;
+  dense::QPoly s;
+  if (dense::degree(cofactor) == 0) {
+    // d is a number times f^m: r/d is already the expansion's numerator.
+    s = dense::divide(dense::scale(r, 1 / cofactor[0]), full).second;
+  } else {
+    auto inverse = dense::inverse_modulo(cofactor, full);
+    if (!inverse) return std::nullopt;
+    s = dense::divide(dense::mul(r, *inverse), full).second;
+  }
   std::vector<dense::QPoly> digits = dense::expand_in_powers_of(s, f.poly, f.multiplicity);
   std::reverse(digits.begin(), digits.end());
   return digits;
