@@ -110,9 +110,17 @@ TEST(RationalIntegration, ResultsAndRefusals) {
   EXPECT_TRUE(same_values(*integrate("(x^2 + 1)/x"), parse("x^2/2 + ln(abs(x))")));
   // No result: constant over x or a power of a symbol, a sum of fractions,
   // an unfactorable part, coefficients outside the rationals.
-  for (const char* t : {"1/x", "3/x^2", "1/x + 1/(x + 1)", "1/(x*(x^3 + 2)^2)", "1/(x^4 + 1)", "1/(x + y)",
-                        "1/(x^2 + pi)", "x^2"})
+  for (const char* t : {"1/x", "3/x^2", "y/x", "1/x + 1/(x + 1)", "1/(x*(x^3 + 2)^2)", "1/(x^4 + 1)",
+                        "1/(x^2 + pi)", "1/((x + y)*(x^2 + y))", "x^2"})
     EXPECT_FALSE(integrate(t)) << t;
+  // Coefficients outside the rationals over linear factors.
+  for (const char* t : {"1/(x + y)", "x/((x - a)*(x - b))", "(x^2 + 1)/(2*x + a)^2", "1/(a + b*x)",
+                        "(x^2 + y)/((x - 1)*(x + y))", "1/((x - a)^2*(x + 1))"}) {
+    auto r = integrate(t);
+    ASSERT_TRUE(r) << t;
+    const VariableMap values{{"y", f(2.3)}, {"a", f(-3.1)}, {"b", f(1.7)}};
+    EXPECT_TRUE(differentiates_back(substitute(parse(t), values), substitute(*r, values))) << t;
+  }
   // Beyond the degree bound.
   EXPECT_FALSE(integrate("1/(x^65 + x)"));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 #include "simplify/expand/expand.hpp"
 #include "simplify/expand/polynomial_expansion.hpp"
@@ -100,6 +101,18 @@ TEST(PolynomialExpansion, LargeCases) {
   }
   EXPECT_EQ(expand(cases[0]).operands().size(), 286u);
   EXPECT_FALSE(expand_polynomial(cases[3]));
+}
+
+// Dense exponent vectors serve few variables; a square of a sum of many
+// symbols is expanded term by term, to the same tree.
+TEST(PolynomialExpansion, ManyVariablesGoTermByTerm) {
+  std::vector<Expression> symbols;
+  for (int i = 0; i < 70; ++i) symbols.push_back(sym(("v" + std::to_string(i)).c_str()));
+  const Expression square = Expression::raw_pow(Expression::raw_add(symbols), num(2));
+  EXPECT_FALSE(expand_polynomial(square));
+  const Expression expanded = expand(square);
+  EXPECT_TRUE(identical_trees(expanded, expand_term_by_term(square)));
+  EXPECT_EQ(expanded.operands().size(), 70u * 71u / 2u);
 }
 
 }  // namespace

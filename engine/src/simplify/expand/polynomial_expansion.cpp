@@ -22,6 +22,11 @@ namespace {
 // without overflow; larger ones are left to the trees.
 constexpr std::int64_t kMaxExponent = std::int64_t{1} << 30;
 constexpr std::uint64_t kMaxMagnitude = std::numeric_limits<std::int64_t>::max();
+// Exponent vectors are dense: trees over more variables, or products whose
+// candidate terms would hold more exponents than this, are left to the
+// trees, whose memory grows with the terms alone.
+constexpr std::size_t kMaxVariables = 64;
+constexpr std::size_t kMaxCandidateExponents = std::size_t{1} << 23;
 
 // Terms in the order of the sum they stand for: a coefficient and `width`
 // exponents each, the constant term with all exponents 0.
@@ -113,6 +118,7 @@ bool PolynomialExpansion::add_variable(const Expression& symbol) {
     // Two symbols of one name would tie in the canonical order.
     if (known.symbol_name() == symbol.symbol_name()) return false;
   }
+  if (symbols_.size() == kMaxVariables) return false;
   symbols_.push_back(symbol);
   return true;
 }
@@ -183,7 +189,7 @@ std::optional<Terms> PolynomialExpansion::terms_of(const Expression& e) {
         std::optional<Terms> t = terms_of(term);
         if (!t) return std::nullopt;
         magnitude += t->magnitude;
-        if (magnitude > kMaxMagnitude) return std::nullopt;
+        if (magnitude > kMaxMagnitude || exponents.size() + t->exponents.size() > kMaxCandidateExponents) return std::nullopt;
         coefficients.insert(coefficients.end(), t->coefficients.begin(), t->coefficients.end());
         exponents.insert(exponents.end(), t->exponents.begin(), t->exponents.end());
       }
@@ -249,6 +255,7 @@ std::optional<Terms> PolynomialExpansion::product(const Terms& left, const Terms
   if ((left.size() >= 2 || right.size() >= 2) && spread(left) > kMaxDistributedProducts / spread(right))
     return std::nullopt;
   if (static_cast<unsigned __int128>(left.magnitude) * right.magnitude > kMaxMagnitude) return std::nullopt;
+  if (left.size() * right.size() * width_ > kMaxCandidateExponents) return std::nullopt;
   // Two single terms make a canonical product, not a sum: one term or none.
   if (left.size() <= 1 && right.size() <= 1) {
     Terms out;
@@ -262,22 +269,23 @@ std::optional<Terms> PolynomialExpansion::product(const Terms& left, const Terms
     out.magnitude = left.magnitude * right.magnitude;
     return out;
   }
-  std::vector<std::int64_t> coefficients;
-  std::vector<std::uint32_t> exponents;
-  coefficients.reserve(left.size() * right.size());
-  exponents.reserve(left.size() * right.size() * width_);
+  std::vector<std::int64_t> coefficients(left.size() * right.size());
+  std::vector<std::uint32_t> exponents(coefficients.size() * width_);
+  std::int64_t* c = coefficients.data();
+  std::uint32_t* e = exponents.data();
+  std::uint32_t largest = 0;
   for (std::size_t i = 0; i < left.size(); ++i) {
     const std::uint32_t* l = left.exponents.data() + i * width_;
     for (std::size_t j = 0; j < right.size(); ++j) {
       const std::uint32_t* r = right.exponents.data() + j * width_;
       for (std::size_t v = 0; v < width_; ++v) {
-        const std::uint32_t sum = l[v] + r[v];
-        if (sum > kMaxExponent) return std::nullopt;
-        exponents.push_back(sum);
+        *e = l[v] + r[v];
+        largest = std::max(largest, *e++);
       }
-      coefficients.push_back(left.coefficients[i] * right.coefficients[j]);
+      *c++ = left.coefficients[i] * right.coefficients[j];
     }
   }
+  if (largest > kMaxExponent) return std::nullopt;
   return collect(coefficients, exponents);
 }
 

@@ -176,6 +176,7 @@ std::vector<SquareFreePart> square_free_decomposition(const QPoly& p) {
   const QPoly f = monic(p);
   const QPoly df = derivative(f);
   const QPoly g = gcd(f, df);
+  if (degree(g) == 0) return {{f, 1}};
   QPoly b = divide(f, g).first;
   QPoly c = divide(df, g).first;
   QPoly d = sub(c, derivative(b));

@@ -96,7 +96,7 @@ std::optional<Expression> symbolic_coefficient(const Expression& n, const Expres
   const Expression g = product({n, power(*cofactor, Expression::integer(-1))}).simplify();
   const Expression h = k == m ? g : HigherOrderDerivatives::compute(g, x, static_cast<std::uint32_t>(m - k));
   const Expression v = helpers::substitute_variable(h, x, root).simplify();
-  if (!is_finite(v)) return std::nullopt;
+  if (!is_finite(v) || integrals::depends_on(v, x)) return std::nullopt;
   return product({Expression::rational(1, factorial(m - k)), v});
 }
 

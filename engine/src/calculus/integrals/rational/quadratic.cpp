@@ -46,13 +46,17 @@ Expression root_of(const Expression& v) {
   return product({integrals::number_expression(scale), root});
 }
 
+// The simplified form, skipped for a number (the canonical constructors
+// fold numbers already).
+Expression settled(const Expression& e) { return e.is_number() ? e : e.simplify(); }
+
 Expression quadratic_in(const Expression& b, const Expression& c, const Symbol& x) {
   const Expression var = Expression::symbol(x);
   return sum({power(var, num(2)), product({b, var}), c});
 }
 
 Expression discriminant(const Expression& b, const Expression& c) {
-  return sum({power(b, num(2)), product({num(-4), c})}).simplify();
+  return settled(sum({power(b, num(2)), product({num(-4), c})}));
 }
 
 }  // namespace
@@ -74,9 +78,9 @@ std::optional<Expression> reciprocal_integral(const Expression& b, const Express
     return product({inverse(s), sum({low, product({num(-1), high})})});
   }
   if (!exact && delta.is_number()) return std::nullopt;  // a float discriminant
-  const Expression kappa = sum({c, product({Expression::rational(-1, 4), power(b, num(2))})}).simplify();
+  const Expression kappa = settled(sum({c, product({Expression::rational(-1, 4), power(b, num(2))})}));
   const Expression s = root_of(kappa);
-  const Expression h = sum({var, product({Expression::rational(1, 2), b})}).simplify();
+  const Expression h = settled(sum({var, product({Expression::rational(1, 2), b})}));
   return product({inverse(s), call("atan", product({inverse(s), h}))});
 }
 
@@ -87,7 +91,7 @@ std::optional<Expression> power_term(const Expression& B, const Expression& C, c
   const Expression Q = quadratic_in(b, c, x);
   // ∫(B x + C)/Q^k = (B/2)∫Q'/Q^k + (C - B b/2)∫dx/Q^k.
   const Expression half_B = product({Expression::rational(1, 2), B});
-  const Expression rest = sum({C, product({num(-1), half_B, b})}).simplify();
+  const Expression rest = settled(sum({C, product({num(-1), half_B, b})}));
   auto reciprocal = reciprocal_integral(b, c, x, real_roots);
   if (!reciprocal) return std::nullopt;
   if (k == 1) {
@@ -95,7 +99,7 @@ std::optional<Expression> power_term(const Expression& B, const Expression& C, c
     const Expression log = delta && sgn(*delta) < 0 ? call("ln", Q) : integrals::ln_abs(Q);
     return sum({product({half_B, log}), product({rest, *reciprocal})});
   }
-  const Expression delta = sum({product({num(4), c}), product({num(-1), power(b, num(2))})}).simplify();
+  const Expression delta = settled(sum({product({num(4), c}), product({num(-1), power(b, num(2))})}));
   if (is_zero(delta)) return std::nullopt;
   // J_j = (2x + b)/((j-1) δ Q^(j-1)) + 2(2j-3)/((j-1) δ) J_(j-1), J_1 = ∫dx/Q.
   const Expression twice = sum({product({num(2), var}), b});

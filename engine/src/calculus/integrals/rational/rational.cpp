@@ -9,7 +9,11 @@
 #include "calculus/integrals/rational/factorization.hpp"
 #include "calculus/integrals/rational/linear.hpp"
 #include "calculus/integrals/rational/quadratic.hpp"
+#include "algebra/polynomial_division.hpp"
+#include "calculus/derivatives/higher_order.hpp"
 #include "core/deep_walk.hpp"
+#include "core/zero_one.hpp"
+#include "simplify/expand/expand.hpp"
 
 namespace quorvane::rational {
 namespace dense = integrals::dense;
@@ -67,6 +71,55 @@ std::optional<Expression> factor_integral(const QPoly& r, const QPoly& d, const 
 bool constant_over_symbol_power(const Expression& d, std::int64_t n) {
   return n == 0 && (d.is_symbol() || (d.is_pow() && d.base().is_symbol()));
 }
+
+// N/D with coefficients outside the rationals, when D is a product of
+// linear factors b x + a with a and b free of x: D = k·Π(x - r_i)^m_i with
+// k its leading coefficient, and each factor's terms by the cover-up.
+std::optional<Expression> integrate_symbolic(const Expression& N, const Expression& D, const Symbol& x) {
+  auto factors = factor_simple_denominator(D, x);
+  auto dn = integrals::written_degree(N, x), dd = integrals::written_degree(D, x);
+  if (!factors || factors->empty() || !dn || !dd || *dd < 1) return std::nullopt;
+  if (constant_over_symbol_power(D, *dn)) return std::nullopt;
+  std::vector<std::pair<Expression, std::int64_t>> roots;
+  std::int64_t covered = 0;
+  std::vector<Expression> normalized;
+  for (const Factor& f : *factors) {
+    const auto* l = std::get_if<Factor::Linear>(&f.value);
+    if (l == nullptr || l->multiplicity > linear::kMaxLinearMultiplicity) return std::nullopt;
+    for (const auto& [r, m] : roots)
+      if (r == l->root) return std::nullopt;
+    roots.emplace_back(l->root, l->multiplicity);
+    covered += l->multiplicity;
+    normalized.push_back(power(sum({Expression::symbol(x), product({Expression::integer(-1), l->root})}),
+                               Expression::integer(l->multiplicity)));
+  }
+  if (covered != *dd) return std::nullopt;
+  // The leading coefficient: the dd-th derivative over dd!.
+  Expression k = HigherOrderDerivatives::compute(D, x, static_cast<std::uint32_t>(*dd));
+  for (std::int64_t j = 2; j <= *dd; ++j) k = product({k, Expression::rational(1, j)});
+  k = k.simplify();
+  if (integrals::depends_on(k, x) || is_zero(k)) return std::nullopt;
+  Expression P = Expression::integer(0), remainder = N;
+  if (*dn >= *dd) {
+    // Divided by D multiplied out, which the division reads term by term.
+    auto division = polynomial_division::polynomial_div(expand(N), expand(D), x);
+    if (!division.ok()) return std::nullopt;
+    auto rd = integrals::written_degree(division.value().second, x);
+    if (!rd || *rd >= *dd || !helpers::is_polynomial(division.value().first, x)) return std::nullopt;
+    P = integrate_polynomial(division.value().first, x);
+    remainder = division.value().second;
+  }
+  const Expression numerator = product({remainder, power(k, Expression::integer(-1))});
+  const Expression denominator = product(normalized);
+  std::vector<Expression> terms{P};
+  for (const auto& [r, m] : roots) {
+    auto t = linear::integrate_linear_factor(numerator, denominator, r, m, x);
+    if (!t) return std::nullopt;
+    terms.push_back(std::move(*t));
+  }
+  return sum(std::move(terms));
+}
+
 
 }  // namespace
 
@@ -133,12 +186,15 @@ Expression integrate_polynomial(const Expression& p, const Symbol& x) {
   return product({p, var});
 }
 
-std::optional<Expression> integrate_rational(const Expression& f, const Symbol& x) {
+namespace {
+
+std::optional<Expression> integrate_on_this_stack(const Expression& f, const Symbol& x) {
   if (!is_rational_function(f, x)) return std::nullopt;
   const auto [N, D] = extract_numerator_denominator(f);
   auto n = integrals::read_rational_poly(N, x);
   auto d = integrals::read_rational_poly(D, x);
-  if (!n || !d || dense::degree(*d) < 1) return std::nullopt;
+  if (!n || !d) return integrate_symbolic(N, D, x);
+  if (dense::degree(*d) < 1) return std::nullopt;
   if (constant_over_symbol_power(D, dense::degree(*n))) return std::nullopt;
   auto [q, r] = dense::divide(*n, *d);
   const Expression P = integrals::poly_expression(dense::antiderivative(q), x);
@@ -154,6 +210,13 @@ std::optional<Expression> integrate_rational(const Expression& f, const Symbol& 
   // Every term is canonical already; a further simplification would turn
   // the raw square roots into floats.
   return sum(std::move(terms));
+}
+
+}  // namespace
+
+std::optional<Expression> integrate_rational(const Expression& f, const Symbol& x) {
+  // The readings below recurse over the integrand.
+  return walk_on_fitting_stack(f, [&] { return integrate_on_this_stack(f, x); });
 }
 
 }  // namespace quorvane::rational

@@ -12,8 +12,9 @@
 
 namespace quorvane::rational {
 
-// The antiderivative of a rational function of x with rational
-// coefficients, or none (see the definition for the cases).
+// The antiderivative of a rational function of x, or none (see the
+// definition for the cases). Coefficients outside the rationals are taken
+// when the denominator is a product of linear factors in x.
 std::optional<Expression> integrate_rational(const Expression& f, const Symbol& x);
 
 // A polynomial in x (helpers::is_polynomial), an Integer power of one, a

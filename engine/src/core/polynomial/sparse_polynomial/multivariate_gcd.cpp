@@ -418,9 +418,13 @@ Result<Terms, Refusal> primitive_gcd(const IntegerTerms& a,
   const Terms one{{0, mpz_class(1)}};
   mpz_class gamma;
   mpz_gcd(gamma.get_mpz_t(), a.leading().get_mpz_t(), b.leading().get_mpz_t());
+  // The images are combined on the slots where the first image of the
+  // current degree is non-zero; a later image non-zero elsewhere (the
+  // first had a coefficient divisible by its prime) starts again from it.
   CrtAccumulator acc;
+  std::vector<std::size_t> support;
   std::size_t best = 0;
-  Residues image_a(shape.size()), image_b(shape.size());
+  Residues image_a(shape.size()), image_b(shape.size()), compact;
   for (std::size_t k = 0; k < kMaxMultivariateGcdPrimes; ++k) {
     if (static_cast<double>(k + 1) * shape.work_per_prime > kMaxMultivariateGcdWork) return work_refusal();
     const u64 p = modular_primes()[k];
@@ -435,18 +439,30 @@ Result<Terms, Refusal> primitive_gcd(const IntegerTerms& a,
     const std::size_t top = top_slot(h);
     if (top == 0) return one;
     if (!acc.coeffs.empty() && top > best) continue;  // an unlucky prime
-    if (acc.coeffs.empty() || top < best) acc = CrtAccumulator{};
-    best = top;
     const u64 g = mod.of(gamma);
-    for (auto& v : h) v = mod.mul(v, g);
+    compact.clear();
+    for (std::size_t s : support) compact.push_back(mod.mul(h[s], g));
+    const std::size_t nonzero = static_cast<std::size_t>(std::count_if(h.begin(), h.end(), [](u64 v) { return v != 0; }));
+    const std::size_t kept = static_cast<std::size_t>(std::count_if(compact.begin(), compact.end(), [](u64 v) { return v != 0; }));
+    if (acc.coeffs.empty() || top < best || nonzero != kept) {
+      acc = CrtAccumulator{};
+      support.clear();
+      compact.clear();
+      for (std::size_t s = 0; s < h.size(); ++s) {
+        if (h[s] == 0) continue;
+        support.push_back(s);
+        compact.push_back(mod.mul(h[s], g));
+      }
+    }
+    best = top;
     const bool first = acc.coeffs.empty();
-    const bool stable = acc.combine(h, mod);
+    const bool stable = acc.combine(compact, mod);
     if (first || stable) {
       Terms candidate;
       mpz_class content = 0;
-      for (std::size_t s = 0; s < acc.coeffs.size(); ++s) {
-        if (sgn(acc.coeffs[s]) == 0) continue;
-        candidate.emplace_back(s, acc.coeffs[s]);
+      for (std::size_t i = 0; i < support.size(); ++i) {
+        if (sgn(acc.coeffs[i]) == 0) continue;
+        candidate.emplace_back(support[i], acc.coeffs[i]);
         mpz_gcd(content.get_mpz_t(), content.get_mpz_t(), candidate.back().second.get_mpz_t());
       }
       if (sgn(candidate.back().second) < 0) content = -content;
