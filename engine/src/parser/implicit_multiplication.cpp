@@ -190,19 +190,31 @@ std::string ImplicitMultiplicationProcessor::insert_implicit_multiplication(std:
   std::string out;
   out.reserve(input.size() + input.size() / 4);
   std::size_t pos = 0;
+  // The token read ahead: where it starts, where it ends, and itself; the
+  // scan from a position always gives the same token, so it is read once.
+  std::size_t ahead_start = scanner.size(), ahead_end = 0;
+  PrepassToken ahead_token{};
   while (pos < scanner.size()) {
     if (scanner.is_space(pos)) {
       out += scanner.char_text(pos);
       ++pos;
       continue;
     }
-    const PrepassToken current = scanner.next_token(pos);
+    PrepassToken current;
+    if (pos == ahead_start) {
+      current = ahead_token;
+      pos = ahead_end;
+    } else {
+      current = scanner.next_token(pos);
+    }
     out += current.text;
     std::size_t ahead = scanner.skip_space(pos);
     if (ahead >= scanner.size()) continue;
     if (is_subscripted_call_head(current.text) && scanner.code(ahead) == '(') continue;
-    const PrepassToken next = scanner.next_token(ahead);
-    if (inserts_between(current.category, next.category)) out += '*';
+    ahead_start = ahead;
+    ahead_token = scanner.next_token(ahead);
+    ahead_end = ahead;
+    if (inserts_between(current.category, ahead_token.category)) out += '*';
   }
   return out;
 }

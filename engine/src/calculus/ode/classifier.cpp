@@ -55,8 +55,9 @@ bool is_linear_factor(const Expression& factor, const Symbol& y) {
 }
 
 ODEType classify_product(const Expression& f, const Symbol& y) {
+  const std::vector<Expression> factors = ode::flat_factors(f);
   const Expression* with_y = nullptr;
-  for (const Expression& factor : ode::flat_factors(f)) {
+  for (const Expression& factor : factors) {
     if (!holds(factor, y)) continue;
     if (with_y != nullptr) return ODEType::Unknown;
     with_y = &factor;
