@@ -77,3 +77,14 @@ test('Risch-style integration and its records', () => {
     assert.throws(() => new q[cls](), { message: 'Class contains no `constructor`, can not new it!' }, cls);
   }
 });
+
+test('deep denominators stay within the bounds', () => {
+  // ((x + y)^2 + y)^2 + y … three thousand levels deep.
+  let d = p('x + y');
+  for (let i = 0; i < 3000; i += 1) d = E.add([E.pow(d, int(2)), p('y')]);
+  const f = E.pow(d, int(-1));
+  assert.equal(q.integrateRational(f, x), null);
+  assert.equal(q.buildExtensionTower(f, x).length, 2);
+  assert.equal(q.tryRischIntegration(f, x), null);
+  assert.ok(q.integrateRationalWithNumeratorDenominatorVar(int(1), d, x));
+});

@@ -6,6 +6,7 @@
 #include "calculus/integrals/integral_support.hpp"
 #include "calculus/integrals/polynomial_tests.hpp"
 #include "calculus/integrals/rational/substitute_variable.hpp"
+#include "core/deep_walk.hpp"
 #include "core/zero_one.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
@@ -13,6 +14,34 @@
 namespace quorvane {
 
 namespace integrals {
+
+std::optional<std::int64_t> written_degree(const Expression& e, const Symbol& x) {
+  switch (e.kind()) {
+    case ExprKind::Symbol: return e.is_symbol(x) ? 1 : 0;
+    case ExprKind::Add:
+    case ExprKind::Mul: {
+      std::int64_t out = 0;
+      for (const Expression& o : e.operands()) {
+        auto k = written_degree(o, x);
+        if (!k) return std::nullopt;
+        out = e.is_add() ? std::max(out, *k) : out + *k;
+        if (out > kMaxRationalDegree) return std::nullopt;
+      }
+      return out;
+    }
+    case ExprKind::Pow: {
+      // A power free of x is a coefficient whatever its exponent.
+      if (!e.exponent().is_integer() || e.exponent().integer_value() < 0)
+        return depends_on(e, x) ? std::nullopt : std::optional<std::int64_t>(0);
+      auto k = written_degree(e.base(), x);
+      if (!k || (*k > 0 && e.exponent().integer_value() > kMaxRationalDegree / *k)) return std::nullopt;
+      return *k * e.exponent().integer_value();
+    }
+    default:
+      if (depends_on(e, x)) return std::nullopt;
+      return 0;
+  }
+}
 
 std::optional<dense::QPoly> read_rational_poly(const Expression& e, const Symbol& x) {
   BigPolyRead read = read_big_poly(e, x);
@@ -48,6 +77,17 @@ Expression poly_expression(const dense::QPoly& p, const Symbol& x) {
 std::optional<std::vector<ExactFactor>> factor_polynomial(const dense::QPoly& p) {
   const std::int64_t n = dense::degree(p);
   if (n < 1 || n > kMaxRationalDegree || dense::coefficient_bits(p) > kMaxRationalCoefficientBits) return std::nullopt;
+  if (n == 1) return std::vector<ExactFactor>{{dense::monic(p), 1}};
+  if (n == 2) {
+    // A quadratic by its discriminant: a double root, two rational roots
+    // (the larger first), or irreducible.
+    const dense::QPoly q = dense::monic(p);
+    const mpq_class delta = q[1] * q[1] - 4 * q[0];
+    if (sgn(delta) == 0) return std::vector<ExactFactor>{{dense::linear(-q[1] / 2), 2}};
+    if (auto s = dense::exact_sqrt(delta))
+      return std::vector<ExactFactor>{{dense::linear((*s - q[1]) / 2), 1}, {dense::linear((-*s - q[1]) / 2), 1}};
+    return std::vector<ExactFactor>{{q, 1}};
+  }
   std::vector<ExactFactor> out;
   for (auto& part : dense::square_free_decomposition(p)) {
     auto roots = dense::rational_roots(part.factor);
@@ -153,7 +193,7 @@ std::vector<Factor> public_factors(const std::vector<integrals::ExactFactor>& fa
 
 // A factor linear in x with coefficients free of x: its root -a/b.
 std::optional<Expression> symbolic_root(const Expression& f, const Symbol& x) {
-  if (!helpers::is_polynomial(f, x)) return std::nullopt;
+  if (integrals::written_degree(f, x) != 1) return std::nullopt;
   const Expression slope = derivative(f, x).simplify();
   if (depends_on(slope, x) || is_zero(slope)) return std::nullopt;
   const Expression at_zero = helpers::substitute_variable(f, x, Expression::integer(0)).simplify();
@@ -186,6 +226,7 @@ bool collect(const Expression& f, const Symbol& x, std::int64_t times, std::vect
     out.push_back({Factor::Linear{*root, times}});
     return true;
   }
+  if (integrals::written_degree(f, x) != 2) return false;
   if (auto q = helpers::try_extract_quadratic(f, x); q && !depends_on(q->first, x) && !depends_on(q->second, x)) {
     out.push_back({Factor::Quadratic{q->first, q->second, times}});
     return true;
@@ -198,7 +239,7 @@ bool collect(const Expression& f, const Symbol& x, std::int64_t times, std::vect
 std::optional<std::vector<Factor>> rational::factor_simple_denominator(const Expression& d, const Symbol& x) {
   if (!depends_on(d, x)) return std::nullopt;
   std::vector<Factor> out;
-  if (!collect(d, x, 1, out)) return std::nullopt;
+  if (!walk_on_fitting_stack(d, [&] { return collect(d, x, 1, out); })) return std::nullopt;
   return out;
 }
 

@@ -64,6 +64,11 @@ std::optional<std::vector<ExactFactor>> factor_exactly(const Expression& d, cons
 std::optional<std::vector<dense::QPoly>> partial_fraction_numerators(const dense::QPoly& r, const dense::QPoly& d,
                                                                     const ExactFactor& f);
 
+// The degree in x of a polynomial with coefficients free of x, read as
+// written (a power of a sum counts multiplied out); none for anything else
+// or beyond kMaxRationalDegree.
+std::optional<std::int64_t> written_degree(const Expression& e, const Symbol& x);
+
 // e as a polynomial in x over the rationals within the bounds above.
 std::optional<dense::QPoly> read_rational_poly(const Expression& e, const Symbol& x);
 Expression poly_expression(const dense::QPoly& p, const Symbol& x);

@@ -72,41 +72,12 @@ bool constant_over_symbol_power(const Expression& d, std::int64_t n) {
   return n == 0 && (d.is_symbol() || (d.is_pow() && d.base().is_symbol()));
 }
 
-// The degree in x of a polynomial read as written, with powers of sums
-// counted multiplied out; none for anything else or beyond the bound.
-std::optional<std::int64_t> true_degree(const Expression& e, const Symbol& x) {
-  switch (e.kind()) {
-    case ExprKind::Symbol: return e.is_symbol(x) ? 1 : 0;
-    case ExprKind::Add:
-    case ExprKind::Mul: {
-      std::int64_t out = 0;
-      for (const Expression& o : e.operands()) {
-        auto k = true_degree(o, x);
-        if (!k) return std::nullopt;
-        out = e.is_add() ? std::max(out, *k) : out + *k;
-        if (out > kMaxRationalDegree) return std::nullopt;
-      }
-      return out;
-    }
-    case ExprKind::Pow: {
-      if (!integrals::depends_on(e, x)) return 0;
-      if (!e.exponent().is_integer() || e.exponent().integer_value() < 0) return std::nullopt;
-      auto k = true_degree(e.base(), x);
-      if (!k || (*k > 0 && e.exponent().integer_value() > kMaxRationalDegree / *k)) return std::nullopt;
-      return *k * e.exponent().integer_value();
-    }
-    default:
-      if (integrals::depends_on(e, x)) return std::nullopt;
-      return 0;
-  }
-}
-
 // N/D with coefficients outside the rationals, when D is a product of
 // linear factors b x + a with a and b free of x: D = k·Π(x - r_i)^m_i with
 // k its leading coefficient, and each factor's terms by the cover-up.
 std::optional<Expression> integrate_symbolic(const Expression& N, const Expression& D, const Symbol& x) {
   auto factors = factor_simple_denominator(D, x);
-  auto dn = true_degree(N, x), dd = true_degree(D, x);
+  auto dn = integrals::written_degree(N, x), dd = integrals::written_degree(D, x);
   if (!factors || factors->empty() || !dn || !dd || *dd < 1) return std::nullopt;
   if (constant_over_symbol_power(D, *dn)) return std::nullopt;
   std::vector<std::pair<Expression, std::int64_t>> roots;
@@ -133,7 +104,7 @@ std::optional<Expression> integrate_symbolic(const Expression& N, const Expressi
     // Divided by D multiplied out, which the division reads term by term.
     auto division = polynomial_division::polynomial_div(expand(N), expand(D), x);
     if (!division.ok()) return std::nullopt;
-    auto rd = true_degree(division.value().second, x);
+    auto rd = integrals::written_degree(division.value().second, x);
     if (!rd || *rd >= *dd || !helpers::is_polynomial(division.value().first, x)) return std::nullopt;
     P = integrate_polynomial(division.value().first, x);
     remainder = division.value().second;
@@ -215,7 +186,9 @@ Expression integrate_polynomial(const Expression& p, const Symbol& x) {
   return product({p, var});
 }
 
-std::optional<Expression> integrate_rational(const Expression& f, const Symbol& x) {
+namespace {
+
+std::optional<Expression> integrate_on_this_stack(const Expression& f, const Symbol& x) {
   if (!is_rational_function(f, x)) return std::nullopt;
   const auto [N, D] = extract_numerator_denominator(f);
   auto n = integrals::read_rational_poly(N, x);
@@ -237,6 +210,13 @@ std::optional<Expression> integrate_rational(const Expression& f, const Symbol& 
   // Every term is canonical already; a further simplification would turn
   // the raw square roots into floats.
   return sum(std::move(terms));
+}
+
+}  // namespace
+
+std::optional<Expression> integrate_rational(const Expression& f, const Symbol& x) {
+  // The readings below recurse over the integrand.
+  return walk_on_fitting_stack(f, [&] { return integrate_on_this_stack(f, x); });
 }
 
 }  // namespace quorvane::rational

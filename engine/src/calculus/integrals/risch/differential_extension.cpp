@@ -14,21 +14,19 @@ using integrals::power;
 using integrals::product;
 using integrals::sum;
 
-Expression true_derivative(const Expression& e, const Symbol& x) { return derivative(e, x).simplify(); }
-
 std::optional<DifferentialExtension> logarithmic_level(const Expression& integrand, const Symbol& x) {
   if (integrand.is_function() && integrand.function_args().size() == 1 &&
       (integrand.function_name() == "ln" || integrand.function_name() == "log")) {
     const Expression& u = integrand.function_args()[0];
     if (!depends_on(u, x)) return std::nullopt;
     Expression over = integrand.function_name() == "ln" ? u : product({u, call("ln", Expression::integer(10))});
-    return DifferentialExtension{DifferentialExtension::Logarithmic{u, Expression::div(true_derivative(u, x), over)}};
+    return DifferentialExtension{DifferentialExtension::Logarithmic{u, Expression::div(bounded_derivative(u, x), over)}};
   }
   if (!integrand.is_pow() && !integrand.is_mul()) return std::nullopt;
   auto q = helpers::extract_division(integrand);
   if (!q || !q->first.is_number() || !q->first.number().is_one() || !depends_on(q->second, x)) return std::nullopt;
   const Expression& d = q->second;
-  return DifferentialExtension{DifferentialExtension::Logarithmic{d, Expression::div(true_derivative(d, x), d)}};
+  return DifferentialExtension{DifferentialExtension::Logarithmic{d, Expression::div(bounded_derivative(d, x), d)}};
 }
 
 Expression reduced(const Expression& e, const Symbol& x) {
@@ -56,6 +54,11 @@ Expression reduced(const Expression& e, const Symbol& x) {
 
 }  // namespace
 
+Expression bounded_derivative(const Expression& e, const Symbol& x) {
+  if (e.depth() > kMaxDifferentiatedDepth) return Expression::derivative(e, x, 1);
+  return derivative(e, x).simplify();
+}
+
 std::vector<DifferentialExtension> build_extension_tower(const Expression& integrand, const Symbol& x) {
   std::vector<DifferentialExtension> tower{DifferentialExtension{DifferentialExtension::Base{}}};
   if (auto level = detect_exponential_extension(integrand, x)) tower.push_back(std::move(*level));
@@ -67,7 +70,7 @@ std::optional<DifferentialExtension> detect_exponential_extension(const Expressi
   if (e.is_function() && e.function_name() == "exp" && e.function_args().size() == 1) {
     const Expression& u = e.function_args()[0];
     if (!depends_on(u, x)) return std::nullopt;
-    return DifferentialExtension{DifferentialExtension::Exponential{u, product({true_derivative(u, x), call("exp", u)})}};
+    return DifferentialExtension{DifferentialExtension::Exponential{u, product({bounded_derivative(u, x), call("exp", u)})}};
   }
   if (e.is_mul()) {
     for (const Expression& f : e.operands())

@@ -2,6 +2,7 @@
 // The differential extension tower of an integrand: the base field of
 // rational functions in x, then at most one exponential and at most one
 // logarithmic level, each with the true derivative of its generator.
+#include <cstdint>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -33,6 +34,14 @@ struct DifferentialExtension {
 };
 
 namespace risch::differential_extension {
+
+// Arguments deeper than this are not differentiated: a tower level holds
+// the unevaluated derivative instead, and the quotient rule of the
+// transcendental method does not apply.
+inline constexpr std::uint32_t kMaxDifferentiatedDepth = 200;
+
+// The simplified derivative of e, or the unevaluated one beyond that depth.
+Expression bounded_derivative(const Expression& e, const Symbol& x);
 
 // [Base], then the exponential level of detect_exponential_extension, then
 // a logarithmic level for ln(u) or log(u) with u in x (derivative u'/u, or

@@ -6,6 +6,7 @@
 #include "calculus/integrals/integral_support.hpp"
 #include "calculus/integrals/rational/dense_poly.hpp"
 #include "calculus/integrals/rational/factorization.hpp"
+#include "core/deep_walk.hpp"
 #include "core/zero_one.hpp"
 
 namespace quorvane::risch::rational {
@@ -141,12 +142,16 @@ RationalIntegral integrate_dense(const Expression& d_expr, const QPoly& n, const
 
 }  // namespace
 
-RationalIntegral integrate_rational(const Expression& n, const Expression& d, const Symbol& x) {
+namespace {
+
+RationalIntegral integrate_on_this_stack(const Expression& n, const Expression& d, const Symbol& x) {
   if (is_zero(d)) return {Expression::undefined(), {}, std::nullopt, x};
   if (is_zero(n)) return {Expression::integer(0), {}, std::nullopt, x};
   auto dn = integrals::read_rational_poly(n, x);
   auto dd = integrals::read_rational_poly(d, x);
   if (dn && dd && !dd->empty()) return integrate_dense(d, *dn, *dd, x);
+  // Beyond the bounds, or no polynomial in x: n/d stays whole.
+  if (!integrals::written_degree(n, x) || !integrals::written_degree(d, x)) return {Expression::integer(0), {}, quotient(n, d), x};
   auto division = polynomial_division::polynomial_div(n, d, x);
   if (!division.ok()) return {Expression::integer(0), {}, quotient(n, d), x};
   const auto& [q, r] = division.value();
@@ -155,6 +160,14 @@ RationalIntegral integrate_rational(const Expression& n, const Expression& d, co
   out.logarithmic_terms = extract_logarithmic_terms(r, d, x);
   if (out.logarithmic_terms.empty()) out.remaining_integrand = quotient(r, d);
   return out;
+}
+
+}  // namespace
+
+RationalIntegral integrate_rational(const Expression& n, const Expression& d, const Symbol& x) {
+  // The readings recurse over both operands.
+  const Expression& deeper = n.depth() > d.depth() ? n : d;
+  return walk_on_fitting_stack(deeper, [&] { return integrate_on_this_stack(n, d, x); });
 }
 
 Expression assemble_integral(const RationalIntegral& ri) {

@@ -4,6 +4,7 @@
 
 #include "calculus/derivatives/derivative.hpp"
 #include "calculus/integrals/integral_support.hpp"
+#include "calculus/integrals/risch/differential_extension.hpp"
 #include "calculus/integrals/risch/helpers.hpp"
 
 namespace quorvane::risch::rde {
@@ -65,7 +66,8 @@ std::optional<Expression> quotient_rules(const Expression& e, const Symbol& x) {
   if (n.is_number() && n.number().is_one()) {
     if (auto r = reciprocal_of_linear(d, x)) return r;
   }
-  if (n.simplify() == derivative(d, x).simplify()) return call("ln", d);
+  if (d.depth() <= differential_extension::kMaxDifferentiatedDepth && n.simplify() == derivative(d, x).simplify())
+    return call("ln", d);
   return std::nullopt;
 }
 
