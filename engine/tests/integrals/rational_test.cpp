@@ -115,7 +115,8 @@ TEST(RationalIntegration, ResultsAndRefusals) {
     EXPECT_FALSE(integrate(t)) << t;
   // Coefficients outside the rationals over linear factors.
   for (const char* t : {"1/(x + y)", "x/((x - a)*(x - b))", "(x^2 + 1)/(2*x + a)^2", "1/(a + b*x)",
-                        "(x^2 + y)/((x - 1)*(x + y))", "1/((x - a)^2*(x + 1))"}) {
+                        "(x^2 + y)/((x - 1)*(x + y))", "(x^4 + y)/((x - 1)*(a*x + y))", "1/((x - a)^2*(x + 1))",
+                        "(x^3 + a*x)/((x - a)*(x + 2))", "(a*x^2 + 1)/((x + y)^2*(x - 1))", "x^5/((x - a)*(b*x + 1))"}) {
     auto r = integrate(t);
     ASSERT_TRUE(r) << t;
     const VariableMap values{{"y", f(2.3)}, {"a", f(-3.1)}, {"b", f(1.7)}};

@@ -9,8 +9,6 @@
 #include "calculus/integrals/rational/factorization.hpp"
 #include "calculus/integrals/rational/linear.hpp"
 #include "calculus/integrals/rational/quadratic.hpp"
-#include "algebra/polynomial_division.hpp"
-#include "calculus/derivatives/higher_order.hpp"
 #include "core/deep_walk.hpp"
 #include "core/zero_one.hpp"
 #include "simplify/expand/expand.hpp"
@@ -72,6 +70,83 @@ bool constant_over_symbol_power(const Expression& d, std::int64_t n) {
   return n == 0 && (d.is_symbol() || (d.is_pow() && d.base().is_symbol()));
 }
 
+// The coefficients of e in x, constant first, when e multiplied out is a
+// sum of terms c·x^k with c free of x; none otherwise.
+std::optional<std::vector<Expression>> coefficients_in(const Expression& e, const Symbol& x) {
+  const Expression expanded = expand(e);
+  std::vector<Expression> terms = expanded.is_add()
+                                      ? std::vector<Expression>(expanded.operands().begin(), expanded.operands().end())
+                                      : std::vector<Expression>{expanded};
+  std::vector<std::vector<Expression>> parts;
+  for (const Expression& t : terms) {
+    // Expansion may leave products nested in products.
+    std::vector<Expression> factors, pending{t};
+    while (!pending.empty()) {
+      Expression f = std::move(pending.back());
+      pending.pop_back();
+      if (f.is_mul()) {
+        pending.insert(pending.end(), f.operands().begin(), f.operands().end());
+      } else {
+        factors.push_back(std::move(f));
+      }
+    }
+    std::int64_t k = 0;
+    std::vector<Expression> coefficient;
+    for (const Expression& f : factors) {
+      if (f.is_symbol(x)) {
+        k += 1;
+      } else if (f.is_pow() && f.base().is_symbol(x) && f.exponent().is_integer() && f.exponent().integer_value() > 0 &&
+                 f.exponent().integer_value() <= kMaxRationalDegree) {
+        k += f.exponent().integer_value();
+      } else if (integrals::depends_on(f, x)) {
+        return std::nullopt;
+      } else {
+        coefficient.push_back(f);
+      }
+    }
+    if (k > kMaxRationalDegree) return std::nullopt;
+    if (parts.size() <= static_cast<std::size_t>(k)) parts.resize(static_cast<std::size_t>(k) + 1);
+    parts[static_cast<std::size_t>(k)].push_back(coefficient.empty() ? Expression::integer(1) : product(coefficient));
+  }
+  std::vector<Expression> out;
+  for (auto& p : parts) out.push_back(p.empty() ? Expression::integer(0) : sum(std::move(p)).simplify());
+  while (!out.empty() && is_zero(out.back())) out.pop_back();
+  return out;
+}
+
+// Σ c_k x^k from the coefficients (shift 0), or its antiderivative
+// Σ c_k x^(k+1)/(k+1) (shift 1).
+Expression from_coefficients(const std::vector<Expression>& c, const Symbol& x, std::int64_t shift) {
+  std::vector<Expression> terms;
+  for (std::size_t k = 0; k < c.size(); ++k) {
+    const std::int64_t e = static_cast<std::int64_t>(k) + shift;
+    Expression term = product({c[k], power(Expression::symbol(x), Expression::integer(e))});
+    terms.push_back(shift == 0 ? term : product({Expression::rational(1, e), term}));
+  }
+  return terms.empty() ? Expression::integer(0) : sum(std::move(terms));
+}
+
+// The coefficients of the quotient and the remainder of N by D, each
+// simplified and free of x; none when a leading coefficient does not
+// simplify to zero where it must.
+std::optional<std::pair<std::vector<Expression>, std::vector<Expression>>> divide_symbolic(const Expression& N, const Expression& D,
+                                                                  const Symbol& x) {
+  auto n = coefficients_in(N, x), d = coefficients_in(D, x);
+  if (!n || !d || d->empty()) return std::nullopt;
+  std::vector<Expression> q(n->size() >= d->size() ? n->size() - d->size() + 1 : 0, Expression::integer(0));
+  std::vector<Expression> r = *n;
+  const Expression lead = d->back();
+  for (std::size_t i = q.size(); i-- > 0;) {
+    const Expression c = product({r[i + d->size() - 1], power(lead, Expression::integer(-1))}).simplify();
+    q[i] = c;
+    for (std::size_t j = 0; j < d->size(); ++j)
+      r[i + j] = sum({r[i + j], product({Expression::integer(-1), c, (*d)[j]})}).simplify();
+    if (!is_zero(r[i + d->size() - 1])) return std::nullopt;
+  }
+  r.resize(std::min(r.size(), d->size() - 1));
+  return std::pair{std::move(q), std::move(r)};
+}
+
 // N/D with coefficients outside the rationals, when D is a product of
 // linear factors b x + a with a and b free of x: D = k·Π(x - r_i)^m_i with
 // k its leading coefficient, and each factor's terms by the cover-up.
@@ -94,20 +169,15 @@ std::optional<Expression> integrate_symbolic(const Expression& N, const Expressi
                                Expression::integer(l->multiplicity)));
   }
   if (covered != *dd) return std::nullopt;
-  // The leading coefficient: the dd-th derivative over dd!.
-  Expression k = HigherOrderDerivatives::compute(D, x, static_cast<std::uint32_t>(*dd));
-  for (std::int64_t j = 2; j <= *dd; ++j) k = product({k, Expression::rational(1, j)});
-  k = k.simplify();
-  if (integrals::depends_on(k, x) || is_zero(k)) return std::nullopt;
+  auto d_coefficients = coefficients_in(D, x);
+  if (!d_coefficients || static_cast<std::int64_t>(d_coefficients->size()) != *dd + 1) return std::nullopt;
+  const Expression k = d_coefficients->back();
   Expression P = Expression::integer(0), remainder = N;
   if (*dn >= *dd) {
-    // Divided by D multiplied out, which the division reads term by term.
-    auto division = polynomial_division::polynomial_div(expand(N), expand(D), x);
-    if (!division.ok()) return std::nullopt;
-    auto rd = integrals::written_degree(division.value().second, x);
-    if (!rd || *rd >= *dd || !helpers::is_polynomial(division.value().first, x)) return std::nullopt;
-    P = integrate_polynomial(division.value().first, x);
-    remainder = division.value().second;
+    auto division = divide_symbolic(N, D, x);
+    if (!division) return std::nullopt;
+    P = from_coefficients(division->first, x, 1);
+    remainder = from_coefficients(division->second, x, 0);
   }
   const Expression numerator = product({remainder, power(k, Expression::integer(-1))});
   const Expression denominator = product(normalized);
@@ -176,6 +246,9 @@ Expression integrate_polynomial(const Expression& p, const Symbol& x) {
         k += 1;
       } else if (f.is_pow() && f.base().is_symbol(x) && f.exponent().is_integer()) {
         k += mpz_class(std::to_string(f.exponent().integer_value()));
+      } else if (integrals::depends_on(f, x)) {
+        // Not a monomial: taken as a constant it would give a wrong result.
+        return integrals::unevaluated(p, x);
       } else {
         coefficient.push_back(f);
       }
