@@ -35,7 +35,8 @@ const PARSERS = [
   ['quorvane', 'return q.parse(text).flattenAddTerms().length;'],
   ['mathjs', "const r = require('mathjs').parse(text); return r.type;"],
   ['nerdamer', "require('nerdamer')(text); return 'parsed';"],
-  ['algebrite', "const r = String(require('algebrite').run(text)); if (r.startsWith('Stop')) throw new Error(r); return 'parsed';"],
+  // Algebrite answers a failure with a "Stop: ..." text instead of throwing.
+  ['algebrite', "const r = String(require('algebrite').run(text)); if (r.startsWith('Stop')) throw new Error(r); return r.length;"],
 ];
 
 function longSums() {
@@ -54,8 +55,8 @@ function longSums() {
         console.log(`${label}  failed or over ${(2 * BUDGET_MS) / 1000} s`);
         continue;
       }
-      const perTerm = ((r.ms * 1000) / terms).toFixed(2);
-      console.log(`${label}  ${r.ms.toFixed(0).padStart(7)} ms  ${perTerm.padStart(6)} µs/term  ${r.rssMb.toFixed(0).padStart(5)} MB`);
+      const perTerm = ((r.ms * 1000) / terms).toFixed(2).padStart(6);
+      console.log(`${label}  ${r.ms.toFixed(0).padStart(7)} ms  ${perTerm} µs/term  ${r.rssMb.toFixed(0).padStart(5)} MB`);
     }
   }
 }
@@ -70,9 +71,12 @@ const BOMBS = [
   ['occurrences and validity of 9,000 nested f(e, e)',
     "let e = q.symbol('x'); for (let i = 0; i < 9000; i++) e = E.function('f', [e, e]);",
     "return e.countVariableOccurrences(X) + ' ' + e.isValidExpression();"],
-  ["x*y + x substituted 5 times, written as text", `${codeOf} let e = q.parse('x*y+x'); for (let i = 0; i < 5; i++) e = e.subs(x, e);`,
+  ['x*y + x substituted 5 times, written as text',
+    `${codeOf} let e = q.parse('x*y+x'); for (let i = 0; i < 5; i++) e = e.subs(x, e);`,
     'return codeOf(() => e.toSimpleWithDepth(new q.SimpleContext(), 0));'],
-  ['JSON of a million numbers read', `${codeOf} const doc = JSON.stringify({ type: 'Add', terms: Array.from({ length: 1000000 }, (_, i) => ({ type: 'Number', value: i })) });`,
+  ['JSON of a million numbers read',
+    `${codeOf} const terms = Array.from({ length: 1000000 }, (_, i) => ({ type: 'Number', value: i }));
+     const doc = JSON.stringify({ type: 'Add', terms });`,
     'return codeOf(() => q.MathSerializer.parse(doc));'],
   ['16 MiB string as substitutions', `${codeOf} const s = Buffer.alloc(16 * 1024 * 1024, 'a').toString();`,
     'return codeOf(() => x.substitute(s));'],
