@@ -26,6 +26,7 @@ thread_local int t_collapsed_sum_reentries = 0;
 // factor is simplified (and not flattened again).
 std::vector<Expression> flatten_factors(std::span<const Expression> factors) {
   std::vector<Expression> out;
+  out.reserve(factors.size());
   std::vector<std::pair<std::span<const Expression>, std::size_t>> queue{{factors, 0}};
   while (!queue.empty()) {
     auto& [list, next] = queue.back();
@@ -101,6 +102,7 @@ Expression general_product(std::vector<Expression>& factors) {
 
   NumericAccumulator numbers(NumericAccumulator::Operation::Product);
   std::vector<Expression> others;
+  others.reserve(factors.size());
   for (Expression& f : factors)
     if (!numbers.absorb(f)) others.push_back(std::move(f));
   // The zero rule reads the whole coefficient, so floats are not judged
