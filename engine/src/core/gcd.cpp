@@ -113,13 +113,11 @@ Result<FlatPolynomialPair, GcdRefusal> read_expanded_pair(const Expression& a, c
   return FlatPolynomialPair{variables, std::move(*pa), std::move(*pb)};
 }
 
-// Expanded polynomials in several variables, the common case, read straight
-// from their terms with their variables found on the way; none for
-// anything else, which finds its variables first.
-std::optional<FlatPolynomialPair> read_several(const Expression& a, const Expression& b) {
-  auto pair = read_flat_pair(a, b);
-  if (!pair || pair->variables.size() < 2) return std::nullopt;
-  return pair;
+// The variables of both: those the flat reading found, or else those of
+// any other form.
+std::vector<Symbol> variables_of(const std::optional<FlatPolynomialPair>& flat, const Expression& a,
+                                 const Expression& b) {
+  return flat ? flat->variables : common_variables(a, b);
 }
 
 Result<Expression, GcdRefusal> multivariate(const FlatPolynomialPair& pair) {
@@ -152,8 +150,11 @@ Result<Expression, GcdRefusal> checked_gcd(const Expression& a, const Expression
     if (is_whole(a) && is_whole(b)) return integer_gcd(a, b);
     return Expression::integer(1);
   }
-  if (auto pair = read_several(a, b)) return multivariate(*pair);
-  const std::vector<Symbol> variables = common_variables(a, b);
+  // Expanded polynomials, the common case, are read straight from their
+  // terms, finding their variables on the way.
+  const auto flat = read_flat_pair(a, b);
+  if (flat && flat->variables.size() > 1) return multivariate(*flat);
+  const std::vector<Symbol> variables = variables_of(flat, a, b);
   if (variables.size() == 1) {
     if (auto g = small_integer_gcd(a, b, variables[0])) return *g;
   }
@@ -184,8 +185,9 @@ Expression gcd(const Expression& a, const Expression& b) {
 }
 
 std::optional<Expression> exact_quotient(const Expression& a, const Expression& d) {
-  if (auto pair = read_several(a, d)) return multivariate_quotient(*pair);
-  const std::vector<Symbol> variables = common_variables(a, d);
+  const auto flat = read_flat_pair(a, d);
+  if (flat && flat->variables.size() > 1) return multivariate_quotient(*flat);
+  const std::vector<Symbol> variables = variables_of(flat, a, d);
   if (variables.size() > 1) {
     auto pair = read_expanded_pair(a, d, variables);
     if (!pair) return std::nullopt;

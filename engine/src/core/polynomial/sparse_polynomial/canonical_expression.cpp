@@ -10,8 +10,11 @@ namespace quorvane {
 
 namespace {
 
-// The coefficient (when it is not 1) and the variable powers of term t.
-std::vector<Expression> term_factors(const FlatPolynomial& p, std::size_t t, std::span<const Symbol> variables) {
+// The coefficient (when it is not 1) and the variable powers of term t,
+// each power made by `power`.
+template <class MakePower>
+std::vector<Expression> term_factors(const FlatPolynomial& p, std::size_t t, std::span<const Symbol> variables,
+                                     MakePower power) {
   std::vector<Expression> factors;
   const mpq_class& c = p.coefficients[t];
   if (c != 1) factors.push_back(c.get_den() == 1 ? Expression::big_integer(c.get_num()) : Expression::big_rational(c));
@@ -20,7 +23,7 @@ std::vector<Expression> term_factors(const FlatPolynomial& p, std::size_t t, std
     if (exponents[i] == 0) continue;
     Expression v = Expression::symbol(variables[i]);
     factors.push_back(exponents[i] == 1 ? std::move(v)
-                                        : Expression::pow(std::move(v), Expression::integer(static_cast<std::int64_t>(exponents[i]))));
+                                        : power(std::move(v), Expression::integer(static_cast<std::int64_t>(exponents[i]))));
   }
   return factors;
 }
@@ -30,7 +33,7 @@ Expression by_constructors(const FlatPolynomial& p, std::span<const Symbol> vari
   std::vector<Expression> terms;
   terms.reserve(p.size());
   for (std::size_t t = 0; t < p.size(); ++t) {
-    std::vector<Expression> factors = term_factors(p, t, variables);
+    std::vector<Expression> factors = term_factors(p, t, variables, Expression::pow);
     terms.push_back(factors.empty() ? Expression::integer(1)
                     : factors.size() == 1 ? std::move(factors[0])
                                           : Expression::mul(std::move(factors)));
@@ -45,7 +48,8 @@ Expression by_constructors(const FlatPolynomial& p, std::span<const Symbol> vari
 // coefficient and the rest, a coefficient other than 1 stands in front of
 // the product of the powers.
 Expression canonical_term(const FlatPolynomial& p, std::size_t t, std::span<const Symbol> variables, bool in_sum) {
-  std::vector<Expression> factors = term_factors(p, t, variables);
+  // A variable to a power of 2 or more is its own canonical form.
+  std::vector<Expression> factors = term_factors(p, t, variables, Expression::raw_pow);
   if (factors.empty()) return Expression::integer(1);
   if (factors.size() == 1) return std::move(factors[0]);
   if (!in_sum || !factors[0].is_number() || factors.size() == 2) {
