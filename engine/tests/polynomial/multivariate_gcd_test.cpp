@@ -141,10 +141,17 @@ Expression through_constructors(const FlatPolynomial& p, const std::vector<Symbo
 TEST(MultivariateGcd, PolynomialsBuiltAtOnceAreTheCanonicalSums) {
   std::mt19937_64 rng(51);
   const std::vector<Symbol> names{Symbol("b"), Symbol("x"), Symbol("x1"), Symbol("y")};
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < 400; ++round) {
     const std::size_t vars = 1 + round % 4;
     const std::vector<Symbol> variables(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(vars));
-    const FlatPolynomial p = random_flat(rng, vars, 1 + round % 9);
+    FlatPolynomial p = random_flat(rng, vars, 1 + round % 9);
+    // Every other round with a constant term, which the canonical sum
+    // treats apart.
+    if (round % 2 == 1) {
+      p.exponents.insert(p.exponents.end(), vars, 0);
+      p.coefficients.emplace_back(round % 3 == 0 ? mpq_class(-2) : mpq_class(5, 3));
+      p.normalize();
+    }
     const Expression built = canonical_expression(p, variables);
     const Expression reference = through_constructors(p, variables);
     ASSERT_EQ(built, reference) << built.fmt_debug() << "\n" << reference.fmt_debug();
@@ -155,6 +162,25 @@ TEST(MultivariateGcd, PolynomialsBuiltAtOnceAreTheCanonicalSums) {
     ASSERT_TRUE(sparse);
     EXPECT_EQ(FlatPolynomial::from_sparse(*sparse).coefficients, read->a.coefficients);
     EXPECT_EQ(FlatPolynomial::from_sparse(*sparse).exponents, read->a.exponents);
+  }
+}
+
+TEST(MultivariateGcd, RandomExpandedProductsFromExpressions) {
+  // A·G and B·G multiplied out as expressions: the gcd read from their
+  // terms is a multiple of G that divides both, and so are its cofactors.
+  std::mt19937_64 rng(7);
+  const std::vector<Symbol> variables{Symbol("x"), Symbol("y"), Symbol("z")};
+  for (int round = 0; round < 40; ++round) {
+    const Expression g = canonical_expression(random_flat(rng, 3, 3), variables);
+    const Expression a = canonical_expression(random_flat(rng, 3, 3), variables);
+    const Expression b = canonical_expression(random_flat(rng, 3, 3), variables);
+    const Expression ag = expand(Expression::mul(a, g)), bg = expand(Expression::mul(b, g));
+    auto h = polynomial_gcd(ag, bg);
+    ASSERT_TRUE(h) << h.error().fmt_debug();
+    EXPECT_TRUE(exact_quotient(h.value(), g)) << "round " << round << ": G does not divide " << h.value().fmt_debug();
+    const CofactorTriple t = cofactors(ag, bg);
+    EXPECT_TRUE(same(Expression::mul(t[0], t[1]), ag)) << "round " << round;
+    EXPECT_TRUE(same(Expression::mul(t[0], t[2]), bg)) << "round " << round;
   }
 }
 

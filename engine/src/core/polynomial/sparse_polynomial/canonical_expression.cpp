@@ -44,15 +44,15 @@ Expression by_constructors(const FlatPolynomial& p, std::span<const Symbol> vari
 
 // Term t as the canonical product: its variable powers (distinct commuting
 // factors, which nothing merges) in the canonical order after the
-// coefficient. Inside a canonical sum, which splits a term into its
-// coefficient and the rest, a coefficient other than 1 stands in front of
-// the product of the powers.
-Expression canonical_term(const FlatPolynomial& p, std::size_t t, std::span<const Symbol> variables, bool in_sum) {
+// coefficient. A canonical sum with two or more terms that are not numbers
+// splits each into its coefficient and the rest, so there a coefficient
+// other than 1 stands in front of the product of the powers.
+Expression canonical_term(const FlatPolynomial& p, std::size_t t, std::span<const Symbol> variables, bool split) {
   // A variable to a power of 2 or more is its own canonical form.
   std::vector<Expression> factors = term_factors(p, t, variables, Expression::raw_pow);
   if (factors.empty()) return Expression::integer(1);
   if (factors.size() == 1) return std::move(factors[0]);
-  if (!in_sum || !factors[0].is_number() || factors.size() == 2) {
+  if (!split || !factors[0].is_number() || factors.size() == 2) {
     sort_canonical(factors);
     return Expression::raw_mul(std::move(factors));
   }
@@ -66,9 +66,13 @@ Expression canonical_term(const FlatPolynomial& p, std::size_t t, std::span<cons
 // are alike and nothing else merges.
 Expression sorted_sum(const FlatPolynomial& p, std::span<const Symbol> variables) {
   if (p.size() == 1) return canonical_term(p, 0, variables, false);
+  // In normal form a constant term comes last.
+  const auto last = p.exponents_of(p.size() - 1);
+  const bool has_constant = std::all_of(last.begin(), last.end(), [](std::uint64_t e) { return e == 0; });
+  const bool split = p.size() - (has_constant ? 1 : 0) >= 2;
   std::vector<Expression> terms;
   terms.reserve(p.size());
-  for (std::size_t t = 0; t < p.size(); ++t) terms.push_back(canonical_term(p, t, variables, true));
+  for (std::size_t t = 0; t < p.size(); ++t) terms.push_back(canonical_term(p, t, variables, split));
   sort_canonical(terms);
   Expression out = Expression::raw_add(std::move(terms));
   out.mark_simplified();
