@@ -120,7 +120,13 @@ Expression canonical_power(const Expression& base, const Expression& exponent) {
   if (e.is_integer(1)) return b;
   if (e.is_integer(0)) return Expression::integer(1);
   if (std::optional<Expression> r = rewrite_power(b, e)) return std::move(*r);
-  return Expression::raw_pow(std::move(b), std::move(e));
+  // Simplifying the power again meets the same base and exponent, which
+  // no rule rewrote, so when both stay as they are the power is marked as
+  // its own simplification.
+  const bool settled = simplifies_to_itself(b) && simplifies_to_itself(e);
+  Expression power = Expression::raw_pow(std::move(b), std::move(e));
+  if (settled) power.mark_simplified();
+  return power;
 }
 
 }  // namespace

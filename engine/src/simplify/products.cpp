@@ -6,7 +6,6 @@
 #include "matrices/operations/core_matrix_ops.hpp"
 #include "simplify/binary_product.hpp"
 #include "simplify/canonical_order.hpp"
-#include "simplify/exact_arithmetic.hpp"
 #include "simplify/numeric_accumulator.hpp"
 #include "simplify/power_combining.hpp"
 #include "simplify/simplify_dispatch.hpp"
@@ -90,22 +89,21 @@ bool fold_merged_numbers(std::vector<Expression>& list, std::size_t numbers_befo
 }
 
 // Whether simplifying the product of these factors again gives it back:
-// at most one number, exact and standing first (a float coefficient can
-// change again: -0.0 turns 0.0), and every other factor a leaf or a
-// node already known to be its own simplification, none of them a product
-// (which would flatten) or a matrix (which would multiply out). Two factors
-// also take the binary rules first, so there neither may be a power of a
-// number (n * d^-1 folds) nor may both be powers of one base.
+// at most one number, exact, nonzero and standing first (a float
+// coefficient can change again, -0.0 turning 0.0, and a zero one stands
+// only beside undefined(), which combining powers may hide from the next
+// pass), and every other factor a leaf or a node already known to be its
+// own simplification, none of them a product (which would flatten) or a
+// matrix (which would multiply out). Two factors also take the binary
+// rules first, so there neither may be a power of a number (n * d^-1
+// folds) nor may both be powers of one base.
 bool settled_product(const std::vector<Expression>& list) {
   for (std::size_t k = 0; k < list.size(); ++k) {
     const Expression& f = list[k];
-    if (f.is_number()) {
-      if (k != 0 || f.is_float() || (f.is_big_integer() && fits_int64(f.big_integer_value())) ||
-          (f.is_rational() && f.rational_value().get_den() == 1))
-        return false;
-      continue;
-    }
-    if (f.is_mul() || f.is(ExprKind::Matrix) || (f.is_compound() && !f.known_simplified())) return false;
+    if (f.is_number() && (k != 0 || f.is_float() || f.is_integer(0) ||
+                          (f.is_rational() && f.rational_value().get_den() == 1)))
+      return false;
+    if (f.is_mul() || f.is(ExprKind::Matrix) || !simplifies_to_itself(f)) return false;
   }
   if (list.size() != 2) return true;
   const Expression& a = list[0];

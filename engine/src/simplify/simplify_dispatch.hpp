@@ -9,4 +9,8 @@ namespace quorvane {
 // scope); only for use inside a running simplifier call.
 Expression simplify_in_scope(const Expression& e);
 
+// Whether simplify_in_scope gives e back as it is: a leaf, a number already
+// in its normal kind, or a node known to be its own simplification.
+bool simplifies_to_itself(const Expression& e) noexcept;
+
 }  // namespace quorvane
