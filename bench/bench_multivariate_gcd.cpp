@@ -21,7 +21,6 @@ Expression expanded(const char* text) {
 
 struct Operands {
   Expression p, q;
-  std::vector<Symbol> variables{Symbol("x"), Symbol("y"), Symbol("z")};
 };
 
 const Operands& operands() {
@@ -32,11 +31,10 @@ const Operands& operands() {
 
 void BM_MultivariateGcdKernel(benchmark::State& state) {
   const Operands& o = operands();
-  const SparsePolynomial p = *sparse_from_expression(o.p, o.variables);
-  const SparsePolynomial q = *sparse_from_expression(o.q, o.variables);
-  state.counters["terms_p"] = static_cast<double>(p.terms.size());
-  state.counters["terms_q"] = static_cast<double>(q.terms.size());
-  for (auto _ : state) benchmark::DoNotOptimize(multivariate_gcd(p, q));
+  const FlatPolynomialPair pair = *read_flat_pair(o.p, o.q);
+  state.counters["terms_p"] = static_cast<double>(pair.a.size());
+  state.counters["terms_q"] = static_cast<double>(pair.b.size());
+  for (auto _ : state) benchmark::DoNotOptimize(multivariate_gcd(pair.a, pair.b));
 }
 BENCHMARK(BM_MultivariateGcdKernel)->Unit(benchmark::kMicrosecond);
 

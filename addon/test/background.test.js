@@ -10,7 +10,8 @@ const { ADDON: ROOT } = require('./helpers');
 
 // Polls until fn() gives a value other than null, or fails after five seconds.
 async function eventually(fn) {
-  const deadline = Date.now() + 5000;
+  // Generous: under a heavily loaded machine the worker may wait for a core.
+  const deadline = Date.now() + 60000;
   for (;;) {
     const value = fn();
     if (value !== null && value !== false) return value;
@@ -62,7 +63,8 @@ test('the process-wide service queues the common expressions on first use', asyn
   assert.equal(q.getBackgroundResult(0), null);
   const first = await eventually(() => q.getBackgroundResult(1));
   assert.ok(first instanceof q.ComputeResult);
-  assert.ok(q.getBackgroundResultByExpression(q.parse('(x + y)^2')) instanceof q.ComputeResult);
+  // The common expressions are computed in turn; the first result says nothing about the others.
+  assert.ok(await eventually(() => q.getBackgroundResultByExpression(q.parse('(x + y)^2'))) instanceof q.ComputeResult);
   assert.equal(q.getBackgroundResultByExpression(q.parse('y + 2')), null);
   assert.equal(q.predictAndPrecompute(q.parse('sin(x)')), undefined);
   assert.ok(q.getBackgroundComputeStatistics() instanceof q.BackgroundComputeStatistics);

@@ -7,6 +7,7 @@
 #include "core/polynomial/big_poly.hpp"
 #include "core/polynomial/modular_gcd.hpp"
 #include "core/polynomial/primitive_gcd.hpp"
+#include "core/polynomial/sparse_polynomial/canonical_expression.hpp"
 #include "core/polynomial/sparse_polynomial/conversion.hpp"
 #include "core/polynomial/sparse_polynomial/multivariate_gcd.hpp"
 #include "simplify/expand/expand.hpp"
@@ -93,50 +94,42 @@ Result<PolynomialPair, GcdRefusal> read_pair(const Expression& a, const Expressi
 
 // e over the variables, multiplied out when it is written with products or
 // powers of sums; none when it is not a polynomial in them.
-std::optional<SparsePolynomial> read_sparse(const Expression& e, std::span<const Symbol> variables) {
-  if (auto p = sparse_from_expression(e, variables)) return p;
-  return sparse_from_expression(expand(e), variables);
+std::optional<FlatPolynomial> read_expanded(const Expression& e, std::span<const Symbol> variables) {
+  auto p = sparse_from_expression(e, variables);
+  if (!p) p = sparse_from_expression(expand(e), variables);
+  if (!p) return std::nullopt;
+  return FlatPolynomial::from_sparse(*p);
 }
 
-// Σ c·x^e through the canonical constructors.
-Expression sparse_to_expression(const SparsePolynomial& p, std::span<const Symbol> variables) {
-  std::vector<Expression> terms;
-  for (const auto& [m, c] : p.terms) {
-    std::vector<Expression> factors;
-    if (c != 1) factors.push_back(c.get_den() == 1 ? Expression::big_integer(c.get_num()) : Expression::big_rational(c));
-    for (std::size_t i = 0; i < variables.size(); ++i) {
-      if (m.exponents[i] == 0) continue;
-      const Expression v = Expression::symbol(variables[i]);
-      factors.push_back(m.exponents[i] == 1 ? v : Expression::pow(v, Expression::integer(static_cast<std::int64_t>(m.exponents[i]))));
-    }
-    terms.push_back(factors.empty() ? Expression::integer(1) : factors.size() == 1 ? factors[0] : Expression::mul(std::move(factors)));
-  }
-  if (terms.empty()) return Expression::integer(0);
-  return terms.size() == 1 ? terms[0] : Expression::add(std::move(terms));
-}
-
-struct SparsePair {
-  SparsePolynomial a, b;
-};
-
-Result<SparsePair, GcdRefusal> read_sparse_pair(const Expression& a, const Expression& b,
-                                                const std::vector<Symbol>& variables) {
+// Both operands as polynomials in the variables, multiplied out first when
+// they are written with products or powers of sums.
+Result<FlatPolynomialPair, GcdRefusal> read_expanded_pair(const Expression& a, const Expression& b,
+                                                          const std::vector<Symbol>& variables) {
   if (variables.size() > kMaxSparseVariables)
     return GcdRefusal{"more than " + std::to_string(kMaxSparseVariables) + " variables"};
-  auto pa = read_sparse(a, variables);
-  auto pb = pa ? read_sparse(b, variables) : std::nullopt;
+  auto pa = read_expanded(a, variables);
+  auto pb = pa ? read_expanded(b, variables) : std::nullopt;
   if (!pa || !pb) return GcdRefusal{};
-  return SparsePair{std::move(*pa), std::move(*pb)};
+  return FlatPolynomialPair{variables, std::move(*pa), std::move(*pb)};
 }
 
-// The gcd of polynomials in several variables.
-Result<Expression, GcdRefusal> multivariate(const Expression& a, const Expression& b,
-                                            const std::vector<Symbol>& variables) {
-  auto pair = read_sparse_pair(a, b, variables);
-  if (!pair) return std::move(pair).error();
-  auto g = multivariate_gcd(pair.value().a, pair.value().b);
+// The variables of both: those the flat reading found, or else those of
+// any other form.
+std::vector<Symbol> variables_of(const std::optional<FlatPolynomialPair>& flat, const Expression& a,
+                                 const Expression& b) {
+  return flat ? flat->variables : common_variables(a, b);
+}
+
+Result<Expression, GcdRefusal> multivariate(const FlatPolynomialPair& pair) {
+  auto g = multivariate_gcd(pair.a, pair.b);
   if (!g) return GcdRefusal{std::move(g).error().bound};
-  return sparse_to_expression(g.value(), variables);
+  return canonical_expression(g.value(), pair.variables);
+}
+
+std::optional<Expression> multivariate_quotient(const FlatPolynomialPair& pair) {
+  auto q = multivariate_exact_quotient(pair.a, pair.b);
+  if (!q) return std::nullopt;
+  return canonical_expression(*q, pair.variables);
 }
 
 }  // namespace
@@ -157,11 +150,19 @@ Result<Expression, GcdRefusal> checked_gcd(const Expression& a, const Expression
     if (is_whole(a) && is_whole(b)) return integer_gcd(a, b);
     return Expression::integer(1);
   }
-  const std::vector<Symbol> variables = common_variables(a, b);
+  // Expanded polynomials, the common case, are read straight from their
+  // terms, finding their variables on the way.
+  const auto flat = read_flat_pair(a, b);
+  if (flat && flat->variables.size() > 1) return multivariate(*flat);
+  const std::vector<Symbol> variables = variables_of(flat, a, b);
   if (variables.size() == 1) {
     if (auto g = small_integer_gcd(a, b, variables[0])) return *g;
   }
-  if (variables.size() > 1) return multivariate(a, b, variables);
+  if (variables.size() > 1) {
+    auto pair = read_expanded_pair(a, b, variables);
+    if (!pair) return std::move(pair).error();
+    return multivariate(pair.value());
+  }
   auto pair = read_pair(a, b);
   if (!pair) return std::move(pair).error();
   const PolynomialPair& p = pair.value();
@@ -184,13 +185,13 @@ Expression gcd(const Expression& a, const Expression& b) {
 }
 
 std::optional<Expression> exact_quotient(const Expression& a, const Expression& d) {
-  const std::vector<Symbol> variables = common_variables(a, d);
+  const auto flat = read_flat_pair(a, d);
+  if (flat && flat->variables.size() > 1) return multivariate_quotient(*flat);
+  const std::vector<Symbol> variables = variables_of(flat, a, d);
   if (variables.size() > 1) {
-    auto pair = read_sparse_pair(a, d, variables);
+    auto pair = read_expanded_pair(a, d, variables);
     if (!pair) return std::nullopt;
-    auto q = multivariate_exact_quotient(pair.value().a, pair.value().b);
-    if (!q) return std::nullopt;
-    return sparse_to_expression(*q, variables);
+    return multivariate_quotient(pair.value());
   }
   auto pair = read_pair(a, d);
   if (!pair) return std::nullopt;

@@ -30,6 +30,7 @@ struct PrepassToken {
 class Scanner {
  public:
   explicit Scanner(std::string_view input) : input_(input) {
+    chars_.reserve(input.size());
     for_each_code_point(input, [&](UChar32 c, std::size_t start, std::size_t length) {
       chars_.push_back({c, start, length});
     });

@@ -31,8 +31,13 @@ Expression merged_exponent(std::span<const Expression> exponents) {
 std::vector<Expression> combine_like_powers(std::vector<Expression> factors) {
   std::vector<Expression> result;
   std::vector<PowerGroup> groups;
-  // Structural equality with its consistent hash finds the same group as a
-  // linear search would.
+  result.reserve(factors.size());
+  groups.reserve(factors.size());
+  // A few factors are matched against the groups one by one; more through
+  // structural equality with its consistent hash, which finds the same
+  // group as the linear search would.
+  constexpr std::size_t kLinearSearchLimit = 8;
+  const bool linear = factors.size() <= kLinearSearchLimit;
   std::unordered_map<Expression, std::size_t, ExpressionHash, std::equal_to<>> group_of;
   for (Expression& f : factors) {
     // Numbers reach this point only when the numeric coefficient could not
@@ -45,9 +50,14 @@ std::vector<Expression> combine_like_powers(std::vector<Expression> factors) {
     }
     Expression base = f.is_pow() ? f.base() : f;
     Expression exponent = f.is_pow() ? f.exponent() : Expression::integer(1);
-    auto [it, inserted] = group_of.try_emplace(base, groups.size());
-    if (inserted) groups.push_back({std::move(base), {}});
-    groups[it->second].exponents.push_back(std::move(exponent));
+    std::size_t index = 0;
+    if (linear) {
+      while (index < groups.size() && !(groups[index].base == base)) ++index;
+    } else {
+      index = group_of.try_emplace(base, groups.size()).first->second;
+    }
+    if (index == groups.size()) groups.push_back({std::move(base), {}});
+    groups[index].exponents.push_back(std::move(exponent));
   }
   for (PowerGroup& g : groups) {
     if (g.exponents.size() == 1) {

@@ -6,6 +6,7 @@
 #include "matrices/operations/core_matrix_ops.hpp"
 #include "simplify/binary_product.hpp"
 #include "simplify/canonical_order.hpp"
+#include "simplify/exact_arithmetic.hpp"
 #include "simplify/numeric_accumulator.hpp"
 #include "simplify/power_combining.hpp"
 #include "simplify/simplify_dispatch.hpp"
@@ -26,6 +27,7 @@ thread_local int t_collapsed_sum_reentries = 0;
 // factor is simplified (and not flattened again).
 std::vector<Expression> flatten_factors(std::span<const Expression> factors) {
   std::vector<Expression> out;
+  out.reserve(factors.size());
   std::vector<std::pair<std::span<const Expression>, std::size_t>> queue{{factors, 0}};
   while (!queue.empty()) {
     auto& [list, next] = queue.back();
@@ -87,6 +89,41 @@ bool fold_merged_numbers(std::vector<Expression>& list, std::size_t numbers_befo
   return true;
 }
 
+// Whether simplifying the product of these factors again gives it back:
+// at most one number, exact and standing first (a float coefficient can
+// change again: -0.0 turns 0.0), and every other factor a leaf or a
+// node already known to be its own simplification, none of them a product
+// (which would flatten) or a matrix (which would multiply out). Two factors
+// also take the binary rules first, so there neither may be a power of a
+// number (n * d^-1 folds) nor may both be powers of one base.
+bool settled_product(const std::vector<Expression>& list) {
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    const Expression& f = list[k];
+    if (f.is_number()) {
+      if (k != 0 || f.is_float() || (f.is_big_integer() && fits_int64(f.big_integer_value())) ||
+          (f.is_rational() && f.rational_value().get_den() == 1))
+        return false;
+      continue;
+    }
+    if (f.is_mul() || f.is(ExprKind::Matrix) || (f.is_compound() && !f.known_simplified())) return false;
+  }
+  if (list.size() != 2) return true;
+  const Expression& a = list[0];
+  const Expression& b = list[1];
+  const bool number_power = (a.is_pow() && a.base().is_number()) || (b.is_pow() && b.base().is_number());
+  return !number_power && !(a.is_pow() && b.is_pow() && a.base() == b.base());
+}
+
+// The product node of canonical factors; marked as its own simplification
+// when simplifying it again is known to change nothing, so that sums built
+// on it do not simplify it once more.
+Expression product_of(std::vector<Expression> list) {
+  const bool settled = settled_product(list);
+  Expression product = Expression::raw_mul(std::move(list));
+  if (settled) product.mark_simplified();
+  return product;
+}
+
 Expression general_product(std::vector<Expression>& factors) {
   if (factors.size() > 2 && std::all_of(factors.begin(), factors.end(), [](const Expression& f) { return f.is_integer(); })) {
     ExactInteger product(1);
@@ -101,6 +138,7 @@ Expression general_product(std::vector<Expression>& factors) {
 
   NumericAccumulator numbers(NumericAccumulator::Operation::Product);
   std::vector<Expression> others;
+  others.reserve(factors.size());
   for (Expression& f : factors)
     if (!numbers.absorb(f)) others.push_back(std::move(f));
   // The zero rule reads the whole coefficient, so floats are not judged
@@ -112,7 +150,7 @@ Expression general_product(std::vector<Expression>& factors) {
   if (others.size() == 1) {
     Expression g = simplify_in_scope(others[0]);
     if (!coefficient) return g;
-    return Expression::raw_mul({std::move(*coefficient), std::move(g)});
+    return product_of({std::move(*coefficient), std::move(g)});
   }
   std::vector<Expression> list;
   list.reserve(others.size() + 1);
@@ -126,7 +164,7 @@ Expression general_product(std::vector<Expression>& factors) {
   }
   if (list.empty()) return Expression::integer(1);
   if (list.size() == 1) return std::move(list[0]);
-  return Expression::raw_mul(std::move(list));
+  return product_of(std::move(list));
 }
 
 Expression canonical_product(std::span<const Expression> factors) {

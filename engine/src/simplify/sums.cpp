@@ -29,6 +29,7 @@ namespace {
 // sum is distributed over the terms of that sum.
 std::vector<Expression> flatten_summands(std::span<const Expression> terms) {
   std::vector<Expression> flat;
+  flat.reserve(terms.size());
   std::vector<std::pair<std::span<const Expression>, std::size_t>> queue{{terms, 0}};
   while (!queue.empty()) {
     auto& [list, next] = queue.back();
@@ -102,6 +103,7 @@ Expression canonical_sum(std::vector<Expression> terms) {
 
     NumericAccumulator numbers(NumericAccumulator::Operation::Sum);
     std::vector<Expression> kept;
+    kept.reserve(flat.size());
     for (const Expression& summand : flat) {
       Expression value = simplify_summand(summand);
       if (!numbers.absorb(value)) kept.push_back(std::move(value));
@@ -114,6 +116,7 @@ Expression canonical_sum(std::vector<Expression> terms) {
     }
 
     std::vector<Expression> out;
+    out.reserve(kept.size() + 1);
     if (total) out.push_back(std::move(*total));
     append_groups(kept, out);
 

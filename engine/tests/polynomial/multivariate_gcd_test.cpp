@@ -5,6 +5,7 @@
 
 #include "algebra/gcd.hpp"
 #include "core/gcd.hpp"
+#include "core/polynomial/sparse_polynomial/canonical_expression.hpp"
 #include "core/polynomial/sparse_polynomial/conversion.hpp"
 #include "core/polynomial/sparse_polynomial/multivariate_gcd.hpp"
 #include "support.hpp"
@@ -105,6 +106,103 @@ TEST(MultivariateGcd, RandomProductsShareTheirCommonFactor) {
     EXPECT_TRUE(multivariate_exact_quotient(ag, h)) << "round " << round << ": the gcd does not divide A·G";
     EXPECT_TRUE(multivariate_exact_quotient(bg, h)) << "round " << round << ": the gcd does not divide B·G";
   }
+}
+
+// A random polynomial in flat normal form over `vars` variables: small and
+// 70-digit integers, ±1, fractions, exponents up to 3.
+FlatPolynomial random_flat(std::mt19937_64& rng, std::size_t vars, int terms) {
+  const mpq_class picks[] = {1, -1, 2, -7, mpq_class(3, 4), mpq_class(-5, 2),
+                             mpq_class(mpz_class("1234567890123456789012345678901234567890123456789012345678901234567890"))};
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(picks) - 1);
+  std::uniform_int_distribution<std::uint64_t> exponent(0, 3);
+  FlatPolynomial p;
+  p.num_vars = vars;
+  for (int t = 0; t < terms; ++t) {
+    for (std::size_t v = 0; v < vars; ++v) p.exponents.push_back(exponent(rng));
+    p.coefficients.push_back(picks[pick(rng)]);
+  }
+  p.normalize();
+  return p;
+}
+
+// The expression of p through the canonical constructors, term by term.
+Expression through_constructors(const FlatPolynomial& p, const std::vector<Symbol>& variables) {
+  std::vector<Expression> terms;
+  for (std::size_t t = 0; t < p.size(); ++t) {
+    std::vector<Expression> factors{Expression::big_rational(p.coefficients[t])};
+    for (std::size_t v = 0; v < variables.size(); ++v)
+      factors.push_back(Expression::pow(Expression::symbol(variables[v]),
+                                        Expression::integer(static_cast<std::int64_t>(p.exponents_of(t)[v]))));
+    terms.push_back(Expression::mul(std::move(factors)));
+  }
+  return Expression::add(std::move(terms));
+}
+
+TEST(MultivariateGcd, PolynomialsBuiltAtOnceAreTheCanonicalSums) {
+  std::mt19937_64 rng(51);
+  const std::vector<Symbol> names{Symbol("b"), Symbol("x"), Symbol("x1"), Symbol("y")};
+  for (int round = 0; round < 400; ++round) {
+    const std::size_t vars = 1 + round % 4;
+    const std::vector<Symbol> variables(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(vars));
+    FlatPolynomial p = random_flat(rng, vars, 1 + round % 9);
+    // Every other round with a constant term, which the canonical sum
+    // treats apart.
+    if (round % 2 == 1) {
+      p.exponents.insert(p.exponents.end(), vars, 0);
+      p.coefficients.emplace_back(round % 3 == 0 ? mpq_class(-2) : mpq_class(5, 3));
+      p.normalize();
+    }
+    const Expression built = canonical_expression(p, variables);
+    const Expression reference = through_constructors(p, variables);
+    ASSERT_EQ(built, reference) << built.fmt_debug() << "\n" << reference.fmt_debug();
+    // Read back, the terms are those of p over the variables it uses.
+    auto read = read_flat_pair(built, Expression::integer(1));
+    ASSERT_TRUE(read);
+    auto sparse = sparse_from_expression(built, read->variables);
+    ASSERT_TRUE(sparse);
+    EXPECT_EQ(FlatPolynomial::from_sparse(*sparse).coefficients, read->a.coefficients);
+    EXPECT_EQ(FlatPolynomial::from_sparse(*sparse).exponents, read->a.exponents);
+  }
+}
+
+TEST(MultivariateGcd, RandomExpandedProductsFromExpressions) {
+  // A·G and B·G multiplied out as expressions: the gcd read from their
+  // terms is a multiple of G that divides both, and so are its cofactors.
+  std::mt19937_64 rng(7);
+  const std::vector<Symbol> variables{Symbol("x"), Symbol("y"), Symbol("z")};
+  for (int round = 0; round < 40; ++round) {
+    const Expression g = canonical_expression(random_flat(rng, 3, 3), variables);
+    const Expression a = canonical_expression(random_flat(rng, 3, 3), variables);
+    const Expression b = canonical_expression(random_flat(rng, 3, 3), variables);
+    const Expression ag = expand(Expression::mul(a, g)), bg = expand(Expression::mul(b, g));
+    auto h = polynomial_gcd(ag, bg);
+    ASSERT_TRUE(h) << h.error().fmt_debug();
+    EXPECT_TRUE(exact_quotient(h.value(), g)) << "round " << round << ": G does not divide " << h.value().fmt_debug();
+    const CofactorTriple t = cofactors(ag, bg);
+    EXPECT_TRUE(same(Expression::mul(t[0], t[1]), ag)) << "round " << round;
+    EXPECT_TRUE(same(Expression::mul(t[0], t[2]), bg)) << "round " << round;
+  }
+}
+
+TEST(MultivariateGcd, ReadingBothOperandsAtOnce) {
+  // The variables of both, sorted; terms merged and in normal form.
+  auto pair = read_flat_pair(P("y*x^2 + 3*z"), P("2*x*y*x + 1/2 - x^2*y"));
+  ASSERT_TRUE(pair);
+  EXPECT_EQ(pair->variables, (std::vector<Symbol>{Symbol("x"), Symbol("y"), Symbol("z")}));
+  EXPECT_EQ(pair->a.exponents, (std::vector<std::uint64_t>{2, 1, 0, 0, 0, 1}));
+  EXPECT_EQ(pair->b.exponents, (std::vector<std::uint64_t>{2, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(pair->b.coefficients, (std::vector<mpq_class>{1, mpq_class(1, 2)}));
+  // Anything but a sum of products of numbers and variable powers is left
+  // to the general reading.
+  for (const char* text : {"sin(x)*y", "(x + y)^2", "x^y", "x^(-1)*y", "1.5*x*y", "x^1048577*y"})
+    EXPECT_FALSE(read_flat_pair(P(text), P("x*y"))) << text;
+  // 65 variables are more than a polynomial may hold.
+  std::string wide = "0";
+  for (int v = 0; v < 65; ++v) wide += "+u" + std::to_string(v);
+  EXPECT_FALSE(read_flat_pair(P(wide), P("u1")));
+  auto g = polynomial_gcd(P(wide), P(wide + "+1"));
+  ASSERT_FALSE(g);
+  EXPECT_NE(g.error().fmt_debug().find("more than 64 variables"), std::string::npos);
 }
 
 }  // namespace

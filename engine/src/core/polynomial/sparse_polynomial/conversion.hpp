@@ -7,6 +7,7 @@
 #include <gmpxx.h>
 
 #include "core/expression.hpp"
+#include "core/polynomial/sparse_polynomial/flat_polynomial.hpp"
 #include "core/polynomial/sparse_polynomial/polynomial.hpp"
 
 namespace quorvane {
@@ -25,5 +26,18 @@ bool extract_terms(const Expression& e, std::span<const Symbol> variables, Spars
 // The polynomial of e over the variables, zero coefficients removed; none
 // when extract_terms refuses e.
 std::optional<SparsePolynomial> sparse_from_expression(const Expression& e, std::span<const Symbol> variables);
+
+// Two polynomials over the symbols they hold together, sorted by
+// symbol_order, each in normal form.
+struct FlatPolynomialPair {
+  std::vector<Symbol> variables;
+  FlatPolynomial a, b;
+};
+
+// a and b read in one walk each, collecting their variables on the way:
+// what extract_terms accepts over the symbols of both, the variables being
+// exactly those that find_variables gives. None when either is something
+// else or they hold more than kMaxSparseVariables symbols.
+std::optional<FlatPolynomialPair> read_flat_pair(const Expression& a, const Expression& b);
 
 }  // namespace quorvane

@@ -26,20 +26,20 @@ struct DenseShape {
   std::size_t size() const { return stride.back(); }
   std::size_t levels() const { return dims.size(); }
 
-  std::size_t slot(const Monomial& m) const {
+  std::size_t slot(std::span<const std::uint64_t> exponents) const {
     const std::size_t n = dims.size();
     std::size_t s = 0;
-    for (std::size_t d = 0; d < n; ++d) s += static_cast<std::size_t>(m.exponents[n - 1 - d]) * stride[d];
+    for (std::size_t d = 0; d < n; ++d) s += static_cast<std::size_t>(exponents[n - 1 - d]) * stride[d];
     return s;
   }
-  Monomial monomial(std::size_t s) const {
+  // Appends the exponent vector of slot s.
+  void append_exponents(std::size_t s, std::vector<std::uint64_t>& out) const {
     const std::size_t n = dims.size();
-    Monomial m{std::vector<std::uint64_t>(n)};
+    out.resize(out.size() + n);
     for (std::size_t d = 0; d < n; ++d) {
-      m.exponents[n - 1 - d] = s % dims[d];
+      out[out.size() - 1 - d] = s % dims[d];
       s /= dims[d];
     }
-    return m;
   }
 };
 
@@ -53,12 +53,12 @@ Refusal work_refusal() {
                  " modular operations"};
 }
 
-Result<DenseShape, Refusal> shape_for(const SparsePolynomial& a, const SparsePolynomial& b) {
+Result<DenseShape, Refusal> shape_for(const FlatPolynomial& a, const FlatPolynomial& b) {
   const std::size_t n = a.num_vars;
   std::vector<std::uint64_t> degrees(n, 0);
-  for (const SparsePolynomial* p : {&a, &b})
-    for (const auto& [m, c] : p->terms)
-      for (std::size_t i = 0; i < n; ++i) degrees[i] = std::max(degrees[i], m.exponents[i]);
+  for (const FlatPolynomial* p : {&a, &b})
+    for (std::size_t t = 0; t < p->size(); ++t)
+      for (std::size_t i = 0; i < n; ++i) degrees[i] = std::max(degrees[i], p->exponents[t * n + i]);
   DenseShape shape;
   shape.stride.push_back(1);
   for (std::size_t d = 0; d < n; ++d) {
@@ -93,30 +93,31 @@ struct IntegerTerms {
   std::size_t top() const { return terms.back().first; }
 };
 
-IntegerTerms integer_terms(const SparsePolynomial& p, const DenseShape& shape) {
+IntegerTerms integer_terms(const FlatPolynomial& p, const DenseShape& shape) {
   mpz_class num_gcd = 0, den_lcm = 1;
-  for (const auto& [m, c] : p.terms) {
+  for (const mpq_class& c : p.coefficients) {
     if (num_gcd != 1) mpz_gcd(num_gcd.get_mpz_t(), num_gcd.get_mpz_t(), c.get_num_mpz_t());
     if (c.get_den() != 1) mpz_lcm(den_lcm.get_mpz_t(), den_lcm.get_mpz_t(), c.get_den_mpz_t());
   }
   IntegerTerms out;
   out.content = mpq_class(num_gcd, den_lcm);
-  out.terms.reserve(p.terms.size());
+  out.terms.reserve(p.size());
   const bool unit = num_gcd == 1 && den_lcm == 1;
-  for (const auto& [m, c] : p.terms) {
+  for (std::size_t t = 0; t < p.size(); ++t) {
+    const mpq_class& c = p.coefficients[t];
     if (unit) {
-      out.terms.emplace_back(shape.slot(m), c.get_num());
+      out.terms.emplace_back(shape.slot(p.exponents_of(t)), c.get_num());
       continue;
     }
     const mpq_class scaled = c / out.content;
-    out.terms.emplace_back(shape.slot(m), scaled.get_num());
+    out.terms.emplace_back(shape.slot(p.exponents_of(t)), scaled.get_num());
   }
   std::sort(out.terms.begin(), out.terms.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   return out;
 }
 
-bool has_fraction(const SparsePolynomial& p) {
-  return std::any_of(p.terms.begin(), p.terms.end(), [](const auto& t) { return t.second.get_den() != 1; });
+bool has_fraction(const FlatPolynomial& p) {
+  return std::any_of(p.coefficients.begin(), p.coefficients.end(), [](const mpq_class& c) { return c.get_den() != 1; });
 }
 
 std::size_t top_slot(std::span<const u64> p) {
@@ -394,11 +395,17 @@ std::optional<Terms> divide_exactly(const IntegerTerms& a, const Terms& h, const
   return q;
 }
 
-SparsePolynomial to_sparse(const Terms& terms, const mpq_class& scale,
-                           const DenseShape& shape, std::size_t num_vars) {
-  SparsePolynomial out;
+// The terms times scale in normal form: a larger slot is a larger monomial
+// in lex order, so the slots taken from the top down are already sorted.
+FlatPolynomial to_flat(const Terms& terms, const mpq_class& scale, const DenseShape& shape, std::size_t num_vars) {
+  FlatPolynomial out;
   out.num_vars = num_vars;
-  for (const auto& [s, c] : terms) out.terms.emplace(shape.monomial(s), scale * mpq_class(c));
+  out.exponents.reserve(terms.size() * num_vars);
+  out.coefficients.reserve(terms.size());
+  for (auto it = terms.rbegin(); it != terms.rend(); ++it) {
+    shape.append_exponents(it->first, out.exponents);
+    out.coefficients.push_back(scale * mpq_class(it->second));
+  }
   return out;
 }
 
@@ -476,8 +483,7 @@ Result<Terms, Refusal> primitive_gcd(const IntegerTerms& a,
 
 }  // namespace
 
-Result<SparsePolynomial, MultivariateGcdRefusal> multivariate_gcd(const SparsePolynomial& a,
-                                                                  const SparsePolynomial& b) {
+Result<FlatPolynomial, MultivariateGcdRefusal> multivariate_gcd(const FlatPolynomial& a, const FlatPolynomial& b) {
   if (a.empty()) return b;
   if (b.empty()) return a;
   auto shape = shape_for(a, b);
@@ -492,10 +498,10 @@ Result<SparsePolynomial, MultivariateGcdRefusal> multivariate_gcd(const SparsePo
     mpz_gcd(c.get_mpz_t(), ia.content.get_num_mpz_t(), ib.content.get_num_mpz_t());
     content = c;
   }
-  return to_sparse(g.value(), content, shape.value(), a.num_vars);
+  return to_flat(g.value(), content, shape.value(), a.num_vars);
 }
 
-std::optional<SparsePolynomial> multivariate_exact_quotient(const SparsePolynomial& a, const SparsePolynomial& d) {
+std::optional<FlatPolynomial> multivariate_exact_quotient(const FlatPolynomial& a, const FlatPolynomial& d) {
   if (d.empty()) return std::nullopt;
   if (a.empty()) return a;
   auto shape = shape_for(a, d);
@@ -503,7 +509,20 @@ std::optional<SparsePolynomial> multivariate_exact_quotient(const SparsePolynomi
   const IntegerTerms ia = integer_terms(a, shape.value()), id = integer_terms(d, shape.value());
   auto q = divide_exactly(ia, id.terms, shape.value());
   if (!q) return std::nullopt;
-  return to_sparse(*q, ia.content / id.content, shape.value(), a.num_vars);
+  return to_flat(*q, ia.content / id.content, shape.value(), a.num_vars);
+}
+
+Result<SparsePolynomial, MultivariateGcdRefusal> multivariate_gcd(const SparsePolynomial& a,
+                                                                  const SparsePolynomial& b) {
+  auto g = multivariate_gcd(FlatPolynomial::from_sparse(a), FlatPolynomial::from_sparse(b));
+  if (!g) return std::move(g).error();
+  return g.value().to_sparse();
+}
+
+std::optional<SparsePolynomial> multivariate_exact_quotient(const SparsePolynomial& a, const SparsePolynomial& d) {
+  auto q = multivariate_exact_quotient(FlatPolynomial::from_sparse(a), FlatPolynomial::from_sparse(d));
+  if (!q) return std::nullopt;
+  return q->to_sparse();
 }
 
 }  // namespace quorvane

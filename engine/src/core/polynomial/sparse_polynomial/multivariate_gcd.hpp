@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/polynomial/sparse_polynomial/flat_polynomial.hpp"
 #include "core/polynomial/sparse_polynomial/polynomial.hpp"
 #include "core/result.hpp"
 
@@ -35,12 +36,15 @@ struct MultivariateGcdRefusal {
 // coefficient in lex order (first variable most significant) is positive.
 // A zero operand gives the other. Refused past the degree bound of the
 // dense polynomials, kMaxMultivariateGcdSlots, kMaxMultivariateGcdWork or
-// the coefficient bound of the gcd.
+// the coefficient bound of the gcd. The flat form takes its operands in
+// normal form over the same variables and gives the gcd in normal form.
+Result<FlatPolynomial, MultivariateGcdRefusal> multivariate_gcd(const FlatPolynomial& a, const FlatPolynomial& b);
 Result<SparsePolynomial, MultivariateGcdRefusal> multivariate_gcd(const SparsePolynomial& a,
                                                                   const SparsePolynomial& b);
 
 // q with a = q·d exactly over the rationals (d not zero); none otherwise or
 // past the same bounds.
+std::optional<FlatPolynomial> multivariate_exact_quotient(const FlatPolynomial& a, const FlatPolynomial& d);
 std::optional<SparsePolynomial> multivariate_exact_quotient(const SparsePolynomial& a, const SparsePolynomial& d);
 
 }  // namespace quorvane
