@@ -118,8 +118,17 @@ Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) c
         values.push_back({token.start, token.end, token.text});
         break;
       }
-      // Reduce: the action replaces the right-hand side by its value.
       const grammar::Rule& rule = grammar::kRules[-a - 1];
+      // A rule of one symbol that passes its value on (most reductions:
+      // the precedence levels a literal climbs) leaves the value where it
+      // is; only the state changes.
+      if (rule.length == 1 && rule.action == grammar::ActionKind::pass) {
+        const std::int16_t next = goto_of(states[states.size() - 2], rule.lhs);
+        if (next < 0) return DriverError::user("invalid reduction index " + std::to_string(-a - 1));
+        states.back() = next;
+        continue;
+      }
+      // Reduce: the action replaces the right-hand side by its value.
       GrammarValue* rhs = values.data() + (values.size() - rule.length);
       GrammarValue result;
       result.start = rule.length ? rhs[0].start : last_location;
