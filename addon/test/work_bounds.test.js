@@ -102,8 +102,9 @@ test('a long sum parses in time linear in its length', () => {
   // still shows a quadratic step.
   const terms = sanitized ? 100000 : 1000000;
   const body = `const text = Array.from({ length: ${terms} }, (_, i) => 'x' + i).join(' + ');
-    return q.parse(text).flattenAddTerms().length;`;
-  assert.equal(runBounded(body), String(terms));
+    const e = q.parse(text);
+    return [0, ${terms - 1}, ${terms}].map((i) => e.countVariableOccurrences(new q.Symbol('x' + i))).join(' ');`;
+  assert.equal(runBounded(body), '1 1 0');
 });
 
 test('the JSON reader refuses documents of more elements than its bound, in its own error form', () => {

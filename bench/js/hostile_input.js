@@ -31,25 +31,27 @@ function sumText(terms) {
   return `const text = Array.from({ length: ${terms} }, (_, i) => 'x' + i).join(' + ');`;
 }
 
+// Each peer: what it loads outside the timing, and the timed parse.
 const PARSERS = [
-  ['quorvane', 'return q.parse(text).flattenAddTerms().length;'],
-  ['mathjs', "const r = require('mathjs').parse(text); return r.type;"],
-  ['nerdamer', "require('nerdamer')(text); return 'parsed';"],
+  ['quorvane', '', "q.parse(text); return 'parsed';"],
+  ['mathjs', "const math = require('mathjs');", 'return math.parse(text).type;'],
+  ['nerdamer', "const nerdamer = require('nerdamer');", "nerdamer(text); return 'parsed';"],
   // Algebrite answers a failure with a "Stop: ..." text instead of throwing.
-  ['algebrite', "const r = String(require('algebrite').run(text)); if (r.startsWith('Stop')) throw new Error(r); return r.length;"],
+  ['algebrite', "const Algebrite = require('algebrite');",
+    "const r = String(Algebrite.run(text)); if (r.startsWith('Stop')) throw new Error(r); return 'parsed';"],
 ];
 
 function longSums() {
   console.log('\nParsing a sum of n distinct symbols (x0 + x1 + ...; time, µs a term, peak memory of the process)');
   const gaveUp = new Set();
   for (const terms of [1000, 10000, 100000, 1000000]) {
-    for (const [name, body] of PARSERS) {
+    for (const [name, load, body] of PARSERS) {
       const label = `${name.padEnd(10)} n=${String(terms).padStart(7)}`;
       if (gaveUp.has(name)) {
         console.log(`${label}  skipped (failed or over ${BUDGET_MS / 1000} s at a smaller n)`);
         continue;
       }
-      const r = measure(sumText(terms), body);
+      const r = measure(`${load} ${sumText(terms)}`, body);
       if (r === null || r.ms > BUDGET_MS) gaveUp.add(name);
       if (r === null) {
         console.log(`${label}  failed or over ${(2 * BUDGET_MS) / 1000} s`);
