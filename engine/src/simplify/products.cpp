@@ -27,6 +27,11 @@ thread_local int t_collapsed_sum_reentries = 0;
 std::vector<Expression> flatten_factors(std::span<const Expression> factors) {
   std::vector<Expression> out;
   out.reserve(factors.size());
+  // Most products hold no nested product: each factor is only simplified.
+  if (std::none_of(factors.begin(), factors.end(), [](const Expression& f) { return f.is_mul(); })) {
+    for (const Expression& f : factors) out.push_back(simplify_in_scope(f));
+    return out;
+  }
   std::vector<std::pair<std::span<const Expression>, std::size_t>> queue{{factors, 0}};
   while (!queue.empty()) {
     auto& [list, next] = queue.back();

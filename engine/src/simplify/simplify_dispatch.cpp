@@ -117,7 +117,7 @@ Expression Expression::simplify() const {
   return run_simplifier(depth(), [&] { return simplify_in_scope(*this); }, [&] { return *this; });
 }
 
-Expression Expression::add(std::vector<Expression> terms) { return simplify_addition(terms); }
+Expression Expression::add(std::vector<Expression> terms) { return simplify_addition(std::move(terms)); }
 Expression Expression::mul(std::vector<Expression> factors) { return simplify_multiplication(factors); }
 Expression Expression::pow(Expression base, Expression exponent) { return simplify_power(base, exponent); }
 

@@ -27,7 +27,10 @@ namespace {
 
 // Nested sums are flattened depth first in their order; a number times a
 // sum is distributed over the terms of that sum.
-std::vector<Expression> flatten_summands(std::span<const Expression> terms) {
+std::vector<Expression> flatten_summands(std::vector<Expression> terms) {
+  // Most sums hold no nested sum: they are already flat.
+  if (std::none_of(terms.begin(), terms.end(), [](const Expression& t) { return flattens_in_sum(t); }))
+    return terms;
   std::vector<Expression> flat;
   flat.reserve(terms.size());
   std::vector<std::pair<std::span<const Expression>, std::size_t>> queue{{terms, 0}};
@@ -93,7 +96,7 @@ Expression canonical_sum(std::vector<Expression> terms) {
   // A Pythagorean pair restarts the whole sum on the remaining terms and 1.
   for (;;) {
     if (terms.empty()) return Expression::integer(0);
-    std::vector<Expression> flat = flatten_summands(terms);
+    std::vector<Expression> flat = flatten_summands(std::move(terms));
 
     if (flat.size() == 2 && flat[0].is(ExprKind::Matrix) && flat[1].is(ExprKind::Matrix)) {
       auto sum = CoreMatrixOps::add(flat[0].matrix_data(), flat[1].matrix_data());
@@ -143,6 +146,13 @@ Expression simplify_addition(std::span<const Expression> terms) {
   return run_simplifier(
       list_depth(terms), [&] { return canonical_sum({terms.begin(), terms.end()}); },
       [&] { return Expression::raw_add({terms.begin(), terms.end()}); });
+}
+
+Expression simplify_addition(std::vector<Expression>&& terms) {
+  // Either branch runs, once: the one that runs may take the terms.
+  return run_simplifier(
+      list_depth(terms), [&] { return canonical_sum(std::move(terms)); },
+      [&] { return Expression::raw_add(std::move(terms)); });
 }
 
 }  // namespace quorvane

@@ -3,12 +3,15 @@
 // their coefficients, sin²+cos² pairs replaced by 1, and the canonical order
 // when every term commutes.
 #include <span>
+#include <vector>
 
 #include "core/expression.hpp"
 
 namespace quorvane {
 
 Expression simplify_addition(std::span<const Expression> terms);
+// The same, taking the terms.
+Expression simplify_addition(std::vector<Expression>&& terms);
 
 // A summand that the canonical sum takes apart while flattening: a sum, or
 // a product of two factors, a number and a sum, which it distributes.
