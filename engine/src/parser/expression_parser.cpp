@@ -30,7 +30,8 @@ const std::int16_t* action_table() {
 }
 
 std::int16_t action_of(std::int16_t state, int column) {
-  return action_table()[static_cast<std::size_t>(state) * kColumns + column];
+  static const std::int16_t* const table = action_table();
+  return table[static_cast<std::size_t>(state) * kColumns + column];
 }
 
 std::int16_t goto_of(std::int16_t state, int lhs) { return grammar::kGoto[state * grammar::kNonterminalCount + lhs]; }

@@ -19,6 +19,17 @@ bool plain_name(std::string_view name) noexcept {
   return true;
 }
 
+// A leaf that the walk below accepts, or a symbol's integer power.
+bool is_plain_leaf(const Expression& e) noexcept {
+  switch (e.kind()) {
+    case ExprKind::Number: return !e.is_float();
+    case ExprKind::Symbol: return plain_name(e.symbol_name());
+    case ExprKind::Constant: return true;
+    case ExprKind::Pow: return e.base().is_symbol() && e.exponent().is_integer() && plain_name(e.base().symbol_name());
+    default: return false;
+  }
+}
+
 }  // namespace
 
 void split_coefficient(const Expression& term, Expression& coefficient, Expression& rest) {
@@ -38,9 +49,14 @@ void split_coefficient(const Expression& term, Expression& coefficient, Expressi
 // differs from their text are excluded; everything else prints each
 // structural difference.
 bool debug_text_is_structural(const Expression& e) {
-  // The common rests, a symbol or a symbol's integer power, without a walk.
-  if (e.is_symbol()) return plain_name(e.symbol_name());
-  if (e.is_pow() && e.base().is_symbol() && e.exponent().is_integer()) return plain_name(e.base().symbol_name());
+  // The common rests, a symbol, a symbol's integer power, or a call,
+  // product or power of such, without a walk.
+  if (is_plain_leaf(e)) return true;
+  if (e.is_pow() && is_plain_leaf(e.base()) && is_plain_leaf(e.exponent())) return true;
+  if (e.is_function() && plain_name(e.function_name()) &&
+      std::all_of(e.function_args().begin(), e.function_args().end(), is_plain_leaf))
+    return true;
+  if (e.is_mul() && std::all_of(e.operands().begin(), e.operands().end(), is_plain_leaf)) return true;
   return walk_distinct_nodes(e, [](const Expression* x, std::vector<const Expression*>& stack) {
     switch (x->kind()) {
       case ExprKind::Number: return !x->is_float();
@@ -87,6 +103,7 @@ std::vector<LikeTermGroup> group_like_terms(std::span<const Expression> terms) {
   std::vector<LikeTermKey> keys;
   std::unordered_map<LikeTermKey, std::size_t, LikeTermKeyHash> group_of;
   const bool linear = terms.size() <= kLinearSearchLimit;
+  if (linear) keys.reserve(terms.size());
   for (const Expression& term : terms) {
     Expression coefficient, rest;
     split_coefficient(term, coefficient, rest);
