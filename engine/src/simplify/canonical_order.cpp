@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numeric>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/tree_walk.hpp"
@@ -157,6 +158,11 @@ void sort_canonical(std::vector<Expression>& items) {
   // The elements stay in place while the indices are sorted, so the text
   // cache can key on their addresses.
   CanonicalOrder order(/*elements_commute=*/true);
+  // Two elements, the most common case, take one comparison and no index.
+  if (n == 2) {
+    if (order.compare(items[1], items[0]) == Ordering::Less) std::swap(items[0], items[1]);
+    return;
+  }
   auto less = [&](std::size_t x, std::size_t y) { return order.compare(items[x], items[y]) == Ordering::Less; };
   std::vector<std::size_t> idx(n);
   std::iota(idx.begin(), idx.end(), std::size_t{0});
