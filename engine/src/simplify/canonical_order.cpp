@@ -89,9 +89,15 @@ Ordering CanonicalOrder::compare(const Expression& a, const Expression& b) {
     case 1: return compare_bytes(a.symbol_name(), b.symbol_name());
     case 4:
     case 5: {
+      // The first elements decide; when they are level, the following ones
+      // and then the lengths break the tie, so that x*y + x*z built in either
+      // order comes out as one tree.
+      if (a.same_node(b)) return Ordering::Equal;
       const auto la = a.operands(), lb = b.operands();
-      if (la.empty() || lb.empty()) return from_int(static_cast<int>(!la.empty()) - static_cast<int>(!lb.empty()));
-      return compare(la[0], lb[0]);
+      const std::size_t common = std::min(la.size(), lb.size());
+      for (std::size_t i = 0; i < common; ++i)
+        if (const Ordering o = compare(la[i], lb[i]); o != Ordering::Equal) return o;
+      return from_int((la.size() > lb.size()) - (la.size() < lb.size()));
     }
     case 3: {
       if (const Ordering by_name = compare_bytes(a.function_name(), b.function_name()); by_name != Ordering::Equal)
@@ -113,15 +119,15 @@ Ordering CanonicalOrder::compare(const Expression& a, const Expression& b) {
 
 Ordering expression_order(const Expression& a, const Expression& b) { return CanonicalOrder().compare(a, b); }
 
-// Follows the parts that a comparison reads: a number's value, the first
-// element of a sum or product, every argument of a call.
+// Follows the parts that a comparison reads: a number's value, the elements
+// of a sum or product, every argument of a call.
 bool orders_consistently(const Expression& e) {
   return walk_distinct_nodes(e, [](const Expression* x, std::vector<const Expression*>& stack) {
     switch (x->kind()) {
       case ExprKind::Number: return !std::isnan(number_as_double(*x));
       case ExprKind::Add:
       case ExprKind::Mul:
-        if (!x->operands().empty()) stack.push_back(&x->operands()[0]);
+        for (const Expression& operand : x->operands()) stack.push_back(&operand);
         return true;
       case ExprKind::Function:
         for (const Expression& arg : x->function_args()) stack.push_back(&arg);

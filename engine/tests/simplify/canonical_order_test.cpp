@@ -37,7 +37,13 @@ TEST(CanonicalOrder, Cases) {
       {"shorter name first", sym("x"), sym("xy"), Ordering::Less},
       {"byte order", sym("X"), sym("a"), Ordering::Less},
       {"symbol type ignored", sym("x"), msym("x"), Ordering::Equal},
-      {"sums by first term", radd({sym("x"), sym("y")}), radd({sym("x"), sym("z")}), Ordering::Equal},
+      {"sums by first term", radd({sym("a"), sym("z")}), radd({sym("x"), sym("y")}), Ordering::Less},
+      {"level first terms: the next ones decide", radd({sym("x"), sym("y")}), radd({sym("x"), sym("z")}), Ordering::Less},
+      {"level products: the next factors decide", rmul({num(6), sym("x"), sym("z")}), rmul({num(6), sym("x"), sym("y")}),
+       Ordering::Greater},
+      {"level elements: the shorter first", rmul({sym("x"), sym("y")}), rmul({sym("x"), sym("y"), sym("z")}),
+       Ordering::Less},
+      {"equal sums", radd({sym("x"), sym("y")}), radd({sym("x"), sym("y")}), Ordering::Equal},
       {"empty sum first", radd({}), radd({sym("x"), sym("y")}), Ordering::Less},
       {"fewer arguments first", call("f", {sym("x")}), call("f", {sym("x"), sym("y")}), Ordering::Less},
       {"function names", call("f", {sym("x")}), call("g", {sym("x")}), Ordering::Less},
@@ -107,8 +113,9 @@ Ordering reference_order(const Expression& a, const Expression& b) {
     case 4:
     case 5: {
       const auto la = a.operands(), lb = b.operands();
-      if (la.empty() || lb.empty()) return from(static_cast<int>(!la.empty()) - static_cast<int>(!lb.empty()));
-      return reference_order(la[0], lb[0]);
+      for (std::size_t i = 0; i < std::min(la.size(), lb.size()); ++i)
+        if (Ordering o = reference_order(la[i], lb[i]); o != Ordering::Equal) return o;
+      return from(static_cast<int>(la.size()) - static_cast<int>(lb.size()));
     }
     default: return from(a.fmt_debug().compare(b.fmt_debug()));
   }

@@ -1,7 +1,6 @@
 #include "simplify/expand/polynomial_expansion.hpp"
 
 #include <algorithm>
-#include <compare>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -51,9 +50,8 @@ struct Terms {
 // distribution: a sum's terms, or 1 for a single term or zero.
 std::size_t spread(const Terms& t) noexcept { return t.size() >= 2 ? t.size() : 1; }
 
-// What the canonical order compares first in a term of an expanded sum: an
-// atom (a number, a symbol or a power of a symbol) or, for a product, the
-// product's first factor.
+// A factor of a term as the canonical order sees it: a number, a symbol or
+// a power of a symbol.
 struct Atom {
   enum Kind : std::uint8_t { Number = 0, Symbol = 1, Power = 2 } kind;
   std::int64_t value;     // of a Number
@@ -61,9 +59,12 @@ struct Atom {
   std::uint32_t exponent;  // of a Power
 };
 
-struct Head {
-  bool product;
-  Atom first;
+// A kept term of a collection, as the canonical order compares its tree:
+// the coefficient and the term's factors, already in their canonical order
+// and ranked by plain numbers (a symbol by its name, a power by its text).
+struct TermKey {
+  std::int64_t coefficient;
+  std::uint32_t first, count;  // the factors' ranks in the shared list
 };
 
 class PolynomialExpansion {
@@ -80,9 +81,9 @@ class PolynomialExpansion {
   std::optional<Terms> power(const Expression& e);
   std::optional<Terms> square_of_binomial(const Expression& a, const Expression& b);
   Terms collect(const std::vector<std::int64_t>& coefficients, const std::vector<std::uint32_t>& exponents);
-  Head head_of(std::int64_t coefficient, const std::uint32_t* exponents);
   int compare(const Atom& a, const Atom& b);
-  std::vector<std::size_t> canonical_order(const std::vector<Head>& heads);
+  std::vector<std::size_t> canonical_order(const std::vector<const std::uint32_t*>& monomials,
+                                           const std::vector<std::int64_t>& coefficients, bool grouped);
   struct Power {
     Expression tree;
     std::string text;
@@ -324,17 +325,20 @@ Terms PolynomialExpansion::collect(const std::vector<std::int64_t>& coefficients
     }
   }
   std::vector<std::size_t> kept;
-  std::vector<Head> heads;
+  std::vector<const std::uint32_t*> monomials;
+  std::vector<std::int64_t> kept_coefficients;
   kept.reserve(merged.size());
-  heads.reserve(merged.size());
+  monomials.reserve(merged.size());
+  kept_coefficients.reserve(merged.size());
   for (std::size_t g = 0; g < merged.size(); ++g) {
     if (merged[g] == 0) continue;
     kept.push_back(g);
-    heads.push_back(head_of(merged[g], exponents.data() + first_of[g] * width_));
+    monomials.push_back(exponents.data() + first_of[g] * width_);
+    kept_coefficients.push_back(merged[g]);
   }
-  const std::vector<std::size_t> order = canonical_order(heads);
   Terms out;
   out.grouped = non_numeric >= 2;
+  const std::vector<std::size_t> order = canonical_order(monomials, kept_coefficients, out.grouped);
   out.coefficients.reserve(order.size());
   out.exponents.reserve(order.size() * width_);
   for (std::size_t k : order) {
@@ -346,22 +350,6 @@ Terms PolynomialExpansion::collect(const std::vector<std::int64_t>& coefficients
     out.magnitude += c < 0 ? 0 - static_cast<std::uint64_t>(c) : static_cast<std::uint64_t>(c);
   }
   return out;
-}
-
-// The first factor of a monomial's product of powers: the symbol of
-// exponent 1 first in name order, or else the power first in text order.
-Head PolynomialExpansion::head_of(std::int64_t coefficient, const std::uint32_t* exponents) {
-  std::size_t factors = 0;
-  for (std::uint32_t v = 0; v < width_; ++v) factors += exponents[v] != 0;
-  if (factors == 0) return {false, Atom{Atom::Number, coefficient, 0, 0}};
-  if (coefficient != 1) return {true, Atom{Atom::Number, coefficient, 0, 0}};
-  std::optional<Atom> first;
-  for (std::uint32_t v = 0; v < width_; ++v) {
-    if (exponents[v] == 0) continue;
-    const Atom a = exponents[v] == 1 ? Atom{Atom::Symbol, 0, v, 1} : Atom{Atom::Power, 0, v, exponents[v]};
-    if (!first || compare(a, *first) < 0) first = a;
-  }
-  return {factors > 1, *first};
 }
 
 int PolynomialExpansion::compare(const Atom& a, const Atom& b) {
@@ -376,42 +364,101 @@ int PolynomialExpansion::compare(const Atom& a, const Atom& b) {
   }
 }
 
-// The stable sort of the terms by their heads. Products rank after the
-// atoms and compare by their first factors; each head becomes a key of
-// plain numbers, the powers numbered in the order of their texts.
-std::vector<std::size_t> PolynomialExpansion::canonical_order(const std::vector<Head>& heads) {
-  constexpr std::uint8_t kProductRank = 4;
+// The sort of the kept terms in the canonical order of the trees that
+// `tree_of` builds from them. A constant is a number, a lone symbol or power
+// stands for itself, anything else is a product: c·f1·f2… flat, or, in a
+// grouped sum, c·(f1·f2…) with the product of the factors nested. Products
+// compare element by element, then by length; a nested product ranks after
+// the atoms. Distinct monomials never compare level, so the order is unique.
+std::vector<std::size_t> PolynomialExpansion::canonical_order(const std::vector<const std::uint32_t*>& monomials,
+                                                              const std::vector<std::int64_t>& coefficients,
+                                                              bool grouped) {
+  // Every power met once, numbered in the order of its text.
   std::vector<std::uint64_t> powers;
-  for (const Head& h : heads)
-    if (h.first.kind == Atom::Power) powers.push_back((std::uint64_t{h.first.variable} << 32) | h.first.exponent);
+  for (const std::uint32_t* e : monomials)
+    for (std::uint32_t v = 0; v < width_; ++v)
+      if (e[v] > 1) powers.push_back((std::uint64_t{v} << 32) | e[v]);
   std::sort(powers.begin(), powers.end());
   powers.erase(std::unique(powers.begin(), powers.end()), powers.end());
   const auto text = [&](std::uint64_t p) -> const std::string& { return power_of(p >> 32, p & 0xffffffffu).text; };
-  std::stable_sort(powers.begin(), powers.end(), [&](std::uint64_t a, std::uint64_t b) { return text(a) < text(b); });
-  // Powers of equal texts share a place, as they tie in the canonical order.
-  std::vector<std::int64_t> place(powers.size(), 0);
-  for (std::size_t i = 1; i < powers.size(); ++i) place[i] = place[i - 1] + (text(powers[i - 1]) != text(powers[i]));
-  struct Key {
-    std::uint8_t rank;
-    std::uint8_t kind;
-    std::int64_t value;
-    auto operator<=>(const Key&) const = default;
+  std::vector<std::uint64_t> by_text = powers;
+  std::sort(by_text.begin(), by_text.end(), [&](std::uint64_t a, std::uint64_t b) { return text(a) < text(b); });
+  const auto place_of = [&](std::uint64_t p) {
+    return static_cast<std::int64_t>(std::lower_bound(by_text.begin(), by_text.end(), p,
+                                                      [&](std::uint64_t a, std::uint64_t b) { return text(a) < text(b); }) -
+                                     by_text.begin());
   };
-  std::vector<Key> keys;
-  keys.reserve(heads.size());
-  for (const Head& h : heads) {
-    const Atom& a = h.first;
-    std::int64_t value = a.value;
-    if (a.kind == Atom::Symbol) value = name_rank_[a.variable];
-    if (a.kind == Atom::Power) {
-      const std::uint64_t power = (std::uint64_t{a.variable} << 32) | a.exponent;
-      value = place[std::find(powers.begin(), powers.end(), power) - powers.begin()];
+  // A factor's rank: symbols (by name) before powers (by text).
+  constexpr std::int64_t kPowerRank = std::int64_t{1} << 40;
+  std::vector<std::int64_t> ranks;
+  std::vector<TermKey> keys;
+  keys.reserve(monomials.size());
+  for (std::size_t k = 0; k < monomials.size(); ++k) {
+    const std::uint32_t* e = monomials[k];
+    TermKey key{coefficients[k], static_cast<std::uint32_t>(ranks.size()), 0};
+    for (std::uint32_t v = 0; v < width_; ++v) {
+      if (e[v] == 1) ranks.push_back(name_rank_[v]);
+      else if (e[v] > 1) ranks.push_back(kPowerRank + place_of((std::uint64_t{v} << 32) | e[v]));
     }
-    keys.push_back({h.product ? kProductRank : static_cast<std::uint8_t>(a.kind), a.kind, value});
+    key.count = static_cast<std::uint32_t>(ranks.size()) - key.first;
+    std::sort(ranks.begin() + key.first, ranks.end());
+    keys.push_back(key);
   }
-  std::vector<std::size_t> order(heads.size());
+  enum Rank : int { kNumber = 0, kSymbol = 1, kPower = 2, kProduct = 4 };
+  const auto atom_rank = [&](std::int64_t r) { return r >= kPowerRank ? kPower : kSymbol; };
+  const auto rank_of = [&](const TermKey& t) {
+    if (t.count == 0) return static_cast<int>(kNumber);
+    if (t.count == 1 && t.coefficient == 1) return static_cast<int>(atom_rank(ranks[t.first]));
+    return static_cast<int>(kProduct);
+  };
+  const auto three_way = [](auto a, auto b) { return (a > b) - (a < b); };
+  // The factors f1·f2… of two terms as products: element by element, then length.
+  const auto compare_factors = [&](const TermKey& a, const TermKey& b) {
+    const std::uint32_t common = std::min(a.count, b.count);
+    for (std::uint32_t i = 0; i < common; ++i)
+      if (const int c = three_way(ranks[a.first + i], ranks[b.first + i])) return c;
+    return three_way(a.count, b.count);
+  };
+  // One element of a product term's list of operands: its kind and value,
+  // with the nested product of a grouped term as its own kind.
+  struct Element {
+    int rank;
+    std::int64_t value;
+  };
+  const auto element = [&](const TermKey& t, std::uint32_t i) -> Element {
+    const bool leading = t.coefficient != 1;
+    if (leading && i == 0) return {kNumber, t.coefficient};
+    const std::uint32_t f = i - (leading ? 1 : 0);
+    if (grouped && leading && t.count > 1) return {kProduct, 0};
+    const std::int64_t r = ranks[t.first + f];
+    return {atom_rank(r), r};
+  };
+  const auto length = [&](const TermKey& t) -> std::uint32_t {
+    const bool leading = t.coefficient != 1;
+    if (grouped && leading) return 2;
+    return t.count + (leading ? 1 : 0);
+  };
+  const auto compare_terms = [&](const TermKey& a, const TermKey& b) {
+    const int ra = rank_of(a), rb = rank_of(b);
+    if (ra != rb) return three_way(ra, rb);
+    if (ra == kNumber) return three_way(a.coefficient, b.coefficient);
+    if (ra != kProduct) return three_way(ranks[a.first], ranks[b.first]);
+    const std::uint32_t la = length(a), lb = length(b), common = std::min(la, lb);
+    for (std::uint32_t i = 0; i < common; ++i) {
+      const Element x = element(a, i), y = element(b, i);
+      if (x.rank != y.rank) return three_way(x.rank, y.rank);
+      if (x.rank == kProduct) {
+        if (const int c = compare_factors(a, b)) return c;
+      } else if (const int c = three_way(x.value, y.value)) {
+        return c;
+      }
+    }
+    return three_way(la, lb);
+  };
+  std::vector<std::size_t> order(keys.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return compare_terms(keys[a], keys[b]) < 0; });
   return order;
 }
 
