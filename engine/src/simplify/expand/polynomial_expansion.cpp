@@ -1,6 +1,7 @@
 #include "simplify/expand/polynomial_expansion.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -93,6 +94,7 @@ class PolynomialExpansion {
 
   std::vector<Expression> symbols_;
   std::vector<std::uint32_t> name_rank_;  // each variable's place in the byte order of the names
+  std::vector<std::uint32_t> text_rank_;  // each variable's place in the order of its debug text
   std::size_t width_ = 0;
   // Each power of a variable once, shared by every term that holds it.
   std::unordered_map<std::uint64_t, Power> powers_;
@@ -154,6 +156,14 @@ bool PolynomialExpansion::read(const Expression& root) {
             [&](std::uint32_t a, std::uint32_t b) { return symbols_[a].symbol_name() < symbols_[b].symbol_name(); });
   name_rank_.assign(width_, 0);
   for (std::uint32_t r = 0; r < width_; ++r) name_rank_[by_name[r]] = r;
+  std::vector<std::string> texts;
+  texts.reserve(width_);
+  for (const Expression& symbol : symbols_) texts.push_back(symbol.fmt_debug());
+  std::vector<std::uint32_t> by_text(width_);
+  std::iota(by_text.begin(), by_text.end(), 0u);
+  std::sort(by_text.begin(), by_text.end(), [&](std::uint32_t a, std::uint32_t b) { return texts[a] < texts[b]; });
+  text_rank_.assign(width_, 0);
+  for (std::uint32_t r = 0; r < width_; ++r) text_rank_[by_text[r]] = r;
   return true;
 }
 
@@ -373,23 +383,19 @@ int PolynomialExpansion::compare(const Atom& a, const Atom& b) {
 std::vector<std::size_t> PolynomialExpansion::canonical_order(const std::vector<const std::uint32_t*>& monomials,
                                                               const std::vector<std::int64_t>& coefficients,
                                                               bool grouped) {
-  // Every power met once, numbered in the order of its text.
-  std::vector<std::uint64_t> powers;
-  for (const std::uint32_t* e : monomials)
-    for (std::uint32_t v = 0; v < width_; ++v)
-      if (e[v] > 1) powers.push_back((std::uint64_t{v} << 32) | e[v]);
-  std::sort(powers.begin(), powers.end());
-  powers.erase(std::unique(powers.begin(), powers.end()), powers.end());
-  const auto text = [&](std::uint64_t p) -> const std::string& { return power_of(p >> 32, p & 0xffffffffu).text; };
-  std::vector<std::uint64_t> by_text = powers;
-  std::sort(by_text.begin(), by_text.end(), [&](std::uint64_t a, std::uint64_t b) { return text(a) < text(b); });
-  const auto place_of = [&](std::uint64_t p) {
-    return static_cast<std::int64_t>(std::lower_bound(by_text.begin(), by_text.end(), p,
-                                                      [&](std::uint64_t a, std::uint64_t b) { return text(a) < text(b); }) -
-                                     by_text.begin());
-  };
-  // A factor's rank: symbols (by name) before powers (by text).
+  // A factor's rank: symbols (by name) before powers (in the order of their
+  // texts). Two powers' texts differ first in their bases' texts when the
+  // variables differ, and otherwise in the exponents' decimal digits, where
+  // the shorter of two texts with one prefix comes first: a digit becomes
+  // digit + 1 in base 11, an absent digit 0.
   constexpr std::int64_t kPowerRank = std::int64_t{1} << 40;
+  const auto place_of = [&](std::uint32_t variable, std::uint32_t exponent) {
+    char digits[10];
+    const auto written = std::to_chars(digits, digits + sizeof digits, exponent).ptr - digits;
+    std::int64_t key = 0;
+    for (std::ptrdiff_t i = 0; i < 10; ++i) key = key * 11 + (i < written ? digits[i] - '0' + 1 : 0);
+    return (std::int64_t{text_rank_[variable]} << 36) + key;
+  };
   std::vector<std::int64_t> ranks;
   std::vector<TermKey> keys;
   keys.reserve(monomials.size());
@@ -398,7 +404,7 @@ std::vector<std::size_t> PolynomialExpansion::canonical_order(const std::vector<
     TermKey key{coefficients[k], static_cast<std::uint32_t>(ranks.size()), 0};
     for (std::uint32_t v = 0; v < width_; ++v) {
       if (e[v] == 1) ranks.push_back(name_rank_[v]);
-      else if (e[v] > 1) ranks.push_back(kPowerRank + place_of((std::uint64_t{v} << 32) | e[v]));
+      else if (e[v] > 1) ranks.push_back(kPowerRank + place_of(v, e[v]));
     }
     key.count = static_cast<std::uint32_t>(ranks.size()) - key.first;
     std::sort(ranks.begin() + key.first, ranks.end());
