@@ -8,6 +8,7 @@
 #include <numeric>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/tree_walk.hpp"
@@ -51,14 +52,8 @@ struct Terms {
 // distribution: a sum's terms, or 1 for a single term or zero.
 std::size_t spread(const Terms& t) noexcept { return t.size() >= 2 ? t.size() : 1; }
 
-// A factor of a term as the canonical order sees it: a number, a symbol or
-// a power of a symbol.
-struct Atom {
-  enum Kind : std::uint8_t { Number = 0, Symbol = 1, Power = 2 } kind;
-  std::int64_t value;     // of a Number
-  std::uint32_t variable;  // of a Symbol or Power
-  std::uint32_t exponent;  // of a Power
-};
+// Factor ranks from this one up are those of powers; below it, of symbols.
+constexpr std::int64_t kPowerRank = std::int64_t{1} << 40;
 
 // A kept term of a collection, as the canonical order compares its tree:
 // the coefficient and the term's factors, already in their canonical order
@@ -82,14 +77,10 @@ class PolynomialExpansion {
   std::optional<Terms> power(const Expression& e);
   std::optional<Terms> square_of_binomial(const Expression& a, const Expression& b);
   Terms collect(const std::vector<std::int64_t>& coefficients, const std::vector<std::uint32_t>& exponents);
-  int compare(const Atom& a, const Atom& b);
+  std::int64_t factor_rank(std::uint32_t variable, std::uint32_t exponent) const;
   std::vector<std::size_t> canonical_order(const std::vector<const std::uint32_t*>& monomials,
                                            const std::vector<std::int64_t>& coefficients, bool grouped);
-  struct Power {
-    Expression tree;
-    std::string text;
-  };
-  const Power& power_of(std::uint32_t variable, std::uint32_t exponent);
+  const Expression& power_of(std::uint32_t variable, std::uint32_t exponent);
   std::vector<Expression> factors_of(const std::uint32_t* exponents);
 
   std::vector<Expression> symbols_;
@@ -97,7 +88,7 @@ class PolynomialExpansion {
   std::vector<std::uint32_t> text_rank_;  // each variable's place in the order of its debug text
   std::size_t width_ = 0;
   // Each power of a variable once, shared by every term that holds it.
-  std::unordered_map<std::uint64_t, Power> powers_;
+  std::unordered_map<std::uint64_t, Expression> powers_;
   // Open addressing from exponent vectors to term numbers (plus one; 0 is
   // free), reused by every collection.
   std::vector<std::uint32_t> slots_;
@@ -362,16 +353,19 @@ Terms PolynomialExpansion::collect(const std::vector<std::int64_t>& coefficients
   return out;
 }
 
-int PolynomialExpansion::compare(const Atom& a, const Atom& b) {
-  if (a.kind != b.kind) return a.kind < b.kind ? -1 : 1;
-  switch (a.kind) {
-    case Atom::Number: return (a.value > b.value) - (a.value < b.value);
-    case Atom::Symbol: return (name_rank_[a.variable] > name_rank_[b.variable]) - (name_rank_[a.variable] < name_rank_[b.variable]);
-    default: {
-      if (a.variable == b.variable && a.exponent == b.exponent) return 0;
-      return power_of(a.variable, a.exponent).text.compare(power_of(b.variable, b.exponent).text);
-    }
-  }
+// A factor's place in the canonical order of a product, as a plain number:
+// symbols (by name) before powers (in the order of their texts). Two
+// powers' texts differ first in their bases' texts when the variables
+// differ, and otherwise in the exponents' decimal digits, where the shorter
+// of two texts with one prefix comes first: a digit becomes digit + 1 in
+// base 11, an absent digit 0.
+std::int64_t PolynomialExpansion::factor_rank(std::uint32_t variable, std::uint32_t exponent) const {
+  if (exponent == 1) return name_rank_[variable];
+  char digits[10];
+  const auto written = std::to_chars(digits, digits + sizeof digits, exponent).ptr - digits;
+  std::int64_t key = 0;
+  for (std::ptrdiff_t i = 0; i < 10; ++i) key = key * 11 + (i < written ? digits[i] - '0' + 1 : 0);
+  return kPowerRank + (std::int64_t{text_rank_[variable]} << 36) + key;
 }
 
 // The sort of the kept terms in the canonical order of the trees that
@@ -383,29 +377,14 @@ int PolynomialExpansion::compare(const Atom& a, const Atom& b) {
 std::vector<std::size_t> PolynomialExpansion::canonical_order(const std::vector<const std::uint32_t*>& monomials,
                                                               const std::vector<std::int64_t>& coefficients,
                                                               bool grouped) {
-  // A factor's rank: symbols (by name) before powers (in the order of their
-  // texts). Two powers' texts differ first in their bases' texts when the
-  // variables differ, and otherwise in the exponents' decimal digits, where
-  // the shorter of two texts with one prefix comes first: a digit becomes
-  // digit + 1 in base 11, an absent digit 0.
-  constexpr std::int64_t kPowerRank = std::int64_t{1} << 40;
-  const auto place_of = [&](std::uint32_t variable, std::uint32_t exponent) {
-    char digits[10];
-    const auto written = std::to_chars(digits, digits + sizeof digits, exponent).ptr - digits;
-    std::int64_t key = 0;
-    for (std::ptrdiff_t i = 0; i < 10; ++i) key = key * 11 + (i < written ? digits[i] - '0' + 1 : 0);
-    return (std::int64_t{text_rank_[variable]} << 36) + key;
-  };
   std::vector<std::int64_t> ranks;
   std::vector<TermKey> keys;
   keys.reserve(monomials.size());
   for (std::size_t k = 0; k < monomials.size(); ++k) {
     const std::uint32_t* e = monomials[k];
     TermKey key{coefficients[k], static_cast<std::uint32_t>(ranks.size()), 0};
-    for (std::uint32_t v = 0; v < width_; ++v) {
-      if (e[v] == 1) ranks.push_back(name_rank_[v]);
-      else if (e[v] > 1) ranks.push_back(kPowerRank + place_of(v, e[v]));
-    }
+    for (std::uint32_t v = 0; v < width_; ++v)
+      if (e[v] != 0) ranks.push_back(factor_rank(v, e[v]));
     key.count = static_cast<std::uint32_t>(ranks.size()) - key.first;
     std::sort(ranks.begin() + key.first, ranks.end());
     keys.push_back(key);
@@ -468,32 +447,22 @@ std::vector<std::size_t> PolynomialExpansion::canonical_order(const std::vector<
   return order;
 }
 
-const PolynomialExpansion::Power& PolynomialExpansion::power_of(std::uint32_t variable, std::uint32_t exponent) {
+const Expression& PolynomialExpansion::power_of(std::uint32_t variable, std::uint32_t exponent) {
   const std::uint64_t key = (std::uint64_t{variable} << 32) | exponent;
   auto [it, inserted] = powers_.try_emplace(key);
-  if (inserted) {
-    it->second.tree = Expression::raw_pow(symbols_[variable], Expression::integer(exponent));
-    it->second.text = it->second.tree.fmt_debug();
-  }
+  if (inserted) it->second = Expression::raw_pow(symbols_[variable], Expression::integer(exponent));
   return it->second;
 }
 
-// The factors of a monomial in the canonical order: symbols in name order,
-// then the powers in the order of their texts.
+// The factors of a monomial in the canonical order of a product.
 std::vector<Expression> PolynomialExpansion::factors_of(const std::uint32_t* exponents) {
-  std::vector<std::uint32_t> symbols, powers;
-  for (std::uint32_t v = 0; v < width_; ++v) {
-    if (exponents[v] == 1) symbols.push_back(v);
-    else if (exponents[v] > 1) powers.push_back(v);
-  }
-  std::sort(symbols.begin(), symbols.end(), [&](std::uint32_t a, std::uint32_t b) { return name_rank_[a] < name_rank_[b]; });
-  std::sort(powers.begin(), powers.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return compare(Atom{Atom::Power, 0, a, exponents[a]}, Atom{Atom::Power, 0, b, exponents[b]}) < 0;
-  });
+  std::vector<std::pair<std::int64_t, std::uint32_t>> ranked;
+  for (std::uint32_t v = 0; v < width_; ++v)
+    if (exponents[v] != 0) ranked.emplace_back(factor_rank(v, exponents[v]), v);
+  std::sort(ranked.begin(), ranked.end());
   std::vector<Expression> factors;
-  factors.reserve(symbols.size() + powers.size());
-  for (std::uint32_t v : symbols) factors.push_back(symbols_[v]);
-  for (std::uint32_t v : powers) factors.push_back(power_of(v, exponents[v]).tree);
+  factors.reserve(ranked.size());
+  for (const auto& [rank, v] : ranked) factors.push_back(exponents[v] == 1 ? symbols_[v] : power_of(v, exponents[v]));
   return factors;
 }
 
