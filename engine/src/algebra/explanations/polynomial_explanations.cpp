@@ -138,8 +138,6 @@ std::vector<Symbol> gcd_variables(const Expression& a, const Expression& b) {
   return out;
 }
 
-const char* yes_no(bool v) { return v ? "yes" : "no"; }
-
 void add_method_steps(Steps& steps, const Expression& a, const Expression& b) {
   const std::vector<Symbol> variables = gcd_variables(a, b);
   const std::size_t n = variables.size();
