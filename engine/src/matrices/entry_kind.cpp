@@ -56,9 +56,4 @@ std::vector<std::vector<Expression>> expanded_element_rows(const Matrix& m) {
   return rows;
 }
 
-Expression rational_expression(const mpq_class& q) {
-  if (q.get_den() == 1) return Expression::big_integer(q.get_num());
-  return Expression::big_rational(q);
-}
-
 }  // namespace quorvane

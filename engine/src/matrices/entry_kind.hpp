@@ -9,6 +9,7 @@
 #include <gmpxx.h>
 
 #include "matrices/unified/matrix.hpp"
+#include "simplify/exact_arithmetic.hpp"
 
 namespace quorvane {
 
@@ -30,8 +31,5 @@ std::vector<double> float_data(const Matrix& m);
 std::vector<std::vector<Expression>> element_rows(const Matrix& m);
 // Every element multiplied out (the input of fraction-free algorithms).
 std::vector<std::vector<Expression>> expanded_element_rows(const Matrix& m);
-
-// An exact rational as the canonical number expression.
-Expression rational_expression(const mpq_class& q);
 
 }  // namespace quorvane

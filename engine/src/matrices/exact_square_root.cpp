@@ -2,7 +2,7 @@
 
 #include <gmpxx.h>
 
-#include "matrices/entry_kind.hpp"
+#include "simplify/rational_square_root.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 
@@ -10,26 +10,7 @@ namespace quorvane {
 
 namespace {
 
-// Trial division stops here; a larger square factor stays under the root.
-constexpr unsigned long kLargestTrialPrime = 1000;
-
-Expression exact_root(const mpq_class& q) {
-  mpz_class radicand = q.get_num() * q.get_den();
-  mpz_class outside = 1;
-  if (mpz_perfect_square_p(radicand.get_mpz_t()) != 0) {
-    mpz_class root;
-    mpz_sqrt(root.get_mpz_t(), radicand.get_mpz_t());
-    return rational_expression(mpq_class(root, q.get_den()));
-  }
-  for (unsigned long p = 2; p <= kLargestTrialPrime && p * p <= radicand; ++p)
-    while (mpz_divisible_ui_p(radicand.get_mpz_t(), p * p) != 0) {
-      radicand /= p * p;
-      outside *= p;
-    }
-  const Expression factors[] = {rational_expression(mpq_class(outside, q.get_den())),
-                                simplify_power(Expression::big_integer(radicand), Expression::rational(1, 2))};
-  return simplify_multiplication(factors).simplify();
-}
+Expression exact_root(const mpq_class& q) { return rational_square_root(q).simplify(); }
 
 }  // namespace
 

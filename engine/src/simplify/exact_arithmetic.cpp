@@ -81,6 +81,11 @@ std::optional<mpq_class> exact_value(const Expression& e) {
   return mpq_class(e.number().to_mpz());
 }
 
+Expression rational_expression(const mpq_class& q) {
+  if (q.get_den() == 1) return Expression::big_integer(q.get_num());
+  return Expression::big_rational(q);
+}
+
 std::optional<double> rational_to_double(const mpq_class& value) noexcept {
   const mpz_class& den = value.get_den();
   if (sgn(den) == 0) return std::nullopt;

@@ -57,6 +57,10 @@ std::optional<mpq_class> canonical_rational(const Expression& e);
 // rational with a zero denominator.
 std::optional<mpq_class> exact_value(const Expression& e);
 
+// An exact rational in lowest terms as its number expression: an integer
+// when whole, else a Rational.
+Expression rational_expression(const mpq_class& q);
+
 // The nearest double of a rational; none for a zero denominator.
 std::optional<double> rational_to_double(const mpq_class& value) noexcept;
 

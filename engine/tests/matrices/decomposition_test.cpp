@@ -15,6 +15,14 @@ namespace {
 
 const Expression a = sym("a"), b = sym("b"), c = sym("c"), d = sym("d"), x = sym("x");
 
+// Roots of rationals come out in lowest terms, square factors taken out.
+TEST(ExactSquareRoot, RationalsInLowestTerms) {
+  EXPECT_EQ(square_root(Expression::rational(1, 4)), Expression::rational(1, 2));
+  EXPECT_EQ(square_root(Expression::rational(9, 4)), Expression::rational(3, 2));
+  EXPECT_EQ(square_root(Expression::rational(1, 8)),
+            Expression::mul(Expression::rational(1, 4), Expression::pow(num(2), Expression::rational(1, 2))).simplify());
+}
+
 TEST(QRDecomposition, FormsAndRefusals) {
   EXPECT_EQ(qr_decomposition(identity(3)), (QRDecomposition{identity(3), identity(3)}));
   EXPECT_EQ(qr_decomposition(Matrix(ZeroMatrixData{2, 3})), (QRDecomposition{identity(2), Matrix(ZeroMatrixData{2, 3})}));

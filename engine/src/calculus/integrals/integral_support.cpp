@@ -45,13 +45,7 @@ std::optional<Expression> exact_ratio(const mpq_class& p, const mpq_class& q) {
   if (q == 0) return std::nullopt;
   mpq_class r = p / q;
   r.canonicalize();
-  if (r.get_den() == 1) return Expression::big_integer(r.get_num());
-  return Expression::big_rational(r);
-}
-
-std::optional<mpq_class> exact_value(const Expression& e) {
-  if (!e.is_number() || e.is_float()) return std::nullopt;
-  return e.number().to_mpq();
+  return rational_expression(r);
 }
 
 }  // namespace quorvane::integrals

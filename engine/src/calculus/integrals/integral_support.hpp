@@ -8,6 +8,7 @@
 #include <gmpxx.h>
 
 #include "core/expression.hpp"
+#include "simplify/exact_arithmetic.hpp"
 
 namespace quorvane::integrals {
 
@@ -30,7 +31,5 @@ Expression sum(std::vector<Expression> terms);
 Expression power(const Expression& base, const Expression& exponent);
 // The exact number p/q (Integer when whole); none for q = 0.
 std::optional<Expression> exact_ratio(const mpq_class& p, const mpq_class& q);
-// The exact value of an Integer, BigInteger or Rational number.
-std::optional<mpq_class> exact_value(const Expression& e);
 
 }  // namespace quorvane::integrals

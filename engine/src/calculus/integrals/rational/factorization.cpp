@@ -51,17 +51,12 @@ std::optional<dense::QPoly> read_rational_poly(const Expression& e, const Symbol
   return std::move(read.coeffs);
 }
 
-Expression number_expression(const mpq_class& v) {
-  if (v.get_den() == 1) return Expression::big_integer(v.get_num());
-  return Expression::big_rational(v);
-}
-
 Expression poly_expression(const dense::QPoly& p, const Symbol& x) {
   std::vector<Expression> terms;
   const Expression var = Expression::symbol(x);
   for (std::size_t i = 0; i < p.size(); ++i) {
     if (sgn(p[i]) == 0) continue;
-    const Expression c = number_expression(p[i]);
+    const Expression c = rational_expression(p[i]);
     if (i == 0) {
       terms.push_back(c);
       continue;
@@ -182,10 +177,10 @@ std::vector<Factor> public_factors(const std::vector<integrals::ExactFactor>& fa
   std::vector<Factor> out;
   for (const auto& part : factors) {
     if (part.poly.size() == 2) {
-      out.push_back({Factor::Linear{integrals::number_expression(-part.poly[0]), part.multiplicity}});
+      out.push_back({Factor::Linear{rational_expression(-part.poly[0]), part.multiplicity}});
     } else {
-      out.push_back({Factor::Quadratic{integrals::number_expression(part.poly[1]),
-                                       integrals::number_expression(part.poly[0]), part.multiplicity}});
+      out.push_back({Factor::Quadratic{rational_expression(part.poly[1]),
+                                       rational_expression(part.poly[0]), part.multiplicity}});
     }
   }
   return out;

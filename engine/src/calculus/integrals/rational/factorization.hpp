@@ -72,7 +72,6 @@ std::optional<std::int64_t> written_degree(const Expression& e, const Symbol& x)
 // e as a polynomial in x over the rationals within the bounds above.
 std::optional<dense::QPoly> read_rational_poly(const Expression& e, const Symbol& x);
 Expression poly_expression(const dense::QPoly& p, const Symbol& x);
-Expression number_expression(const mpq_class& v);
 
 }  // namespace integrals
 

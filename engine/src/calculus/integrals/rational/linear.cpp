@@ -42,7 +42,7 @@ std::optional<Expression> exact_coefficient(const dense::QPoly& n, dense::QPoly 
   const dense::QPoly s = dense::divide(dense::mul(n, *inverse), modulus).second;
   const auto taylor = dense::expand_in_powers_of(s, lin, order + 1);
   const dense::QPoly& c = taylor[static_cast<std::size_t>(order)];
-  return integrals::number_expression(c.empty() ? mpq_class(0) : c[0]);
+  return rational_expression(c.empty() ? mpq_class(0) : c[0]);
 }
 
 bool is_finite(const Expression& e) {
@@ -114,7 +114,7 @@ std::optional<Expression> compute_heaviside_coefficient(const Expression& numera
   if (k < 1 || k > multiplicity || multiplicity - k > kMaxCoverUpDerivatives) return std::nullopt;
   auto n = integrals::read_rational_poly(numerator, x);
   auto d = integrals::read_rational_poly(denominator, x);
-  auto r = integrals::exact_value(root);
+  auto r = exact_value(root);
   if (n && d && r) return exact_coefficient(*n, std::move(*d), *r, multiplicity, k);
   return symbolic_coefficient(numerator, denominator, root, multiplicity, k, x);
 }

@@ -3,12 +3,11 @@
 #include <vector>
 
 #include "calculus/integrals/integral_support.hpp"
-#include "calculus/integrals/rational/dense_poly.hpp"
 #include "calculus/integrals/rational/factorization.hpp"
 #include "core/zero_one.hpp"
+#include "simplify/rational_square_root.hpp"
 
 namespace quorvane::quadratic {
-namespace dense = integrals::dense;
 namespace {
 
 using integrals::call;
@@ -16,34 +15,16 @@ using integrals::power;
 using integrals::product;
 using integrals::sum;
 
-// Square factors of a root below this are taken out of it.
-constexpr unsigned long kSquareFactorSearch = 1000;
-
 Expression num(std::int64_t n) { return Expression::integer(n); }
 Expression inverse(const Expression& e) { return power(e, num(-1)); }
 
-// The square root of a value: exact for a rational square; for another
-// positive rational p/q, (s/q)·m^(1/2) with p·q = s^2·m and the small
-// square factors s taken out (a power, which simplification keeps exact,
-// where it would turn a raw sqrt of a number into a float); else the raw
-// call sqrt(v).
+// The square root of a value: exact for a non-negative rational (a power,
+// which simplification keeps exact, where it would turn a raw sqrt of a
+// number into a float); else the raw call sqrt(v).
 Expression root_of(const Expression& v) {
-  auto exact = integrals::exact_value(v);
+  auto exact = exact_value(v);
   if (!exact || sgn(*exact) <= 0) return call("sqrt", v);
-  if (auto r = dense::exact_sqrt(*exact)) return integrals::number_expression(*r);
-  mpz_class m = exact->get_num() * exact->get_den();
-  mpz_class outside = 1;
-  for (unsigned long p = 2; p <= kSquareFactorSearch && p * p <= m; ++p) {
-    const mpz_class square = p * p;
-    while (mpz_divisible_p(m.get_mpz_t(), square.get_mpz_t())) {
-      m /= square;
-      outside *= p;
-    }
-  }
-  const Expression root = power(Expression::big_integer(m), Expression::rational(1, 2));
-  mpq_class scale(outside, exact->get_den());
-  scale.canonicalize();
-  return product({integrals::number_expression(scale), root});
+  return rational_square_root(*exact);
 }
 
 // The simplified form, skipped for a number (the canonical constructors
@@ -65,7 +46,7 @@ std::optional<Expression> reciprocal_integral(const Expression& b, const Express
                                               RealRoots real_roots) {
   const Expression var = Expression::symbol(x);
   const Expression delta = discriminant(b, c);
-  const auto exact = integrals::exact_value(delta);
+  const auto exact = exact_value(delta);
   if (exact && sgn(*exact) >= 0) {
     if (real_roots == RealRoots::Refuse) return std::nullopt;
     const Expression shifted = sum({var, product({Expression::rational(1, 2), b})});
@@ -95,7 +76,7 @@ std::optional<Expression> power_term(const Expression& B, const Expression& C, c
   auto reciprocal = reciprocal_integral(b, c, x, real_roots);
   if (!reciprocal) return std::nullopt;
   if (k == 1) {
-    const auto delta = integrals::exact_value(discriminant(b, c));
+    const auto delta = exact_value(discriminant(b, c));
     const Expression log = delta && sgn(*delta) < 0 ? call("ln", Q) : integrals::ln_abs(Q);
     return sum({product({half_B, log}), product({rest, *reciprocal})});
   }

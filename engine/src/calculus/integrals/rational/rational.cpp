@@ -18,7 +18,6 @@ namespace dense = integrals::dense;
 namespace {
 
 using dense::QPoly;
-using integrals::number_expression;
 using integrals::power;
 using integrals::product;
 using integrals::sum;
@@ -54,11 +53,11 @@ std::optional<Expression> factor_integral(const QPoly& r, const QPoly& d, const 
     const QPoly& a = (*numerators)[static_cast<std::size_t>(k - 1)];
     if (a.empty()) continue;
     if (f.poly.size() == 2) {
-      terms.push_back(linear::power_term(number_expression(a[0]), number_expression(-f.poly[0]), k, x));
+      terms.push_back(linear::power_term(rational_expression(a[0]), rational_expression(-f.poly[0]), k, x));
       continue;
     }
-    auto t = quadratic::power_term(number_expression(coefficient(a, 1)), number_expression(coefficient(a, 0)),
-                                   number_expression(f.poly[1]), number_expression(f.poly[0]), k, x,
+    auto t = quadratic::power_term(rational_expression(coefficient(a, 1)), rational_expression(coefficient(a, 0)),
+                                   rational_expression(f.poly[1]), rational_expression(f.poly[0]), k, x,
                                    quadratic::RealRoots::Allow);
     if (!t) return std::nullopt;
     terms.push_back(std::move(*t));

@@ -15,7 +15,6 @@ namespace {
 namespace dense = integrals::dense;
 using dense::QPoly;
 using integrals::depends_on;
-using integrals::number_expression;
 using integrals::poly_expression;
 using integrals::power;
 using integrals::product;
@@ -54,7 +53,7 @@ QPoly rothstein_trager_resultant(const QPoly& a, const QPoly& f) {
 // Adds the term c·ln|g| and takes c·g'/g out of rest/d.
 void add_term(const mpq_class& c, const QPoly& g, const QPoly& d, QPoly& rest, const Symbol& x,
               std::vector<std::pair<Expression, Expression>>& terms) {
-  terms.emplace_back(number_expression(c), poly_expression(g, x));
+  terms.emplace_back(rational_expression(c), poly_expression(g, x));
   rest = dense::sub(rest, dense::scale(dense::mul(dense::derivative(g), dense::divide(d, g).first), c));
 }
 
@@ -117,7 +116,7 @@ RationalIntegral integrate_dense(const Expression& d_expr, const QPoly& n, const
   if (dense::degree(dense::gcd(d, dd)) == 0) {
     auto [c, rem] = dense::divide(r, dd);
     if (rem.empty() && dense::degree(c) == 0) {
-      out.logarithmic_terms.emplace_back(number_expression(c[0]), d_expr);
+      out.logarithmic_terms.emplace_back(rational_expression(c[0]), d_expr);
       return out;
     }
   }
