@@ -4,6 +4,7 @@
 
 #include "functions/evaluators.hpp"
 #include "simplify/canonical_order.hpp"
+#include "simplify/exact_arithmetic.hpp"
 #include "simplify/substitution/pattern_subs.hpp"
 
 namespace quorvane::polynomials {
@@ -82,10 +83,6 @@ std::vector<mpz_class> scaled_coefficients(OrthogonalFamily family, std::uint64_
   return current;
 }
 
-Expression coefficient_expression(mpq_class c) {
-  if (c.get_den() == 1) return Expression::big_integer(c.get_num());
-  return Expression::big_rational(std::move(c));
-}
 }  // namespace
 
 Expression degree_expression(std::uint64_t n) {
@@ -136,14 +133,14 @@ Expression orthogonal_polynomial(OrthogonalFamily family, std::uint64_t n, const
     mpq_class& c = coefficients[k];
     if (sgn(c) == 0) continue;
     if (k == 0) {
-      terms.push_back(coefficient_expression(std::move(c)));
+      terms.push_back(rational_expression(c));
       continue;
     }
     Expression power = k == 1 ? x : Expression::raw_pow(x, Expression::integer(static_cast<std::int64_t>(k)));
     if (c == 1) {
       terms.push_back(std::move(power));
     } else {
-      terms.push_back(Expression::raw_mul({coefficient_expression(std::move(c)), std::move(power)}));
+      terms.push_back(Expression::raw_mul({rational_expression(c), std::move(power)}));
     }
     terms.back().mark_simplified();
   }

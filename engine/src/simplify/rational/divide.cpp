@@ -2,6 +2,7 @@
 
 #include <gmpxx.h>
 
+#include "simplify/exact_arithmetic.hpp"
 #include "simplify/rewrite/factor_lists.hpp"
 
 namespace quorvane {
@@ -15,8 +16,7 @@ std::optional<Expression> exact_division(const Expression& dividend, const Expre
     if (divisor.integer_value() == 0) return std::nullopt;
     mpq_class q(integer_of(dividend), integer_of(divisor));
     q.canonicalize();
-    if (q.get_den() == 1) return Expression::big_integer(q.get_num());
-    return Expression::big_rational(std::move(q));
+    return rational_expression(q);
   }
   if (dividend == divisor) return Expression::integer(1);
   if (dividend.is_mul()) return remove_first_factor(dividend, divisor);
