@@ -3,6 +3,7 @@
 // without the notice, and short builders of expected values.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,16 @@ inline Expression parsed(std::string_view text) {
 inline std::string parse_failure(std::string_view text) {
   auto r = ExpressionParser().parse(text);
   return r.ok() ? std::string("parsed") : r.error().fmt_debug();
+}
+
+// The lines of the shared benchmark formulas; none where the file is not
+// found.
+inline std::vector<std::string> shared_formulas() {
+  std::ifstream in("/work/shared/bench-data/formulas.txt");
+  if (!in) in.open("../shared/bench-data/formulas.txt");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
 inline Expression sym(std::string_view name) { return Expression::symbol(Symbol::scalar(name)); }
