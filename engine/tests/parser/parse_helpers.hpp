@@ -11,6 +11,7 @@
 #include "core/expression.hpp"
 #include "core/expression_data.hpp"
 #include "parser/expression_parser.hpp"
+#include "shared/numbers.hpp"
 
 namespace quorvane::testing {
 
@@ -42,7 +43,7 @@ inline std::vector<std::string> shared_formulas() {
 }
 
 inline Expression sym(std::string_view name) { return Expression::symbol(Symbol::scalar(name)); }
-inline Expression num(std::int64_t n) { return Expression::integer(n); }
+using test_support::num;
 inline Expression fn(std::string_view name, std::vector<Expression> args) { return Expression::function(name, std::move(args)); }
 
 }  // namespace quorvane::testing
