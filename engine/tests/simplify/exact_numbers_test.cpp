@@ -155,7 +155,9 @@ TEST(ExactNumbers, RandomSumsAndProductsReduceToTheExactValue) {
     ASSERT_EQ(*got, value) << text(e) << " -> " << text(s);
     // The value is equal to every exact kind that holds it.
     ASSERT_EQ(s, Expression::big_rational(value)) << text(s);
-    if (value.get_den() == 1) ASSERT_EQ(s, Expression::big_integer(value.get_num())) << text(s);
+    if (value.get_den() == 1) {
+      ASSERT_EQ(s, Expression::big_integer(value.get_num())) << text(s);
+    }
   }
 }
 
