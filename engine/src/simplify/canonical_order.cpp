@@ -158,21 +158,22 @@ void merge_sort(std::vector<std::size_t>& idx, std::vector<std::size_t>& buffer,
 
 }  // namespace
 
-void sort_canonical(std::vector<Expression>& items) {
+bool sort_canonical(std::vector<Expression>& items) {
   const std::size_t n = items.size();
-  if (n < 2) return;
+  if (n < 2) return true;
   // The elements stay in place while the indices are sorted, so the text
   // cache can key on their addresses.
   CanonicalOrder order(/*elements_commute=*/true);
   // Two elements, the most common case, take one comparison and no index.
   if (n == 2) {
     if (order.compare(items[1], items[0]) == Ordering::Less) std::swap(items[0], items[1]);
-    return;
+    return true;
   }
   auto less = [&](std::size_t x, std::size_t y) { return order.compare(items[x], items[y]) == Ordering::Less; };
   std::vector<std::size_t> idx(n);
   std::iota(idx.begin(), idx.end(), std::size_t{0});
-  if (n <= kInsertionSortLimit) {
+  const bool insertion = n <= kInsertionSortLimit;
+  if (insertion) {
     for (std::size_t i = 1; i < n; ++i) {
       const std::size_t moving = idx[i];
       std::size_t j = i;
@@ -190,6 +191,7 @@ void sort_canonical(std::vector<Expression>& items) {
   sorted.reserve(n);
   for (std::size_t i : idx) sorted.push_back(std::move(items[i]));
   items = std::move(sorted);
+  return insertion;
 }
 
 }  // namespace quorvane

@@ -78,14 +78,45 @@ void append_groups(std::span<const Expression> terms, std::vector<Expression>& o
       Expression& c = group.coefficients[0];
       if (c.is_integer(1)) out.push_back(std::move(group.rest));
       else if (is_coefficient_times_rest(group.first_term, c, group.rest)) out.push_back(std::move(group.first_term));
-      else out.push_back(Expression::raw_mul({std::move(c), std::move(group.rest)}));
+      else out.push_back(canonical_product_node({std::move(c), std::move(group.rest)}));
       continue;
     }
     Expression s = simplify_addition(group.coefficients);
     if (s.is_integer(0) || (s.is_float() && s.float_value() == 0.0)) continue;
     if (s.is_integer(1)) out.push_back(std::move(group.rest));
-    else out.push_back(Expression::raw_mul({std::move(s), std::move(group.rest)}));
+    else out.push_back(canonical_product_node({std::move(s), std::move(group.rest)}));
   }
+}
+
+// Whether the canonical sum of the list it has just built (its numeric
+// total first, when it has one) gives that list back: the total is exact,
+// so gathering it alone gives it again; every other term is no number,
+// neither changes when simplified nor flattens, and splits into the
+// coefficient and rest that rebuild it, so that it opens its own group again.
+bool settled_terms(const std::vector<Expression>& out, bool has_total) {
+  for (std::size_t k = 0; k < out.size(); ++k) {
+    const Expression& t = out[k];
+    if (k == 0 && has_total) {
+      if (!t.is_integer() && !t.is_rational()) return false;
+      continue;
+    }
+    if (t.is_number() || t.is(ExprKind::Matrix) || flattens_in_sum(t) || !simplifies_to_itself(t)) return false;
+    if (t.is_mul()) {
+      const auto f = t.operands();
+      if (!f.empty() && f[0].is_number() && (f.size() != 2 || f[0].is_integer(1))) return false;
+    }
+  }
+  return true;
+}
+
+// The sum node of the list the canonical sum has built; marked as its own
+// simplification when simplifying it again is known to change nothing, so
+// that products and calls built on it do not simplify it once more.
+Expression canonical_sum_node(std::vector<Expression> out, bool has_total, bool order_kept) {
+  const bool settled = order_kept && settled_terms(out, has_total);
+  Expression sum = Expression::raw_add(std::move(out));
+  if (settled) sum.mark_simplified();
+  return sum;
 }
 
 bool all_commutative(const std::vector<Expression>& items) {
@@ -115,9 +146,11 @@ Expression canonical_sum(std::vector<Expression> terms) {
     if (kept.empty()) return total ? std::move(*total) : Expression::integer(0);
     if (kept.size() == 1) {
       if (!total) return std::move(kept[0]);
-      return Expression::raw_add({std::move(*total), std::move(kept[0])});
+      // Neither grouped nor sorted, here and when simplified again.
+      return canonical_sum_node({std::move(*total), std::move(kept[0])}, true, true);
     }
 
+    const bool has_total = total.has_value();
     std::vector<Expression> out;
     out.reserve(kept.size() + 1);
     if (total) out.push_back(std::move(*total));
@@ -135,8 +168,8 @@ Expression canonical_sum(std::vector<Expression> terms) {
 
     if (out.empty()) return Expression::integer(0);
     if (out.size() == 1) return std::move(out[0]);
-    if (all_commutative(out)) sort_canonical(out);
-    return Expression::raw_add(std::move(out));
+    const bool order_kept = !all_commutative(out) || sort_canonical(out);
+    return canonical_sum_node(std::move(out), has_total, order_kept);
   }
 }
 
