@@ -10,6 +10,7 @@
 #include "core/expression_data.hpp"
 #include "parser/function_names.hpp"
 #include "parser/name_cache.hpp"
+#include "parser/operator_values.hpp"
 
 namespace quorvane {
 
@@ -196,11 +197,11 @@ GrammarValue::Value build(ActionKind kind, Reduction& r) {
     }
     case ActionKind::difference: {
       if (auto chain = r.chain<SumChain>(0, ExprKind::Add)) {
-        chain->add(Expression::neg(r.expr(1)));
+        chain->add(negated_value(r.expr(1)));
         return within_rebuild_bound(std::move(chain));
       }
       Expression a = r.expr(0);
-      return Expression::sub(std::move(a), r.expr(1));
+      return difference_value(std::move(a), r.expr(1));
     }
     case ActionKind::product: {
       if (auto chain = r.chain<ProductChain>(0, ExprKind::Mul)) {
@@ -208,29 +209,29 @@ GrammarValue::Value build(ActionKind kind, Reduction& r) {
         return within_rebuild_bound(std::move(chain));
       }
       Expression a = r.expr(0);
-      return Expression::mul(std::move(a), r.expr(1));
+      return product_value(std::move(a), r.expr(1));
     }
     case ActionKind::quotient: {
       if (auto chain = r.chain<ProductChain>(0, ExprKind::Mul)) {
-        chain->multiply(Expression::pow(r.expr(1), Expression::integer(-1)));
+        chain->multiply(power_value(r.expr(1), Expression::integer(-1)));
         return within_rebuild_bound(std::move(chain));
       }
       Expression a = r.expr(0);
-      return Expression::div(std::move(a), r.expr(1));
+      return quotient_value(std::move(a), r.expr(1));
     }
     case ActionKind::power: {
       Expression base = r.expr(0);
-      return Expression::pow(std::move(base), r.expr(1));
+      return power_value(std::move(base), r.expr(1));
     }
-    case ActionKind::negate: return Expression::neg(r.expr(0));
+    case ActionKind::negate: return negated_value(r.expr(0));
     case ActionKind::sum_all: return Expression::add(r.list(0));
     case ActionKind::product_all: return Expression::mul(r.list(0));
     case ActionKind::difference_or_call:
     case ActionKind::quotient_or_call: {
       std::vector<Expression> args = r.list(0);
       if (args.size() != 2) return Expression::function(r.fixed_text(), std::move(args));
-      return kind == ActionKind::difference_or_call ? Expression::sub(std::move(args[0]), std::move(args[1]))
-                                                    : Expression::div(std::move(args[0]), std::move(args[1]));
+      return kind == ActionKind::difference_or_call ? difference_value(std::move(args[0]), std::move(args[1]))
+                                                    : quotient_value(std::move(args[0]), std::move(args[1]));
     }
     case ActionKind::relation: {
       Expression left = r.expr(0);
