@@ -57,6 +57,11 @@ double number_as_double(const Expression& e) noexcept {
 // a Float compares by its f64 value.
 Ordering compare_numbers(const Expression& a, const Expression& b) noexcept {
   if (a.is_integer() && b.is_integer()) return from_int((a.integer_value() > b.integer_value()) - (a.integer_value() < b.integer_value()));
+  if (const std::optional<WordFraction> x = word_fraction(a), y = word_fraction(b); x && y) {
+    // Positive denominators: the cross products compare as the values do.
+    const __int128 left = static_cast<__int128>(x->num) * y->den, right = static_cast<__int128>(y->num) * x->den;
+    return from_int((left > right) - (left < right));
+  }
   if (a.number().is_exact() && b.number().is_exact()) {
     const std::optional<mpq_class> x = exact_value(a), y = exact_value(b);
     if (x && y) return from_int(cmp(*x, *y));
