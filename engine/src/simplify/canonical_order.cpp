@@ -1,5 +1,6 @@
 #include "simplify/canonical_order.hpp"
 
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <string_view>
@@ -163,6 +164,26 @@ void merge_sort(std::vector<std::size_t>& idx, std::vector<std::size_t>& buffer,
 
 }  // namespace
 
+// Moves the items into the order of the sorted indices: position i takes
+// the item at idx[i], following each cycle of the permutation once.
+template <class Indices>
+void apply_order(std::vector<Expression>& items, Indices& idx) {
+  const std::size_t n = items.size();
+  for (std::size_t start = 0; start < n; ++start) {
+    if (idx[start] == start) continue;
+    Expression held = std::move(items[start]);
+    std::size_t at = start;
+    while (idx[at] != start) {
+      const std::size_t from = idx[at];
+      items[at] = std::move(items[from]);
+      idx[at] = at;
+      at = from;
+    }
+    items[at] = std::move(held);
+    idx[at] = at;
+  }
+}
+
 bool sort_canonical(std::vector<Expression>& items) {
   const std::size_t n = items.size();
   if (n < 2) return true;
@@ -175,10 +196,9 @@ bool sort_canonical(std::vector<Expression>& items) {
     return true;
   }
   auto less = [&](std::size_t x, std::size_t y) { return order.compare(items[x], items[y]) == Ordering::Less; };
-  std::vector<std::size_t> idx(n);
-  std::iota(idx.begin(), idx.end(), std::size_t{0});
-  const bool insertion = n <= kInsertionSortLimit;
-  if (insertion) {
+  if (n <= kInsertionSortLimit) {
+    std::array<std::size_t, kInsertionSortLimit> idx;
+    std::iota(idx.begin(), idx.begin() + n, std::size_t{0});
     for (std::size_t i = 1; i < n; ++i) {
       const std::size_t moving = idx[i];
       std::size_t j = i;
@@ -188,15 +208,14 @@ bool sort_canonical(std::vector<Expression>& items) {
       }
       idx[j] = moving;
     }
-  } else {
-    std::vector<std::size_t> buffer(n);
-    merge_sort(idx, buffer, 0, n, less);
+    apply_order(items, idx);
+    return true;
   }
-  std::vector<Expression> sorted;
-  sorted.reserve(n);
-  for (std::size_t i : idx) sorted.push_back(std::move(items[i]));
-  items = std::move(sorted);
-  return insertion;
+  std::vector<std::size_t> idx(n), buffer(n);
+  std::iota(idx.begin(), idx.end(), std::size_t{0});
+  merge_sort(idx, buffer, 0, n, less);
+  apply_order(items, idx);
+  return false;
 }
 
 }  // namespace quorvane

@@ -9,6 +9,7 @@
 #include <gmpxx.h>
 
 #include "core/expression.hpp"
+#include "core/polynomial/small_rational.hpp"
 #include "simplify/exact_arithmetic.hpp"
 
 namespace quorvane {
@@ -22,7 +23,7 @@ class ExactRational {
   void add(const ExactRational& other);
   void multiply(const ExactRational& other);
 
-  int sign() const noexcept { return is_small() ? (num_ > 0) - (num_ < 0) : sgn(*big_); }
+  int sign() const noexcept;
   // Bits of the numerator and denominator together, counted as
   // rational_bits counts them.
   std::size_t bits() const noexcept;
@@ -33,15 +34,12 @@ class ExactRational {
   Expression to_expression() const;
 
  private:
-  ExactRational(std::int64_t num, std::int64_t den) noexcept : num_(num), den_(den) {}
+  explicit ExactRational(SmallRational value) noexcept : small_(value) {}
   explicit ExactRational(mpq_class value) : big_(std::move(value)) {}
-  // The reduced fraction num/den (den > 0), small when both parts fit.
-  static ExactRational reduced(__int128 num, __int128 den);
 
   bool is_small() const noexcept { return !big_.has_value(); }
 
-  std::int64_t num_ = 0;
-  std::int64_t den_ = 1;  // positive, coprime to num_
+  SmallRational small_;  // while there is no big_
   std::optional<mpq_class> big_;
 };
 

@@ -115,8 +115,8 @@ std::vector<LikeTermGroup> group_like_terms(std::span<const Expression> terms) {
     } else {
       index = group_of.try_emplace(std::move(key), groups.size()).first->second;
     }
-    if (index == groups.size()) groups.push_back({term, std::move(rest), {}});
-    groups[index].coefficients.push_back(std::move(coefficient));
+    if (index == groups.size()) groups.push_back({term, std::move(rest), std::move(coefficient), {}});
+    else groups[index].later_coefficients.push_back(std::move(coefficient));
   }
   return groups;
 }

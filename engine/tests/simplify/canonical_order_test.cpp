@@ -232,9 +232,11 @@ TEST(LikeTerms, GroupingMatchesTextKeys) {
     ASSERT_EQ(groups.size(), expected.size());
     for (std::size_t g = 0; g < groups.size(); ++g) {
       ASSERT_EQ(text(groups[g].rest), expected[g].rest);
-      ASSERT_EQ(groups[g].coefficients.size(), expected[g].coefficients.size());
-      for (std::size_t k = 0; k < groups[g].coefficients.size(); ++k)
-        ASSERT_EQ(text(groups[g].coefficients[k]), expected[g].coefficients[k]);
+      const std::vector<std::string>& coefficients = expected[g].coefficients;
+      ASSERT_EQ(text(groups[g].coefficient), coefficients[0]);
+      ASSERT_EQ(groups[g].later_coefficients.size() + 1, coefficients.size());
+      for (std::size_t k = 1; k < coefficients.size(); ++k)
+        ASSERT_EQ(text(groups[g].later_coefficients[k - 1]), coefficients[k]);
     }
   }
 }
