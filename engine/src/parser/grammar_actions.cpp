@@ -149,6 +149,7 @@ class Reduction {
     return {};
   }
   GrammarValue::Value take(int k) { return std::move(rhs_[index(k)].value); }
+  GrammarValue::Value& value(int k) { return rhs_[index(k)].value; }
 
   // All operands in order: values, symbols of token texts and spliced
   // lists.
@@ -178,6 +179,23 @@ class Reduction {
   bool broken_ = false;
 };
 
+// The sum so far (operand 0) and one more term.
+GrammarValue::Value sum_step(Reduction& r, Expression term) {
+  GrammarValue::Value& sum = r.value(0);
+  if (auto* pending = std::get_if<PendingSum>(&sum)) {
+    if (pending->add(term)) return std::move(sum);
+    sum = pending->value();
+  } else if (auto* e = std::get_if<Expression>(&sum)) {
+    PendingSum started;
+    if (started.add(*e) && started.add(term)) return started;
+  }
+  if (auto chain = r.chain<SumChain>(0, ExprKind::Add)) {
+    chain->add(term);
+    return within_rebuild_bound(std::move(chain));
+  }
+  return Expression::add(r.expr(0), std::move(term));
+}
+
 GrammarValue::Value build(ActionKind kind, Reduction& r) {
   switch (kind) {
     case ActionKind::pass: return r.take(0);
@@ -185,24 +203,11 @@ GrammarValue::Value build(ActionKind kind, Reduction& r) {
     case ActionKind::set: return Expression::set(r.operands());
     case ActionKind::call: return Expression::function(r.fixed_text(), r.operands());
     // A chain a + b + c ... gives at each step Expression::add of the sum
-    // so far and the operand (sub, mul and div likewise); once long, it
-    // grows without rebuilding the whole sum or product.
-    case ActionKind::sum: {
-      if (auto chain = r.chain<SumChain>(0, ExprKind::Add)) {
-        chain->add(r.expr(1));
-        return within_rebuild_bound(std::move(chain));
-      }
-      Expression a = r.expr(0);
-      return Expression::add(std::move(a), r.expr(1));
-    }
-    case ActionKind::difference: {
-      if (auto chain = r.chain<SumChain>(0, ExprKind::Add)) {
-        chain->add(negated_value(r.expr(1)));
-        return within_rebuild_bound(std::move(chain));
-      }
-      Expression a = r.expr(0);
-      return difference_value(std::move(a), r.expr(1));
-    }
+    // so far and the operand (sub, mul and div likewise); a short chain of
+    // plain terms waits and is summed once, a long one grows without
+    // rebuilding the whole sum or product.
+    case ActionKind::sum: return sum_step(r, r.expr(1));
+    case ActionKind::difference: return sum_step(r, negated_value(r.expr(1)));
     case ActionKind::product: {
       if (auto chain = r.chain<ProductChain>(0, ExprKind::Mul)) {
         chain->multiply(r.expr(1));
@@ -306,6 +311,7 @@ GrammarValue::Value build(ActionKind kind, Reduction& r) {
 
 std::optional<Expression> take_expression(GrammarValue::Value& value) {
   if (auto* e = std::get_if<Expression>(&value)) return std::move(*e);
+  if (auto* p = std::get_if<PendingSum>(&value)) return p->value();
   if (auto* s = std::get_if<std::unique_ptr<SumChain>>(&value)) return (*s)->value();
   if (auto* p = std::get_if<std::unique_ptr<ProductChain>>(&value)) return (*p)->value();
   return std::nullopt;
@@ -313,6 +319,7 @@ std::optional<Expression> take_expression(GrammarValue::Value& value) {
 
 std::uint32_t value_depth(const GrammarValue::Value& value) {
   if (const auto* e = std::get_if<Expression>(&value)) return e->depth();
+  if (const auto* p = std::get_if<PendingSum>(&value)) return p->depth();
   if (const auto* s = std::get_if<std::unique_ptr<SumChain>>(&value)) return (*s)->depth();
   if (const auto* p = std::get_if<std::unique_ptr<ProductChain>>(&value)) return (*p)->depth();
   return 0;

@@ -13,24 +13,17 @@ namespace {
 
 constexpr std::int64_t kMinInteger = std::numeric_limits<std::int64_t>::min();
 
-// A factor that the canonical product keeps as it is behind a numeric
-// coefficient, with no rule that combines the two: a symbol, or a call or
-// a power of a non-number base already known to be its own simplification
-// (and shallow enough for the simplifier to take).
-bool settled_factor(const Expression& e) {
-  if (e.is_symbol()) return true;
-  if (!e.known_simplified() || e.depth() >= kMaxExpressionDepth) return false;
-  return e.is_function() || (e.is_pow() && !e.base().is_number());
-}
+thread_local bool t_canonical_constructors_only = false;
 
 // The operand as the canonical constructors read it when that is a settled
 // factor: the operand itself, or the simplification of a call written in
 // the formula (which they simplify first). None otherwise.
 std::optional<Expression> as_settled_factor(const Expression& e) {
-  if (settled_factor(e)) return e;
+  if (t_canonical_constructors_only) return std::nullopt;
+  if (is_settled_factor(e)) return e;
   if (e.is_function() && !e.known_simplified() && e.depth() < kMaxExpressionDepth) {
     Expression simplified = e.simplify();
-    if (settled_factor(simplified)) return simplified;
+    if (is_settled_factor(simplified)) return simplified;
   }
   return std::nullopt;
 }
@@ -81,6 +74,18 @@ std::optional<std::optional<Expression>> negated_coefficient(const Expression& c
 
 }  // namespace
 
+bool is_settled_factor(const Expression& e) {
+  if (e.is_symbol()) return true;
+  if (!e.known_simplified() || e.depth() >= kMaxExpressionDepth) return false;
+  return e.is_function() || (e.is_pow() && !e.base().is_number());
+}
+
+CanonicalConstructorsOnly::CanonicalConstructorsOnly() noexcept : previous_(t_canonical_constructors_only) {
+  t_canonical_constructors_only = true;
+}
+CanonicalConstructorsOnly::~CanonicalConstructorsOnly() { t_canonical_constructors_only = previous_; }
+bool CanonicalConstructorsOnly::active() noexcept { return t_canonical_constructors_only; }
+
 Expression product_value(Expression a, Expression b) {
   if (integer_coefficient(a)) {
     if (std::optional<Expression> f = as_settled_factor(b)) return coefficient_times(std::move(a), std::move(*f));
@@ -91,9 +96,10 @@ Expression product_value(Expression a, Expression b) {
 }
 
 Expression negated_value(Expression a) {
+  if (t_canonical_constructors_only) return Expression::neg(std::move(a));
   if (a.is_integer() && a.integer_value() != kMinInteger) return Expression::integer(-a.integer_value());
   if (std::optional<Expression> f = as_settled_factor(a)) return coefficient_times(Expression::integer(-1), std::move(*f));
-  if (a.is_mul() && a.known_simplified() && a.operands().size() == 2 && settled_factor(a.operands()[1])) {
+  if (a.is_mul() && a.known_simplified() && a.operands().size() == 2 && is_settled_factor(a.operands()[1])) {
     if (std::optional<std::optional<Expression>> c = negated_coefficient(a.operands()[0])) {
       if (!*c) return a.operands()[1];
       return coefficient_times(std::move(**c), a.operands()[1]);
@@ -106,7 +112,7 @@ Expression difference_value(Expression a, Expression b) { return Expression::add
 
 // a / n is a times the Rational 1/n; m / n is the exact quotient.
 Expression quotient_value(Expression a, Expression b) {
-  if (rational_divisor(b)) {
+  if (rational_divisor(b) && !t_canonical_constructors_only) {
     if (a.is_integer()) {
       mpq_class q(mpz_from_int(a.integer_value()), mpz_from_int(b.integer_value()));
       q.canonicalize();

@@ -10,6 +10,28 @@
 
 namespace quorvane {
 
+// A factor that the canonical product keeps as it is behind a numeric
+// coefficient, with no rule that combines the two: a symbol, or a call or
+// a power of a non-number base already known to be its own simplification
+// (and shallow enough for the simplifier to take).
+bool is_settled_factor(const Expression& e);
+
+// While one lives on a thread, the operator values built there all go
+// through the canonical constructors, and no sum waits to be built at
+// once: the reference that the direct paths are checked against.
+class CanonicalConstructorsOnly {
+ public:
+  CanonicalConstructorsOnly() noexcept;
+  ~CanonicalConstructorsOnly();
+  CanonicalConstructorsOnly(const CanonicalConstructorsOnly&) = delete;
+  CanonicalConstructorsOnly& operator=(const CanonicalConstructorsOnly&) = delete;
+
+  static bool active() noexcept;
+
+ private:
+  bool previous_;
+};
+
 // Expression::mul(a, b).
 Expression product_value(Expression a, Expression b);
 // Expression::neg(a).

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -122,6 +123,53 @@ TEST(OperatorValues, EqualTheCanonicalConstructorsOnTheSharedFormulas) {
     expect_same_values(a, b);
     // Results feed further operations, as in a chain of operators.
     expect_same_values(product_value(a, b), negated_value(b));
+  }
+}
+
+// The parse of a formula with the direct paths against the parse that
+// builds every operator through the canonical constructors, one at a time.
+void expect_same_parse(const Parser& parser, const std::string& formula) {
+  auto fast = parser.parse(formula);
+  std::optional<Result<Expression, ParseError>> reference;
+  {
+    const CanonicalConstructorsOnly only;
+    reference.emplace(parser.parse(formula));
+  }
+  ASSERT_EQ(fast.ok(), reference->ok()) << formula;
+  if (!fast.ok()) {
+    EXPECT_EQ(fast.error().text(), reference->error().text()) << formula;
+    return;
+  }
+  EXPECT_TRUE(same_value(fast.value(), reference->value())) << formula;
+}
+
+TEST(OperatorValues, SharedFormulasParseToTheTreesOfTheCanonicalConstructors) {
+  const std::vector<std::string> formulas = shared_formulas();
+  if (formulas.empty()) GTEST_SKIP() << "shared formulas not found";
+  const Parser parser;
+  for (const std::string& f : formulas) expect_same_parse(parser, f);
+}
+
+// Chains of sums and differences of terms that cancel, merge and reorder,
+// with products, quotients, powers and calls among them.
+TEST(OperatorValues, RandomFormulasParseToTheTreesOfTheCanonicalConstructors) {
+  const std::vector<std::string> terms = {
+      "x", "y", "z", "2*x", "3*x", "-x", "x*y", "2*x*y", "y*x", "3*y*x*z", "x^2", "2*x^2", "x^3", "y^2/28", "x/11",
+      "y/9", "1/2", "3/4", "-5", "0", "1", "7", "99/5", "sin(x)", "62*sin(x)", "cos(x)", "sin(x)^2", "cos(x)^2",
+      "2*sin(x)^2", "exp(x)", "27*exp(x)", "ln(x)", "sqrt(x)", "sqrt(x)^2", "f(x)", "f(x)^2", "sin(0)", "0.5",
+      "2.5*x", "x^-1", "x^0", "x^1", "(x + 1)", "(x - 1)*(x + 2)", "2*(x + y)", "x*x", "A", "99999999999999999999",
+      "9223372036854775807", "9223372036854775807*x", "-9223372036854775807 - 1", "x/0", "0/5", "6/3", "-(x)",
+      "-(2*x)", "-(y/9)", "e", "pi", "i", "i*i", "x/2", "x/3", "y/2", "1/3", "2/3", "5*x/2", "sin(x)/2", "x^2/2",
+      "f(y)/3", "x/i"};
+  std::mt19937 rng(2024);
+  const Parser parser;
+  for (int n = 0; n < 10000; ++n) {
+    std::string formula;
+    for (std::size_t k = 0, count = 1 + rng() % 12; k < count; ++k) {
+      if (k > 0) formula += "+-+-*/"[rng() % (k % 4 == 3 ? 6 : 4)];
+      formula += terms[rng() % terms.size()];
+    }
+    expect_same_parse(parser, formula);
   }
 }
 
