@@ -1,9 +1,11 @@
 // The module entry that Node.js calls after the load-time initialisers have
-// filled the tables: resolve Node-API, set every free function on the
-// exports in table order, then define every class.
+// filled the tables: resolve Node-API, create the environment's state, set
+// every free function on the exports in table order, then define every
+// class.
 #include <string>
 #include <vector>
 
+#include "runtime/environment.hpp"
 #include "runtime/js_error.hpp"
 #include "runtime/node_api_table.hpp"
 #include "runtime/registry.hpp"
@@ -49,7 +51,7 @@ napi_property_descriptor descriptor_of(const MemberEntry& member) {
 // Instance methods go onto the prototype as plain functions, so that the
 // receiver check is the binding's own (and its error the binding's own)
 // rather than the engine's signature check.
-void define_classes(napi_env env, napi_value exports) {
+void define_classes(napi_env env, napi_value exports, Environment* environment) {
   for (const ClassEntry& entry : class_table_snapshot()) {
     const std::string class_name(entry.info->js_name);
     napi_callback constructor = nullptr;
@@ -72,8 +74,8 @@ void define_classes(napi_env env, napi_value exports) {
       continue;
     }
     napi_ref reference;
-    if (NAPI.napi_create_reference(env, js_class, 1, &reference) == napi_ok) {
-      remember_constructor(entry.info->js_name, reference);
+    if (environment != nullptr && NAPI.napi_create_reference(env, js_class, 1, &reference) == napi_ok) {
+      environment->remember_constructor(entry.info->js_name, reference);
     }
     status = NAPI.napi_set_named_property(env, exports, class_name.c_str(), js_class);
     if (status != napi_ok) report(env, status, "Failed to register class `" + class_name + "`");
@@ -84,9 +86,28 @@ void define_classes(napi_env env, napi_value exports) {
 }  // namespace quorvane_node
 
 extern "C" __attribute__((visibility("default"))) napi_value napi_register_module_v1(napi_env env, napi_value exports) {
-  quorvane_node::resolve_node_api();
-  quorvane_node::set_free_functions(env, exports);
-  quorvane_node::define_classes(env, exports);
+  using namespace quorvane_node;
+  resolve_node_api();
+  Environment* environment = nullptr;
+  if (napi_status status = Environment::install(env); status != napi_ok) {
+    report(env, status, "Failed to create the state of the module in this environment");
+  } else {
+    environment = Environment::of(env);
+  }
+  set_free_functions(env, exports);
+  define_classes(env, exports, environment);
   return exports;
+}
+
+// The module declares the experimental Node-API version: only there does
+// the host run finalizers as soon as the garbage collector finds a wrapped
+// object, rather than queueing them for a later turn of the event loop,
+// which a synchronous loop never reaches (it would hold every tree it let
+// go of until it returns, and then free them all at once). The price is
+// that no finalizer may call into JavaScript or change the heap; the
+// binding's finalizers only free native memory. Hosts that do not ask for
+// the version keep queueing.
+extern "C" __attribute__((visibility("default"))) int32_t node_api_module_get_api_version_v1() {
+  return NAPI_VERSION_EXPERIMENTAL;
 }
 

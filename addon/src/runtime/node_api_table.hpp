@@ -84,8 +84,8 @@ namespace quorvane_node {
   X(napi_is_exception_pending)         \
   X(napi_get_and_clear_last_exception) \
   X(napi_get_version)                  \
-  X(napi_type_tag_object)              \
-  X(napi_check_object_type_tag)
+  X(napi_set_instance_data)            \
+  X(napi_get_instance_data)
 
 struct NodeApiTable {
 #define QUORVANE_NODE_API_FIELD(name) decltype(&::name) name;

@@ -4,7 +4,6 @@
 #include <map>
 #include <mutex>
 #include <shared_mutex>
-#include <unordered_map>
 
 namespace quorvane_node {
 namespace {
@@ -29,7 +28,6 @@ ClassTable& class_table() {
   return *table;
 }
 
-thread_local std::unordered_map<std::string_view, napi_ref> constructors;
 thread_local bool factory_on = false;
 
 }  // namespace
@@ -61,13 +59,6 @@ std::vector<ClassEntry> class_table_snapshot() {
   std::vector<ClassEntry> out;
   for (const auto& [info, entry] : table.classes) out.push_back(entry);
   return out;
-}
-
-void remember_constructor(std::string_view js_name, napi_ref constructor) { constructors[js_name] = constructor; }
-
-napi_ref find_constructor(std::string_view js_name) noexcept {
-  auto it = constructors.find(js_name);
-  return it == constructors.end() ? nullptr : it->second;
 }
 
 bool factory_flag() noexcept { return factory_on; }

@@ -1,7 +1,7 @@
 #pragma once
 // The registration tables that load-time initialisers fill: the ordered
 // export table of free functions and the class table of method
-// descriptors, plus the per-thread constructor map and factory flag.
+// descriptors, plus the per-thread factory flag.
 #include <node_api.h>
 
 #include <string_view>
@@ -48,10 +48,6 @@ struct ClassRegistration {
 // Snapshots read under the tables' read locks by the module entry.
 std::vector<ExportEntry> export_table_snapshot();
 std::vector<ClassEntry> class_table_snapshot();
-
-// This thread's constructors, by JavaScript class name.
-void remember_constructor(std::string_view js_name, napi_ref constructor);
-napi_ref find_constructor(std::string_view js_name) noexcept;
 
 // Set while a native value is being wrapped into a new instance.
 bool factory_flag() noexcept;

@@ -1,12 +1,33 @@
 #include "runtime/wrap.hpp"
 
-namespace quorvane_node::detail {
+#include "runtime/registry.hpp"
 
-napi_value new_instance_of(napi_env env, const ClassInfo& info, JsError& error) {
-  napi_ref reference = find_constructor(info.js_name);
+namespace quorvane_node::detail {
+namespace {
+
+JsError missing_constructor(const ClassInfo& info) {
+  return invalid_arg("The constructor of class `" + std::string(info.js_name) +
+                     "` was not found for the conversion: the module is not loaded in this environment");
+}
+
+}  // namespace
+
+napi_status attach(napi_env env, Environment& environment, napi_value object, BoxHeader* box, napi_finalize finalize) {
+  environment.record_box(box);
+  napi_status status = NAPI.napi_wrap(env, object, box, finalize, &environment, nullptr);
+  if (status != napi_ok) environment.forget_box(box);
+  return status;
+}
+
+JsResult<Environment*> environment_for(napi_env env, const ClassInfo& info) {
+  if (Environment* environment = Environment::of(env)) return environment;
+  return missing_constructor(info);
+}
+
+napi_value new_instance_of(napi_env env, const Environment& environment, const ClassInfo& info, JsError& error) {
+  napi_ref reference = environment.find_constructor(info.js_name);
   if (reference == nullptr) {
-    error = invalid_arg("The constructor of class `" + std::string(info.js_name) +
-                        "` was not found for the conversion: the module is not loaded in this environment");
+    error = missing_constructor(info);
     return nullptr;
   }
   napi_value constructor;
@@ -27,16 +48,15 @@ napi_value new_instance_of(napi_env env, const ClassInfo& info, JsError& error) 
   return instance;
 }
 
-void* unwrap_tagged(napi_env env, napi_value object, const ClassInfo& info) {
-  // Only objects can carry a tag; asking about a primitive would leave a
-  // pending exception behind.
-  napi_valuetype type;
-  if (NAPI.napi_typeof(env, object, &type) != napi_ok || (type != napi_object && type != napi_function)) return nullptr;
-  bool tagged = false;
-  if (NAPI.napi_check_object_type_tag(env, object, &info.tag, &tagged) != napi_ok || !tagged) return nullptr;
+// Only an address that this environment recorded is followed: another
+// addon's pointer behind an object is refused without being read.
+BoxHeader* unwrap_box(napi_env env, napi_value object, const ClassInfo& info) {
   void* data = nullptr;
   if (NAPI.napi_unwrap(env, object, &data) != napi_ok) return nullptr;
-  return data;
+  Environment* environment = Environment::of(env);
+  if (environment == nullptr || !environment->holds_box(data)) return nullptr;
+  auto* box = static_cast<BoxHeader*>(data);
+  return box->info == &info ? box : nullptr;
 }
 
 }  // namespace quorvane_node::detail

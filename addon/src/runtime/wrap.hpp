@@ -1,20 +1,23 @@
 #pragma once
 // Wrapping native values into instances of their JavaScript class, and
-// recovering them with a class check (the instance's type tag).
+// recovering them with a class check (the box must be one that this
+// environment attached, and its header must name the class).
 //
 // A wrapper type W names its class through `static constexpr ClassInfo
 // info` and its native value through `using Value`.
 #include <node_api.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "core/result.hpp"
+#include "runtime/box.hpp"
 #include "runtime/class_info.hpp"
+#include "runtime/environment.hpp"
 #include "runtime/js_error.hpp"
 #include "runtime/node_api_table.hpp"
-#include "runtime/registry.hpp"
 
 namespace quorvane_node {
 
@@ -28,38 +31,57 @@ struct Wrapper {
 
 namespace detail {
 
+// Runs as soon as the garbage collector finds the object: it only frees
+// native memory and never calls into JavaScript or Node-API.
 template <class Value>
-void finalize_box(napi_env, void* data, void*) {
-  delete static_cast<Value*>(data);
+void finalize_box(napi_env, void* data, void* environment) {
+  auto* header = static_cast<BoxHeader*>(data);
+  static_cast<Environment*>(environment)->forget_box(header);
+  delete static_cast<Box<Value>*>(header);
 }
 
-// Attaches a new box holding the value to the object and tags the object
-// with the class. Releases the value on failure.
+// Records the box in the environment and attaches it to the object, which
+// then owns it; on failure the box is forgotten again and the caller keeps
+// it.
+napi_status attach(napi_env env, Environment& environment, napi_value object, BoxHeader* box, napi_finalize finalize);
+
+// A new box holding the value, attached to the object.
 template <class Value>
-napi_status attach_box(napi_env env, napi_value object, Value value, const ClassInfo& info) {
-  auto* box = new Value(std::move(value));
-  napi_status status = NAPI.napi_wrap(env, object, box, &finalize_box<Value>, nullptr, nullptr);
-  if (status != napi_ok) {
-    delete box;
-    return status;
-  }
-  return NAPI.napi_type_tag_object(env, object, &info.tag);
+napi_status attach_box(napi_env env, Environment& environment, napi_value object, Value value,
+                       const ClassInfo& info) {
+  auto box = std::make_unique<Box<Value>>(Box<Value>{{&info}, std::move(value)});
+  napi_status status = attach(env, environment, object, box.get(), &finalize_box<Value>);
+  if (status == napi_ok) box.release();
+  return status;
 }
 
-napi_value new_instance_of(napi_env env, const ClassInfo& info, JsError& error);
+// The state of the environment, or the error of a module that is not
+// loaded in it.
+JsResult<Environment*> environment_for(napi_env env, const ClassInfo& info);
 
-// The native pointer behind an object of the class, or nullptr.
-void* unwrap_tagged(napi_env env, napi_value object, const ClassInfo& info);
+napi_value new_instance_of(napi_env env, const Environment& environment, const ClassInfo& info, JsError& error);
+
+// The box behind an object of the class, or nullptr.
+BoxHeader* unwrap_box(napi_env env, napi_value object, const ClassInfo& info);
+
+template <class Value>
+Value* unwrap_value(napi_env env, napi_value object, const ClassInfo& info) {
+  BoxHeader* box = unwrap_box(env, object, info);
+  return box == nullptr ? nullptr : &static_cast<Box<Value>*>(box)->value;
+}
 
 }  // namespace detail
 
 // The class-value wrap: a new instance of W's class holding the value.
 template <class W>
 JsResult<napi_value> wrap_value(napi_env env, typename W::Value value) {
+  auto environment = detail::environment_for(env, W::info);
+  if (!environment) return std::move(environment).error();
   JsError error;
-  napi_value instance = detail::new_instance_of(env, W::info, error);
+  napi_value instance = detail::new_instance_of(env, **environment, W::info, error);
   if (instance == nullptr) return error;
-  if (napi_status status = detail::attach_box(env, instance, std::move(value), W::info); status != napi_ok) {
+  if (napi_status status = detail::attach_box(env, **environment, instance, std::move(value), W::info);
+      status != napi_ok) {
     return JsError{status, "Failed to wrap native object of class `" + W::info.path() + "`"};
   }
   return instance;
@@ -68,14 +90,14 @@ JsResult<napi_value> wrap_value(napi_env env, typename W::Value value) {
 // The value inside an argument object of W's class, borrowed for the call.
 template <class W>
 JsResult<const typename W::Value*> unwrap_argument(napi_env env, napi_value object) {
-  if (void* data = detail::unwrap_tagged(env, object, W::info)) return static_cast<const typename W::Value*>(data);
+  if (auto* value = detail::unwrap_value<typename W::Value>(env, object, W::info)) return value;
   return invalid_arg("Failed to recover `" + std::string(W::info.wrapper_name) + "` type from napi value");
 }
 
 // The value inside the receiver `this` of an instance method.
 template <class W>
 JsResult<typename W::Value*> unwrap_receiver(napi_env env, napi_value object) {
-  if (void* data = detail::unwrap_tagged(env, object, W::info)) return static_cast<typename W::Value*>(data);
+  if (auto* value = detail::unwrap_value<typename W::Value>(env, object, W::info)) return value;
   return invalid_arg("Failed to unwrap exclusive reference of `" + std::string(W::info.wrapper_name) +
                      "` type from napi value");
 }
@@ -83,9 +105,11 @@ JsResult<typename W::Value*> unwrap_receiver(napi_env env, napi_value object) {
 // A constructor called with new: attaches the value to `this`.
 template <class W>
 JsResult<napi_value> attach_to_this(napi_env env, napi_value self, typename W::Value value) {
-  if (napi_status status = detail::attach_box(env, self, std::move(value), W::info); status != napi_ok) {
-    return JsError{status, "Failed to initialize class `constructor`"};
+  napi_status status = napi_generic_failure;
+  if (Environment* environment = Environment::of(env)) {
+    status = detail::attach_box(env, *environment, self, std::move(value), W::info);
   }
+  if (status != napi_ok) return JsError{status, "Failed to initialize class `constructor`"};
   return self;
 }
 

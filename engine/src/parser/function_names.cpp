@@ -8,20 +8,21 @@
 #include <unicode/utf8.h>
 
 #include <initializer_list>
-#include <unordered_map>
 #include <utility>
+
+#include "parser/word_table.hpp"
 
 namespace quorvane {
 
 namespace {
 
-using NameMap = std::unordered_map<std::string_view, std::string_view>;
+using NameMap = WordTable<std::string_view>;
 using Pairs = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 
 // A later pair replaces an earlier one with the same key.
 const NameMap* make_map(Pairs pairs) {
-  auto* map = new NameMap();
-  for (const auto& [key, value] : pairs) (*map)[key] = value;
+  auto* map = new NameMap(pairs.size());
+  for (const auto& [key, value] : pairs) map->set(key, value);
   return map;
 }
 
@@ -70,9 +71,8 @@ const NameMap& standard_functions() {
 }
 
 std::optional<std::string_view> look_up(const NameMap& map, std::string_view name) {
-  const auto it = map.find(name);
-  if (it == map.end()) return std::nullopt;
-  return it->second;
+  if (const std::string_view* value = map.find(name)) return *value;
+  return std::nullopt;
 }
 
 // Appends the full lower-case mapping of one code point.

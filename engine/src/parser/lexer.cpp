@@ -21,6 +21,9 @@ class LiteralTrie {
     }
   }
 
+  // Whether some literal begins with the byte.
+  bool starts_literal(char byte) const { return root_[static_cast<unsigned char>(byte)] >= 0; }
+
   // The pattern and length of the longest literal at the start of the text;
   // length 0 when none.
   void longest(std::string_view text, int& pattern, std::size_t& length) const {
@@ -127,35 +130,37 @@ std::size_t whitespace_length(std::string_view text) noexcept {
 }
 
 Lexer::Pull Lexer::next(Token& token) {
+  const LiteralTrie& literals = literal_trie();
   for (;;) {
     if (pos_ >= text_.size()) return Pull::End;
     const std::string_view rest = text_.substr(pos_);
+    const char first = rest[0];
 
     int pattern = -1;
     std::size_t length = 0;
-    literal_trie().longest(rest, pattern, length);
-    auto consider = [&](int p, std::size_t n) {
-      // Scanned patterns have lower numbers than every literal, so they win
-      // only by being longer.
-      if (n > length) {
-        pattern = p;
-        length = n;
-      }
-    };
-    if (is_letter(rest[0])) {
-      std::size_t n = 1;
-      while (n < rest.size() && (is_letter(rest[n]) || is_digit(rest[n]) || rest[n] == '_')) ++n;
-      consider(2, n);
-    } else if (is_digit(rest[0])) {
+    if (literals.starts_literal(first)) literals.longest(rest, pattern, length);
+    // Scanned patterns have lower numbers than every literal, so they win
+    // only by being longer.
+    std::size_t scanned = 0;
+    int scanned_pattern = grammar::kWhitespacePattern;
+    if (is_letter(first)) {
+      scanned = 1;
+      while (scanned < rest.size() && (is_letter(rest[scanned]) || is_digit(rest[scanned]) || rest[scanned] == '_')) ++scanned;
+      scanned_pattern = 2;
+    } else if (is_digit(first)) {
       const std::size_t digits = digit_run(rest, 0);
-      std::size_t n = digits;
+      scanned = digits;
       if (digits < rest.size() && rest[digits] == '.') {
         const std::size_t fraction = digit_run(rest, digits + 1);
-        if (fraction > 0) n = digits + 1 + fraction;
+        if (fraction > 0) scanned = digits + 1 + fraction;
       }
-      consider(n > digits ? 1 : 0, n);
-    } else {
-      consider(grammar::kWhitespacePattern, whitespace_run(rest));
+      scanned_pattern = scanned > digits ? 1 : 0;
+    } else if (first == ' ' || static_cast<unsigned char>(first) >= 0x80 || (first >= 0x09 && first <= 0x0D)) {
+      scanned = whitespace_run(rest);
+    }
+    if (scanned > length) {
+      pattern = scanned_pattern;
+      length = scanned;
     }
     if (length == 0) return Pull::Invalid;
     if (pattern == grammar::kWhitespacePattern) {

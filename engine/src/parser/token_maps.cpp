@@ -1,13 +1,14 @@
 #include "parser/token_maps.hpp"
 
 #include <initializer_list>
-#include <unordered_map>
+
+#include "parser/word_table.hpp"
 
 namespace quorvane {
 
 namespace {
 
-using TokenMap = std::unordered_map<std::string_view, TokenCategory>;
+using TokenMap = WordTable<TokenCategory>;
 
 struct Group {
   TokenCategory category;
@@ -16,9 +17,11 @@ struct Group {
 
 // Groups are inserted in order; a later insert of a word replaces its kind.
 const TokenMap* make_map(std::initializer_list<Group> groups) {
-  auto* map = new TokenMap();
+  std::size_t words = 0;
+  for (const Group& g : groups) words += g.words.size();
+  auto* map = new TokenMap(words);
   for (const Group& g : groups) {
-    for (const std::string_view w : g.words) (*map)[w] = g.category;
+    for (const std::string_view w : g.words) map->set(w, g.category);
   }
   return map;
 }
@@ -72,9 +75,8 @@ const TokenMap& standard_tokens() {
 }
 
 std::optional<TokenCategory> look_up(const TokenMap& map, std::string_view word) {
-  const auto it = map.find(word);
-  if (it == map.end()) return std::nullopt;
-  return it->second;
+  if (const TokenCategory* category = map.find(word)) return *category;
+  return std::nullopt;
 }
 
 }  // namespace

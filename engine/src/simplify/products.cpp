@@ -61,14 +61,17 @@ Expression reenter_with(const Expression& a, const Expression& b) {
 }
 
 // A sum factor that re-simplifies to a non-sum makes the product start over.
+// A sum known to be its own simplification stays a sum.
 std::optional<Expression> collapse_sum_factor(const Expression& a, const Expression& b) {
   if (t_collapsed_sum_reentries >= kMaxCollapsedSumReentries) return std::nullopt;
   if (b.is_add()) {
+    if (b.known_simplified()) return std::nullopt;
     Expression s = simplify_addition(b.operands());
     if (s.is_add()) return std::nullopt;
     return reenter_with(a, s);
   }
   if (a.is_add()) {
+    if (a.known_simplified()) return std::nullopt;
     Expression s = simplify_addition(a.operands());
     if (s.is_add()) return std::nullopt;
     return reenter_with(s, b);
@@ -94,7 +97,7 @@ bool fold_merged_numbers(std::vector<Expression>& list, std::size_t numbers_befo
 }
 
 // Whether simplifying the product of these factors again gives it back:
-// at most one number, exact, nonzero and standing first (a float
+// at most one number, exact, neither zero nor one and standing first (a float
 // coefficient can change again, -0.0 turning 0.0, and a zero one stands
 // only beside undefined(), which combining powers may hide from the next
 // pass), and every other factor a leaf or a node already known to be its
@@ -105,7 +108,7 @@ bool fold_merged_numbers(std::vector<Expression>& list, std::size_t numbers_befo
 bool settled_product(const std::vector<Expression>& list) {
   for (std::size_t k = 0; k < list.size(); ++k) {
     const Expression& f = list[k];
-    if (f.is_number() && (k != 0 || f.is_float() || f.is_integer(0) ||
+    if (f.is_number() && (k != 0 || f.is_float() || f.is_integer(0) || f.is_integer(1) ||
                           (f.is_rational() && f.rational_value().get_den() == 1)))
       return false;
     if (f.is_mul() || f.is(ExprKind::Matrix) || !simplifies_to_itself(f)) return false;
@@ -115,16 +118,6 @@ bool settled_product(const std::vector<Expression>& list) {
   const Expression& b = list[1];
   const bool number_power = (a.is_pow() && a.base().is_number()) || (b.is_pow() && b.base().is_number());
   return !number_power && !(a.is_pow() && b.is_pow() && a.base() == b.base());
-}
-
-// The product node of canonical factors; marked as its own simplification
-// when simplifying it again is known to change nothing, so that sums built
-// on it do not simplify it once more.
-Expression product_of(std::vector<Expression> list) {
-  const bool settled = settled_product(list);
-  Expression product = Expression::raw_mul(std::move(list));
-  if (settled) product.mark_simplified();
-  return product;
 }
 
 Expression general_product(std::vector<Expression>& factors) {
@@ -153,7 +146,7 @@ Expression general_product(std::vector<Expression>& factors) {
   if (others.size() == 1) {
     Expression g = simplify_in_scope(others[0]);
     if (!coefficient) return g;
-    return product_of({std::move(*coefficient), std::move(g)});
+    return canonical_product_node({std::move(*coefficient), std::move(g)});
   }
   std::vector<Expression> list;
   list.reserve(others.size() + 1);
@@ -167,7 +160,7 @@ Expression general_product(std::vector<Expression>& factors) {
   }
   if (list.empty()) return Expression::integer(1);
   if (list.size() == 1) return std::move(list[0]);
-  return product_of(std::move(list));
+  return canonical_product_node(std::move(list));
 }
 
 Expression canonical_product(std::span<const Expression> factors) {
@@ -188,6 +181,14 @@ Expression canonical_product(std::span<const Expression> factors) {
 }
 
 }  // namespace
+
+// Marked so that sums built on the product do not simplify it once more.
+Expression canonical_product_node(std::vector<Expression> factors) {
+  const bool settled = settled_product(factors);
+  Expression product = Expression::raw_mul(std::move(factors));
+  if (settled) product.mark_simplified();
+  return product;
+}
 
 Expression simplify_multiplication(std::span<const Expression> factors) {
   return run_simplifier(

@@ -3,11 +3,18 @@
 // zero factor giving zero, powers of equal bases merged, and the canonical
 // order when every factor commutes.
 #include <span>
+#include <vector>
 
 #include "core/expression.hpp"
 
 namespace quorvane {
 
 Expression simplify_multiplication(std::span<const Expression> factors);
+
+// The product node of factors in the form the canonical product gives them
+// (at most one number, standing first, in lowest terms; the others in the
+// canonical order, no two of them powers of one base), marked as its own
+// simplification when simplifying it again is known to change nothing.
+Expression canonical_product_node(std::vector<Expression> factors);
 
 }  // namespace quorvane

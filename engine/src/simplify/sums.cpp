@@ -27,11 +27,35 @@ namespace {
 
 // Nested sums are flattened depth first in their order; a number times a
 // sum is distributed over the terms of that sum.
+void append_distributed(const Expression& number_times_sum, std::vector<Expression>& flat) {
+  const auto f = number_times_sum.operands();
+  const std::size_t number_at = f[0].is_number() ? 0 : 1;
+  for (const Expression& t : f[1 - number_at].operands()) {
+    const Expression pair[] = {f[number_at], t};
+    flat.push_back(simplify_multiplication(pair));
+  }
+}
+
+bool is_flat(std::span<const Expression> terms) {
+  return std::none_of(terms.begin(), terms.end(), [](const Expression& t) { return flattens_in_sum(t); });
+}
+
 std::vector<Expression> flatten_summands(std::vector<Expression> terms) {
   // Most sums hold no nested sum: they are already flat.
-  if (std::none_of(terms.begin(), terms.end(), [](const Expression& t) { return flattens_in_sum(t); }))
-    return terms;
+  if (is_flat(terms)) return terms;
   std::vector<Expression> flat;
+  // Sums nested one level deep, the usual case, are flattened in one pass.
+  if (std::all_of(terms.begin(), terms.end(), [](const Expression& t) { return !t.is_add() || is_flat(t.operands()); })) {
+    std::size_t count = 0;
+    for (const Expression& t : terms) count += t.is_add() ? t.operands().size() : 1;
+    flat.reserve(count);
+    for (Expression& t : terms) {
+      if (t.is_add()) flat.insert(flat.end(), t.operands().begin(), t.operands().end());
+      else if (flattens_in_sum(t)) append_distributed(t, flat);
+      else flat.push_back(std::move(t));
+    }
+    return flat;
+  }
   flat.reserve(terms.size());
   std::vector<std::pair<std::span<const Expression>, std::size_t>> queue{{terms, 0}};
   while (!queue.empty()) {
@@ -46,12 +70,7 @@ std::vector<Expression> flatten_summands(std::vector<Expression> terms) {
       continue;
     }
     if (flattens_in_sum(term)) {
-      const auto f = term.operands();
-      const std::size_t number_at = f[0].is_number() ? 0 : 1;
-      for (const Expression& t : f[1 - number_at].operands()) {
-        const Expression pair[] = {f[number_at], t};
-        flat.push_back(simplify_multiplication(pair));
-      }
+      append_distributed(term, flat);
       continue;
     }
     flat.push_back(term);
@@ -74,18 +93,53 @@ bool is_coefficient_times_rest(const Expression& term, const Expression& c, cons
 // Rebuilds each group of like terms into at most one term.
 void append_groups(std::span<const Expression> terms, std::vector<Expression>& out) {
   for (LikeTermGroup& group : group_like_terms(terms)) {
-    if (group.coefficients.size() == 1) {
-      Expression& c = group.coefficients[0];
+    Expression& c = group.coefficient;
+    if (group.later_coefficients.empty()) {
       if (c.is_integer(1)) out.push_back(std::move(group.rest));
       else if (is_coefficient_times_rest(group.first_term, c, group.rest)) out.push_back(std::move(group.first_term));
-      else out.push_back(Expression::raw_mul({std::move(c), std::move(group.rest)}));
+      else out.push_back(canonical_product_node({std::move(c), std::move(group.rest)}));
       continue;
     }
-    Expression s = simplify_addition(group.coefficients);
+    std::vector<Expression> coefficients;
+    coefficients.reserve(group.later_coefficients.size() + 1);
+    coefficients.push_back(std::move(c));
+    for (Expression& later : group.later_coefficients) coefficients.push_back(std::move(later));
+    Expression s = simplify_addition(std::move(coefficients));
     if (s.is_integer(0) || (s.is_float() && s.float_value() == 0.0)) continue;
     if (s.is_integer(1)) out.push_back(std::move(group.rest));
-    else out.push_back(Expression::raw_mul({std::move(s), std::move(group.rest)}));
+    else out.push_back(canonical_product_node({std::move(s), std::move(group.rest)}));
   }
+}
+
+// Whether the canonical sum of the list it has just built (its numeric
+// total first, when it has one) gives that list back: the total is exact,
+// so gathering it alone gives it again; every other term is no number,
+// neither changes when simplified nor flattens, and splits into the
+// coefficient and rest that rebuild it, so that it opens its own group again.
+bool settled_terms(const std::vector<Expression>& out, bool has_total) {
+  for (std::size_t k = 0; k < out.size(); ++k) {
+    const Expression& t = out[k];
+    if (k == 0 && has_total) {
+      if (!t.is_integer() && !t.is_rational()) return false;
+      continue;
+    }
+    if (t.is_number() || t.is(ExprKind::Matrix) || flattens_in_sum(t) || !simplifies_to_itself(t)) return false;
+    if (t.is_mul()) {
+      const auto f = t.operands();
+      if (!f.empty() && f[0].is_number() && (f.size() != 2 || f[0].is_integer(1))) return false;
+    }
+  }
+  return true;
+}
+
+// The sum node of the list the canonical sum has built; marked as its own
+// simplification when simplifying it again is known to change nothing, so
+// that products and calls built on it do not simplify it once more.
+Expression canonical_sum_node(std::vector<Expression> out, bool has_total, bool order_kept) {
+  const bool settled = order_kept && settled_terms(out, has_total);
+  Expression sum = Expression::raw_add(std::move(out));
+  if (settled) sum.mark_simplified();
+  return sum;
 }
 
 bool all_commutative(const std::vector<Expression>& items) {
@@ -115,9 +169,11 @@ Expression canonical_sum(std::vector<Expression> terms) {
     if (kept.empty()) return total ? std::move(*total) : Expression::integer(0);
     if (kept.size() == 1) {
       if (!total) return std::move(kept[0]);
-      return Expression::raw_add({std::move(*total), std::move(kept[0])});
+      // Neither grouped nor sorted, here and when simplified again.
+      return canonical_sum_node({std::move(*total), std::move(kept[0])}, true, true);
     }
 
+    const bool has_total = total.has_value();
     std::vector<Expression> out;
     out.reserve(kept.size() + 1);
     if (total) out.push_back(std::move(*total));
@@ -135,8 +191,8 @@ Expression canonical_sum(std::vector<Expression> terms) {
 
     if (out.empty()) return Expression::integer(0);
     if (out.size() == 1) return std::move(out[0]);
-    if (all_commutative(out)) sort_canonical(out);
-    return Expression::raw_add(std::move(out));
+    const bool order_kept = !all_commutative(out) || sort_canonical(out);
+    return canonical_sum_node(std::move(out), has_total, order_kept);
   }
 }
 

@@ -16,8 +16,7 @@ namespace calculus_test {
 using namespace quorvane;
 using test_support::parse;
 
-// The canonical form of the text.
-inline Expression canon(std::string_view text) { return parse(text).simplify(); }
+using test_support::canon;
 inline Expression i(std::int64_t v) { return Expression::integer(v); }
 inline Expression f(double v) { return Expression::floating(v); }
 inline const Symbol x_var("x");

@@ -9,12 +9,13 @@
 #include "educational/explain_factorization.hpp"
 #include "educational/explain_simplification.hpp"
 #include "simplify/expand/expand.hpp"
+#include "shared/numbers.hpp"
 
 namespace quorvane {
 namespace {
 
 Expression sym(const char* name) { return Expression::symbol(name); }
-Expression num(std::int64_t v) { return Expression::integer(v); }
+using test_support::num;
 Expression sum(std::vector<Expression> terms) { return Expression::raw_add(std::move(terms)); }
 Expression prod(std::vector<Expression> factors) { return Expression::raw_mul(std::move(factors)); }
 Expression power(Expression b, Expression e) { return Expression::raw_pow(std::move(b), std::move(e)); }

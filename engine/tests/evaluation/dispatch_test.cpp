@@ -7,13 +7,14 @@
 #include "core/evaluation/substitution.hpp"
 #include "evaluation/expression_printer.hpp"
 #include "functions/evaluators.hpp"
+#include "shared/numbers.hpp"
 
 using namespace quorvane;
 
 namespace {
 
 Expression sym(const char* name) { return Expression::symbol(name); }
-Expression num(std::int64_t v) { return Expression::integer(v); }
+using test_support::num;
 Expression call(const char* name, std::vector<Expression> args) { return Expression::function(name, std::move(args)); }
 Expression half_pi(std::int64_t sign) { return Expression::mul({Expression::rational(sign, 2), Expression::pi()}); }
 

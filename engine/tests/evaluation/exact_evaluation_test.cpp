@@ -5,13 +5,14 @@
 #include "core/evaluation/exact.hpp"
 #include "core/evaluation/numeric.hpp"
 #include "evaluation/expression_printer.hpp"
+#include "shared/numbers.hpp"
 
 using namespace quorvane;
 
 namespace {
 
 Expression sym(const char* name) { return Expression::symbol(name); }
-Expression num(std::int64_t v) { return Expression::integer(v); }
+using test_support::num;
 Expression flt(double v) { return Expression::floating(v); }
 Expression call(const char* name, std::vector<Expression> args) { return Expression::function(name, std::move(args)); }
 

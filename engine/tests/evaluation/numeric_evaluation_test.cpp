@@ -7,6 +7,7 @@
 #include "core/expression_data.hpp"
 #include "evaluation/expression_printer.hpp"
 #include "matrices/unified/matrix.hpp"
+#include "shared/numbers.hpp"
 
 using namespace quorvane;
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 Expression sym(const char* name) { return Expression::symbol(name); }
-Expression num(std::int64_t v) { return Expression::integer(v); }
+using test_support::num;
 Expression flt(double v) { return Expression::floating(v); }
 
 TEST(NumericEvaluation, ConstantsBecomeFloatsAndNumbersStayExact) {

@@ -4,13 +4,14 @@
 #include "core/expression_data.hpp"
 #include "evaluation/expression_printer.hpp"
 #include "matrices/unified/matrix.hpp"
+#include "shared/numbers.hpp"
 
 using namespace quorvane;
 
 namespace {
 
 Expression sym(const char* name) { return Expression::symbol(name); }
-Expression num(std::int64_t v) { return Expression::integer(v); }
+using test_support::num;
 
 VariableMap map_of(std::initializer_list<std::pair<const std::string, Expression>> entries) { return VariableMap(entries); }
 

@@ -6,13 +6,14 @@
 #include "core/gcd.hpp"
 #include "core/zero_one.hpp"
 #include "evaluation/expression_printer.hpp"
+#include "shared/numbers.hpp"
 
 using namespace quorvane;
 
 namespace {
 
 Expression sym(const char* name) { return Expression::symbol(name); }
-Expression num(std::int64_t v) { return Expression::integer(v); }
+using test_support::num;
 Expression flt(double v) { return Expression::floating(v); }
 
 TEST(ZeroAndOne, NumbersAndSimplifiedNodes) {

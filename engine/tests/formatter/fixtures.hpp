@@ -3,11 +3,12 @@
 
 #include "core/expression.hpp"
 #include "core/expression_data.hpp"
+#include "shared/numbers.hpp"
 
 namespace quorvane::test {
 
 inline Expression sym(const char* name) { return Expression::symbol(name); }
-inline Expression num(std::int64_t n) { return Expression::integer(n); }
+using test_support::num;
 inline Expression add(std::vector<Expression> terms) { return Expression::raw_add(std::move(terms)); }
 inline Expression mul(std::vector<Expression> factors) { return Expression::raw_mul(std::move(factors)); }
 inline Expression pow(Expression b, Expression e) { return Expression::raw_pow(std::move(b), std::move(e)); }

@@ -170,7 +170,9 @@ TEST(ElementaryRules, ResultTextsDescribeTheRules) {
   for (const auto& c : cases) {
     const ElementaryProperties& r = *record_of(c.name).elementary();
     EXPECT_EQ(r.derivative_rule->result_text, c.derivative_text) << c.name;
-    if (c.antiderivative_text != nullptr) EXPECT_EQ(r.antiderivative_rule->result_text, c.antiderivative_text);
+    if (c.antiderivative_text != nullptr) {
+      EXPECT_EQ(r.antiderivative_rule->result_text, c.antiderivative_text);
+    }
   }
 }
 

@@ -152,8 +152,11 @@ TEST(GroebnerPropertyTest, RandomIdealsGiveGroebnerBasesOfTheSameIdeal) {
           EXPECT_TRUE(reduces_to_zero(s_polynomial(basis[i], basis[j], orders[o]), basis, orders[o]))
               << "round " << round << " order " << o;
       }
-      for (const auto& g : gens)
-        if (!g.empty()) EXPECT_TRUE(reduces_to_zero(g, basis, orders[o])) << "round " << round;
+      for (const auto& g : gens) {
+        if (!g.empty()) {
+          EXPECT_TRUE(reduces_to_zero(g, basis, orders[o])) << "round " << round;
+        }
+      }
       const std::size_t other = (o + 1) % 3;
       for (const auto& b : basis) EXPECT_TRUE(reduces_to_zero(b, bases[other], orders[other])) << "round " << round;
     }

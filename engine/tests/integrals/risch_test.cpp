@@ -117,9 +117,10 @@ TEST(Risch, TranscendentalOutcomes) {
   for (const auto& c : cases) {
     const RischResult r = integrate_transcendental(c.e, x_var);
     ASSERT_EQ(static_cast<int>(r.value.index()), c.kind) << c.e.fmt_debug();
-    if (c.kind == Elementary && c.e.count_variable_occurrences(Symbol("y")) == 0)
+    if (c.kind == Elementary && c.e.count_variable_occurrences(Symbol("y")) == 0) {
       EXPECT_TRUE(differentiates_back(c.e, std::get<RischResult::Elementary>(r.value).antiderivative))
           << c.e.fmt_debug();
+    }
   }
   EXPECT_EQ(RischResult{RischResult::NonElementary{}}, RischResult{RischResult::NonElementary{}});
   EXPECT_FALSE(RischResult{RischResult::NonElementary{}} == RischResult{RischResult::Unhandled{}});

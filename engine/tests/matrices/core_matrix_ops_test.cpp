@@ -2,13 +2,14 @@
 
 #include "core/math_error.hpp"
 #include "matrices/operations/core_matrix_ops.hpp"
+#include "shared/numbers.hpp"
 
 using namespace quorvane;
 
 namespace {
 
 Expression sym(const char* n) { return Expression::symbol(n); }
-Expression num(std::int64_t v) { return Expression::integer(v); }
+using test_support::num;
 
 std::string reason(const MathError& e) { return e.get_if<math_errors::DomainError>()->reason; }
 

@@ -28,7 +28,7 @@ namespace ode_test {
 using namespace quorvane;
 
 using test_support::parse;
-inline Expression canon(std::string_view text) { return parse(text).simplify(); }
+using test_support::canon;
 inline Expression i(std::int64_t v) { return Expression::integer(v); }
 inline const Symbol x_var("x");
 inline const Symbol y_var("y");

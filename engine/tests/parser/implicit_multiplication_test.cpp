@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
+#include "parse_helpers.hpp"
 #include "parser/implicit_multiplication.hpp"
+#include "prepass_reference.hpp"
 
 using namespace quorvane;
 
@@ -27,6 +30,35 @@ TEST(ImplicitMultiplication, InsertsBetweenAdjacentOperands) {
       {"2x\xff y", "2*x\xff y"}, {"\\[Alpha", "\\[Alpha"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(ImplicitMultiplicationProcessor::insert_implicit_multiplication(in), out) << in;
+}
+
+// The byte-level pre-pass gives exactly the text of the plain
+// character-by-character reading, on the shared formulas and on random
+// texts of words, commands, Unicode letters and digits, spaces and
+// malformed bytes.
+TEST(ImplicitMultiplication, MatchesTheCharacterModel) {
+  const std::vector<std::string> formulas = quorvane::testing::shared_formulas();
+  for (const std::string& f : formulas)
+    ASSERT_EQ(ImplicitMultiplicationProcessor::insert_implicit_multiplication(f), quorvane::testing::reference_prepass(f)) << f;
+  const std::vector<std::string> pieces = {
+      "x", "y", "ab", "xyz", "sinx", "sin", "cos", "exp", "pi", "e", "i", "gamma", "log10", "abcde", "Sin", "BesselJ",
+      "J", "T", "H", "Y", "_", "_0", "_n2", "_{0}", "0", "12", "2.5", "3.", ".", "(", ")", "[", "]", "{", "}", "*", "+",
+      "-", "/", "^", "!", "|", ",", ";", "=", "<", "\\", "\\alpha", "\\pi", "\\zeta", "\\sin", "\\frac", "\\left",
+      "\\right", "\\cdot", "\\[Alpha]", "\\[Pi]", "\\[Alpha", "\\[", " ", "  ", "\t", "\n", "\xc2\xa0", "\xe2\x80\x89",
+      "\xe3\x80\x80", "α", "β", "²", "Ⅻ", "ñ", "∇", "\xff", "\xc2", "\xe2\x80", "\xe2(", "\xf0\x9f\x98\x80"};
+  std::mt19937 rng(2718);
+  for (int n = 0; n < 20000; ++n) {
+    std::string text;
+    for (std::size_t k = 0, count = 1 + rng() % 10; k < count; ++k) text += pieces[rng() % pieces.size()];
+    ASSERT_EQ(ImplicitMultiplicationProcessor::insert_implicit_multiplication(text), quorvane::testing::reference_prepass(text))
+        << ::testing::PrintToString(text);
+  }
+  for (int n = 0; n < 5000; ++n) {
+    std::string text(rng() % 16, '\0');
+    for (char& c : text) c = static_cast<char>(rng() % 256);
+    ASSERT_EQ(ImplicitMultiplicationProcessor::insert_implicit_multiplication(text), quorvane::testing::reference_prepass(text))
+        << ::testing::PrintToString(text);
+  }
 }
 
 TEST(ImplicitMultiplication, SplitsShortUnknownLowerCaseWords) {

@@ -3,6 +3,7 @@
 // without the notice, and short builders of expected values.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/expression.hpp"
 #include "core/expression_data.hpp"
 #include "parser/expression_parser.hpp"
+#include "shared/numbers.hpp"
 
 namespace quorvane::testing {
 
@@ -30,8 +32,18 @@ inline std::string parse_failure(std::string_view text) {
   return r.ok() ? std::string("parsed") : r.error().fmt_debug();
 }
 
+// The lines of the shared benchmark formulas; none where the file is not
+// found.
+inline std::vector<std::string> shared_formulas() {
+  std::ifstream in("/work/shared/bench-data/formulas.txt");
+  if (!in) in.open("../shared/bench-data/formulas.txt");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 inline Expression sym(std::string_view name) { return Expression::symbol(Symbol::scalar(name)); }
-inline Expression num(std::int64_t n) { return Expression::integer(n); }
+using test_support::num;
 inline Expression fn(std::string_view name, std::vector<Expression> args) { return Expression::function(name, std::move(args)); }
 
 }  // namespace quorvane::testing

@@ -4,6 +4,7 @@
 
 #include "core/polynomial/poly.hpp"
 #include "core/polynomial/primitive_gcd.hpp"
+#include "shared/numbers.hpp"
 
 using namespace quorvane;
 
@@ -11,7 +12,7 @@ namespace {
 
 const Symbol x("x");
 Expression X() { return Expression::symbol(x); }
-Expression num(std::int64_t v) { return Expression::integer(v); }
+using test_support::num;
 Expression xpow(std::int64_t k) { return Expression::raw_pow(X(), num(k)); }
 SmallRational q(std::int64_t n, std::int64_t d) { return *SmallRational::make(n, d); }
 

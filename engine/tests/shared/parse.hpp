@@ -14,6 +14,9 @@ inline quorvane::Expression parse(std::string_view text) {
   return r.ok() ? r.value() : quorvane::Expression();
 }
 
+// The canonical form of the text.
+inline quorvane::Expression canon(std::string_view text) { return parse(text).simplify(); }
+
 }  // namespace test_support
 
 // Expressions compared through their debug text, so failures print readably.

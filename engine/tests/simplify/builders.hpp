@@ -6,12 +6,13 @@
 #include <gmpxx.h>
 
 #include "core/expression.hpp"
+#include "shared/numbers.hpp"
 
 namespace quorvane::testing {
 
 inline Expression sym(const char* name) { return Expression::symbol(name); }
 inline Expression msym(const char* name) { return Expression::symbol(Symbol::matrix(name)); }
-inline Expression num(std::int64_t v) { return Expression::integer(v); }
+using test_support::num;
 inline Expression flt(double v) { return Expression::floating(v); }
 inline Expression rat(std::int64_t n, std::int64_t d) { return Expression::rational(n, d); }
 inline Expression big(const char* digits) { return Expression(Number::big_integer(mpz_class(digits))); }

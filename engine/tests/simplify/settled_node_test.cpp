@@ -1,8 +1,9 @@
-// Products and powers the canonical constructors mark as their own
+// Sums, products and powers the canonical constructors mark as their own
 // simplification are not simplified again when a sum or product takes them
 // in. That is sound only while simplifying such a node once more gives
-// exactly the same tree: checked here for random products, for sums built
-// on them, and for every such node in the shared formulas as parsed.
+// exactly the same tree: checked here for random sums and products, for
+// sums built on them, and for every such node in the shared formulas as
+// parsed.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,17 +17,18 @@
 namespace quorvane::testing {
 namespace {
 
-// The same product or power, as a fresh node that carries no mark.
+// The same sum, product or power, as a fresh node that carries no mark.
 Expression unmarked_copy(const Expression& e) {
   if (e.is_pow()) return rpow(e.base(), e.exponent());
+  if (e.is_add()) return radd({e.operands().begin(), e.operands().end()});
   return rmul({e.operands().begin(), e.operands().end()});
 }
 
-// Every marked product and power in the tree simplifies again to itself;
-// returns how many were checked.
+// Every marked sum, product and power in the tree simplifies again to
+// itself; returns how many were checked.
 int check_marked_nodes(const Expression& e) {
   int checked = 0;
-  if ((e.is_mul() || e.is_pow()) && e.known_simplified()) {
+  if ((e.is_add() || e.is_mul() || e.is_pow()) && e.known_simplified()) {
     const Expression again = unmarked_copy(e).simplify();
     EXPECT_TRUE(same_tree(again, e)) << e.fmt_debug() << "\n  simplifies again to " << again.fmt_debug();
     ++checked;
@@ -40,16 +42,41 @@ int check_marked_nodes(const Expression& e) {
   return checked;
 }
 
+// `count` random operands; with `products`, about a third of them
+// canonical products of two.
+std::vector<Expression> draw(OperandSource& source, std::mt19937& rng, std::size_t count, bool products) {
+  std::vector<Expression> out;
+  for (std::size_t k = 0; k < count; ++k)
+    out.push_back(products && rng() % 3 == 0 ? Expression::mul(source.next(), source.next()) : source.next());
+  return out;
+}
+
 TEST(SettledNode, SimplifiesAgainToItself) {
   OperandSource source(71);
   std::mt19937 sizes(71);
   int checked = 0;
-  for (int n = 0; n < 20000; ++n) {
-    std::vector<Expression> factors;
-    for (std::size_t k = 0, count = 2 + sizes() % 4; k < count; ++k) factors.push_back(source.next());
-    checked += check_marked_nodes(Expression::mul(std::move(factors)));
-  }
+  for (int n = 0; n < 20000; ++n) checked += check_marked_nodes(Expression::mul(draw(source, sizes, 2 + sizes() % 4, false)));
   EXPECT_GT(checked, 5000) << "too few marked products to test them";
+}
+
+// Sums of random terms and of sums of them, so that marked sums also meet
+// sums, products and calls that take them in; some are long enough to be
+// merge sorted.
+TEST(SettledNode, SumsSimplifyAgainToThemselves) {
+  OperandSource source(97);
+  std::mt19937 sizes(97);
+  int marked_sums = 0;
+  for (int n = 0; n < 20000; ++n) {
+    const Expression sum = Expression::add(draw(source, sizes, n % 8 == 0 ? 18 + sizes() % 16 : 1 + sizes() % 5, true));
+    marked_sums += sum.is_add() && sum.known_simplified();
+    check_marked_nodes(sum);
+    const Expression other = source.next();
+    check_marked_nodes(Expression::mul(sum, other));
+    check_marked_nodes(Expression::add(sum, Expression::mul(source.next(), sum)));
+    check_marked_nodes(Expression::pow(sum, other));
+    check_marked_nodes(Expression::function("f", {sum}).simplify());
+  }
+  EXPECT_GT(marked_sums, 4000) << "too few marked sums to test them";
 }
 
 // A sum of marked products equals the sum of the same products unmarked,

@@ -1,0 +1,19 @@
+#pragma once
+// The box that a wrapped object owns: the native value after a header that
+// names its class. The header is read only once the box's address is known
+// to be one of this environment's (Environment::holds_box), never on the
+// word of the object alone.
+#include "runtime/class_info.hpp"
+
+namespace quorvane_node {
+
+struct BoxHeader {
+  const ClassInfo* info;
+};
+
+template <class Value>
+struct Box : BoxHeader {
+  Value value;
+};
+
+}  // namespace quorvane_node

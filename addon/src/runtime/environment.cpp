@@ -1,0 +1,40 @@
+#include "runtime/environment.hpp"
+
+#include "runtime/node_api_table.hpp"
+
+namespace quorvane_node {
+
+napi_status Environment::install(napi_env env) {
+  auto* state = new Environment();
+  napi_status status = NAPI.napi_set_instance_data(env, state, &environment_closed, nullptr);
+  if (status != napi_ok) delete state;
+  return status;
+}
+
+Environment* Environment::of(napi_env env) noexcept {
+  void* data = nullptr;
+  if (NAPI.napi_get_instance_data(env, &data) != napi_ok) return nullptr;
+  return static_cast<Environment*>(data);
+}
+
+void Environment::environment_closed(napi_env, void* data, void*) {
+  auto* state = static_cast<Environment*>(data);
+  state->closed_ = true;
+  if (state->boxes_.empty()) delete state;
+}
+
+void Environment::remember_constructor(std::string_view js_name, napi_ref constructor) {
+  constructors_[js_name] = constructor;
+}
+
+napi_ref Environment::find_constructor(std::string_view js_name) const noexcept {
+  auto it = constructors_.find(js_name);
+  return it == constructors_.end() ? nullptr : it->second;
+}
+
+void Environment::forget_box(const void* box) noexcept {
+  boxes_.erase(box);
+  if (closed_ && boxes_.empty()) delete this;
+}
+
+}  // namespace quorvane_node

@@ -1,0 +1,73 @@
+'use strict';
+// Wrapped values: each object owns its native value until the garbage
+// collector finds it, and only objects that hold a value of the expected
+// class are read as instances of it.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { spawnSync } = require('node:child_process');
+const { once } = require('node:events');
+const { Worker } = require('node:worker_threads');
+const { ADDON, q, E, x, int, throwsWith } = require('./helpers');
+
+const NOT_SYMBOL = 'Failed to recover `JsSymbol` type from napi value';
+const NOT_EXPRESSION_RECEIVER = 'Failed to unwrap exclusive reference of `JsExpression` type from napi value';
+
+test('objects that only look like instances are refused, instances of subclasses are read', () => {
+  const symbol = new q.Symbol('s');
+  const lookalikes = [
+    Object.create(q.Symbol.prototype), Object.setPrototypeOf({}, symbol), new Proxy(symbol, {}),
+    Object.assign(Object.create(q.Symbol.prototype), symbol), new q.SymbolType(), int(2), () => symbol,
+  ];
+  for (const lookalike of lookalikes) {
+    throwsWith(() => x.containsVariable(lookalike), 'InvalidArg', NOT_SYMBOL);
+    throwsWith(() => q.Symbol.prototype.name.call(lookalike), 'InvalidArg',
+      'Failed to unwrap exclusive reference of `JsSymbol` type from napi value');
+  }
+  throwsWith(() => E.prototype.isConstant.call(Object.create(E.prototype)), 'InvalidArg', NOT_EXPRESSION_RECEIVER);
+  throwsWith(() => E.prototype.isConstant.call(new Proxy(x, {})), 'InvalidArg', NOT_EXPRESSION_RECEIVER);
+  class Derived extends q.Symbol {}
+  const derived = new Derived('x');
+  assert.equal(derived.name(), 'x');
+  assert.equal(x.containsVariable(derived), true);
+});
+
+// The values of the objects that stay reachable are read after each
+// collection, while the objects around them come and go.
+test('values survive the collection of the objects around them', () => {
+  const script = `const q = require(${JSON.stringify(ADDON)});
+    let seed = 12345;
+    const random = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648;
+    const kept = [];
+    for (let round = 0; round < 6; round++) {
+      for (let i = 0; i < 20000; i++) {
+        const value = q.Expression.integer(round * 100000 + i);
+        if (random() < 0.05) kept.push([round * 100000 + i, value]);
+      }
+      for (let i = kept.length - 1; i >= 0; i--) if (random() < 0.3) kept.splice(i, 1);
+      global.gc();
+      for (const [n, value] of kept) {
+        if (!value.equals(q.Expression.integer(n))) throw new Error('value ' + n + ' changed');
+      }
+    }
+    console.log(kept.length);
+`;
+  const child = spawnSync(process.execPath, ['--expose-gc', '-e', script], { encoding: 'utf8', timeout: 60000 });
+  assert.equal(child.status, 0, child.stderr);
+  assert.ok(Number(child.stdout) > 1000);
+});
+
+test('worker threads that end while they hold values leave the main thread working', async () => {
+  const entry = JSON.stringify(ADDON);
+  const source = `const q = require(${entry});
+    const kept = [];
+    for (let i = 0; i < 20000; i++) kept.push(q.parse('x^' + (i % 50) + ' + ' + i));
+    require('node:worker_threads').parentPort.postMessage(kept.length);
+    for (let i = 0; i < 2e6; i++) kept.push(q.symbol('y'));`;
+  for (let round = 0; round < 3; round++) {
+    const workers = Array.from({ length: 3 }, () => new Worker(source, { eval: true }));
+    const counts = await Promise.all(workers.map((w) => once(w, 'message')));
+    assert.deepEqual(counts, [[20000], [20000], [20000]]);
+    await Promise.all(workers.map((w) => w.terminate()));
+  }
+  assert.ok(q.parse('x + 1').equals(E.add([x, int(1)])));
+});
