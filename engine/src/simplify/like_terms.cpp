@@ -30,6 +30,18 @@ bool is_plain_leaf(const Expression& e) noexcept {
   }
 }
 
+// A plain leaf, or a call of a plain name on plain leaves.
+bool is_plain_part(const Expression& e) noexcept {
+  if (is_plain_leaf(e)) return true;
+  return e.is_function() && plain_name(e.function_name()) &&
+         std::all_of(e.function_args().begin(), e.function_args().end(), is_plain_leaf);
+}
+
+// A plain part, or its power to a plain leaf.
+bool is_plain_factor(const Expression& e) noexcept {
+  return is_plain_part(e) || (e.is_pow() && is_plain_part(e.base()) && is_plain_leaf(e.exponent()));
+}
+
 }  // namespace
 
 void split_coefficient(const Expression& term, Expression& coefficient, Expression& rest) {
@@ -49,14 +61,10 @@ void split_coefficient(const Expression& term, Expression& coefficient, Expressi
 // differs from their text are excluded; everything else prints each
 // structural difference.
 bool debug_text_is_structural(const Expression& e) {
-  // The common rests, a symbol, a symbol's integer power, or a call,
-  // product or power of such, without a walk.
-  if (is_plain_leaf(e)) return true;
-  if (e.is_pow() && is_plain_leaf(e.base()) && is_plain_leaf(e.exponent())) return true;
-  if (e.is_function() && plain_name(e.function_name()) &&
-      std::all_of(e.function_args().begin(), e.function_args().end(), is_plain_leaf))
-    return true;
-  if (e.is_mul() && std::all_of(e.operands().begin(), e.operands().end(), is_plain_leaf)) return true;
+  // The common rests, a symbol, a call or a power of such, or their
+  // product, without a walk.
+  if (is_plain_factor(e)) return true;
+  if (e.is_mul() && std::all_of(e.operands().begin(), e.operands().end(), is_plain_factor)) return true;
   return walk_distinct_nodes(e, [](const Expression* x, std::vector<const Expression*>& stack) {
     switch (x->kind()) {
       case ExprKind::Number: return !x->is_float();
