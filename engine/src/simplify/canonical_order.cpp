@@ -183,8 +183,6 @@ bool orders_consistently(const Expression& e) {
 
 namespace {
 
-constexpr std::size_t kInsertionSortLimit = 20;
-
 // Stable merge sort of the index range [lo, hi) through the buffer.
 template <class Less>
 void merge_sort(std::vector<std::size_t>& idx, std::vector<std::size_t>& buffer, std::size_t lo, std::size_t hi,

@@ -1,11 +1,15 @@
 #include "simplify/like_terms.hpp"
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "core/tree_walk.hpp"
+#include "simplify/canonical_order.hpp"
+#include "simplify/products.hpp"
 
 namespace quorvane {
 
@@ -49,7 +53,17 @@ void split_coefficient(const Expression& term, Expression& coefficient, Expressi
     const auto factors = term.operands();
     if (factors.size() >= 2 && factors[0].is_number()) {
       coefficient = factors[0];
-      rest = factors.size() == 2 ? factors[1] : Expression::raw_mul({factors.begin() + 1, factors.end()});
+      if (factors.size() == 2) {
+        rest = factors[1];
+      } else if (term.known_simplified()) {
+        // The other factors of a product that is its own simplification
+        // stand as the canonical product of them gives them, sorted by
+        // insertion while they are few.
+        const bool order_kept = factors.size() - 1 <= kInsertionSortLimit;
+        rest = canonical_product_node({factors.begin() + 1, factors.end()}, order_kept);
+      } else {
+        rest = Expression::raw_mul({factors.begin() + 1, factors.end()});
+      }
       return;
     }
   }
@@ -108,18 +122,18 @@ std::vector<LikeTermGroup> group_like_terms(std::span<const Expression> terms) {
   constexpr std::size_t kLinearSearchLimit = 8;
   std::vector<LikeTermGroup> groups;
   groups.reserve(terms.size());
-  std::vector<LikeTermKey> keys;
+  std::array<std::optional<LikeTermKey>, kLinearSearchLimit> keys;  // of the groups, while linear
   std::unordered_map<LikeTermKey, std::size_t, LikeTermKeyHash> group_of;
   const bool linear = terms.size() <= kLinearSearchLimit;
-  if (linear) keys.reserve(terms.size());
   for (const Expression& term : terms) {
     Expression coefficient, rest;
     split_coefficient(term, coefficient, rest);
     LikeTermKey key(rest);
     std::size_t index = groups.size();
     if (linear) {
-      index = static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
-      if (index == groups.size()) keys.push_back(std::move(key));
+      index = 0;
+      while (index < groups.size() && !(*keys[index] == key)) ++index;
+      if (index == groups.size()) keys[index].emplace(std::move(key));
     } else {
       index = group_of.try_emplace(std::move(key), groups.size()).first->second;
     }
