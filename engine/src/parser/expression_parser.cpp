@@ -29,8 +29,7 @@ const std::int16_t* action_table() {
   return table;
 }
 
-std::int16_t action_of(std::int16_t state, int column) {
-  static const std::int16_t* const table = action_table();
+std::int16_t action_of(const std::int16_t* table, std::int16_t state, int column) {
   return table[static_cast<std::size_t>(state) * kColumns + column];
 }
 
@@ -40,13 +39,14 @@ std::int16_t goto_of(std::int16_t state, int lhs) { return grammar::kGoto[state 
 // sets off on this stack. The stack is not changed: popped states are
 // tracked by a depth into it and pushed ones kept aside.
 bool accepts(const std::vector<std::int16_t>& states, int column) {
+  const std::int16_t* const table = action_table();
   std::size_t depth = states.size();
   std::vector<std::int16_t> pushed;
   // Every reduction chain ends within a few steps on correct tables; the cap
   // only guards against a broken table.
   for (int steps = 0; steps < 10000; ++steps) {
     const std::int16_t top = pushed.empty() ? states[depth - 1] : pushed.back();
-    const std::int16_t a = action_of(top, column);
+    const std::int16_t a = action_of(table, top, column);
     if (a == 0) return false;
     if (a > 0 || a == grammar::kAccept) return true;
     const grammar::Rule& rule = grammar::kRules[-a - 1];
@@ -83,10 +83,18 @@ DriverError nesting_error() {
 
 }  // namespace
 
+// Room on the stacks for the nesting of common formulas, so that they do
+// not grow while parsing.
+constexpr std::size_t kInitialStackCapacity = 32;
+
 Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) const {
+  const std::int16_t* const table = action_table();
   Lexer lexer(text);
-  std::vector<std::int16_t> states{0};
+  std::vector<std::int16_t> states;
+  states.reserve(kInitialStackCapacity);
+  states.push_back(0);
   std::vector<GrammarValue> values;
+  values.reserve(kInitialStackCapacity);
   std::size_t last_location = 0;
   std::string action_error;
   Token token;
@@ -100,7 +108,7 @@ Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) c
       last_location = token.end;
     }
     for (;;) {
-      const std::int16_t a = action_of(states.back(), column);
+      const std::int16_t a = action_of(table, states.back(), column);
       if (a == 0) {
         if (at_end) return DriverError::unrecognized_eof(last_location, expected_tokens(states));
         return DriverError::unrecognized_token(error_token(token), expected_tokens(states));
@@ -116,7 +124,7 @@ Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) c
         if (at_end) return DriverError::user("cannot find token at EOF");
         if (states.size() >= kMaxParseNesting) return nesting_error();
         states.push_back(static_cast<std::int16_t>(a - 1));
-        values.push_back({token.start, token.end, token.text});
+        values.emplace_back(token.start, token.end, token.text);
         break;
       }
       const grammar::Rule& rule = grammar::kRules[-a - 1];
@@ -129,26 +137,28 @@ Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) c
         states.back() = next;
         continue;
       }
-      // Reduce: the action replaces the right-hand side by its value.
-      GrammarValue* rhs = values.data() + (values.size() - rule.length);
-      GrammarValue result;
-      result.start = rule.length ? rhs[0].start : last_location;
-      result.end = rule.length ? rhs[rule.length - 1].end : last_location;
+      // Reduce: the action's value takes the place of the right-hand side,
+      // in the slot of its first symbol (a new slot for an empty one).
+      if (rule.length == 0) values.emplace_back(last_location, last_location, GrammarValue::Value());
+      const std::size_t length = rule.length ? rule.length : 1;
+      GrammarValue* rhs = values.data() + (values.size() - length);
+      GrammarValue::Value value;
       try {
-        if (!run_action(rule, rhs, result.value, action_error)) return DriverError::user(action_error);
+        if (!run_action(rule, rhs, value, action_error)) return DriverError::user(action_error);
       } catch (const std::exception& e) {
         return DriverError::user(e.what());
       }
-      if (value_depth(result.value) > kMaxExpressionDepth) {
+      if (value_depth(value) > kMaxExpressionDepth) {
         return DriverError::user("expression deeper than " + std::to_string(kMaxExpressionDepth) + " levels");
       }
-      values.resize(values.size() - rule.length);
+      rhs[0].end = rhs[length - 1].end;
+      rhs[0].value = std::move(value);
+      values.resize(values.size() - (length - 1));
       states.resize(states.size() - rule.length);
       const std::int16_t next = goto_of(states.back(), rule.lhs);
       if (next < 0) return DriverError::user("invalid reduction index " + std::to_string(-a - 1));
       if (states.size() >= kMaxParseNesting) return nesting_error();
       states.push_back(next);
-      values.push_back(std::move(result));
     }
   }
 }

@@ -10,6 +10,7 @@
 #include "core/expression_data.hpp"
 #include "parser/function_names.hpp"
 #include "parser/name_cache.hpp"
+#include "parser/operator_values.hpp"
 
 namespace quorvane {
 
@@ -148,6 +149,7 @@ class Reduction {
     return {};
   }
   GrammarValue::Value take(int k) { return std::move(rhs_[index(k)].value); }
+  GrammarValue::Value& value(int k) { return rhs_[index(k)].value; }
 
   // All operands in order: values, symbols of token texts and spliced
   // lists.
@@ -177,6 +179,23 @@ class Reduction {
   bool broken_ = false;
 };
 
+// The sum so far (operand 0) and one more term.
+GrammarValue::Value sum_step(Reduction& r, Expression term) {
+  GrammarValue::Value& sum = r.value(0);
+  if (auto* pending = std::get_if<PendingSum>(&sum)) {
+    if (pending->add(term)) return std::move(sum);
+    sum = pending->value();
+  } else if (auto* e = std::get_if<Expression>(&sum)) {
+    PendingSum started;
+    if (started.add(*e) && started.add(term)) return started;
+  }
+  if (auto chain = r.chain<SumChain>(0, ExprKind::Add)) {
+    chain->add(term);
+    return within_rebuild_bound(std::move(chain));
+  }
+  return Expression::add(r.expr(0), std::move(term));
+}
+
 GrammarValue::Value build(ActionKind kind, Reduction& r) {
   switch (kind) {
     case ActionKind::pass: return r.take(0);
@@ -184,53 +203,40 @@ GrammarValue::Value build(ActionKind kind, Reduction& r) {
     case ActionKind::set: return Expression::set(r.operands());
     case ActionKind::call: return Expression::function(r.fixed_text(), r.operands());
     // A chain a + b + c ... gives at each step Expression::add of the sum
-    // so far and the operand (sub, mul and div likewise); once long, it
-    // grows without rebuilding the whole sum or product.
-    case ActionKind::sum: {
-      if (auto chain = r.chain<SumChain>(0, ExprKind::Add)) {
-        chain->add(r.expr(1));
-        return within_rebuild_bound(std::move(chain));
-      }
-      Expression a = r.expr(0);
-      return Expression::add(std::move(a), r.expr(1));
-    }
-    case ActionKind::difference: {
-      if (auto chain = r.chain<SumChain>(0, ExprKind::Add)) {
-        chain->add(Expression::neg(r.expr(1)));
-        return within_rebuild_bound(std::move(chain));
-      }
-      Expression a = r.expr(0);
-      return Expression::sub(std::move(a), r.expr(1));
-    }
+    // so far and the operand (sub, mul and div likewise); a short chain of
+    // plain terms waits and is summed once, a long one grows without
+    // rebuilding the whole sum or product.
+    case ActionKind::sum: return sum_step(r, r.expr(1));
+    case ActionKind::difference: return sum_step(r, negated_value(r.expr(1)));
     case ActionKind::product: {
       if (auto chain = r.chain<ProductChain>(0, ExprKind::Mul)) {
         chain->multiply(r.expr(1));
         return within_rebuild_bound(std::move(chain));
       }
       Expression a = r.expr(0);
-      return Expression::mul(std::move(a), r.expr(1));
+      return product_value(std::move(a), r.expr(1));
     }
     case ActionKind::quotient: {
       if (auto chain = r.chain<ProductChain>(0, ExprKind::Mul)) {
-        chain->multiply(Expression::pow(r.expr(1), Expression::integer(-1)));
+        chain->multiply(power_value(r.expr(1), Expression::integer(-1)));
         return within_rebuild_bound(std::move(chain));
       }
       Expression a = r.expr(0);
-      return Expression::div(std::move(a), r.expr(1));
+      return quotient_value(std::move(a), r.expr(1));
     }
     case ActionKind::power: {
       Expression base = r.expr(0);
-      return Expression::pow(std::move(base), r.expr(1));
+      return power_value(std::move(base), r.expr(1));
     }
-    case ActionKind::negate: return Expression::neg(r.expr(0));
+    case ActionKind::negate: return negated_value(r.expr(0));
     case ActionKind::sum_all: return Expression::add(r.list(0));
     case ActionKind::product_all: return Expression::mul(r.list(0));
     case ActionKind::difference_or_call:
     case ActionKind::quotient_or_call: {
       std::vector<Expression> args = r.list(0);
       if (args.size() != 2) return Expression::function(r.fixed_text(), std::move(args));
-      return kind == ActionKind::difference_or_call ? Expression::sub(std::move(args[0]), std::move(args[1]))
-                                                    : Expression::div(std::move(args[0]), std::move(args[1]));
+      return kind == ActionKind::difference_or_call ? difference_value(std::move(args[0]), std::move(args[1]))
+                                                    : quotient_value(std::move(args[0]), std::move(args[1]));
     }
     case ActionKind::relation: {
       Expression left = r.expr(0);
@@ -305,6 +311,7 @@ GrammarValue::Value build(ActionKind kind, Reduction& r) {
 
 std::optional<Expression> take_expression(GrammarValue::Value& value) {
   if (auto* e = std::get_if<Expression>(&value)) return std::move(*e);
+  if (auto* p = std::get_if<PendingSum>(&value)) return p->value();
   if (auto* s = std::get_if<std::unique_ptr<SumChain>>(&value)) return (*s)->value();
   if (auto* p = std::get_if<std::unique_ptr<ProductChain>>(&value)) return (*p)->value();
   return std::nullopt;
@@ -312,6 +319,7 @@ std::optional<Expression> take_expression(GrammarValue::Value& value) {
 
 std::uint32_t value_depth(const GrammarValue::Value& value) {
   if (const auto* e = std::get_if<Expression>(&value)) return e->depth();
+  if (const auto* p = std::get_if<PendingSum>(&value)) return p->depth();
   if (const auto* s = std::get_if<std::unique_ptr<SumChain>>(&value)) return (*s)->depth();
   if (const auto* p = std::get_if<std::unique_ptr<ProductChain>>(&value)) return (*p)->depth();
   return 0;

@@ -12,6 +12,7 @@
 
 #include "core/expression.hpp"
 #include "parser/grammar_tables.hpp"
+#include "parser/pending_sum.hpp"
 #include "simplify/product_chain.hpp"
 #include "simplify/sum_chain.hpp"
 
@@ -22,8 +23,8 @@ namespace quorvane {
 // still growing (its expression is built once the chain is used
 // elsewhere); with the byte span of the text it covers.
 struct GrammarValue {
-  using Value = std::variant<std::string_view, Expression, std::vector<Expression>, std::unique_ptr<SumChain>,
-                             std::unique_ptr<ProductChain>>;
+  using Value = std::variant<std::string_view, Expression, std::vector<Expression>, PendingSum,
+                             std::unique_ptr<SumChain>, std::unique_ptr<ProductChain>>;
   std::size_t start = 0;
   std::size_t end = 0;
   Value value;

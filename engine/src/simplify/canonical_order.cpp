@@ -1,7 +1,9 @@
 #include "simplify/canonical_order.hpp"
 
+#include <array>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -57,6 +59,11 @@ double number_as_double(const Expression& e) noexcept {
 // a Float compares by its f64 value.
 Ordering compare_numbers(const Expression& a, const Expression& b) noexcept {
   if (a.is_integer() && b.is_integer()) return from_int((a.integer_value() > b.integer_value()) - (a.integer_value() < b.integer_value()));
+  if (const std::optional<WordFraction> x = word_fraction(a), y = word_fraction(b); x && y) {
+    // Positive denominators: the cross products compare as the values do.
+    const __int128 left = static_cast<__int128>(x->num) * y->den, right = static_cast<__int128>(y->num) * x->den;
+    return from_int((left > right) - (left < right));
+  }
   if (a.number().is_exact() && b.number().is_exact()) {
     const std::optional<mpq_class> x = exact_value(a), y = exact_value(b);
     if (x && y) return from_int(cmp(*x, *y));
@@ -64,6 +71,41 @@ Ordering compare_numbers(const Expression& a, const Expression& b) noexcept {
   const double x = number_as_double(a), y = number_as_double(b);
   if (std::isnan(x) || std::isnan(y)) return Ordering::Equal;
   return x < y ? Ordering::Less : x > y ? Ordering::Greater : Ordering::Equal;
+}
+
+// A name that the debug text quotes byte for byte: printable ASCII other
+// than the quote and the backslash, which are escaped.
+bool quoted_as_is(std::string_view name) noexcept {
+  for (const char c : name)
+    if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
+  return true;
+}
+
+// Two powers whose bases are both symbols or both calls, of names that
+// differ and are quoted as they are: their debug texts agree up to the
+// opening quote of those names, so each name followed by its closing quote
+// decides. None for other powers.
+std::optional<Ordering> compare_power_base_names(const Expression& a, const Expression& b) noexcept {
+  const Expression& x = a.base();
+  const Expression& y = b.base();
+  std::string_view p, q;
+  if (x.is_symbol() && y.is_symbol()) {
+    p = x.symbol_name();
+    q = y.symbol_name();
+  } else if (x.is_function() && y.is_function()) {
+    p = x.function_name();
+    q = y.function_name();
+  } else {
+    return std::nullopt;
+  }
+  if (p == q || !quoted_as_is(p) || !quoted_as_is(q)) return std::nullopt;
+  const std::size_t common = std::min(p.size(), q.size());
+  for (std::size_t i = 0; i < common; ++i)
+    if (p[i] != q[i]) return p[i] < q[i] ? Ordering::Less : Ordering::Greater;
+  // One name starts the other: its closing quote meets the other's next
+  // character, which is no quote.
+  return p.size() < q.size() ? ('"' < q[common] ? Ordering::Less : Ordering::Greater)
+                             : (p[common] < '"' ? Ordering::Less : Ordering::Greater);
 }
 
 }  // namespace
@@ -112,6 +154,8 @@ Ordering CanonicalOrder::compare(const Expression& a, const Expression& b) {
     default: {
       if (a.kind() != b.kind()) return from_int(rank_two_position(a.kind()) - rank_two_position(b.kind()));
       if (a.same_node(b)) return Ordering::Equal;
+      if (a.is_pow())
+        if (const std::optional<Ordering> by_name = compare_power_base_names(a, b)) return *by_name;
       return compare_bytes(text_of(a), text_of(b));
     }
   }
@@ -139,8 +183,6 @@ bool orders_consistently(const Expression& e) {
 
 namespace {
 
-constexpr std::size_t kInsertionSortLimit = 20;
-
 // Stable merge sort of the index range [lo, hi) through the buffer.
 template <class Less>
 void merge_sort(std::vector<std::size_t>& idx, std::vector<std::size_t>& buffer, std::size_t lo, std::size_t hi,
@@ -158,6 +200,26 @@ void merge_sort(std::vector<std::size_t>& idx, std::vector<std::size_t>& buffer,
 
 }  // namespace
 
+// Moves the items into the order of the sorted indices: position i takes
+// the item at idx[i], following each cycle of the permutation once.
+template <class Indices>
+void apply_order(std::vector<Expression>& items, Indices& idx) {
+  const std::size_t n = items.size();
+  for (std::size_t start = 0; start < n; ++start) {
+    if (idx[start] == start) continue;
+    Expression held = std::move(items[start]);
+    std::size_t at = start;
+    while (idx[at] != start) {
+      const std::size_t from = idx[at];
+      items[at] = std::move(items[from]);
+      idx[at] = at;
+      at = from;
+    }
+    items[at] = std::move(held);
+    idx[at] = at;
+  }
+}
+
 bool sort_canonical(std::vector<Expression>& items) {
   const std::size_t n = items.size();
   if (n < 2) return true;
@@ -170,10 +232,9 @@ bool sort_canonical(std::vector<Expression>& items) {
     return true;
   }
   auto less = [&](std::size_t x, std::size_t y) { return order.compare(items[x], items[y]) == Ordering::Less; };
-  std::vector<std::size_t> idx(n);
-  std::iota(idx.begin(), idx.end(), std::size_t{0});
-  const bool insertion = n <= kInsertionSortLimit;
-  if (insertion) {
+  if (n <= kInsertionSortLimit) {
+    std::array<std::size_t, kInsertionSortLimit> idx;
+    std::iota(idx.begin(), idx.begin() + n, std::size_t{0});
     for (std::size_t i = 1; i < n; ++i) {
       const std::size_t moving = idx[i];
       std::size_t j = i;
@@ -183,15 +244,14 @@ bool sort_canonical(std::vector<Expression>& items) {
       }
       idx[j] = moving;
     }
-  } else {
-    std::vector<std::size_t> buffer(n);
-    merge_sort(idx, buffer, 0, n, less);
+    apply_order(items, idx);
+    return true;
   }
-  std::vector<Expression> sorted;
-  sorted.reserve(n);
-  for (std::size_t i : idx) sorted.push_back(std::move(items[i]));
-  items = std::move(sorted);
-  return insertion;
+  std::vector<std::size_t> idx(n), buffer(n);
+  std::iota(idx.begin(), idx.end(), std::size_t{0});
+  merge_sort(idx, buffer, 0, n, less);
+  apply_order(items, idx);
+  return false;
 }
 
 }  // namespace quorvane

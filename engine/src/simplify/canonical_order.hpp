@@ -41,6 +41,9 @@ bool orders_consistently(const Expression& e);
 // One comparison, without a cache.
 Ordering expression_order(const Expression& a, const Expression& b);
 
+// The longest list that sort_canonical sorts by insertion.
+inline constexpr std::size_t kInsertionSortLimit = 20;
+
 // Sorts the list in place, stable and ascending in the canonical order: an
 // insertion sort for short lists, a merge sort for longer ones. Memory-safe
 // and terminating whatever the comparison answers. Every element must be

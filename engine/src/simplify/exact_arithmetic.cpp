@@ -75,6 +75,14 @@ std::optional<mpq_class> canonical_rational(const Expression& e) {
   return copy;
 }
 
+std::optional<WordFraction> word_fraction(const Expression& e) noexcept {
+  if (e.is_integer()) return WordFraction{e.integer_value(), 1};
+  if (!e.is_rational()) return std::nullopt;
+  const mpq_class& value = e.rational_value();
+  if (sgn(value.get_den()) <= 0 || !fits_int64(value.get_num()) || !fits_int64(value.get_den())) return std::nullopt;
+  return WordFraction{mpz_get_si(value.get_num_mpz_t()), mpz_get_si(value.get_den_mpz_t())};
+}
+
 std::optional<mpq_class> exact_value(const Expression& e) {
   if (!e.is_number() || e.is_float()) return std::nullopt;
   if (e.is_rational()) return canonical_rational(e);

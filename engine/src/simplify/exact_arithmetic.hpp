@@ -32,6 +32,8 @@ class ExactInteger {
   void multiply(const mpz_class& value);
 
   bool is_small() const noexcept { return !big_.has_value(); }
+  // The value while it is small.
+  std::int64_t small_value() const noexcept { return small_; }
   bool equals(std::int64_t value) const noexcept { return is_small() ? small_ == value : *big_ == static_cast<long>(value); }
   bool is_zero() const noexcept { return equals(0); }
   // Bits of the magnitude (at most 64 while small).
@@ -52,6 +54,15 @@ bool fits_int64(const mpz_class& value) noexcept;
 // The value of a Rational expression in lowest terms; none when its
 // denominator is zero (only a directly built rational can hold one).
 std::optional<mpq_class> canonical_rational(const Expression& e);
+
+// The value of an Integer, or of a Rational whose numerator and positive
+// denominator fit 64 bits, as such a fraction (in lowest terms only when
+// the Rational is); none for every other number.
+struct WordFraction {
+  std::int64_t num;
+  std::int64_t den;
+};
+std::optional<WordFraction> word_fraction(const Expression& e) noexcept;
 
 // The value of an exact number of any kind; none for a Float and for a
 // rational with a zero denominator.

@@ -24,12 +24,17 @@ bool keeps_exact_integer_call(std::string_view name, const std::vector<Expressio
 // own name and its simplified arguments when there is no value, when the
 // value is itself a call (log(x) is not renamed log10(x)), and when an exact
 // circular call would only turn into a Float.
-Expression simplify_function_call(std::string_view name, std::vector<Expression> simplified_args) {
+std::optional<Expression> function_call_value(std::string_view name, const std::vector<Expression>& simplified_args) {
   std::optional<Expression> value = evaluate_function_dispatch(name, simplified_args);
   const bool keep_call = !value || value->is_function() ||
                          (value->is_number() && keeps_exact_integer_call(name, simplified_args));
-  if (keep_call) return Expression::function(name, std::move(simplified_args));
-  return std::move(*value);
+  if (keep_call) return std::nullopt;
+  return value;
+}
+
+Expression simplify_function_call(std::string_view name, std::vector<Expression> simplified_args) {
+  if (std::optional<Expression> value = function_call_value(name, simplified_args)) return std::move(*value);
+  return Expression::function(name, std::move(simplified_args));
 }
 
 }  // namespace quorvane

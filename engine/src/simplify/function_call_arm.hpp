@@ -2,6 +2,7 @@
 // The value of a function call whose arguments are already simplified,
 // asked of the function evaluation: a value for the call, or the call
 // itself with these arguments.
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -10,5 +11,9 @@
 namespace quorvane {
 
 Expression simplify_function_call(std::string_view name, std::vector<Expression> simplified_args);
+
+// The value that replaces the call; none when the call stays a call of
+// these arguments.
+std::optional<Expression> function_call_value(std::string_view name, const std::vector<Expression>& simplified_args);
 
 }  // namespace quorvane

@@ -1,11 +1,15 @@
 #include "simplify/like_terms.hpp"
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "core/tree_walk.hpp"
+#include "simplify/canonical_order.hpp"
+#include "simplify/products.hpp"
 
 namespace quorvane {
 
@@ -30,6 +34,18 @@ bool is_plain_leaf(const Expression& e) noexcept {
   }
 }
 
+// A plain leaf, or a call of a plain name on plain leaves.
+bool is_plain_part(const Expression& e) noexcept {
+  if (is_plain_leaf(e)) return true;
+  return e.is_function() && plain_name(e.function_name()) &&
+         std::all_of(e.function_args().begin(), e.function_args().end(), is_plain_leaf);
+}
+
+// A plain part, or its power to a plain leaf.
+bool is_plain_factor(const Expression& e) noexcept {
+  return is_plain_part(e) || (e.is_pow() && is_plain_part(e.base()) && is_plain_leaf(e.exponent()));
+}
+
 }  // namespace
 
 void split_coefficient(const Expression& term, Expression& coefficient, Expression& rest) {
@@ -37,7 +53,17 @@ void split_coefficient(const Expression& term, Expression& coefficient, Expressi
     const auto factors = term.operands();
     if (factors.size() >= 2 && factors[0].is_number()) {
       coefficient = factors[0];
-      rest = factors.size() == 2 ? factors[1] : Expression::raw_mul({factors.begin() + 1, factors.end()});
+      if (factors.size() == 2) {
+        rest = factors[1];
+      } else if (term.known_simplified()) {
+        // The other factors of a product that is its own simplification
+        // stand as the canonical product of them gives them, sorted by
+        // insertion while they are few.
+        const bool order_kept = factors.size() - 1 <= kInsertionSortLimit;
+        rest = canonical_product_node({factors.begin() + 1, factors.end()}, order_kept);
+      } else {
+        rest = Expression::raw_mul({factors.begin() + 1, factors.end()});
+      }
       return;
     }
   }
@@ -49,14 +75,10 @@ void split_coefficient(const Expression& term, Expression& coefficient, Expressi
 // differs from their text are excluded; everything else prints each
 // structural difference.
 bool debug_text_is_structural(const Expression& e) {
-  // The common rests, a symbol, a symbol's integer power, or a call,
-  // product or power of such, without a walk.
-  if (is_plain_leaf(e)) return true;
-  if (e.is_pow() && is_plain_leaf(e.base()) && is_plain_leaf(e.exponent())) return true;
-  if (e.is_function() && plain_name(e.function_name()) &&
-      std::all_of(e.function_args().begin(), e.function_args().end(), is_plain_leaf))
-    return true;
-  if (e.is_mul() && std::all_of(e.operands().begin(), e.operands().end(), is_plain_leaf)) return true;
+  // The common rests, a symbol, a call or a power of such, or their
+  // product, without a walk.
+  if (is_plain_factor(e)) return true;
+  if (e.is_mul() && std::all_of(e.operands().begin(), e.operands().end(), is_plain_factor)) return true;
   return walk_distinct_nodes(e, [](const Expression* x, std::vector<const Expression*>& stack) {
     switch (x->kind()) {
       case ExprKind::Number: return !x->is_float();
@@ -100,23 +122,23 @@ std::vector<LikeTermGroup> group_like_terms(std::span<const Expression> terms) {
   constexpr std::size_t kLinearSearchLimit = 8;
   std::vector<LikeTermGroup> groups;
   groups.reserve(terms.size());
-  std::vector<LikeTermKey> keys;
+  std::array<std::optional<LikeTermKey>, kLinearSearchLimit> keys;  // of the groups, while linear
   std::unordered_map<LikeTermKey, std::size_t, LikeTermKeyHash> group_of;
   const bool linear = terms.size() <= kLinearSearchLimit;
-  if (linear) keys.reserve(terms.size());
   for (const Expression& term : terms) {
     Expression coefficient, rest;
     split_coefficient(term, coefficient, rest);
     LikeTermKey key(rest);
     std::size_t index = groups.size();
     if (linear) {
-      index = static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
-      if (index == groups.size()) keys.push_back(std::move(key));
+      index = 0;
+      while (index < groups.size() && !(*keys[index] == key)) ++index;
+      if (index == groups.size()) keys[index].emplace(std::move(key));
     } else {
       index = group_of.try_emplace(std::move(key), groups.size()).first->second;
     }
-    if (index == groups.size()) groups.push_back({term, std::move(rest), {}});
-    groups[index].coefficients.push_back(std::move(coefficient));
+    if (index == groups.size()) groups.push_back({term, std::move(rest), std::move(coefficient), {}});
+    else groups[index].later_coefficients.push_back(std::move(coefficient));
   }
   return groups;
 }

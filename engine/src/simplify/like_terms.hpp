@@ -12,9 +12,12 @@
 namespace quorvane {
 
 struct LikeTermGroup {
-  Expression first_term;  // the term that opened the group
-  Expression rest;        // its rest
-  std::vector<Expression> coefficients;
+  Expression first_term;   // the term that opened the group
+  Expression rest;         // its rest
+  Expression coefficient;  // its coefficient
+  // The coefficients of the like terms after it, in their order; mostly
+  // there are none.
+  std::vector<Expression> later_coefficients;
 };
 
 // A product whose first factor is a number splits into that number and the

@@ -56,19 +56,19 @@ bool NumericAccumulator::absorb(const Expression& value) {
       return true;
     }
     case NumberKind::Rational: {
-      std::optional<mpq_class> q = canonical_rational(value);
+      std::optional<ExactRational> q = ExactRational::of(value);
       if (!q) return false;
-      if (rational_ && rational_bits(*rational_) + rational_bits(*q) > kMaxExactNumberBits) return false;
+      if (rational_ && rational_->bits() + q->bits() > kMaxExactNumberBits) return false;
       if (!rational_) rational_ = std::move(*q);
-      else if (sum) *rational_ += *q;
-      else *rational_ *= *q;
+      else if (sum) rational_->add(*q);
+      else rational_->multiply(*q);
       return true;
     }
   }
   return false;
 }
 
-bool NumericAccumulator::exact_is_zero() const noexcept { return integer_.is_zero() || (rational_ && sgn(*rational_) == 0); }
+bool NumericAccumulator::exact_is_zero() const noexcept { return integer_.is_zero() || (rational_ && rational_->sign() == 0); }
 
 bool NumericAccumulator::product_is_zero() const noexcept {
   if (exact_is_zero()) return true;
@@ -77,14 +77,15 @@ bool NumericAccumulator::product_is_zero() const noexcept {
   return t_tiny_float_products_kept ? c == 0.0 : c < 1e-10;
 }
 
-mpq_class NumericAccumulator::combined_rational() const {
-  if (op_ == Operation::Sum) return *rational_ + mpq_class(integer_.to_mpz());
-  if (integer_.equals(1)) return *rational_;
-  return *rational_ * mpq_class(integer_.to_mpz());
+ExactRational NumericAccumulator::combined_rational() const {
+  ExactRational r = *rational_;
+  if (op_ == Operation::Sum) r.add(ExactRational(integer_));
+  else if (!integer_.equals(1)) r.multiply(ExactRational(integer_));
+  return r;
 }
 
 double NumericAccumulator::exact_part_as_double() const noexcept {
-  return rational_ ? rational_to_double(combined_rational()).value_or(0.0) : integer_.to_double();
+  return rational_ ? rational_to_double(combined_rational().to_mpq()).value_or(0.0) : integer_.to_double();
 }
 
 double NumericAccumulator::combined_float() const noexcept {
@@ -100,7 +101,7 @@ double NumericAccumulator::combined_float() const noexcept {
   long num_exponent = 0, den_exponent = 0;
   double m;
   if (rational_) {
-    const mpq_class r = combined_rational();
+    const mpq_class r = combined_rational().to_mpq();
     m = integer_mantissa(r.get_num(), num_exponent) / integer_mantissa(r.get_den(), den_exponent);
     if (sgn(r) < 0) m = -m;
   } else {
@@ -119,9 +120,9 @@ std::optional<Expression> NumericAccumulator::sum_total() const {
     return Expression::floating(total);
   }
   if (rational_) {
-    mpq_class r = combined_rational();
-    if (sgn(r) == 0) return std::nullopt;
-    return Expression::big_rational(std::move(r));
+    const ExactRational r = combined_rational();
+    if (r.sign() == 0) return std::nullopt;
+    return r.to_expression();
   }
   if (integer_.is_zero()) return std::nullopt;
   return integer_.to_expression();
@@ -134,13 +135,12 @@ std::optional<Expression> NumericAccumulator::product_coefficient() const {
     return Expression::floating(c);
   }
   if (rational_) {
-    mpq_class r = combined_rational();
-    if (r.get_den() == 1 && fits_int64(r.get_num())) {
-      const std::int64_t v = mpz_get_si(r.get_num_mpz_t());
-      if (v == 1) return std::nullopt;
-      return Expression::integer(v);
+    const ExactRational r = combined_rational();
+    if (const std::optional<std::int64_t> v = r.whole_value()) {
+      if (*v == 1) return std::nullopt;
+      return Expression::integer(*v);
     }
-    return Expression::big_rational(std::move(r));
+    return r.to_expression();
   }
   if (integer_.equals(1)) return std::nullopt;
   return integer_.to_expression();

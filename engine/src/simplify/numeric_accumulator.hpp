@@ -8,6 +8,7 @@
 
 #include "core/expression.hpp"
 #include "simplify/exact_arithmetic.hpp"
+#include "simplify/exact_rational.hpp"
 
 namespace quorvane {
 
@@ -49,7 +50,7 @@ class NumericAccumulator {
  private:
   double combined_float() const noexcept;
   double exact_part_as_double() const noexcept;
-  mpq_class combined_rational() const;
+  ExactRational combined_rational() const;
   bool exact_is_zero() const noexcept;
 
   Operation op_;
@@ -61,7 +62,7 @@ class NumericAccumulator {
   double float_ = 0.0;
   long float_exponent_ = 0;
   bool float_seen_ = false;
-  std::optional<mpq_class> rational_;
+  std::optional<ExactRational> rational_;
 };
 
 }  // namespace quorvane

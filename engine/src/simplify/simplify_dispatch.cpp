@@ -67,7 +67,7 @@ Expression simplify_compound(const Expression& e) {
     case ExprKind::Add: return simplify_addition(e.operands());
     case ExprKind::Mul: return simplify_multiplication(e.operands());
     case ExprKind::Pow: return simplify_power(e.base(), e.exponent());
-    case ExprKind::Function: return simplify_function(e.function_name(), e.function_args());
+    case ExprKind::Function: return simplify_call(e);
     case ExprKind::Set: return Expression::set(simplify_all(e.operands()));
     case ExprKind::Complex: return simplify_complex_value(e.complex_data().real, e.complex_data().imag);
     case ExprKind::Matrix: return Expression::matrix(e.matrix_data().optimized());

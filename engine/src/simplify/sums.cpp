@@ -1,11 +1,13 @@
 #include "simplify/sums.hpp"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <vector>
 
 #include "matrices/operations/core_matrix_ops.hpp"
 #include "simplify/canonical_order.hpp"
+#include "simplify/exact_arithmetic.hpp"
 #include "simplify/identical_trees.hpp"
 #include "simplify/like_terms.hpp"
 #include "simplify/numeric_accumulator.hpp"
@@ -27,11 +29,35 @@ namespace {
 
 // Nested sums are flattened depth first in their order; a number times a
 // sum is distributed over the terms of that sum.
+void append_distributed(const Expression& number_times_sum, std::vector<Expression>& flat) {
+  const auto f = number_times_sum.operands();
+  const std::size_t number_at = f[0].is_number() ? 0 : 1;
+  for (const Expression& t : f[1 - number_at].operands()) {
+    const Expression pair[] = {f[number_at], t};
+    flat.push_back(simplify_multiplication(pair));
+  }
+}
+
+bool is_flat(std::span<const Expression> terms) {
+  return std::none_of(terms.begin(), terms.end(), [](const Expression& t) { return flattens_in_sum(t); });
+}
+
 std::vector<Expression> flatten_summands(std::vector<Expression> terms) {
   // Most sums hold no nested sum: they are already flat.
-  if (std::none_of(terms.begin(), terms.end(), [](const Expression& t) { return flattens_in_sum(t); }))
-    return terms;
+  if (is_flat(terms)) return terms;
   std::vector<Expression> flat;
+  // Sums nested one level deep, the usual case, are flattened in one pass.
+  if (std::all_of(terms.begin(), terms.end(), [](const Expression& t) { return !t.is_add() || is_flat(t.operands()); })) {
+    std::size_t count = 0;
+    for (const Expression& t : terms) count += t.is_add() ? t.operands().size() : 1;
+    flat.reserve(count);
+    for (Expression& t : terms) {
+      if (t.is_add()) flat.insert(flat.end(), t.operands().begin(), t.operands().end());
+      else if (flattens_in_sum(t)) append_distributed(t, flat);
+      else flat.push_back(std::move(t));
+    }
+    return flat;
+  }
   flat.reserve(terms.size());
   std::vector<std::pair<std::span<const Expression>, std::size_t>> queue{{terms, 0}};
   while (!queue.empty()) {
@@ -46,17 +72,42 @@ std::vector<Expression> flatten_summands(std::vector<Expression> terms) {
       continue;
     }
     if (flattens_in_sum(term)) {
-      const auto f = term.operands();
-      const std::size_t number_at = f[0].is_number() ? 0 : 1;
-      for (const Expression& t : f[1 - number_at].operands()) {
-        const Expression pair[] = {f[number_at], t};
-        flat.push_back(simplify_multiplication(pair));
-      }
+      append_distributed(term, flat);
       continue;
     }
     flat.push_back(term);
   }
   return flat;
+}
+
+// Whether the coefficient is in lowest terms (any other number is); none
+// beyond 64 bits is taken to be.
+bool in_lowest_terms(const Expression& c) {
+  if (!c.is_rational()) return true;
+  const std::optional<WordFraction> f = word_fraction(c);
+  if (!f) return false;
+  const std::uint64_t magnitude = f->num < 0 ? -static_cast<std::uint64_t>(f->num) : static_cast<std::uint64_t>(f->num);
+  return std::gcd(magnitude, static_cast<std::uint64_t>(f->den)) == 1;
+}
+
+// A coefficient times a product, c * (r1 * ... * rn), as the sum rebuilds a
+// term of three or more factors: simplified, it would become c * r1 * ...
+// * rn, which the like-term split takes apart into c and a product
+// identical to the one it holds, so that grouping it as it is gives the
+// same. That holds when the product is its own simplification, c stands in
+// front of its factors as it is, and nothing in the product merges with c
+// or moves past it (no number or power of a number among the factors, few
+// enough of them to be sorted by insertion).
+bool splits_back_unchanged(const Expression& summand) {
+  if (!summand.is_mul() || summand.operands().size() != 2) return false;
+  const Expression& c = summand.operands()[0];
+  const Expression& product = summand.operands()[1];
+  if (!product.is_mul() || !product.known_simplified() || !settled_coefficient(c) || !in_lowest_terms(c)) return false;
+  const auto f = product.operands();
+  if (f.size() < 2 || f.size() + 1 > kInsertionSortLimit) return false;
+  return std::none_of(f.begin(), f.end(), [](const Expression& r) {
+    return r.is_number() || r.is_mul() || !simplifies_to_itself(r) || (r.is_pow() && r.base().is_number());
+  });
 }
 
 Expression simplify_summand(const Expression& summand) {
@@ -74,14 +125,18 @@ bool is_coefficient_times_rest(const Expression& term, const Expression& c, cons
 // Rebuilds each group of like terms into at most one term.
 void append_groups(std::span<const Expression> terms, std::vector<Expression>& out) {
   for (LikeTermGroup& group : group_like_terms(terms)) {
-    if (group.coefficients.size() == 1) {
-      Expression& c = group.coefficients[0];
+    Expression& c = group.coefficient;
+    if (group.later_coefficients.empty()) {
       if (c.is_integer(1)) out.push_back(std::move(group.rest));
       else if (is_coefficient_times_rest(group.first_term, c, group.rest)) out.push_back(std::move(group.first_term));
       else out.push_back(canonical_product_node({std::move(c), std::move(group.rest)}));
       continue;
     }
-    Expression s = simplify_addition(group.coefficients);
+    std::vector<Expression> coefficients;
+    coefficients.reserve(group.later_coefficients.size() + 1);
+    coefficients.push_back(std::move(c));
+    for (Expression& later : group.later_coefficients) coefficients.push_back(std::move(later));
+    Expression s = simplify_addition(std::move(coefficients));
     if (s.is_integer(0) || (s.is_float() && s.float_value() == 0.0)) continue;
     if (s.is_integer(1)) out.push_back(std::move(group.rest));
     else out.push_back(canonical_product_node({std::move(s), std::move(group.rest)}));
@@ -138,13 +193,22 @@ Expression canonical_sum(std::vector<Expression> terms) {
     NumericAccumulator numbers(NumericAccumulator::Operation::Sum);
     std::vector<Expression> kept;
     kept.reserve(flat.size());
+    // Summands that only grouping would simplify: a lone one stands as
+    // its simplification.
+    std::size_t left_for_grouping = 0;
     for (const Expression& summand : flat) {
+      if (splits_back_unchanged(summand)) {
+        kept.push_back(summand);
+        ++left_for_grouping;
+        continue;
+      }
       Expression value = simplify_summand(summand);
       if (!numbers.absorb(value)) kept.push_back(std::move(value));
     }
     std::optional<Expression> total = numbers.sum_total();
     if (kept.empty()) return total ? std::move(*total) : Expression::integer(0);
     if (kept.size() == 1) {
+      if (left_for_grouping > 0) kept[0] = simplify_in_scope(kept[0]);
       if (!total) return std::move(kept[0]);
       // Neither grouped nor sorted, here and when simplified again.
       return canonical_sum_node({std::move(*total), std::move(kept[0])}, true, true);

@@ -137,8 +137,8 @@ class TreeMaker {
       }
       case 2: return Expression::big_rational(mpq_class(pick(3) + 1, pick(2) + 1));  // may be unreduced
       case 3: {
-        const char* names[] = {"x", "y", "a\xff", "a\xfe", "a\xEF\xBF\xBD", "x\"q"};
-        return sym(names[pick(6)]);
+        const char* names[] = {"x", "y", "a\xff", "a\xfe", "a\xEF\xBF\xBD", "x\"q", "x!", "xy", "x\\"};
+        return sym(names[pick(9)]);
       }
       case 4: return Expression::constant(pick(2) ? MathConstant::Pi : MathConstant::E);
       case 5: return msym("x");
@@ -146,7 +146,10 @@ class TreeMaker {
       case 7: return rmul({num(pick(3) + 1), make(depth - 1)});
       case 8: return rmul({num(2), make(depth - 1), make(depth - 1)});
       case 9: return radd({make(depth - 1), make(depth - 1)});
-      case 10: return call(pick(2) ? "f" : "g", {make(depth - 1)});
+      case 10: {
+        const char* names[] = {"f", "g", "f!", "fg", "f\"", "sin", "sinh", "f\xff"};
+        return call(names[pick(8)], {make(depth - 1)});
+      }
       case 11: return Expression::set({make(depth - 1)});
       default: return Expression::matrix({{make(depth - 1)}});
     }
@@ -164,6 +167,20 @@ TEST(CanonicalOrder, FastComparisonMatchesTextComparison) {
     ASSERT_EQ(expression_order(a, b), reference_order(a, b)) << text(a) << " vs " << text(b);
     ASSERT_EQ(expression_order(a, a), reference_order(a, a)) << text(a);
   }
+}
+
+// Powers of symbols and calls, whose names decide before their texts end.
+TEST(CanonicalOrder, PowersOfNamesMatchTextComparison) {
+  const char* names[] = {"x", "xy", "x!", "x\"", "x\\", "x\xff", "y", "sin", "sinh", "si", "s~", "", " "};
+  std::vector<Expression> powers;
+  for (const char* name : names)
+    for (const Expression& exponent : {num(2), num(10), sym("x")}) {
+      powers.push_back(rpow(sym(name), exponent));
+      powers.push_back(rpow(msym(name), exponent));
+      powers.push_back(rpow(call(name, {sym("x")}), exponent));
+    }
+  for (const Expression& a : powers)
+    for (const Expression& b : powers) ASSERT_EQ(expression_order(a, b), reference_order(a, b)) << text(a) << " vs " << text(b);
 }
 
 TEST(CanonicalOrder, FastSortMatchesTextSort) {
@@ -232,9 +249,11 @@ TEST(LikeTerms, GroupingMatchesTextKeys) {
     ASSERT_EQ(groups.size(), expected.size());
     for (std::size_t g = 0; g < groups.size(); ++g) {
       ASSERT_EQ(text(groups[g].rest), expected[g].rest);
-      ASSERT_EQ(groups[g].coefficients.size(), expected[g].coefficients.size());
-      for (std::size_t k = 0; k < groups[g].coefficients.size(); ++k)
-        ASSERT_EQ(text(groups[g].coefficients[k]), expected[g].coefficients[k]);
+      const std::vector<std::string>& coefficients = expected[g].coefficients;
+      ASSERT_EQ(text(groups[g].coefficient), coefficients[0]);
+      ASSERT_EQ(groups[g].later_coefficients.size() + 1, coefficients.size());
+      for (std::size_t k = 1; k < coefficients.size(); ++k)
+        ASSERT_EQ(text(groups[g].later_coefficients[k - 1]), coefficients[k]);
     }
   }
 }

@@ -3,6 +3,7 @@
 // are equal, zero and alike.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/zero_one.hpp"
 #include "simplify/canonical_order.hpp"
 #include "simplify/exact_arithmetic.hpp"
+#include "simplify/exact_rational.hpp"
 
 using namespace quorvane;
 using namespace quorvane::testing;
@@ -188,3 +190,79 @@ TEST(ExactNumbers, RandomLikeTermCoefficientsCombineExactly) {
 }
 
 }  // namespace
+
+// Numerators and denominators around the 64-bit limits, in and out of
+// lowest terms, with either sign of the denominator.
+class WordEdgeFractions {
+ public:
+  explicit WordEdgeFractions(std::uint32_t seed) : rng_(seed) {}
+
+  // A Rational (or, now and then, an Integer) and its exact value.
+  std::pair<Expression, mpq_class> next() {
+    if (pick(6) == 0) {
+      const std::int64_t v = part();
+      return {num(v), mpq_class(mpz_from_int(v))};
+    }
+    const mpz_class n = mpz_from_int(part());
+    mpz_class d = mpz_from_int(part());
+    if (d == 0) d = 1;
+    if (pick(8) == 0) d *= mpz_class("18446744073709551629");  // beyond 64 bits
+    mpq_class raw;
+    raw.get_num() = n;
+    raw.get_den() = d;
+    mpq_class value(n, d);
+    value.canonicalize();
+    return {Expression::big_rational(raw), value};
+  }
+
+ private:
+  int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+  std::int64_t part() {
+    switch (pick(7)) {
+      case 0: return std::numeric_limits<std::int64_t>::max() - pick(3);
+      case 1: return std::numeric_limits<std::int64_t>::min() + pick(3);
+      case 2: return static_cast<std::int64_t>(rng_() % 4294967311ULL) * (pick(2) ? 6 : -10);
+      case 3: return INT64_C(1) << (32 + pick(30));
+      default: return pick(41) - 20;
+    }
+  }
+
+  std::mt19937_64 rng_;
+};
+
+// The word-sized fast paths of exact rationals and of the number order give
+// what GMP gives.
+TEST(ExactNumbers, WordSizedRationalsFollowGmp) {
+  WordEdgeFractions source(404);
+  for (int round = 0; round < 3000; ++round) {
+    auto [first, value] = source.next();
+    if (first.is_integer()) continue;
+    std::optional<ExactRational> r = ExactRational::of(first);
+    ASSERT_TRUE(r) << text(first);
+    for (int step = 0; step < 6; ++step) {
+      ASSERT_EQ(r->to_mpq(), value) << text(first) << " step " << step;
+      ASSERT_EQ(r->bits(), rational_bits(value));
+      ASSERT_EQ(r->sign(), sgn(value));
+      const bool whole = value.get_den() == 1 && fits_int64(value.get_num());
+      ASSERT_EQ(r->whole_value().has_value(), whole);
+      if (whole) ASSERT_EQ(*r->whole_value(), mpz_get_si(value.get_num_mpz_t()));
+      auto [operand, v] = source.next();
+      const ExactRational o = operand.is_integer() ? ExactRational(ExactInteger(operand.integer_value()))
+                                                   : *ExactRational::of(operand);
+      if (round % 2) {
+        r->add(o);
+        value += v;
+      } else {
+        r->multiply(o);
+        value *= v;
+      }
+    }
+  }
+  for (int round = 0; round < 5000; ++round) {
+    const auto [a, va] = source.next();
+    const auto [b, vb] = source.next();
+    const int expected = cmp(va, vb);
+    const Ordering o = expression_order(a, b);
+    ASSERT_EQ(static_cast<int>(o), (expected > 0) - (expected < 0)) << text(a) << " vs " << text(b);
+  }
+}
