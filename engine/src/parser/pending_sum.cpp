@@ -61,7 +61,8 @@ bool PendingSum::add(const Expression& term) {
   if (terms_.size() >= kMaxTerms || CanonicalConstructorsOnly::active()) return false;
   if (small_exact_number(term)) {
     const bool rational = rational_total_ || term.is_rational();
-    mpq_class total = total_ + exact_value_of(term);
+    mpq_class total = exact_value_of(term);
+    if (total_) total += *total_;
     if ((rational && sgn(total) == 0) || !groups_alike(false, has_product_rest_)) return false;
     total_ = std::move(total);
     rational_total_ = rational;

@@ -17,6 +17,7 @@
 // build would group and the other not.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -58,7 +59,7 @@ class PendingSum {
 
   std::vector<Expression> terms_;
   std::uint32_t depth_ = 0;
-  mpq_class total_;  // of the number terms
+  std::optional<mpq_class> total_;  // of the number terms, once there is one
   bool rational_total_ = false;
   std::vector<Group> groups_;
   std::size_t monomial_count_ = 0;
