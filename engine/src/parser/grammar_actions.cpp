@@ -182,12 +182,12 @@ class Reduction {
 // The sum so far (operand 0) and one more term.
 GrammarValue::Value sum_step(Reduction& r, Expression term) {
   GrammarValue::Value& sum = r.value(0);
-  if (auto* pending = std::get_if<PendingSum>(&sum)) {
-    if (pending->add(term)) return std::move(sum);
-    sum = pending->value();
+  if (auto* pending = std::get_if<std::unique_ptr<PendingSum>>(&sum)) {
+    if ((*pending)->add(term)) return std::move(sum);
+    sum = (*pending)->value();
   } else if (auto* e = std::get_if<Expression>(&sum)) {
     PendingSum started;
-    if (started.add(*e) && started.add(term)) return started;
+    if (started.add(*e) && started.add(term)) return std::make_unique<PendingSum>(std::move(started));
   }
   if (auto chain = r.chain<SumChain>(0, ExprKind::Add)) {
     chain->add(term);
@@ -311,7 +311,7 @@ GrammarValue::Value build(ActionKind kind, Reduction& r) {
 
 std::optional<Expression> take_expression(GrammarValue::Value& value) {
   if (auto* e = std::get_if<Expression>(&value)) return std::move(*e);
-  if (auto* p = std::get_if<PendingSum>(&value)) return p->value();
+  if (auto* p = std::get_if<std::unique_ptr<PendingSum>>(&value)) return (*p)->value();
   if (auto* s = std::get_if<std::unique_ptr<SumChain>>(&value)) return (*s)->value();
   if (auto* p = std::get_if<std::unique_ptr<ProductChain>>(&value)) return (*p)->value();
   return std::nullopt;
@@ -319,7 +319,7 @@ std::optional<Expression> take_expression(GrammarValue::Value& value) {
 
 std::uint32_t value_depth(const GrammarValue::Value& value) {
   if (const auto* e = std::get_if<Expression>(&value)) return e->depth();
-  if (const auto* p = std::get_if<PendingSum>(&value)) return p->depth();
+  if (const auto* p = std::get_if<std::unique_ptr<PendingSum>>(&value)) return (*p)->depth();
   if (const auto* s = std::get_if<std::unique_ptr<SumChain>>(&value)) return (*s)->depth();
   if (const auto* p = std::get_if<std::unique_ptr<ProductChain>>(&value)) return (*p)->depth();
   return 0;

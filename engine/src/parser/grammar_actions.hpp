@@ -23,7 +23,7 @@ namespace quorvane {
 // still growing (its expression is built once the chain is used
 // elsewhere); with the byte span of the text it covers.
 struct GrammarValue {
-  using Value = std::variant<std::string_view, Expression, std::vector<Expression>, PendingSum,
+  using Value = std::variant<std::string_view, Expression, std::vector<Expression>, std::unique_ptr<PendingSum>,
                              std::unique_ptr<SumChain>, std::unique_ptr<ProductChain>>;
   std::size_t start = 0;
   std::size_t end = 0;

@@ -28,12 +28,6 @@ std::optional<Expression> as_settled_factor(const Expression& e) {
   return std::nullopt;
 }
 
-// A whole number that stands as the coefficient of a product: an Integer
-// other than 0 and 1.
-bool integer_coefficient(const Expression& c) {
-  return c.is_integer() && c.integer_value() != 0 && c.integer_value() != 1;
-}
-
 // An Integer divisor whose reciprocal is a Rational: other than 0, 1, -1.
 bool rational_divisor(const Expression& d) {
   return d.is_integer() && d.integer_value() != 0 && d.integer_value() != 1 && d.integer_value() != -1;
@@ -86,11 +80,16 @@ CanonicalConstructorsOnly::CanonicalConstructorsOnly() noexcept : previous_(t_ca
 CanonicalConstructorsOnly::~CanonicalConstructorsOnly() { t_canonical_constructors_only = previous_; }
 bool CanonicalConstructorsOnly::active() noexcept { return t_canonical_constructors_only; }
 
+// A whole number times a settled factor: the product of the two, or the
+// factor alone for 1.
 Expression product_value(Expression a, Expression b) {
-  if (integer_coefficient(a)) {
-    if (std::optional<Expression> f = as_settled_factor(b)) return coefficient_times(std::move(a), std::move(*f));
-  } else if (integer_coefficient(b)) {
-    if (std::optional<Expression> f = as_settled_factor(a)) return coefficient_times(std::move(b), std::move(*f));
+  const bool number_first = a.is_integer() && a.integer_value() != 0;
+  if (number_first || (b.is_integer() && b.integer_value() != 0)) {
+    Expression& c = number_first ? a : b;
+    if (std::optional<Expression> f = as_settled_factor(number_first ? b : a)) {
+      if (c.is_integer(1)) return std::move(*f);
+      return coefficient_times(std::move(c), std::move(*f));
+    }
   }
   return Expression::mul(std::move(a), std::move(b));
 }

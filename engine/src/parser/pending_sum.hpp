@@ -5,17 +5,20 @@
 // at every operator.
 //
 // A term waits when it is an exact number (an Integer, or a Rational of
-// 64-bit parts), a settled factor, or a two-factor canonical product of an
-// exact coefficient and a settled factor; settled factors must commute,
-// order consistently and compare by structure, and none may be a square of
-// sine or cosine. Then both builds gather the same exact totals, group the
-// same like terms and sort the same list stably. Two things depend on the
-// steps, and a term that would meet them does not wait: a numeric total
-// with a Rational that passes through zero (the step-by-step total forgets
-// that it was a Rational), and like terms with a Rational coefficient (a
-// group that vanishes and returns does the same).
+// 64-bit parts), a settled factor, or a canonical product of settled
+// factors behind an optional exact coefficient; settled factors must
+// commute, order consistently and compare by structure, and none may be a
+// square of sine or cosine. Then both builds gather the same exact totals,
+// group the same like terms and sort the same list stably. What depends on
+// the steps keeps a term from waiting: a numeric total with a Rational that
+// passes through zero (the step-by-step total forgets that it was a
+// Rational), like terms with a Rational coefficient (a group that vanishes
+// and returns does the same), and a product of several factors that one
+// build would group and the other not.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include <gmpxx.h>
@@ -41,10 +44,26 @@ class PendingSum {
   std::uint32_t depth() const noexcept { return depth_ + 2; }
 
  private:
+  // The like terms met so far: the term that opened the group (an index
+  // into terms_), and the sum of the coefficients (0 for a Rational one).
+  struct Group {
+    std::size_t term;
+    std::int64_t coefficient;
+    bool rational;
+  };
+
+  static std::span<const Expression> rest_of(const Expression& term);
+  static bool waits_as_monomial(const Expression& term);
+  bool groups_alike(bool term_is_monomial, bool product_rest) const;
+  bool join_group(const Expression& term);
+
   std::vector<Expression> terms_;
   std::uint32_t depth_ = 0;
-  mpq_class total_;  // of the number terms
+  std::optional<mpq_class> total_;  // of the number terms, once there is one
   bool rational_total_ = false;
+  std::vector<Group> groups_;
+  std::size_t monomial_count_ = 0;
+  bool has_product_rest_ = false;  // a rest of several factors
 };
 
 }  // namespace quorvane

@@ -41,15 +41,18 @@ bool orders_consistently(const Expression& e);
 // One comparison, without a cache.
 Ordering expression_order(const Expression& a, const Expression& b);
 
+// The longest list that sort_canonical sorts by insertion.
+inline constexpr std::size_t kInsertionSortLimit = 20;
+
 // Sorts the list in place, stable and ascending in the canonical order: an
 // insertion sort for short lists, a merge sort for longer ones. Memory-safe
 // and terminating whatever the comparison answers. Every element must be
 // commutative (the canonical constructors sort only such lists). Returns
 // whether sorting the result again is known to leave it as it is: always
 // for the insertion sort, which leaves no neighbour out of order, as the
-// comparison is antisymmetric; not for the merge sort, which promises it
-// only for a strict weak order (NaNs, and floats beside exact numbers,
-// break that).
+// comparison is antisymmetric; for the merge sort only when the order is a
+// strict weak order among the items (NaNs, and floats beside exact
+// numbers, break that), so when they read no Float.
 bool sort_canonical(std::vector<Expression>& items);
 
 }  // namespace quorvane

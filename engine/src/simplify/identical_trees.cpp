@@ -46,9 +46,21 @@ struct PairHash {
   }
 };
 
+bool same_leaf(const Expression& x, const Expression& y) noexcept {
+  switch (x.kind()) {
+    case ExprKind::Number: return same_number(x, y);
+    case ExprKind::Symbol: return x.symbol() == y.symbol();
+    default: return x.constant() == y.constant();
+  }
+}
+
 }  // namespace
 
 bool identical_trees(const Expression& a, const Expression& b) {
+  // Leaves and shared nodes, the usual case, need no walk.
+  if (a.kind() != b.kind()) return false;
+  if (!a.is_compound()) return same_leaf(a, b);
+  if (a.same_node(b)) return true;
   PairStack stack{{&a, &b}};
   std::unordered_set<std::pair<const void*, const void*>, PairHash> compared;
   std::vector<const Expression*> kids_x, kids_y;
@@ -65,13 +77,9 @@ bool identical_trees(const Expression& a, const Expression& b) {
     }
     switch (x->kind()) {
       case ExprKind::Number:
-        if (!same_number(*x, *y)) return false;
-        break;
       case ExprKind::Symbol:
-        if (!(x->symbol() == y->symbol())) return false;
-        break;
       case ExprKind::Constant:
-        if (x->constant() != y->constant()) return false;
+        if (!same_leaf(*x, *y)) return false;
         break;
       case ExprKind::Function:
         if (x->function_name() != y->function_name()) return false;

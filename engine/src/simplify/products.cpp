@@ -108,9 +108,7 @@ bool fold_merged_numbers(std::vector<Expression>& list, std::size_t numbers_befo
 bool settled_product(const std::vector<Expression>& list) {
   for (std::size_t k = 0; k < list.size(); ++k) {
     const Expression& f = list[k];
-    if (f.is_number() && (k != 0 || f.is_float() || f.is_integer(0) || f.is_integer(1) ||
-                          (f.is_rational() && f.rational_value().get_den() == 1)))
-      return false;
+    if (f.is_number() && (k != 0 || !settled_coefficient(f))) return false;
     if (f.is_mul() || f.is(ExprKind::Matrix) || !simplifies_to_itself(f)) return false;
   }
   if (list.size() != 2) return true;
@@ -152,15 +150,16 @@ Expression general_product(std::vector<Expression>& factors) {
   list.reserve(others.size() + 1);
   if (coefficient) list.push_back(std::move(*coefficient));
   for (const Expression& f : others) list.push_back(simplify_in_scope(f));
+  bool order_kept = true;
   if (all_commutative(list)) {
     const std::size_t numbers_before = coefficient ? 1 : 0;
     list = combine_like_powers(std::move(list));
     if (!fold_merged_numbers(list, numbers_before, undefined_marker)) return Expression::integer(0);
-    sort_canonical(list);
+    order_kept = sort_canonical(list);
   }
   if (list.empty()) return Expression::integer(1);
   if (list.size() == 1) return std::move(list[0]);
-  return canonical_product_node(std::move(list));
+  return canonical_product_node(std::move(list), order_kept);
 }
 
 Expression canonical_product(std::span<const Expression> factors) {
@@ -182,9 +181,15 @@ Expression canonical_product(std::span<const Expression> factors) {
 
 }  // namespace
 
+bool settled_coefficient(const Expression& c) {
+  if (!c.is_number() || c.is_float() || c.is_integer(0) || c.is_integer(1)) return false;
+  if (c.is_rational() && c.rational_value().get_den() == 1) return false;
+  return simplifies_to_itself(c);
+}
+
 // Marked so that sums built on the product do not simplify it once more.
-Expression canonical_product_node(std::vector<Expression> factors) {
-  const bool settled = settled_product(factors);
+Expression canonical_product_node(std::vector<Expression> factors, bool order_kept) {
+  const bool settled = order_kept && settled_product(factors);
   Expression product = Expression::raw_mul(std::move(factors));
   if (settled) product.mark_simplified();
   return product;

@@ -1,11 +1,13 @@
 #include "simplify/sums.hpp"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <vector>
 
 #include "matrices/operations/core_matrix_ops.hpp"
 #include "simplify/canonical_order.hpp"
+#include "simplify/exact_arithmetic.hpp"
 #include "simplify/identical_trees.hpp"
 #include "simplify/like_terms.hpp"
 #include "simplify/numeric_accumulator.hpp"
@@ -76,6 +78,36 @@ std::vector<Expression> flatten_summands(std::vector<Expression> terms) {
     flat.push_back(term);
   }
   return flat;
+}
+
+// Whether the coefficient is in lowest terms (any other number is); none
+// beyond 64 bits is taken to be.
+bool in_lowest_terms(const Expression& c) {
+  if (!c.is_rational()) return true;
+  const std::optional<WordFraction> f = word_fraction(c);
+  if (!f) return false;
+  const std::uint64_t magnitude = f->num < 0 ? -static_cast<std::uint64_t>(f->num) : static_cast<std::uint64_t>(f->num);
+  return std::gcd(magnitude, static_cast<std::uint64_t>(f->den)) == 1;
+}
+
+// A coefficient times a product, c * (r1 * ... * rn), as the sum rebuilds a
+// term of three or more factors: simplified, it would become c * r1 * ...
+// * rn, which the like-term split takes apart into c and a product
+// identical to the one it holds, so that grouping it as it is gives the
+// same. That holds when the product is its own simplification, c stands in
+// front of its factors as it is, and nothing in the product merges with c
+// or moves past it (no number or power of a number among the factors, few
+// enough of them to be sorted by insertion).
+bool splits_back_unchanged(const Expression& summand) {
+  if (!summand.is_mul() || summand.operands().size() != 2) return false;
+  const Expression& c = summand.operands()[0];
+  const Expression& product = summand.operands()[1];
+  if (!product.is_mul() || !product.known_simplified() || !settled_coefficient(c) || !in_lowest_terms(c)) return false;
+  const auto f = product.operands();
+  if (f.size() < 2 || f.size() + 1 > kInsertionSortLimit) return false;
+  return std::none_of(f.begin(), f.end(), [](const Expression& r) {
+    return r.is_number() || r.is_mul() || !simplifies_to_itself(r) || (r.is_pow() && r.base().is_number());
+  });
 }
 
 Expression simplify_summand(const Expression& summand) {
@@ -161,13 +193,22 @@ Expression canonical_sum(std::vector<Expression> terms) {
     NumericAccumulator numbers(NumericAccumulator::Operation::Sum);
     std::vector<Expression> kept;
     kept.reserve(flat.size());
+    // Summands that only grouping would simplify: a lone one stands as
+    // its simplification.
+    std::size_t left_for_grouping = 0;
     for (const Expression& summand : flat) {
+      if (splits_back_unchanged(summand)) {
+        kept.push_back(summand);
+        ++left_for_grouping;
+        continue;
+      }
       Expression value = simplify_summand(summand);
       if (!numbers.absorb(value)) kept.push_back(std::move(value));
     }
     std::optional<Expression> total = numbers.sum_total();
     if (kept.empty()) return total ? std::move(*total) : Expression::integer(0);
     if (kept.size() == 1) {
+      if (left_for_grouping > 0) kept[0] = simplify_in_scope(kept[0]);
       if (!total) return std::move(kept[0]);
       // Neither grouped nor sorted, here and when simplified again.
       return canonical_sum_node({std::move(*total), std::move(kept[0])}, true, true);

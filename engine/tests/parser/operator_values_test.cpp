@@ -140,7 +140,10 @@ void expect_same_parse(const Parser& parser, const std::string& formula) {
     EXPECT_EQ(fast.error().text(), reference->error().text()) << formula;
     return;
   }
-  EXPECT_TRUE(same_value(fast.value(), reference->value())) << formula;
+  // What is known of the nodes may differ where a like term keeps its
+  // first node in one build and is rebuilt in the other; the trees may not.
+  EXPECT_TRUE(identical_trees(fast.value(), reference->value()))
+      << formula << "\n  " << fast.value().fmt_debug() << "\n  instead of " << reference->value().fmt_debug();
 }
 
 TEST(OperatorValues, SharedFormulasParseToTheTreesOfTheCanonicalConstructors) {
@@ -160,7 +163,7 @@ TEST(OperatorValues, RandomFormulasParseToTheTreesOfTheCanonicalConstructors) {
       "2.5*x", "x^-1", "x^0", "x^1", "(x + 1)", "(x - 1)*(x + 2)", "2*(x + y)", "x*x", "A", "99999999999999999999",
       "9223372036854775807", "9223372036854775807*x", "-9223372036854775807 - 1", "x/0", "0/5", "6/3", "-(x)",
       "-(2*x)", "-(y/9)", "e", "pi", "i", "i*i", "x/2", "x/3", "y/2", "1/3", "2/3", "5*x/2", "sin(x)/2", "x^2/2",
-      "f(y)/3", "x/i"};
+      "f(y)/3", "x/i", "-x*y", "5*x*y*z", "x*y*z", "x*y/2", "2*x^2*y"};
   std::mt19937 rng(2024);
   const Parser parser;
   for (int n = 0; n < 10000; ++n) {
