@@ -142,17 +142,15 @@ Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) c
       if (rule.length == 0) values.emplace_back(last_location, last_location, GrammarValue::Value());
       const std::size_t length = rule.length ? rule.length : 1;
       GrammarValue* rhs = values.data() + (values.size() - length);
-      GrammarValue::Value value;
       try {
-        if (!run_action(rule, rhs, value, action_error)) return DriverError::user(action_error);
+        if (!run_action(rule, rhs, action_error)) return DriverError::user(action_error);
       } catch (const std::exception& e) {
         return DriverError::user(e.what());
       }
-      if (value_depth(value) > kMaxExpressionDepth) {
+      if (value_depth(rhs[0].value) > kMaxExpressionDepth) {
         return DriverError::user("expression deeper than " + std::to_string(kMaxExpressionDepth) + " levels");
       }
       rhs[0].end = rhs[length - 1].end;
-      rhs[0].value = std::move(value);
       values.resize(values.size() - (length - 1));
       states.resize(states.size() - rule.length);
       const std::int16_t next = goto_of(states.back(), rule.lhs);
