@@ -92,6 +92,9 @@ function main() {
   const cases = [
     ['f0: parse 10,000 formulas', 'parse', () => texts.forEach((t) => q.parse(t)), 1],
     ['f: parse and simplify 10,000 formulas', 'parse-simplify', () => texts.forEach((t) => q.parse(t).simplify()), 1],
+    // A call whose result only needs wrapping: the binding's own cost of
+    // handing a value to JavaScript and of collecting it again.
+    ["q.symbol('x') 10,000 times", 'wrap', () => { for (let i = 0; i < 10000; i++) q.symbol('x'); }, 5],
     ['expand (x+y+z+1)^10, 286 terms', 'expand-xyz1-10', () => xyz1.expand(), 20],
     ['expand (x+y+z+1)^15, 816 terms', 'expand-xyz1-15-two-steps', () => fifteenth.expand(), 5],
     ['expand (x+1)^10·(y+1)^10', 'expand-x1-10-y1-10', () => xy.expand(), 20],

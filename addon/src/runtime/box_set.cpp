@@ -4,6 +4,11 @@
 #include <bit>
 
 namespace quorvane_node {
+namespace {
+
+constexpr std::size_t kShrinkableCapacity = std::size_t{1} << 18;
+
+}  // namespace
 
 // Fibonacci hashing of the address without its alignment bits: boxes come
 // from the allocator at neighbouring addresses, and the multiplication
@@ -39,9 +44,14 @@ void BoxSet::rehash(std::size_t capacity) {
 }
 
 void BoxSet::insert(const void* box) {
-  if (box == nullptr || contains(box)) return;
+  if (box == nullptr) return;
   if (2 * (size_ + 1) > slots_.size()) rehash(std::max(kMinimumCapacity, 2 * slots_.size()));
-  place(box);
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = home(box);
+  for (; slots_[i] != nullptr; i = (i + 1) & mask) {
+    if (slots_[i] == box) return;
+  }
+  slots_[i] = box;
   ++size_;
 }
 
@@ -62,9 +72,11 @@ void BoxSet::erase(const void* box) noexcept {
   }
   slots_[hole] = nullptr;
   --size_;
-  // A burst of objects leaves a large table behind; give it back once it is
-  // mostly empty.
-  if (slots_.size() > kMinimumCapacity && 8 * size_ < slots_.size()) {
+  // A burst of objects leaves a large table behind; it is given back once
+  // nearly empty. Smaller tables keep their size: a collection empties
+  // them every few thousand objects, and they would shrink and grow again
+  // each time.
+  if (slots_.size() > kShrinkableCapacity && 16 * size_ < slots_.size()) {
     try {
       rehash(std::max(kMinimumCapacity, slots_.size() / 4));
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "simplify/canonical_order.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numeric>
@@ -163,12 +164,16 @@ Ordering CanonicalOrder::compare(const Expression& a, const Expression& b) {
 
 Ordering expression_order(const Expression& a, const Expression& b) { return CanonicalOrder().compare(a, b); }
 
-// Follows the parts that a comparison reads: a number's value, the elements
-// of a sum or product, every argument of a call.
-bool orders_consistently(const Expression& e) {
-  return walk_distinct_nodes(e, [](const Expression* x, std::vector<const Expression*>& stack) {
+namespace {
+
+// Whether every number that a comparison of e reads passes the test: it
+// follows a number's value, the elements of a sum or product and every
+// argument of a call.
+template <class Test>
+bool compared_numbers_pass(const Expression& e, Test test) {
+  return walk_distinct_nodes(e, [&](const Expression* x, std::vector<const Expression*>& stack) {
     switch (x->kind()) {
-      case ExprKind::Number: return !std::isnan(number_as_double(*x));
+      case ExprKind::Number: return test(*x);
       case ExprKind::Add:
       case ExprKind::Mul:
         for (const Expression& operand : x->operands()) stack.push_back(&operand);
@@ -181,16 +186,39 @@ bool orders_consistently(const Expression& e) {
   });
 }
 
+}  // namespace
+
+bool orders_consistently(const Expression& e) {
+  return compared_numbers_pass(e, [](const Expression& x) { return !std::isnan(number_as_double(x)); });
+}
+
 namespace {
 
-// Stable merge sort of the index range [lo, hi) through the buffer.
+// True when the comparisons of this expression read neither a Float nor a
+// rational with a zero denominator: among such expressions the canonical
+// order is a strict weak order (exact numbers by value, names and texts
+// byte for byte, lists lexicographically).
+bool orders_strictly(const Expression& e) {
+  const auto exact = [](const Expression& x) {
+    return !x.is_float() && !(x.is_rational() && sgn(x.rational_value().get_den()) == 0);
+  };
+  // A number, name or power, or a product or sum of such, without a walk.
+  const auto flat_part = [&](const Expression& x) { return x.is_number() ? exact(x) : !x.is_compound() || x.is_pow(); };
+  if (flat_part(e)) return true;
+  if ((e.is_mul() || e.is_add()) && std::all_of(e.operands().begin(), e.operands().end(), flat_part)) return true;
+  return compared_numbers_pass(e, exact);
+}
+
+// Stable merge sort of the index range [lo, hi) through the buffer. Under a
+// strict weak order (`strict`), halves already in order need no merge.
 template <class Less>
 void merge_sort(std::vector<std::size_t>& idx, std::vector<std::size_t>& buffer, std::size_t lo, std::size_t hi,
-                Less& less) {
+                Less& less, bool strict) {
   if (hi - lo <= 1) return;
   const std::size_t mid = lo + (hi - lo) / 2;
-  merge_sort(idx, buffer, lo, mid, less);
-  merge_sort(idx, buffer, mid, hi, less);
+  merge_sort(idx, buffer, lo, mid, less, strict);
+  merge_sort(idx, buffer, mid, hi, less, strict);
+  if (strict && !less(idx[mid], idx[mid - 1])) return;
   std::size_t i = lo, j = mid, k = lo;
   while (i < mid && j < hi) buffer[k++] = less(idx[j], idx[i]) ? idx[j++] : idx[i++];
   while (i < mid) buffer[k++] = idx[i++];
@@ -247,11 +275,12 @@ bool sort_canonical(std::vector<Expression>& items) {
     apply_order(items, idx);
     return true;
   }
+  const bool strict = std::all_of(items.begin(), items.end(), orders_strictly);
   std::vector<std::size_t> idx(n), buffer(n);
   std::iota(idx.begin(), idx.end(), std::size_t{0});
-  merge_sort(idx, buffer, 0, n, less);
+  merge_sort(idx, buffer, 0, n, less, strict);
   apply_order(items, idx);
-  return false;
+  return strict;
 }
 
 }  // namespace quorvane

@@ -50,9 +50,9 @@ inline constexpr std::size_t kInsertionSortLimit = 20;
 // commutative (the canonical constructors sort only such lists). Returns
 // whether sorting the result again is known to leave it as it is: always
 // for the insertion sort, which leaves no neighbour out of order, as the
-// comparison is antisymmetric; not for the merge sort, which promises it
-// only for a strict weak order (NaNs, and floats beside exact numbers,
-// break that).
+// comparison is antisymmetric; for the merge sort only when the order is a
+// strict weak order among the items (NaNs, and floats beside exact
+// numbers, break that), so when they read no Float.
 bool sort_canonical(std::vector<Expression>& items);
 
 }  // namespace quorvane

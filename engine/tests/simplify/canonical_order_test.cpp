@@ -199,6 +199,27 @@ TEST(CanonicalOrder, FastSortMatchesTextSort) {
   }
 }
 
+// Long lists without floats, some of them partly in order already: the
+// merge sort that skips halves in order gives the text order.
+TEST(CanonicalOrder, MergeSortOfExactItemsMatchesTextSort) {
+  TreeMaker maker(13);
+  const auto text_less = [](const Expression& x, const Expression& y) { return reference_order(x, y) == Ordering::Less; };
+  for (int round = 0; round < 200; ++round) {
+    std::vector<Expression> items;
+    while (items.size() < 21 + static_cast<std::size_t>(round % 50)) {
+      Expression e = maker.make(2);
+      const std::string t = text(e);
+      if (e.is_commutative() && t.find("Float") == std::string::npos && t.find("denom: 0") == std::string::npos)
+        items.push_back(e);
+    }
+    if (round % 2) std::stable_sort(items.begin(), items.begin() + items.size() * (round % 3 + 1) / 3, text_less);
+    std::vector<Expression> expected = items;
+    std::stable_sort(expected.begin(), expected.end(), text_less);
+    EXPECT_TRUE(sort_canonical(items));
+    ASSERT_EQ(text(Expression::raw_add(items)), text(Expression::raw_add(expected)));
+  }
+}
+
 // The debug text with every exact number written by its reduced value, so
 // that equal values held by different kinds read alike.
 std::string value_text(const std::string& debug) {
