@@ -13,7 +13,8 @@ namespace {
 
 struct PowerGroup {
   Expression base;
-  std::vector<Expression> exponents;
+  Expression exponent;                     // of the first power of the base
+  std::vector<Expression> later_exponents;  // of the others, mostly none
 };
 
 
@@ -56,16 +57,20 @@ std::vector<Expression> combine_like_powers(std::vector<Expression> factors) {
     } else {
       index = group_of.try_emplace(base, groups.size()).first->second;
     }
-    if (index == groups.size()) groups.push_back({std::move(base), {}});
-    groups[index].exponents.push_back(std::move(exponent));
+    if (index == groups.size()) groups.push_back({std::move(base), std::move(exponent), {}});
+    else groups[index].later_exponents.push_back(std::move(exponent));
   }
   for (PowerGroup& g : groups) {
-    if (g.exponents.size() == 1) {
-      if (g.exponents[0].is_integer(1)) result.push_back(std::move(g.base));
-      else result.push_back(simplify_power(g.base, g.exponents[0]));
+    if (g.later_exponents.empty()) {
+      if (g.exponent.is_integer(1)) result.push_back(std::move(g.base));
+      else result.push_back(simplify_power(g.base, g.exponent));
       continue;
     }
-    Expression total = merged_exponent(g.exponents);
+    std::vector<Expression> exponents;
+    exponents.reserve(g.later_exponents.size() + 1);
+    exponents.push_back(std::move(g.exponent));
+    for (Expression& e : g.later_exponents) exponents.push_back(std::move(e));
+    Expression total = merged_exponent(exponents);
     if (total.is_integer(1)) result.push_back(std::move(g.base));
     else result.push_back(simplify_power(g.base, total));
   }

@@ -190,21 +190,23 @@ Expression canonical_sum(std::vector<Expression> terms) {
     }
     if (flat.empty()) return Expression::integer(0);
 
+    // The terms other than numbers take the places of the summands.
     NumericAccumulator numbers(NumericAccumulator::Operation::Sum);
-    std::vector<Expression> kept;
-    kept.reserve(flat.size());
+    std::vector<Expression>& kept = flat;
+    std::size_t kept_count = 0;
     // Summands that only grouping would simplify: a lone one stands as
     // its simplification.
     std::size_t left_for_grouping = 0;
-    for (const Expression& summand : flat) {
+    for (Expression& summand : flat) {
       if (splits_back_unchanged(summand)) {
-        kept.push_back(summand);
+        kept[kept_count++] = std::move(summand);
         ++left_for_grouping;
         continue;
       }
       Expression value = simplify_summand(summand);
-      if (!numbers.absorb(value)) kept.push_back(std::move(value));
+      if (!numbers.absorb(value)) kept[kept_count++] = std::move(value);
     }
+    kept.resize(kept_count);
     std::optional<Expression> total = numbers.sum_total();
     if (kept.empty()) return total ? std::move(*total) : Expression::integer(0);
     if (kept.size() == 1) {
