@@ -1,5 +1,6 @@
 #include "parser/expression_parser.hpp"
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -34,6 +35,47 @@ std::int16_t action_of(const std::int16_t* table, std::int16_t state, int column
 }
 
 std::int16_t goto_of(std::int16_t state, int lhs) { return grammar::kGoto[state * grammar::kNonterminalCount + lhs]; }
+
+// Whether the action reduces by a rule of one symbol that passes its value
+// on (most reductions: the precedence levels a literal climbs), which
+// leaves the value where it is and only changes the top state.
+bool passes_value_on(std::int16_t action) {
+  if (action >= 0 || action == grammar::kAccept) return false;
+  const grammar::Rule& rule = grammar::kRules[-action - 1];
+  return rule.length == 1 && rule.action == grammar::ActionKind::pass;
+}
+
+// The top state at the end of a climb through such reductions, for the
+// state below, the top state and the lookahead, which decide it: the same
+// climbs recur in every formula, so each thread remembers the last climb
+// of each of 4,096 slots (32 KiB), for as long as the thread lives.
+class UnitClimbs {
+ public:
+  static_assert(grammar::kStateCount <= 2048 && kColumns <= 1024, "a key packs two states and a column");
+  static std::uint32_t key(std::int16_t below, std::int16_t top, int column) {
+    return static_cast<std::uint32_t>(below) << 21 | static_cast<std::uint32_t>(top) << 10 | static_cast<std::uint32_t>(column);
+  }
+
+  const std::int16_t* find(std::uint32_t key) const {
+    const Slot& slot = slots_[slot_of(key)];
+    return slot.key == key ? &slot.top : nullptr;
+  }
+  void store(std::uint32_t key, std::int16_t top) { slots_[slot_of(key)] = {key, top}; }
+
+ private:
+  struct Slot {
+    std::uint32_t key = ~std::uint32_t{0};  // no key: state 2047 is beyond the tables
+    std::int16_t top = 0;
+  };
+  static std::size_t slot_of(std::uint32_t key) { return (key * 2654435761u) >> 20; }
+
+  std::array<Slot, 4096> slots_;
+};
+
+UnitClimbs& unit_climbs() {
+  thread_local UnitClimbs climbs;
+  return climbs;
+}
 
 // Whether the token would be shifted or accepted after the reductions it
 // sets off on this stack. The stack is not changed: popped states are
@@ -131,10 +173,21 @@ Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) c
       // A rule of one symbol that passes its value on (most reductions:
       // the precedence levels a literal climbs) leaves the value where it
       // is; only the state changes.
-      if (rule.length == 1 && rule.action == grammar::ActionKind::pass) {
-        const std::int16_t next = goto_of(states[states.size() - 2], rule.lhs);
-        if (next < 0) return DriverError::user("invalid reduction index " + std::to_string(-a - 1));
-        states.back() = next;
+      if (passes_value_on(a)) {
+        const std::int16_t below = states[states.size() - 2];
+        UnitClimbs& climbs = unit_climbs();
+        const std::uint32_t key = UnitClimbs::key(below, states.back(), column);
+        if (const std::int16_t* known = climbs.find(key)) {
+          states.back() = *known;
+          continue;
+        }
+        std::int16_t top = states.back();
+        for (std::int16_t step = a; passes_value_on(step); step = action_of(table, top, column)) {
+          top = goto_of(below, grammar::kRules[-step - 1].lhs);
+          if (top < 0) return DriverError::user("invalid reduction index " + std::to_string(-step - 1));
+        }
+        climbs.store(key, top);
+        states.back() = top;
         continue;
       }
       // Reduce: the action's value takes the place of the right-hand side,
@@ -142,17 +195,15 @@ Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) c
       if (rule.length == 0) values.emplace_back(last_location, last_location, GrammarValue::Value());
       const std::size_t length = rule.length ? rule.length : 1;
       GrammarValue* rhs = values.data() + (values.size() - length);
-      GrammarValue::Value value;
       try {
-        if (!run_action(rule, rhs, value, action_error)) return DriverError::user(action_error);
+        if (!run_action(rule, rhs, action_error)) return DriverError::user(action_error);
       } catch (const std::exception& e) {
         return DriverError::user(e.what());
       }
-      if (value_depth(value) > kMaxExpressionDepth) {
+      if (value_depth(rhs[0].value) > kMaxExpressionDepth) {
         return DriverError::user("expression deeper than " + std::to_string(kMaxExpressionDepth) + " levels");
       }
       rhs[0].end = rhs[length - 1].end;
-      rhs[0].value = std::move(value);
       values.resize(values.size() - (length - 1));
       states.resize(states.size() - rule.length);
       const std::int16_t next = goto_of(states.back(), rule.lhs);

@@ -184,7 +184,7 @@ GrammarValue::Value sum_step(Reduction& r, Expression term) {
   GrammarValue::Value& sum = r.value(0);
   if (auto* pending = std::get_if<std::unique_ptr<PendingSum>>(&sum)) {
     if ((*pending)->add(term)) return std::move(sum);
-    sum = (*pending)->value();
+    sum = (*pending)->take_value();
   } else if (auto* e = std::get_if<Expression>(&sum)) {
     PendingSum started;
     if (started.add(*e) && started.add(term)) return std::make_unique<PendingSum>(std::move(started));
@@ -311,7 +311,7 @@ GrammarValue::Value build(ActionKind kind, Reduction& r) {
 
 std::optional<Expression> take_expression(GrammarValue::Value& value) {
   if (auto* e = std::get_if<Expression>(&value)) return std::move(*e);
-  if (auto* p = std::get_if<std::unique_ptr<PendingSum>>(&value)) return (*p)->value();
+  if (auto* p = std::get_if<std::unique_ptr<PendingSum>>(&value)) return (*p)->take_value();
   if (auto* s = std::get_if<std::unique_ptr<SumChain>>(&value)) return (*s)->value();
   if (auto* p = std::get_if<std::unique_ptr<ProductChain>>(&value)) return (*p)->value();
   return std::nullopt;
@@ -325,9 +325,9 @@ std::uint32_t value_depth(const GrammarValue::Value& value) {
   return 0;
 }
 
-bool run_action(const grammar::Rule& rule, GrammarValue* rhs, GrammarValue::Value& result, std::string& error) {
+bool run_action(const grammar::Rule& rule, GrammarValue* rhs, std::string& error) {
   Reduction r(rule, rhs);
-  result = build(rule.action, r);
+  rhs[0].value = build(rule.action, r);
   if (r.broken()) {
     error = "symbol type mismatch";
     return false;

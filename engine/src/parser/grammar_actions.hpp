@@ -37,8 +37,9 @@ std::optional<Expression> take_expression(GrammarValue::Value& value);
 std::uint32_t value_depth(const GrammarValue::Value& value);
 
 // Runs the rule's action on its right-hand side values (which it may move
-// from). On a value of the wrong kind, which correct tables never give,
-// returns false with a description in `error`.
-bool run_action(const grammar::Rule& rule, GrammarValue* rhs, GrammarValue::Value& result, std::string& error);
+// from) and leaves its value in the first of them (rhs[0] is an empty slot
+// for an empty right-hand side). On a value of the wrong kind, which
+// correct tables never give, returns false with a description in `error`.
+bool run_action(const grammar::Rule& rule, GrammarValue* rhs, std::string& error);
 
 }  // namespace quorvane

@@ -114,6 +114,9 @@ bool PendingSum::join_group(const Expression& term) {
   return true;
 }
 
-Expression PendingSum::value() const { return Expression::add(std::vector<Expression>(terms_)); }
+Expression PendingSum::take_value() {
+  groups_.clear();
+  return Expression::add(std::move(terms_));
+}
 
 }  // namespace quorvane

@@ -38,9 +38,10 @@ class PendingSum {
   bool add(const Expression& term);
 
   std::size_t size() const noexcept { return terms_.size(); }
-  // The canonical sum of the terms.
-  Expression value() const;
-  // A bound on the depth of value().
+  // The canonical sum of the terms, which it takes: the pending sum is
+  // used up.
+  Expression take_value();
+  // A bound on the depth of the sum.
   std::uint32_t depth() const noexcept { return depth_ + 2; }
 
  private:
