@@ -46,6 +46,8 @@ class ChildSummary {
       deepest_ = std::max<std::uint32_t>(deepest_, n->depth);
       any_noncommutative_ = any_noncommutative_ || n->noncommutative;
       hash_ = hash_mix(hash_, n->hash);
+    } else if (e.is_integer()) {
+      hash_ = hash_mix(hash_, Number::hash_of_integer(e.integer_value()));
     } else {
       any_noncommutative_ = any_noncommutative_ || e.has_noncommutative_part();
       hash_ = hash_mix(hash_, e.hash());
@@ -64,10 +66,17 @@ class ChildSummary {
   std::uint64_t hash_;
 };
 
+}  // namespace
+
 // The nodes whose count dropped to zero and whose children remain to be
 // released. Most trees are shallow and fit the inline part.
 class DeadNodes {
  public:
+  // Detaches the child; its node joins the dead when this held its last
+  // reference.
+  void release(Expression& child) noexcept {
+    if (Node* n = Node::take_child(child); n && n->refs.release()) push(n);
+  }
   bool empty() const noexcept { return size_ == 0 && spill_.empty(); }
   void push(Node* n) {
     if (size_ < kInline) inline_[size_++] = n;
@@ -89,8 +98,6 @@ class DeadNodes {
   std::vector<Node*> spill_;
 };
 
-}  // namespace
-
 void Node::seal(ExprKind kind) {
   ChildSummary summary(kind, shape_hash());
   for_each_child(*this, [&](Expression& e) { summary.add(e); });
@@ -103,6 +110,10 @@ void Node::seal_children(ExprKind kind, std::uint64_t shape, std::span<const Exp
   summary.apply(*this, kind);
 }
 
+void Node::release_children(DeadNodes& dead) noexcept {
+  for_each_child(*this, [&](Expression& e) { dead.release(e); });
+}
+
 void Node::release(Node* node) noexcept {
   if (!node->refs.release()) return;
   // Iterative teardown: children whose last reference this node held are
@@ -110,9 +121,7 @@ void Node::release(Node* node) noexcept {
   DeadNodes dead;
   Node* current = node;
   for (;;) {
-    for_each_child(*current, [&](Expression& child) {
-      if (Node* n = child.take_node(); n && n->refs.release()) dead.push(n);
-    });
+    current->release_children(dead);
     delete current;
     if (dead.empty()) break;
     current = dead.pop();
@@ -123,6 +132,10 @@ void Node::release(Node* node) noexcept {
 
 void ListNode::visit(Visitor v, void* ctx) const {
   for (const Expression& e : items) v(ctx, const_cast<Expression&>(e));
+}
+
+void ListNode::release_children(DeadNodes& dead) noexcept {
+  for (Expression& e : items) dead.release(e);
 }
 
 bool ListNode::same_shape(const Node& other) const {
@@ -151,6 +164,11 @@ void PowNode::visit(Visitor v, void* ctx) const {
   v(ctx, const_cast<Expression&>(exponent));
 }
 
+void PowNode::release_children(DeadNodes& dead) noexcept {
+  dead.release(base);
+  dead.release(exponent);
+}
+
 void PowNode::fmt_debug(std::string& out) const {
   out += "Pow(";
   base.fmt_debug(out);
@@ -163,6 +181,10 @@ void PowNode::fmt_debug(std::string& out) const {
 
 void FunctionNode::visit(Visitor v, void* ctx) const {
   for (const Expression& e : args) v(ctx, const_cast<Expression&>(e));
+}
+
+void FunctionNode::release_children(DeadNodes& dead) noexcept {
+  for (Expression& e : args) dead.release(e);
 }
 
 bool FunctionNode::same_shape(const Node& other) const {

@@ -14,6 +14,8 @@
 
 namespace quorvane::detail {
 
+class DeadNodes;
+
 struct Node : Pooled {
   RefCount refs;
   // Nesting depth, saturating at kMaxNodeDepth.
@@ -43,6 +45,11 @@ struct Node : Pooled {
   bool noncommutative_part(ExprKind kind, bool any_child) const;
 
   static void release(Node* node) noexcept;
+  // Leaves the child as Integer 0 and hands over its node, if any.
+  static Node* take_child(Expression& child) noexcept { return child.take_node(); }
+  // Detaches every child, handing over the child nodes whose count drops
+  // to zero; the node kinds with plain child members do it without visit.
+  virtual void release_children(DeadNodes& dead) noexcept;
   static Expression wrap(Node* node, ExprKind kind) noexcept { return Expression(node, kind); }
 
  protected:
@@ -55,6 +62,7 @@ struct ListNode final : Node {
   ListNode(std::vector<Expression> v, ExprKind k) : items(std::move(v)), kind(k) {}
   void seal(ExprKind k) { seal_children(k, shape_hash(), items); }
   void visit(Visitor visit, void* ctx) const override;
+  void release_children(DeadNodes& dead) noexcept override;
   bool same_shape(const Node& other) const override;
   std::uint64_t shape_hash() const override;
   void fmt_debug(std::string& out) const override;
@@ -66,6 +74,7 @@ struct PowNode final : Node {
   PowNode(Expression b, Expression e) : base(std::move(b)), exponent(std::move(e)) {}
   void seal(ExprKind k);
   void visit(Visitor visit, void* ctx) const override;
+  void release_children(DeadNodes& dead) noexcept override;
   bool same_shape(const Node&) const override { return true; }
   std::uint64_t shape_hash() const override { return 0x505; }
   void fmt_debug(std::string& out) const override;
@@ -77,6 +86,7 @@ struct FunctionNode final : Node {
   FunctionNode(std::string n, std::vector<Expression> a) : name(std::move(n)), args(std::move(a)) {}
   void seal(ExprKind k) { seal_children(k, shape_hash(), args); }
   void visit(Visitor visit, void* ctx) const override;
+  void release_children(DeadNodes& dead) noexcept override;
   bool same_shape(const Node& other) const override;
   std::uint64_t shape_hash() const override;
   void fmt_debug(std::string& out) const override;

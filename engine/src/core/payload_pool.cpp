@@ -22,13 +22,14 @@ constexpr bool kPoolEnabled = true;
 constexpr std::size_t kGranule = 16;
 constexpr std::size_t kLargestBlock = 128;
 constexpr std::size_t kClasses = kLargestBlock / kGranule;
-// A thread keeps at most kLocalLimit free blocks of a class; past it, the
-// older kBatch go to the depot. A refill takes kBatch blocks.
+// Blocks move between a thread and the depot in batches of kBatch; a thread
+// keeps at most two batches of each class.
 constexpr std::uint32_t kBatch = 128;
-constexpr std::uint32_t kLocalLimit = 2 * kBatch;
 
+// A free block. The first block of a full batch also links the batches.
 struct FreeBlock {
   FreeBlock* next;
+  FreeBlock* next_batch;
 };
 
 std::size_t class_of(std::size_t size) noexcept { return (size - 1) / kGranule; }
@@ -50,14 +51,17 @@ struct FreeList {
     --count;
     return block;
   }
-  // Moves up to n blocks from the front of this list to the front of `to`.
-  void move_front(FreeList& to, std::uint32_t n) noexcept {
-    while (n-- > 0 && head != nullptr) to.push(pop());
+  // Hands the whole list over, leaving this one empty.
+  FreeList take() noexcept {
+    FreeList all = *this;
+    *this = {};
+    return all;
   }
 };
 
-// The process-wide store of free blocks, one list per class. It is never
-// destroyed: blocks come back to it from thread exits and static teardown.
+// The process-wide store of free blocks: full batches, and loose blocks
+// from threads that have ended. It is never destroyed: blocks come back to
+// it from thread exits and static teardown.
 class Depot {
  public:
   static Depot& instance() {
@@ -65,37 +69,64 @@ class Depot {
     return *depot;
   }
 
-  // Fills `to` with up to kBatch blocks, carving new ones when none are free.
-  void refill(std::size_t size_class, FreeList& to) {
+  // A full batch when one is stored, else up to kBatch loose blocks, else a
+  // batch carved from a fresh chunk that stays with the pool until the
+  // process ends.
+  FreeList take_batch(std::size_t size_class) {
     {
       std::lock_guard lock(mutex_);
-      FreeList& spare = free_[size_class];
-      if (spare.count > 0) {
-        spare.move_front(to, kBatch);
-        return;
+      Shelf& shelf = shelves_[size_class];
+      if (FreeBlock* batch = shelf.batches) {
+        shelf.batches = batch->next_batch;
+        return FreeList{batch, kBatch};
+      }
+      if (shelf.loose.count > 0) {
+        FreeList some;
+        while (some.count < kBatch && shelf.loose.head != nullptr) some.push(shelf.loose.pop());
+        return some;
       }
     }
-    // A fresh chunk; its blocks stay with the pool until the process ends.
     const std::size_t size = block_size(size_class);
     auto* chunk = static_cast<unsigned char*>(::operator new(size * kBatch));
-    for (std::uint32_t i = kBatch; i-- > 0;) to.push(reinterpret_cast<FreeBlock*>(chunk + i * size));
+    FreeList fresh;
+    for (std::uint32_t i = kBatch; i-- > 0;) fresh.push(reinterpret_cast<FreeBlock*>(chunk + i * size));
+    return fresh;
   }
 
-  void give(std::size_t size_class, FreeList& from, std::uint32_t n) noexcept {
+  // Stores a list of blocks: a full batch as one, anything else block by block.
+  void give(std::size_t size_class, FreeList list) noexcept {
+    if (list.count == 0) return;
     std::lock_guard lock(mutex_);
-    from.move_front(free_[size_class], n);
+    Shelf& shelf = shelves_[size_class];
+    if (list.count == kBatch) {
+      list.head->next_batch = shelf.batches;
+      shelf.batches = list.head;
+      return;
+    }
+    while (list.head != nullptr) shelf.loose.push(list.pop());
   }
 
  private:
+  struct Shelf {
+    FreeBlock* batches = nullptr;
+    FreeList loose;
+  };
   std::mutex mutex_;
-  std::array<FreeList, kClasses> free_;
+  std::array<Shelf, kClasses> shelves_;
+};
+
+// The free blocks of one class on one thread: the batch in use and at most
+// one full spare.
+struct LocalClass {
+  FreeList current;
+  FreeList spare;
 };
 
 // The free blocks of one thread. Trivially destructible, so it stays usable
 // after the thread's destructors have run; by then it is retired and every
 // block goes straight through the depot.
 struct LocalCache {
-  std::array<FreeList, kClasses> free;
+  std::array<LocalClass, kClasses> classes;
   bool registered = false;
   bool retired = false;
 };
@@ -106,8 +137,8 @@ constinit thread_local LocalCache local_cache;
 struct LocalCacheRetirement {
   ~LocalCacheRetirement() {
     for (std::size_t c = 0; c < kClasses; ++c) {
-      FreeList& list = local_cache.free[c];
-      Depot::instance().give(c, list, list.count);
+      Depot::instance().give(c, local_cache.classes[c].current.take());
+      Depot::instance().give(c, local_cache.classes[c].spare.take());
     }
     local_cache.retired = true;
   }
@@ -137,13 +168,27 @@ LocalCache& registered_cache() {
 
 [[gnu::noinline]] void* allocate_slow(std::size_t size_class) {
   LocalCache& cache = registered_cache();
-  FreeList& list = cache.free[size_class];
-  Depot::instance().refill(size_class, list);
-  if (!cache.retired) return list.pop();
-  // A retired thread keeps nothing: one block out, the rest back.
-  FreeBlock* block = list.pop();
-  Depot::instance().give(size_class, list, list.count);
+  FreeList& current = cache.classes[size_class].current;
+  if (FreeList& spare = cache.classes[size_class].spare; spare.count > 0) current = spare.take();
+  else current = Depot::instance().take_batch(size_class);
+  FreeBlock* block = current.pop();
+  // A retired thread keeps nothing.
+  if (cache.retired) Depot::instance().give(size_class, current.take());
   return block;
+}
+
+[[gnu::noinline]] void deallocate_slow(LocalCache& cache, std::size_t size_class, FreeBlock* block) noexcept {
+  LocalClass& local = cache.classes[size_class];
+  if (cache.retired) {
+    block->next = nullptr;
+    Depot::instance().give(size_class, FreeList{block, 1});
+    return;
+  }
+  // The batch in use is full: it becomes the spare, and a former spare goes
+  // to the depot.
+  if (local.spare.count > 0) Depot::instance().give(size_class, local.spare.take());
+  local.spare = local.current.take();
+  local.current.push(block);
 }
 
 }  // namespace
@@ -151,8 +196,8 @@ LocalCache& registered_cache() {
 void* pool_allocate(std::size_t size) {
   if (!kPoolEnabled || size > kLargestBlock) return ::operator new(size);
   const std::size_t size_class = class_of(size);
-  FreeList& list = this_thread_cache().free[size_class];
-  if (list.head != nullptr) return list.pop();
+  FreeList& current = this_thread_cache().classes[size_class].current;
+  if (current.head != nullptr) return current.pop();
   return allocate_slow(size_class);
 }
 
@@ -163,10 +208,10 @@ void pool_deallocate(void* block, std::size_t size) noexcept {
   }
   const std::size_t size_class = class_of(size);
   LocalCache& cache = registered_cache();
-  FreeList& list = cache.free[size_class];
-  list.push(static_cast<FreeBlock*>(block));
-  if (cache.retired) Depot::instance().give(size_class, list, list.count);
-  else if (list.count > kLocalLimit) Depot::instance().give(size_class, list, kBatch);
+  FreeList& current = cache.classes[size_class].current;
+  auto* free_block = static_cast<FreeBlock*>(block);
+  if (current.count < kBatch && !cache.retired) current.push(free_block);
+  else deallocate_slow(cache, size_class, free_block);
 }
 
 }  // namespace quorvane::detail
