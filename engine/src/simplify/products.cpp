@@ -130,11 +130,13 @@ Expression general_product(std::vector<Expression>& factors) {
   const bool undefined_marker =
       std::any_of(factors.begin(), factors.end(), [](const Expression& f) { return f.is_function("undefined"); });
 
+  // The factors other than numbers take the places of the factors.
   NumericAccumulator numbers(NumericAccumulator::Operation::Product);
-  std::vector<Expression> others;
-  others.reserve(factors.size());
+  std::vector<Expression>& others = factors;
+  std::size_t other_count = 0;
   for (Expression& f : factors)
-    if (!numbers.absorb(f)) others.push_back(std::move(f));
+    if (!numbers.absorb(f)) others[other_count++] = std::move(f);
+  others.resize(other_count);
   // The zero rule reads the whole coefficient, so floats are not judged
   // apart from the exact factors that scale them.
   if (!undefined_marker && numbers.product_is_zero()) return Expression::integer(0);
@@ -146,10 +148,9 @@ Expression general_product(std::vector<Expression>& factors) {
     if (!coefficient) return g;
     return canonical_product_node({std::move(*coefficient), std::move(g)});
   }
-  std::vector<Expression> list;
-  list.reserve(others.size() + 1);
-  if (coefficient) list.push_back(std::move(*coefficient));
-  for (const Expression& f : others) list.push_back(simplify_in_scope(f));
+  std::vector<Expression>& list = others;
+  for (Expression& f : list) f = simplify_in_scope(f);
+  if (coefficient) list.insert(list.begin(), std::move(*coefficient));
   bool order_kept = true;
   if (all_commutative(list)) {
     const std::size_t numbers_before = coefficient ? 1 : 0;
