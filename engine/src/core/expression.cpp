@@ -16,92 +16,36 @@ namespace quorvane {
 
 using detail::Node;
 
-// ---- Copy, move, release
+// ---- Shared payloads
 
-void Expression::retain() const noexcept {
-  if (kind_ == ExprKind::Number) {
-    if (number_kind() == NumberKind::BigInteger) static_cast<detail::BigIntegerBox*>(big_)->refs.retain();
-    else if (number_kind() == NumberKind::Rational) static_cast<detail::RationalBox*>(big_)->refs.retain();
-  } else if (is_compound()) {
-    node_->refs.retain();
-  }
+void Expression::retain_payload() const noexcept {
+  if (kind_ == ExprKind::Number) Number::retain_box(number_kind(), big_);
+  else node_->refs.retain();
 }
 
-void Expression::release() noexcept {
-  if (kind_ == ExprKind::Number) {
-    if (number_kind() == NumberKind::BigInteger) {
-      auto* box = static_cast<detail::BigIntegerBox*>(big_);
-      if (box->refs.release()) delete box;
-    } else if (number_kind() == NumberKind::Rational) {
-      auto* box = static_cast<detail::RationalBox*>(big_);
-      if (box->refs.release()) delete box;
-    }
-  } else if (is_compound()) {
-    Node::release(node_);
-  }
+void Expression::release_payload() noexcept {
+  if (kind_ == ExprKind::Number) Number::release_box(number_kind(), big_);
+  else Node::release(node_);
 }
-
-detail::Node* Expression::take_node() noexcept {
-  if (!is_compound()) return nullptr;
-  Node* n = node_;
-  kind_ = ExprKind::Number;
-  sub_ = 0;
-  int_ = 0;
-  return n;
-}
-
-Expression::Expression(const Expression& other) noexcept : int_(other.int_), kind_(other.kind_), sub_(other.sub_) {
-  retain();
-}
-
-Expression::Expression(Expression&& other) noexcept : int_(other.int_), kind_(other.kind_), sub_(other.sub_) {
-  other.kind_ = ExprKind::Number;
-  other.sub_ = 0;
-  other.int_ = 0;
-}
-
-Expression& Expression::operator=(const Expression& other) noexcept {
-  if (this != &other) {
-    other.retain();
-    release();
-    int_ = other.int_;
-    kind_ = other.kind_;
-    sub_ = other.sub_;
-  }
-  return *this;
-}
-
-Expression& Expression::operator=(Expression&& other) noexcept {
-  if (this != &other) {
-    release();
-    int_ = other.int_;
-    kind_ = other.kind_;
-    sub_ = other.sub_;
-    other.kind_ = ExprKind::Number;
-    other.sub_ = 0;
-    other.int_ = 0;
-  }
-  return *this;
-}
-
-Expression::~Expression() { release(); }
 
 // ---- Leaves
 
-Expression::Expression(const Number& n) noexcept : int_(n.int_), kind_(ExprKind::Number), sub_(static_cast<std::uint8_t>(n.kind_)) {
-  retain();
+Expression::Expression(const Number& n) noexcept
+    : int_(n.int_), kind_(ExprKind::Number), sub_(static_cast<std::uint8_t>(n.kind_)), counted_(n.boxed()) {
+  if (counted_) retain_payload();
 }
 
 Expression::Expression(const Symbol& s) noexcept
-    : name_(s.shared_name()), kind_(ExprKind::Symbol), sub_(static_cast<std::uint8_t>(s.symbol_type())) {}
+    : name_(s.shared_name()), kind_(ExprKind::Symbol), sub_(static_cast<std::uint8_t>(s.symbol_type())), counted_(false) {}
 
-Expression::Expression(MathConstant c) noexcept : int_(0), kind_(ExprKind::Constant), sub_(static_cast<std::uint8_t>(c)) {}
+Expression::Expression(MathConstant c) noexcept
+    : int_(0), kind_(ExprKind::Constant), sub_(static_cast<std::uint8_t>(c)), counted_(false) {}
 
 Number Expression::number() const noexcept {
   Number n;
   n.int_ = int_;
   n.kind_ = number_kind();
-  n.retain();
+  if (counted_) Number::retain_box(n.kind_, n.box_);
   return n;
 }
 
@@ -273,7 +217,9 @@ bool Expression::same_node(const Expression& other) const noexcept {
 
 std::uint64_t Expression::hash() const noexcept {
   switch (kind_) {
-    case ExprKind::Number: return number().hash();
+    case ExprKind::Number:
+      if (number_kind() == NumberKind::Integer) return Number::hash_of_integer(int_);
+      return number().hash();
     case ExprKind::Symbol: return hash_mix(name_->hash, sub_ + 0x5000);
     case ExprKind::Constant: return hash_mix(0xc057, sub_);
     default: return node_->hash;

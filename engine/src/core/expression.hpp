@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gmpxx.h>
@@ -58,12 +59,38 @@ inline constexpr std::uint32_t kMaxExpressionDepth = 10000;
 class Expression {
  public:
   // Integer 0.
-  Expression() noexcept : int_(0), kind_(ExprKind::Number), sub_(0) {}
-  Expression(const Expression& other) noexcept;
-  Expression(Expression&& other) noexcept;
-  Expression& operator=(const Expression& other) noexcept;
-  Expression& operator=(Expression&& other) noexcept;
-  ~Expression();
+  Expression() noexcept : int_(0), kind_(ExprKind::Number), sub_(0), counted_(false) {}
+  // Copying, moving and dropping leaves and moved-from values touch no
+  // count; only a shared payload takes the out-of-line path.
+  Expression(const Expression& other) noexcept
+      : int_(other.int_), kind_(other.kind_), sub_(other.sub_), counted_(other.counted_) {
+    if (counted_) retain_payload();
+  }
+  Expression(Expression&& other) noexcept
+      : int_(other.int_), kind_(other.kind_), sub_(other.sub_), counted_(other.counted_) {
+    other.clear();
+  }
+  // Both assignments take the new value before dropping the old one, which
+  // may own the source.
+  Expression& operator=(const Expression& other) noexcept {
+    Expression copy(other);
+    swap(copy);
+    return *this;
+  }
+  Expression& operator=(Expression&& other) noexcept {
+    Expression taken(std::move(other));
+    swap(taken);
+    return *this;
+  }
+  ~Expression() {
+    if (counted_) release_payload();
+  }
+  void swap(Expression& other) noexcept {
+    std::swap(int_, other.int_);
+    std::swap(kind_, other.kind_);
+    std::swap(sub_, other.sub_);
+    std::swap(counted_, other.counted_);
+  }
 
   explicit Expression(const Number& n) noexcept;
   explicit Expression(const Symbol& s) noexcept;
@@ -210,11 +237,24 @@ class Expression {
 
  private:
   friend struct detail::Node;
-  explicit Expression(detail::Node* node, ExprKind kind) noexcept : node_(node), kind_(kind), sub_(0) {}
-  void retain() const noexcept;
-  void release() noexcept;
+  explicit Expression(detail::Node* node, ExprKind kind) noexcept
+      : node_(node), kind_(kind), sub_(0), counted_(true) {}
+  // Leaves this expression as Integer 0 without releasing anything.
+  void clear() noexcept {
+    int_ = 0;
+    kind_ = ExprKind::Number;
+    sub_ = 0;
+    counted_ = false;
+  }
+  void retain_payload() const noexcept;
+  void release_payload() noexcept;
   // Leaves this expression as Integer 0 and hands over its node, if any.
-  detail::Node* take_node() noexcept;
+  detail::Node* take_node() noexcept {
+    if (!is_compound()) return nullptr;
+    detail::Node* n = node_;
+    clear();
+    return n;
+  }
   const detail::Node* node() const noexcept { return node_; }
 
  public:
@@ -237,6 +277,7 @@ class Expression {
   };
   ExprKind kind_;
   std::uint8_t sub_;  // number kind, symbol type or constant
+  bool counted_;      // holds a shared payload: a node or a number box
 };
 
 struct ExpressionHash {

@@ -33,42 +33,89 @@ void Node::children(std::vector<const Expression*>& out) const {
   for_each_child(*this, [&](Expression& e) { out.push_back(&e); });
 }
 
-void Node::seal(ExprKind kind) {
-  std::uint32_t deepest = 0;
-  bool any_noncommutative = false;
-  std::uint64_t h = hash_mix(static_cast<std::uint64_t>(kind) + 0x100, shape_hash());
-  for_each_child(*this, [&](Expression& e) {
-    deepest = std::max(deepest, e.depth());
-    any_noncommutative = any_noncommutative || e.has_noncommutative_part();
-    h = hash_mix(h, e.hash());
-  });
-  depth = deepest >= kMaxNodeDepth ? kMaxNodeDepth : deepest + 1;
-  hash = h;
-  noncommutative = noncommutative_part(kind, any_noncommutative);
-}
+namespace {
 
-void Node::detach(Expression& child, std::vector<Node*>& dead) noexcept {
-  if (Node* n = child.take_node()) {
-    if (n->refs.release()) dead.push_back(n);
+// What a node learns from its children: the deepest child, whether any
+// child has a noncommutative part, and the structural hash.
+class ChildSummary {
+ public:
+  ChildSummary(ExprKind kind, std::uint64_t shape) : hash_(hash_mix(static_cast<std::uint64_t>(kind) + 0x100, shape)) {}
+
+  void add(const Expression& e) noexcept {
+    if (const Node* n = e.is_compound() ? e.node_for_equality() : nullptr) {
+      deepest_ = std::max<std::uint32_t>(deepest_, n->depth);
+      any_noncommutative_ = any_noncommutative_ || n->noncommutative;
+      hash_ = hash_mix(hash_, n->hash);
+    } else {
+      any_noncommutative_ = any_noncommutative_ || e.has_noncommutative_part();
+      hash_ = hash_mix(hash_, e.hash());
+    }
   }
+
+  void apply(Node& node, ExprKind kind) const {
+    node.depth = deepest_ >= Node::kMaxNodeDepth ? Node::kMaxNodeDepth : deepest_ + 1;
+    node.hash = hash_;
+    node.noncommutative = node.noncommutative_part(kind, any_noncommutative_);
+  }
+
+ private:
+  std::uint32_t deepest_ = 0;
+  bool any_noncommutative_ = false;
+  std::uint64_t hash_;
+};
+
+// The nodes whose count dropped to zero and whose children remain to be
+// released. Most trees are shallow and fit the inline part.
+class DeadNodes {
+ public:
+  bool empty() const noexcept { return size_ == 0 && spill_.empty(); }
+  void push(Node* n) {
+    if (size_ < kInline) inline_[size_++] = n;
+    else spill_.push_back(n);
+  }
+  Node* pop() noexcept {
+    if (!spill_.empty()) {
+      Node* n = spill_.back();
+      spill_.pop_back();
+      return n;
+    }
+    return inline_[--size_];
+  }
+
+ private:
+  static constexpr std::size_t kInline = 32;
+  Node* inline_[kInline];
+  std::size_t size_ = 0;
+  std::vector<Node*> spill_;
+};
+
+}  // namespace
+
+void Node::seal(ExprKind kind) {
+  ChildSummary summary(kind, shape_hash());
+  for_each_child(*this, [&](Expression& e) { summary.add(e); });
+  summary.apply(*this, kind);
 }
 
-void Node::detach_children(std::vector<Node*>& dead) {
-  for_each_child(*this, [&](Expression& e) { detach(e, dead); });
+void Node::seal_children(ExprKind kind, std::uint64_t shape, std::span<const Expression> children) {
+  ChildSummary summary(kind, shape);
+  for (const Expression& e : children) summary.add(e);
+  summary.apply(*this, kind);
 }
 
 void Node::release(Node* node) noexcept {
   if (!node->refs.release()) return;
   // Iterative teardown: children whose last reference this node held are
   // collected instead of being released recursively.
-  std::vector<Node*> dead;
+  DeadNodes dead;
   Node* current = node;
   for (;;) {
-    current->detach_children(dead);
+    for_each_child(*current, [&](Expression& child) {
+      if (Node* n = child.take_node(); n && n->refs.release()) dead.push(n);
+    });
     delete current;
     if (dead.empty()) break;
-    current = dead.back();
-    dead.pop_back();
+    current = dead.pop();
   }
 }
 
@@ -91,6 +138,13 @@ void ListNode::fmt_debug(std::string& out) const {
 }
 
 // ---- PowNode
+
+void PowNode::seal(ExprKind k) {
+  ChildSummary summary(k, shape_hash());
+  summary.add(base);
+  summary.add(exponent);
+  summary.apply(*this, k);
+}
 
 void PowNode::visit(Visitor v, void* ctx) const {
   v(ctx, const_cast<Expression&>(base));

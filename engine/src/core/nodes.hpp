@@ -2,17 +2,19 @@
 // The shared immutable payload nodes of compound expressions. Internal to
 // the core: other modules read payloads through Expression's accessors.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/expression.hpp"
 #include "core/expression_data.hpp"
+#include "core/payload_pool.hpp"
 #include "core/ref_counted.hpp"
 #include "matrices/unified/matrix.hpp"
 
 namespace quorvane::detail {
 
-struct Node {
+struct Node : Pooled {
   RefCount refs;
   // Nesting depth, saturating at kMaxNodeDepth.
   std::uint32_t depth : 31 = 0;
@@ -35,21 +37,23 @@ struct Node {
   virtual void fmt_debug(std::string& out) const = 0;
 
   // Sets depth, hash and the commutativity flag from the children; called
-  // once by the constructor.
+  // once, right after construction. The node kinds whose children lie in
+  // plain members hide it with a version that reads them directly.
   void seal(ExprKind kind);
   bool noncommutative_part(ExprKind kind, bool any_child) const;
 
   static void release(Node* node) noexcept;
-  // Hands over the child nodes whose count drops to zero.
-  void detach_children(std::vector<Node*>& dead);
-  static void detach(Expression& child, std::vector<Node*>& dead) noexcept;
   static Expression wrap(Node* node, ExprKind kind) noexcept { return Expression(node, kind); }
+
+ protected:
+  void seal_children(ExprKind kind, std::uint64_t shape, std::span<const Expression> children);
 };
 
 struct ListNode final : Node {
   std::vector<Expression> items;
   ExprKind kind;
   ListNode(std::vector<Expression> v, ExprKind k) : items(std::move(v)), kind(k) {}
+  void seal(ExprKind k) { seal_children(k, shape_hash(), items); }
   void visit(Visitor visit, void* ctx) const override;
   bool same_shape(const Node& other) const override;
   std::uint64_t shape_hash() const override;
@@ -60,6 +64,7 @@ struct PowNode final : Node {
   Expression base;
   Expression exponent;
   PowNode(Expression b, Expression e) : base(std::move(b)), exponent(std::move(e)) {}
+  void seal(ExprKind k);
   void visit(Visitor visit, void* ctx) const override;
   bool same_shape(const Node&) const override { return true; }
   std::uint64_t shape_hash() const override { return 0x505; }
@@ -70,6 +75,7 @@ struct FunctionNode final : Node {
   std::string name;
   std::vector<Expression> args;
   FunctionNode(std::string n, std::vector<Expression> a) : name(std::move(n)), args(std::move(a)) {}
+  void seal(ExprKind k) { seal_children(k, shape_hash(), args); }
   void visit(Visitor visit, void* ctx) const override;
   bool same_shape(const Node& other) const override;
   std::uint64_t shape_hash() const override;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numeric>
 
 #include "core/float_text.hpp"
 #include "core/hashing.hpp"
@@ -39,46 +40,18 @@ double mpz_to_double(const mpz_class& v) noexcept {
 
 }  // namespace
 
-Number::Number(const Number& other) noexcept : int_(other.int_), kind_(other.kind_) { retain(); }
-
-Number::Number(Number&& other) noexcept : int_(other.int_), kind_(other.kind_) {
-  other.kind_ = NumberKind::Integer;
-  other.int_ = 0;
+void Number::retain_box(NumberKind kind, void* box) noexcept {
+  if (kind == NumberKind::BigInteger) static_cast<detail::BigIntegerBox*>(box)->refs.retain();
+  else static_cast<detail::RationalBox*>(box)->refs.retain();
 }
 
-Number& Number::operator=(const Number& other) noexcept {
-  if (this != &other) {
-    other.retain();
-    release();
-    int_ = other.int_;
-    kind_ = other.kind_;
-  }
-  return *this;
-}
-
-Number& Number::operator=(Number&& other) noexcept {
-  if (this != &other) {
-    release();
-    int_ = other.int_;
-    kind_ = other.kind_;
-    other.kind_ = NumberKind::Integer;
-    other.int_ = 0;
-  }
-  return *this;
-}
-
-Number::~Number() { release(); }
-
-void Number::retain() const noexcept {
-  if (kind_ == NumberKind::BigInteger) big_->refs.retain();
-  else if (kind_ == NumberKind::Rational) rat_->refs.retain();
-}
-
-void Number::release() noexcept {
-  if (kind_ == NumberKind::BigInteger) {
-    if (big_->refs.release()) delete big_;
-  } else if (kind_ == NumberKind::Rational) {
-    if (rat_->refs.release()) delete rat_;
+void Number::release_box(NumberKind kind, void* box) noexcept {
+  if (kind == NumberKind::BigInteger) {
+    auto* big = static_cast<detail::BigIntegerBox*>(box);
+    if (big->refs.release()) delete big;
+  } else {
+    auto* rational = static_cast<detail::RationalBox*>(box);
+    if (rational->refs.release()) delete rational;
   }
 }
 
@@ -97,14 +70,14 @@ Number Number::from_float(double value) noexcept {
 
 Number Number::big_integer(mpz_class value) {
   Number n;
-  n.big_ = new detail::BigIntegerBox{{}, std::move(value)};
+  n.big_ = new detail::BigIntegerBox{{}, {}, std::move(value)};
   n.kind_ = NumberKind::BigInteger;
   return n;
 }
 
 Number Number::rational(mpq_class value) {
   Number n;
-  n.rat_ = new detail::RationalBox{{}, std::move(value)};
+  n.rat_ = new detail::RationalBox{{}, {}, std::move(value)};
   n.kind_ = NumberKind::Rational;
   return n;
 }
@@ -265,8 +238,34 @@ std::string Number::fmt_debug() const {
 namespace {
 
 std::uint64_t hash_exact_integer(const mpz_class& value) noexcept {
-  if (mpz_fits_slong_p(value.get_mpz_t())) return hash_mix(0x11, static_cast<std::uint64_t>(mpz_get_si(value.get_mpz_t())));
+  if (mpz_fits_slong_p(value.get_mpz_t())) return Number::hash_of_integer(mpz_get_si(value.get_mpz_t()));
   return hash_mix(0x33, hash_mpz(value.get_mpz_t()));
+}
+
+// hash_mpz of the integer sign·magnitude, for a magnitude of one limb.
+std::uint64_t hash_small_mpz(int sign, std::uint64_t magnitude) noexcept {
+  const std::uint64_t h = static_cast<std::uint64_t>(sign) + 7;
+  return magnitude == 0 ? h : hash_mix(h, magnitude);
+}
+
+// The hash of a rational whose numerator and denominator fit 64 bits, in
+// machine words; it agrees with the general path below.
+std::uint64_t hash_small_rational(std::int64_t num, std::int64_t den) noexcept {
+  const int sign = num == 0 ? 0 : (num < 0) == (den < 0) ? 1 : -1;
+  const auto magnitude = [](std::int64_t v) {
+    return v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  };
+  std::uint64_t n = magnitude(num), d = magnitude(den);
+  const std::uint64_t divisor = std::gcd(n, d);
+  n /= divisor;
+  d /= divisor;
+  if (d == 1) {
+    constexpr std::uint64_t kMostNegative = std::uint64_t{1} << 63;
+    if (n < kMostNegative || (sign < 0 && n == kMostNegative))
+      return Number::hash_of_integer(static_cast<std::int64_t>(sign < 0 ? std::uint64_t{0} - n : n));
+    return hash_mix(0x33, hash_small_mpz(sign, n));
+  }
+  return hash_mix(hash_mix(0x44, hash_small_mpz(sign, n)), hash_small_mpz(1, d));
 }
 
 }  // namespace
@@ -274,7 +273,7 @@ std::uint64_t hash_exact_integer(const mpz_class& value) noexcept {
 // Equal exact values hash alike whatever kind holds them.
 std::uint64_t Number::hash() const noexcept {
   switch (kind_) {
-    case NumberKind::Integer: return hash_mix(0x11, static_cast<std::uint64_t>(int_));
+    case NumberKind::Integer: return hash_of_integer(int_);
     case NumberKind::Float: {
       const double v = float_ == 0.0 ? 0.0 : float_;  // 0.0 and -0.0 are equal
       std::uint64_t bits;
@@ -283,6 +282,9 @@ std::uint64_t Number::hash() const noexcept {
     }
     case NumberKind::BigInteger: return hash_exact_integer(big_->value);
     case NumberKind::Rational: {
+      const mpq_class& q = rat_->value;
+      if (mpz_fits_slong_p(q.get_num_mpz_t()) && mpz_fits_slong_p(q.get_den_mpz_t()) && sgn(q.get_den()) != 0)
+        return hash_small_rational(mpz_get_si(q.get_num_mpz_t()), mpz_get_si(q.get_den_mpz_t()));
       mpz_class num, den;
       if (!exact_parts(*this, num, den)) return 0x44;
       const mpz_class divisor = gcd(num, den);

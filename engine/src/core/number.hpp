@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include <gmpxx.h>
+
+#include "core/hashing.hpp"
 
 namespace quorvane {
 
@@ -20,11 +23,28 @@ struct RationalBox;
 class Number {
  public:
   Number() noexcept : int_(0), kind_(NumberKind::Integer) {}
-  Number(const Number& other) noexcept;
-  Number(Number&& other) noexcept;
-  Number& operator=(const Number& other) noexcept;
-  Number& operator=(Number&& other) noexcept;
-  ~Number();
+  Number(const Number& other) noexcept : int_(other.int_), kind_(other.kind_) {
+    if (boxed()) retain_box(kind_, box_);
+  }
+  Number(Number&& other) noexcept : int_(other.int_), kind_(other.kind_) { other.clear(); }
+  // Both assignments take the new value before dropping the old one.
+  Number& operator=(const Number& other) noexcept {
+    Number copy(other);
+    swap(copy);
+    return *this;
+  }
+  Number& operator=(Number&& other) noexcept {
+    Number taken(std::move(other));
+    swap(taken);
+    return *this;
+  }
+  ~Number() {
+    if (boxed()) release_box(kind_, box_);
+  }
+  void swap(Number& other) noexcept {
+    std::swap(int_, other.int_);
+    std::swap(kind_, other.kind_);
+  }
 
   static Number integer(std::int64_t value) noexcept;
   static Number from_float(double value) noexcept;
@@ -68,17 +88,28 @@ class Number {
   std::string fmt_debug() const;
   void fmt_debug(std::string& out) const;
   std::uint64_t hash() const noexcept;
+  // The hash of the Integer value, shared by every exact kind holding it.
+  static std::uint64_t hash_of_integer(std::int64_t value) noexcept {
+    return hash_mix(0x11, static_cast<std::uint64_t>(value));
+  }
 
  private:
   friend class Expression;
-  void release() noexcept;
-  void retain() const noexcept;
+  // The arbitrary-precision kinds hold a shared box.
+  bool boxed() const noexcept { return kind_ >= NumberKind::BigInteger; }
+  void clear() noexcept {
+    int_ = 0;
+    kind_ = NumberKind::Integer;
+  }
+  static void retain_box(NumberKind kind, void* box) noexcept;
+  static void release_box(NumberKind kind, void* box) noexcept;
 
   union {
     std::int64_t int_;
     double float_;
     detail::BigIntegerBox* big_;
     detail::RationalBox* rat_;
+    void* box_;
   };
   NumberKind kind_;
 };

@@ -1,17 +1,18 @@
 #pragma once
 #include <gmpxx.h>
 
+#include "core/payload_pool.hpp"
 #include "core/ref_counted.hpp"
 
 namespace quorvane::detail {
 
 // Shared immutable arbitrary-precision payloads of Number.
-struct BigIntegerBox {
+struct BigIntegerBox : Pooled {
   RefCount refs;
   mpz_class value;
 };
 
-struct RationalBox {
+struct RationalBox : Pooled {
   RefCount refs;
   mpq_class value;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <thread>
 #include <unordered_set>
 
@@ -53,6 +54,33 @@ TEST(Equality, HashAgreesWithEquality) {
   const Expression b = Expression::raw_pow(Expression::raw_add({sym("x"), Expression::floating(-0.0)}), sym("y"));
   EXPECT_TRUE(a == b);
   EXPECT_EQ(a.hash(), b.hash());
+}
+
+TEST(Equality, RationalHashInMachineWordsMatchesTheGeneralPath) {
+  // Numerator and denominator within 64 bits hash through machine words;
+  // scaling both by a factor beyond 64 bits takes the general path, and the
+  // value, so the hash, stays the same.
+  std::mt19937_64 random(28);
+  const mpz_class scale = (mpz_class(1) << 70) + 3;
+  std::vector<std::pair<std::int64_t, std::int64_t>> cases = {
+      {0, 5}, {0, -5}, {7, 1}, {-7, -1}, {6, -4}, {INT64_MIN, 1}, {INT64_MIN, -1}, {INT64_MIN, 2},
+      {INT64_MAX, -1}, {INT64_MAX, INT64_MIN}, {INT64_MIN, INT64_MIN}, {1, INT64_MIN}, {-1, INT64_MIN},
+  };
+  for (int i = 0; i < 2000; ++i) {
+    const auto pick = [&] {
+      const std::int64_t v = static_cast<std::int64_t>(random());
+      return i % 3 == 0 ? v : i % 3 == 1 ? v % 1000 : v >> (random() % 64);
+    };
+    const std::int64_t den = pick();
+    cases.emplace_back(pick(), den == 0 ? 1 : den);
+  }
+  for (const auto& [num, den] : cases) {
+    const Number small = Number::rational(mpq_class(mpz_class(num), mpz_class(den)));
+    mpz_class n(num), d(den);
+    const Number scaled = Number::rational(mpq_class(n * scale, d * scale));
+    ASSERT_EQ(small.hash(), scaled.hash()) << num << "/" << den;
+    if (n % d == 0) ASSERT_EQ(small.hash(), Number::from_mpz(n / d).hash()) << num << "/" << den;
+  }
 }
 
 TEST(Numbers, RationalConstruction) {
