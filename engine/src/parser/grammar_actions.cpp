@@ -117,7 +117,9 @@ class Reduction {
   int index(int k) const { return grammar::kOperands[rule_.first_operand + k].index; }
 
   Expression expr(int k) {
-    if (std::optional<Expression> e = take_expression(rhs_[index(k)].value)) return std::move(*e);
+    GrammarValue::Value& v = rhs_[index(k)].value;
+    if (auto* e = std::get_if<Expression>(&v)) return std::move(*e);
+    if (std::optional<Expression> e = take_expression(v)) return std::move(*e);
     broken_ = true;
     return Expression();
   }

@@ -135,10 +135,16 @@ Lexer::Pull Lexer::next(Token& token) {
     if (pos_ >= text_.size()) return Pull::End;
     const std::string_view rest = text_.substr(pos_);
     const char first = rest[0];
+    const bool literal = literals.starts_literal(first);
+    // An ASCII blank that begins no literal is whitespace on its own.
+    if (!literal && (first == ' ' || (first >= 0x09 && first <= 0x0D))) {
+      ++pos_;
+      continue;
+    }
 
     int pattern = -1;
     std::size_t length = 0;
-    if (literals.starts_literal(first)) literals.longest(rest, pattern, length);
+    if (literal) literals.longest(rest, pattern, length);
     // Scanned patterns have lower numbers than every literal, so they win
     // only by being longer.
     std::size_t scanned = 0;

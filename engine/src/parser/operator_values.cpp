@@ -42,13 +42,6 @@ Expression coefficient_times(Expression coefficient, Expression factor) {
   return product;
 }
 
-// An exact value as the numeric part of a canonical product gives it: an
-// Integer when whole, else a Rational.
-Expression exact_value(const mpq_class& q) {
-  if (q.get_den() == 1 && fits_int64(q.get_num())) return Expression::integer(mpz_get_si(q.get_num_mpz_t()));
-  return Expression::big_rational(q);
-}
-
 // -c for the coefficient c of a canonical product, as the product of -1
 // and c gathers it: an Integer (none for -(-1) = 1, which leaves no
 // coefficient), or a Rational that stays one. Not given (the outer none)
@@ -109,19 +102,16 @@ Expression negated_value(Expression a) {
 
 Expression difference_value(Expression a, Expression b) { return Expression::add(std::move(a), negated_value(std::move(b))); }
 
-// a / n is a times the Rational 1/n; m / n is the exact quotient.
+// a / n is a times the Rational 1/n; m / n is the exact quotient, an
+// Integer when n divides m (n is neither 0 nor -1, so m / n fits).
 Expression quotient_value(Expression a, Expression b) {
   if (rational_divisor(b) && !t_canonical_constructors_only) {
+    const std::int64_t n = b.integer_value();
     if (a.is_integer()) {
-      mpq_class q(mpz_from_int(a.integer_value()), mpz_from_int(b.integer_value()));
-      q.canonicalize();
-      return exact_value(q);
+      const std::int64_t m = a.integer_value();
+      return m % n == 0 ? Expression::integer(m / n) : Expression::rational(m, n);
     }
-    if (std::optional<Expression> f = as_settled_factor(a)) {
-      mpq_class reciprocal(mpz_class(1), mpz_from_int(b.integer_value()));
-      reciprocal.canonicalize();
-      return coefficient_times(Expression::big_rational(std::move(reciprocal)), std::move(*f));
-    }
+    if (std::optional<Expression> f = as_settled_factor(a)) return coefficient_times(Expression::rational(1, n), std::move(*f));
   }
   return Expression::div(std::move(a), std::move(b));
 }

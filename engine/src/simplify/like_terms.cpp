@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "core/tree_walk.hpp"
 #include "simplify/canonical_order.hpp"
@@ -118,46 +119,29 @@ std::size_t LikeTermKey::hash() const noexcept {
 namespace {
 
 // The groups of the terms' keys in the order of their first terms: a few
-// keys are matched one by one, more through a table of open addressing,
-// so that grouping stays linear in the number of terms.
+// keys are matched one by one, more through a hash table, so that grouping
+// stays linear in the number of terms.
 class GroupIndex {
  public:
-  explicit GroupIndex(std::size_t terms) {
-    if (terms <= kLinearSearchLimit) return;
-    std::size_t size = 16;
-    while (size < 2 * terms) size *= 2;
-    slots_.assign(size, kFree);
-    keys_.reserve(terms);
-  }
+  explicit GroupIndex(std::size_t terms) : linear_(terms <= kLinearSearchLimit) {}
 
   // The index of the key's group, a new one (the next index) when none
   // of the earlier keys is alike.
   std::size_t find_or_add(LikeTermKey key) {
-    if (slots_.empty()) {
-      std::size_t index = 0;
-      while (index < few_count_ && !(*few_[index] == key)) ++index;
-      if (index == few_count_) few_[few_count_++].emplace(std::move(key));
-      return index;
-    }
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t at = key.hash() & mask;; at = (at + 1) & mask) {
-      if (slots_[at] == kFree) {
-        slots_[at] = keys_.size();
-        keys_.push_back(std::move(key));
-        return keys_.size() - 1;
-      }
-      if (keys_[slots_[at]] == key) return slots_[at];
-    }
+    if (!linear_) return group_of_.try_emplace(std::move(key), group_of_.size()).first->second;
+    std::size_t index = 0;
+    while (index < few_count_ && !(*few_[index] == key)) ++index;
+    if (index == few_count_) few_[few_count_++].emplace(std::move(key));
+    return index;
   }
 
  private:
   static constexpr std::size_t kLinearSearchLimit = 8;
-  static constexpr std::size_t kFree = static_cast<std::size_t>(-1);
 
+  bool linear_;
   std::array<std::optional<LikeTermKey>, kLinearSearchLimit> few_;
   std::size_t few_count_ = 0;
-  std::vector<std::size_t> slots_;  // indices into keys_, or kFree
-  std::vector<LikeTermKey> keys_;
+  std::unordered_map<LikeTermKey, std::size_t, LikeTermKeyHash> group_of_;
 };
 
 }  // namespace
