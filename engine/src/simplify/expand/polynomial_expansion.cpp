@@ -29,8 +29,8 @@ constexpr std::uint64_t kMaxMagnitude = std::numeric_limits<std::int64_t>::max()
 constexpr std::size_t kMaxVariables = 64;
 constexpr std::size_t kMaxCandidateExponents = std::size_t{1} << 23;
 
-// Terms in the order of the sum they stand for: a coefficient and `width`
-// exponents each, the constant term with all exponents 0.
+// The terms of a sum, in the order they first appeared: a coefficient and
+// `width` exponents each, the constant term with all exponents 0.
 struct Terms {
   std::vector<std::int64_t> coefficients;
   std::vector<std::uint32_t> exponents;
@@ -63,12 +63,44 @@ struct TermKey {
   std::uint32_t first, count;  // the factors' ranks in the shared list
 };
 
+// Working memory of one thread's expansions, kept between calls so that
+// multiplying out does not map and fault in fresh pages for each product:
+// the candidate terms of a product and the hash table and groups of a
+// collection. A buffer past kKeptBytes is released after the call.
+struct ExpansionScratch {
+  std::vector<std::int64_t> coefficients;
+  std::vector<std::uint32_t> exponents;
+  std::vector<std::int64_t> merged;
+  std::vector<std::size_t> first_of;
+  std::vector<std::uint32_t> slots;
+
+  static constexpr std::size_t kKeptBytes = std::size_t{1} << 20;
+
+  template <class T>
+  static void trim(std::vector<T>& v) {
+    if (v.capacity() * sizeof(T) > kKeptBytes) std::vector<T>().swap(v);
+  }
+  void trim() {
+    trim(coefficients);
+    trim(exponents);
+    trim(merged);
+    trim(first_of);
+    trim(slots);
+  }
+};
+
+ExpansionScratch& scratch() {
+  thread_local ExpansionScratch buffers;
+  return buffers;
+}
+
 class PolynomialExpansion {
  public:
   // Reads the variables; false when the tree is not a polynomial tree.
   bool read(const Expression& root);
   std::optional<Terms> terms_of(const Expression& e);
-  Expression tree_of(const Terms& t);
+  // The tree of the canonical sum of the terms, whose order it sets.
+  Expression tree_of(Terms& t);
 
  private:
   bool add_variable(const Expression& symbol);
@@ -77,6 +109,7 @@ class PolynomialExpansion {
   std::optional<Terms> power(const Expression& e);
   std::optional<Terms> square_of_binomial(const Expression& a, const Expression& b);
   Terms collect(const std::vector<std::int64_t>& coefficients, const std::vector<std::uint32_t>& exponents);
+  void sort_canonically(Terms& t);
   std::int64_t factor_rank(std::uint32_t variable, std::uint32_t exponent) const;
   std::vector<std::size_t> canonical_order(const std::vector<const std::uint32_t*>& monomials,
                                            const std::vector<std::int64_t>& coefficients, bool grouped);
@@ -89,9 +122,6 @@ class PolynomialExpansion {
   std::size_t width_ = 0;
   // Each power of a variable once, shared by every term that holds it.
   std::unordered_map<std::uint64_t, Expression> powers_;
-  // Open addressing from exponent vectors to term numbers (plus one; 0 is
-  // free), reused by every collection.
-  std::vector<std::uint32_t> slots_;
 };
 
 bool contains_sum(const Expression& e) {
@@ -271,8 +301,10 @@ std::optional<Terms> PolynomialExpansion::product(const Terms& left, const Terms
     out.magnitude = left.magnitude * right.magnitude;
     return out;
   }
-  std::vector<std::int64_t> coefficients(left.size() * right.size());
-  std::vector<std::uint32_t> exponents(coefficients.size() * width_);
+  std::vector<std::int64_t>& coefficients = scratch().coefficients;
+  std::vector<std::uint32_t>& exponents = scratch().exponents;
+  coefficients.resize(left.size() * right.size());
+  exponents.resize(coefficients.size() * width_);
   std::int64_t* c = coefficients.data();
   std::uint32_t* e = exponents.data();
   std::uint32_t largest = 0;
@@ -291,19 +323,22 @@ std::optional<Terms> PolynomialExpansion::product(const Terms& left, const Terms
   return collect(coefficients, exponents);
 }
 
-// Merges like terms into the first of them, drops those that cancel and
-// sorts the rest stably in the canonical order: what the canonical sum does
-// with the same list.
+// Merges like terms into the first of them and drops those that cancel,
+// keeping the terms in the order they first appear. Like terms merge alike
+// in any order of the candidates, and distinct monomials never tie in the
+// canonical order, so only the final terms need sorting.
 Terms PolynomialExpansion::collect(const std::vector<std::int64_t>& coefficients,
                                    const std::vector<std::uint32_t>& exponents) {
   const std::size_t count = coefficients.size();
-  std::vector<std::int64_t> merged;
-  std::vector<std::size_t> first_of;  // the candidate that opened each term
-  merged.reserve(count);
-  first_of.reserve(count);
+  std::vector<std::int64_t>& merged = scratch().merged;
+  std::vector<std::size_t>& first_of = scratch().first_of;  // the candidate that opened each term
+  merged.clear();
+  first_of.clear();
+  // Open addressing from exponent vectors to term numbers (plus one; 0 is free).
+  std::vector<std::uint32_t>& slots = scratch().slots;
   std::size_t capacity = 16;
   while (capacity < 2 * count) capacity *= 2;
-  slots_.assign(capacity, 0);
+  slots.assign(capacity, 0);
   std::size_t non_numeric = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint32_t* e = exponents.data() + i * width_;
@@ -311,9 +346,9 @@ Terms PolynomialExpansion::collect(const std::vector<std::int64_t>& coefficients
     std::uint64_t h = 0x9e3779b97f4a7c15ull;
     for (std::size_t v = 0; v < width_; ++v) h = (h ^ e[v]) * 0xff51afd7ed558ccdull;
     for (std::size_t slot = (h ^ (h >> 29)) & (capacity - 1);; slot = (slot + 1) & (capacity - 1)) {
-      const std::uint32_t at = slots_[slot];
+      const std::uint32_t at = slots[slot];
       if (at == 0) {
-        slots_[slot] = static_cast<std::uint32_t>(merged.size() + 1);
+        slots[slot] = static_cast<std::uint32_t>(merged.size() + 1);
         merged.push_back(coefficients[i]);
         first_of.push_back(i);
         break;
@@ -325,32 +360,39 @@ Terms PolynomialExpansion::collect(const std::vector<std::int64_t>& coefficients
       }
     }
   }
-  std::vector<std::size_t> kept;
-  std::vector<const std::uint32_t*> monomials;
-  std::vector<std::int64_t> kept_coefficients;
-  kept.reserve(merged.size());
-  monomials.reserve(merged.size());
-  kept_coefficients.reserve(merged.size());
-  for (std::size_t g = 0; g < merged.size(); ++g) {
-    if (merged[g] == 0) continue;
-    kept.push_back(g);
-    monomials.push_back(exponents.data() + first_of[g] * width_);
-    kept_coefficients.push_back(merged[g]);
-  }
   Terms out;
   out.grouped = non_numeric >= 2;
-  const std::vector<std::size_t> order = canonical_order(monomials, kept_coefficients, out.grouped);
-  out.coefficients.reserve(order.size());
-  out.exponents.reserve(order.size() * width_);
-  for (std::size_t k : order) {
-    const std::size_t g = kept[k];
+  out.coefficients.reserve(merged.size());
+  out.exponents.reserve(merged.size() * width_);
+  for (std::size_t g = 0; g < merged.size(); ++g) {
     const std::int64_t c = merged[g];
+    if (c == 0) continue;
     out.coefficients.push_back(c);
     const std::uint32_t* e = exponents.data() + first_of[g] * width_;
     out.exponents.insert(out.exponents.end(), e, e + width_);
     out.magnitude += c < 0 ? 0 - static_cast<std::uint64_t>(c) : static_cast<std::uint64_t>(c);
   }
   return out;
+}
+
+// Sorts the terms stably in the canonical order: what the canonical sum
+// does with the same list.
+void PolynomialExpansion::sort_canonically(Terms& t) {
+  if (t.size() < 2) return;
+  std::vector<const std::uint32_t*> monomials;
+  monomials.reserve(t.size());
+  for (std::size_t k = 0; k < t.size(); ++k) monomials.push_back(t.exponents.data() + k * width_);
+  const std::vector<std::size_t> order = canonical_order(monomials, t.coefficients, t.grouped);
+  Terms sorted;
+  sorted.grouped = t.grouped;
+  sorted.magnitude = t.magnitude;
+  sorted.coefficients.reserve(order.size());
+  sorted.exponents.reserve(order.size() * width_);
+  for (std::size_t k : order) {
+    sorted.coefficients.push_back(t.coefficients[k]);
+    sorted.exponents.insert(sorted.exponents.end(), monomials[k], monomials[k] + width_);
+  }
+  t = std::move(sorted);
 }
 
 // A factor's place in the canonical order of a product, as a plain number:
@@ -468,7 +510,8 @@ std::vector<Expression> PolynomialExpansion::factors_of(const std::uint32_t* exp
 
 // A coefficient other than 1 stands first: in the flat canonical product of
 // a lone term, or before the product of the rest in a rebuilt group.
-Expression PolynomialExpansion::tree_of(const Terms& t) {
+Expression PolynomialExpansion::tree_of(Terms& t) {
+  sort_canonically(t);
   std::vector<Expression> terms;
   terms.reserve(t.size());
   for (std::size_t i = 0; i < t.size(); ++i) {
@@ -494,6 +537,7 @@ std::optional<Expression> expand_polynomial(const Expression& e) {
   PolynomialExpansion expansion;
   if (!expansion.read(e)) return std::nullopt;
   std::optional<Terms> terms = expansion.terms_of(e);
+  scratch().trim();
   if (!terms) return std::nullopt;
   return expansion.tree_of(*terms);
 }
