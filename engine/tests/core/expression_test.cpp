@@ -79,7 +79,9 @@ TEST(Equality, RationalHashInMachineWordsMatchesTheGeneralPath) {
     mpz_class n(num), d(den);
     const Number scaled = Number::rational(mpq_class(n * scale, d * scale));
     ASSERT_EQ(small.hash(), scaled.hash()) << num << "/" << den;
-    if (n % d == 0) ASSERT_EQ(small.hash(), Number::from_mpz(n / d).hash()) << num << "/" << den;
+    if (n % d == 0) {
+      ASSERT_EQ(small.hash(), Number::from_mpz(n / d).hash()) << num << "/" << den;
+    }
   }
 }
 
@@ -155,6 +157,20 @@ TEST(Lifetime, DeepTreesReleaseAndCompareWithoutRecursion) {
   EXPECT_TRUE(deep == twin);
   EXPECT_EQ(deep.count_variable_occurrences(Symbol("x")), 1u);
   EXPECT_EQ(deep.fmt_debug().size(), twin.fmt_debug().size());
+}
+
+TEST(Lifetime, AssigningAPartOfItselfKeepsThePart) {
+  // The assigned value may live inside the node that the assignment drops.
+  const Expression sum = Expression::raw_add({sym("x"), Expression::big_integer(mpz_class(1) << 70)});
+  const std::string sum_text = sum.fmt_debug();
+  Expression e = Expression::raw_pow(Expression::raw_add({sym("x"), Expression::big_integer(mpz_class(1) << 70)}), sym("y"));
+  e = e.base();
+  EXPECT_EQ(e.fmt_debug(), sum_text);
+  e = e.operands()[1];
+  EXPECT_EQ(e.fmt_debug(), Expression::big_integer(mpz_class(1) << 70).fmt_debug());
+  Number n = e.number();
+  n = static_cast<const Number&>(n);
+  EXPECT_TRUE(n == e.number());
 }
 
 TEST(Lifetime, CopiesShareNodes) {
