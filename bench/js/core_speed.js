@@ -100,15 +100,20 @@ function main() {
     ['expand (x+1)^10·(y+1)^10', 'expand-x1-10-y1-10', () => xy.expand(), 20],
     ['expand ∏(x+k)(x−k), k = 1..10', 'expand-20-binomials', () => binomials.expand(), 20],
   ];
+  // The terms of each sum are made when its turn comes: thousands of live
+  // wrapped values would slow every collection during the other cases.
   for (const n of [1000, 10000, 100000]) {
-    const terms = distinctMonomials(n);
-    cases.push([`canonical sum of ${n} distinct monomials`, `sum-distinct-${n}`, () => q.Expression.add(terms), n > 10000 ? 1 : 5]);
+    let terms = null;
+    const sum = () => q.Expression.add(terms || (terms = distinctMonomials(n)));
+    cases.push([`canonical sum of ${n} distinct monomials`, `sum-distinct-${n}`, sum, n > 10000 ? 1 : 5]);
   }
 
   const load = require('os').loadavg()[0].toFixed(1);
-  console.log(`\nCore speed (milliseconds; load average ${load}${file ? '' : '; generated formulas'})`);
+  console.log(`\nCore speed (milliseconds, best of 10 rounds; load average ${load}${file ? '' : '; generated formulas'})`);
   for (const [label, key, run, repeats] of cases) {
-    const ms = bestMs(run, repeats);
+    // Ten rounds, so that the figure does not hinge on whether a collection
+    // of the previous rounds' trees falls inside one of a few rounds.
+    const ms = bestMs(run, repeats, 10);
     const peers = Object.entries(table[label] || {}).map(([p, v]) => `${p} ${v}`);
     if (ginac[key] !== undefined) peers.unshift(`GiNaC here ${ginac[key].toFixed(3)} (ratio ${(ginac[key] / ms).toFixed(2)}x)`);
     console.log(`${label.padEnd(42)} quorvane ${ms.toFixed(3).padStart(9)}   ${peers.join(', ')}`);

@@ -1,10 +1,10 @@
 'use strict';
-// The best of three timings of `number` calls, in milliseconds per call,
+// The best of `rounds` timings of `number` calls, in milliseconds per call,
 // after one warm-up call.
-function bestMs(work, number) {
+function bestMs(work, number, rounds = 3) {
   work();
   let best = Infinity;
-  for (let r = 0; r < 3; r++) {
+  for (let r = 0; r < rounds; r++) {
     const start = process.hrtime.bigint();
     for (let i = 0; i < number; i++) work();
     best = Math.min(best, Number(process.hrtime.bigint() - start) / 1e6 / number);
