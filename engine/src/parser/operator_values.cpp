@@ -67,10 +67,7 @@ bool is_settled_factor(const Expression& e) {
   return e.is_function() || (e.is_pow() && !e.base().is_number());
 }
 
-CanonicalConstructorsOnly::CanonicalConstructorsOnly() noexcept : previous_(t_canonical_constructors_only) {
-  t_canonical_constructors_only = true;
-}
-CanonicalConstructorsOnly::~CanonicalConstructorsOnly() { t_canonical_constructors_only = previous_; }
+CanonicalConstructorsOnly::CanonicalConstructorsOnly() noexcept : ScopedThreadFlag(t_canonical_constructors_only) {}
 bool CanonicalConstructorsOnly::active() noexcept { return t_canonical_constructors_only; }
 
 // A whole number times a settled factor: the product of the two, or the

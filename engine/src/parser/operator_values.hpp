@@ -7,6 +7,7 @@
 // to a whole power) are built directly as the canonical constructors would
 // build them, all others go through those constructors.
 #include "core/expression.hpp"
+#include "core/scoped_thread_flag.hpp"
 
 namespace quorvane {
 
@@ -19,17 +20,11 @@ bool is_settled_factor(const Expression& e);
 // While one lives on a thread, the operator values built there all go
 // through the canonical constructors, and no sum waits to be built at
 // once: the reference that the direct paths are checked against.
-class CanonicalConstructorsOnly {
+class CanonicalConstructorsOnly : ScopedThreadFlag {
  public:
   CanonicalConstructorsOnly() noexcept;
-  ~CanonicalConstructorsOnly();
-  CanonicalConstructorsOnly(const CanonicalConstructorsOnly&) = delete;
-  CanonicalConstructorsOnly& operator=(const CanonicalConstructorsOnly&) = delete;
 
   static bool active() noexcept;
-
- private:
-  bool previous_;
 };
 
 // Expression::mul(a, b).

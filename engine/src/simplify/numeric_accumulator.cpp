@@ -18,11 +18,7 @@ thread_local bool t_tiny_float_products_kept = false;
 
 }  // namespace
 
-TinyFloatProductsKept::TinyFloatProductsKept() noexcept : previous_(t_tiny_float_products_kept) {
-  t_tiny_float_products_kept = true;
-}
-
-TinyFloatProductsKept::~TinyFloatProductsKept() { t_tiny_float_products_kept = previous_; }
+TinyFloatProductsKept::TinyFloatProductsKept() noexcept : ScopedThreadFlag(t_tiny_float_products_kept) {}
 
 bool NumericAccumulator::absorb(const Expression& value) {
   if (!value.is_number()) return false;

@@ -7,6 +7,7 @@
 #include <gmpxx.h>
 
 #include "core/expression.hpp"
+#include "core/scoped_thread_flag.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/exact_rational.hpp"
 
@@ -15,15 +16,9 @@ namespace quorvane {
 // While one lives on a thread, the canonical products built there keep a
 // nonzero float coefficient below 1e-10 instead of giving zero: numeric
 // evaluation folds float powers into such values, which are not zero.
-class TinyFloatProductsKept {
+class TinyFloatProductsKept : ScopedThreadFlag {
  public:
   TinyFloatProductsKept() noexcept;
-  ~TinyFloatProductsKept();
-  TinyFloatProductsKept(const TinyFloatProductsKept&) = delete;
-  TinyFloatProductsKept& operator=(const TinyFloatProductsKept&) = delete;
-
- private:
-  bool previous_;
 };
 
 class NumericAccumulator {

@@ -3,7 +3,6 @@
 // without the notice, and short builders of expected values.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "core/expression_data.hpp"
 #include "parser/expression_parser.hpp"
 #include "shared/numbers.hpp"
+#include "shared/shared_formulas.hpp"
 
 namespace quorvane::testing {
 
@@ -32,15 +32,7 @@ inline std::string parse_failure(std::string_view text) {
   return r.ok() ? std::string("parsed") : r.error().fmt_debug();
 }
 
-// The lines of the shared benchmark formulas; none where the file is not
-// found.
-inline std::vector<std::string> shared_formulas() {
-  std::ifstream in("/work/shared/bench-data/formulas.txt");
-  if (!in) in.open("../shared/bench-data/formulas.txt");
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using test_support::shared_formulas;
 
 inline Expression sym(std::string_view name) { return Expression::symbol(Symbol::scalar(name)); }
 using test_support::num;

@@ -6,13 +6,13 @@
 // parsed.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "builders.hpp"
 #include "parser/parser.hpp"
 #include "random_operands.hpp"
+#include "shared/shared_formulas.hpp"
 
 namespace quorvane::testing {
 namespace {
@@ -101,12 +101,11 @@ TEST(SettledNode, SumsEqualSumsOfUnmarkedCopies) {
 }
 
 TEST(SettledNode, SharedFormulasKeepTheirTrees) {
-  std::ifstream in("/work/shared/bench-data/formulas.txt");
-  if (!in) in.open("../shared/bench-data/formulas.txt");
-  if (!in) GTEST_SKIP() << "shared formulas not found";
+  const std::vector<std::string> formulas = test_support::shared_formulas();
+  if (formulas.empty()) GTEST_SKIP() << "shared formulas not found";
   const Parser parser;
   int checked = 0;
-  for (std::string line; std::getline(in, line);) {
+  for (const std::string& line : formulas) {
     auto parsed = parser.parse(line);
     if (parsed.ok()) checked += check_marked_nodes(parsed.value());
   }

@@ -5,7 +5,6 @@
 // first, for random terms and for the terms of the shared formulas.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "builders.hpp"
 #include "parser/parser.hpp"
 #include "random_operands.hpp"
+#include "shared/shared_formulas.hpp"
 
 namespace quorvane::testing {
 namespace {
@@ -100,13 +100,12 @@ TEST(SumRegrouping, RegroupedTermsSumAsIfSimplifiedFirst) {
 }
 
 TEST(SumRegrouping, SharedFormulasRegroupAsIfSimplifiedFirst) {
-  std::ifstream in("/work/shared/bench-data/formulas.txt");
-  if (!in) in.open("../shared/bench-data/formulas.txt");
-  if (!in) GTEST_SKIP() << "shared formulas not found";
+  const std::vector<std::string> formulas = test_support::shared_formulas();
+  if (formulas.empty()) GTEST_SKIP() << "shared formulas not found";
   const Parser parser;
   RegroupedTerms extra(9);
   int regrouped = 0;
-  for (std::string line; std::getline(in, line);) {
+  for (const std::string& line : formulas) {
     auto parsed = parser.parse(line);
     if (!parsed.ok() || !parsed.value().is_add()) continue;
     const auto operands = parsed.value().operands();
