@@ -67,6 +67,10 @@ std::optional<Expression> from_side(const Expression& e, const Symbol& x, const 
   LimitFromAbove engine(t);
   std::optional<Expression> l = run(engine, put);
   if (!l || !is_decided(*l) || l->count_variable_occurrences(t) > 0) return std::nullopt;
+  // A value that is already inexact is given as one float.
+  if (!is_signed_infinity(*l) && holds_float(*l)) {
+    if (auto v = float_value(*l)) return Expression::floating(*v);
+  }
   return l;
 }
 

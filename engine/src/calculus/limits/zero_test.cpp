@@ -60,6 +60,8 @@ Expression with_floats(const Expression& e) {
   }
 }
 
+}  // namespace
+
 bool holds_float(const Expression& e) {
   switch (e.kind()) {
     case ExprKind::Number: return e.is_float();
@@ -78,8 +80,6 @@ bool holds_float(const Expression& e) {
     default: return false;
   }
 }
-
-}  // namespace
 
 std::optional<double> float_value(const Expression& e) {
   if (e.depth() > kMaxZeroTestDepth) return std::nullopt;

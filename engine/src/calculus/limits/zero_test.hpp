@@ -24,6 +24,9 @@ enum class ZeroTest : std::uint8_t { Zero, Nonzero, Open };
 // for a numeric value too small to tell from a zero left unsimplified.
 ZeroTest test_zero(const Expression& value);
 
+// Holds a Float somewhere in its sums, products, powers and calls.
+bool holds_float(const Expression& e);
+
 // The value of an expression without symbols as a float, its exact numbers
 // read as floats; nothing when it is not a real number.
 std::optional<double> float_value(const Expression& e);
