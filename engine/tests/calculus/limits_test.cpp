@@ -83,6 +83,14 @@ TEST(Limits, AtInfinity) {
       {"x^(-3)*(2*x^(-2))^(-1)", i(0)},
       {"x*sin(1/x)", i(1)},
       {"(1 + 1/x)^(2*x)", Expression::pow(Expression::e(), i(2))},
+      // Roots and logarithms of sums, with their leading power taken out.
+      {"sqrt(x^2 + x) - x", Expression::rational(1, 2)},
+      {"sqrt(x + 1) - sqrt(x)", i(0)},
+      {"ln(x + 1) - ln(x)", i(0)},
+      {"ln(x^2 + 1)/ln(x)", i(2)},
+      // Bounded factors without a limit.
+      {"sin(x)/x", i(0)},
+      {"x + cos(x)", inf},
   };
   for (const Case& c : cases) EXPECT_EXPR(limit_at_infinity(parse(c.e), x_var), c.expected) << c.e;
   for (const char* text : {"sin(x)", "y*x^2", "x*sin(x)"}) {

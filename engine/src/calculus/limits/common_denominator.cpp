@@ -7,6 +7,7 @@ namespace quorvane {
 
 RationalForm over_common_denominator(const Expression& e) {
   if (!e.is_add()) return to_rational_form(e);
+  if (e.operands().size() > kMaxCommonDenominatorTerms) return {e, Expression::integer(1)};
   Expression numerator = Expression::integer(0), denominator = Expression::integer(1);
   bool any_denominator = false;
   for (const Expression& term : e.operands()) {

@@ -6,6 +6,7 @@
 
 #include "calculus/derivatives/derivative.hpp"
 #include "calculus/limits/common_denominator.hpp"
+#include "calculus/limits/shapes.hpp"
 #include "calculus/limits/signs.hpp"
 #include "calculus/limits/zero_test.hpp"
 #include "core/tree_size.hpp"
@@ -66,6 +67,13 @@ class Nesting {
 }  // namespace
 
 Limit LimitFromAbove::of(const Expression& e) {
+  if (auto found = known_.find(e); found != known_.end()) return found->second;
+  Limit l = decide(e);
+  known_.emplace(e, l);
+  return l;
+}
+
+Limit LimitFromAbove::decide(const Expression& e) {
   Nesting nesting(recursion_);
   if (nesting.too_deep()) return std::nullopt;
   if (e.count_variable_occurrences(t_) == 0) return is_decided(e) ? Limit(e) : std::nullopt;
@@ -84,8 +92,13 @@ Limit LimitFromAbove::of(const Expression& e) {
 Limit LimitFromAbove::sum(const Expression& e) {
   std::vector<Expression> finite;
   int infinity_sign = 0;
+  bool bounded = false;
   for (const Expression& term : e.operands()) {
     Limit l = of(term);
+    if (!l && is_bounded(term, t_)) {
+      bounded = true;
+      continue;
+    }
     if (!l) return combined(e);
     if (!infinite(*l)) {
       finite.push_back(std::move(*l));
@@ -96,13 +109,18 @@ Limit LimitFromAbove::sum(const Expression& e) {
     infinity_sign = s;
   }
   if (infinity_sign != 0) return signed_infinity(infinity_sign);
+  // A bounded term without a limit leaves the sum without one.
+  if (bounded) return std::nullopt;
   return simplify_addition(std::move(finite)).simplify();
 }
 
+// ∞ − ∞: over a common denominator, else with the least power of t
+// taken out of the sum (t^(−1/2)·(√(1+t) − 1)).
 Limit LimitFromAbove::combined(const Expression& e) {
   const RationalForm f = over_common_denominator(e);
-  if (is_one(f.denominator)) return std::nullopt;
-  return quotient(f.numerator, f.denominator);
+  if (!is_one(f.denominator)) return quotient(f.numerator, f.denominator);
+  if (auto factored = least_power_outside(e, t_); factored && *factored != e) return of(*factored);
+  return std::nullopt;
 }
 
 Limit LimitFromAbove::product(const Expression& e) {
@@ -111,8 +129,13 @@ Limit LimitFromAbove::product(const Expression& e) {
   if (!parts.denominator.empty())
     return quotient(simplified_product(std::move(parts.numerator)), simplified_product(std::move(parts.denominator)));
   std::vector<Expression> zeros, infinities, finite;
+  bool bounded = false;
   for (const Expression& factor : e.operands()) {
     Limit l = of(factor);
+    if (!l && is_bounded(factor, t_)) {
+      bounded = true;
+      continue;
+    }
     if (!l) return std::nullopt;
     if (infinite(*l)) {
       infinities.push_back(factor);
@@ -121,6 +144,8 @@ Limit LimitFromAbove::product(const Expression& e) {
     }
     finite.push_back(std::move(*l));
   }
+  // A bounded factor without a limit times factors that tend to 0.
+  if (bounded) return !zeros.empty() && infinities.empty() ? Limit(integer(0)) : std::nullopt;
   if (zeros.empty() || infinities.empty()) {
     Expression value = integer(1);
     for (const Expression& l : finite) {
@@ -202,6 +227,7 @@ Limit LimitFromAbove::quotient(const Expression& numerator, const Expression& de
   if (nesting.too_deep()) return std::nullopt;
   const Limit n = of(numerator);
   const Limit d = of(denominator);
+  if (!n && d && infinite(*d) && is_bounded(numerator, t_)) return integer(0);
   if (!n || !d) return std::nullopt;
   if (infinite(*d)) {
     if (!infinite(*n)) return integer(0);
@@ -236,7 +262,12 @@ Limit LimitFromAbove::lhopital(const Expression& numerator, const Expression& de
   if (!dn) return std::nullopt;
   auto dd = derivative_within_budget(denominator);
   if (!dd) return std::nullopt;
-  return of(divided(*dn, *dd));
+  // Multiplied out, a quotient such as (−2/t + 2t/(1 + t²))·(−t) shows its
+  // cancellations.
+  const Expression ratio = divided(*dn, *dd);
+  const Expression expanded = expand(ratio).simplify();
+  if (unshared_node_count(expanded, kMaxLimitTreeNodes) >= kMaxLimitTreeNodes) return of(ratio);
+  return of(expanded);
 }
 
 std::optional<Expression> LimitFromAbove::derivative_within_budget(const Expression& e) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 
 #include "core/expression.hpp"
 #include "simplify/rational/rational_form.hpp"
@@ -35,6 +36,7 @@ class LimitFromAbove {
   std::optional<Expression> quotient(const Expression& numerator, const Expression& denominator);
 
  private:
+  std::optional<Expression> decide(const Expression& e);
   std::optional<Expression> sum(const Expression& e);
   std::optional<Expression> combined(const Expression& e);
   std::optional<Expression> product(const Expression& e);
@@ -59,6 +61,9 @@ class LimitFromAbove {
   const Symbol& t_;
   std::uint32_t differentiations_ = kMaxLimitDifferentiations;
   std::uint32_t recursion_ = 0;
+  // Limits found so far, undecided ones included: the parts of a form are
+  // asked for again by the rules that rewrite it.
+  std::unordered_map<Expression, std::optional<Expression>, ExpressionHash> known_;
 };
 
 }  // namespace quorvane

@@ -6,6 +6,7 @@
 
 #include "calculus/derivatives/derivative.hpp"
 #include "calculus/limits/from_above.hpp"
+#include "calculus/limits/shapes.hpp"
 #include "calculus/limits/signs.hpp"
 #include "calculus/limits/zero_test.hpp"
 #include "calculus/point_substitution.hpp"
@@ -63,7 +64,9 @@ std::optional<Expression> from_side(const Expression& e, const Symbol& x, const 
       replacement = simplify_addition(std::vector{point, left ? Expression::neg(tv) : tv}).simplify();
       break;
   }
-  auto put = [&](const Expression& f) { return substitute_point(f, x, replacement, PointCalls::Simplified, false); };
+  auto put = [&](const Expression& f) {
+    return take_out_leading_powers(substitute_point(f, x, replacement, PointCalls::Simplified, false), t);
+  };
   LimitFromAbove engine(t);
   std::optional<Expression> l = run(engine, put);
   if (!l || !is_decided(*l) || l->count_variable_occurrences(t) > 0) return std::nullopt;
