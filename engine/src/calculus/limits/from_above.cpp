@@ -263,11 +263,16 @@ Limit LimitFromAbove::lhopital(const Expression& numerator, const Expression& de
   auto dd = derivative_within_budget(denominator);
   if (!dd) return std::nullopt;
   // Multiplied out, a quotient such as (−2/t + 2t/(1 + t²))·(−t) shows its
-  // cancellations.
+  // cancellations; another one (√(1+t) + t/(2√(1+t)) − 1)/(2t) would split
+  // into terms that grow.
   const Expression ratio = divided(*dn, *dd);
-  const Expression expanded = expand(ratio).simplify();
-  if (unshared_node_count(expanded, kMaxLimitTreeNodes) >= kMaxLimitTreeNodes) return of(ratio);
-  return of(expanded);
+  return halves([&] { return of(ratio); },
+                [&]() -> Limit {
+                  const Expression expanded = expand(ratio).simplify();
+                  if (expanded == ratio || unshared_node_count(expanded, kMaxLimitTreeNodes) >= kMaxLimitTreeNodes)
+                    return std::nullopt;
+                  return of(expanded);
+                });
 }
 
 std::optional<Expression> LimitFromAbove::derivative_within_budget(const Expression& e) {
