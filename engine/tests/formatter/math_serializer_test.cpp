@@ -189,16 +189,13 @@ class RandomExpressions {
   std::mt19937 rng_;
 };
 
-// Rationals are written as floats, big integers are refused and floats
-// that are not finite are written null (refused on reading), all by design;
-// every other value the record holds comes back exactly.
+// Floats that are not finite are written null (refused on reading), by
+// design; every other value the record holds comes back exactly, rationals
+// and big integers included.
 bool record_holds_exactly(const Expression& e) {
   std::string full;
   EXPECT_FALSE(write_expression_json(full, e, JsonLayout::Compact));
-  for (const char* kind : {"\"Rational\"", "\"BigInteger\"", "\"Float\":null"}) {
-    if (full.find(kind) != std::string::npos) return false;
-  }
-  return true;
+  return full.find("\"Float\":null") == std::string::npos;
 }
 
 // A product holding a product: a factor whose simplification was a product
