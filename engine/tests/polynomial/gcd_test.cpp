@@ -41,6 +41,12 @@ TEST(GeneralGcd, CarriesTheIntegerContentAndReadsEitherOperand) {
       {"sin(x)", "sin(x)", "sin(x)"},
       {"0", "x^2 - 1", "x^2 - 1"},
       {"x^3 + y", "x + y", "1"},
+      // Floats are read as the exact rationals they hold.
+      {"x^2 - 1.0", "x - 1.0", "x - 1"},
+      {"0.5*x^2 - 0.5", "2.0*x + 2.0", "x + 1"},
+      {"x^2 - 0.25", "x - 0.5", "2*x - 1"},
+      {"x^2*y - 1.5*y", "x*y", "y"},
+      {"x^2 + 1.0", "x + 1.0", "1"},
   };
   for (const auto& c : cases) {
     const Expression g = quorvane::gcd(P(c.a), P(c.b));
@@ -61,22 +67,8 @@ TEST(GeneralGcd, NumbersAreNonNegative) {
   EXPECT_EQ(polynomial_gcd(num(-2), num(0)).value(), num(2));
 }
 
-// Floats are read as the exact rationals they hold: a common factor is
-// found, never 1 in its place.
+// Floats read exactly reach the entry points and the exact quotient too.
 TEST(GeneralGcd, FloatCoefficientsReadExactly) {
-  struct Case {
-    const char *a, *b, *gcd;
-  } cases[] = {
-      {"x^2 - 1.0", "x - 1.0", "x - 1"},
-      {"0.5*x^2 - 0.5", "2.0*x + 2.0", "x + 1"},
-      {"x^2 - 0.25", "x - 0.5", "2*x - 1"},
-      {"x^2*y - 1.5*y", "x*y", "y"},
-      {"x^2 + 1.0", "x + 1.0", "1"},
-  };
-  for (const auto& c : cases) {
-    const Expression g = quorvane::gcd(P(c.a), P(c.b));
-    EXPECT_TRUE(same(g, P(c.gcd))) << c.a << " , " << c.b << " gave " << g.fmt_debug();
-  }
   EXPECT_TRUE(same(polynomial_gcd(P("x^2 - 1.0"), P("x - 1.0")).value(), P("x - 1")));
   EXPECT_TRUE(same(exact_quotient(P("x^2 - 1.0"), P("x - 1")).value(), P("x + 1")));
 }
