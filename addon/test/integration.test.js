@@ -34,7 +34,7 @@ test('definite integrals across poles are refused, off-line poles do not block',
 test('integrands read through their equivalent forms', () => {
   // Each result differentiates back to the integrand at a few points.
   const at = (e, v) => e.substitute({ x: E.float(v) }).evalNumeric(53).evaluateToF64();
-  for (const text of ['pi', '1/sqrt(x)', 'ln(x)/x', '1/sqrt(1-x^2)', 'exp(x)*sin(x)', 'ln(x)^2',
+  for (const text of ['pi', '1/sqrt(x)', 'ln(x)/x', '1/sqrt(1-x^2)', 'cos(x)^(-2)', 'exp(x)*sin(x)', 'ln(x)^2',
     'sin(x)^3*cos(x)^3', '1/(x*ln(x))', '-1/(2*x^(3/2))']) {
     const r = p(text).integrate(x, 0);
     assert.ok(!unevaluated(r), text);
@@ -44,7 +44,6 @@ test('integrands read through their equivalent forms', () => {
       assert.ok(Math.abs(want - got) < 1e-9 * Math.max(1, Math.abs(want)), `${text} at ${v}: ${got} != ${want}`);
     }
   }
-  same(p('cos(x)^(-2)').integrate(x, 0), p('tan(x)'));
 });
 
 test('strategies as free functions', () => {

@@ -75,6 +75,14 @@ Expression read(const Expression& e, Reading reading) {
 
 }  // namespace
 
+bool holds_tan_cot_sec_csc(const Expression& e) {
+  return walk_on_fitting_stack(e, [&] { return !(read(e, Reading::SineCosine) == e); });
+}
+
+Expression through_sine_cosine(const Expression& e) {
+  return walk_on_fitting_stack(e, [&] { return read(e, Reading::SineCosine); });
+}
+
 std::vector<Expression> equivalent_forms(const Expression& e) {
   return walk_on_fitting_stack(e, [&] {
     std::vector<Expression> out;

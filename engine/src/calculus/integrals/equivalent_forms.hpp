@@ -14,4 +14,9 @@ namespace quorvane::integrals {
 // sin and cos, sec and csc.
 std::vector<Expression> equivalent_forms(const Expression& e);
 
+// True when e calls tan, cot, sec or csc.
+bool holds_tan_cot_sec_csc(const Expression& e);
+// e with tan, cot, sec and csc written through sin and cos.
+Expression through_sine_cosine(const Expression& e);
+
 }  // namespace quorvane::integrals

@@ -148,8 +148,13 @@ class Dispatch {
       return *answer_;
     if (settles(try_basic_rules_with_context(e_, x_, depth_))) return *answer_;
     if (depth_ < kMaxRereadingDepth) {
-      for (const Expression& form : integrals::equivalent_forms(e_))
-        if (settles(integrate_with_strategy(form, x_, depth_ + 1))) return *answer_;
+      // An answer to a reading is written back in the integrand's own
+      // functions: without tan, cot, sec and csc when it has none.
+      const bool sine_cosine = !integrals::holds_tan_cot_sec_csc(e_);
+      for (const Expression& form : integrals::equivalent_forms(e_)) {
+        Expression r = integrate_with_strategy(form, x_, depth_ + 1);
+        if (settles(sine_cosine ? integrals::through_sine_cosine(r) : std::move(r))) return *answer_;
+      }
     }
     return partial_ ? *partial_ : unevaluated(e_, x_);
   }
