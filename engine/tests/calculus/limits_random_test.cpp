@@ -48,10 +48,12 @@ class FunctionMaker {
   std::mt19937 rng_;
 };
 
-// Values of f on the way to the point, nearest last.
-std::vector<double> approach(const Expression& f, double at, int side) {
+// Values of f on the way to the point, nearest last, down to a distance
+// `nearest` (or out to 1/nearest).
+std::vector<double> approach(const Expression& f, double at, int side, double nearest) {
   std::vector<double> values;
-  for (double h : {1e-2, 1e-3, 1e-4, 1e-5, 1e-6}) {
+  for (double h : {1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8}) {
+    if (h < nearest) break;
     const double where = std::isinf(at) ? side / h : at + side * h;
     auto v = value_at(f, where);
     if (v && std::isfinite(*v)) values.push_back(*v);
@@ -59,8 +61,10 @@ std::vector<double> approach(const Expression& f, double at, int side) {
   return values;
 }
 
-// Whether the values are consistent with the claimed limit.
-bool agrees(const std::vector<double>& values, const Expression& limit) {
+// Whether f near the point is consistent with the claimed limit. Growth is
+// read no nearer than 1e-6, where rounding may flatten it.
+bool agrees(const Expression& f, double at, int side, const Expression& limit) {
+  const std::vector<double> values = approach(f, at, side, is_signed_infinity(limit) ? 1e-6 : 1e-8);
   if (values.size() < 2) return true;  // not real near the point from this side
   if (is_signed_infinity(limit)) {
     const int sign = *numeric_sign(limit);
@@ -68,10 +72,20 @@ bool agrees(const std::vector<double>& values, const Expression& limit) {
     return last * sign > 0 && (std::fabs(last) > 5 || std::fabs(last) > 1.5 * std::fabs(values.front()));
   }
   auto l = float_value(limit);
-  if (!l) return false;
+  if (!l || !std::isfinite(*l)) return true;  // not real, or beyond floats as 9^(e^81)
+  // Close at some step, or still closing in step by step where the
+  // approach is slow (x^(1/4), 1/ln x): a wrong value leaves the error at
+  // a plateau.
+  const double scale = std::max(1.0, std::fabs(*l));
   double best = INFINITY;
-  for (double v : values) best = std::min(best, std::fabs(v - *l));
-  return best < 1e-2 * std::max(1.0, std::fabs(*l));
+  bool closing = true;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const double error = std::fabs(values[k] - *l);
+    best = std::min(best, error);
+    if (k > 0 && error > std::fabs(values[k - 1] - *l)) closing = false;
+  }
+  const double first = std::fabs(values.front() - *l), last = std::fabs(values.back() - *l);
+  return best < 1e-2 * scale || (closing && last < 0.6 * first);
 }
 
 TEST(LimitsRandom, ReturnedLimitsMatchNumericValues) {
@@ -93,7 +107,7 @@ TEST(LimitsRandom, ReturnedLimitsMatchNumericValues) {
     const double a = at == "oo" ? INFINITY : at == "-oo" ? -INFINITY : std::stod(at);
     for (int side : {1, -1}) {
       if (std::isinf(a) && side != (a > 0 ? 1 : -1)) continue;
-      EXPECT_TRUE(agrees(approach(f, a, side), l))
+      EXPECT_TRUE(agrees(f, a, side, l))
           << text << " at " << at << " from side " << side << " gave " << l.fmt_debug();
     }
   }

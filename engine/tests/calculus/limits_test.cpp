@@ -120,6 +120,8 @@ TEST(Limits, OneSidedAndMinusInfinity) {
       {"x*ln(x)^2", "0", LimitDirection::Right, i(0)},
       {"exp(-1/x)/x^2", "0", LimitDirection::Right, i(0)},
       {"x^2", "3", LimitDirection::Both, i(9)},
+      // sqrt(u²) is |u|, not u.
+      {"sqrt((3/x + x + 1)^2)", "-1", LimitDirection::Both, i(3)},
   };
   for (const Case& c : cases)
     EXPECT_EXPR(limit_directed(parse(c.e), x_var, parse(c.at), c.direction), c.expected) << c.e;

@@ -1,5 +1,6 @@
 #include "calculus/limits/common_denominator.hpp"
 
+#include "core/tree_size.hpp"
 #include "core/zero_one.hpp"
 #include "simplify/expand/expand.hpp"
 
@@ -20,7 +21,8 @@ RationalForm over_common_denominator(const Expression& e) {
     numerator = Expression::add(Expression::mul(numerator, f.denominator), Expression::mul(f.numerator, denominator));
     denominator = Expression::mul(denominator, f.denominator);
   }
-  if (!any_denominator) return {e, Expression::integer(1)};
+  if (!any_denominator || unshared_node_count(numerator, kMaxCommonNumeratorNodes) >= kMaxCommonNumeratorNodes)
+    return {e, Expression::integer(1)};
   return {expand(numerator).simplify(), denominator.simplify()};
 }
 

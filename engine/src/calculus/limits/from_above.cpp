@@ -75,7 +75,8 @@ Limit LimitFromAbove::of(const Expression& e) {
 
 Limit LimitFromAbove::decide(const Expression& e) {
   Nesting nesting(recursion_);
-  if (nesting.too_deep()) return std::nullopt;
+  if (nesting.too_deep() || steps_ == 0) return std::nullopt;
+  --steps_;
   if (e.count_variable_occurrences(t_) == 0) return is_decided(e) ? Limit(e) : std::nullopt;
   switch (e.kind()) {
     case ExprKind::Symbol: return integer(0);
@@ -268,6 +269,8 @@ Limit LimitFromAbove::lhopital(const Expression& numerator, const Expression& de
   const Expression ratio = divided(*dn, *dd);
   return halves([&] { return of(ratio); },
                 [&]() -> Limit {
+                  if (unshared_node_count(ratio, kMaxExpandedQuotientNodes) >= kMaxExpandedQuotientNodes)
+                    return std::nullopt;
                   const Expression expanded = expand(ratio).simplify();
                   if (expanded == ratio || unshared_node_count(expanded, kMaxLimitTreeNodes) >= kMaxLimitTreeNodes)
                     return std::nullopt;
@@ -346,9 +349,12 @@ Limit LimitFromAbove::call(const Expression& e) {
   if (name == "cot") return quotient(called("cos", u), called("sin", u));
   if (name == "sec") return quotient(integer(1), called("cos", u));
   if (name == "csc") return quotient(integer(1), called("sin", u));
-  if (name == "sqrt") return constant_exponent(u, Expression::rational(1, 2));
   const Limit l = of(u);
   if (!l) return std::nullopt;
+  if (name == "sqrt") {
+    if (!infinite(*l) && test_zero(*l) == ZeroTest::Nonzero) return called(name, *l);
+    return constant_exponent(u, Expression::rational(1, 2));
+  }
   if (infinite(*l)) {
     const int s = *numeric_sign(*l);
     if (name == "exp") return s > 0 ? Expression::infinity() : integer(0);

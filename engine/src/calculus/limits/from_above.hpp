@@ -23,6 +23,10 @@ namespace quorvane {
 inline constexpr std::uint32_t kMaxLimitDifferentiations = 20;
 // A derivative larger than this many nodes is not pursued.
 inline constexpr std::uint64_t kMaxLimitTreeNodes = 4000;
+// Sub-expressions one limit may decide, over all its rewritings.
+inline constexpr std::uint32_t kMaxLimitSteps = 4000;
+// A quotient larger than this many nodes is not multiplied out.
+inline constexpr std::uint64_t kMaxExpandedQuotientNodes = 400;
 // Nesting of the engine's own recursion.
 inline constexpr std::uint32_t kMaxLimitRecursion = 256;
 
@@ -60,6 +64,7 @@ class LimitFromAbove {
 
   const Symbol& t_;
   std::uint32_t differentiations_ = kMaxLimitDifferentiations;
+  std::uint32_t steps_ = kMaxLimitSteps;
   std::uint32_t recursion_ = 0;
   // Limits found so far, undecided ones included: the parts of a form are
   // asked for again by the rules that rewrite it.

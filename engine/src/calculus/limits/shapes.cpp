@@ -109,8 +109,12 @@ Expression take_out(const Expression& e, const Symbol& t) {
     case ExprKind::Function: {
       if (e.function_args().size() == 1) {
         const Expression argument = take_out(e.function_args()[0], t);
-        if (e.is_function("sqrt")) return positive_power(argument, Expression::rational(1, 2), t);
+        // Only a sum with a leading power changes: sqrt(u²) is no u^(2·½).
+        const bool plain_power = argument.is_pow() && argument.base().is_symbol(t) && argument.exponent().is_integer();
+        if (e.is_function("sqrt") && (plain_power || leading_power(argument, t)))
+          return positive_power(argument, Expression::rational(1, 2), t);
         if (e.is_function("ln")) return logarithm(argument, t);
+        return Expression::function(e.function_name(), {argument});
       }
       return rebuild_call(e, rewrite);
     }

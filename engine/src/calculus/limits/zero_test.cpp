@@ -7,6 +7,7 @@
 #include "calculus/limits/common_denominator.hpp"
 #include "core/evaluation/numeric.hpp"
 #include "core/evaluation/substitution.hpp"
+#include "core/tree_size.hpp"
 #include "core/zero_one.hpp"
 #include "simplify/expand/expand.hpp"
 #include "simplify/rewrite/rebuild.hpp"
@@ -92,9 +93,11 @@ ZeroTest test_zero(const Expression& value) {
   if (value.depth() > kMaxZeroTestDepth) return ZeroTest::Open;
   const Expression simplified = value.simplify();
   if (is_zero(simplified)) return ZeroTest::Zero;
-  if (is_zero(expand(simplified).simplify())) return ZeroTest::Zero;
-  const Expression numerator = over_common_denominator(simplified).numerator;
-  if (is_zero(expand(without_sine_squares(numerator)).simplify())) return ZeroTest::Zero;
+  if (unshared_node_count(simplified, kMaxExpandedNodes) < kMaxExpandedNodes) {
+    if (is_zero(expand(simplified).simplify())) return ZeroTest::Zero;
+    const Expression numerator = over_common_denominator(simplified).numerator;
+    if (is_zero(expand(without_sine_squares(numerator)).simplify())) return ZeroTest::Zero;
+  }
   std::set<std::string> names;
   for (const Symbol& s : simplified.find_variables()) names.emplace(s.name());
   VariableMap samples;

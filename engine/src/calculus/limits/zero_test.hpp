@@ -11,6 +11,8 @@ namespace quorvane {
 
 // Deeper values are left open.
 inline constexpr std::uint32_t kMaxZeroTestDepth = 200;
+// Values with more nodes than this are not expanded.
+inline constexpr std::uint64_t kMaxExpandedNodes = 400;
 
 enum class ZeroTest : std::uint8_t { Zero, Nonzero, Open };
 
