@@ -1,6 +1,7 @@
 #include "calculus/limits/limits.hpp"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,11 +39,15 @@ Place place_of(const Expression& point) {
   return Place::Finite;
 }
 
-// A variable for the engine whose name occurs in neither expression.
-Symbol fresh_variable(const Expression& e, const Expression& point) {
+// A variable for the engine whose name occurs in none of the expressions.
+Symbol fresh_variable(std::span<const Expression> parts, const Expression& point) {
   std::string name = "t";
   auto used = [&](const Symbol& s) {
-    return e.count_variable_occurrences(s) > 0 || point.count_variable_occurrences(s) > 0;
+    if (point.count_variable_occurrences(s) > 0) return true;
+    for (const Expression& p : parts) {
+      if (p.count_variable_occurrences(s) > 0) return true;
+    }
+    return false;
   };
   while (used(Symbol(name))) name += "_";
   return Symbol(name);
@@ -51,10 +56,12 @@ Symbol fresh_variable(const Expression& e, const Expression& point) {
 // A limit from one side, as the limit at t → 0+ of the expressions with x
 // replaced by a ± t, 1/t or −1/t. `left` picks a − t at a finite point.
 template <class Run>
-std::optional<Expression> from_side(const Expression& e, const Symbol& x, const Expression& point, bool left,
-                                    Run&& run) {
-  if (e.depth() > kMaxLimitRecursion / 2) return std::nullopt;
-  const Symbol t = fresh_variable(e, point);
+std::optional<Expression> from_side(std::span<const Expression> parts, const Symbol& x, const Expression& point,
+                                    bool left, Run&& run) {
+  for (const Expression& p : parts) {
+    if (p.depth() > kMaxLimitRecursion / 2) return std::nullopt;
+  }
+  const Symbol t = fresh_variable(parts, point);
   const Expression tv = Expression::symbol(t);
   Expression replacement = tv;
   switch (place_of(point)) {
@@ -86,26 +93,27 @@ bool same_limit(const Expression& a, const Expression& b) {
 // The limit from the side `direction` names; both sides must agree for
 // Both. At ±∞ there is one side only.
 template <class Run>
-std::optional<Expression> directed(const Expression& e, const Symbol& x, const Expression& point,
+std::optional<Expression> directed(std::span<const Expression> parts, const Symbol& x, const Expression& point,
                                    LimitDirection direction, Run&& run) {
   if (place_of(point) != Place::Finite || direction != LimitDirection::Both)
-    return from_side(e, x, point, direction == LimitDirection::Left, run);
-  auto right = from_side(e, x, point, false, run);
+    return from_side(parts, x, point, direction == LimitDirection::Left, run);
+  auto right = from_side(parts, x, point, false, run);
   if (!right) return std::nullopt;
-  auto left = from_side(e, x, point, true, run);
+  auto left = from_side(parts, x, point, true, run);
   if (!left || !same_limit(*right, *left)) return std::nullopt;
   return right;
 }
 
 std::optional<Expression> limit_of(const Expression& e, const Symbol& x, const Expression& point,
                                    LimitDirection direction = LimitDirection::Both) {
-  return directed(e, x, point, direction, [&](LimitFromAbove& engine, auto& put) { return engine.of(put(e)); });
+  return directed(std::span(&e, 1), x, point, direction,
+                  [&](LimitFromAbove& engine, auto& put) { return engine.of(put(e)); });
 }
 
 std::optional<Expression> quotient_limit(const Expression& numerator, const Expression& denominator,
                                          const Symbol& x, const Expression& point) {
-  const Expression both = Expression::function("limit", {numerator, denominator});
-  return directed(both, x, point, LimitDirection::Both, [&](LimitFromAbove& engine, auto& put) {
+  const Expression parts[] = {numerator, denominator};
+  return directed(parts, x, point, LimitDirection::Both, [&](LimitFromAbove& engine, auto& put) {
     return engine.quotient(put(numerator), put(denominator));
   });
 }
@@ -140,21 +148,21 @@ Expression LimitMethods::rational_limit(const Expression& numerator, const Expre
 // derivatives goes another round, anything else is their quotient's limit.
 Expression LimitMethods::lhopital_rule_recursive(const Expression& numerator, const Expression& denominator,
                                                  const Symbol& x, const Expression& a, std::uint32_t depth) {
-  auto both_vanish = [&](const Expression& n, const Expression& d) {
-    auto ln = limit_of(n, x, a), ld = limit_of(d, x, a);
-    return ln && ld && test_zero(*ln) == ZeroTest::Zero && test_zero(*ld) == ZeroTest::Zero;
+  // 0/0, or with `or_infinite` also ±∞/±∞.
+  auto indeterminate = [&](const Expression& n, const Expression& d, bool or_infinite) {
+    const auto ln = limit_of(n, x, a);
+    const auto ld = ln ? limit_of(d, x, a) : std::nullopt;
+    if (!ln || !ld) return false;
+    if (test_zero(*ln) == ZeroTest::Zero && test_zero(*ld) == ZeroTest::Zero) return true;
+    return or_infinite && is_signed_infinity(*ln) && is_signed_infinity(*ld);
   };
-  auto both_grow = [&](const Expression& n, const Expression& d) {
-    auto ln = limit_of(n, x, a), ld = limit_of(d, x, a);
-    return ln && ld && is_signed_infinity(*ln) && is_signed_infinity(*ld);
-  };
-  if (!both_vanish(numerator, denominator) && !both_grow(numerator, denominator))
-    return rational_limit(numerator, denominator, x, a);
+  if (depth >= kMaxLhopitalRounds) return unevaluated(quotient(numerator, denominator), x, a);
+  if (!indeterminate(numerator, denominator, true)) return rational_limit(numerator, denominator, x, a);
   Expression top = numerator, bottom = denominator;
   for (; depth < kMaxLhopitalRounds; ++depth) {
     Expression dn = derivative(top, x);
     Expression dd = derivative(bottom, x);
-    if (!both_vanish(dn, dd)) return rational_limit(dn, dd, x, a);
+    if (!indeterminate(dn, dd, false)) return rational_limit(dn, dd, x, a);
     top = std::move(dn);
     bottom = std::move(dd);
   }
