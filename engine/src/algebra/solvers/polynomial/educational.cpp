@@ -112,10 +112,10 @@ void add_rational_root_steps(const Expression& e, const Symbol& variable, std::v
   }
 }
 
-SolverResult solve_by_degree(const Expression& e, const Symbol& variable, std::uint32_t d) {
-  if (d == 3) return PolynomialSolver::solve_cubic(e, variable);
-  if (d == 4) return PolynomialSolver::solve_quartic(e, variable);
-  return SolverResult::no_solution();
+// The roots that are real numbers, not complex ones.
+std::size_t real_count(const std::vector<Expression>& roots) {
+  return static_cast<std::size_t>(
+      std::count_if(roots.begin(), roots.end(), [](const Expression& r) { return !r.is(ExprKind::Complex); }));
 }
 
 }  // namespace
@@ -138,7 +138,7 @@ SolverResultWithSteps polynomial_solve_with_explanation(const Expression& equati
                             .with_substitution("strategy_description", strategy_description(d))));
   add_rational_root_steps(e, variable, steps);
 
-  SolverResult result = solve_by_degree(e, variable, d);
+  SolverResult result = solve_polynomial(e, variable);
   const std::vector<Expression>& roots = result.solutions();
   std::string solutions = "No solutions found";
   if (!roots.empty()) {
@@ -163,7 +163,7 @@ SolverResultWithSteps polynomial_solve_with_explanation(const Expression& equati
   }
   steps.push_back(build(MessageBuilder(kCategory, MessageType::Insight, 0)
                             .with_substitution("degree", std::to_string(d))
-                            .with_substitution("real_count", std::to_string(roots.size()))));
+                            .with_substitution("real_count", std::to_string(real_count(roots)))));
   return {std::move(result), StepByStepExplanation::from_steps(std::move(steps))};
 }
 
