@@ -31,6 +31,19 @@ TEST(PolynomialExplanation, CubicWithRationalRoot) {
   EXPECT_EQ(explanation.total_steps, 9u);
 }
 
+// The candidates are p/q over the divisors q of the leading coefficient,
+// so a rational root is among them.
+TEST(PolynomialExplanation, CandidatesDivideByTheLeadingCoefficient) {
+  const auto [result, explanation] = polynomial_solve_with_explanation(parse("2x^3 - x^2 - 8x + 4"), x_var);
+  EXPECT_RESULT(result, multiple({i(-2), q(1, 2), i(2)}));
+  const std::vector<std::string> texts = step_texts(explanation);
+  ASSERT_GE(texts.size(), 4u);
+  EXPECT_EQ(texts[2], "Rational Root Theorem: Apply Rational Root Theorem:\nPossible rational roots are p/q where:\n- p "
+                      "divides constant term: 4\n- q divides leading coefficient: 2\nCandidates: -4, -2, -1, -1/2, "
+                      "1/2, 1, 2, 4");
+  EXPECT_EQ(texts[3].substr(0, 40), "Test Rational Root Candidate: Test x = -");
+}
+
 TEST(PolynomialExplanation, SearchStepsNeedAnIntegerConstantWithinTheBound) {
   const auto titles = [](const char* text) {
     const auto [result, explanation] = polynomial_solve_with_explanation(parse(text), x_var);

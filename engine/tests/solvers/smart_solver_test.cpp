@@ -78,10 +78,11 @@ TEST(SmartEquationSolver, ClassifiesExplainsAndDispatches) {
 }
 
 TEST(SmartEquationSolver, OrdinaryAndPartialEquationsAreExplained) {
-  // The educational ODE solver answers with its fixed two steps.
+  // The educational ODE solver answers with its fixed two steps, and
+  // finds nothing without denying a solution.
   auto ode = SmartEquationSolver().solve_with_equation(Expression::symbol("y'"), x_var);
   ASSERT_TRUE(ode.ok());
-  EXPECT_RESULT(std::get<0>(ode.value()), none());
+  EXPECT_RESULT(std::get<0>(ode.value()), partial({}));
   EXPECT_EQ(std::get<1>(ode.value()).steps.back().title, "Status");
 
   // One variable name: the PDE front end finds no PDE and says so.
