@@ -22,8 +22,9 @@ TEST(OdeRegistry, SolvesSeparableThenLinearAndNamesTheirConstants) {
     ASSERT_EQ(r.kind(), SolverResultKind::Single) << c.f;
     EXPECT_NE(r.solutions()[0].count_variable_occurrences(Symbol(c.constant)), 0u) << c.f;
   }
+  // Unsolved equations are not denied solutions: Partial with none found.
   for (const char* f : {"y^2 + x", "x*sin(x*y)", "sin(x + y)", "x + y*sin(y)", "x + y*y*exp(y)"}) {
-    EXPECT_EQ(registry_solve(canon(f)).kind(), SolverResultKind::NoSolution) << f;
+    EXPECT_EQ(registry_solve(canon(f)), SolverResult::partial({})) << f;
   }
 }
 
