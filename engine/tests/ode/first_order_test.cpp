@@ -162,6 +162,7 @@ TEST(OdeRegistryProperty, EquivalentFormsAreAllSolved) {
         mul2(mul2(top, inverse(below_y)), inverse(below_x)).simplify(),
         call("exp", add2(px, py)).simplify(),
         mul2(call("exp", px), call("exp", py)).simplify(),
+        simplify_power(call("exp", add2(px, py)), i(-2)).simplify(),
         mul2(a, add2(y, b)).simplify(),
         expand(mul2(a, add2(y, b)).simplify()),
     };

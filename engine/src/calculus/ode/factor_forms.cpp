@@ -25,11 +25,18 @@ std::optional<std::vector<Expression>> split_exponential(const Expression& f) {
   return std::nullopt;
 }
 
-// The factors of (a·b)^n as a^n, b^n for an integer n; none otherwise.
+// The factors of (a·b)^n as a^n, b^n for an integer n, the base a product
+// or an exponential that splits; none otherwise.
 std::optional<std::vector<Expression>> split_power_of_product(const Expression& f) {
-  if (!f.is_pow() || !f.base().is_mul() || !f.exponent().is_integer()) return std::nullopt;
+  if (!f.is_pow() || !f.exponent().is_integer()) return std::nullopt;
+  std::optional<std::vector<Expression>> base_factors;
+  if (f.base().is_mul())
+    base_factors = flat_factors(f.base());
+  else
+    base_factors = split_exponential(f.base());
+  if (!base_factors) return std::nullopt;
   std::vector<Expression> out;
-  for (const Expression& factor : flat_factors(f.base())) out.push_back(simplify_power(factor, f.exponent()));
+  for (const Expression& factor : *base_factors) out.push_back(simplify_power(factor, f.exponent()));
   return out;
 }
 
