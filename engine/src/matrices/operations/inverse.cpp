@@ -2,6 +2,10 @@
 
 #include "core/zero_one.hpp"
 #include "matrices/decomposition/lu.hpp"
+#include "matrices/elimination/fields.hpp"
+#include "matrices/elimination/gauss_jordan.hpp"
+#include "matrices/entry_kind.hpp"
+#include "matrices/matrix_bounds.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 #include "matrices/operations/element_steps.hpp"
 #include "matrices/solvers/substitution.hpp"
@@ -85,6 +89,23 @@ Matrix inverse_by_gauss_jordan(const Matrix& a) {
   return dense_of_shape(n, n, [&](u64 r, u64 c) { return w[r][n + c]; });
 }
 
+// A matrix of exact numbers whose floating inverse failed: exact
+// elimination decides whether it is singular or only ill-conditioned.
+Matrix exact_inverse(const Matrix& a) {
+  const std::optional<std::vector<std::vector<mpq_class>>> inverse = gauss_jordan_inverse(exact_rows(a), ExactField{});
+  if (!inverse) return no_inverse();
+  const u64 n = inverse->size();
+  return dense_of_shape(n, n, [&](u64 r, u64 c) { return rational_expression((*inverse)[r][c]); }).optimize();
+}
+
+// A symbolic matrix whose multiplied-out determinant is zero has no
+// inverse, however its pivots look; one whose determinant cannot be
+// formed is not inverted either.
+bool symbolic_determinant_is_nonzero(const Matrix& a) {
+  const MathResult<Expression> det = a.determinant();
+  return det.ok() && !det->is_function("undefined") && !is_zero(*det);
+}
+
 }  // namespace
 
 Matrix Matrix::inverse() const {
@@ -96,13 +117,18 @@ Matrix Matrix::inverse() const {
     return Matrix(DiagonalMatrixData{std::move(out)});
   }
   if (const auto* s = get_if<ScalarMatrixData>()) return Matrix(ScalarMatrixData{s->size, simplified_reciprocal(s->scalar_value)});
+  const auto [n, cols] = dimensions();
+  if (n != cols || n == 0) return no_inverse();
+  const std::optional<EntryKind> kind = entry_kind(*this);
+  if (!kind) return no_inverse();
   if (std::optional<NumericMatrix> numeric = NumericMatrix::try_from_matrix(*this)) {
     if (MathResult<NumericMatrix> inverted = numeric->inverse()) return inverted->to_matrix();
+    // Floats below the pivot threshold are singular as far as they are known.
+    if (*kind == EntryKind::Floats || n > kMaxExactMatrixSize) return no_inverse();
+    return exact_inverse(*this);
   }
-  const u64 n = dimensions().first;
-  if (n > 0) {
-    if (std::optional<Matrix> by_lu = inverse_by_lu(*this, n)) return std::move(*by_lu);
-  }
+  if (!symbolic_determinant_is_nonzero(*this)) return no_inverse();
+  if (std::optional<Matrix> by_lu = inverse_by_lu(*this, n)) return std::move(*by_lu);
   return inverse_by_gauss_jordan(*this);
 }
 
