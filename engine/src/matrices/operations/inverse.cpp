@@ -1,6 +1,9 @@
+#include <cmath>
+#include <complex>
 #include <optional>
 
 #include "core/zero_one.hpp"
+#include "matrices/closed_form_value.hpp"
 #include "matrices/decomposition/lu.hpp"
 #include "matrices/elimination/fields.hpp"
 #include "matrices/elimination/gauss_jordan.hpp"
@@ -98,12 +101,33 @@ Matrix exact_inverse(const Matrix& a) {
   return dense_of_shape(n, n, [&](u64 r, u64 c) { return rational_expression((*inverse)[r][c]); }).optimize();
 }
 
+// Π of the row lengths, which bounds |det| (Hadamard); 1 when an entry has
+// no value.
+double row_length_product(const Matrix& a, u64 n) {
+  double bound = 1.0;
+  for (u64 i = 0; i < n; ++i) {
+    double squares = 0.0;
+    for (u64 j = 0; j < n; ++j) {
+      const std::optional<std::complex<double>> z = closed_form_value(a.get_element(i, j));
+      if (!z) return 1.0;
+      squares += std::norm(*z);
+    }
+    bound *= std::sqrt(squares);
+  }
+  return bound;
+}
+
 // A symbolic matrix whose multiplied-out determinant is zero has no
-// inverse, however its pivots look; one whose determinant cannot be
-// formed is not inverted either.
-bool symbolic_determinant_is_nonzero(const Matrix& a) {
+// inverse, however its pivots look; one whose determinant cannot be formed
+// is not inverted either. A determinant without symbols (radicals, e) that
+// the simplifier leaves unreduced is decided by its value: one too close to
+// zero beside the entries is not inverted.
+bool symbolic_determinant_is_nonzero(const Matrix& a, u64 n) {
   const MathResult<Expression> det = a.determinant();
-  return det.ok() && !det->is_function("undefined") && !is_zero(*det);
+  if (!det.ok() || det->is_function("undefined") || is_zero(*det)) return false;
+  if (det->is_number() || !det->find_variables().empty()) return true;
+  const std::optional<std::complex<double>> value = closed_form_value(*det);
+  return value && std::abs(*value) > 1e-10 * row_length_product(a, n);
 }
 
 }  // namespace
@@ -127,7 +151,7 @@ Matrix Matrix::inverse() const {
     if (*kind == EntryKind::Floats || n > kMaxExactMatrixSize) return no_inverse();
     return exact_inverse(*this);
   }
-  if (!symbolic_determinant_is_nonzero(*this)) return no_inverse();
+  if (!symbolic_determinant_is_nonzero(*this, n)) return no_inverse();
   if (std::optional<Matrix> by_lu = inverse_by_lu(*this, n)) return std::move(*by_lu);
   return inverse_by_gauss_jordan(*this);
 }
