@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "matrices/elimination/row_echelon.hpp"
+
 namespace quorvane {
 
 // The pivot of a column is its entry of largest magnitude (the first
@@ -19,18 +21,10 @@ std::optional<std::vector<std::vector<typename Field::Value>>> gauss_jordan_inve
   std::vector<std::vector<Value>> inverse(n, std::vector<Value>(n, f.zero()));
   for (std::size_t i = 0; i < n; ++i) inverse[i][i] = f.one();
   for (std::size_t c = 0; c < n; ++c) {
-    std::size_t pivot = c;
-    double best = 0.0;
-    for (std::size_t i = c; i < n; ++i) {
-      const double m = f.magnitude(a[i][c]);
-      if (m > best && !f.is_zero(a[i][c])) {
-        best = m;
-        pivot = i;
-      }
-    }
-    if (best == 0.0) return std::nullopt;
-    std::swap(a[c], a[pivot]);
-    std::swap(inverse[c], inverse[pivot]);
+    const std::optional<std::size_t> pivot = pivot_row(a, c, c, f);
+    if (!pivot) return std::nullopt;
+    std::swap(a[c], a[*pivot]);
+    std::swap(inverse[c], inverse[*pivot]);
     const Value p = a[c][c];
     for (std::size_t j = 0; j < n; ++j) {
       a[c][j] = f.div(a[c][j], p);
