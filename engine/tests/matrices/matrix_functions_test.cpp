@@ -251,15 +251,20 @@ TEST(Inverse, SingularMatricesOfEveryEntryKindHaveNone) {
     }
 }
 
-TEST(Inverse, NumbersBelowTheFloatPivotThresholdAreDecidedExactly) {
-  // Invertible, but every pivot is below 1e-10 in floating point.
+TEST(Inverse, ExactNumbersAreDecidedExactlyAndFloatsBesideTheirRows) {
+  // Invertible, though every pivot is below 1e-10 in floating point.
   const Matrix tiny = dense({{rat(1, 100000000000LL), num(0)}, {num(1), rat(1, 100000000000LL)}});
-  const ExactGrid inverse = exact_grid_of(tiny.inverse());
-  const mpq_class big(mpz_class("100000000000"));
-  EXPECT_EQ(inverse, (ExactGrid{{big, 0}, {-big * big, big}}));
+  expect_near(grid_of(tiny.inverse()), {{1e11, 0.0}, {-1e22, 1e11}}, 1e6, "inverse of the tiny matrix");
+  const std::pair<std::uint64_t, std::uint64_t> none{0, 0};
   // The same values as floats are singular as far as floats know.
-  EXPECT_EQ(dense({{flt(1e-11), flt(0)}, {flt(1), flt(1e-11)}}).inverse().dimensions(),
-            (std::pair<std::uint64_t, std::uint64_t>{0, 0}));
+  EXPECT_EQ(dense({{flt(1e-11), flt(0)}, {flt(1), flt(1e-11)}}).inverse().dimensions(), none);
+  // Singular with large entries: rounding leaves pivots far above 1e-10.
+  std::vector<std::vector<Expression>> rows(3);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) rows[i].push_back(flt(1e9 * (3 * i + j + 1)));
+  const Matrix large = dense(rows);
+  EXPECT_EQ(large.inverse().dimensions(), none);
+  EXPECT_EQ(large.determinant().value(), flt(0));
 }
 
 // The leading principal minors, numerically.

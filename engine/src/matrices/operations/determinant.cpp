@@ -5,6 +5,7 @@
 #include "matrices/matrix_bounds.hpp"
 #include "matrices/matrix_size.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
+#include "matrices/operations/negligible_determinant.hpp"
 #include "matrices/operations/minor_expansion.hpp"
 #include "matrices/operations/monomial_determinant.hpp"
 #include "matrices/unified/matrix.hpp"
@@ -78,7 +79,8 @@ MathResult<Expression> Matrix::determinant() const {
     }
     MathResult<double> value = numeric->determinant();
     if (!value) return std::move(value).error();
-    return Expression::floating(*value);
+    // Below the rounding of the largest terms the floats cannot tell it from 0.
+    return Expression::floating(is_negligible_determinant(*value, *this) ? 0.0 : *value);
   }
   switch (rows) {
     case 0: return Expression::integer(1);

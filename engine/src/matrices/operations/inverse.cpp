@@ -10,6 +10,7 @@
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
+#include "matrices/operations/negligible_determinant.hpp"
 #include "matrices/operations/element_steps.hpp"
 #include "matrices/solvers/substitution.hpp"
 #include "simplify/complex/operations.hpp"
@@ -92,29 +93,13 @@ Matrix inverse_by_gauss_jordan(const Matrix& a) {
   return dense_of_shape(n, n, [&](u64 r, u64 c) { return w[r][n + c]; });
 }
 
-// A matrix of exact numbers whose floating inverse failed: exact
-// elimination decides whether it is singular or only ill-conditioned.
+// A matrix of exact numbers: exact elimination decides whether it is
+// singular; the inverse comes back as Floats, as the floating path gives it.
 Matrix exact_inverse(const Matrix& a) {
   const std::optional<std::vector<std::vector<mpq_class>>> inverse = gauss_jordan_inverse(exact_rows(a), ExactField{});
   if (!inverse) return no_inverse();
   const u64 n = inverse->size();
-  return dense_of_shape(n, n, [&](u64 r, u64 c) { return rational_expression((*inverse)[r][c]); }).optimize();
-}
-
-// Π of the row lengths, which bounds |det| (Hadamard); 1 when an entry has
-// no value.
-double row_length_product(const Matrix& a, u64 n) {
-  double bound = 1.0;
-  for (u64 i = 0; i < n; ++i) {
-    double squares = 0.0;
-    for (u64 j = 0; j < n; ++j) {
-      const std::optional<std::complex<double>> z = closed_form_value(a.get_element(i, j));
-      if (!z) return 1.0;
-      squares += std::norm(*z);
-    }
-    bound *= std::sqrt(squares);
-  }
-  return bound;
+  return dense_of_shape(n, n, [&](u64 r, u64 c) { return Expression::floating((*inverse)[r][c].get_d()); }).optimize();
 }
 
 // A symbolic matrix whose multiplied-out determinant is zero has no
@@ -122,12 +107,12 @@ double row_length_product(const Matrix& a, u64 n) {
 // is not inverted either. A determinant without symbols (radicals, e) that
 // the simplifier leaves unreduced is decided by its value: one too close to
 // zero beside the entries is not inverted.
-bool symbolic_determinant_is_nonzero(const Matrix& a, u64 n) {
+bool symbolic_determinant_is_nonzero(const Matrix& a) {
   const MathResult<Expression> det = a.determinant();
   if (!det.ok() || det->is_function("undefined") || is_zero(*det)) return false;
   if (det->is_number() || !det->find_variables().empty()) return true;
   const std::optional<std::complex<double>> value = closed_form_value(*det);
-  return value && std::abs(*value) > 1e-10 * row_length_product(a, n);
+  return value && !is_negligible_determinant(std::abs(*value), a);
 }
 
 }  // namespace
@@ -145,13 +130,16 @@ Matrix Matrix::inverse() const {
   if (n != cols || n == 0) return no_inverse();
   const std::optional<EntryKind> kind = entry_kind(*this);
   if (!kind) return no_inverse();
+  if (*kind == EntryKind::Exact && n <= kMaxExactMatrixSize) return exact_inverse(*this);
   if (std::optional<NumericMatrix> numeric = NumericMatrix::try_from_matrix(*this)) {
-    if (MathResult<NumericMatrix> inverted = numeric->inverse()) return inverted->to_matrix();
-    // Floats below the pivot threshold are singular as far as they are known.
-    if (*kind == EntryKind::Floats || n > kMaxExactMatrixSize) return no_inverse();
-    return exact_inverse(*this);
+    // Floats: singular (or too near it to tell) by the size of the
+    // determinant beside the rows, or by a pivot below the threshold.
+    const MathResult<double> det = numeric->determinant();
+    if (!det || is_negligible_determinant(*det, *this)) return no_inverse();
+    MathResult<NumericMatrix> inverted = numeric->inverse();
+    return inverted ? inverted->to_matrix() : no_inverse();
   }
-  if (!symbolic_determinant_is_nonzero(*this, n)) return no_inverse();
+  if (!symbolic_determinant_is_nonzero(*this)) return no_inverse();
   if (std::optional<Matrix> by_lu = inverse_by_lu(*this, n)) return std::move(*by_lu);
   return inverse_by_gauss_jordan(*this);
 }
