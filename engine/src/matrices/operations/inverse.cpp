@@ -119,13 +119,21 @@ bool symbolic_determinant_is_nonzero(const Matrix& a) {
 
 Matrix Matrix::inverse() const {
   if (const auto* i = get_if<IdentityMatrixData>()) return Matrix(IdentityMatrixData{i->size});
+  // A zero on the diagonal makes the matrix singular: no inverse, rather
+  // than a reciprocal of zero in its place.
   if (const auto* g = get_if<DiagonalMatrixData>()) {
     std::vector<Expression> out;
     out.reserve(g->diagonal_elements.size());
-    for (const Expression& d : g->diagonal_elements) out.push_back(simplified_reciprocal(d));
+    for (const Expression& d : g->diagonal_elements) {
+      if (is_zero(d)) return no_inverse();
+      out.push_back(simplified_reciprocal(d));
+    }
     return Matrix(DiagonalMatrixData{std::move(out)});
   }
-  if (const auto* s = get_if<ScalarMatrixData>()) return Matrix(ScalarMatrixData{s->size, simplified_reciprocal(s->scalar_value)});
+  if (const auto* s = get_if<ScalarMatrixData>()) {
+    if (s->size > 0 && is_zero(s->scalar_value)) return no_inverse();
+    return Matrix(ScalarMatrixData{s->size, simplified_reciprocal(s->scalar_value)});
+  }
   const auto [n, cols] = dimensions();
   if (n != cols || n == 0) return no_inverse();
   const std::optional<EntryKind> kind = entry_kind(*this);
