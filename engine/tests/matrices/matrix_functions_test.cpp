@@ -192,6 +192,33 @@ TEST(EigenDecomposition, TriangularMatricesPairEachValueWithItsVector) {
   EXPECT_EQ(s->eigenvalues, (std::vector<Expression>{a, d}));
 }
 
+TEST(EigenDecomposition, PairsHoldOnRandomTriangularMatrices) {
+  // Upper, lower and diagonal matrices kept dense: distinct diagonal entries
+  // always give an eigenbasis, paired column by column.
+  std::mt19937_64 rng(59);
+  std::uniform_int_distribution<int> pick(-4, 4);
+  for (int trial = 0; trial < 36; ++trial) {
+    const std::size_t n = 2 + trial % 3;
+    const int shape = trial % 3;  // 0 upper, 1 lower, 2 diagonal
+    const bool floats = trial % 2 == 1;
+    std::vector<std::vector<Expression>> rows(n);
+    std::vector<int> diagonal_values;
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = 0; j < n; ++j) {
+        const bool kept = i == j || (shape == 0 && j > i) || (shape == 1 && j < i);
+        const int v = kept ? pick(rng) : 0;
+        if (i == j) diagonal_values.push_back(v);
+        rows[i].push_back(floats ? flt(v) : num(v));
+      }
+    const Matrix m = dense(rows);
+    const std::optional<EigenDecomposition> e = eigen_decomposition(m);
+    std::sort(diagonal_values.begin(), diagonal_values.end());
+    const bool distinct = std::adjacent_find(diagonal_values.begin(), diagonal_values.end()) == diagonal_values.end();
+    if (distinct || shape == 2) ASSERT_TRUE(e) << m.fmt_debug();
+    if (e) expect_eigen_pairs(m, *e, m.fmt_debug());
+  }
+}
+
 TEST(EigenDecomposition, FloatMatricesGetFloatEigenvalues) {
   for (const Matrix& m : {dense({{flt(1), flt(2)}, {flt(3), flt(4)}}), dense({{flt(0), flt(-1)}, {flt(1), flt(0)}}),
                           dense({{flt(2), flt(1)}, {flt(1), flt(2)}})}) {

@@ -102,13 +102,18 @@ std::optional<Matrix> matrix_power_special(const Matrix& a, std::int64_t k) {
       if (k == 0) return Matrix(IdentityMatrixData{std::min(rows, cols)});
       return a;
     }
+    // A negative power of a zero on the diagonal: singular, no result.
     case MatrixForm::Diagonal: {
       std::vector<Expression> powers;
-      for (const Expression& d : a.get_if<DiagonalMatrixData>()->diagonal_elements) powers.push_back(power_of(d, k));
+      for (const Expression& d : a.get_if<DiagonalMatrixData>()->diagonal_elements) {
+        if (k < 0 && is_zero(d)) return std::nullopt;
+        powers.push_back(power_of(d, k));
+      }
       return Matrix(DiagonalMatrixData{std::move(powers)}).optimize();
     }
     case MatrixForm::Scalar: {
       const auto& s = *a.get_if<ScalarMatrixData>();
+      if (k < 0 && s.size > 0 && is_zero(s.scalar_value)) return std::nullopt;
       return Matrix(ScalarMatrixData{s.size, power_of(s.scalar_value, k)});
     }
     default: return matrix_power_eigen(a, k);
