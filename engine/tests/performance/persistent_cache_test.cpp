@@ -123,6 +123,7 @@ TEST_F(CacheFolder, TheHundredthOperationSaves) {
   for (std::uint64_t key = 0; key < 99; ++key) cache.put(key, Expression::integer(1));
   EXPECT_FALSE(fs::exists(file()));
   cache.put(99, Expression::integer(1));
+  cache.wait_for_saves();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Saved 0 entries to persistent cache\n");
   EXPECT_TRUE(fs::exists(file()));
 }

@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/expression.hpp"
+#include "core/performance/cache_directory.hpp"
 
 namespace quorvane {
 
@@ -53,36 +55,54 @@ namespace detail {
 struct PersistentCacheState;
 }
 
+// The refusal of an expression whose text the cache will not hold.
+class PersistentCacheEntryTooLarge : public std::length_error {
+ public:
+  using std::length_error::length_error;
+};
+
 class PersistentCache {
  public:
   static constexpr std::string_view kFileName = "quorvane_cache.json";
+  // The bytes all entries together take in the cache file: every cache
+  // fits in a file the next process reads.
+  static constexpr std::uint64_t kMaxBytes = kMaxCacheFileBytes - 2;
 
   // Loads the entries of the cache file that are younger than
   // max_age_seconds; a missing file gives an empty cache silently, an
-  // unreadable one an empty cache and a warning.
+  // unreadable one an empty cache and a warning, and an unreadable regular
+  // file is renamed aside so that no save replaces it. Leftover temporary
+  // files of saves that never finished are removed.
   explicit PersistentCache(PersistentCacheConfig config);
 
   // Stores the expression's debug text under the key, evicting the
-  // lowest-scored entries beyond max_entries; counts one operation.
+  // lowest-scored entries beyond max_entries or kMaxBytes; counts one
+  // operation. Throws PersistentCacheEntryTooLarge, before the text is
+  // written out, for a tree of more than MAX_FORMAT_NODES nodes or a text
+  // longer than MAX_FORMAT_OUTPUT_BYTES.
   void put(std::uint64_t key, const Expression& expression);
   // The stored expression; a hit counts one access and one operation.
   std::optional<Expression> get(std::uint64_t key);
   // Writes the entries seen at least min_access_count times and younger
-  // than max_age_seconds; failures are reported on standard error.
+  // than max_age_seconds; failures are reported on standard error. The
+  // saves that every save_interval operations bring run on a saving
+  // thread shared by all caches, never on the caller's.
   void save_to_disk();
+  // Waits until the saves asked of the saving thread are done.
+  void wait_for_saves() const;
   // Empties the cache and deletes its file.
   void clear();
 
-  const PersistentCacheConfig& config() const noexcept { return config_; }
-  const std::filesystem::path& cache_file() const noexcept { return cache_file_; }
+  const PersistentCacheConfig& config() const noexcept;
+  const std::filesystem::path& cache_file() const noexcept;
   // The entries as they are now, in no particular order.
   std::vector<PersistentCacheEntry> entries() const;
+  // The bytes the entries take in the file.
+  std::uint64_t file_bytes() const;
 
  private:
   void increment_operations();
 
-  PersistentCacheConfig config_;
-  std::filesystem::path cache_file_;
   std::shared_ptr<detail::PersistentCacheState> state_;
 };
 
