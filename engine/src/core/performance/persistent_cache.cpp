@@ -120,19 +120,19 @@ void insert(PersistentCacheState& state, std::uint64_t key, StoredEntry entry) {
 }
 
 bool over_bounds(const PersistentCacheState& state) {
-  return state.entries.size() > state.config.max_entries || state.file_bytes > PersistentCache::kMaxBytes;
+  return state.entries.size() > state.config.max_entries || state.file_bytes > state.config.max_bytes;
 }
 
 // Keeps the highest-scored entries: lower scores go first, ties in the
 // map's order, until at most 0.8 × max_entries entries remain (when there
-// were more than max_entries) and at most 0.8 × kMaxBytes bytes (when there
-// were more than kMaxBytes).
+// were more than max_entries) and at most 0.8 × max_bytes bytes (when there
+// were more than max_bytes).
 void evict(PersistentCacheState& state) {
   const std::uint64_t max_entries = state.config.max_entries;
   const auto target = static_cast<std::uint64_t>(0.8 * static_cast<double>(max_entries));
   const std::uint64_t count_target = state.entries.size() > max_entries ? target : state.entries.size();
-  const std::uint64_t byte_target =
-      state.file_bytes > PersistentCache::kMaxBytes ? PersistentCache::kMaxBytes / 5 * 4 : state.file_bytes;
+  const std::uint64_t max_bytes = state.config.max_bytes;
+  const std::uint64_t byte_target = state.file_bytes > max_bytes ? max_bytes / 5 * 4 : state.file_bytes;
   const std::uint64_t now = unix_seconds_now();
   std::vector<std::pair<double, std::uint64_t>> scored;
   scored.reserve(state.entries.size());
@@ -348,9 +348,9 @@ PersistentCache::PersistentCache(PersistentCacheConfig config) : state_(std::mak
 
 void PersistentCache::put(std::uint64_t key, const Expression& expression) {
   StoredEntry entry = stored(key, PersistentCacheEntry{key, entry_text(expression), 1, 0, 0});
-  if (entry.file_bytes > kMaxBytes) {
+  if (entry.file_bytes > state_->config.max_bytes) {
     throw PersistentCacheEntryTooLarge("Persistent cache entry refused: it would take more than " +
-                                       std::to_string(kMaxBytes) + " bytes of the cache file");
+                                       std::to_string(state_->config.max_bytes) + " bytes of the cache file");
   }
   const std::uint64_t now = unix_seconds_now();
   entry.entry.last_access = entry.entry.created_at = now;

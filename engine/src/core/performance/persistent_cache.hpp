@@ -25,6 +25,10 @@ struct PersistentCacheConfig {
   std::uint64_t max_age_seconds = 604800;  // seven days
   std::uint64_t min_access_count = 2;
   std::uint64_t save_interval = 100;
+  // The bytes all entries together take in the cache file; the default is
+  // the largest file a cache reads, so every cache fits in a file the next
+  // process reads.
+  std::uint64_t max_bytes = kMaxCacheFileBytes - 2;
 
   // The defaults, with the folder from the environment as it is now.
   static PersistentCacheConfig defaults();
@@ -64,9 +68,6 @@ class PersistentCacheEntryTooLarge : public std::length_error {
 class PersistentCache {
  public:
   static constexpr std::string_view kFileName = "quorvane_cache.json";
-  // The bytes all entries together take in the cache file: every cache
-  // fits in a file the next process reads.
-  static constexpr std::uint64_t kMaxBytes = kMaxCacheFileBytes - 2;
 
   // Loads the entries of the cache file that are younger than
   // max_age_seconds; a missing file gives an empty cache silently, an
@@ -76,7 +77,7 @@ class PersistentCache {
   explicit PersistentCache(PersistentCacheConfig config);
 
   // Stores the expression's debug text under the key, evicting the
-  // lowest-scored entries beyond max_entries or kMaxBytes; counts one
+  // lowest-scored entries beyond max_entries or max_bytes; counts one
   // operation. Throws PersistentCacheEntryTooLarge, before the text is
   // written out, for a tree of more than MAX_FORMAT_NODES nodes or a text
   // longer than MAX_FORMAT_OUTPUT_BYTES.
