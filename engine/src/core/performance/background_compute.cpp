@@ -1,16 +1,15 @@
 #include "core/performance/background_compute.hpp"
 
-#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "core/performance/shared_workers.hpp"
 
 namespace quorvane {
 
@@ -35,16 +34,19 @@ struct ResultStore {
   std::unordered_map<Expression, std::deque<std::uint64_t>, ExpressionHash> by_input;
 };
 
-struct BackgroundState {
+// A service's state, served by the shared workers one task at a time.
+struct BackgroundState : SharedWork {
   TaskQueue queue;
   ResultStore store;
   std::mutex counter_mutex;
   std::uint64_t next_id = 1;
   std::mutex running_mutex;
   bool running = false;
-  // In the worker pool's ready list or in a worker's hands; under the
-  // pool's lock.
-  bool scheduled = false;
+
+  // Takes the front task, unless the service is stopped, simplifies it and
+  // stores the timed result.
+  void run_step() override;
+  bool has_more() override;
 };
 
 }  // namespace detail
@@ -94,103 +96,11 @@ bool is_running(BackgroundState& state) {
   return state.running;
 }
 
-// Takes the front task of the service, unless it is stopped, simplifies it
-// and stores the timed result.
-void run_one_task(BackgroundState& state) {
-  if (!is_running(state)) return;
-  std::optional<ComputeTask> task;
-  {
-    std::lock_guard lock(state.queue.mutex);
-    // Once stop_worker has returned no further task is taken.
-    if (state.queue.stop_requested) return;
-    task = take_front(state.queue);
-  }
-  if (!task) return;
-  try {
-    const auto start = ComputeClock::now();
-    Expression simplified = task->expression.simplify();
-    const auto end = ComputeClock::now();
-    ComputeResult result{task->task_id, std::move(task->expression), std::move(simplified),
-                         end > start ? std::chrono::duration_cast<std::chrono::nanoseconds>(end - start)
-                                     : std::chrono::nanoseconds{0},
-                         ComputeClock::now()};
-    std::lock_guard lock(state.store.mutex);
-    store_result(state.store, std::move(result));
-  } catch (...) {
-    // Out of memory while simplifying: the task is dropped, the service
-    // goes on with the next one.
-  }
+// The workers of every service.
+SharedWorkers& workers() {
+  static SharedWorkers* const pool = new SharedWorkers(BackgroundCompute::kMaxWorkerThreads);
+  return *pool;
 }
-
-bool has_waiting_task(BackgroundState& state) {
-  std::lock_guard lock(state.queue.mutex);
-  return state.queue.size > 0 && !state.queue.stop_requested;
-}
-
-// The threads that run the tasks of every service: at most
-// kMaxWorkerThreads, started as work arrives and none is free, sleeping
-// while there is no work. A service with queued tasks waits in the ready
-// list; a worker takes it, runs its front task and puts it back at the end
-// while it has more, so one service's tasks run one at a time, in queue
-// order, and the services take turns.
-class WorkerPool {
- public:
-  static WorkerPool& instance() {
-    static WorkerPool* const pool = new WorkerPool();
-    return *pool;
-  }
-
-  void schedule(const std::shared_ptr<BackgroundState>& state) {
-    std::lock_guard lock(mutex_);
-    if (!state->scheduled) {
-      state->scheduled = true;
-      ready_.push_back(state);
-    }
-    if (idle_ > 0) {
-      wake_.notify_one();
-    } else if (threads_ < BackgroundCompute::kMaxWorkerThreads) {
-      // Without a new thread the task waits for a busy one.
-      try {
-        std::thread([this] { run(); }).detach();
-        ++threads_;
-      } catch (const std::system_error&) {
-      }
-    }
-  }
-
-  std::size_t threads() {
-    std::lock_guard lock(mutex_);
-    return threads_;
-  }
-
- private:
-  void run() {
-    std::unique_lock lock(mutex_);
-    while (true) {
-      ++idle_;
-      wake_.wait(lock, [&] { return !ready_.empty(); });
-      --idle_;
-      std::shared_ptr<BackgroundState> state = std::move(ready_.front());
-      ready_.pop_front();
-      lock.unlock();
-      run_one_task(*state);
-      lock.lock();
-      // Decided under the pool's lock: a submit that comes later finds the
-      // service unscheduled and schedules it again.
-      if (has_waiting_task(*state)) {
-        ready_.push_back(std::move(state));
-      } else {
-        state->scheduled = false;
-      }
-    }
-  }
-
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<std::shared_ptr<BackgroundState>> ready_;
-  std::size_t threads_ = 0;
-  std::size_t idle_ = 0;
-};
 
 Expression x_symbol() { return Expression::symbol("x"); }
 Expression call(std::string_view name, std::vector<Expression> args) {
@@ -251,6 +161,32 @@ std::vector<std::pair<Expression, double>> predictions(const Expression& e) {
 
 }  // namespace
 
+void detail::BackgroundState::run_step() {
+  if (!is_running(*this)) return;
+  std::optional<ComputeTask> task;
+  {
+    std::lock_guard lock(queue.mutex);
+    // Once stop_worker has returned no further task is taken.
+    if (queue.stop_requested) return;
+    task = take_front(queue);
+  }
+  if (!task) return;
+  const auto start = ComputeClock::now();
+  Expression simplified = task->expression.simplify();
+  const auto end = ComputeClock::now();
+  ComputeResult result{task->task_id, std::move(task->expression), std::move(simplified),
+                       end > start ? std::chrono::duration_cast<std::chrono::nanoseconds>(end - start)
+                                   : std::chrono::nanoseconds{0},
+                       ComputeClock::now()};
+  std::lock_guard lock(store.mutex);
+  store_result(store, std::move(result));
+}
+
+bool detail::BackgroundState::has_more() {
+  std::lock_guard lock(queue.mutex);
+  return queue.size > 0 && !queue.stop_requested;
+}
+
 BackgroundCompute::BackgroundCompute() : state_(std::make_shared<BackgroundState>()) {
   std::lock_guard lock(state_->running_mutex);
   state_->running = true;
@@ -278,7 +214,7 @@ std::uint64_t BackgroundCompute::submit_task(Expression expression, ComputePrior
     queue.by_priority[priority.level].push_back(std::move(task));
     ++queue.size;
   }
-  if (is_running(*state_)) WorkerPool::instance().schedule(state_);
+  if (is_running(*state_)) workers().schedule(state_);
   return id;
 }
 
@@ -380,7 +316,7 @@ std::vector<std::pair<std::uint64_t, ComputePriority>> BackgroundCompute::queued
   return out;
 }
 
-std::size_t BackgroundCompute::worker_threads() { return WorkerPool::instance().threads(); }
+std::size_t BackgroundCompute::worker_threads() { return workers().threads(); }
 
 BackgroundCompute& global_background_compute() {
   static BackgroundCompute* const instance = [] {

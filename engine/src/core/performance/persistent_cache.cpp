@@ -4,23 +4,20 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <functional>
 #include <limits>
 #include <mutex>
 #include <shared_mutex>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 
 #include "core/bounded_debug_text.hpp"
 #include "core/debug_text_reader.hpp"
 #include "core/performance/cache_directory.hpp"
 #include "core/performance/cache_file_format.hpp"
+#include "core/performance/shared_workers.hpp"
 #include "core/tree_size.hpp"
 #include "core/utf8.hpp"
 #include "formatter/format_limits.hpp"
@@ -39,7 +36,9 @@ struct StoredEntry {
   std::optional<Expression> expression;
 };
 
-struct PersistentCacheState {
+// A cache's state; its automatic saves are the steps of its work on the
+// saving thread.
+struct PersistentCacheState : SharedWork {
   PersistentCacheConfig config;
   std::filesystem::path cache_file;
   std::shared_mutex entries_lock;
@@ -53,7 +52,9 @@ struct PersistentCacheState {
   // Set while an unreadable file that could not be renamed aside lies at
   // the file's name: no save replaces it.
   std::atomic<bool> file_kept = false;
-  bool save_queued = false;  // under the saving thread's lock
+
+  void run_step() override;
+  bool has_more() override { return false; }
 };
 
 }  // namespace detail
@@ -220,80 +221,20 @@ void save(PersistentCacheState& state) {
   reset_counter();
 }
 
-// One thread that runs the automatic saves of every cache, one after the
-// other; a cache asks again only once its earlier request has started.
-class SavingThread {
- public:
-  static SavingThread& instance() {
-    static SavingThread* const saver = new SavingThread();
-    return *saver;
-  }
-
-  void request(const std::shared_ptr<PersistentCacheState>& state) {
-    {
-      std::lock_guard lock(mutex_);
-      if (state->save_queued) return;
-      if (!started_ && !start()) {
-        // No thread to be had: the caller saves.
-      } else {
-        state->save_queued = true;
-        queue_.push_back(state);
-        wake_.notify_one();
-        return;
-      }
-    }
-    save(*state);
-  }
-
-  // Waits until nothing is queued or being saved, at most `limit`.
-  void wait_until_idle(std::chrono::milliseconds limit) {
-    std::unique_lock lock(mutex_);
-    idle_.wait_for(lock, limit, [&] { return queue_.empty() && !busy_; });
-  }
-
- private:
-  bool start() {
-    try {
-      std::thread([this] { run(); }).detach();
-    } catch (const std::system_error&) {
-      return false;
-    }
-    started_ = true;
-    // A save that is due when the process exits is finished first.
-    std::atexit([] { SavingThread::instance().wait_until_idle(std::chrono::seconds(10)); });
-    return true;
-  }
-
-  void run() {
-    std::unique_lock lock(mutex_);
-    while (true) {
-      wake_.wait(lock, [&] { return !queue_.empty(); });
-      std::shared_ptr<PersistentCacheState> state = std::move(queue_.front());
-      queue_.pop_front();
-      state->save_queued = false;
-      busy_ = true;
-      lock.unlock();
-      try {
-        save(*state);
-      } catch (...) {
-        // Out of memory while copying the entries: this save is skipped.
-      }
-      state.reset();
-      lock.lock();
-      busy_ = false;
-      if (queue_.empty()) idle_.notify_all();
-    }
-  }
-
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable idle_;
-  std::deque<std::shared_ptr<PersistentCacheState>> queue_;
-  bool busy_ = false;
-  bool started_ = false;
-};
+// The one thread that runs the automatic saves of every cache, one after
+// the other. A save still due when the process exits is finished first.
+SharedWorkers& saving_thread() {
+  static SharedWorkers* const saver = [] {
+    auto* workers = new SharedWorkers(1);
+    std::atexit([] { saving_thread().wait_until_idle(std::chrono::seconds(10)); });
+    return workers;
+  }();
+  return *saver;
+}
 
 }  // namespace
+
+void detail::PersistentCacheState::run_step() { save(*this); }
 
 std::uint64_t unix_seconds_now() {
   const auto since = std::chrono::system_clock::now().time_since_epoch();
@@ -402,13 +343,14 @@ void PersistentCache::increment_operations() {
     state_->operation_count += 1;
     due = state_->operation_count >= state_->config.save_interval;
   }
-  if (due) SavingThread::instance().request(state_);
+  // Without a saving thread the caller saves.
+  if (due && !saving_thread().schedule(state_)) save(*state_);
 }
 
 void PersistentCache::save_to_disk() { save(*state_); }
 
 void PersistentCache::wait_for_saves() const {
-  SavingThread::instance().wait_until_idle(std::chrono::hours(1));
+  saving_thread().wait_until_idle(std::chrono::hours(1));
 }
 
 void PersistentCache::clear() {
