@@ -299,15 +299,27 @@ TEST_F(CacheFolder, LargeEntriesKeepTheCacheWithinItsBytes) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Loaded " + std::to_string(kept) + " persistent cache entries\n");
 }
 
-// Trees whose text would pass the writers' bounds are refused before the
-// text is written out, and the cache is left as it was.
+// Trees whose text would pass the writers' bounds, and numbers too long to
+// be written and read back in a few seconds, are refused before the text
+// is written out, and the cache is left as it was.
 TEST_F(CacheFolder, EntriesPastTheWritersBoundsAreRefused) {
   Expression many_nodes = Expression::symbol("x");
   for (int i = 0; i < 40; ++i) many_nodes = Expression::function("f", {many_nodes, many_nodes});
   Expression long_text = Expression::symbol("x");
   for (int i = 0; i < 21; ++i) long_text = Expression::function("g", {long_text, long_text});
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, PersistentCache::kMaxNumberDigits);
+  const Expression long_number = Expression::number(Number::big_integer(power));
+  const Expression long_fraction = Expression::add(
+      Expression::symbol("x"), Expression::number(Number::rational(mpq_class(power / 1000 + 1, power / 1000))));
   PersistentCache cache(config());
-  for (const auto& [e, reason] : {std::pair{many_nodes, "nodes"}, std::pair{long_text, "bytes"}}) {
+  const std::pair<Expression, const char*> cases[] = {
+      {many_nodes, "more than 16777216 nodes"},
+      {long_text, "longer than 67108864 bytes"},
+      {long_number, "a number of more than 5000000 digits"},
+      {long_fraction, "a number of more than 5000000 digits"},
+  };
+  for (const auto& [e, reason] : cases) {
     try {
       cache.put(1, e);
       ADD_FAILURE() << reason;
@@ -316,6 +328,9 @@ TEST_F(CacheFolder, EntriesPastTheWritersBoundsAreRefused) {
     }
   }
   EXPECT_TRUE(cache.entries().empty());
+  const Expression within = Expression::number(Number::big_integer(power / 100));
+  cache.put(2, within);
+  EXPECT_EQ(cache.get(2), within);
 }
 
 TEST_F(CacheFolder, ALinkAtTheFileNameIsReplacedNeverFollowed) {

@@ -15,10 +15,12 @@
 
 #include "core/bounded_debug_text.hpp"
 #include "core/debug_text_reader.hpp"
+#include "core/nodes.hpp"
 #include "core/performance/cache_directory.hpp"
 #include "core/performance/cache_file_format.hpp"
 #include "core/performance/shared_workers.hpp"
 #include "core/tree_size.hpp"
+#include "core/tree_walk.hpp"
 #include "core/utf8.hpp"
 #include "formatter/format_limits.hpp"
 
@@ -155,9 +157,33 @@ void evict(PersistentCacheState& state) {
   notice("Cleaned up " + std::to_string(removed) + " old cache entries");
 }
 
+// The decimal digits of the longest number in e (numerator and denominator
+// of a fraction together), at most a few more than the exact count.
+std::size_t longest_number_digits(const Expression& e) {
+  std::size_t longest = 0;
+  auto digits = [](const mpz_class& n) { return mpz_sizeinbase(n.get_mpz_t(), 10); };
+  walk_distinct_nodes(e, [&](const Expression* x, std::vector<const Expression*>& stack) {
+    if (x->is_compound()) {
+      x->node_for_equality()->children(stack);
+    } else if (x->kind() == ExprKind::Number && x->number().is_big_integer()) {
+      longest = std::max(longest, digits(x->number().big_integer_value()));
+    } else if (x->kind() == ExprKind::Number && x->number().is_rational()) {
+      const mpq_class& q = x->number().rational_value();
+      longest = std::max(longest, digits(q.get_num()) + digits(q.get_den()));
+    }
+    return true;
+  });
+  return longest;
+}
+
 // The debug text the cache keeps for e, refused before it is written out
-// when it would pass the writers' bounds.
+// when it would pass the writers' bounds, or hold a number too long to be
+// written and read back in a few seconds.
 std::string entry_text(const Expression& e) {
+  if (longest_number_digits(e) > PersistentCache::kMaxNumberDigits) {
+    throw PersistentCacheEntryTooLarge("Persistent cache entry refused: the expression holds a number of more than " +
+                                       std::to_string(PersistentCache::kMaxNumberDigits) + " digits");
+  }
   if (unshared_node_count(e, MAX_FORMAT_NODES + 1) > MAX_FORMAT_NODES) {
     throw PersistentCacheEntryTooLarge("Persistent cache entry refused: the expression has more than " +
                                        std::to_string(MAX_FORMAT_NODES) + " nodes");

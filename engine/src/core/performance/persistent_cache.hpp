@@ -68,6 +68,10 @@ class PersistentCacheEntryTooLarge : public std::length_error {
 class PersistentCache {
  public:
   static constexpr std::string_view kFileName = "quorvane_cache.json";
+  // Decimal digits of the longest number an entry may hold (numerator and
+  // denominator together): writing its text and reading it back each take
+  // about a second.
+  static constexpr std::size_t kMaxNumberDigits = 5'000'000;
 
   // Loads the entries of the cache file that are younger than
   // max_age_seconds; a missing file gives an empty cache silently, an
@@ -79,8 +83,9 @@ class PersistentCache {
   // Stores the expression's debug text under the key, evicting the
   // lowest-scored entries beyond max_entries or max_bytes; counts one
   // operation. Throws PersistentCacheEntryTooLarge, before the text is
-  // written out, for a tree of more than MAX_FORMAT_NODES nodes or a text
-  // longer than MAX_FORMAT_OUTPUT_BYTES.
+  // written out, for a number of more than kMaxNumberDigits digits, a tree
+  // of more than MAX_FORMAT_NODES nodes or a text longer than
+  // MAX_FORMAT_OUTPUT_BYTES.
   void put(std::uint64_t key, const Expression& expression);
   // The stored expression; a hit counts one access and one operation.
   std::optional<Expression> get(std::uint64_t key);
