@@ -1,6 +1,8 @@
 #include "calculus/limits/shapes.hpp"
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "simplify/expand/expand.hpp"
@@ -16,29 +18,32 @@ bool is_real_number(const Expression& e) {
   return e.is_number() || e.is_constant(MathConstant::Pi) || e.is_constant(MathConstant::E);
 }
 
+bool is_real(const Expression& e, const Symbol& t);
+
+// A call of one of `names` whose one argument is real for real t.
+bool is_real_call_of(const Expression& e, std::span<const std::string_view> names, const Symbol& t) {
+  const auto args = e.function_args();
+  if (args.size() != 1 || !is_real(args[0], t)) return false;
+  return std::find(names.begin(), names.end(), std::string_view(e.function_name())) != names.end();
+}
+
+template <class Test>
+bool all_operands(const Expression& e, Test&& test) {
+  return std::all_of(e.operands().begin(), e.operands().end(), test);
+}
+
 // Real for every real t: t, real numbers, and sums, products, Integer powers
 // and the entire real functions of such.
 bool is_real(const Expression& e, const Symbol& t) {
+  static constexpr std::string_view kReal[] = {"sin", "cos", "exp", "arctan", "tanh", "sinh", "cosh"};
   switch (e.kind()) {
     case ExprKind::Number:
     case ExprKind::Constant: return is_real_number(e);
     case ExprKind::Symbol: return e.symbol() == t;
     case ExprKind::Add:
-    case ExprKind::Mul:
-      for (const Expression& m : e.operands()) {
-        if (!is_real(m, t)) return false;
-      }
-      return true;
+    case ExprKind::Mul: return all_operands(e, [&](const Expression& m) { return is_real(m, t); });
     case ExprKind::Pow: return e.exponent().is_integer() && is_real(e.base(), t);
-    case ExprKind::Function: {
-      static constexpr std::string_view kReal[] = {"sin", "cos", "exp", "arctan", "tanh", "sinh", "cosh"};
-      const auto args = e.function_args();
-      if (args.size() != 1 || !is_real(args[0], t)) return false;
-      for (std::string_view name : kReal) {
-        if (e.function_name() == name) return true;
-      }
-      return false;
-    }
+    case ExprKind::Function: return is_real_call_of(e, kReal, t);
     default: return false;
   }
 }
@@ -154,26 +159,15 @@ std::optional<Expression> least_power_outside(const Expression& sum, const Symbo
 }
 
 bool is_bounded(const Expression& e, const Symbol& t) {
+  static constexpr std::string_view kBounded[] = {"sin", "cos", "tanh", "arctan"};
   switch (e.kind()) {
     case ExprKind::Number:
     case ExprKind::Constant: return is_real_number(e);
     case ExprKind::Add:
-    case ExprKind::Mul:
-      for (const Expression& m : e.operands()) {
-        if (!is_bounded(m, t)) return false;
-      }
-      return true;
+    case ExprKind::Mul: return all_operands(e, [&](const Expression& m) { return is_bounded(m, t); });
     case ExprKind::Pow:
       return e.exponent().is_integer() && e.exponent().integer_value() > 0 && is_bounded(e.base(), t);
-    case ExprKind::Function: {
-      static constexpr std::string_view kBounded[] = {"sin", "cos", "tanh", "arctan"};
-      const auto args = e.function_args();
-      if (args.size() != 1 || !is_real(args[0], t)) return false;
-      for (std::string_view name : kBounded) {
-        if (e.function_name() == name) return true;
-      }
-      return false;
-    }
+    case ExprKind::Function: return is_real_call_of(e, kBounded, t);
     default: return false;
   }
 }
