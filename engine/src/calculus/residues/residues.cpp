@@ -1,6 +1,7 @@
 #include "calculus/residues/residues.hpp"
 
 #include <cmath>
+#include <span>
 #include <string_view>
 
 #include "algebra/solvers/fast_path_solvers.hpp"
@@ -9,6 +10,7 @@
 #include "calculus/factorial.hpp"
 #include "calculus/limits/signs.hpp"
 #include "calculus/point_substitution.hpp"
+#include "calculus/residues/gaussian_polynomial.hpp"
 #include "core/zero_one.hpp"
 #include "functions/properties/function_properties.hpp"
 #include "functions/registry/universal_registry.hpp"
@@ -66,10 +68,24 @@ Expression value_at(const Expression& e, const Symbol& z, const Expression& a) {
   return substitute_point(e, z, a, PointCalls::Simplified, false).simplify();
 }
 
+enum class Vanishing : std::uint8_t { Zero, NonZero, Unknown };
+
+// Whether a value at the point is zero: exactly for a complex rational
+// (where i² = −1 counts), else only when simplification settles it.
+Vanishing vanishing(const Expression& value) {
+  if (auto exact = gaussian_value(value)) return exact->is_zero() ? Vanishing::Zero : Vanishing::NonZero;
+  if (is_zero(value)) return Vanishing::Zero;
+  if (value.is_number()) return Vanishing::NonZero;
+  return Vanishing::Unknown;
+}
+
 // The order to which R vanishes at a: 0 where it does not vanish, nothing
-// when no derivative up to kMaxPoleOrder settles it.
+// when a value cannot be decided or no derivative up to kMaxPoleOrder
+// settles it.
 std::optional<std::uint32_t> zero_order(const Expression& r, const Symbol& z, const Expression& a) {
-  if (!is_zero(value_at(r, z, a))) return 0;
+  const Vanishing at_a = vanishing(value_at(r, z, a));
+  if (at_a == Vanishing::Unknown) return std::nullopt;
+  if (at_a == Vanishing::NonZero) return 0;
   if (r.is_pow() && r.exponent().is_integer() && r.exponent().integer_value() > 0) {
     if (r.exponent().integer_value() > kMaxPoleOrder) return std::nullopt;
     auto inner = zero_order(r.base(), z, a);
@@ -80,9 +96,68 @@ std::optional<std::uint32_t> zero_order(const Expression& r, const Symbol& z, co
   for (std::uint32_t k = 1; k <= kMaxPoleOrder; ++k) {
     current = derivative(current, z).simplify();
     if (distinct_node_count(current, kMaxDerivativeNodes) > kMaxDerivativeNodes) return std::nullopt;
-    if (!is_zero(value_at(current, z, a))) return k;
+    const Vanishing v = vanishing(value_at(current, z, a));
+    if (v == Vanishing::Unknown) return std::nullopt;
+    if (v == Vanishing::NonZero) return k;
   }
   return std::nullopt;
+}
+
+// e read as c·N(z)/D(z) with c free of z and N, D polynomials with exact
+// complex coefficients.
+struct RationalFunction {
+  std::vector<Expression> scale;
+  GaussianPolynomial numerator{Gaussian{1, 0}};
+  GaussianPolynomial denominator{Gaussian{1, 0}};
+};
+
+std::optional<RationalFunction> as_rational_function(const Expression& e, const Symbol& z) {
+  RationalFunction out;
+  const std::span<const Expression> factors = e.is_mul() ? e.operands() : std::span<const Expression>(&e, 1);
+  for (const Expression& f : factors) {
+    if (!holds(f, z)) {
+      out.scale.push_back(f);
+      continue;
+    }
+    const bool reciprocal = is_reciprocal_power(f);
+    auto p = gaussian_polynomial(reciprocal ? positive_power(f) : f, z);
+    if (!p) return std::nullopt;
+    GaussianPolynomial& into = reciprocal ? out.denominator : out.numerator;
+    into = multiply(into, *p);
+    if (static_cast<std::int64_t>(into.size()) > kMaxGaussianDegree + 1) return std::nullopt;
+  }
+  if (out.denominator.empty()) return std::nullopt;
+  return out;
+}
+
+// The residue of a rational function at an exact complex point: with
+// D = (z − a)^m·Q and Q(a) ≠ 0, the coefficient of t^(m−1) in
+// N(a + t)/Q(a + t); 0 where D does not vanish.
+std::optional<Expression> rational_residue(const Expression& e, const Symbol& z, const Expression& a) {
+  auto point = gaussian_value(a);
+  if (!point) return std::nullopt;
+  auto f = as_rational_function(e, z);
+  if (!f) return std::nullopt;
+  GaussianPolynomial q = f->denominator;
+  std::size_t order = 0;
+  for (;;) {
+    auto [quotient, remainder] = divide_by_root(q, *point);
+    if (!remainder.is_zero()) break;
+    q = std::move(quotient);
+    ++order;
+  }
+  if (order == 0) return integer(0);
+  const GaussianPolynomial n = shifted(f->numerator, *point);
+  const GaussianPolynomial d = shifted(q, *point);
+  std::vector<Gaussian> c;
+  for (std::size_t k = 0; k < order; ++k) {
+    Gaussian acc = k < n.size() ? n[k] : Gaussian{0, 0};
+    for (std::size_t j = 1; j <= k && j < d.size(); ++j) acc = acc - d[j] * c[k - j];
+    c.push_back(acc / d[0]);
+  }
+  std::vector<Expression> factors = f->scale;
+  factors.push_back(gaussian_expression(c.back()));
+  return simplify_multiplication(factors).simplify();
 }
 
 void add_distinct(std::vector<Expression>& into, const Expression& point) {
@@ -159,6 +234,7 @@ std::vector<Expression> find_poles(const Expression& e, const Symbol& z) {
 Expression residue(const Expression& e, const Symbol& z, const Expression& a) {
   auto q = as_quotient(e);
   if (!q) return unevaluated_residue(e, z, a);
+  if (auto exact = rational_residue(e, z, a)) return *exact;
   auto order = zero_order(q->denominator, z, a);
   if (!order) return unevaluated_residue(e, z, a);
   if (*order == 0) {
