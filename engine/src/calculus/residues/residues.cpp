@@ -10,6 +10,7 @@
 #include "calculus/factorial.hpp"
 #include "calculus/limits/signs.hpp"
 #include "calculus/point_substitution.hpp"
+#include "calculus/quotient.hpp"
 #include "calculus/residues/gaussian_polynomial.hpp"
 #include "core/zero_one.hpp"
 #include "functions/properties/function_properties.hpp"
@@ -29,54 +30,8 @@ Expression unevaluated_residue(const Expression& e, const Symbol& z, const Expre
   return Expression::function("residue", {e, Expression::symbol(z), a});
 }
 
-// e read as N · Π b_i^(−k_i): the numerator, the bases with their positive
-// powers, and the denominator Π b_i^k_i.
-struct Quotient {
-  Expression numerator;
-  std::vector<Expression> denominator_factors;
-  Expression denominator;
-};
-
-bool is_reciprocal_power(const Expression& f) {
-  return f.is_pow() && f.exponent().is_integer() && f.exponent().integer_value() < 0 &&
-         f.exponent().integer_value() > INT64_MIN;
-}
-
-Expression positive_power(const Expression& f) {
-  return simplify_power(f.base(), integer(-f.exponent().integer_value()));
-}
-
-std::optional<Quotient> as_quotient(const Expression& e) {
-  std::vector<Expression> numerator, denominator;
-  if (is_reciprocal_power(e)) {
-    denominator.push_back(positive_power(e));
-  } else if (e.is_mul()) {
-    for (const Expression& f : e.operands()) {
-      if (is_reciprocal_power(f)) {
-        denominator.push_back(positive_power(f));
-      } else {
-        numerator.push_back(f);
-      }
-    }
-  }
-  if (denominator.empty()) return std::nullopt;
-  Expression d = simplify_multiplication(denominator);
-  return Quotient{simplify_multiplication(numerator), std::move(denominator), std::move(d)};
-}
-
 Expression value_at(const Expression& e, const Symbol& z, const Expression& a) {
   return substitute_point(e, z, a, PointCalls::Simplified, false).simplify();
-}
-
-enum class Vanishing : std::uint8_t { Zero, NonZero, Unknown };
-
-// Whether a value at the point is zero: exactly for a complex rational
-// (where i² = −1 counts), else only when simplification settles it.
-Vanishing vanishing(const Expression& value) {
-  if (auto exact = gaussian_value(value)) return exact->is_zero() ? Vanishing::Zero : Vanishing::NonZero;
-  if (is_zero(value)) return Vanishing::Zero;
-  if (value.is_number()) return Vanishing::NonZero;
-  return Vanishing::Unknown;
 }
 
 // The order to which R vanishes at a: 0 where it does not vanish, nothing
