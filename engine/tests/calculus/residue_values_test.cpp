@@ -5,7 +5,6 @@
 #include <random>
 #include <string>
 
-#include "calculus/residues/gaussian_polynomial.hpp"
 #include "calculus/residues/residues.hpp"
 #include "support.hpp"
 
@@ -31,21 +30,51 @@ const Factor kFactors[] = {
     {"(2*z + 1)", [](C w) { return 2.0 * w + 1.0; }, {C(-0.5, 0)}, {"-1/2"}},
 };
 
+// The complex value of a residue built from numbers, i, π, sums, products,
+// powers and exp, sin and cos.
 C complex_value(const Expression& e) {
-  auto g = gaussian_value(e);
-  EXPECT_TRUE(g.has_value()) << e.fmt_debug();
-  if (!g) return C(NAN, NAN);
-  return C(g->re.get_d(), g->im.get_d());
+  switch (e.kind()) {
+    case ExprKind::Number: return C(e.number().to_float(), 0);
+    case ExprKind::Constant:
+      if (e.is_constant(MathConstant::I)) return C(0, 1);
+      if (e.is_constant(MathConstant::Pi)) return C(std::numbers::pi, 0);
+      break;
+    case ExprKind::Add:
+    case ExprKind::Mul: {
+      C acc = e.is_add() ? C(0, 0) : C(1, 0);
+      for (const Expression& item : e.operands()) acc = e.is_add() ? acc + complex_value(item) : acc * complex_value(item);
+      return acc;
+    }
+    case ExprKind::Pow:
+      if (e.exponent().is_integer())
+        return std::pow(complex_value(e.base()), static_cast<int>(e.exponent().integer_value()));
+      return std::pow(complex_value(e.base()), complex_value(e.exponent()));
+    case ExprKind::Function: {
+      const C arg = complex_value(e.function_args()[0]);
+      if (e.function_name() == "exp") return std::exp(arg);
+      if (e.function_name() == "sin") return std::sin(arg);
+      if (e.function_name() == "cos") return std::cos(arg);
+      break;
+    }
+    default: break;
+  }
+  ADD_FAILURE() << "no complex value for " << e.fmt_debug();
+  return C(NAN, NAN);
 }
 
 TEST(ResidueValues, MatchNumericContourIntegrals) {
   std::mt19937 rng(20240611);
-  std::uniform_int_distribution<int> coefficient(-3, 3), pick(0, 3), multiplicity(1, 2), count(1, 3);
+  std::uniform_int_distribution<int> coefficient(-3, 3), pick(0, 3), multiplicity(1, 2), count(1, 3), entire(0, 2);
+  const char* kEntireFactors[] = {"1", "exp(z)", "sin(2*z)"};
+  C (*const kEntireValues[])(C) = {[](C) { return C(1, 0); }, [](C w) { return std::exp(w); },
+                                    [](C w) { return std::sin(2.0 * w); }};
   for (int trial = 0; trial < 40; ++trial) {
-    // N(z) = c0 + c1 z + c2 z^2, over a product of chosen factors.
+    // N(z) = (c0 + c1 z + c2 z^2)·g(z) with g entire, over a product of
+    // chosen factors.
     const int c[3] = {coefficient(rng), coefficient(rng), coefficient(rng)};
-    std::string text = "(" + std::to_string(c[0]) + " + " + std::to_string(c[1]) + "*z + " + std::to_string(c[2]) +
-                       "*z^2) / (";
+    const int g = entire(rng);
+    std::string text = std::string(kEntireFactors[g]) + "*(" + std::to_string(c[0]) + " + " + std::to_string(c[1]) +
+                       "*z + " + std::to_string(c[2]) + "*z^2) / (";
     std::vector<std::pair<const Factor*, int>> chosen;
     for (int k = count(rng); k > 0; --k) {
       const Factor* f = &kFactors[pick(rng)];
@@ -61,7 +90,7 @@ TEST(ResidueValues, MatchNumericContourIntegrals) {
     auto f = [&](C w) {
       C d(1, 0);
       for (const auto& [factor, m] : chosen) d *= std::pow(factor->value(w), m);
-      return (double(c[0]) + double(c[1]) * w + double(c[2]) * w * w) / d;
+      return kEntireValues[g](w) * (double(c[0]) + double(c[1]) * w + double(c[2]) * w * w) / d;
     };
     for (const auto& [factor, m] : chosen) {
       for (std::size_t r = 0; r < factor->roots.size(); ++r) {
@@ -86,8 +115,12 @@ TEST(ResidueValues, UndecidedOrdersStayUnevaluated) {
   const Expression e = parse("1/(z^2 + a^2)");
   const Expression at = parse("a*i");
   EXPECT_EXPR(residue(e, z_var, at), Expression::function("residue", {e, z, at}));
-  // A non-rational numerator keeps the limit formula at a complex pole.
-  EXPECT_TRUE(residue(parse("exp(z)/(z^2 + 1)"), z_var, Expression::i()).is_function("limit"));
+  // A numerator that is not entire keeps the limit formula at a complex pole.
+  EXPECT_TRUE(residue(parse("ln(z)/(z^2 + 1)"), z_var, Expression::i()).is_function("limit"));
+  // Analytic at the point only when both parts are entire.
+  EXPECT_EXPR(residue(parse("exp(z)/(z^2 + 1)"), z_var, i(3)), i(0));
+  const Expression branch = parse("z/sqrt(z)");
+  EXPECT_TRUE(residue(branch, z_var, i(-1)).is_function("residue")) << residue(branch, z_var, i(-1)).fmt_debug();
   EXPECT_EXPR(residue(parse("1/(z^2 + 1)"), z_var, i(3)), i(0));
   EXPECT_EXPR(contour_integral(parse("z/(z^2 + 1)"), z_var), canon("2*pi*i"));
 }

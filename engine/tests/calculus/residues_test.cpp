@@ -42,13 +42,14 @@ TEST(Residues, OrdersAndFormulas) {
   Expression plain = parse("z");
   EXPECT_EXPR(residue(plain, z_var, i(2)), Expression::function("residue", {plain, z, i(2)}));
 
-  // Other numerators keep the formula: a simple pole gives the limit, and
-  // (z − 1)^2 squared vanishes to order 4 at 1, so the formula takes m = 4.
-  Expression simple = residue(parse("exp(z)/(z - 1)"), z_var, i(1));
+  // Numerators that are not entire keep the formula: a simple pole gives
+  // the limit, and (z − 1)^2 squared vanishes to order 4 at 1, so the
+  // formula takes m = 4.
+  Expression simple = residue(parse("ln(z)/(z - 1)"), z_var, i(1));
   ASSERT_TRUE(simple.is_function("limit"));
   EXPECT_EXPR(simple.function_args()[2], i(1));
   Expression fourfold = Expression::mul(i(1), Expression::pow(parse("(z^2 - 2*z + 1)^2"), i(-1)));
-  Expression r4 = residue(Expression::mul(parse("exp(z)"), fourfold), z_var, i(1));
+  Expression r4 = residue(Expression::mul(parse("ln(z)"), fourfold), z_var, i(1));
   ASSERT_TRUE(r4.is_mul());
   EXPECT_EXPR(r4.operands()[0], Expression::rational(1, 6));
 

@@ -1,7 +1,6 @@
 #include "calculus/residues/residues.hpp"
 
 #include <cmath>
-#include <span>
 #include <string_view>
 
 #include "algebra/solvers/fast_path_solvers.hpp"
@@ -12,6 +11,7 @@
 #include "calculus/point_substitution.hpp"
 #include "calculus/quotient.hpp"
 #include "calculus/residues/gaussian_polynomial.hpp"
+#include "calculus/residues/polynomial_denominator.hpp"
 #include "core/zero_one.hpp"
 #include "functions/properties/function_properties.hpp"
 #include "functions/registry/universal_registry.hpp"
@@ -56,63 +56,6 @@ std::optional<std::uint32_t> zero_order(const Expression& r, const Symbol& z, co
     if (v == Vanishing::NonZero) return k;
   }
   return std::nullopt;
-}
-
-// e read as c·N(z)/D(z) with c free of z and N, D polynomials with exact
-// complex coefficients.
-struct RationalFunction {
-  std::vector<Expression> scale;
-  GaussianPolynomial numerator{Gaussian{1, 0}};
-  GaussianPolynomial denominator{Gaussian{1, 0}};
-};
-
-std::optional<RationalFunction> as_rational_function(const Expression& e, const Symbol& z) {
-  RationalFunction out;
-  const std::span<const Expression> factors = e.is_mul() ? e.operands() : std::span<const Expression>(&e, 1);
-  for (const Expression& f : factors) {
-    if (!holds(f, z)) {
-      out.scale.push_back(f);
-      continue;
-    }
-    const bool reciprocal = is_reciprocal_power(f);
-    auto p = gaussian_polynomial(reciprocal ? positive_power(f) : f, z);
-    if (!p) return std::nullopt;
-    GaussianPolynomial& into = reciprocal ? out.denominator : out.numerator;
-    into = multiply(into, *p);
-    if (static_cast<std::int64_t>(into.size()) > kMaxGaussianDegree + 1) return std::nullopt;
-  }
-  if (out.denominator.empty()) return std::nullopt;
-  return out;
-}
-
-// The residue of a rational function at an exact complex point: with
-// D = (z − a)^m·Q and Q(a) ≠ 0, the coefficient of t^(m−1) in
-// N(a + t)/Q(a + t); 0 where D does not vanish.
-std::optional<Expression> rational_residue(const Expression& e, const Symbol& z, const Expression& a) {
-  auto point = gaussian_value(a);
-  if (!point) return std::nullopt;
-  auto f = as_rational_function(e, z);
-  if (!f) return std::nullopt;
-  GaussianPolynomial q = f->denominator;
-  std::size_t order = 0;
-  for (;;) {
-    auto [quotient, remainder] = divide_by_root(q, *point);
-    if (!remainder.is_zero()) break;
-    q = std::move(quotient);
-    ++order;
-  }
-  if (order == 0) return integer(0);
-  const GaussianPolynomial n = shifted(f->numerator, *point);
-  const GaussianPolynomial d = shifted(q, *point);
-  std::vector<Gaussian> c;
-  for (std::size_t k = 0; k < order; ++k) {
-    Gaussian acc = k < n.size() ? n[k] : Gaussian{0, 0};
-    for (std::size_t j = 1; j <= k && j < d.size(); ++j) acc = acc - d[j] * c[k - j];
-    c.push_back(acc / d[0]);
-  }
-  std::vector<Expression> factors = f->scale;
-  factors.push_back(gaussian_expression(c.back()));
-  return simplify_multiplication(factors).simplify();
 }
 
 void add_distinct(std::vector<Expression>& into, const Expression& point) {
@@ -189,12 +132,13 @@ std::vector<Expression> find_poles(const Expression& e, const Symbol& z) {
 Expression residue(const Expression& e, const Symbol& z, const Expression& a) {
   auto q = as_quotient(e);
   if (!q) return unevaluated_residue(e, z, a);
-  if (auto exact = rational_residue(e, z, a)) return *exact;
+  if (auto exact = residue_over_polynomial(e, z, a)) return *exact;
   auto order = zero_order(q->denominator, z, a);
   if (!order) return unevaluated_residue(e, z, a);
   if (*order == 0) {
-    // A polynomial over a denominator that does not vanish at a.
-    if (!holds(q->numerator, z) || leading_term(q->numerator, z)) return integer(0);
+    // Analytic at a: an entire numerator over an entire denominator that
+    // does not vanish there.
+    if (is_entire(q->numerator, z) && is_entire(q->denominator, z)) return integer(0);
     return unevaluated_residue(e, z, a);
   }
   return ResidueMethods::higher_order_pole_residue(q->numerator, q->denominator, z, a, *order);
