@@ -1,5 +1,8 @@
 #include "calculus/quotient.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "calculus/residues/gaussian_polynomial.hpp"
 #include "core/zero_one.hpp"
 #include "simplify/powers.hpp"
@@ -32,6 +35,11 @@ std::optional<Quotient> as_quotient(const Expression& e) {
   if (denominator.empty()) return std::nullopt;
   Expression d = simplify_multiplication(denominator);
   return Quotient{simplify_multiplication(numerator), std::move(denominator), std::move(d)};
+}
+
+bool is_entire_function_name(std::string_view name) {
+  static constexpr std::array<std::string_view, 5> kEntire = {"exp", "sin", "cos", "sinh", "cosh"};
+  return std::find(kEntire.begin(), kEntire.end(), name) != kEntire.end();
 }
 
 Vanishing vanishing(const Expression& value) {

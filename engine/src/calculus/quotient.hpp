@@ -1,9 +1,11 @@
 #pragma once
 // An expression read as a quotient N / D by its factors with negative
 // Integer exponents, the reading that residues and the series of removable
-// singularities share, and the zero test of the values they meet at a point.
+// singularities share, with the zero test of the values they meet at a
+// point and the names of the functions that have no singular point.
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/expression.hpp"
@@ -24,6 +26,9 @@ bool is_reciprocal_power(const Expression& f);
 Expression positive_power(const Expression& f);
 // Nothing when e has no factor with a negative Integer exponent.
 std::optional<Quotient> as_quotient(const Expression& e);
+
+// exp, sin, cos, sinh and cosh: the functions analytic in the whole plane.
+bool is_entire_function_name(std::string_view name);
 
 enum class Vanishing : std::uint8_t { Zero, NonZero, Unknown };
 

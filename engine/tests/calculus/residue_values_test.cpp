@@ -42,7 +42,8 @@ C complex_value(const Expression& e) {
     case ExprKind::Add:
     case ExprKind::Mul: {
       C acc = e.is_add() ? C(0, 0) : C(1, 0);
-      for (const Expression& item : e.operands()) acc = e.is_add() ? acc + complex_value(item) : acc * complex_value(item);
+      for (const Expression& item : e.operands())
+        acc = e.is_add() ? acc + complex_value(item) : acc * complex_value(item);
       return acc;
     }
     case ExprKind::Pow:

@@ -1,8 +1,6 @@
 #include "calculus/residues/polynomial_denominator.hpp"
 
-#include <array>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "calculus/derivatives/higher_order.hpp"
@@ -93,7 +91,6 @@ std::optional<Expression> coefficient_before_pole(const Expression& n, const Sym
 }  // namespace
 
 bool is_entire(const Expression& e, const Symbol& z) {
-  static constexpr std::array<std::string_view, 5> kEntire = {"exp", "sin", "cos", "sinh", "cosh"};
   if (!holds(e, z) || e.is_symbol(z)) return true;
   switch (e.kind()) {
     case ExprKind::Add:
@@ -106,9 +103,8 @@ bool is_entire(const Expression& e, const Symbol& z) {
         return e.exponent().is_integer() && e.exponent().integer_value() >= 0 && is_entire(e.base(), z);
       return e.base().is_number() && e.base().number().to_float() > 0 && is_entire(e.exponent(), z);
     case ExprKind::Function:
-      for (std::string_view name : kEntire)
-        if (e.function_name() == name && e.function_args().size() == 1) return is_entire(e.function_args()[0], z);
-      return false;
+      return is_entire_function_name(e.function_name()) && e.function_args().size() == 1 &&
+             is_entire(e.function_args()[0], z);
     default: return false;
   }
 }

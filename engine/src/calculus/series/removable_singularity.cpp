@@ -38,6 +38,13 @@ bool zero_to_negative_power(const Expression& e) {
          e.exponent().number().to_float() < 0;
 }
 
+// The nodes that can lose their value at a point: calls of functions with
+// singular points and powers other than non-negative integer ones.
+bool may_be_singular(const Expression& e) {
+  if (e.is_function()) return !is_entire_function_name(e.function_name());
+  return e.is_pow() && !(e.exponent().is_integer() && e.exponent().integer_value() >= 0);
+}
+
 }  // namespace
 
 bool is_singular_value(const Expression& value) {
@@ -62,7 +69,7 @@ bool is_singular_value(const Expression& value) {
 bool singular_at_point(const Expression& e, const Symbol& x, const Expression& a) {
   bool singular = false;
   walk_distinct_nodes(e, [&](const Expression* node, std::vector<const Expression*>& stack) {
-    if ((node->is_function() || node->is_pow()) && node->count_variable_occurrences(x) > 0 &&
+    if (may_be_singular(*node) && node->count_variable_occurrences(x) > 0 &&
         is_singular_value(substitute_point(*node, x, a, PointCalls::Raw, true))) {
       singular = true;
       return false;

@@ -61,7 +61,8 @@ Angle special_angle(const Expression& x, bool tangent_order) {
 
 // 2/√3
 Expression two_over_root3() {
-  return Expression::mul({Expression::integer(2), Expression::pow(Expression::integer(3), Expression::rational(-1, 2))});
+  Expression inverse_root = Expression::pow(Expression::integer(3), Expression::rational(-1, 2));
+  return Expression::mul({Expression::integer(2), std::move(inverse_root)});
 }
 
 Expression numeric_or_call(const char* name, const Expression& x, double (*f)(double)) {
