@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calculus/residues/residues.hpp"
+#include "shared/complex_value.hpp"
 #include "support.hpp"
 
 namespace calculus_test {
@@ -30,37 +31,10 @@ const Factor kFactors[] = {
     {"(2*z + 1)", [](C w) { return 2.0 * w + 1.0; }, {C(-0.5, 0)}, {"-1/2"}},
 };
 
-// The complex value of a residue built from numbers, i, π, sums, products,
-// powers and exp, sin and cos.
 C complex_value(const Expression& e) {
-  switch (e.kind()) {
-    case ExprKind::Number: return C(e.number().to_float(), 0);
-    case ExprKind::Constant:
-      if (e.is_constant(MathConstant::I)) return C(0, 1);
-      if (e.is_constant(MathConstant::Pi)) return C(std::numbers::pi, 0);
-      break;
-    case ExprKind::Add:
-    case ExprKind::Mul: {
-      C acc = e.is_add() ? C(0, 0) : C(1, 0);
-      for (const Expression& item : e.operands())
-        acc = e.is_add() ? acc + complex_value(item) : acc * complex_value(item);
-      return acc;
-    }
-    case ExprKind::Pow:
-      if (e.exponent().is_integer())
-        return std::pow(complex_value(e.base()), static_cast<int>(e.exponent().integer_value()));
-      return std::pow(complex_value(e.base()), complex_value(e.exponent()));
-    case ExprKind::Function: {
-      const C arg = complex_value(e.function_args()[0]);
-      if (e.function_name() == "exp") return std::exp(arg);
-      if (e.function_name() == "sin") return std::sin(arg);
-      if (e.function_name() == "cos") return std::cos(arg);
-      break;
-    }
-    default: break;
-  }
-  ADD_FAILURE() << "no complex value for " << e.fmt_debug();
-  return C(NAN, NAN);
+  auto v = test_support::complex_value(e, {});
+  EXPECT_TRUE(v.has_value()) << "no complex value for " << e.fmt_debug();
+  return v.value_or(C(NAN, NAN));
 }
 
 TEST(ResidueValues, MatchNumericContourIntegrals) {
