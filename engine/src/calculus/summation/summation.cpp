@@ -36,8 +36,9 @@ constexpr std::array<Expression (*)(const Expression&), 4> kPowerSums{power_sum_
 
 Expression call(std::string_view name, std::vector<Expression> args) { return Expression::function(name, std::move(args)); }
 
-// r for a summand r^k or r^(c·k) with an exact number r ≠ 0, 1 and an
-// Integer c, where the sum is geometric with ratio r^c ≠ 1.
+// The ratio ρ = b^c of a summand b^k or b^(c·k) with an exact number b and
+// an Integer c (|c| ≤ 64); nothing when ρ is 0 or 1, where the geometric
+// formula does not hold.
 std::optional<Expression> geometric_ratio(const Expression& summand, const Symbol& k) {
   if (!summand.is_pow() || !summand.base().is_number() || !summand.base().number().is_exact()) return std::nullopt;
   const Expression& exponent = summand.exponent();

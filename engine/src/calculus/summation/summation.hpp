@@ -3,7 +3,8 @@
 // powers of the index with exponents 0 to 3, the index itself, geometric
 // terms r^k and r^(c·k) with an exact ratio, geometric float terms) and the
 // textbook series formulas; every other sum or product comes back as an
-// unevaluated call. Closed forms cost the same for any bounds.
+// unevaluated call. Closed forms cost the same for any bounds, but for the
+// exact power of a geometric ratio, which the canonical power bounds.
 #include <cstdint>
 
 #include "core/expression.hpp"
