@@ -1,6 +1,8 @@
 #include "calculus/residues/gaussian_polynomial.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/expression_data.hpp"
 #include "simplify/exact_arithmetic.hpp"
@@ -41,6 +43,14 @@ std::size_t degree_of(const GaussianPolynomial& p) { return p.empty() ? 0 : p.si
 
 }  // namespace
 
+std::size_t bits(const Gaussian& g) { return rational_bits(g.re) + rational_bits(g.im); }
+
+std::size_t max_bits(const GaussianPolynomial& p) {
+  std::size_t most = 0;
+  for (const Gaussian& c : p) most = std::max(most, bits(c));
+  return most;
+}
+
 std::optional<Gaussian> gaussian_value(const Expression& e) {
   switch (e.kind()) {
     case ExprKind::Number: {
@@ -78,7 +88,7 @@ std::optional<Gaussian> gaussian_value(const Expression& e) {
     case ExprKind::Pow: {
       auto n = bounded_exponent(e.exponent());
       auto base = gaussian_value(e.base());
-      if (!n || !base) return std::nullopt;
+      if (!n || !base || bits(*base) * static_cast<std::size_t>(std::abs(*n)) > kMaxGaussianBits) return std::nullopt;
       if (*n < 0) {
         if (base->is_zero()) return std::nullopt;
         base = one() / *base;
@@ -105,7 +115,9 @@ std::optional<GaussianPolynomial> gaussian_polynomial(const Expression& e, const
     auto n = bounded_exponent(e.exponent());
     if (!n || *n < 0) return std::nullopt;
     auto base = gaussian_polynomial(e.base(), z);
-    if (!base || static_cast<std::int64_t>(degree_of(*base)) * *n > kMaxGaussianDegree) return std::nullopt;
+    if (!base || static_cast<std::int64_t>(degree_of(*base)) * *n > kMaxGaussianDegree ||
+        max_bits(*base) * static_cast<std::size_t>(*n) > kMaxGaussianBits)
+      return std::nullopt;
     return power(*base, *n, GaussianPolynomial{one()}, multiply);
   }
   auto constant = gaussian_value(e);

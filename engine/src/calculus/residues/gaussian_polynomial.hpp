@@ -5,6 +5,7 @@
 // canonical simplifier keeps powers of i as they stand.
 #include <gmpxx.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -36,6 +37,15 @@ using GaussianPolynomial = std::vector<Gaussian>;
 
 // The largest degree, and power exponent, that the readings accept.
 inline constexpr std::int64_t kMaxGaussianDegree = 200;
+// The largest size in bits of a power that the readings compute, and of
+// the degree of a polynomial times the bits of its coefficients and of the
+// point where it is divided: the bound on the exact arithmetic's work.
+inline constexpr std::size_t kMaxGaussianBits = std::size_t{1} << 16;
+
+// Bits of the numerators and denominators of both parts.
+std::size_t bits(const Gaussian& g);
+// The largest bits of a coefficient.
+std::size_t max_bits(const GaussianPolynomial& p);
 
 // The exact value of an expression built from exact numbers, whole Floats, i, Complex
 // values, sums, products and integer powers; nothing for anything else,

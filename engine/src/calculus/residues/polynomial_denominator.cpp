@@ -74,6 +74,7 @@ std::optional<Expression> coefficient_before_pole(const Expression& n, const Sym
                                                   const Gaussian& point, const std::vector<Gaussian>& r) {
   const std::size_t m = r.size();
   if (auto p = gaussian_polynomial(n, z)) {
+    if (p->size() * (max_bits(*p) + bits(point)) > kMaxGaussianBits) return std::nullopt;
     const GaussianPolynomial shifted_n = shifted(*p, point);
     Gaussian acc{0, 0};
     for (std::size_t j = 0; j < m && j < shifted_n.size(); ++j) acc = acc + shifted_n[j] * r[m - 1 - j];
@@ -116,6 +117,7 @@ std::optional<Expression> residue_over_polynomial(const Expression& e, const Sym
   if (!quotient) return std::nullopt;
   const Expression n = simplify_multiplication(quotient->numerator);
   GaussianPolynomial q = quotient->denominator;
+  if (q.size() * (max_bits(q) + bits(*point)) > kMaxGaussianBits) return std::nullopt;
   std::size_t order = 0;
   for (;;) {
     auto [divided, remainder] = divide_by_root(q, *point);
