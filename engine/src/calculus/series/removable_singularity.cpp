@@ -6,9 +6,12 @@
 #include "calculus/factorial.hpp"
 #include "calculus/point_substitution.hpp"
 #include "calculus/quotient.hpp"
+#include "calculus/series/derivative_values.hpp"
+#include "calculus/series/derivative_walk.hpp"
 #include "core/evaluation/exact.hpp"
 #include "core/zero_one.hpp"
 #include "core/tree_walk.hpp"
+#include "simplify/exact_arithmetic.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
@@ -17,19 +20,66 @@ namespace quorvane {
 namespace {
 
 // f⁽ᵏ⁾(a)/k! for k = 0 … n, or nothing when one of them is singular or the
-// derivatives outgrow their size cap.
+// derivatives pass their bounds.
 std::optional<std::vector<Expression>> coefficients(const Expression& f, const Symbol& x, const Expression& a,
                                                     std::uint32_t n) {
-  const std::vector<Expression> derivatives = HigherOrderDerivatives::sequence(f, x, n);
-  if (derivatives.size() <= n) return std::nullopt;
+  if (auto exact = exact_taylor_coefficients(f, x, a, n)) return exact;
+  DerivativeWalk derivatives(f, x);
   std::vector<Expression> out;
   for (std::uint32_t k = 0; k <= n; ++k) {
-    if (singular_at_point(derivatives[k], x, a)) return std::nullopt;
-    Expression value = substitute_point(derivatives[k], x, a, PointCalls::Raw, false);
-    Expression c = simplify_multiplication(std::vector{value, reciprocal_factorial(k)}).simplify();
-    out.push_back(std::move(c));
+    auto d = derivatives.next();
+    if (!d || singular_at_point(*d, x, a)) return std::nullopt;
+    Expression value = substitute_point(*d, x, a, PointCalls::Raw, false);
+    out.push_back(simplify_multiplication(std::vector{value, reciprocal_factorial(k)}).simplify());
   }
   return out;
+}
+
+// c_k = (p_{k+m} − Σ_{j=1..k} d_{j+m}·c_{k−j}) / d_m over the rationals,
+// when every coefficient involved is a number.
+std::optional<std::vector<Expression>> divide_exactly(const std::vector<Expression>& p,
+                                                      const std::vector<Expression>& d, std::uint32_t m,
+                                                      std::uint32_t n) {
+  std::vector<mpq_class> pv, dv;
+  for (std::uint32_t k = 0; k <= n; ++k) {
+    auto pk = exact_value(p[k + m]);
+    auto dk = exact_value(d[k + m]);
+    if (!pk || !dk || !p[k + m].is_number() || !d[k + m].is_number()) return std::nullopt;
+    pv.push_back(std::move(*pk));
+    dv.push_back(std::move(*dk));
+  }
+  std::vector<mpq_class> c;
+  std::vector<Expression> out;
+  for (std::uint32_t k = 0; k <= n; ++k) {
+    mpq_class total = pv[k];
+    for (std::uint32_t j = 1; j <= k; ++j)
+      if (sgn(dv[j]) != 0) total -= dv[j] * c[k - j];
+    c.push_back(total / dv[0]);
+    out.push_back(rational_expression(c.back()));
+  }
+  return out;
+}
+
+// The same division on expressions; nothing once the nodes of the
+// coefficients that the next one is built from pass
+// kMaxSymbolicQuotientNodes, checked before each coefficient.
+std::optional<std::vector<Expression>> divide_symbolically(const std::vector<Expression>& p,
+                                                           const std::vector<Expression>& d, std::uint32_t m,
+                                                           std::uint32_t n) {
+  const Expression inverse_lead = simplify_power(d[m], Expression::integer(-1));
+  std::vector<Expression> c;
+  std::vector<std::uint64_t> sizes;
+  std::uint64_t work = 0;
+  for (std::uint32_t k = 0; k <= n; ++k) {
+    for (std::uint32_t j = 1; j <= k; ++j) work += sizes[k - j] + distinct_node_count(d[j + m], kMaxDerivativeNodes);
+    if (work > kMaxSymbolicQuotientNodes) return std::nullopt;
+    std::vector<Expression> terms{p[k + m]};
+    for (std::uint32_t j = 1; j <= k; ++j)
+      terms.push_back(simplify_multiplication(std::vector{Expression::integer(-1), d[j + m], c[k - j]}));
+    c.push_back(simplify_multiplication(std::vector{simplify_addition(terms), inverse_lead}).simplify());
+    sizes.push_back(distinct_node_count(c.back(), kMaxDerivativeNodes));
+  }
+  return c;
 }
 
 // 0^p for any negative number p (0^(−1/2) included).
@@ -97,16 +147,8 @@ std::optional<std::vector<Expression>> quotient_series_coefficients(const Expres
   if (!p) return std::nullopt;
   for (std::uint32_t k = 0; k < m; ++k)
     if (vanishing((*p)[k]) != Vanishing::Zero) return std::nullopt;  // a pole, or undecided
-  // c_k = (p_{k+m} − Σ_{j=1..k} d_{j+m}·c_{k−j}) / d_m
-  const Expression inverse_lead = simplify_power((*d)[m], Expression::integer(-1));
-  std::vector<Expression> c;
-  for (std::uint32_t k = 0; k <= n; ++k) {
-    std::vector<Expression> terms{(*p)[k + m]};
-    for (std::uint32_t j = 1; j <= k; ++j)
-      terms.push_back(simplify_multiplication(std::vector{Expression::integer(-1), (*d)[j + m], c[k - j]}));
-    c.push_back(simplify_multiplication(std::vector{simplify_addition(terms), inverse_lead}).simplify());
-  }
-  return c;
+  if (auto exact = divide_exactly(*p, *d, m, n)) return exact;
+  return divide_symbolically(*p, *d, m, n);
 }
 
 }  // namespace quorvane

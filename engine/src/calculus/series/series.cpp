@@ -1,10 +1,12 @@
 #include "calculus/series/series.hpp"
 
-#include "calculus/derivatives/higher_order.hpp"
 #include "calculus/factorial.hpp"
 #include "calculus/point_substitution.hpp"
+#include "calculus/series/derivative_values.hpp"
+#include "calculus/series/derivative_walk.hpp"
 #include "calculus/series/removable_singularity.hpp"
 #include "core/zero_one.hpp"
+#include "simplify/exact_arithmetic.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
@@ -84,20 +86,29 @@ Expression SeriesMethods::evaluate_at_point(const Expression& e, const Symbol& x
 
 Expression SeriesMethods::general_taylor_series(const Expression& f, const Symbol& variable, const Expression& a,
                                                 std::uint32_t n) {
-  const std::vector<Expression> derivatives = HigherOrderDerivatives::sequence(f, variable, n);
-  if (derivatives.size() <= n) return call_node("taylor_series", f, variable, a, n);
   const Expression x = Expression::symbol(variable);
   const Expression s = is_zero(a) ? x : shift(x, a);
   std::vector<Expression> terms;
   terms.reserve(static_cast<std::size_t>(n) + 1);
-  for (std::uint32_t i = 0; i <= n; ++i) {
-    if (singular_at_point(derivatives[i], variable, a)) return removable_singularity_series(f, variable, a, n);
-    Expression c = evaluate_at_point(derivatives[i], variable, a);
+  // f⁽ⁱ⁾(a)·(x − a)^i / i!, the value at order 0 alone.
+  auto add_term = [&](std::uint32_t i, Expression c) {
     if (i == 0) {
       terms.push_back(std::move(c));
-      continue;
+    } else {
+      terms.push_back(
+          simplify_multiplication(std::vector{std::move(c), simplify_power(s, integer(i)), reciprocal_factorial(i)}));
     }
-    terms.push_back(simplify_multiplication(std::vector{c, simplify_power(s, integer(i)), reciprocal_factorial(i)}));
+  };
+  if (auto values = exact_derivative_values(f, variable, a, n)) {
+    for (std::uint32_t i = 0; i <= n; ++i) add_term(i, rational_expression((*values)[i]));
+    return simplify_addition(terms).simplify();
+  }
+  DerivativeWalk derivatives(f, variable);
+  for (std::uint32_t i = 0; i <= n; ++i) {
+    auto d = derivatives.next();
+    if (!d) return call_node("taylor_series", f, variable, a, n);
+    if (singular_at_point(*d, variable, a)) return removable_singularity_series(f, variable, a, n);
+    add_term(i, evaluate_at_point(*d, variable, a));
   }
   return simplify_addition(terms).simplify();
 }
@@ -115,20 +126,25 @@ Expression maclaurin_series(const Expression& f, const Symbol& x, std::uint32_t 
 
 std::vector<Expression> power_series_coefficients(const Expression& f, const Symbol& x, const Expression& a,
                                                   std::uint32_t n) {
-  const std::vector<Expression> derivatives = HigherOrderDerivatives::sequence(f, x, n);
+  if (auto exact = exact_taylor_coefficients(f, x, a, n)) return std::move(*exact);
+  DerivativeWalk derivatives(f, x);
   std::vector<Expression> out;
   out.reserve(static_cast<std::size_t>(n) + 1);
+  bool quotient_tried = false;
   for (std::uint32_t k = 0; k <= n; ++k) {
-    if (k >= derivatives.size()) {
+    auto d = derivatives.next();
+    if (d && singular_at_point(*d, x, a)) {
+      if (!quotient_tried) {
+        if (auto c = quotient_series_coefficients(f, x, a, n)) return std::move(*c);
+        quotient_tried = true;
+      }
+      d.reset();
+    }
+    if (!d) {
       out.push_back(call_node("taylor_coefficient", f, x, a, k));
       continue;
     }
-    if (singular_at_point(derivatives[k], x, a)) {
-      if (auto c = quotient_series_coefficients(f, x, a, n)) return *c;
-      out.push_back(call_node("taylor_coefficient", f, x, a, k));
-      continue;
-    }
-    Expression value = SeriesMethods::evaluate_at_point(derivatives[k], x, a);
+    Expression value = SeriesMethods::evaluate_at_point(*d, x, a);
     out.push_back(simplify_multiplication(std::vector{value, reciprocal_factorial(k)}).simplify());
   }
   return out;

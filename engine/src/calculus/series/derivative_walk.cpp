@@ -1,0 +1,26 @@
+#include "calculus/series/derivative_walk.hpp"
+
+#include "calculus/derivatives/derivative.hpp"
+#include "calculus/derivatives/higher_order.hpp"
+
+namespace quorvane {
+
+DerivativeWalk::DerivativeWalk(Expression f, const Symbol& variable) : current_(std::move(f)), variable_(variable) {}
+
+std::optional<Expression> DerivativeWalk::next() {
+  if (ended_) return std::nullopt;
+  if (started_ && !current_.is_integer(0)) {
+    Expression following = derivative(current_, variable_).simplify();
+    const std::uint64_t size = distinct_node_count(following, kMaxDerivativeNodes);
+    nodes_ += size;
+    if (size > kMaxDerivativeNodes || nodes_ > kMaxSeriesDerivativeNodes) {
+      ended_ = true;
+      return std::nullopt;
+    }
+    current_ = std::move(following);
+  }
+  started_ = true;
+  return current_;
+}
+
+}  // namespace quorvane

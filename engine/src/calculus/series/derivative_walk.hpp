@@ -1,0 +1,33 @@
+#pragma once
+// Successive derivatives for the series that the exact rational path does
+// not cover (symbolic points, symbolic coefficients), taken one order at a
+// time so that a caller can stop at the first it cannot use, under the
+// size cap of repeated differentiation and a bound on their total size.
+#include <cstdint>
+#include <optional>
+
+#include "core/expression.hpp"
+
+namespace quorvane {
+
+// The distinct nodes of all derivatives of one walk together; the walk
+// ends before the derivative that would pass it.
+inline constexpr std::uint64_t kMaxSeriesDerivativeNodes = 200'000;
+
+class DerivativeWalk {
+ public:
+  DerivativeWalk(Expression f, const Symbol& variable);
+  // f itself first, then each derivative simplified and taken from the one
+  // before; nothing once one passes kMaxDerivativeNodes or the walk passes
+  // kMaxSeriesDerivativeNodes.
+  std::optional<Expression> next();
+
+ private:
+  Expression current_;
+  const Symbol& variable_;
+  std::uint64_t nodes_ = 0;
+  bool started_ = false;
+  bool ended_ = false;
+};
+
+}  // namespace quorvane
