@@ -101,8 +101,8 @@ class SeriesBuilder {
     }
     // ln u = ∫ u′/u, atan u = ∫ u′/(1 + u²), asin u = ∫ u′·(1 − u²)^(−1/2)
     if (name == "ln" && u[0] == 1) return integral(quotient(derivative(u), u));
-    if (name == "atan" && at_zero) return integral(quotient(derivative(u), sum(constant(1), product(u, u))));
-    if (name == "asin" && at_zero) {
+    if ((name == "arctan" || name == "atan") && at_zero) return integral(quotient(derivative(u), sum(constant(1), product(u, u))));
+    if ((name == "arcsin" || name == "asin") && at_zero) {
       Values one_minus_square = product(u, u);
       for (mpq_class& v : one_minus_square) v = -v;
       one_minus_square[0] += 1;
@@ -196,6 +196,9 @@ class SeriesBuilder {
       if (p > static_cast<unsigned long>(u.size())) return constant(0);
       return power_by_squaring(u, p.get_num().get_ui());
     }
+    // The derivatives hold u^(p − k); the simplifier leaves a fraction to a
+    // negative power other than −1 as it is, a value no rational stands for.
+    if (sgn(p) < 0 && u[0].get_den() != 1) return std::nullopt;
     mpq_class start;
     if (u[0] == 1) {
       start = 1;

@@ -100,7 +100,10 @@ Expression SeriesMethods::general_taylor_series(const Expression& f, const Symbo
     }
   };
   if (auto values = exact_derivative_values(f, variable, a, n)) {
-    for (std::uint32_t i = 0; i <= n; ++i) add_term(i, rational_expression((*values)[i]));
+    // The value of f itself is taken as the differentiating path takes it,
+    // through the point put in place of x, whose number the sum keeps.
+    add_term(0, evaluate_at_point(f, variable, a));
+    for (std::uint32_t i = 1; i <= n; ++i) add_term(i, rational_expression((*values)[i]));
     return simplify_addition(terms).simplify();
   }
   DerivativeWalk derivatives(f, variable);

@@ -1,0 +1,130 @@
+// Series with rational coefficients, built by truncated series arithmetic,
+// agree term for term with the series from repeated differentiation, and
+// the series at their order bound stay within their work bounds.
+#include <random>
+#include <string>
+
+#include "calculus/derivatives/higher_order.hpp"
+#include "calculus/factorial.hpp"
+#include "calculus/series/derivative_values.hpp"
+#include "calculus/series/removable_singularity.hpp"
+#include "calculus/series/series.hpp"
+#include "core/zero_one.hpp"
+#include "simplify/powers.hpp"
+#include "simplify/products.hpp"
+#include "simplify/sums.hpp"
+#include "support.hpp"
+
+namespace calculus_test {
+namespace {
+
+class SeriesFunctionMaker {
+ public:
+  explicit SeriesFunctionMaker(std::uint32_t seed) : rng_(seed) {}
+
+  std::string make(int depth) {
+    if (depth == 0 || pick(4) == 0) return leaf();
+    switch (pick(10)) {
+      case 0: return "(" + make(depth - 1) + " + " + make(depth - 1) + ")";
+      case 1: return "(" + make(depth - 1) + " - " + make(depth - 1) + ")";
+      case 2: return "(" + make(depth - 1) + ")*(" + make(depth - 1) + ")";
+      case 3: return "(" + make(depth - 1) + ")/(" + make(depth - 1) + ")";
+      case 4: return "(" + make(depth - 1) + ")^" + std::to_string(pick(5) - 2);
+      case 5: return "(1 + " + make(depth - 1) + ")^(" + std::to_string(pick(3) + 1) + "/" + std::to_string(pick(2) + 2) + ")";
+      default: {
+        static const char* kCalls[] = {"sin", "cos", "tan", "exp", "ln", "sinh", "cosh", "tanh", "atan", "asin", "sec"};
+        return std::string(kCalls[pick(11)]) + "(" + make(depth - 1) + ")";
+      }
+    }
+  }
+
+ private:
+  int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+  std::string leaf() {
+    switch (pick(5)) {
+      case 0: return "x";
+      case 1: return std::to_string(1 + pick(3));
+      case 2: return std::to_string(1 + pick(3)) + "/" + std::to_string(2 + pick(3));
+      default: return std::to_string(pick(3) - 1) + " + x";
+    }
+  }
+  std::mt19937 rng_;
+};
+
+// The Taylor polynomial and coefficients from successive derivatives, as
+// the series were built before the exact path; nothing where a derivative
+// passes its size cap or has no value at the point.
+struct DifferentiatedSeries {
+  Expression polynomial;
+  std::vector<Expression> coefficients;
+};
+std::optional<DifferentiatedSeries> differentiated(const Expression& f, const Expression& a, std::uint32_t n) {
+  const std::vector<Expression> d = HigherOrderDerivatives::sequence(f, x_var, n);
+  if (d.size() <= n) return std::nullopt;
+  const Expression s = is_zero(a) ? x : simplify_addition(std::vector{x, simplify_multiplication(std::vector{i(-1), a})});
+  std::vector<Expression> terms;
+  DifferentiatedSeries out;
+  for (std::uint32_t k = 0; k <= n; ++k) {
+    if (singular_at_point(d[k], x_var, a)) return std::nullopt;
+    const Expression c = SeriesMethods::evaluate_at_point(d[k], x_var, a);
+    terms.push_back(k == 0 ? c : simplify_multiplication(std::vector{c, simplify_power(s, i(k)), reciprocal_factorial(k)}));
+    out.coefficients.push_back(simplify_multiplication(std::vector{c, reciprocal_factorial(k)}).simplify());
+  }
+  out.polynomial = simplify_addition(terms).simplify();
+  return out;
+}
+
+TEST(ExactSeries, AgreesWithRepeatedDifferentiation) {
+  SeriesFunctionMaker maker(20261216);
+  const Expression points[] = {i(0), i(0), i(1), Expression::rational(1, 2), i(-1)};
+  int exact = 0, compared = 0;
+  for (int round = 0; round < 400; ++round) {
+    const std::string text = maker.make(3);
+    const Expression f = parse(text);
+    const Expression& a = points[round % 5];
+    const std::uint32_t n = static_cast<std::uint32_t>(round % 7);
+    auto reference = differentiated(f, a, n);
+    if (!reference) continue;
+    ++compared;
+    if (exact_derivative_values(f, x_var, a, n)) ++exact;
+    EXPECT_EXPR(SeriesMethods::general_taylor_series(f, x_var, a, n), reference->polynomial)
+        << text << " about " << a.fmt_debug() << " to order " << n;
+    const std::vector<Expression> coefficients = power_series_coefficients(f, x_var, a, n);
+    ASSERT_EQ(coefficients.size(), n + 1);
+    for (std::uint32_t k = 0; k <= n; ++k)
+      EXPECT_EXPR(coefficients[k], reference->coefficients[k]) << text << " coefficient " << k;
+  }
+  // Both paths were exercised.
+  EXPECT_GT(exact, 100);
+  EXPECT_GT(compared - exact, 20);
+}
+
+TEST(ExactSeries, DeclinesWhatHasNoRationalSeries) {
+  const char* declined[] = {"1/x", "ln(x)", "exp(1/x)", "x*cot(x)", "exp(1 + x)", "sin(y + x)",
+                            "x^(1/2)", "pi*x", "2^x", "x^x", "1.5*x", "sin(x)/x"};
+  for (const char* text : declined) EXPECT_FALSE(exact_derivative_values(parse(text), x_var, i(0), 3)) << text;
+  EXPECT_FALSE(exact_derivative_values(parse("exp(x)"), x_var, f(0.0), 3));
+  EXPECT_FALSE(exact_derivative_values(parse("exp(x)"), x_var, parse("y"), 3));
+  // Values at 1: ln about 1, a rational power of a base that is 1 there.
+  auto ln = exact_derivative_values(parse("ln(x)"), x_var, i(1), 4);
+  ASSERT_TRUE(ln);
+  EXPECT_EQ(*ln, (std::vector<mpq_class>{0, 1, -1, 2, -6}));
+}
+
+TEST(ExactSeries, OrderBoundCasesEndWithTheirSeries) {
+  // tan to order 1000: the last coefficient is the tangent number over 999!.
+  auto tan = power_series_coefficients(parse("tan(x)"), x_var, i(0), 1000);
+  ASSERT_EQ(tan.size(), 1001u);
+  EXPECT_EXPR(tan[3], Expression::rational(1, 3));
+  EXPECT_TRUE(tan[999].is_number() && !is_zero(tan[999]));
+  EXPECT_TRUE(is_zero(tan[1000]));
+  // sin(x)/x divides two exact series; exp(1/x) has none.
+  auto sinc = power_series_coefficients(parse("sin(x)/x"), x_var, i(0), 1000);
+  EXPECT_EXPR(sinc[2], Expression::rational(-1, 6));
+  EXPECT_TRUE(sinc[1000].is_number() && !is_zero(sinc[1000]));
+  auto essential = power_series_coefficients(parse("exp(1/x)"), x_var, i(0), 1000);
+  EXPECT_TRUE(essential[1000].is_function("taylor_coefficient"));
+}
+
+}  // namespace
+}  // namespace calculus_test
