@@ -86,7 +86,7 @@ TEST(ExactSeries, AgreesWithRepeatedDifferentiation) {
     auto reference = differentiated(f, a, n);
     if (!reference) continue;
     ++compared;
-    if (exact_derivative_values(f, x_var, a, n)) ++exact;
+    if (exact_derivative_values(f, x_var, a, n).status == ExactSeries::Status::Found) ++exact;
     EXPECT_EXPR(SeriesMethods::general_taylor_series(f, x_var, a, n), reference->polynomial)
         << text << " about " << a.fmt_debug() << " to order " << n;
     const std::vector<Expression> coefficients = power_series_coefficients(f, x_var, a, n);
@@ -102,13 +102,11 @@ TEST(ExactSeries, AgreesWithRepeatedDifferentiation) {
 TEST(ExactSeries, DeclinesWhatHasNoRationalSeries) {
   const char* declined[] = {"1/x", "ln(x)", "exp(1/x)", "x*cot(x)", "exp(1 + x)", "sin(y + x)",
                             "x^(1/2)", "pi*x", "2^x", "x^x", "1.5*x", "sin(x)/x"};
-  for (const char* text : declined) EXPECT_FALSE(exact_derivative_values(parse(text), x_var, i(0), 3)) << text;
-  EXPECT_FALSE(exact_derivative_values(parse("exp(x)"), x_var, f(0.0), 3));
-  EXPECT_FALSE(exact_derivative_values(parse("exp(x)"), x_var, parse("y"), 3));
+  for (const char* text : declined) EXPECT_EQ(exact_derivative_values(parse(text), x_var, i(0), 3).status, ExactSeries::Status::NotRational) << text;
+  EXPECT_EQ(exact_derivative_values(parse("exp(x)"), x_var, f(0.0), 3).status, ExactSeries::Status::NotRational);
+  EXPECT_EQ(exact_derivative_values(parse("exp(x)"), x_var, parse("y"), 3).status, ExactSeries::Status::NotRational);
   // Values at 1: ln about 1, a rational power of a base that is 1 there.
-  auto ln = exact_derivative_values(parse("ln(x)"), x_var, i(1), 4);
-  ASSERT_TRUE(ln);
-  EXPECT_EQ(*ln, (std::vector<mpq_class>{0, 1, -1, 2, -6}));
+  EXPECT_EQ(exact_derivative_values(parse("ln(x)"), x_var, i(1), 4).values, (std::vector<mpq_class>{0, 1, -1, 2, -6}));
 }
 
 TEST(ExactSeries, OrderBoundCasesEndWithTheirSeries) {

@@ -19,8 +19,11 @@ using Values = std::vector<mpq_class>;
 // larger powers unevaluated, which no rational stands for.
 constexpr std::size_t kMaxPowerBits = 65536;
 
-std::uint64_t limbs(const mpq_class& q) {
-  return mpz_size(q.get_num_mpz_t()) + mpz_size(q.get_den_mpz_t());
+// The size of a rational for the work count: the words of its numerator,
+// and eight for each word of a denominator other than 1, whose reductions
+// cost far more than the products.
+std::uint64_t weighted_words(const mpq_class& q) {
+  return mpz_size(q.get_num_mpz_t()) + 8 * (mpz_size(q.get_den_mpz_t()) - 1);
 }
 
 class SeriesBuilder {
@@ -121,8 +124,10 @@ class SeriesBuilder {
     mpq_class term;
     for (std::size_t j = 0; j <= k; ++j) {
       if (j >= lo && j < a.size() && sgn(a[j]) != 0 && sgn(b[k - j + shift]) != 0) {
-        limbs_ += limbs(a[j]) + limbs(b[k - j + shift]) + mpz_size(binomial.get_mpz_t());
-        if (limbs_ > kMaxExactSeriesLimbs) {
+        const std::uint64_t words = weighted_words(a[j]) + weighted_words(b[k - j + shift]) +
+                                    mpz_size(binomial.get_mpz_t()) + weighted_words(total);
+        work_ += words * words;
+        if (work_ > kMaxExactSeriesWork) {
           exhausted_ = true;
           return total;
         }
@@ -233,8 +238,8 @@ class SeriesBuilder {
   const Symbol& x_;
   const mpq_class a_;
   const std::size_t length_;
-  std::uint64_t limbs_ = 0;
-  // Set once limbs_ passes kMaxExactSeriesLimbs; every later result is void.
+  std::uint64_t work_ = 0;
+  // Set once work_ passes kMaxExactSeriesWork; every later result is void.
   bool exhausted_ = false;
   // The tree being read keeps every key node alive for the call.
   std::unordered_map<const void*, std::optional<Values>> memo_;
@@ -261,30 +266,34 @@ std::uint64_t operation_weight(const Expression& f) {
 
 }  // namespace
 
-std::optional<std::vector<mpq_class>> exact_derivative_values(const Expression& f, const Symbol& x,
-                                                              const Expression& a, std::uint32_t n) {
-  if (!a.is_number() || !a.number().is_exact()) return std::nullopt;
+ExactSeries exact_derivative_values(const Expression& f, const Symbol& x, const Expression& a, std::uint32_t n) {
+  if (!a.is_number() || !a.number().is_exact()) return {};
   auto point = exact_value(a);
-  if (!point) return std::nullopt;
+  if (!point) return {};
   const std::uint64_t length = std::uint64_t{n} + 1;
-  if (operation_weight(f) * (length * length / 2 + 1) > kMaxExactSeriesProducts) return std::nullopt;
+  if (operation_weight(f) * (length * length / 2 + 1) > kMaxExactSeriesProducts) return {};
   SeriesBuilder builder(x, *point, n);
   auto values = walk_on_fitting_stack(f, [&] { return builder.series(f); });
-  if (builder.exhausted()) return std::nullopt;
-  return values;
+  if (builder.exhausted()) return {ExactSeries::Status::TooMuchWork, {}};
+  if (!values) return {};
+  return {ExactSeries::Status::Found, std::move(*values)};
 }
 
-std::optional<std::vector<Expression>> exact_taylor_coefficients(const Expression& f, const Symbol& x,
-                                                                 const Expression& a, std::uint32_t n) {
-  auto values = exact_derivative_values(f, x, a, n);
-  if (!values) return std::nullopt;
-  std::vector<Expression> out;
-  out.reserve(values->size());
+ExactSeries exact_taylor_coefficients(const Expression& f, const Symbol& x, const Expression& a, std::uint32_t n) {
+  ExactSeries series = exact_derivative_values(f, x, a, n);
+  if (series.status != ExactSeries::Status::Found) return series;
   mpz_class factorial = 1;
-  for (std::size_t k = 0; k < values->size(); ++k) {
+  for (std::size_t k = 0; k < series.values.size(); ++k) {
     if (k > 1) factorial *= static_cast<unsigned long>(k);
-    out.push_back(rational_expression((*values)[k] / factorial));
+    series.values[k] /= factorial;
   }
+  return series;
+}
+
+std::vector<Expression> number_expressions(const std::vector<mpq_class>& values) {
+  std::vector<Expression> out;
+  out.reserve(values.size());
+  for (const mpq_class& v : values) out.push_back(rational_expression(v));
   return out;
 }
 

@@ -12,7 +12,7 @@ namespace quorvane {
 
 // The distinct nodes of all derivatives of one walk together; the walk
 // ends before the derivative that would pass it.
-inline constexpr std::uint64_t kMaxSeriesDerivativeNodes = 200'000;
+inline constexpr std::uint64_t kMaxSeriesDerivativeNodes = 120'000;
 
 class DerivativeWalk {
  public:
@@ -21,6 +21,8 @@ class DerivativeWalk {
   // before; nothing once one passes kMaxDerivativeNodes or the walk passes
   // kMaxSeriesDerivativeNodes.
   std::optional<Expression> next();
+  // Ends the walk: next gives nothing from here on.
+  void stop() { ended_ = true; }
 
  private:
   Expression current_;

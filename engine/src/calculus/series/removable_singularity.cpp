@@ -23,7 +23,9 @@ namespace {
 // derivatives pass their bounds.
 std::optional<std::vector<Expression>> coefficients(const Expression& f, const Symbol& x, const Expression& a,
                                                     std::uint32_t n) {
-  if (auto exact = exact_taylor_coefficients(f, x, a, n)) return exact;
+  const ExactSeries exact = exact_taylor_coefficients(f, x, a, n);
+  if (exact.status == ExactSeries::Status::Found) return number_expressions(exact.values);
+  if (exact.status == ExactSeries::Status::TooMuchWork) return std::nullopt;
   DerivativeWalk derivatives(f, x);
   std::vector<Expression> out;
   for (std::uint32_t k = 0; k <= n; ++k) {

@@ -14,7 +14,7 @@ namespace quorvane {
 inline constexpr std::uint32_t kMaxRemovableOrder = 16;
 // The division of symbolic coefficients: the distinct nodes of the
 // coefficients read, summed over all the coefficients built.
-inline constexpr std::uint64_t kMaxSymbolicQuotientNodes = 2'000'000;
+inline constexpr std::uint64_t kMaxSymbolicQuotientNodes = 250'000;
 
 // True when a value at the point holds undefined(), an infinity, a zero to
 // a negative power or a call at one of its poles: no value that holds. The

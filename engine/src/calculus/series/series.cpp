@@ -99,11 +99,13 @@ Expression SeriesMethods::general_taylor_series(const Expression& f, const Symbo
           simplify_multiplication(std::vector{std::move(c), simplify_power(s, integer(i)), reciprocal_factorial(i)}));
     }
   };
-  if (auto values = exact_derivative_values(f, variable, a, n)) {
+  const ExactSeries exact = exact_derivative_values(f, variable, a, n);
+  if (exact.status == ExactSeries::Status::TooMuchWork) return call_node("taylor_series", f, variable, a, n);
+  if (exact.status == ExactSeries::Status::Found) {
     // The value of f itself is taken as the differentiating path takes it,
     // through the point put in place of x, whose number the sum keeps.
     add_term(0, evaluate_at_point(f, variable, a));
-    for (std::uint32_t i = 1; i <= n; ++i) add_term(i, rational_expression((*values)[i]));
+    for (std::uint32_t i = 1; i <= n; ++i) add_term(i, rational_expression(exact.values[i]));
     return simplify_addition(terms).simplify();
   }
   DerivativeWalk derivatives(f, variable);
@@ -129,8 +131,10 @@ Expression maclaurin_series(const Expression& f, const Symbol& x, std::uint32_t 
 
 std::vector<Expression> power_series_coefficients(const Expression& f, const Symbol& x, const Expression& a,
                                                   std::uint32_t n) {
-  if (auto exact = exact_taylor_coefficients(f, x, a, n)) return std::move(*exact);
+  const ExactSeries exact = exact_taylor_coefficients(f, x, a, n);
+  if (exact.status == ExactSeries::Status::Found) return number_expressions(exact.values);
   DerivativeWalk derivatives(f, x);
+  if (exact.status == ExactSeries::Status::TooMuchWork) derivatives.stop();
   std::vector<Expression> out;
   out.reserve(static_cast<std::size_t>(n) + 1);
   bool quotient_tried = false;
