@@ -16,7 +16,7 @@ function inChild(body) {
   const script = `const q = require(${JSON.stringify(ADDON)}); const x = new q.Symbol('x');
     const at = (e, p, n) => q.parse(e).taylorSeries(x, q.parse(p), n).format();
     const coefficients = (e, p, n) => q.parse(e).powerSeriesCoefficients(x, q.parse(p), n).map((c) => c.format());
-    const refusal = (f) => { try { f(); return 'ok'; } catch (err) { return `${err.code}: ${err.message}`; } };
+    const refusal = (f) => { try { f(); return 'ok'; } catch (err) { return err.code + ': ' + err.message; } };
     const value = (() => { ${body} })();
     process.stdout.write(JSON.stringify({ value, rss: process.memoryUsage().rss }));`;
   const child = spawnSync(process.execPath, ['-e', script], { timeout: TIME_LIMIT_MS, encoding: 'utf8' });
