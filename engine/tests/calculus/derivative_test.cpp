@@ -85,6 +85,28 @@ TEST(Derivative, DeepChainIsOneProduct) {
   EXPECT_EQ(d.operands().size(), 2100u);  // one outer derivative per level; the 1050 signs cancel
 }
 
+// The work of a product rule is charged before its terms are built: a
+// budget too small for it gives nothing and is left spent, and repeated
+// differentiation shares one budget over its orders.
+TEST(Derivative, WorkBudgetRefusesBeforeBuilding) {
+  std::string text = "sin(x + 1)";
+  for (int k = 2; k <= 300; ++k) text += "*sin(x + " + std::to_string(k) + ")";
+  const Expression wide = parse(text);
+  DifferentiationBudget small(1000);
+  EXPECT_FALSE(derivative_within(wide, x_var, small).has_value());
+  EXPECT_EQ(small.remaining(), 0u);
+  DifferentiationBudget enough(kMaxDifferentiationWork);
+  const auto d = derivative_within(wide, x_var, enough);
+  ASSERT_TRUE(d.has_value());
+  EXPECT_EXPR(*d, derivative(wide, x_var));
+  EXPECT_LT(enough.remaining(), kMaxDifferentiationWork);
+
+  Expression chain = x;
+  for (int k = 0; k < 1000; ++k) chain = Expression::function("sin", {chain});
+  EXPECT_EXPR(HigherOrderDerivatives::compute(chain, x_var, 2), Expression::derivative(chain, x_var, 2));
+  EXPECT_EQ(HigherOrderDerivatives::sequence(chain, x_var, 2).size(), 2u);
+}
+
 // Central differences agree with the derivative at random points.
 TEST(Derivative, AgreesWithCentralDifferences) {
   std::mt19937 rng(19);
