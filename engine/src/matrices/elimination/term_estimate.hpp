@@ -15,7 +15,7 @@ namespace quorvane {
 
 // The term work (terms multiplied plus terms added) of one symbolic matrix
 // operation; a few seconds of multiplied-out arithmetic.
-inline constexpr double kMaxSymbolicTermWork = 4.0e6;
+inline constexpr double kMaxSymbolicTermWork = 1.2e6;
 
 // The term counts of multiplied-out entries (0 for a zero entry).
 std::vector<std::vector<double>> term_counts(const std::vector<std::vector<Expression>>& expanded_rows);
