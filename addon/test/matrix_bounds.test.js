@@ -29,6 +29,11 @@ function runBounded(body) {
   return child.stdout;
 }
 
+// Each [body, wanted output] pair, run in its own child.
+function expectEach(cases) {
+  for (const [body, want] of cases) assert.equal(runBounded(body), want, body);
+}
+
 test('symbolic determinants are estimated from the entries term counts before expanding', () => {
   const cases = [
     // 8! distinct products: within the bounds.
@@ -38,7 +43,7 @@ test('symbolic determinants are estimated from the entries term counts before ex
     ['return reason(() => symbols(6, 2).determinant());', 'ok'],
     ['return reason(() => symbols(7, 2).determinant());', 'GenericFailure Determinant has too many terms'],
   ];
-  for (const [body, want] of cases) assert.equal(runBounded(body), want, body);
+  expectEach(cases);
 });
 
 test('symbolic characteristic polynomials within the term work are given, beyond it undefined at once', () => {
@@ -51,7 +56,7 @@ test('symbolic characteristic polynomials within the term work are given, beyond
       'undefined() undefined()'],
     ['return symbols(5, 3).characteristicPolynomial().format();', 'undefined()'],
   ];
-  for (const [body, want] of cases) assert.equal(runBounded(body), want, body);
+  expectEach(cases);
 });
 
 test('symbolic rank and exact work on number matrices stay at their bounds', () => {
@@ -60,7 +65,7 @@ test('symbolic rank and exact work on number matrices stay at their bounds', () 
     ['return reason(() => symbols(10).rank());', 'GenericFailure Matrix too large for exact rank'],
     ['return rationals(40).rank() + " " + rationals(40).characteristicPolynomial().degree();', '40 40'],
   ];
-  for (const [body, want] of cases) assert.equal(runBounded(body), want, body);
+  expectEach(cases);
 });
 
 test('QR through the simplifier stops at its column bounds', () => {
@@ -70,7 +75,7 @@ test('QR through the simplifier stops at its column bounds', () => {
     ['return symbols(4).qrDecomposition() !== null;', 'true'],
     ['return String(symbols(5).qrDecomposition());', 'null'],
   ];
-  for (const [body, want] of cases) assert.equal(runBounded(body), want, body);
+  expectEach(cases);
 });
 
 test('large special forms are refused before a dense copy or a sweep', () => {
@@ -81,7 +86,7 @@ test('large special forms are refused before a dense copy or a sweep', () => {
       'GenericFailure Singular values not found within the iteration bounds'],
     ["return reason(() => M.symmetric(4096, [q.parse('1.5')]).determinant());", 'GenericFailure Matrix too large'],
   ];
-  for (const [body, want] of cases) assert.equal(runBounded(body), want, body);
+  expectEach(cases);
 });
 
 test('numeric factories name the bound a size passes', () => {
