@@ -36,7 +36,7 @@ try {
 
   const probe = "const q = require('quorvane'); process.stdout.write(q.parse('x + x').simplify().format());";
   const r = spawnSync(process.execPath, ['-e', probe], { cwd: consumer, encoding: 'utf8' });
-  if (r.status !== 0 || r.stdout !== '2 x') {
+  if (r.status !== 0 || r.stdout !== '2 \\cdot x') {
     throw new Error(`the installed package did not load: ${r.stderr || r.stdout}`);
   }
   console.log('The packed package installs and loads as require(\'quorvane\').');
