@@ -15,3 +15,5 @@ const files = fs.existsSync(jsTests) ? fs.readdirSync(jsTests).filter((f) => f.e
 if (files.length) {
   run(process.execPath, ['--test', ...files.map((f) => path.join('addon', 'test', f))]);
 }
+
+run(process.execPath, [path.join(ROOT, 'scripts', 'pack_check.js')]);
