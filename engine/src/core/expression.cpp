@@ -1,5 +1,6 @@
 #include "core/expression.hpp"
 
+#include "core/bounded_debug_text.hpp"
 #include "core/deep_stack.hpp"
 #include "core/expression_data.hpp"
 #include "core/hashing.hpp"
@@ -349,7 +350,36 @@ bool Expression::operator==(const Expression& other) const noexcept {
 
 // ---- Debug text
 
+namespace {
+// The length past which the debug text of this thread stops growing: each
+// node writes nothing once the text is longer.
+thread_local std::size_t t_debug_text_bound = static_cast<std::size_t>(-1);
+
+// Sets the bound for a scope and puts back the one before.
+class ScopedDebugTextBound {
+ public:
+  explicit ScopedDebugTextBound(std::size_t bound) noexcept : previous_(t_debug_text_bound) {
+    t_debug_text_bound = bound;
+  }
+  ~ScopedDebugTextBound() { t_debug_text_bound = previous_; }
+  ScopedDebugTextBound(const ScopedDebugTextBound&) = delete;
+  ScopedDebugTextBound& operator=(const ScopedDebugTextBound&) = delete;
+
+ private:
+  std::size_t previous_;
+};
+}  // namespace
+
+std::optional<std::string> debug_text_within(const Expression& e, std::size_t max_bytes) {
+  ScopedDebugTextBound bound(max_bytes);
+  std::string out;
+  e.fmt_debug(out);
+  if (out.size() > max_bytes) return std::nullopt;
+  return out;
+}
+
 void Expression::fmt_debug(std::string& out) const {
+  if (out.size() > t_debug_text_bound) return;
   switch (kind_) {
     case ExprKind::Number:
       out += "Number(";
@@ -370,7 +400,10 @@ void Expression::fmt_debug(std::string& out) const {
       break;
   }
   if (!fits_on_this_stack(node_->depth)) {
-    run_on_deep_stack([&] { node_->fmt_debug(out); });
+    run_on_deep_stack([&, bound = t_debug_text_bound] {
+      ScopedDebugTextBound on_deep_stack(bound);
+      node_->fmt_debug(out);
+    });
     return;
   }
   node_->fmt_debug(out);

@@ -105,8 +105,8 @@ bool JsonParser::fail_at_peek(std::string_view message) {
 }
 
 bool JsonParser::count_element() {
-  if (++elements_ <= kMaxElements) return true;
-  return fail_at_peek("more than " + std::to_string(kMaxElements) + " elements");
+  if (++elements_ <= max_elements_) return true;
+  return fail_at_peek("more than " + std::to_string(max_elements_) + " elements");
 }
 
 bool JsonParser::read_value(JsonValue& out, int depth) {
