@@ -5,18 +5,13 @@
 
 #include "functions/elementary/sqrt.hpp"
 #include "functions/elementary/trig_angles.hpp"
-#include "functions/evaluators.hpp"
-#include "shared/builders.hpp"
-#include "shared/expression_printer.hpp"
+#include "support.hpp"
 
 namespace quorvane {
 namespace {
 
-namespace ev = evaluators;
-using E = Expression;
+using namespace functions_test;
 
-using test_support::big;
-using test_support::call;
 E product(E a, E b) { return E::mul({std::move(a), std::move(b)}); }
 
 TEST(ElementaryEvaluators, ExactValuesAndUnevaluatedForms) {

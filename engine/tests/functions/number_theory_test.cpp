@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "functions/evaluators.hpp"
-#include "shared/builders.hpp"
-#include "shared/expression_printer.hpp"
 #include "functions/number_theory_eval/primality.hpp"
 #include "functions/number_theory_eval/root_and_magnitude.hpp"
+#include "support.hpp"
 
 namespace quorvane {
 namespace {
 
-namespace ev = evaluators;
-using E = Expression;
-
-using test_support::big;
-using test_support::call;
+using namespace functions_test;
 
 TEST(NumberTheoryEvaluators, Primality) {
   const struct {

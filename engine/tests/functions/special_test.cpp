@@ -3,21 +3,16 @@
 #include <cmath>
 #include <limits>
 
-#include "functions/evaluators.hpp"
-#include "shared/builders.hpp"
-#include "shared/expression_printer.hpp"
 #include "functions/numeric/bessel_kernels.hpp"
 #include "functions/numeric/gamma_kernels.hpp"
 #include "functions/numeric/zeta_kernel.hpp"
+#include "support.hpp"
 
 namespace quorvane {
 namespace {
 
-namespace ev = evaluators;
-using E = Expression;
+using namespace functions_test;
 
-using test_support::big;
-using test_support::call;
 E pi_power_over(std::int64_t n, std::int64_t d) {
   return E::mul({E::pow(E::pi(), E::integer(n)), E::pow(E::integer(d), E::integer(-1))});
 }
