@@ -61,13 +61,13 @@ struct DifferentiatedSeries {
 std::optional<DifferentiatedSeries> differentiated(const Expression& f, const Expression& a, std::uint32_t n) {
   const std::vector<Expression> d = HigherOrderDerivatives::sequence(f, x_var, n);
   if (d.size() <= n) return std::nullopt;
-  const Expression s = is_zero(a) ? x : simplify_addition(std::vector{x, simplify_multiplication(std::vector{i(-1), a})});
+  const Expression s = is_zero(a) ? x : simplify_addition(std::vector{x, simplify_multiplication(std::vector{num(-1), a})});
   std::vector<Expression> terms;
   DifferentiatedSeries out;
   for (std::uint32_t k = 0; k <= n; ++k) {
     if (singular_at_point(d[k], x_var, a)) return std::nullopt;
     const Expression c = SeriesMethods::evaluate_at_point(d[k], x_var, a);
-    terms.push_back(k == 0 ? c : simplify_multiplication(std::vector{c, simplify_power(s, i(k)), reciprocal_factorial(k)}));
+    terms.push_back(k == 0 ? c : simplify_multiplication(std::vector{c, simplify_power(s, num(k)), reciprocal_factorial(k)}));
     out.coefficients.push_back(simplify_multiplication(std::vector{c, reciprocal_factorial(k)}).simplify());
   }
   out.polynomial = simplify_addition(terms).simplify();
@@ -76,7 +76,7 @@ std::optional<DifferentiatedSeries> differentiated(const Expression& f, const Ex
 
 TEST(ExactSeries, AgreesWithRepeatedDifferentiation) {
   SeriesFunctionMaker maker(20261216);
-  const Expression points[] = {i(0), i(0), i(1), Expression::rational(1, 2), i(-1)};
+  const Expression points[] = {num(0), num(0), num(1), Expression::rational(1, 2), num(-1)};
   int exact = 0, compared = 0;
   for (int round = 0; round < 400; ++round) {
     const std::string text = maker.make(3);
@@ -102,25 +102,25 @@ TEST(ExactSeries, AgreesWithRepeatedDifferentiation) {
 TEST(ExactSeries, DeclinesWhatHasNoRationalSeries) {
   const char* declined[] = {"1/x", "ln(x)", "exp(1/x)", "x*cot(x)", "exp(1 + x)", "sin(y + x)",
                             "x^(1/2)", "pi*x", "2^x", "x^x", "1.5*x", "sin(x)/x"};
-  for (const char* text : declined) EXPECT_EQ(exact_derivative_values(parse(text), x_var, i(0), 3).status, ExactSeries::Status::NotRational) << text;
-  EXPECT_EQ(exact_derivative_values(parse("exp(x)"), x_var, f(0.0), 3).status, ExactSeries::Status::NotRational);
+  for (const char* text : declined) EXPECT_EQ(exact_derivative_values(parse(text), x_var, num(0), 3).status, ExactSeries::Status::NotRational) << text;
+  EXPECT_EQ(exact_derivative_values(parse("exp(x)"), x_var, flt(0.0), 3).status, ExactSeries::Status::NotRational);
   EXPECT_EQ(exact_derivative_values(parse("exp(x)"), x_var, parse("y"), 3).status, ExactSeries::Status::NotRational);
   // Values at 1: ln about 1, a rational power of a base that is 1 there.
-  EXPECT_EQ(exact_derivative_values(parse("ln(x)"), x_var, i(1), 4).values, (std::vector<mpq_class>{0, 1, -1, 2, -6}));
+  EXPECT_EQ(exact_derivative_values(parse("ln(x)"), x_var, num(1), 4).values, (std::vector<mpq_class>{0, 1, -1, 2, -6}));
 }
 
 TEST(ExactSeries, OrderBoundCasesEndWithTheirSeries) {
   // tan to order 1000: the last coefficient is the tangent number over 999!.
-  auto tan = power_series_coefficients(parse("tan(x)"), x_var, i(0), 1000);
+  auto tan = power_series_coefficients(parse("tan(x)"), x_var, num(0), 1000);
   ASSERT_EQ(tan.size(), 1001u);
   EXPECT_EXPR(tan[3], Expression::rational(1, 3));
   EXPECT_TRUE(tan[999].is_number() && !is_zero(tan[999]));
   EXPECT_TRUE(is_zero(tan[1000]));
   // sin(x)/x divides two exact series; exp(1/x) has none.
-  auto sinc = power_series_coefficients(parse("sin(x)/x"), x_var, i(0), 1000);
+  auto sinc = power_series_coefficients(parse("sin(x)/x"), x_var, num(0), 1000);
   EXPECT_EXPR(sinc[2], Expression::rational(-1, 6));
   EXPECT_TRUE(sinc[1000].is_number() && !is_zero(sinc[1000]));
-  auto essential = power_series_coefficients(parse("exp(1/x)"), x_var, i(0), 1000);
+  auto essential = power_series_coefficients(parse("exp(1/x)"), x_var, num(0), 1000);
   EXPECT_TRUE(essential[1000].is_function("taylor_coefficient"));
 }
 

@@ -1,6 +1,5 @@
 #include "calculus/series/derivative_walk.hpp"
 
-#include "calculus/derivatives/derivative.hpp"
 #include "calculus/derivatives/higher_order.hpp"
 
 namespace quorvane {
@@ -10,14 +9,13 @@ DerivativeWalk::DerivativeWalk(Expression f, const Symbol& variable) : current_(
 std::optional<Expression> DerivativeWalk::next() {
   if (ended_) return std::nullopt;
   if (started_ && !current_.is_integer(0)) {
-    Expression following = derivative(current_, variable_).simplify();
-    const std::uint64_t size = distinct_node_count(following, kMaxDerivativeNodes);
-    nodes_ += size;
-    if (size > kMaxDerivativeNodes || nodes_ > kMaxSeriesDerivativeNodes) {
+    auto following = next_derivative(current_, variable_, budget_);
+    if (following) nodes_ += distinct_node_count(*following, kMaxDerivativeNodes);
+    if (!following || nodes_ > kMaxSeriesDerivativeNodes) {
       ended_ = true;
       return std::nullopt;
     }
-    current_ = std::move(following);
+    current_ = *std::move(following);
   }
   started_ = true;
   return current_;
