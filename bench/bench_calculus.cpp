@@ -1,7 +1,7 @@
 // Costs of the calculus core: the derivative of a deep chain of calls (two
 // depths, so the growth can be read off: quadratic at most), of a product of
-// 100 linear factors, a Taylor series from successive derivatives, a set of
-// limits and a set of closed-form sums.
+// 100 linear factors, a Taylor series from successive derivatives, series
+// at the order bound, a set of limits and a set of closed-form sums.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -44,6 +44,15 @@ void BM_TaylorExpSin(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(taylor_series(e, x_var, Expression::integer(0), 20));
 }
 BENCHMARK(BM_TaylorExpSin)->Unit(benchmark::kMillisecond);
+
+// Series at the order bound: tan about 0 by exact series arithmetic, and
+// about 1 by derivatives until their work bound.
+void BM_TanSeriesAtOrderBound(benchmark::State& state) {
+  const Expression e = parse("tan(x)");
+  const Expression point = Expression::integer(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(power_series_coefficients(e, x_var, point, 1000));
+}
+BENCHMARK(BM_TanSeriesAtOrderBound)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // sin(x)/x at 0, (x² − 1)/(x − 1) at 1; at infinity (2x + 1)/(x + 3),
 // ln(x)/x, (1 + 1/x)^x.
