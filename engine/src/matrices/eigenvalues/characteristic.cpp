@@ -6,6 +6,7 @@
 #include "core/zero_one.hpp"
 #include "matrices/eigenvalues/berkowitz.hpp"
 #include "matrices/elimination/fields.hpp"
+#include "matrices/elimination/term_estimate.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
 #include "matrices/matrix_size.hpp"
@@ -164,8 +165,13 @@ CharacteristicPolynomial characteristic_polynomial(const Matrix& a) {
         for (u64 j = 0; j < rows; ++j) rows_f[i][j] = data[i * rows + j];
       return by_berkowitz(std::move(rows_f), FloatField{}, [](double v) { return Expression::floating(v); });
     }
-    case EntryKind::Symbolic:
-      return by_berkowitz(expanded_element_rows(a), ExpressionField{}, [](const Expression& e) { return e; });
+    case EntryKind::Symbolic: {
+      std::vector<std::vector<Expression>> expanded = expanded_element_rows(a);
+      const TermCountRing estimate;
+      berkowitz(term_counts(expanded), estimate);
+      if (estimate.failed()) return in_lambda({Expression::undefined_call()});
+      return by_berkowitz(std::move(expanded), ExpressionField{}, [](const Expression& e) { return e; });
+    }
   }
   return in_lambda({Expression::undefined_call()});
 }
