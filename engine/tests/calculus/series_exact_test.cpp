@@ -25,12 +25,19 @@ class SeriesFunctionMaker {
   std::string make(int depth) {
     if (depth == 0 || pick(4) == 0) return leaf();
     switch (pick(10)) {
-      case 0: return "(" + make(depth - 1) + " + " + make(depth - 1) + ")";
-      case 1: return "(" + make(depth - 1) + " - " + make(depth - 1) + ")";
-      case 2: return "(" + make(depth - 1) + ")*(" + make(depth - 1) + ")";
-      case 3: return "(" + make(depth - 1) + ")/(" + make(depth - 1) + ")";
-      case 4: return "(" + make(depth - 1) + ")^" + std::to_string(pick(5) - 2);
-      case 5: return "(1 + " + make(depth - 1) + ")^(" + std::to_string(pick(3) + 1) + "/" + std::to_string(pick(2) + 2) + ")";
+      case 0:
+        return "(" + make(depth - 1) + " + " + make(depth - 1) + ")";
+      case 1:
+        return "(" + make(depth - 1) + " - " + make(depth - 1) + ")";
+      case 2:
+        return "(" + make(depth - 1) + ")*(" + make(depth - 1) + ")";
+      case 3:
+        return "(" + make(depth - 1) + ")/(" + make(depth - 1) + ")";
+      case 4:
+        return "(" + make(depth - 1) + ")^" + std::to_string(pick(5) - 2);
+      case 5:
+        return "(1 + " + make(depth - 1) + ")^(" + std::to_string(pick(3) + 1) + "/" + std::to_string(pick(2) + 2) +
+               ")";
       default: {
         static const char* kCalls[] = {"sin", "cos", "tan", "exp", "ln", "sinh", "cosh", "tanh", "atan", "asin", "sec"};
         return std::string(kCalls[pick(11)]) + "(" + make(depth - 1) + ")";
@@ -42,10 +49,14 @@ class SeriesFunctionMaker {
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   std::string leaf() {
     switch (pick(5)) {
-      case 0: return "x";
-      case 1: return std::to_string(1 + pick(3));
-      case 2: return std::to_string(1 + pick(3)) + "/" + std::to_string(2 + pick(3));
-      default: return std::to_string(pick(3) - 1) + " + x";
+      case 0:
+        return "x";
+      case 1:
+        return std::to_string(1 + pick(3));
+      case 2:
+        return std::to_string(1 + pick(3)) + "/" + std::to_string(2 + pick(3));
+      default:
+        return std::to_string(pick(3) - 1) + " + x";
     }
   }
   std::mt19937 rng_;
@@ -61,13 +72,15 @@ struct DifferentiatedSeries {
 std::optional<DifferentiatedSeries> differentiated(const Expression& f, const Expression& a, std::uint32_t n) {
   const std::vector<Expression> d = HigherOrderDerivatives::sequence(f, x_var, n);
   if (d.size() <= n) return std::nullopt;
-  const Expression s = is_zero(a) ? x : simplify_addition(std::vector{x, simplify_multiplication(std::vector{num(-1), a})});
+  const Expression s =
+      is_zero(a) ? x : simplify_addition(std::vector{x, simplify_multiplication(std::vector{num(-1), a})});
   std::vector<Expression> terms;
   DifferentiatedSeries out;
   for (std::uint32_t k = 0; k <= n; ++k) {
     if (singular_at_point(d[k], x_var, a)) return std::nullopt;
     const Expression c = SeriesMethods::evaluate_at_point(d[k], x_var, a);
-    terms.push_back(k == 0 ? c : simplify_multiplication(std::vector{c, simplify_power(s, num(k)), reciprocal_factorial(k)}));
+    terms.push_back(
+        k == 0 ? c : simplify_multiplication(std::vector{c, simplify_power(s, num(k)), reciprocal_factorial(k)}));
     out.coefficients.push_back(simplify_multiplication(std::vector{c, reciprocal_factorial(k)}).simplify());
   }
   out.polynomial = simplify_addition(terms).simplify();
@@ -100,13 +113,15 @@ TEST(ExactSeries, AgreesWithRepeatedDifferentiation) {
 }
 
 TEST(ExactSeries, DeclinesWhatHasNoRationalSeries) {
-  const char* declined[] = {"1/x", "ln(x)", "exp(1/x)", "x*cot(x)", "exp(1 + x)", "sin(y + x)",
-                            "x^(1/2)", "pi*x", "2^x", "x^x", "1.5*x", "sin(x)/x"};
-  for (const char* text : declined) EXPECT_EQ(exact_derivative_values(parse(text), x_var, num(0), 3).status, ExactSeries::Status::NotRational) << text;
+  const char* declined[] = {"1/x",     "ln(x)", "exp(1/x)", "x*cot(x)", "exp(1 + x)", "sin(y + x)",
+                            "x^(1/2)", "pi*x",  "2^x",      "x^x",      "1.5*x",      "sin(x)/x"};
+  for (const char* text : declined)
+    EXPECT_EQ(exact_derivative_values(parse(text), x_var, num(0), 3).status, ExactSeries::Status::NotRational) << text;
   EXPECT_EQ(exact_derivative_values(parse("exp(x)"), x_var, flt(0.0), 3).status, ExactSeries::Status::NotRational);
   EXPECT_EQ(exact_derivative_values(parse("exp(x)"), x_var, parse("y"), 3).status, ExactSeries::Status::NotRational);
   // Values at 1: ln about 1, a rational power of a base that is 1 there.
-  EXPECT_EQ(exact_derivative_values(parse("ln(x)"), x_var, num(1), 4).values, (std::vector<mpq_class>{0, 1, -1, 2, -6}));
+  EXPECT_EQ(exact_derivative_values(parse("ln(x)"), x_var, num(1), 4).values,
+            (std::vector<mpq_class>{0, 1, -1, 2, -6}));
 }
 
 TEST(ExactSeries, OrderBoundCasesEndWithTheirSeries) {

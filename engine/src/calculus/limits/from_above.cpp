@@ -22,16 +22,15 @@ namespace {
 
 using Limit = std::optional<Expression>;
 
-Expression integer(std::int64_t v) { return Expression::integer(v); }
 
 Expression simplified_product(std::vector<Expression> factors) {
-  if (factors.empty()) return integer(1);
+  if (factors.empty()) return Expression::integer(1);
   if (factors.size() == 1) return std::move(factors[0]);
   return simplify_multiplication(std::move(factors)).simplify();
 }
 
 Expression divided(const Expression& n, const Expression& d) {
-  return simplify_multiplication(std::vector{n, simplify_power(d, integer(-1))}).simplify();
+  return simplify_multiplication(std::vector{n, simplify_power(d, Expression::integer(-1))}).simplify();
 }
 
 Expression called(std::string_view name, const Expression& argument) {
@@ -79,7 +78,7 @@ Limit LimitFromAbove::decide(const Expression& e) {
   --steps_;
   if (e.count_variable_occurrences(t_) == 0) return is_decided(e) ? Limit(e) : std::nullopt;
   switch (e.kind()) {
-    case ExprKind::Symbol: return integer(0);
+    case ExprKind::Symbol: return Expression::integer(0);
     case ExprKind::Add: return sum(e);
     case ExprKind::Mul: return product(e);
     case ExprKind::Pow: return power(e);
@@ -146,9 +145,9 @@ Limit LimitFromAbove::product(const Expression& e) {
     finite.push_back(std::move(*l));
   }
   // A bounded factor without a limit times factors that tend to 0.
-  if (bounded) return !zeros.empty() && infinities.empty() ? Limit(integer(0)) : std::nullopt;
+  if (bounded) return !zeros.empty() && infinities.empty() ? Limit(Expression::integer(0)) : std::nullopt;
   if (zeros.empty() || infinities.empty()) {
-    Expression value = integer(1);
+    Expression value = Expression::integer(1);
     for (const Expression& l : finite) {
       Limit next = times(value, l);
       if (!next) return std::nullopt;
@@ -157,7 +156,7 @@ Limit LimitFromAbove::product(const Expression& e) {
     return value;
   }
   // 0·∞: the zero and infinite factors as one quotient, the others apart.
-  Limit rest = integer(1);
+  Limit rest = Expression::integer(1);
   for (const Expression& factor : e.operands()) {
     bool grouped = false;
     for (const Expression& g : zeros) grouped = grouped || g == factor;
@@ -221,24 +220,24 @@ Limit LimitFromAbove::halves(const std::function<Limit()>& first, const std::fun
   return second();
 }
 
-Expression LimitFromAbove::reciprocal(const Expression& e) { return simplify_power(e, integer(-1)).simplify(); }
+Expression LimitFromAbove::reciprocal(const Expression& e) { return simplify_power(e, Expression::integer(-1)).simplify(); }
 
 Limit LimitFromAbove::quotient(const Expression& numerator, const Expression& denominator) {
   Nesting nesting(recursion_);
   if (nesting.too_deep()) return std::nullopt;
   const Limit n = of(numerator);
   const Limit d = of(denominator);
-  if (!n && d && infinite(*d) && is_bounded(numerator, t_)) return integer(0);
+  if (!n && d && infinite(*d) && is_bounded(numerator, t_)) return Expression::integer(0);
   if (!n || !d) return std::nullopt;
   if (infinite(*d)) {
-    if (!infinite(*n)) return integer(0);
+    if (!infinite(*n)) return Expression::integer(0);
     return indeterminate(numerator, denominator);
   }
   const ZeroTest d_zero = test_zero(*d);
   if (d_zero == ZeroTest::Open) return std::nullopt;
   if (d_zero == ZeroTest::Nonzero) {
     if (!infinite(*n)) return divided(*n, *d);
-    return times(*n, divided(integer(1), *d));
+    return times(*n, divided(Expression::integer(1), *d));
   }
   // The denominator tends to 0.
   if (!infinite(*n)) {
@@ -307,7 +306,7 @@ Limit LimitFromAbove::constant_exponent(const Expression& base, const Expression
       exponent.is_number() && !exponent.is_float() ? std::optional<int>(exponent.number().sign()) : numeric_sign(exponent);
   if (infinite(*b)) {
     if (!exponent_sign || *exponent_sign == 0) return std::nullopt;
-    if (*exponent_sign < 0) return integer(0);
+    if (*exponent_sign < 0) return Expression::integer(0);
     const int base_sign = *numeric_sign(*b);
     if (base_sign > 0) return Expression::infinity();
     if (!exponent.is_integer()) return std::nullopt;
@@ -320,7 +319,7 @@ Limit LimitFromAbove::constant_exponent(const Expression& base, const Expression
   }
   // A base tending to 0: |b|^c tends to 0 for c > 0 and grows for c < 0.
   if (!exponent_sign || *exponent_sign == 0) return std::nullopt;
-  if (*exponent_sign > 0) return integer(0);
+  if (*exponent_sign > 0) return Expression::integer(0);
   const auto side = side_of_zero(base);
   if (!side || *side == 0) return std::nullopt;
   if (*side > 0) return Expression::infinity();
@@ -336,7 +335,7 @@ Limit LimitFromAbove::through_logarithm(const Expression& base, const Expression
   const Limit l = of(simplify_multiplication(std::vector{exponent, called("ln", base)}).simplify());
   if (!l) return std::nullopt;
   if (!infinite(*l)) return simplify_power(Expression::e(), *l).simplify();
-  return *numeric_sign(*l) > 0 ? Expression::infinity() : integer(0);
+  return *numeric_sign(*l) > 0 ? Expression::infinity() : Expression::integer(0);
 }
 
 Limit LimitFromAbove::call(const Expression& e) {
@@ -347,8 +346,8 @@ Limit LimitFromAbove::call(const Expression& e) {
   // The reciprocal circular functions as quotients of sine and cosine.
   if (name == "tan") return quotient(called("sin", u), called("cos", u));
   if (name == "cot") return quotient(called("cos", u), called("sin", u));
-  if (name == "sec") return quotient(integer(1), called("cos", u));
-  if (name == "csc") return quotient(integer(1), called("sin", u));
+  if (name == "sec") return quotient(Expression::integer(1), called("cos", u));
+  if (name == "csc") return quotient(Expression::integer(1), called("sin", u));
   const Limit l = of(u);
   if (!l) return std::nullopt;
   if (name == "sqrt") {
@@ -357,10 +356,10 @@ Limit LimitFromAbove::call(const Expression& e) {
   }
   if (infinite(*l)) {
     const int s = *numeric_sign(*l);
-    if (name == "exp") return s > 0 ? Expression::infinity() : integer(0);
+    if (name == "exp") return s > 0 ? Expression::infinity() : Expression::integer(0);
     if ((name == "ln" || name == "log") && s > 0) return Expression::infinity();
-    if (name == "arctan") return divided(simplify_multiplication(std::vector{integer(s), Expression::pi()}), integer(2));
-    if (name == "tanh") return integer(s);
+    if (name == "arctan") return divided(simplify_multiplication(std::vector{Expression::integer(s), Expression::pi()}), Expression::integer(2));
+    if (name == "tanh") return Expression::integer(s);
     if (name == "sinh") return *l;
     if (name == "cosh" || name == "abs") return Expression::infinity();
     return std::nullopt;
@@ -381,8 +380,8 @@ Limit LimitFromAbove::call(const Expression& e) {
     }
   }
   if (name == "arcsin" || name == "arccos") {
-    auto lower = numeric_sign(simplify_addition(std::vector{*l, integer(1)}).simplify());
-    auto upper = numeric_sign(simplify_addition(std::vector{integer(1), Expression::neg(*l)}).simplify());
+    auto lower = numeric_sign(simplify_addition(std::vector{*l, Expression::integer(1)}).simplify());
+    auto upper = numeric_sign(simplify_addition(std::vector{Expression::integer(1), Expression::neg(*l)}).simplify());
     if (lower && upper && *lower >= 0 && *upper >= 0) return called(name, *l);
     return std::nullopt;
   }
@@ -401,7 +400,7 @@ Limit LimitFromAbove::step_function(const Expression& e, const Expression& argum
       case ZeroTest::Zero: {
         const auto side = side_of_zero(argument);
         if (!side || *side == 0) return std::nullopt;
-        return integer(*side);
+        return Expression::integer(*side);
       }
     }
   }
@@ -410,8 +409,8 @@ Limit LimitFromAbove::step_function(const Expression& e, const Expression& argum
   const auto side = side_of_zero(simplify_addition(std::vector{argument, Expression::neg(at)}).simplify());
   if (!side || *side == 0) return std::nullopt;
   const bool from_above = *side > 0;
-  if (name == "floor") return from_above ? at : simplify_addition(std::vector{at, integer(-1)});
-  return from_above ? simplify_addition(std::vector{at, integer(1)}) : at;
+  if (name == "floor") return from_above ? at : simplify_addition(std::vector{at, Expression::integer(-1)});
+  return from_above ? simplify_addition(std::vector{at, Expression::integer(1)}) : at;
 }
 
 std::optional<int> LimitFromAbove::sign_near(const Expression& e) {

@@ -19,14 +19,13 @@
 namespace quorvane {
 namespace {
 
-Expression integer(std::int64_t v) { return Expression::integer(v); }
 
 Expression unevaluated(const Expression& e, const Symbol& x, const Expression& a) {
   return Expression::function("limit", {e, Expression::symbol(x), a});
 }
 
 Expression quotient(const Expression& n, const Expression& d) {
-  return simplify_multiplication(std::vector{n, simplify_power(d, integer(-1))});
+  return simplify_multiplication(std::vector{n, simplify_power(d, Expression::integer(-1))});
 }
 
 // Where a limit is taken: a finite point, +∞ or −∞.
@@ -65,8 +64,8 @@ std::optional<Expression> from_side(std::span<const Expression> parts, const Sym
   const Expression tv = Expression::symbol(t);
   Expression replacement = tv;
   switch (place_of(point)) {
-    case Place::PlusInfinity: replacement = simplify_power(tv, integer(-1)); break;
-    case Place::MinusInfinity: replacement = simplify_multiplication(std::vector{integer(-1), simplify_power(tv, integer(-1))}); break;
+    case Place::PlusInfinity: replacement = simplify_power(tv, Expression::integer(-1)); break;
+    case Place::MinusInfinity: replacement = simplify_multiplication(std::vector{Expression::integer(-1), simplify_power(tv, Expression::integer(-1))}); break;
     case Place::Finite:
       replacement = simplify_addition(std::vector{point, left ? Expression::neg(tv) : tv}).simplify();
       break;
@@ -178,7 +177,7 @@ Expression LimitMethods::trigonometric_limit(const Expression& e, const Symbol& 
       const Expression& u = sine.function_args()[0];
       if (reciprocal.is_pow() && reciprocal.base() == u && reciprocal.exponent().is_integer(-1) &&
           is_zero(substitute_and_evaluate(u, x, a)))
-        return integer(1);
+        return Expression::integer(1);
     }
   }
   return unevaluated(e, x, a);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "calculus/pde/independent_variables.hpp"
+
 namespace quorvane {
 
 namespace {
@@ -11,7 +13,6 @@ bool has_name(const std::vector<Symbol>& variables, std::string_view name) {
   return std::ranges::any_of(variables, [&](const Symbol& s) { return s.name() == name; });
 }
 
-bool is_time_name(std::string_view name) { return name == "t" || name == "time"; }
 bool is_space_name(std::string_view name) { return name == "x" || name == "space"; }
 
 bool is_time_and_space(const Symbol& a, const Symbol& b) {

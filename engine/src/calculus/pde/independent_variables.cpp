@@ -32,9 +32,9 @@ void for_each_symbol(const Expression& root, Visit visit) {
   });
 }
 
-bool is_time_name(std::string_view name) { return name == "t" || name == "time"; }
-
 }  // namespace
+
+bool is_time_name(std::string_view name) { return name == "t" || name == "time"; }
 
 std::size_t count_variable_names(const Expression& equation) {
   std::unordered_set<std::string_view> names;

@@ -3,6 +3,7 @@
 // found through sums, products, powers and function arguments only. Both
 // walks use an explicit stack, so any depth is safe.
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "core/expression.hpp"
@@ -16,5 +17,8 @@ std::size_t count_variable_names(const Expression& equation);
 // meets them (left to right, outer before inner), with a variable named t or
 // time moved to the end, so that x + t and x·t take x as space and t as time.
 std::vector<Symbol> extract_independent_vars(const Expression& equation, const Symbol& dependent);
+
+// The names that stand for time: t and time.
+bool is_time_name(std::string_view name);
 
 }  // namespace quorvane

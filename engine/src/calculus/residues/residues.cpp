@@ -22,9 +22,7 @@
 namespace quorvane {
 namespace {
 
-Expression integer(std::int64_t v) { return Expression::integer(v); }
 
-bool holds(const Expression& e, const Symbol& z) { return e.count_variable_occurrences(z) > 0; }
 
 Expression unevaluated_residue(const Expression& e, const Symbol& z, const Expression& a) {
   return Expression::function("residue", {e, Expression::symbol(z), a});
@@ -98,7 +96,7 @@ std::vector<Expression> get_singularities_from_props(const FunctionProperties& p
 }
 
 std::optional<std::vector<Expression>> find_rational_poles(const Expression& denominator, const Symbol& z) {
-  if (!holds(denominator, z)) return std::vector<Expression>{};
+  if (denominator.count_variable_occurrences(z) == 0) return std::vector<Expression>{};
   auto solved = solve(denominator, z);
   if (!solved.ok()) return std::nullopt;
   const SolverResult& result = solved.value();
@@ -138,7 +136,7 @@ Expression residue(const Expression& e, const Symbol& z, const Expression& a) {
   if (*order == 0) {
     // Analytic at a: an entire numerator over an entire denominator that
     // does not vanish there.
-    if (is_entire(q->numerator, z) && is_entire(q->denominator, z)) return integer(0);
+    if (is_entire(q->numerator, z) && is_entire(q->denominator, z)) return Expression::integer(0);
     return unevaluated_residue(e, z, a);
   }
   return ResidueMethods::higher_order_pole_residue(q->numerator, q->denominator, z, a, *order);
@@ -147,29 +145,29 @@ Expression residue(const Expression& e, const Symbol& z, const Expression& a) {
 Expression contour_integral(const Expression& e, const Symbol& z) {
   auto poles = find_poles_complete(e, z);
   if (!poles) return Expression::function("contour_integral", {e, Expression::symbol(z)});
-  if (poles->empty()) return integer(0);
+  if (poles->empty()) return Expression::integer(0);
   std::vector<Expression> residues;
   for (const Expression& p : *poles) residues.push_back(residue(e, z, p));
   Expression sum = residues.size() == 1 ? residues[0] : simplify_addition(residues);
-  return simplify_multiplication(std::vector{integer(2), Expression::pi(), Expression::i(), sum}).simplify();
+  return simplify_multiplication(std::vector{Expression::integer(2), Expression::pi(), Expression::i(), sum}).simplify();
 }
 
 Expression ResidueMethods::simple_pole_residue(const Expression& numerator, const Expression& denominator,
                                                const Symbol& z, const Expression& pole) {
   Expression shift = simplify_addition(
-      std::vector{Expression::symbol(z), simplify_multiplication(std::vector{integer(-1), pole})});
-  Expression f = simplify_multiplication(std::vector{numerator, simplify_power(denominator, integer(-1))});
+      std::vector{Expression::symbol(z), simplify_multiplication(std::vector{Expression::integer(-1), pole})});
+  Expression f = simplify_multiplication(std::vector{numerator, simplify_power(denominator, Expression::integer(-1))});
   return Expression::function("limit", {simplify_multiplication(std::vector{shift, f}), Expression::symbol(z), pole});
 }
 
 Expression ResidueMethods::higher_order_pole_residue(const Expression& numerator, const Expression& denominator,
                                                      const Symbol& z, const Expression& pole, std::uint32_t order) {
-  Expression f = simplify_multiplication(std::vector{numerator, simplify_power(denominator, integer(-1))});
+  Expression f = simplify_multiplication(std::vector{numerator, simplify_power(denominator, Expression::integer(-1))});
   if (order == 0) return unevaluated_residue(f, z, pole);
   if (order == 1) return simple_pole_residue(numerator, denominator, z, pole);
   Expression shift = simplify_addition(
-      std::vector{Expression::symbol(z), simplify_multiplication(std::vector{integer(-1), pole})});
-  Expression g = simplify_multiplication(std::vector{simplify_power(shift, integer(order)), f});
+      std::vector{Expression::symbol(z), simplify_multiplication(std::vector{Expression::integer(-1), pole})});
+  Expression g = simplify_multiplication(std::vector{simplify_power(shift, Expression::integer(order)), f});
   Expression d = HigherOrderDerivatives::compute(g, z, order - 1);
   Expression limit = Expression::function("limit", {d, Expression::symbol(z), pole});
   return simplify_multiplication(std::vector{reciprocal_factorial(order - 1), limit}).simplify();

@@ -104,7 +104,8 @@ class SeriesBuilder {
     }
     // ln u = ∫ u′/u, atan u = ∫ u′/(1 + u²), asin u = ∫ u′·(1 − u²)^(−1/2)
     if (name == "ln" && u[0] == 1) return integral(quotient(derivative(u), u));
-    if ((name == "arctan" || name == "atan") && at_zero) return integral(quotient(derivative(u), sum(constant(1), product(u, u))));
+    if ((name == "arctan" || name == "atan") && at_zero)
+      return integral(quotient(derivative(u), sum(constant(1), product(u, u))));
     if ((name == "arcsin" || name == "asin") && at_zero) {
       Values one_minus_square = product(u, u);
       for (mpq_class& v : one_minus_square) v = -v;
@@ -255,8 +256,9 @@ std::uint64_t operation_weight(const Expression& f) {
     if (e->is_function()) weight += 3;
     if (e->is_pow()) {
       weight += 2;
-      if (e->exponent().is_integer()) weight += 2 * std::bit_width(static_cast<std::uint64_t>(
-                                                        std::min<std::int64_t>(e->exponent().integer_value(), 1024)));
+      if (e->exponent().is_integer())
+        weight +=
+            2 * std::bit_width(static_cast<std::uint64_t>(std::min<std::int64_t>(e->exponent().integer_value(), 1024)));
     }
     push_arithmetic_children(*e, stack);
     return weight <= kMaxExactSeriesProducts;

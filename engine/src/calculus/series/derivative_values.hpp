@@ -6,11 +6,11 @@
 // tan, sinh, cosh, tanh, ln, atan, asin), each costing about n²/2 products
 // of exact rationals. The entries are the values the differentiating path
 // reaches after simplification, so either path builds the same series.
+#include <gmpxx.h>
+
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-#include <gmpxx.h>
 
 #include "core/expression.hpp"
 

@@ -14,23 +14,22 @@
 namespace quorvane {
 namespace {
 
-Expression integer(std::int64_t v) { return Expression::integer(v); }
 
 // x − a, or x itself about zero.
 Expression shift(const Expression& x, const Expression& a) {
-  return simplify_addition(std::vector{x, simplify_multiplication(std::vector{integer(-1), a})});
+  return simplify_addition(std::vector{x, simplify_multiplication(std::vector{Expression::integer(-1), a})});
 }
 
 // sign · base^k / k!
 Expression table_term(int sign, const Expression& base, std::uint32_t k, bool simplify) {
   Expression term = simplify_multiplication(
-      std::vector{integer(sign), simplify_power(base, integer(k)), reciprocal_factorial(k)});
+      std::vector{Expression::integer(sign), simplify_power(base, Expression::integer(k)), reciprocal_factorial(k)});
   return simplify ? term.simplify() : term;
 }
 
 Expression call_node(std::string_view name, const Expression& f, const Symbol& x, const Expression& a,
                      std::uint32_t n) {
-  return Expression::function(name, {f, Expression::symbol(x), a, integer(n)});
+  return Expression::function(name, {f, Expression::symbol(x), a, Expression::integer(n)});
 }
 
 // The series of a quotient whose derivatives cannot be evaluated at the
@@ -44,7 +43,7 @@ Expression removable_singularity_series(const Expression& f, const Symbol& varia
   const Expression s = is_zero(a) ? x : shift(x, a);
   std::vector<Expression> terms;
   for (std::uint32_t i = 0; i <= n; ++i)
-    terms.push_back(simplify_multiplication(std::vector{(*c)[i], simplify_power(s, integer(i))}));
+    terms.push_back(simplify_multiplication(std::vector{(*c)[i], simplify_power(s, Expression::integer(i))}));
   return simplify_addition(terms).simplify();
 }
 
@@ -57,23 +56,23 @@ std::optional<Expression> SeriesMethods::known_series(std::string_view name, con
   if (name == "exp" || name == "sin" || name == "cos") {
     if (!is_zero(a)) return std::nullopt;
     if (name == "exp") {
-      terms.push_back(integer(1));
+      terms.push_back(Expression::integer(1));
       for (std::uint32_t k = 1; k <= n; ++k) terms.push_back(table_term(1, x, k, true));
     } else if (name == "sin") {
       for (std::uint64_t j = 0; 2 * j + 1 <= n; ++j)
         terms.push_back(table_term(j % 2 ? -1 : 1, x, static_cast<std::uint32_t>(2 * j + 1), true));
     } else {
-      terms.push_back(integer(1));
+      terms.push_back(Expression::integer(1));
       for (std::uint64_t j = 1; 2 * j <= n; ++j)
         terms.push_back(table_term(j % 2 ? -1 : 1, x, static_cast<std::uint32_t>(2 * j), true));
     }
   } else if (name == "ln") {
-    if (!(a == integer(1))) return std::nullopt;
+    if (!(a == Expression::integer(1))) return std::nullopt;
     const Expression s = shift(x, a);
     // (−1)^(k+1)·(x − 1)^k / k
     for (std::uint32_t k = 1; k <= n; ++k)
-      terms.push_back(simplify_multiplication(std::vector{integer(k % 2 ? 1 : -1), simplify_power(s, integer(k)),
-                                                          simplify_power(integer(k), integer(-1))}));
+      terms.push_back(simplify_multiplication(std::vector{Expression::integer(k % 2 ? 1 : -1), simplify_power(s, Expression::integer(k)),
+                                                          simplify_power(Expression::integer(k), Expression::integer(-1))}));
   } else {
     return std::nullopt;
   }
@@ -95,8 +94,8 @@ Expression SeriesMethods::general_taylor_series(const Expression& f, const Symbo
     if (i == 0) {
       terms.push_back(std::move(c));
     } else {
-      terms.push_back(
-          simplify_multiplication(std::vector{std::move(c), simplify_power(s, integer(i)), reciprocal_factorial(i)}));
+      terms.push_back(simplify_multiplication(
+          std::vector{std::move(c), simplify_power(s, Expression::integer(i)), reciprocal_factorial(i)}));
     }
   };
   const ExactSeries exact = exact_derivative_values(f, variable, a, n);
@@ -126,7 +125,7 @@ Expression taylor_series(const Expression& f, const Symbol& x, const Expression&
 }
 
 Expression maclaurin_series(const Expression& f, const Symbol& x, std::uint32_t n) {
-  return taylor_series(f, x, integer(0), n);
+  return taylor_series(f, x, Expression::integer(0), n);
 }
 
 std::vector<Expression> power_series_coefficients(const Expression& f, const Symbol& x, const Expression& a,

@@ -12,23 +12,22 @@
 namespace quorvane {
 namespace {
 
-Expression integer(std::int64_t v) { return Expression::integer(v); }
 Expression add(std::vector<Expression> terms) { return simplify_addition(terms); }
 Expression mul(std::vector<Expression> factors) { return simplify_multiplication(factors); }
 // 1·d^(−1), folded by the constructors into an exact rational.
-Expression unit_fraction(std::int64_t d) { return mul({integer(1), simplify_power(integer(d), integer(-1))}); }
-Expression minus(const Expression& a) { return mul({integer(-1), a}); }
+Expression unit_fraction(std::int64_t d) { return mul({Expression::integer(1), simplify_power(Expression::integer(d), Expression::integer(-1))}); }
+Expression minus(const Expression& a) { return mul({Expression::integer(-1), a}); }
 
 // n + 1, simplified.
-Expression successor(const Expression& n) { return add({n, integer(1)}).simplify(); }
+Expression successor(const Expression& n) { return add({n, Expression::integer(1)}).simplify(); }
 
 Expression power_sum_0(const Expression& n) { return n; }
 Expression power_sum_1(const Expression& n) { return mul({n, successor(n), unit_fraction(2)}).simplify(); }
 Expression power_sum_2(const Expression& n) {
-  Expression t = add({mul({integer(2), n}).simplify(), integer(1)}).simplify();
+  Expression t = add({mul({Expression::integer(2), n}).simplify(), Expression::integer(1)}).simplify();
   return mul({n, successor(n), t, unit_fraction(6)}).simplify();
 }
-Expression power_sum_3(const Expression& n) { return simplify_power(power_sum_1(n), integer(2)).simplify(); }
+Expression power_sum_3(const Expression& n) { return simplify_power(power_sum_1(n), Expression::integer(2)).simplify(); }
 
 // The closed forms of Σ_{i=1}^{n} i^k, indexed by k.
 constexpr std::array<Expression (*)(const Expression&), 4> kPowerSums{power_sum_0, power_sum_1, power_sum_2,
@@ -50,7 +49,7 @@ std::optional<Expression> geometric_ratio(const Expression& summand, const Symbo
     c = exponent.operands()[0].integer_value();
     if (c < -64 || c > 64) return std::nullopt;
   }
-  Expression ratio = simplify_power(summand.base(), integer(c)).simplify();
+  Expression ratio = simplify_power(summand.base(), Expression::integer(c)).simplify();
   if (!ratio.is_number() || !ratio.number().is_exact()) return std::nullopt;
   const mpq_class r = ratio.number().to_mpq();
   if (r == 0 || r == 1) return std::nullopt;
@@ -60,7 +59,7 @@ std::optional<Expression> geometric_ratio(const Expression& summand, const Symbo
 }  // namespace
 
 Expression term_count(const Expression& start, const Expression& end) {
-  return add({end, minus(start), integer(1)}).simplify();
+  return add({end, minus(start), Expression::integer(1)}).simplify();
 }
 
 Expression SummationMethods::power_sum(const Expression& k, const Expression& n) {
@@ -80,18 +79,18 @@ ConvergenceResult SummationMethods::convergence_test(const Expression& term, con
 
 Expression SummationMethods::arithmetic_series(const Expression& a, const Expression& d, const Expression& n) {
   Expression half_n = mul({n, unit_fraction(2)});
-  Expression twice_a = mul({integer(2), a});
-  Expression steps = mul({add({n, integer(-1)}), d});
+  Expression twice_a = mul({Expression::integer(2), a});
+  Expression steps = mul({add({n, Expression::integer(-1)}), d});
   return mul({half_n, add({twice_a, steps})}).simplify();
 }
 
 Expression SummationMethods::geometric_series(const Expression& a, const Expression& r, const Expression& n) {
   Expression ratio = r.simplify();
   if (ratio.is_number() && ratio.number().is_one()) return mul({a, n}).simplify();
-  Expression numerator = add({integer(1), minus(simplify_power(ratio, n).simplify())}).simplify();
+  Expression numerator = add({Expression::integer(1), minus(simplify_power(ratio, n).simplify())}).simplify();
   Expression scaled = mul({a, numerator}).simplify();
-  Expression denominator = add({integer(1), minus(ratio)}).simplify();
-  return mul({scaled, simplify_power(denominator, integer(-1))}).simplify();
+  Expression denominator = add({Expression::integer(1), minus(ratio)}).simplify();
+  return mul({scaled, simplify_power(denominator, Expression::integer(-1))}).simplify();
 }
 
 Expression SummationMethods::infinite_geometric_series(const Expression& a, const Expression& r) {
@@ -101,8 +100,8 @@ Expression SummationMethods::infinite_geometric_series(const Expression& a, cons
     const bool diverges = value.is_exact() ? abs(value.to_mpq()) >= 1 : !(std::fabs(value.float_value()) < 1.0);
     if (diverges) return call("infinite_geometric_series", {a, r});
   }
-  Expression denominator = add({integer(1), minus(r)}).simplify();
-  return mul({a, simplify_power(denominator, integer(-1))}).simplify();
+  Expression denominator = add({Expression::integer(1), minus(r)}).simplify();
+  return mul({a, simplify_power(denominator, Expression::integer(-1))}).simplify();
 }
 
 Expression finite_sum(const Expression& summand, const Symbol& variable, const Expression& start,
@@ -112,19 +111,19 @@ Expression finite_sum(const Expression& summand, const Symbol& variable, const E
   if (auto ratio = geometric_ratio(summand, variable)) {
     // Σ r^k = (r^start − r^(end+1)) / (1 − r)
     Expression first = simplify_power(*ratio, start);
-    Expression past_last = simplify_power(*ratio, add({end, integer(1)}));
+    Expression past_last = simplify_power(*ratio, add({end, Expression::integer(1)}));
     Expression numerator = add({first, minus(past_last)});
-    return mul({numerator, simplify_power(add({integer(1), minus(*ratio)}), integer(-1))}).simplify();
+    return mul({numerator, simplify_power(add({Expression::integer(1), minus(*ratio)}), Expression::integer(-1))}).simplify();
   }
   if (summand.is_pow() && summand.base().is_symbol(variable)) {
     const Expression& k = summand.exponent();
     Expression upper = SummationMethods::power_sum(k, end);
     if (start.is_integer(1)) return upper;
-    Expression lower = SummationMethods::power_sum(k, add({start, integer(-1)}));
+    Expression lower = SummationMethods::power_sum(k, add({start, Expression::integer(-1)}));
     return add({upper, minus(lower)}).simplify();
   }
   if (summand.is_symbol(variable)) {
-    Expression n = add({end, minus(start), integer(1)});
+    Expression n = add({end, minus(start), Expression::integer(1)});
     Expression s = add({start, end});
     return mul({n, s, unit_fraction(2)}).simplify();
   }
@@ -135,8 +134,8 @@ Expression infinite_sum(const Expression& summand, const Symbol& variable, const
   if (summand.is_pow() && summand.base().is_float() && summand.exponent().is_symbol(variable)) {
     const Expression& r = summand.base();
     if (std::fabs(r.float_value()) < 1.0) {
-      Expression denominator = add({integer(1), minus(r)});
-      return mul({simplify_power(r, start), simplify_power(denominator, integer(-1))}).simplify();
+      Expression denominator = add({Expression::integer(1), minus(r)});
+      return mul({simplify_power(r, start), simplify_power(denominator, Expression::integer(-1))}).simplify();
     }
   }
   return call("infinite_sum", {summand, Expression::symbol(variable), start});

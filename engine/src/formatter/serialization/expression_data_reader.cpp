@@ -53,9 +53,9 @@ constexpr std::array<std::string_view, 9> kConstantNames = {"Pi",       "E",    
                                                             "GoldenRatio", "EulerGamma", "TribonacciConstant"};
 constexpr std::array<std::string_view, 3> kDirectionNames = {"Both", "Left", "Right"};
 
-using Pair = std::pair<DataBox, DataBox>;
+using DataBoxPair = std::pair<DataBox, DataBox>;
 using FieldValue = std::variant<std::monostate, std::int64_t, double, std::uint32_t, std::string, ExpressionData,
-                                std::vector<ExpressionData>, std::optional<Pair>, MathConstant, LimitDirection>;
+                                std::vector<ExpressionData>, std::optional<DataBoxPair>, MathConstant, LimitDirection>;
 
 // ---- Messages
 
@@ -141,8 +141,8 @@ ReadResult<std::vector<ExpressionData>> read_list(JsonValue&& v) {
   return items;
 }
 
-ReadResult<std::optional<Pair>> read_pair(JsonValue&& v) {
-  if (v.kind == JsonValue::Kind::Null) return std::optional<Pair>();
+ReadResult<std::optional<DataBoxPair>> read_pair(JsonValue&& v) {
+  if (v.kind == JsonValue::Kind::Null) return std::optional<DataBoxPair>();
   if (v.kind != JsonValue::Kind::Array) return invalid_type(v, "a tuple of size 2");
   const std::size_t size = v.elements.size();
   if (size == 0) return invalid_length(0, "a tuple of size 2");
@@ -152,7 +152,7 @@ ReadResult<std::optional<Pair>> read_pair(JsonValue&& v) {
   auto upper = read_nested(std::move(v.elements[1]));
   if (!upper) return std::move(upper).error();
   if (size > 2) return invalid_length(size, "2 elements in sequence");
-  return std::optional<Pair>(Pair(DataBox(std::move(lower).value()), DataBox(std::move(upper).value())));
+  return std::optional<DataBoxPair>(DataBoxPair(DataBox(std::move(lower).value()), DataBox(std::move(upper).value())));
 }
 
 template <class T>
@@ -224,7 +224,7 @@ ExpressionData build(DataKind kind, std::vector<FieldValue>& f) {
     case DataKind::Integral:
       return d::Integral{box(f[0]), text(f[1]),
                          std::holds_alternative<std::monostate>(f[2]) ? std::nullopt
-                                                                       : std::move(std::get<std::optional<Pair>>(f[2]))};
+                                                                       : std::move(std::get<std::optional<DataBoxPair>>(f[2]))};
     case DataKind::Limit: return d::Limit{box(f[0]), text(f[1]), box(f[2]), std::get<LimitDirection>(f[3])};
     case DataKind::MethodCall: return d::MethodCall{box(f[0]), text(f[1]), list(f[2])};
   }

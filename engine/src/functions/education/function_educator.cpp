@@ -5,29 +5,29 @@
 namespace quorvane {
 namespace {
 
-using Pair = std::pair<std::string_view, std::string_view>;
+using SpecialValueRow = std::pair<std::string_view, std::string_view>;
 
-constexpr Pair kSin[] = {{"0", "0"},   {"π/6", "1/2"}, {"π/4", "√2/2"}, {"π/3", "√3/2"},
+constexpr SpecialValueRow kSin[] = {{"0", "0"},   {"π/6", "1/2"}, {"π/4", "√2/2"}, {"π/3", "√3/2"},
                          {"π/2", "1"}, {"π", "0"},     {"2π", "0"}};
-constexpr Pair kCos[] = {{"0", "1"},   {"π/6", "√3/2"}, {"π/4", "√2/2"}, {"π/3", "1/2"},
+constexpr SpecialValueRow kCos[] = {{"0", "1"},   {"π/6", "√3/2"}, {"π/4", "√2/2"}, {"π/3", "1/2"},
                          {"π/2", "0"}, {"π", "-1"},     {"2π", "1"}};
-constexpr Pair kTan[] = {{"0", "0"}, {"π/4", "1"}, {"π", "0"}};
-constexpr Pair kCsc[] = {{"π/6", "2"}, {"π/2", "1"}};
-constexpr Pair kSec[] = {{"0", "1"}, {"π/3", "2"}};
-constexpr Pair kCot[] = {{"π/4", "1"}};
-constexpr Pair kExp[] = {{"0", "1"}, {"1", "e"}, {"ln(a)", "a"}};
-constexpr Pair kLn[] = {{"1", "0"}, {"e", "1"}, {"e^k", "k"}};
-constexpr Pair kLog[] = {{"1", "0"}, {"10", "1"}, {"100", "2"}, {"1000", "3"}};
-constexpr Pair kLog10[] = {{"1", "0"}, {"10", "1"}, {"100", "2"}};
-constexpr Pair kSqrt[] = {{"0", "0"}, {"1", "1"}, {"4", "2"}, {"9", "3"}, {"16", "4"}};
-constexpr Pair kCbrt[] = {{"0", "0"}, {"1", "1"}, {"8", "2"}, {"27", "3"}, {"-8", "-2"}};
-constexpr Pair kLegendre[] = {{"P_0(x)", "1"}, {"P_1(x)", "x"}, {"P_2(x)", "(3x²-1)/2"}};
-constexpr Pair kChebyshev[] = {{"T_0(x)", "1"}, {"T_1(x)", "x"}, {"T_2(x)", "2x²-1"}};
-constexpr Pair kHermite[] = {{"H_0(x)", "1"}, {"H_1(x)", "2x"}, {"H_2(x)", "4x²-2"}};
-constexpr Pair kLaguerre[] = {{"L_0(x)", "1"}, {"L_1(x)", "1-x"}, {"L_2(x)", "(2-4x+x²)/2"}};
-constexpr Pair kFactorial[] = {{"0!", "1"}, {"1!", "1"}, {"2!", "2"}, {"3!", "6"}, {"4!", "24"}, {"5!", "120"}};
-constexpr Pair kGcd[] = {{"gcd(12,18)", "6"}, {"gcd(15,25)", "5"}, {"gcd(7,11)", "1"}};
-constexpr Pair kLcm[] = {{"lcm(4,6)", "12"}, {"lcm(3,5)", "15"}, {"lcm(6,8)", "24"}};
+constexpr SpecialValueRow kTan[] = {{"0", "0"}, {"π/4", "1"}, {"π", "0"}};
+constexpr SpecialValueRow kCsc[] = {{"π/6", "2"}, {"π/2", "1"}};
+constexpr SpecialValueRow kSec[] = {{"0", "1"}, {"π/3", "2"}};
+constexpr SpecialValueRow kCot[] = {{"π/4", "1"}};
+constexpr SpecialValueRow kExp[] = {{"0", "1"}, {"1", "e"}, {"ln(a)", "a"}};
+constexpr SpecialValueRow kLn[] = {{"1", "0"}, {"e", "1"}, {"e^k", "k"}};
+constexpr SpecialValueRow kLog[] = {{"1", "0"}, {"10", "1"}, {"100", "2"}, {"1000", "3"}};
+constexpr SpecialValueRow kLog10[] = {{"1", "0"}, {"10", "1"}, {"100", "2"}};
+constexpr SpecialValueRow kSqrt[] = {{"0", "0"}, {"1", "1"}, {"4", "2"}, {"9", "3"}, {"16", "4"}};
+constexpr SpecialValueRow kCbrt[] = {{"0", "0"}, {"1", "1"}, {"8", "2"}, {"27", "3"}, {"-8", "-2"}};
+constexpr SpecialValueRow kLegendre[] = {{"P_0(x)", "1"}, {"P_1(x)", "x"}, {"P_2(x)", "(3x²-1)/2"}};
+constexpr SpecialValueRow kChebyshev[] = {{"T_0(x)", "1"}, {"T_1(x)", "x"}, {"T_2(x)", "2x²-1"}};
+constexpr SpecialValueRow kHermite[] = {{"H_0(x)", "1"}, {"H_1(x)", "2x"}, {"H_2(x)", "4x²-2"}};
+constexpr SpecialValueRow kLaguerre[] = {{"L_0(x)", "1"}, {"L_1(x)", "1-x"}, {"L_2(x)", "(2-4x+x²)/2"}};
+constexpr SpecialValueRow kFactorial[] = {{"0!", "1"}, {"1!", "1"}, {"2!", "2"}, {"3!", "6"}, {"4!", "24"}, {"5!", "120"}};
+constexpr SpecialValueRow kGcd[] = {{"gcd(12,18)", "6"}, {"gcd(15,25)", "5"}, {"gcd(7,11)", "1"}};
+constexpr SpecialValueRow kLcm[] = {{"lcm(4,6)", "12"}, {"lcm(3,5)", "15"}, {"lcm(6,8)", "24"}};
 
 constexpr const char *kAllReals = "All real numbers";
 constexpr const char *kPositiveReals = "(0, ∞) (only positive numbers)";

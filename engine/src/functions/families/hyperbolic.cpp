@@ -8,7 +8,7 @@ using namespace notation;
 
 namespace {
 
-Expression x() { return sym("x"); }
+Expression hyperbolic_argument() { return sym("x"); }
 
 // 1 + (-1)·f(u)^2
 Expression one_minus_square_of(std::string_view name, const Expression& u) {
@@ -18,7 +18,7 @@ Expression one_minus_square_of(std::string_view name, const Expression& u) {
 Expression one_over(Expression e) { return product(num(1), reciprocal(std::move(e))); }
 
 MathIdentity hyperbolic_identity() {
-  return MathIdentity{"Hyperbolic Identity", call("cosh_squared_minus_sinh_squared", x()), num(1), {"x ∈ ℝ"}};
+  return MathIdentity{"Hyperbolic Identity", call("cosh_squared_minus_sinh_squared", hyperbolic_argument()), num(1), {"x ∈ ℝ"}};
 }
 
 // The fields every record of the family fills; the rest stay empty.
@@ -64,7 +64,7 @@ void HyperbolicIntelligence::initialize_tanh() {
              {value("0", num(0), "\\tanh(0) = 0")}, Domain::real(), Range::interval(num(-1), num(1)));
   tanh.antiderivative_rule = AntiderivativeRule::custom(
       [](const Symbol& v) { return call("ln", call("cosh", Expression::symbol(v))); }, "∫tanh(x)dx = ln(cosh(x)) + C");
-  tanh.identities = {MathIdentity{"Hyperbolic Tangent Identity", call("tanh", x()), call("sinh_over_cosh", x()),
+  tanh.identities = {MathIdentity{"Hyperbolic Tangent Identity", call("tanh", hyperbolic_argument()), call("sinh_over_cosh", hyperbolic_argument()),
                                   {"x ∈ ℝ"}}};
   add("tanh", std::move(tanh));
 }

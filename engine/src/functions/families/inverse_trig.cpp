@@ -22,7 +22,7 @@ Expression variable_times_call(std::string_view name, const Expression& x) { ret
 Range symmetric_half_pi() { return Range::interval(product(frac(-1, 2), pi()), product(frac(1, 2), pi())); }
 Range zero_to_pi() { return Range::interval(num(0), pi()); }
 
-ElementaryProperties record(DerivativeRule derivative, std::optional<AntiderivativeRule> antiderivative,
+ElementaryProperties inverse_trig_record(DerivativeRule derivative, std::optional<AntiderivativeRule> antiderivative,
                             Domain domain, Range range, std::string_view wolfram_name) {
   return ElementaryProperties{
       .derivative_rule = std::move(derivative),
@@ -35,7 +35,7 @@ ElementaryProperties record(DerivativeRule derivative, std::optional<Antiderivat
   };
 }
 
-Domain unit_interval() { return Domain::interval(num(-1), num(1)); }
+Domain arc_sine_domain() { return Domain::interval(num(-1), num(1)); }
 
 }  // namespace
 
@@ -43,7 +43,7 @@ InverseTrigIntelligence::InverseTrigIntelligence() : FamilyContainer(6) { initia
 
 void InverseTrigIntelligence::initialize_inverse_trig() {
   add("arcsin",
-      record(DerivativeRule::custom([](const Expression& u) { return reciprocal(sqrt_one_minus_square(u)); },
+      inverse_trig_record(DerivativeRule::custom([](const Expression& u) { return reciprocal(sqrt_one_minus_square(u)); },
                                     "1/√(1-x²)"),
              AntiderivativeRule::custom(
                  [](const Symbol& v) {
@@ -51,10 +51,10 @@ void InverseTrigIntelligence::initialize_inverse_trig() {
                    return sum(variable_times_call("arcsin", x), sqrt_one_minus_square(x));
                  },
                  "∫arcsin(x)dx = x·arcsin(x) + √(1-x²) + C"),
-             unit_interval(), symmetric_half_pi(), "ArcSin"));
+             arc_sine_domain(), symmetric_half_pi(), "ArcSin"));
 
   add("arccos",
-      record(DerivativeRule::custom([](const Expression& u) { return negated(reciprocal(sqrt_one_minus_square(u))); },
+      inverse_trig_record(DerivativeRule::custom([](const Expression& u) { return negated(reciprocal(sqrt_one_minus_square(u))); },
                                     "-1/√(1-x²)"),
              AntiderivativeRule::custom(
                  [](const Symbol& v) {
@@ -62,10 +62,10 @@ void InverseTrigIntelligence::initialize_inverse_trig() {
                    return sum(variable_times_call("arccos", x), negated(sqrt_one_minus_square(x)));
                  },
                  "∫arccos(x)dx = x·arccos(x) - √(1-x²) + C"),
-             unit_interval(), zero_to_pi(), "ArcCos"));
+             arc_sine_domain(), zero_to_pi(), "ArcCos"));
 
   add("arctan",
-      record(DerivativeRule::custom([](const Expression& u) { return reciprocal(one_plus_square(u)); }, "1/(1+x²)"),
+      inverse_trig_record(DerivativeRule::custom([](const Expression& u) { return reciprocal(one_plus_square(u)); }, "1/(1+x²)"),
              AntiderivativeRule::custom(
                  [](const Symbol& v) {
                    const Expression x = Expression::symbol(v);
@@ -75,17 +75,17 @@ void InverseTrigIntelligence::initialize_inverse_trig() {
              Domain::real(), symmetric_half_pi(), "ArcTan"));
 
   add("arcsec",
-      record(DerivativeRule::custom([](const Expression& u) { return reciprocal(abs_times_sqrt_square_minus_one(u)); },
+      inverse_trig_record(DerivativeRule::custom([](const Expression& u) { return reciprocal(abs_times_sqrt_square_minus_one(u)); },
                                     "1/(|x|·√(x²-1))"),
              std::nullopt, Domain::real(), zero_to_pi(), "ArcSec"));
 
-  add("arccsc", record(DerivativeRule::custom(
+  add("arccsc", inverse_trig_record(DerivativeRule::custom(
                            [](const Expression& u) { return negated(reciprocal(abs_times_sqrt_square_minus_one(u))); },
                            "-1/(|x|·√(x²-1))"),
                        std::nullopt, Domain::real(), symmetric_half_pi(), "ArcCsc"));
 
   add("arccot",
-      record(DerivativeRule::custom([](const Expression& u) { return negated(reciprocal(one_plus_square(u))); },
+      inverse_trig_record(DerivativeRule::custom([](const Expression& u) { return negated(reciprocal(one_plus_square(u))); },
                                     "-1/(1+x²)"),
              std::nullopt, Domain::real(), zero_to_pi(), "ArcCot"));
 }
