@@ -1,5 +1,6 @@
 #include "core/expression.hpp"
 
+#include "core/debug_text_limit.hpp"
 #include "core/deep_stack.hpp"
 #include "core/expression_data.hpp"
 #include "core/hashing.hpp"
@@ -369,8 +370,12 @@ void Expression::fmt_debug(std::string& out) const {
     default:
       break;
   }
+  check_debug_text_room(out, node_->unshared_size);
   if (!fits_on_this_stack(node_->depth)) {
-    run_on_deep_stack([&] { node_->fmt_debug(out); });
+    run_on_deep_stack([&, end = debug_text_end()] {
+      ScopedDebugTextEnd scope(end);
+      node_->fmt_debug(out);
+    });
     return;
   }
   node_->fmt_debug(out);

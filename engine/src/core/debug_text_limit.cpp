@@ -1,0 +1,43 @@
+#include "core/debug_text_limit.hpp"
+
+#include "core/error_text.hpp"
+#include "core/tree_size.hpp"
+
+namespace quorvane {
+
+namespace {
+
+thread_local DebugTextEnd t_end{kMaxDebugTextBytes, false};
+
+// Ends the writing of an excerpt that is full; never escapes
+// append_debug_excerpt.
+struct ExcerptFull {};
+
+}  // namespace
+
+void check_debug_text_room(const std::string& out, std::uint64_t unshared_nodes) {
+  if (out.size() <= t_end.bytes && (t_end.excerpt || unshared_nodes <= kMaxUnsharedNodes)) return;
+  if (t_end.excerpt) throw ExcerptFull{};
+  if (out.size() > t_end.bytes)
+    throw DebugTextTooLong("debug text longer than " + std::to_string(kMaxDebugTextBytes) + " bytes");
+  throw DebugTextTooLong("debug text of a tree of more than " + std::to_string(kMaxUnsharedNodes) +
+                         " nodes counted without sharing");
+}
+
+DebugTextEnd debug_text_end() noexcept { return t_end; }
+
+ScopedDebugTextEnd::ScopedDebugTextEnd(DebugTextEnd end) noexcept : saved_(t_end) { t_end = end; }
+ScopedDebugTextEnd::~ScopedDebugTextEnd() { t_end = saved_; }
+
+void append_debug_excerpt(std::string& out, const Expression& e, std::size_t bytes) {
+  const std::size_t start = out.size();
+  try {
+    ScopedDebugTextEnd scope({start + bytes, true});
+    e.fmt_debug(out);
+  } catch (const ExcerptFull&) {
+    // The text stopped past the end; the cut below closes it.
+  }
+  cut_to_excerpt(out, start, bytes);
+}
+
+}  // namespace quorvane
