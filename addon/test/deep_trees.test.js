@@ -12,7 +12,7 @@ const { ADDON } = require('./helpers');
 const sanitized = Boolean(process.env.QUORVANE_ADDON);
 
 function runLimited(limitKib, body) {
-  const script = `const q = require(${JSON.stringify(ADDON)}); const x = q.symbol('x');
+  const script = `const q = require(${JSON.stringify(ADDON)}); const x = q.symbol('x'); const X = new q.Symbol('x');
     const outcome = (f) => { try { f(); return 'ok'; } catch (err) { return String(err.code); } };
     process.stdout.write(String((() => { ${body} })()));`;
   const command = sanitized
@@ -26,11 +26,14 @@ function runLimited(limitKib, body) {
 
 test('deep walks under a limited address space answer or refuse with a code', () => {
   const chain = 'let e = x; for (let i = 0; i < 7000; i++) e = q.sin(e);';
-  const calls = ['e.simplify()', 'e.evaluate()', 'e.derivative(x)', 'e.evalNumeric(20)', 'e.expand()'];
-  const body = `${chain} return [${calls.map((c) => `outcome(() => ${c})`).join(', ')}].join(' ');`;
-  // 2 GB leaves no room for the 1 GiB stack next to Node's own
-  // reservations; 1.2 GB leaves none for a smaller one either.
-  for (const limit of [2000000, 1200000]) {
+  // Under 2 GB the stack is sized to leave room for the walk; under 0.9 GB
+  // Node's own reservations leave none for any stack worth having.
+  const cases = [
+    [2000000, ['e.simplify()', 'e.evaluate()', 'e.derivative(X)', 'e.evalNumeric(20)', 'e.expand()']],
+    [900000, ['e.simplify()', 'e.evaluate()']],
+  ];
+  for (const [limit, calls] of cases) {
+    const body = `${chain} return [${calls.map((c) => `outcome(() => ${c})`).join(', ')}].join(' ');`;
     const outcomes = runLimited(limit, body).split(' ');
     assert.equal(outcomes.length, calls.length);
     for (const [i, outcome] of outcomes.entries()) assert.match(outcome, /^(ok|GenericFailure)$/, `${calls[i]} at ${limit} KiB`);

@@ -1,7 +1,9 @@
 #include "core/deep_stack.hpp"
 
 #include <pthread.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -62,6 +64,18 @@ void* run_job(void* arg) {
   return nullptr;
 }
 
+// The first stack size to try: the full one, or under a limit on the
+// address space, the largest halving of it within an eighth of the limit
+// (but not below the smallest), which leaves the rest to the walk's own
+// memory.
+std::size_t first_stack_bytes() noexcept {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kDeepStackBytes;
+  std::size_t bytes = kDeepStackBytes;
+  while (bytes > kSmallestDeepStackBytes && bytes > limit.rlim_cur / 8) bytes /= 2;
+  return std::max(bytes, kSmallestDeepStackBytes);
+}
+
 }  // namespace
 
 bool on_deep_stack() noexcept { return t_on_deep_stack; }
@@ -79,7 +93,7 @@ bool fits_on_this_stack(std::uint32_t depth) noexcept {
 void run_on_deep_stack(const std::function<void()>& fn) {
   // The full stack, else halves of it down to the smallest one worth
   // having; never the caller's stack, which the walk was found to overflow.
-  for (std::size_t bytes = kDeepStackBytes; bytes >= kSmallestDeepStackBytes; bytes /= 2) {
+  for (std::size_t bytes = first_stack_bytes(); bytes >= kSmallestDeepStackBytes; bytes /= 2) {
     Job job{&fn, bytes == kDeepStackBytes, nullptr};
     pthread_attr_t attr;
     if (pthread_attr_init(&attr) != 0) break;
