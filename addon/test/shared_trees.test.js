@@ -120,3 +120,20 @@ test('every member given trees that share their subtrees answers or refuses with
   }
   assert.deepEqual(faults, []);
 });
+
+test('trees past the bound are refused before any work, and errors show an excerpt of their expression', () => {
+  const { q, x, throwsWith } = require('./helpers');
+  const rounds = (n) => {
+    let e = q.parse('x*y + x');
+    for (let i = 0; i < n; i++) e = e.substitute({ x: e });
+    return e;
+  };
+  const refusal = 'Expression stands for more than 16777216 nodes when its shared subtrees are counted at each occurrence; the limit is 16777216';
+  const huge = rounds(5);
+  throwsWith(() => huge.evaluate(), 'InvalidArg', refusal);
+  throwsWith(() => x.cofactorsWithOther(huge), 'InvalidArg', refusal);
+  throwsWith(() => q.storePersistentCachedResult(1, huge), 'InvalidArg', refusal);
+  // Four rounds stay within the bound: about 7 MB of debug text, of which
+  // the message shows the start.
+  throwsWith(() => rounds(4).evaluateToF64(), 'GenericFailure', /^NonNumericalResult \{ expression: Add\(\[.{900,1000}… \}$/);
+});
