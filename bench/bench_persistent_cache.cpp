@@ -73,7 +73,7 @@ BENCHMARK(BM_WriteCacheFile)->Unit(benchmark::kMillisecond);
 
 void BM_ReadCacheFile(benchmark::State& state) {
   const std::string text = write_cache_file(cache_entries());
-  for (auto _ : state) benchmark::DoNotOptimize(read_cache_file_text(text));
+  for (auto _ : state) benchmark::DoNotOptimize(read_cache_file_text(text, cache_file_elements(50000)));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ReadCacheFile)->Unit(benchmark::kMillisecond);

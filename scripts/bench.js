@@ -2,9 +2,10 @@
 // `npm run bench`: the C++ benchmarks, then the JavaScript comparisons.
 const fs = require('fs');
 const path = require('path');
-const { ROOT, run, configureAndBuild } = require('./toolchain');
+const { ROOT, run, checkSystemPackages, configureAndBuild, releaseOptions } = require('./toolchain');
 
-configureAndBuild('build', ['-DCMAKE_BUILD_TYPE=Release']);
+checkSystemPackages(['bench']);
+configureAndBuild('build', releaseOptions({ tests: false, bench: true }));
 const benchDir = path.join(ROOT, 'build', 'bench');
 for (const f of fs.readdirSync(benchDir).filter((f) => f.startsWith('bench_')).sort()) {
   run(path.join(benchDir, f), process.argv.slice(2));

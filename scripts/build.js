@@ -1,7 +1,8 @@
 'use strict';
-// `npm install` and `npm run build`: check the system packages, then build
-// the engine, its tests, the benchmarks and the addon in Release.
-const { checkSystemPackages, configureAndBuild } = require('./toolchain');
+// `npm install` and `npm run build`: check the system packages the addon
+// needs, then build the addon alone in Release. The tests and the benchmarks
+// are built by `npm test` and `npm run bench`.
+const { checkSystemPackages, configureAndBuild, releaseOptions } = require('./toolchain');
 
 checkSystemPackages();
-configureAndBuild('build', ['-DCMAKE_BUILD_TYPE=Release']);
+configureAndBuild('build', releaseOptions({ tests: false, bench: false }), ['quorvane_node']);

@@ -9,10 +9,13 @@ const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { ROOT, run, configureAndBuild } = require('./toolchain');
+const { ROOT, run, checkSystemPackages, configureAndBuild } = require('./toolchain');
+
+checkSystemPackages(['tests']);
 
 const BUILD = 'build-sanitize';
-configureAndBuild(BUILD, ['-DCMAKE_BUILD_TYPE=Debug', '-DQUORVANE_SANITIZE=ON', '-DQUORVANE_BENCH=OFF']);
+configureAndBuild(BUILD, ['-DCMAKE_BUILD_TYPE=Debug', '-DQUORVANE_SANITIZE=ON', '-DQUORVANE_TESTS=ON',
+  '-DQUORVANE_BENCH=OFF']);
 process.env.UBSAN_OPTIONS = 'print_stacktrace=1:halt_on_error=1';
 process.env.ASAN_OPTIONS = 'detect_leaks=1';
 run('ctest', ['--test-dir', path.join(ROOT, BUILD), '--output-on-failure', '-j', String(os.cpus().length)]);
@@ -30,6 +33,6 @@ run(process.execPath, ['--test', ...files.map((f) => path.join('addon', 'test', 
 });
 
 configureAndBuild('build-tsan', ['-DCMAKE_BUILD_TYPE=Debug', '-DQUORVANE_SANITIZE_THREAD=ON', '-DQUORVANE_ADDON=OFF',
-  '-DQUORVANE_BENCH=OFF'], ['test_threads']);
+  '-DQUORVANE_TESTS=ON', '-DQUORVANE_BENCH=OFF'], ['test_threads']);
 process.env.TSAN_OPTIONS = 'halt_on_error=1';
 run(path.join(ROOT, 'build-tsan', 'engine', 'test_threads'), []);

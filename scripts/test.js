@@ -4,9 +4,10 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { ROOT, run, configureAndBuild } = require('./toolchain');
+const { ROOT, run, checkSystemPackages, configureAndBuild, releaseOptions } = require('./toolchain');
 
-configureAndBuild('build', ['-DCMAKE_BUILD_TYPE=Release']);
+checkSystemPackages(['tests']);
+configureAndBuild('build', releaseOptions({ tests: true, bench: false }));
 run('ctest', ['--test-dir', path.join(ROOT, 'build'), '--output-on-failure', '-j', String(os.cpus().length)]);
 
 const jsTests = path.join(ROOT, 'addon', 'test');
@@ -14,3 +15,5 @@ const files = fs.existsSync(jsTests) ? fs.readdirSync(jsTests).filter((f) => f.e
 if (files.length) {
   run(process.execPath, ['--test', ...files.map((f) => path.join('addon', 'test', f))]);
 }
+
+run(process.execPath, [path.join(ROOT, 'scripts', 'pack_check.js')]);

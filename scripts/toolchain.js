@@ -32,21 +32,26 @@ const PROGRAMS = [
   ['ninja', ['--version'], 'ninja-build'],
 ];
 
-const LIBRARIES = [
-  ['#include <gmpxx.h>\nint main(){mpz_class a(2);return a==2?0:1;}', ['-lgmpxx', '-lgmp'], 'libgmp-dev'],
-  ['#include <unicode/uchar.h>\nint main(){return u_isUWhiteSpace(32)?0:1;}', ['-licuuc'], 'libicu-dev'],
-  ['#include <gtest/gtest.h>\nint main(){return 0;}', ['-lgtest', '-pthread'], 'libgtest-dev'],
-  ['#include <benchmark/benchmark.h>\nint main(){return 0;}', ['-lbenchmark', '-pthread'], 'libbenchmark-dev'],
-];
+// What the addon needs, and what only the tests and the benchmarks need.
+const LIBRARIES = {
+  addon: [
+    ['#include <gmpxx.h>\nint main(){mpz_class a(2);return a==2?0:1;}', ['-lgmpxx', '-lgmp'], 'libgmp-dev'],
+    ['#include <unicode/uchar.h>\nint main(){return u_isUWhiteSpace(32)?0:1;}', ['-licuuc'], 'libicu-dev'],
+  ],
+  tests: [['#include <gtest/gtest.h>\nint main(){return 0;}', ['-lgtest', '-pthread'], 'libgtest-dev']],
+  bench: [['#include <benchmark/benchmark.h>\nint main(){return 0;}', ['-lbenchmark', '-pthread'], 'libbenchmark-dev']],
+};
 
-function checkSystemPackages() {
+// Checks the programs and the libraries of the addon and of the named extra
+// groups ('tests', 'bench'), and exits naming every missing package.
+function checkSystemPackages(extras = []) {
   const missing = [];
   for (const [prog, args, pkg] of PROGRAMS) {
     if (!quiet(prog, args)) missing.push(pkg);
   }
   if (!missing.includes('g++')) {
     const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvane-check-'));
-    for (const [source, libs, pkg] of LIBRARIES) {
+    for (const [source, libs, pkg] of ['addon', ...extras].flatMap((group) => LIBRARIES[group])) {
       const out = path.join(tmp, 'probe');
       if (!quiet('g++', ['-std=c++20', '-x', 'c++', '-', '-o', out, ...libs], source)) missing.push(pkg);
     }
@@ -70,4 +75,11 @@ function configureAndBuild(buildDir, extraArgs = [], targets = []) {
   run('cmake', ['--build', dir, ...targetArgs]);
 }
 
-module.exports = { ROOT, run, checkSystemPackages, configureAndBuild };
+// The CMake options of the Release tree `build/`, which the addon, the tests
+// and the benchmarks share: each command turns on the parts it needs.
+function releaseOptions({ tests, bench }) {
+  const onOff = (flag) => (flag ? 'ON' : 'OFF');
+  return ['-DCMAKE_BUILD_TYPE=Release', `-DQUORVANE_TESTS=${onOff(tests)}`, `-DQUORVANE_BENCH=${onOff(bench)}`];
+}
+
+module.exports = { ROOT, run, checkSystemPackages, configureAndBuild, releaseOptions };

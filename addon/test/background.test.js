@@ -44,11 +44,19 @@ test('a new service is empty and running; its first ids are the common expressio
   assert.equal(service.stopWorker(), undefined);
 });
 
-test('priorities cannot be made, so submitting fails at the priority', () => {
+test('priorities come from ComputePriority.level for the levels 0 to 3', async () => {
   const service = new q.BackgroundCompute();
+  const levels = [0, 1, 2, 3].map((n) => q.ComputePriority.level(n));
+  assert.ok(levels.every((l) => l instanceof q.ComputePriority));
+  assert.ok(levels[2].equals(q.ComputePriority.level(2)) && !levels[2].equals(levels[3]));
+  for (const bad of [-1, 4, 255]) {
+    throwsWith(() => q.ComputePriority.level(bad), 'InvalidArg', `priority level must be 0, 1, 2 or 3, got ${bad}`);
+  }
+  const id = service.submitTask(q.parse('(x + 1)^2'), levels[3], 1.0);
+  assert.equal(typeof id, 'number');
+  assert.ok(await eventually(() => service.getResult(id)) instanceof q.ComputeResult);
+  assert.equal(typeof q.submitBackgroundTask(q.parse('x + x'), levels[0], 0.5), 'number');
   throwsWith(() => service.submitTask(q.parse('x'), {}, 1.0), 'InvalidArg',
-    'Failed to recover `JsComputePriority` type from napi value');
-  throwsWith(() => q.submitBackgroundTask(q.parse('x'), {}, 1.0), 'InvalidArg',
     'Failed to recover `JsComputePriority` type from napi value');
   throwsWith(() => service.submitTask('x', {}, 1.0), 'InvalidArg', 'Failed to recover `JsExpression` type from napi value');
   for (const Class of [q.ComputePriority, q.ComputeTask, q.ComputeResult, q.BackgroundComputeStatistics]) {

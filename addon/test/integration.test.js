@@ -3,7 +3,7 @@
 // and its strategies as free functions, explanations and settings classes.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { q, int, throwsWith } = require('./helpers');
+const { q, E, int, throwsWith } = require('./helpers');
 
 const x = new q.Symbol('x');
 const p = (text) => q.parse(text);
@@ -22,6 +22,30 @@ test('integrate and definiteIntegrate', () => {
     'Failed to recover `JsExpression` type from napi value');
 });
 
+test('definite integrals across poles are refused, off-line poles do not block', () => {
+  for (const [text, a, b] of [['sec(x)^2', 1, 2], ['1/x^2', -1, 1], ['tan(x)', 1, 2], ['cot(x)', -1, 1],
+    ['csc(x)', -1, 1], ['ln(x)', 0, 1]]) {
+    assert.ok(unevaluated(p(text).definiteIntegrate(x, int(a), int(b))), `${text} on [${a}, ${b}]`);
+  }
+  same(p('1/(x^2+1)').definiteIntegrate(x, int(0), int(1)), p('pi/4').simplify());
+  same(p('1/(x^2+2*x+2)').definiteIntegrate(x, int(-1), int(0)), p('pi/4').simplify());
+});
+
+test('integrands read through their equivalent forms', () => {
+  // Each result differentiates back to the integrand at a few points.
+  const at = (e, v) => e.substitute({ x: E.float(v) }).evalNumeric(53).evaluateToF64();
+  for (const text of ['pi', '1/sqrt(x)', 'ln(x)/x', '1/sqrt(1-x^2)', 'cos(x)^(-2)', 'exp(x)*sin(x)', 'ln(x)^2',
+    'sin(x)^3*cos(x)^3', '1/(x*ln(x))', '-1/(2*x^(3/2))']) {
+    const r = p(text).integrate(x, 0);
+    assert.ok(!unevaluated(r), text);
+    const d = r.derivative(x);
+    for (const v of [0.3, 0.7]) {
+      const want = at(p(text), v), got = at(d, v);
+      assert.ok(Math.abs(want - got) < 1e-9 * Math.max(1, Math.abs(want)), `${text} at ${v}: ${got} != ${want}`);
+    }
+  }
+});
+
 test('strategies as free functions', () => {
   same(q.integrateWithStrategy(p('sin(2*x)'), x, 0), q.tryTableLookup(p('sin(2*x)'), x));
   assert.ok(unevaluated(q.integrateWithStrategy(p('x'), x, -1)));
@@ -33,7 +57,7 @@ test('strategies as free functions', () => {
   same(q.trySubstitution(p('x*cos(x^2)'), x, 0), p('sin(x^2)/2').simplify());
   assert.equal(q.trySubstitution(p('exp(x)*sin(x)'), x, 0), null);
   assert.equal(q.tryTrigonometricIntegration(p('sin(x)^(-1)'), x), null);
-  assert.ok(unevaluated(q.tryTrigonometricIntegration(p('sin(x)^4'), x)));
+  assert.ok(unevaluated(q.tryTrigonometricIntegration(p('sin(x)^70'), x)));
 });
 
 test('IntegrationByParts and IntegrationMethods', () => {

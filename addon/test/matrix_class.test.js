@@ -98,6 +98,36 @@ test('matrix functions and powers', () => {
   assert.ok(dense([[2, 1], [1, 2]]).matrixSqrtEigen() !== null);
 });
 
+test('answers that hold for float, closed-form and special-form matrices', () => {
+  const floats = (rows) => N.fromFlat(rows.length, rows[0].length, rows.flat()).toMatrix();
+  const grid = (m) => [0, 1].map((i) => [0, 1].map((j) => m.getElement(i, j).evaluateToF64()));
+  const near = (actual, expected) =>
+    actual.flat().forEach((v, k) => assert.ok(Math.abs(v - expected.flat()[k]) < 1e-9 * (1 + Math.abs(v)), `${actual} vs ${expected}`));
+  // A singular matrix has no inverse, whatever its entries.
+  assert.deepEqual(floats([[1, 2], [2, 4]]).inverse().dimensions(), [0, 0]);
+  assert.deepEqual(dense([[1, 2], [2, 4]]).inverse().dimensions(), [0, 0]);
+  assert.equal(floats([[1, 2, 3], [4, 5, 6], [7, 8, 9]]).determinant().evaluateToF64(), 0);
+  // A float Jordan block has no eigenbasis; float eigenvalues are floats.
+  assert.equal(floats([[1, 1], [0, 1]]).isDiagonalizable(), false);
+  assert.equal(floats([[1, 1], [0, 1]]).matrixExponential(), null);
+  assert.deepEqual(floats([[1, 2], [3, 4]]).eigenvalues().map((e) => e.format()), ['5.372281323269014', '-0.3722813232690143']);
+  const e3 = Math.exp(3), e5 = Math.exp(5);
+  for (const m of [floats([[3, 0], [4, 5]]), dense([[3, 0], [4, 5]])]) near(grid(m.matrixExponential()), [[e3, 0], [2 * (e5 - e3), e5]]);
+  // The logarithm is natural; the diagonal of a symmetric form keeps its order.
+  const h = Math.log(3) / 2;
+  near(grid(M.symmetric(2, [2, 1, 2].map((n) => E.integer(n))).matrixLogarithm()), [[h, h], [h, h]]);
+  const sym25 = M.symmetric(2, ['2', '0', '5'].map((t) => q.parse(t)));
+  near(grid(sym25.matrixExponential()), [[Math.exp(2), 0], [0, e5]]);
+  const root = sym25.matrixSqrt();
+  const half = E.rational(1, 2);
+  assert.deepEqual([root.getElement(0, 1).isZero(), root.getElement(1, 0).isZero()], [true, true]);
+  assert.ok(root.getElement(0, 0).equals(E.pow(int(2), half)) && root.getElement(1, 1).equals(E.pow(int(5), half)));
+  // Eigenvalue −3.32: not positive definite, and no factor.
+  const indefinite = M.symmetric(3, ['3', '-1', '3', '4', '-3', '-1'].map((t) => q.parse(t)));
+  assert.equal(indefinite.isPositiveDefinite(), false);
+  assert.equal(indefinite.choleskyDecomposition(), null);
+});
+
 test('NumericMatrix: factories, access errors and arithmetic', () => {
   const m = N.fromFlat(2, 2, [1, 2, 3, 4]);
   assert.equal(m.get(1, 0), 3);

@@ -15,8 +15,9 @@ test('classifyFirstOrder names the kind of dy/dx = f', () => {
   const table = {
     'Separable': ['x*y', 'y', 'sin(x)*y^2'],
     'Linear First-Order': ['x + y', 'x*(x + y)'],
-    'Bernoulli': ['x*y + y^2', 'y + x*y^2'],
-    'Unknown': ['x + y^2', 'y*(x + y)', 'sin(x*y)', 'x*sin(x*y)'],
+    // y·(x + y) is x·y + y² written as a product.
+    'Bernoulli': ['x*y + y^2', 'y + x*y^2', 'y*(x + y)'],
+    'Unknown': ['x + y^2', 'sin(x*y)', 'x*sin(x*y)'],
   };
   for (const [name, equations] of Object.entries(table)) {
     for (const f of equations) assert.equal(q.ODEClassifier.classifyFirstOrder(p(f), y, x).toString(), name, f);
@@ -29,14 +30,21 @@ test('classifyFirstOrder names the kind of dy/dx = f', () => {
   throwsWith(() => second.equals(p('x')), 'InvalidArg', recover('JsODEType'));
 });
 
-test('solveOde answers Single for separable and linear equations, NoSolution otherwise', () => {
-  for (const f of ['x*y', 'x + y', 'x*y + x', 'y*sin(x)', '-2*y + exp(x)', 'cos(x)*y^2']) {
+test('solveOde answers Single for separable and linear equations, and denies no other one a solution', () => {
+  // The last three are separable or linear only as their split or
+  // multiplied-out forms show.
+  for (const f of ['x*y', 'x + y', 'x*y + x', 'y*sin(x)', '-2*y + exp(x)', 'cos(x)*y^2',
+    '(y^2 - 1)/(y*(x + 2))', 'exp(x + y)', 'x*(x - y)']) {
     const r = p(f).solveOde(y, x);
     assert.equal(r.solutionCount(), 1, f);
     assert.ok(r.isValidSolution(), f);
   }
+  // Unsolved, but not the NoSolution of 5 = 0: nothing is denied.
+  const noSolution = p('5').solveLinear(x);
   for (const f of ['y^2 + x', 'x*sin(x*y)', 'sin(x + y)', 'x + y*sin(y)']) {
-    assert.equal(p(f).solveOde(y, x).solutionCount(), 0, f);
+    const r = p(f).solveOde(y, x);
+    assert.equal(r.solutionCount(), 0, f);
+    assert.ok(!r.equals(noSolution), f);
   }
 });
 

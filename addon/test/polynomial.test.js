@@ -108,3 +108,20 @@ test('evaluation substitutes inside calls; interpolation refuses points below 2'
   }
   throwsWith(() => q.polynomialInterpolate(int(7), 'ten', x), 'NumberExpected', /number/i);
 });
+
+test('answers that hold: nested terms, float coefficients, signs, tiny coefficients, exact numbers in JSON', () => {
+  // 2·x·y is held as 2·(x·y) in the sum; factoring reads through it.
+  const factored = p('2*x*y + y').factorOutGcd();
+  assert.ok(!factored.equals(p('2*x*y + y')), factored.format());
+  assert.ok(factored.expand().equals(p('2*x*y + y')), factored.format());
+  same(p('x^2 - 1.0').gcd(p('x - 1.0')), p('x - 1'), 'float coefficients');
+  same(p('-2').gcd(int(0)), int(2), 'a gcd is non-negative');
+  // A tiny coefficient beside a large float power is weighed with it.
+  const value = p('(0.2*x)^32').evalNumeric(53).substitute({ x: p('10.0') });
+  assert.ok(Math.abs(value.evalNumeric(53).evaluateToF64({}) / 4294967296 - 1) < 1e-9, value.format());
+  for (const text of ['10^309', '-(10^400)', '1/3', 'x/3 + 2^70']) {
+    const e = p(text);
+    assert.ok(q.MathSerializer.parse(q.MathSerializer.stringifyCompact(e)).equals(e), text);
+  }
+  assert.ok(q.MathSerializer.parse(q.MathSerializer.stringifyCompact(E.rational(1, 3))).equals(E.rational(1, 3)));
+});

@@ -64,6 +64,10 @@ test('Risch-style integration and its records', () => {
   assert.ok(!tower[0].equals(tower[1]));
   assert.ok(tower[1].cloneValue().equals(tower[1]));
 
+  // Negative powers of x are Laurent terms: ln|x|, −1/x.
+  const laurent = (n) => q.assembleIntegral(q.integrateRationalWithNumeratorDenominatorVar(p(n), int(1), x));
+  assert.ok(laurent('1/x').equals(p('ln(abs(x))')), laurent('1/x').format());
+  assert.ok(laurent('x^(-2)').equals(p('-1/x').simplify()), laurent('x^(-2)').format());
   const ri = q.integrateRationalWithNumeratorDenominatorVar(p('2*x'), p('x^2 + 1'), x);
   assert.ok(ri.cloneValue().equals(ri));
   const t = new q.Symbol('t');

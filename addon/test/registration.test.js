@@ -68,7 +68,9 @@ test('a worker thread loads the module with classes of its own', async () => {
      const two = q.Expression.integer(2);
      require('node:worker_threads').parentPort.postMessage(two.cloneValue().equals(two) && q.symbols('a:2').length);`,
     { eval: true });
-  const [message] = await once(worker, 'message');
+  // Both waits start at once: the worker may end in the same turn of the
+  // event loop that delivers its message.
+  const [[message], [code]] = await Promise.all([once(worker, 'message'), once(worker, 'exit')]);
   assert.equal(message, 2);
-  await once(worker, 'exit');
+  assert.equal(code, 0);
 });

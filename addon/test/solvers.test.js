@@ -101,12 +101,38 @@ test('analyzer returns comparable equation types', () => {
   assert.ok(new q.SolverConfig().equals(new q.SolverConfig().cloneValue()));
 });
 
+test('an equation written two ways has the same roots, and none is denied', () => {
+  // A product is zero where a factor is.
+  assert.ok(p('(x-1)*(x-2)').solve(x).equals(p('x^2 - 3*x + 2').solve(x)));
+  assert.equal(p('x*(1 - x)').solve(x).solutionCount(), 2);
+  // Nested coefficients: 2·a·x is held as 2·(a·x).
+  assert.equal(p('2*a*x + b').solveLinear(x).solutionCount(), 1);
+  assert.equal(p('x^2 + 2*y*x + 1').solveQuadratic(x).solutionCount(), 2);
+  assert.ok(p('x^2 - 2*a*x + a^2').solve(x).equals(p('x - a').solve(x)));
+  // A symbolic root is a canonical quotient: x·y + y = 0 at x = −1.
+  assert.ok(p('x*y + y').solve(x).equals(p('x + 1').solve(x)));
+  // What a solver cannot reach is not denied: no NoSolution as for 5 = 0.
+  const noSolution = p('5').solveLinear(x);
+  for (const r of [p('x^2 - 4').solveLinear(x), p('x^3 - x').solveQuadratic(x), p('sin(x) - 1').solve(x),
+    p('x^5 - x - 1').solvePolynomial(x)]) {
+    assert.equal(r.solutionCount(), 0);
+    assert.ok(!r.equals(noSolution));
+  }
+  // Number matrices are inverted and multiplied out.
+  const solved = new q.MatrixEquationSolver().solveLeftDivision(E.diagonalMatrix([int(2), int(4)]),
+    E.diagonalMatrix([int(6), int(2)]));
+  assert.ok(solved.equals(E.diagonalMatrix([int(3), p('1/2')])));
+});
+
 test('Expression solving methods', () => {
   const e = p('x^2 - 4');
   assert.ok(e.solve(x).equals(e.solveWithSteps(x)[0]));
   assert.ok(e.solveWithSteps(x)[1].equals(e.solveWithStepsWithVar(x)[1]));
-  assert.equal(e.solvePolynomial(x).solutionCount(), 0);
-  assert.equal(p('x^3 - 8').solvePolynomial(x).solutionCount(), 1);
+  // Degree 2 goes to the quadratic solver; a cubic gets every root.
+  assert.ok(e.solvePolynomial(x).equals(e.solveQuadratic(x)));
+  assert.equal(p('x^3 - 8').solvePolynomial(x).solutionCount(), 3);
+  assert.equal(p('x^3 - 15*x - 4').solvePolynomial(x).solutionCount(), 3);
+  assert.equal(p('x^3 - 8*x^2 + x - 8').solvePolynomial(x).solutionCount(), 3);
   assert.ok(p('x^3 - 8').solvePolynomialWithSteps(x)[0].equals(p('x^3 - 8').solvePolynomial(x)));
   assert.ok(e.solveQuadraticWithSteps(x)[0].equals(e.solveQuadratic(x)));
   assert.ok(p('2x + 3').solveLinearWithSteps(x)[0].equals(p('2x + 3').solveLinear(x)));

@@ -5,6 +5,7 @@
 #include "core/polynomial/poly_division.hpp"
 #include "core/polynomial/properties.hpp"
 #include "core/zero_one.hpp"
+#include "simplify/term_reader.hpp"
 
 namespace quorvane::polynomial_division {
 
@@ -62,7 +63,7 @@ Expression leading_coefficient_walk(const Expression& e, const Symbol& x) {
     case ExprKind::Number: return e;
     case ExprKind::Mul: {
       Expression product = Expression::integer(1);
-      for (const Expression& f : e.operands())
+      for (const Expression& f : flat_factors(e))
         if (degree_walk(f, x) == 0) product = Expression::mul(product, f);
       return product;
     }

@@ -10,7 +10,10 @@
 #include "algebra/solvers/linear.hpp"
 #include "algebra/solvers/matrix_equations.hpp"
 #include "algebra/solvers/polynomial/educational.hpp"
+#include "algebra/solvers/polynomial/solver.hpp"
 #include "algebra/solvers/quadratic.hpp"
+#include "core/zero_one.hpp"
+#include "simplify/expand/expand.hpp"
 
 namespace quorvane {
 
@@ -46,10 +49,23 @@ constexpr std::array<TypeTexts, 12> kTypeTexts = {{
 
 bool is_polynomial_type(EquationType t) { return t >= EquationType::Linear && t <= EquationType::Quartic; }
 
-MathResult<SolverResultWithSteps> dispatch(EquationType type, const Expression& e, const Symbol& variable) {
+// What is left unsolved: a number other than zero has no root, zero is
+// solved by every value, and anything else is not known to have none.
+SolverResult unsolved(const Expression& e, const Symbol& variable) {
+  const Expression s = e.simplify();
+  if (!contains_variable(s, variable) && s.is_number())
+    return is_zero(s) ? SolverResult::infinite_solutions() : SolverResult::no_solution();
+  return SolverResult::partial({});
+}
+
+MathResult<SolverResultWithSteps> dispatch(EquationType type, std::uint32_t degree, const Expression& e,
+                                           const Symbol& variable) {
+  // Other symbols beside the variable are parameters: the degree in the
+  // variable chooses the solver.
+  if (type == EquationType::System)
+    type = degree == 1 ? EquationType::Linear : degree == 2 ? EquationType::Quadratic : EquationType::Cubic;
   switch (type) {
-    case EquationType::Linear:
-    case EquationType::System: return LinearSolver().solve_with_explanation(e, variable);
+    case EquationType::Linear: return LinearSolver().solve_with_explanation(e, variable);
     case EquationType::Quadratic: return QuadraticSolver().solve_with_explanation(e, variable);
     case EquationType::Cubic:
     case EquationType::Quartic: return polynomial_solve_with_explanation(e, variable);
@@ -66,10 +82,11 @@ MathResult<SolverResultWithSteps> dispatch(EquationType type, const Expression& 
     steps.emplace_back("Method Description",
                        "Newton-Raphson method with numerical differentiation provides robust convergence for "
                        "smooth functions.");
-  } else {
-    steps.emplace_back("Status", "This equation type is not yet fully implemented");
+    // A polynomial of high degree still has its rational roots found.
+    return SolverResultWithSteps{solve_polynomial(e, variable), StepByStepExplanation::from_steps(std::move(steps))};
   }
-  return SolverResultWithSteps{SolverResult::no_solution(), StepByStepExplanation::from_steps(std::move(steps))};
+  steps.emplace_back("Status", "This equation type is not yet fully implemented");
+  return SolverResultWithSteps{unsolved(e, variable), StepByStepExplanation::from_steps(std::move(steps))};
 }
 
 }  // namespace
@@ -78,14 +95,18 @@ MathResult<SolverResultWithSteps> SmartEquationSolver::solve_with_equation(const
                                                                            const Symbol& variable) const {
   // A relation other than equality is left whole: the analysis finds no
   // degree in it and nothing is solved.
-  const Expression e = equation_as_zero(equation).value_or(equation);
+  Expression e = equation_as_zero(equation).value_or(equation);
+  // Products and powers of sums are multiplied out, so that (x − 1)·(x − 2)
+  // is seen as the quadratic it is.
+  if (e.is_commutative() && !EquationAnalyzer::has_derivatives(e) && !EquationAnalyzer::has_partial_derivatives(e))
+    e = expand(e.simplify());
   const std::uint32_t degree = EquationAnalyzer::find_highest_degree(e, variable);
   const EquationType type = EquationAnalyzer::analyze(e, variable);
   const TypeTexts& texts = kTypeTexts[static_cast<std::size_t>(type)];
   std::string analysis = texts.analysis;
   if (is_polynomial_type(type)) analysis += std::to_string(degree) + ")";
   std::vector<Step> steps{Step("Equation Analysis", std::move(analysis)), Step("Solver Selection", texts.selection)};
-  MathResult<SolverResultWithSteps> solved = dispatch(type, e, variable);
+  MathResult<SolverResultWithSteps> solved = dispatch(type, degree, e, variable);
   if (!solved.ok()) return std::move(solved).error();
   auto& [result, explanation] = solved.value();
   for (Step& step : explanation.steps) steps.push_back(std::move(step));

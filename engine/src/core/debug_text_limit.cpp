@@ -1,5 +1,6 @@
 #include "core/debug_text_limit.hpp"
 
+#include "core/bounded_debug_text.hpp"
 #include "core/error_text.hpp"
 #include "core/tree_size.hpp"
 
@@ -38,6 +39,18 @@ void append_debug_excerpt(std::string& out, const Expression& e, std::size_t byt
     // The text stopped past the end; the cut below closes it.
   }
   cut_to_excerpt(out, start, bytes);
+}
+
+std::optional<std::string> debug_text_within(const Expression& e, std::size_t max_bytes) {
+  std::string out;
+  try {
+    ScopedDebugTextEnd scope({max_bytes, true});
+    e.fmt_debug(out);
+  } catch (const ExcerptFull&) {
+    return std::nullopt;
+  }
+  if (out.size() > max_bytes) return std::nullopt;
+  return out;
 }
 
 }  // namespace quorvane

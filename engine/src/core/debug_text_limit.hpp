@@ -22,7 +22,7 @@ class DebugTextTooLong : public std::length_error {
   using std::length_error::length_error;
 };
 
-// Called by Expression::fmt_debug before it writes a compound node: throws
+// Called by Expression::fmt_debug before it writes a node: throws
 // DebugTextTooLong when `out` has passed the bytes allowed, or when a whole
 // text is asked for a tree of more than kMaxUnsharedNodes nodes; stops an
 // excerpt that is full.

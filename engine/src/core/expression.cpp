@@ -351,6 +351,7 @@ bool Expression::operator==(const Expression& other) const noexcept {
 // ---- Debug text
 
 void Expression::fmt_debug(std::string& out) const {
+  check_debug_text_room(out, is_compound() ? node_->unshared_size : 1);
   switch (kind_) {
     case ExprKind::Number:
       out += "Number(";
@@ -370,7 +371,6 @@ void Expression::fmt_debug(std::string& out) const {
     default:
       break;
   }
-  check_debug_text_room(out, node_->unshared_size);
   if (!fits_on_this_stack(node_->depth)) {
     run_on_deep_stack([&, end = debug_text_end()] {
       ScopedDebugTextEnd scope(end);

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "core/polynomial/big_poly.hpp"
+#include "core/polynomial/exact_floats.hpp"
 #include "core/polynomial/modular_gcd.hpp"
 #include "core/polynomial/primitive_gcd.hpp"
 #include "core/polynomial/sparse_polynomial/canonical_expression.hpp"
@@ -23,6 +24,13 @@ bool is_whole(const Expression& e) { return e.is_integer() || e.is_big_integer()
 // like any other integers.
 Expression integer_gcd(const Expression& a, const Expression& b) {
   return Expression::big_integer(::gcd(a.number().to_mpz(), b.number().to_mpz()));
+}
+
+Expression magnitude(const Expression& n) {
+  if (n.number().sign() >= 0) return n;
+  if (n.is_float()) return Expression::floating(-n.float_value());
+  const mpq_class v = -n.number().to_mpq();
+  return v.get_den() == 1 ? Expression::big_integer(v.get_num()) : Expression::big_rational(v);
 }
 
 bool fits_int64(const std::vector<mpz_class>& p) {
@@ -143,13 +151,20 @@ std::vector<Symbol> common_variables(const Expression& a, const Expression& b) {
 }
 
 Result<Expression, GcdRefusal> checked_gcd(const Expression& a, const Expression& b) {
+  if (a.is_number() && b.is_number()) {
+    if (is_whole(a) && is_whole(b)) return integer_gcd(a, b);
+    // A gcd of numbers is non-negative: gcd(-1/2, 0) is 1/2.
+    if (a == b || is_zero(b)) return magnitude(a);
+    if (is_zero(a)) return magnitude(b);
+    return Expression::integer(1);
+  }
   if (a == b) return a;
   if (is_zero(a)) return b;
   if (is_zero(b)) return a;
-  if (a.is_number() && b.is_number()) {
-    if (is_whole(a) && is_whole(b)) return integer_gcd(a, b);
-    return Expression::integer(1);
-  }
+  // Floats are read as the exact rationals they are: x^2 - 1.0 and x - 1.0
+  // share x - 1.
+  const auto exact_a = exact_floats(a), exact_b = exact_floats(b);
+  if (exact_a || exact_b) return checked_gcd(exact_a.value_or(a), exact_b.value_or(b));
   // Expanded polynomials, the common case, are read straight from their
   // terms, finding their variables on the way.
   const auto flat = read_flat_pair(a, b);
@@ -185,6 +200,8 @@ Expression gcd(const Expression& a, const Expression& b) {
 }
 
 std::optional<Expression> exact_quotient(const Expression& a, const Expression& d) {
+  const auto exact_a = exact_floats(a), exact_d = exact_floats(d);
+  if (exact_a || exact_d) return exact_quotient(exact_a.value_or(a), exact_d.value_or(d));
   const auto flat = read_flat_pair(a, d);
   if (flat && flat->variables.size() > 1) return multivariate_quotient(*flat);
   const std::vector<Symbol> variables = variables_of(flat, a, d);

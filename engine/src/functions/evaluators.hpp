@@ -24,6 +24,10 @@ Expression round(const Expression& x);
 Expression sin(const Expression& x);
 Expression cos(const Expression& x);
 Expression tan(const Expression& x);
+// 1/cos, 1/sin and cos/sin.
+Expression sec(const Expression& x);
+Expression csc(const Expression& x);
+Expression cot(const Expression& x);
 Expression arctan(const Expression& x);
 Expression sinh(const Expression& x);
 Expression cosh(const Expression& x);

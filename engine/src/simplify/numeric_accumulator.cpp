@@ -66,11 +66,22 @@ bool NumericAccumulator::absorb(const Expression& value) {
 
 bool NumericAccumulator::exact_is_zero() const noexcept { return integer_.is_zero() || (rational_ && rational_->sign() == 0); }
 
+void NumericAccumulator::weigh(const Expression& factor) noexcept {
+  if (!factor.is_pow() || !factor.base().is_number() || !factor.exponent().is_number()) return;
+  const double base = std::fabs(factor.base().number().to_float());
+  const double exponent = factor.exponent().number().to_float();
+  if (!(base > 0.0) || !std::isfinite(base) || !std::isfinite(exponent)) return;
+  weight_log2_ += exponent * std::log2(base);
+}
+
 bool NumericAccumulator::product_is_zero() const noexcept {
   if (exact_is_zero()) return true;
   if (!float_seen_) return false;
   const double c = std::fabs(combined_float());
-  return t_tiny_float_products_kept ? c == 0.0 : c < 1e-10;
+  if (t_tiny_float_products_kept || c == 0.0) return c == 0.0;
+  // |c| · 2^weight below 1e-10, compared in logarithms so that neither
+  // side overflows.
+  return std::log2(c) + weight_log2_ < std::log2(1e-10);
 }
 
 ExactRational NumericAccumulator::combined_rational() const {

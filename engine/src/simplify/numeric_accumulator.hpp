@@ -31,9 +31,15 @@ class NumericAccumulator {
   // total past kMaxExactNumberBits.
   bool absorb(const Expression& value);
 
+  // Counts the magnitude of a factor that is no number but has a known size,
+  // a power of a number (10.0^32 stands so after a float is substituted),
+  // into the product's zero rule; other factors are passed over.
+  void weigh(const Expression& factor) noexcept;
+
   // The product is zero: an exact zero was absorbed, or the whole
-  // coefficient (floats times exact factors) lies below 1e-10 in magnitude
-  // (is exactly zero while TinyFloatProductsKept lives).
+  // coefficient (floats times exact factors, times the weighed factors)
+  // lies below 1e-10 in magnitude (is exactly zero while
+  // TinyFloatProductsKept lives).
   bool product_is_zero() const noexcept;
 
   // The numeric total of a sum: none when it is zero or within 1e-10 of it.
@@ -57,6 +63,8 @@ class NumericAccumulator {
   double float_ = 0.0;
   long float_exponent_ = 0;
   bool float_seen_ = false;
+  // log2 of the product of the weighed factors' magnitudes.
+  double weight_log2_ = 0.0;
   std::optional<ExactRational> rational_;
 };
 

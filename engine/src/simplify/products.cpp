@@ -87,8 +87,11 @@ bool fold_merged_numbers(std::vector<Expression>& list, std::size_t numbers_befo
   if (static_cast<std::size_t>(count) <= numbers_before) return true;
   NumericAccumulator numbers(NumericAccumulator::Operation::Product);
   std::vector<Expression> rest;
-  for (Expression& f : list)
-    if (!f.is_number() || !numbers.absorb(f)) rest.push_back(std::move(f));
+  for (Expression& f : list) {
+    if (f.is_number() && numbers.absorb(f)) continue;
+    numbers.weigh(f);
+    rest.push_back(std::move(f));
+  }
   if (!undefined_marker && numbers.product_is_zero()) return false;
   list.clear();
   if (std::optional<Expression> coefficient = numbers.product_coefficient()) list.push_back(std::move(*coefficient));
@@ -134,8 +137,11 @@ Expression general_product(std::vector<Expression>& factors) {
   NumericAccumulator numbers(NumericAccumulator::Operation::Product);
   std::vector<Expression>& others = factors;
   std::size_t other_count = 0;
-  for (Expression& f : factors)
-    if (!numbers.absorb(f)) others[other_count++] = std::move(f);
+  for (Expression& f : factors) {
+    if (numbers.absorb(f)) continue;
+    numbers.weigh(f);
+    others[other_count++] = std::move(f);
+  }
   others.resize(other_count);
   // The zero rule reads the whole coefficient, so floats are not judged
   // apart from the exact factors that scale them.

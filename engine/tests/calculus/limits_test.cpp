@@ -1,5 +1,6 @@
 #include "calculus/limits/limits.hpp"
 
+#include "calculus/limits/zero_test.hpp"
 #include "support.hpp"
 
 namespace calculus_test {
@@ -76,23 +77,108 @@ TEST(Limits, AtInfinity) {
       {"(1 + 2/x)^x", Expression::pow(Expression::e(), i(2))},
       {"(1 + x^(-2))^x", i(1)},
       {"1/x + 2", i(2)},
-      {"x - ln(x)", Expression::function("limit", {parse("x - ln(x)"), x, inf})},
+      {"x - ln(x)", inf},
+      {"exp(x)/ln(x)", inf},
+      {"y", parse("y")},
+      {"x^(-3)*(2*x^(-2))^(-1)", i(0)},
+      {"x*sin(1/x)", i(1)},
+      {"(1 + 1/x)^(2*x)", Expression::pow(Expression::e(), i(2))},
+      // Roots and logarithms of sums, with their leading power taken out.
+      {"sqrt(x^2 + x) - x", Expression::rational(1, 2)},
+      {"sqrt(x + 1) - sqrt(x)", i(0)},
+      {"ln(x + 1) - ln(x)", i(0)},
+      {"ln(x^2 + 1)/ln(x)", i(2)},
+      // Bounded factors without a limit.
+      {"sin(x)/x", i(0)},
+      {"x + cos(x)", inf},
   };
   for (const Case& c : cases) EXPECT_EXPR(limit_at_infinity(parse(c.e), x_var), c.expected) << c.e;
-  for (const char* text : {"y", "sin(x)", "y*x^2", "exp(x) + 1", "exp(x)/ln(x)"}) {
+  for (const char* text : {"sin(x)", "y*x^2", "x*sin(x)"}) {
     Expression e = parse(text);
     EXPECT_TRUE(limit_at_infinity(e, x_var).is_function("limit")) << text;
   }
   // 1/x over 1/x^2 is ∞/… : the bounded rule at infinity decides it.
   EXPECT_EXPR(LimitMethods::rational_limit_at_infinity(parse("x^(-1)"), parse("x^(-2)"), x_var), inf);
   EXPECT_EXPR(LimitMethods::rational_limit_at_infinity(i(-1), parse("x^(-2)"), x_var), negative_infinity_product());
+  // Degrees −2 over −1.
+  EXPECT_EXPR(LimitMethods::rational_limit_at_infinity(parse("1/x^2"), parse("1/x"), x_var), i(0));
 }
 
-TEST(Limits, UnevaluatedForms) {
-  Expression e = parse("x^2");
-  EXPECT_EXPR(limit_at_negative_infinity(e, x_var), unevaluated(e, negative_infinity_product()));
-  Expression directed = limit_directed(e, x_var, i(0), LimitDirection::Right);
-  EXPECT_EXPR(directed, Expression::function("limit_directed", {e, x, i(0), Expression::symbol("right")}));
+TEST(Limits, OneSidedAndMinusInfinity) {
+  struct Case {
+    const char* e;
+    const char* at;
+    LimitDirection direction;
+    Expression expected;
+  };
+  const Case cases[] = {
+      {"1/x", "0", LimitDirection::Right, inf},
+      {"1/x", "0", LimitDirection::Left, negative_infinity_product()},
+      {"floor(x)", "2", LimitDirection::Left, i(1)},
+      {"floor(x)", "2", LimitDirection::Right, i(2)},
+      {"x^x", "0", LimitDirection::Right, i(1)},
+      {"x*ln(x)^2", "0", LimitDirection::Right, i(0)},
+      {"exp(-1/x)/x^2", "0", LimitDirection::Right, i(0)},
+      {"x^2", "3", LimitDirection::Both, i(9)},
+      // sqrt(u²) is |u|, not u.
+      {"sqrt((3/x + x + 1)^2)", "-1", LimitDirection::Both, i(3)},
+  };
+  for (const Case& c : cases)
+    EXPECT_EXPR(limit_directed(parse(c.e), x_var, parse(c.at), c.direction), c.expected) << c.e;
+  // Undecided: the unevaluated directed form.
+  Expression e = parse("sin(1/x)");
+  EXPECT_EXPR(limit_directed(e, x_var, i(0), LimitDirection::Right),
+              Expression::function("limit_directed", {e, x, i(0), Expression::symbol("right")}));
+  EXPECT_EXPR(limit_at_negative_infinity(parse("x^3 + x"), x_var), negative_infinity_product());
+  EXPECT_EXPR(limit_at_negative_infinity(parse("exp(x)*x^2"), x_var), i(0));
+  EXPECT_EXPR(limit_at_negative_infinity(parse("(2*x + 1)/(x + 3)"), x_var), i(2));
+  Expression oscillating = parse("sin(x)");
+  EXPECT_EXPR(limit_at_negative_infinity(oscillating, x_var), unevaluated(oscillating, negative_infinity_product()));
+}
+
+// Values that substitution or the canonical forms got wrong: each is checked
+// by its difference from the true limit simplifying to zero.
+TEST(Limits, IndeterminateFormsHiddenByTheCanonicalForms) {
+  struct Case {
+    const char* e;
+    const char* at;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // 1^∞ at a finite point.
+      {"(1+x)^(1/x)", "0", "e"},
+      {"(1+2*x)^(1/x)", "0", "e^2"},
+      {"cos(x)^(1/x^2)", "0", "e^(-1/2)"},
+      {"x^(1/(x-1))", "1", "e"},
+      // A denominator that vanishes only after an identity or expansion.
+      {"(x - sqrt(5)/2 + 1/2)/(x^2 + x - 1)", "-1/2 + sqrt(5)/2", "1/sqrt(5)"},
+      // ∞ − ∞ cancelled in the canonical sum.
+      {"1/x - 1/(x*(x+1))", "0", "1"},
+      {"1/(x-1) - 2/(x^2-1)", "1", "1/2"},
+  };
+  for (const Case& c : cases) {
+    Expression l = limit_at_point(parse(c.e), x_var, parse(c.at));
+    EXPECT_EQ(test_zero(Expression::sub(l, parse(c.expected))), ZeroTest::Zero) << c.e << " gave " << l.fmt_debug();
+  }
+  Expression a_case = limit_at_point(parse("x/(1 - sqrt(1 + x)*sin(a)^2 - sqrt(1 - x)*cos(a)^2)"), x_var, i(0));
+  EXPECT_EQ(test_zero(Expression::sub(a_case, parse("1/(cos(a)^2 - 1/2)"))), ZeroTest::Zero) << a_case.fmt_debug();
+  EXPECT_EXPR(limit_at_point(parse("ln((1 + sin(x)/x)/(1 - sin(x)/x))/2"), x_var, i(0)), inf);
+}
+
+TEST(Limits, SidesThatDifferLeaveTheLimitUnevaluated) {
+  for (const char* text : {"floor(x)", "5/(x-2)", "(3^(1/(x-2)) + 5^(1/(x-2)))^(x-2)", "abs(x-2)/(x-2)", "sin(1/(x-2))"}) {
+    Expression e = parse(text);
+    EXPECT_EXPR(limit_at_point(e, x_var, i(2)), unevaluated(e, i(2))) << text;
+  }
+}
+
+TEST(Limits, LhopitalRuleOnlyWhereItApplies) {
+  // Not 0/0: the limit of the quotient itself, not of the derivatives.
+  EXPECT_EXPR(LimitMethods::lhopital_rule_recursive(parse("x + 1"), parse("x + 2"), x_var, i(0), 0),
+              Expression::rational(1, 2));
+  EXPECT_EXPR(LimitMethods::lhopital_rule_recursive(parse("sin(x)"), x, x_var, i(0), 0), i(1));
+  EXPECT_EXPR(LimitMethods::rational_limit(i(1), x, x_var, i(0)), unevaluated(parse("1/x"), i(0)));
+  EXPECT_EXPR(LimitMethods::rational_limit(x, parse("sin(x)"), x_var, i(0)), i(1));
 }
 
 }  // namespace

@@ -34,22 +34,22 @@ TEST(Residues, PolesAreDistinctRootsOfTheDenominator) {
 }
 
 TEST(Residues, OrdersAndFormulas) {
-  Expression simple = parse("z/(z - 1)");
-  Expression r1 = residue(simple, z_var, i(1));
-  ASSERT_TRUE(r1.is_function("limit"));
-  EXPECT_EXPR(r1.function_args()[2], i(1));
-
-  Expression twofold = parse("z/(z^2 - 2*z + 1)");
-  Expression r2 = residue(twofold, z_var, i(1));
-  ASSERT_TRUE(r2.is_function("limit"));  // the factor 1/1! disappears
+  // Rational functions with exact coefficients get their value.
+  EXPECT_EXPR(residue(parse("z/(z - 1)"), z_var, i(1)), i(1));
+  EXPECT_EXPR(residue(parse("z/(z^2 - 2*z + 1)"), z_var, i(1)), i(1));
   // Residue at a point where the denominator does not vanish.
   EXPECT_EXPR(residue(parse("z/(z - 1)"), z_var, i(3)), i(0));
   Expression plain = parse("z");
   EXPECT_EXPR(residue(plain, z_var, i(2)), Expression::function("residue", {plain, z, i(2)}));
 
-  // (z − 1)^2 squared vanishes to order 4 at 1: the formula takes m = 4.
+  // Numerators that are not entire keep the formula: a simple pole gives
+  // the limit, and (z − 1)^2 squared vanishes to order 4 at 1, so the
+  // formula takes m = 4.
+  Expression simple = residue(parse("ln(z)/(z - 1)"), z_var, i(1));
+  ASSERT_TRUE(simple.is_function("limit"));
+  EXPECT_EXPR(simple.function_args()[2], i(1));
   Expression fourfold = Expression::mul(i(1), Expression::pow(parse("(z^2 - 2*z + 1)^2"), i(-1)));
-  Expression r4 = residue(Expression::mul(z, fourfold), z_var, i(1));
+  Expression r4 = residue(Expression::mul(parse("ln(z)"), fourfold), z_var, i(1));
   ASSERT_TRUE(r4.is_mul());
   EXPECT_EXPR(r4.operands()[0], Expression::rational(1, 6));
 

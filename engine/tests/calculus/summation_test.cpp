@@ -16,12 +16,15 @@ TEST(Summation, ClosedFormsAndUnevaluatedNodes) {
   EXPECT_EXPR(finite_sum(parse("x^2"), x_var, i(0), n), finite_sum(parse("x^2"), x_var, i(1), n));
   EXPECT_EXPR(finite_sum(parse("x^3"), x_var, i(1), n), canon("(n*(n+1)/2)^2"));
   EXPECT_EXPR(finite_sum(parse("x^4"), x_var, i(1), n), Expression::function("power_sum", {i(4), n}));
-  for (const char* text : {"x + x^2", "3*x", "5", "y"}) {
+  for (const char* text : {"x + x^2", "3*x"}) {
     Expression s = parse(text);
     EXPECT_EXPR(finite_sum(s, x_var, i(1), n), Expression::function("finite_sum", {s, x, i(1), n})) << text;
   }
+  // Summands free of the index, a matrix symbol of the same name included.
+  EXPECT_EXPR(finite_sum(i(5), x_var, i(1), n), canon("5*n"));
+  EXPECT_EXPR(finite_sum(parse("y"), x_var, i(3), n), canon("y*(n-2)"));
   Expression matrix_x = Expression::symbol(Symbol::matrix("x"));
-  EXPECT_TRUE(finite_sum(matrix_x, x_var, i(1), n).is_function("finite_sum"));
+  EXPECT_EXPR(finite_sum(matrix_x, x_var, i(1), i(4)), Expression::mul(i(4), matrix_x).simplify());
   // Bounds up to 10^18 cost no more than small ones and stay exact.
   const Expression big = Expression::integer(1000000000000000000);
   Expression huge = finite_sum(x, x_var, i(1), big);

@@ -42,7 +42,7 @@ TEST(Gcd, NumbersAndIntegerPolynomials) {
   } cases[] = {
       {num(12), num(-18), num(6)},
       {num(12), Expression::rational(1, 2), num(1)},
-      {num(min), num(0), num(min)},
+      {num(min), num(0), Expression::big_integer(mpz_class(1) << 63)},
       {num(min), num(6), num(2)},
       {Expression::big_integer(mpz_class(1) << 70), num(min), Expression::big_integer(mpz_class(1) << 63)},
       {x, x, x},

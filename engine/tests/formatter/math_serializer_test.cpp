@@ -27,15 +27,16 @@ Expression parsed(std::string_view json) {
 
 TEST(MathSerializer, WritesWhatTheRecordHolds) {
   const std::vector<std::pair<Expression, const char*>> cases = {
-      {Expression::rational(1, 3), R"({"type":"Float","value":0.3333333333333333})"},
+      // A rational exactly, as numerator times denominator to the -1.
+      {Expression::rational(-1, 3),
+       R"({"type":"Mul","factors":[{"type":"Number","value":-1},{"type":"Pow","base":{"type":"Number","value":3},"exponent":{"type":"Number","value":-1}}]})"},
       {Expression::number(Number::big_integer(mpz_class(-5))), R"({"type":"Number","value":-5})"},
-      // A whole rational beyond a float's exact range is an integer,
-      // written exactly; within it, a float as any rational.
+      // A whole rational is its integer.
       {Expression::number(Number::rational(mpq_class(-(mpz_class(1) << 63)))),
        R"({"type":"Number","value":-9223372036854775808})"},
       {Expression::number(Number::rational(mpq_class((mpz_class(1) << 53) + 1))),
        R"({"type":"Number","value":9007199254740993})"},
-      {Expression::rational(6, 1), R"({"type":"Float","value":6.0})"},
+      {Expression::rational(6, 1), R"({"type":"Number","value":6})"},
       {Expression::symbol(Symbol::matrix("A")), R"({"type":"Symbol","name":"A"})"},
       {limit(sym("x"), "x", num(0), LimitDirection::Left),
        R"({"type":"Limit","expression":{"type":"Symbol","name":"x"},"variable":"x","approach":{"type":"Number","value":0},"direction":"Left"})"},
@@ -57,8 +58,6 @@ TEST(MathSerializer, RefusesWhatTheRecordCannotHold) {
       Expression::floating(NAN),
       Expression::floating(INFINITY),
       call("f", {Expression::floating(-INFINITY)}),
-      // Parts beyond the float range: the quotient would be NaN, written null.
-      Expression::number(Number::rational(mpq_class(mpz_class(1) << 1100, (mpz_class(1) << 1100) + 1))),
       Expression::set({num(1)}),
       Expression::matrix(Matrix(IdentityMatrixData{2})),
       Expression::relation(sym("x"), num(1), RelationType::Equal),
@@ -76,10 +75,20 @@ TEST(MathSerializer, RefusesWhatTheRecordCannotHold) {
   }
 }
 
-TEST(MathSerializer, BigIntegersRoundTrip) {
+// Integers of any size and rationals come back exactly, also past the
+// float range.
+TEST(MathSerializer, ExactNumbersRoundTrip) {
   const mpz_class big("-123456789012345678901234567890123456789");
+  mpz_class ten_309, ten_400;
+  mpz_ui_pow_ui(ten_309.get_mpz_t(), 10, 309);
+  mpz_ui_pow_ui(ten_400.get_mpz_t(), 10, 400);
+  const Expression third = Expression::rational(1, 3);
   for (const Expression& e : {Expression::big_integer(mpz_class(1) << 64), Expression::big_integer(big),
-                              Expression::add({sym("x"), Expression::big_integer(mpz_class(1) << 200)})}) {
+                              Expression::add({sym("x"), Expression::big_integer(mpz_class(1) << 200)}),
+                              Expression::big_integer(ten_309), Expression::big_integer(-ten_400), third,
+                              Expression::rational(-7, 2), Expression::big_rational(mpq_class(ten_309, ten_400 + 1)),
+                              Expression::mul({third, sym("x")}), Expression::add({sym("x"), third}),
+                              Expression::pow(sym("x"), third)}) {
     for (auto text : {MathSerializer::stringify_compact(e), MathSerializer::stringify(e)}) {
       ASSERT_TRUE(text) << e.fmt_debug();
       const auto back = MathSerializer::parse(text.value());
@@ -90,6 +99,11 @@ TEST(MathSerializer, BigIntegersRoundTrip) {
 }
 
 TEST(MathSerializer, ReadsBack) {
+  // A rational written by earlier versions as its float still reads, as that float.
+  EXPECT_EQ(parsed(R"({"type":"Float","value":0.3333333333333333})"), Expression::floating(1.0 / 3.0));
+  // An integer literal past the float range has no float value.
+  EXPECT_EQ(MathSerializer::parse(R"({"type":"Float","value":1)" + std::string(400, '0') + "}").error().fmt_debug(),
+            "InvalidFormat(\"number out of range\")");
   EXPECT_EQ(parsed(R"({"type":"Add","terms":[]})"), Expression::add(std::vector<Expression>{}));
   EXPECT_EQ(parsed(R"({"type":"Add","terms":[{"type":"Symbol","name":"x"}]})"), Expression::add(std::vector{sym("x")}));
   EXPECT_EQ(parsed(R"({"type":"Mul","factors":[{"type":"Number","value":2},{"type":"Symbol","name":"x"}]})"),
@@ -175,16 +189,13 @@ class RandomExpressions {
   std::mt19937 rng_;
 };
 
-// Rationals are written as floats, big integers are refused and floats
-// that are not finite are written null (refused on reading), all by design;
-// every other value the record holds comes back exactly.
+// Floats that are not finite are written null (refused on reading), by
+// design; every other value the record holds comes back exactly, rationals
+// and big integers included.
 bool record_holds_exactly(const Expression& e) {
   std::string full;
   EXPECT_FALSE(write_expression_json(full, e, JsonLayout::Compact));
-  for (const char* kind : {"\"Rational\"", "\"BigInteger\"", "\"Float\":null"}) {
-    if (full.find(kind) != std::string::npos) return false;
-  }
-  return true;
+  return full.find("\"Float\":null") == std::string::npos;
 }
 
 // A product holding a product: a factor whose simplification was a product

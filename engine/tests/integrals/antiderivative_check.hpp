@@ -16,7 +16,8 @@
 namespace calculus_test {
 
 // e with every power of two numbers (an exact root such as 2^(1/2), which
-// the numeric evaluation keeps) turned into its float value.
+// the numeric evaluation keeps) turned into its float value, and sec, csc
+// and cot written through cos and sin for the numeric evaluation.
 inline Expression fold_number_powers(const Expression& e) {
   switch (e.kind()) {
     case ExprKind::Pow:
@@ -32,6 +33,13 @@ inline Expression fold_number_powers(const Expression& e) {
     case ExprKind::Function: {
       std::vector<Expression> args;
       for (const Expression& a : e.function_args()) args.push_back(fold_number_powers(a));
+      const auto over = [&](const char* name) {
+        return Expression::pow(Expression::function(name, args), Expression::integer(-1));
+      };
+      if (args.size() == 1 && e.function_name() == "sec") return over("cos");
+      if (args.size() == 1 && e.function_name() == "csc") return over("sin");
+      if (args.size() == 1 && e.function_name() == "cot")
+        return Expression::mul({Expression::function("cos", args), over("sin")});
       return Expression::function(e.function_name(), std::move(args));
     }
     default: return e;
@@ -41,8 +49,9 @@ inline Expression fold_number_powers(const Expression& e) {
 inline ::testing::AssertionResult differentiates_back(const Expression& f, const Expression& F,
                                                       const std::vector<double>& points = {0.37, 0.61, 0.83, 1.29}) {
   const Expression d = fold_number_powers(derivative(F, x_var));
+  const Expression numeric_f = fold_number_powers(f);
   for (double at : points) {
-    auto want = value_at(f, at);
+    auto want = value_at(numeric_f, at);
     auto got = value_at(d, at);
     if (!want || !got)
       return ::testing::AssertionFailure() << "no value of " << (want ? "d/dx " : "the integrand ") << "at " << at

@@ -39,7 +39,14 @@ TEST(Integration, AntiderivativesDifferentiateBack) {
         "sin(x)*cos(x)^2", "sin(x)^2*cos(x)", "sin(x)*cos(x)", "sin(2*x)*cos(3*x)", "x^(1/2)", "5*x*exp(x)",
         "sinh(x)", "cosh(x)", "2^70*x*cos(x^2)", "3*x^2*exp(x^3)", "ln(x)", "x^2 + sin(x) + 5",
         // Rational integrands take partial fractions.
-        "(x^2 + 1)/x", "1/(x^2 + 1)", "(x + 1)^3/(x*(x + 2))", "1/(x^3 - 1)", "x/(x^2 - 2)^2", "1/(4*x^2 + 4)"}) {
+        "(x^2 + 1)/x", "1/(x^2 + 1)", "(x + 1)^3/(x*(x + 2))", "1/(x^3 - 1)", "x/(x^2 - 2)^2", "1/(4*x^2 + 4)",
+        // Constants free of x, and integrands read through equivalent forms.
+        "exp(2)", "pi", "ln(3)*x", "1/sqrt(x)", "-1/(2*x^(3/2))", "cos(x)^(-2)", "1/sin(x)^2", "sec(x)^2",
+        "1/sqrt(4 - x^2)", "1/sqrt(9 - 4*x^2)", "1/sqrt(x^2 + 1)", "1/sqrt(4*x^2 + 1)", "1/(x*ln(x))",
+        // A strategy's partial answer gives way to a complete one.
+        "ln(x)/x", "exp(x)*sin(x)", "exp(2*x)*cos(3*x)", "ln(x)^2", "atan(x)",
+        // Powers of sin and cos beyond the fixed shapes.
+        "sin(x)^3*cos(x)^3", "sin(x)^5", "sin(x)^3/cos(x)^2", "cos(x)^5*sin(x)^2", "sin(x)^4", "sin(x)^2*cos(x)^4"}) {
     const Expression f = parse(text);
     const Expression r = integrate_with_strategy(f, x_var, 0);
     ASSERT_FALSE(unevaluated(r)) << text;
@@ -51,9 +58,9 @@ TEST(Integration, UnevaluatedForms) {
   // Depth limit, table shapes left out, x^x, products of two x-factors.
   EXPECT_TRUE(unevaluated(integrate("x", 10)));
   EXPECT_FALSE(unevaluated(integrate("x", 9)));
-  EXPECT_TRUE(unevaluated(integrate("sin(x)^4")));
+  EXPECT_TRUE(unevaluated(integrate("sin(x)^70")));
   EXPECT_TRUE(unevaluated(integrate("x^x")));
-  EXPECT_TRUE(unevaluated(integrate("exp(x)*sin(x)")));
+  EXPECT_TRUE(unevaluated(integrate("exp(x)*sin(x^2)")));
   // An integral in x integrated again is nested, never itself.
   const Expression inner = integrate("x^x");
   const Expression twice = integrate_with_strategy(inner, x_var, 0);
@@ -87,7 +94,7 @@ TEST(Integration, TrigonometricShapes) {
   EXPECT_FALSE(try_trigonometric_integration(parse("tan(x)^3"), x_var));
   EXPECT_FALSE(try_trigonometric_integration(parse("2*sin(x)*cos(x)"), x_var));
   EXPECT_FALSE(try_trigonometric_integration(parse("sin(2*x)"), x_var));
-  auto r = try_trigonometric_integration(parse("sin(x)^4"), x_var);
+  auto r = try_trigonometric_integration(parse("sin(x)^70"), x_var);
   ASSERT_TRUE(r);
   EXPECT_TRUE(unevaluated(*r));
 }
@@ -104,12 +111,48 @@ TEST(Integration, SubstitutionNeedsAnIntegrandFreeOfX) {
                                   substitute(r, {{"u", Expression::floating(1.7)}})));
 }
 
+// Simpson's rule on n panels, for integrands continuous on [a, b].
+double simpson(const Expression& integrand, double a, double b, int n = 2000) {
+  const Expression f = fold_number_powers(integrand);
+  const double h = (b - a) / n;
+  double total = value_at(f, a).value_or(NAN) + value_at(f, b).value_or(NAN);
+  for (int k = 1; k < n; ++k) total += (k % 2 ? 4 : 2) * value_at(f, a + k * h).value_or(NAN);
+  return total * h / 3;
+}
+
 TEST(Integration, DefiniteIntegralsNeedNoPoleInTheRange) {
-  const Expression one = i(1), minus_one = i(-1);
-  EXPECT_TRUE(unevaluated(definite_integrate(parse("x^(-2)"), x_var, minus_one, one)));
-  EXPECT_EXPR(definite_integrate(parse("x^(-2)"), x_var, one, i(2)), canon("1/2"));
+  // An interval that holds a pole or a branch point of the integrand (or
+  // of its antiderivative) is refused, whatever F(b) − F(a) would give.
+  const struct {
+    const char* integrand;
+    double a, b;
+  } refused[] = {{"x^(-2)", -1, 1},  {"sec(x)^2", 1, 2}, {"tan(x)", 1, 2},     {"csc(x)", -1, 1},
+                 {"cot(x)^2", -1, 1}, {"sec(x)", 0, 2},   {"1/x", -1, 2},       {"ln(x)", 0, 1},
+                 {"1/(x - 1)", 0, 1}, {"x^x", 0, 1},      {"1/(x^2 - 2)", 0, 3}, {"1/cos(x)^2", 0, 3.2}};
+  for (const auto& c : refused) {
+    EXPECT_TRUE(unevaluated(definite_integrate(parse(c.integrand), x_var, f(c.a), f(c.b))))
+        << c.integrand << " on [" << c.a << ", " << c.b << "]";
+  }
+  EXPECT_EXPR(definite_integrate(parse("x^(-2)"), x_var, i(1), i(2)), canon("1/2"));
   EXPECT_EXPR(definite_integrate(parse("3*x^2"), x_var, i(0), i(2)), i(8));
-  EXPECT_TRUE(unevaluated(definite_integrate(parse("x^x"), x_var, i(0), i(1))));
+  // Poles off the real line (at ±i, at −1 ± i) do not block; each value
+  // agrees with the quadrature.
+  const struct {
+    const char* integrand;
+    double a, b;
+  } evaluated[] = {{"1/(x^2 + 1)", 0, 1},    {"1/(x^2 + 2*x + 2)", 0, 1}, {"sec(x)^2", 0, 1}, {"tan(x)", -1, 1},
+                   {"1/x", 1, 3},            {"ln(x)", 1, 2},             {"1/sqrt(x)", 1, 4}, {"exp(x)*sin(x)", 0, 3},
+                   {"1/sqrt(1 - x^2)", 0, 0.5}, {"x*y", 0, 2}};
+  for (const auto& c : evaluated) {
+    const Expression fx = parse(c.integrand);
+    const Expression v = definite_integrate(fx, x_var, f(c.a), f(c.b));
+    ASSERT_FALSE(unevaluated(v)) << c.integrand;
+    if (fx.count_variable_occurrences(Symbol("y")) != 0) continue;
+    auto got = value_at(v, 0);
+    ASSERT_TRUE(got) << c.integrand << " = " << v.fmt_debug();
+    EXPECT_NEAR(*got, simpson(fx, c.a, c.b), 1e-8) << c.integrand;
+  }
+  EXPECT_EXPR(definite_integrate(parse("1/(x^2 + 1)"), x_var, i(0), i(1)), canon("pi/4"));
 }
 
 TEST(Integration, ExplanationsCountTheirStepsAndEndInALogarithmForMinusOne) {
@@ -240,7 +283,7 @@ TEST(Integration, DifferentiateBackProperty) {
     const Expression f = parse(text);
     const Expression r = integrate_with_strategy(f, x_var, 0);
     if (r.count_variable_occurrences(Symbol("u")) != 0) ADD_FAILURE() << text << " holds u";
-    if (integrals::contains_calculus(r)) continue;
+    if (!integrals::is_complete(r)) continue;
     ++evaluated;
     EXPECT_TRUE(differentiates_back(f, r)) << text;
     ++by_strategy[answering_strategy(f)];

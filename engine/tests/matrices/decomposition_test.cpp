@@ -56,28 +56,39 @@ TEST(QRDecomposition, ProductGivesTheInputBackOnRandomMatrices) {
 }
 
 TEST(CholeskyDecomposition, PivotsThatAreNotPositiveAreRefused) {
+  const Expression root3 = square_root(num(3));
   struct Case {
     const char* what;
     Matrix m;
+    bool factor;
     bool positive_definite;
   };
   const std::vector<Case> cases = {
-      {"identity", identity(3), true},
-      {"diag(-1, 2)", diagonal({num(-1), num(2)}), false},
-      {"diag(0, 2)", diagonal({num(0), num(2)}), false},
-      {"diag(a, 2): symbolic pivots are taken as positive", diagonal({a, num(2)}), true},
-      {"scalar -2", Matrix(ScalarMatrixData{2, num(-2)}), false},
-      {"scalar -1", Matrix(ScalarMatrixData{2, num(-1)}), false},
-      {"scalar 2", Matrix(ScalarMatrixData{2, num(2)}), true},
-      {"symmetric [[1,2],[2,1]]", Matrix(SymmetricMatrixData{2, {num(1), num(2), num(1)}}), false},
-      {"symmetric [[4,2],[2,3]]", Matrix(SymmetricMatrixData{2, {num(4), num(2), num(3)}}), true},
-      {"square zero form", Matrix(ZeroMatrixData{2, 2}), false},
-      {"dense, even when symmetric", integer_matrix({{2, 0}, {0, 2}}), false},
-      {"upper triangular", Matrix(UpperTriangularMatrixData{2, {num(1), num(0), num(1)}}), false},
+      {"identity", identity(3), true, true},
+      {"diag(-1, 2)", diagonal({num(-1), num(2)}), false, false},
+      {"diag(0, 2)", diagonal({num(0), num(2)}), false, false},
+      {"diag(a, 2): a formal factor, positive definiteness not shown", diagonal({a, num(2)}), true, false},
+      {"scalar -2", Matrix(ScalarMatrixData{2, num(-2)}), false, false},
+      {"scalar -1", Matrix(ScalarMatrixData{2, num(-1)}), false, false},
+      {"scalar 2", Matrix(ScalarMatrixData{2, num(2)}), true, true},
+      {"symmetric [[1,2],[2,1]]", Matrix(SymmetricMatrixData{2, {num(1), num(2), num(1)}}), false, false},
+      {"symmetric [[4,2],[2,3]]", Matrix(SymmetricMatrixData{2, {num(4), num(2), num(3)}}), true, true},
+      // Eigenvalue −3.32: the last pivot is −4 − 4·(√33/3)⁻², a negative closed form.
+      {"indefinite 3 × 3 with an irrational pivot",
+       Matrix(SymmetricMatrixData{3, {num(3), num(-1), num(3), num(4), num(-3), num(-1)}}), false, false},
+      {"float, singular", Matrix(SymmetricMatrixData{2, {flt(1), flt(2), flt(4)}}), false, false},
+      {"float, positive definite", Matrix(SymmetricMatrixData{2, {flt(2), flt(1), flt(2)}}), true, true},
+      {"closed forms, pivot √3 − 1/√3 > 0", Matrix(SymmetricMatrixData{2, {root3, num(1), root3}}), true, true},
+      {"closed forms, pivot √3 − 4/√3 < 0", Matrix(SymmetricMatrixData{2, {root3, num(2), root3}}), false, false},
+      {"closed forms, pivot 2 − (√2)² = 0",
+       Matrix(SymmetricMatrixData{2, {num(1), square_root(num(2)), num(2)}}), false, false},
+      {"square zero form", Matrix(ZeroMatrixData{2, 2}), false, false},
+      {"dense, even when symmetric", integer_matrix({{2, 0}, {0, 2}}), false, false},
+      {"upper triangular", Matrix(UpperTriangularMatrixData{2, {num(1), num(0), num(1)}}), false, false},
   };
   for (const Case& k : cases) {
     EXPECT_EQ(is_positive_definite_cholesky(k.m), k.positive_definite) << k.what;
-    EXPECT_EQ(cholesky_decomposition(k.m).has_value(), k.positive_definite) << k.what;
+    EXPECT_EQ(cholesky_decomposition(k.m).has_value(), k.factor) << k.what;
   }
   EXPECT_EQ(cholesky_decomposition(Matrix(SymmetricMatrixData{2, {num(4), num(2), num(3)}}))->l,
             dense({{num(2), num(0)}, {num(1), square_root(num(2))}}));

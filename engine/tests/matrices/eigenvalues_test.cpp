@@ -196,6 +196,8 @@ TEST(MatrixFunctions, PowersBySpecialForm) {
   EXPECT_FALSE(matrix_power_special(zero23, -1));
   EXPECT_EQ(matrix_power_special(identity(3), -5), identity(3));
   EXPECT_EQ(matrix_power_special(diagonal({num(2), num(3)}), -1), diagonal({rat(1, 2), rat(1, 3)}));
+  EXPECT_FALSE(matrix_power_special(diagonal({num(2), num(0)}), -1));  // singular
+  EXPECT_FALSE(matrix_power_special(Matrix(ScalarMatrixData{2, num(0)}), -3));
   EXPECT_FALSE(matrix_power_eigen(integer_matrix({{1, 2}, {2, 4}}), -1));  // singular
   EXPECT_FALSE(matrix_power_eigen(integer_matrix({{1, 2}, {2, 4}}), kMaxMatrixPowerExponent + 1));
 }

@@ -13,7 +13,7 @@
 
 #include "core/evaluation/exact.hpp"
 #include "core/expression_data.hpp"
-#include "core/math_constant.hpp"
+#include "matrices/closed_form_value.hpp"
 #include "matrices/unified/matrix.hpp"
 #include "simplify/builders.hpp"
 
@@ -51,31 +51,13 @@ inline Matrix random_float_matrix(std::mt19937_64& rng, std::size_t rows, std::s
   return dense(std::move(v));
 }
 
-// The complex value of an expression built from numbers, i, sums,
-// products, powers and complex nodes (eigenvalues and eigenvector entries
-// with radicals); anything else through evaluate_to_f64.
+// The complex value of an expression without symbols (eigenvalues and
+// eigenvector entries with radicals, matrix functions with e^λ).
 inline std::complex<double> complex_of(const Expression& e) {
-  using C = std::complex<double>;
-  switch (e.kind()) {
-    case ExprKind::Number: return e.number().to_float();
-    case ExprKind::Complex: return {complex_of(e.complex_data().real).real(), complex_of(e.complex_data().imag).real()};
-    case ExprKind::Add: {
-      C s = 0.0;
-      for (const Expression& t : e.operands()) s += complex_of(t);
-      return s;
-    }
-    case ExprKind::Mul: {
-      C p = 1.0;
-      for (const Expression& f : e.operands()) p *= complex_of(f);
-      return p;
-    }
-    case ExprKind::Pow: return std::pow(complex_of(e.base()), complex_of(e.exponent()));
-    default:
-      if (e.is_constant(MathConstant::I)) return C(0.0, 1.0);
-      if (MathResult<double> v = evaluate_to_f64(e)) return *v;
-      ADD_FAILURE() << "no numeric value for " << e.fmt_debug();
-      return {NAN, NAN};
-  }
+  if (const std::optional<std::complex<double>> z = closed_form_value(e)) return *z;
+  if (MathResult<double> v = evaluate_to_f64(e)) return *v;
+  ADD_FAILURE() << "no numeric value for " << e.fmt_debug();
+  return {NAN, NAN};
 }
 
 inline Grid grid_of(const Matrix& m) {

@@ -20,7 +20,10 @@ TEST(OdeClassifier, NamesTheKindOfFirstOrderEquations) {
       {"y + y^2", ODEType::Separable},      {"x + y", ODEType::LinearFirstOrder},
       {"x*(x + y)", ODEType::LinearFirstOrder}, {"x*y + y^2", ODEType::Bernoulli},
       {"y + x*y^2", ODEType::Bernoulli},    {"x*y + x*y^3", ODEType::Bernoulli},
-      {"x + y^2", ODEType::Unknown},        {"y*(x + y)", ODEType::Unknown},
+      {"x + y^2", ODEType::Unknown},        {"y*(x + y)", ODEType::Bernoulli},
+      // Read through its split factors and its multiplied-out sum.
+      {"(y^2 - 1)/(y*(x + 2))", ODEType::Separable}, {"exp(x + y)", ODEType::Separable},
+      {"x*(x - y)", ODEType::LinearFirstOrder},
       {"sin(x*y)", ODEType::Unknown},       {"x*sin(x*y)", ODEType::Unknown},
       {"sin(x*y)*cos(x*y)", ODEType::Unknown}, {"sin(x + y)", ODEType::Unknown},
       {"x*(x + y^2)", ODEType::Unknown},

@@ -80,11 +80,12 @@ TEST(OdeExplanationText, BothFormsByteForByte) {
   EXPECT_TRUE(e.steps_by_phase(ODEPhase::Verification).empty());
 }
 
-TEST(EducationalOdeSolver, AnswersNoSolutionWithTwoFixedSteps) {
+// It solves nothing, and so denies no solution: Partial with none found.
+TEST(EducationalOdeSolver, FindsNothingWithTwoFixedSteps) {
   EXPECT_FALSE(EducationalODESolver::can_solve(parse("y")));
-  EXPECT_EQ(EducationalODESolver::solve(parse("y"), x_var), SolverResult::no_solution());
+  EXPECT_EQ(EducationalODESolver::solve(parse("y"), x_var), SolverResult::partial({}));
   const auto [result, explanation] = EducationalODESolver::solve_with_explanation(parse("y"), x_var);
-  EXPECT_EQ(result, SolverResult::no_solution());
+  EXPECT_EQ(result, SolverResult::partial({}));
   ASSERT_EQ(explanation.steps.size(), 2u);
   EXPECT_EQ(explanation.steps[0], Step("ODE Classification", "Analyzing differential equation structure..."));
   EXPECT_EQ(explanation.steps[1], Step("Status", "ODE solving integration in progress (Wave 1-INT)"));

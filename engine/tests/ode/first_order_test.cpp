@@ -22,8 +22,9 @@ TEST(OdeRegistry, SolvesSeparableThenLinearAndNamesTheirConstants) {
     ASSERT_EQ(r.kind(), SolverResultKind::Single) << c.f;
     EXPECT_NE(r.solutions()[0].count_variable_occurrences(Symbol(c.constant)), 0u) << c.f;
   }
+  // Unsolved equations are not denied solutions: Partial with none found.
   for (const char* f : {"y^2 + x", "x*sin(x*y)", "sin(x + y)", "x + y*sin(y)", "x + y*y*exp(y)"}) {
-    EXPECT_EQ(registry_solve(canon(f)).kind(), SolverResultKind::NoSolution) << f;
+    EXPECT_EQ(registry_solve(canon(f)), SolverResult::partial({})) << f;
   }
 }
 
@@ -136,6 +137,46 @@ TEST(OdeRegistryProperty, EverySolutionSatisfiesItsEquation) {
     }
   }
   EXPECT_EQ(solved, 300);
+}
+
+// The same equation written in equivalent forms: a quotient by a product
+// or by its factors one after the other, the exponential of a sum or the
+// product of exponentials, a product of sums or its multiplied-out sum.
+// Every form is solved, and every solution satisfies its equation.
+TEST(OdeRegistryProperty, EquivalentFormsAreAllSolved) {
+  std::mt19937 rng(1216);
+  const std::vector<std::string> pieces = {"2", "{v}", "{v}^2 - 1", "2*{v} + 1", "{v}^2 + 3", "{v} + 2"};
+  auto piece = [&](const char* v) {
+    std::string text = pieces[rng() % pieces.size()];
+    for (std::size_t at; (at = text.find("{v}")) != std::string::npos;) text.replace(at, 3, v);
+    return canon(text);
+  };
+  auto inverse = [](const Expression& e) { return simplify_power(e, i(-1)); };
+  auto call = [](const char* f, const Expression& a) { return Expression::function(f, {a}); };
+  for (int round = 0; round < 60; ++round) {
+    const Expression top = piece("y"), below_y = piece("y"), below_x = piece("x");
+    const Expression px = piece("x"), py = piece("y"), a = piece("x"), b = piece("x");
+    const Expression y = Expression::symbol(y_var);
+    const std::vector<Expression> forms = {
+        mul2(top, inverse(mul2(below_y, below_x))).simplify(),
+        mul2(mul2(top, inverse(below_y)), inverse(below_x)).simplify(),
+        call("exp", add2(px, py)).simplify(),
+        mul2(call("exp", px), call("exp", py)).simplify(),
+        simplify_power(call("exp", add2(px, py)), i(-2)).simplify(),
+        mul2(a, add2(y, b)).simplify(),
+        expand(mul2(a, add2(y, b)).simplify()),
+    };
+    for (const Expression& f : forms) {
+      const SolverResult r = registry_solve(f);
+      ASSERT_EQ(r.kind(), SolverResultKind::Single) << f.fmt_debug();
+      const Expression& s = r.solutions()[0];
+      if (SeparableODESolver::is_separable(f, y_var, x_var)) {
+        EXPECT_TRUE(satisfies_implicit(s, f, rng)) << f.fmt_debug() << " gives " << s.fmt_debug();
+      } else {
+        EXPECT_TRUE(satisfies_explicit(s, f, rng)) << f.fmt_debug() << " gives " << s.fmt_debug();
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -142,5 +142,22 @@ TEST(BackgroundCompute, DestroyedServicesEndTheirWorkers) {
   EXPECT_TRUE(eventually([&] { return thread_count() <= before; }));
 }
 
+// Many busy services share the bounded pool: every task is done and no
+// more threads are started.
+TEST(BackgroundCompute, ManyServicesShareTheBoundedWorkers) {
+  const std::size_t before = thread_count() - BackgroundCompute::worker_threads();
+  std::vector<BackgroundCompute> services(300);
+  for (auto& service : services) {
+    service.submit_task(Expression::add(x(), Expression::integer(1)), ComputePriority{1}, 0.0);
+    service.submit_task(Expression::pow(Expression::add(x(), x()), Expression::integer(2)), ComputePriority{3}, 0.0);
+  }
+  EXPECT_LE(thread_count(), before + BackgroundCompute::kMaxWorkerThreads);
+  for (const auto& service : services) {
+    ASSERT_TRUE(eventually([&] { return service.get_result(1) && service.get_result(2); }));
+  }
+  EXPECT_LE(BackgroundCompute::worker_threads(), BackgroundCompute::kMaxWorkerThreads);
+  EXPECT_LE(thread_count(), before + BackgroundCompute::kMaxWorkerThreads);
+}
+
 }  // namespace
 }  // namespace quorvane

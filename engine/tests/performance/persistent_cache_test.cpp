@@ -4,11 +4,15 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -123,6 +127,7 @@ TEST_F(CacheFolder, TheHundredthOperationSaves) {
   for (std::uint64_t key = 0; key < 99; ++key) cache.put(key, Expression::integer(1));
   EXPECT_FALSE(fs::exists(file()));
   cache.put(99, Expression::integer(1));
+  cache.wait_for_saves();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Saved 0 entries to persistent cache\n");
   EXPECT_TRUE(fs::exists(file()));
 }
@@ -177,12 +182,155 @@ TEST_F(CacheFolder, UnreadableEntryTextsAreMisses) {
   EXPECT_FALSE(cache.get(5).has_value());
 }
 
-TEST_F(CacheFolder, OversizedFilesAreNotRead) {
+TEST_F(CacheFolder, OversizedFilesAreNotReadAndKeptAside) {
   write("{}");
   ASSERT_EQ(truncate(file().c_str(), static_cast<off_t>(kMaxCacheFileBytes + 1)), 0);
   testing::internal::CaptureStderr();
   PersistentCache cache(config());
   EXPECT_NE(testing::internal::GetCapturedStderr().find("larger than 268435456 bytes"), std::string::npos);
+  EXPECT_EQ(fs::file_size(folder_ / "quorvane_cache.json.unreadable.1"), kMaxCacheFileBytes + 1);
+}
+
+TEST_F(CacheFolder, AnUnreadableFileIsKeptAsideNeverSavedOver) {
+  const std::string broken = "{\"1\": {\"expression_hash\": 1,";
+  for (const char* kept : {"quorvane_cache.json.unreadable.1", "quorvane_cache.json.unreadable.2"}) {
+    write(broken);
+    testing::internal::CaptureStderr();
+    PersistentCache cache(config());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("WARNING: Kept the unreadable persistent cache file as " + (folder_ / kept).string()),
+              std::string::npos)
+        << err;
+    cache.put(2, Expression::integer(2));
+    ASSERT_TRUE(cache.get(2).has_value());
+    testing::internal::CaptureStdout();
+    cache.save_to_disk();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Saved 1 entries to persistent cache\n");
+    std::ifstream in(folder_ / kept, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), broken);
+  }
+}
+
+// A pipe, a folder or a link at the file's name is not read (opening a pipe
+// would wait for a writer), not kept aside, and replaced by the next save
+// where the system allows it.
+TEST_F(CacheFolder, OnlyARegularFileIsRead) {
+  fs::create_directories(folder_);
+  fs::permissions(folder_, fs::perms::owner_all);
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    bool replaced;
+  } cases[] = {
+      {"pipe", [&] { ASSERT_EQ(mkfifo(file().c_str(), 0600), 0); }, true},
+      {"folder", [&] { fs::create_directory(file()); }, false},
+      {"link to a folder", [&] { fs::create_directory_symlink(root_, file()); }, true},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(file());
+    c.make();
+    testing::internal::CaptureStderr();
+    PersistentCache cache(config());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "WARNING: Failed to read persistent cache file: not a regular file\n")
+        << c.what;
+    cache.put(1, Expression::integer(1));
+    ASSERT_TRUE(cache.get(1).has_value());
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    cache.save_to_disk();
+    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fs::is_regular_file(fs::symlink_status(file())), c.replaced) << c.what;
+    EXPECT_FALSE(fs::exists(folder_ / "quorvane_cache.json.unreadable.1")) << c.what;
+  }
+}
+
+TEST_F(CacheFolder, OpeningRemovesTheTemporaryFilesOfEndedSaves) {
+  fs::create_directories(folder_);
+  fs::permissions(folder_, fs::perms::owner_all);
+  // A process that has ended: a child that exits at once and is reaped.
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_GT(ended, 0);
+  waitpid(ended, nullptr, 0);
+  const std::string own = ".quorvane_cache." + std::to_string(getpid()) + ".aaaaaaaaaaaa.tmp";
+  const std::string dead = ".quorvane_cache." + std::to_string(ended) + ".bbbbbbbbbbbb.tmp";
+  const std::string old = ".quorvane_cache.cccccccccccc.tmp";
+  const std::string other = "notes.tmp";
+  for (const auto& name : {own, dead, old, other}) std::ofstream(folder_ / name) << "partial";
+  fs::last_write_time(folder_ / old, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  PersistentCache cache(config());
+  EXPECT_TRUE(fs::exists(folder_ / own));
+  EXPECT_FALSE(fs::exists(folder_ / dead));
+  EXPECT_FALSE(fs::exists(folder_ / old));
+  EXPECT_TRUE(fs::exists(folder_ / other));
+}
+
+// Big entries: the bytes the entries take in the file stay within the
+// bound, and the file of a full cache is read back whole.
+TEST_F(CacheFolder, LargeEntriesKeepTheCacheWithinItsBytes) {
+  PersistentCacheConfig small = config();
+  small.max_bytes = std::uint64_t{8} << 20;
+  PersistentCache cache(small);
+  bool within = true;
+  testing::internal::CaptureStdout();
+  for (std::uint64_t key = 0; key < 60; ++key) {
+    // About 350 kB of text from a tree of 2^12 leaves sharing one subtree.
+    Expression e = Expression::symbol(std::string("x").append(std::to_string(key)));
+    for (int level = 0; level < 12; ++level) e = Expression::function("f", {e, e});
+    cache.put(key, e);
+    within = within && cache.file_bytes() <= small.max_bytes;
+    cache.get(key);
+  }
+  cache.wait_for_saves();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(within);
+  EXPECT_NE(out.find("Cleaned up "), std::string::npos);
+  const std::size_t kept = cache.entries().size();
+  EXPECT_LT(kept, 60u);
+  EXPECT_GT(kept, 8u);
+  testing::internal::CaptureStdout();
+  cache.save_to_disk();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Saved " + std::to_string(kept) + " entries to persistent cache\n");
+  EXPECT_LE(fs::file_size(file()), cache.file_bytes() + 2);
+  testing::internal::CaptureStdout();
+  PersistentCache reloaded(small);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Loaded " + std::to_string(kept) + " persistent cache entries\n");
+}
+
+// Trees whose text would pass the writers' bounds, and numbers too long to
+// be written and read back in a few seconds, are refused before the text
+// is written out, and the cache is left as it was.
+TEST_F(CacheFolder, EntriesPastTheWritersBoundsAreRefused) {
+  Expression many_nodes = Expression::symbol("x");
+  for (int i = 0; i < 40; ++i) many_nodes = Expression::function("f", {many_nodes, many_nodes});
+  Expression long_text = Expression::symbol("x");
+  for (int i = 0; i < 21; ++i) long_text = Expression::function("g", {long_text, long_text});
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, PersistentCache::kMaxNumberDigits);
+  const Expression long_number = Expression::number(Number::big_integer(power));
+  const Expression long_fraction = Expression::add(
+      Expression::symbol("x"), Expression::number(Number::rational(mpq_class(power / 1000 + 1, power / 1000))));
+  PersistentCache cache(config());
+  const std::pair<Expression, const char*> cases[] = {
+      {many_nodes, "more than 16777216 nodes"},
+      {long_text, "longer than 67108864 bytes"},
+      {long_number, "a number of more than 5000000 digits"},
+      {long_fraction, "a number of more than 5000000 digits"},
+  };
+  for (const auto& [e, reason] : cases) {
+    try {
+      cache.put(1, e);
+      ADD_FAILURE() << reason;
+    } catch (const PersistentCacheEntryTooLarge& error) {
+      EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+    }
+  }
+  EXPECT_TRUE(cache.entries().empty());
+  const Expression within = Expression::number(Number::big_integer(power / 100));
+  cache.put(2, within);
+  EXPECT_EQ(cache.get(2), within);
 }
 
 TEST_F(CacheFolder, ALinkAtTheFileNameIsReplacedNeverFollowed) {

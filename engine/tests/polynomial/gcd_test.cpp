@@ -41,16 +41,36 @@ TEST(GeneralGcd, CarriesTheIntegerContentAndReadsEitherOperand) {
       {"sin(x)", "sin(x)", "sin(x)"},
       {"0", "x^2 - 1", "x^2 - 1"},
       {"x^3 + y", "x + y", "1"},
+      // Floats are read as the exact rationals they hold.
+      {"x^2 - 1.0", "x - 1.0", "x - 1"},
+      {"0.5*x^2 - 0.5", "2.0*x + 2.0", "x + 1"},
+      {"x^2 - 0.25", "x - 0.5", "2*x - 1"},
+      {"x^2*y - 1.5*y", "x*y", "y"},
+      {"x^2 + 1.0", "x + 1.0", "1"},
   };
   for (const auto& c : cases) {
     const Expression g = quorvane::gcd(P(c.a), P(c.b));
     EXPECT_TRUE(same(g, P(c.gcd))) << c.a << " , " << c.b << " gave " << g.fmt_debug();
   }
   // Big-integer coefficients and the magnitude of -2^63 are exact.
-  EXPECT_EQ(quorvane::gcd(num(kMin), num(0)), num(kMin));
+  EXPECT_EQ(quorvane::gcd(num(kMin), num(0)), big("9223372036854775808"));
   EXPECT_EQ(quorvane::gcd(num(kMin), num(kMin / 2)), big("4611686018427387904"));
   const Expression huge = big("340282366920938463463374607431768211456");  // 2^128
   EXPECT_TRUE(same(quorvane::gcd(Expression::mul({huge, P("x + 1")}), Expression::mul({huge, P("x - 1")})), huge));
+}
+
+// A gcd of numbers is non-negative, also beside zero or itself.
+TEST(GeneralGcd, NumbersAreNonNegative) {
+  const std::pair<std::int64_t, std::int64_t> cases[] = {{-2, 0}, {0, -2}, {-2, -2}, {-6, 4}};
+  for (const auto& [a, b] : cases) EXPECT_EQ(quorvane::gcd(num(a), num(b)), num(2)) << a << " , " << b;
+  EXPECT_EQ(quorvane::gcd(Expression::rational(-1, 2), num(0)), Expression::rational(1, 2));
+  EXPECT_EQ(polynomial_gcd(num(-2), num(0)).value(), num(2));
+}
+
+// Floats read exactly reach the entry points and the exact quotient too.
+TEST(GeneralGcd, FloatCoefficientsReadExactly) {
+  EXPECT_TRUE(same(polynomial_gcd(P("x^2 - 1.0"), P("x - 1.0")).value(), P("x - 1")));
+  EXPECT_TRUE(same(exact_quotient(P("x^2 - 1.0"), P("x - 1")).value(), P("x + 1")));
 }
 
 TEST(GeneralGcd, BoundsRefuseRatherThanGuess) {

@@ -187,6 +187,20 @@ TEST(CanonicalProduct, CoefficientKeepsItsScale) {
   }
 }
 
+// A power of a number beside a tiny coefficient is weighed with it: the
+// product is zero only when its whole value is.
+TEST(CanonicalProduct, ZeroRuleWeighsPowersOfNumbers) {
+  const Expression big_power = Expression::raw_pow(flt(10.0), num(32));
+  for (const Expression& factor : {big_power, Expression::raw_pow(num(10), rat(64, 2))}) {
+    const Expression p = mul({flt(4.3e-23), factor});
+    EXPECT_FALSE(p.is_integer(0)) << text(p);
+    EXPECT_FALSE(mul({flt(4.3e-23), factor, x}).is_integer(0)) << text(factor);
+  }
+  EXPECT_EQ(mul({flt(1e-43), big_power}), num(0));
+  EXPECT_EQ(mul({flt(1e-11), rpow(num(2), rat(1, 2))}), num(0));
+  EXPECT_EQ(mul({flt(1e-11), x}), num(0));
+}
+
 TEST(CanonicalProduct, NaNCoefficientStays) {
   const Expression p = mul({flt(std::nan("")), x, y});
   ASSERT_TRUE(p.is_mul());

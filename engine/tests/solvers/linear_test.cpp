@@ -7,6 +7,7 @@
 #include "support.hpp"
 
 using namespace solver_test;
+using test_support::canon;
 
 namespace {
 
@@ -30,18 +31,23 @@ TEST(LinearSolver, Solves) {
       {parse("3x - 1"), single(q(1, 3))},
       {parse("x + y - 3"), single(parse("3 - y"))},
       {parse("x + y"), single(Expression::mul({i(-1), y}))},
-      {parse("2x + y"), single(Expression::mul({i(-1), fraction(y, i(2))}))},
+      // Symbolic roots are canonical quotients, with common factors
+      // cancelled and nested coefficients read (2·a·x is 2·(a·x)).
+      {parse("2x + y"), single(canon("-y/2"))},
+      {parse("x*y + y"), single(i(-1))},
+      {parse("2*a*x + b"), single(canon("-b/(2*a)"))},
       {relation("2x", "4", RelationType::Equal), single(i(2))},
       {relation("x", "x", RelationType::Equal), all()},
       {parse("x - x"), all()},
       {parse("0"), all()},
       {parse("5"), none()},
       {parse("y - 3"), none()},
-      // Only equations are solved, and only linear ones.
-      {relation("x", "3", RelationType::Less), none()},
-      {parse("x^2 - 4"), none()},
-      {parse("x^2 + x"), none()},
-      {parse("x*sin(x) + 1"), none()},
+      // Only linear equations are solved; the others are not denied
+      // solutions: Partial with nothing found.
+      {relation("x", "3", RelationType::Less), partial({})},
+      {parse("x^2 - 4"), partial({})},
+      {parse("x^2 + x"), partial({})},
+      {parse("x*sin(x) + 1"), partial({})},
       // −B ÷ A is exact at the ends of the 64-bit range.
       {Expression::add({Expression::mul({i(-1), x}), i(kMin)}), single(i(kMin))},
       {Expression::add({x, i(kMin)}), single(Expression::big_rational(two_to_63))},
@@ -131,10 +137,10 @@ TEST(LinearSolver, ExplanationTexts) {
         "Identify Form: This has form: Integer(1)·x + Integer(-3) = 0",
         "Calculate: x = -(Integer(-3)) ÷ Integer(1) = Integer(3)", "Solution: x = Integer(3)"}},
       {parse("x^2 + x"),
-       none(),
+       partial({}),
        {"Given Equation: We need to solve: x + x^Integer(2) = 0", "Strategy: Isolate x using inverse operations",
         "Identify Form: This has form: Integer(1)·x + x^Integer(2) = 0", "Not Linear: The equation is not linear in x"}},
-      {relation("x", "3", RelationType::Less), none(), {"Not an Equation: x < Integer(3) is not an equation; only equations are solved"}},
+      {relation("x", "3", RelationType::Less), partial({}), {"Not an Equation: x < Integer(3) is not an equation; only equations are solved"}},
   };
   for (const auto& c : cases) {
     const auto [result, explanation] = LinearSolver().solve_with_explanation(c.equation, x_var);

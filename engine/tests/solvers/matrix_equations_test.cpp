@@ -2,6 +2,8 @@
 
 #include "algebra/solvers/matrix_equations.hpp"
 #include "core/expression_data.hpp"
+#include "core/evaluation/exact.hpp"
+#include "matrices/operations/matrix_expressions.hpp"
 #include "matrices/unified/matrix.hpp"
 #include "support.hpp"
 
@@ -38,14 +40,15 @@ TEST(MatrixEquationSolver, SolvesLeftAndRightDivisions) {
       {Expression::relation(Expression::mul({A, X}), B, RelationType::Equal),
        single(Expression::mul({inv(A), B}).simplify())},
       {Expression::mul({A, X}), single(Expression::mul({inv(A), i(0)}).simplify())},
-      // Not the two shapes, or X met twice.
-      {Expression::add({Expression::mul({A, X, C}), minus(B)}), none()},
-      {Expression::raw_add({minus(B), Expression::mul({A, X})}), none()},
-      {Expression::add({Expression::mul({A, X}), minus(X)}), none()},
+      // Not the two shapes, or X met twice: not solved, and not denied
+      // solutions either.
+      {Expression::add({Expression::mul({A, X, C}), minus(B)}), partial({})},
+      {Expression::raw_add({minus(B), Expression::mul({A, X})}), partial({})},
+      {Expression::add({Expression::mul({A, X}), minus(X)}), partial({})},
       // A coefficient without an inverse.
-      {Expression::add({Expression::mul({zero_matrix, X}), minus(B)}), none()},
-      {Expression::add({Expression::mul({singular, X}), minus(B)}), none()},
-      {Expression::relation(Expression::mul({A, X}), B, RelationType::NotEqual), none()},
+      {Expression::add({Expression::mul({zero_matrix, X}), minus(B)}), partial({})},
+      {Expression::add({Expression::mul({singular, X}), minus(B)}), partial({})},
+      {Expression::relation(Expression::mul({A, X}), B, RelationType::NotEqual), partial({})},
   };
   for (const auto& c : cases) EXPECT_RESULT(solver.solve(c.equation, X_var), c.expected) << c.equation.fmt_debug();
   EXPECT_TRUE(solver.can_solve(Expression::mul({A, X})));
@@ -78,6 +81,26 @@ TEST(MatrixEquationSolver, DivisionsRefuseMatricesWithoutInverse) {
   EXPECT_FALSE(MatrixEquationSolver::is_zero_matrix(A));
 }
 
+// A matrix of numbers is inverted and multiplied out: the answer is the
+// solved matrix, which A·X reproduces B.
+TEST(MatrixEquationSolver, NumberMatricesAreSolvedOut) {
+  const Expression a = numbers({{2, 1}, {1, 3}});
+  const Expression b = numbers({{3}, {5}});
+  auto left = MatrixEquationSolver::solve_left_division(a, b);
+  ASSERT_TRUE(left.ok());
+  ASSERT_TRUE(left.value().is(ExprKind::Matrix)) << left.value().fmt_debug();
+  EXPECT_TRUE(matrix_multiply(a, left.value()).is(ExprKind::Matrix));
+  const Expression back = matrix_multiply(a, left.value());
+  for (std::uint64_t r = 0; r < 2; ++r)
+    EXPECT_NEAR(evaluate_to_f64(back.matrix_data().get_element(r, 0)).value(), r == 0 ? 3.0 : 5.0, 1e-12);
+  auto right = MatrixEquationSolver::solve_right_division(a, numbers({{3, 5}}));
+  ASSERT_TRUE(right.ok());
+  EXPECT_TRUE(right.value().is(ExprKind::Matrix)) << right.value().fmt_debug();
+  auto mismatched = MatrixEquationSolver::solve_left_division(a, numbers({{1, 2, 3}}));
+  ASSERT_FALSE(mismatched.ok());
+  EXPECT_EQ(mismatched.error().fmt_debug(), "InvalidEquation(\"Matrix dimensions do not match\")");
+}
+
 TEST(MatrixEquationSolver, ExplanationTexts) {
   const MatrixEquationSolver solver;
   const auto texts = [&](const Expression& e) {
@@ -95,15 +118,15 @@ TEST(MatrixEquationSolver, ExplanationTexts) {
                               "Result: X = A^Integer(-1) * B",
                           }));
   const auto [twice, twice_steps] = texts(Expression::add({Expression::mul({A, X}), minus(X)}));
-  EXPECT_RESULT(twice, none());
+  EXPECT_RESULT(twice, partial({}));
   EXPECT_EQ(twice_steps.back(), "Result: Could not identify left or right division pattern");
   EXPECT_EQ(twice_steps.size(), 3u);
   const auto [zero, zero_steps] = texts(Expression::add({Expression::mul({numbers({{0, 0}, {0, 0}}), X}), minus(B)}));
-  EXPECT_RESULT(zero, none());
+  EXPECT_RESULT(zero, partial({}));
   EXPECT_EQ(zero_steps.back(), "Error: InvalidEquation(\"Cannot invert zero matrix\")");
   EXPECT_EQ(zero_steps.size(), 5u);
   const auto [scalar, scalar_steps] = texts(parse("x + 1"));
-  EXPECT_RESULT(scalar, none());
+  EXPECT_RESULT(scalar, partial({}));
   EXPECT_EQ(scalar_steps, (std::vector<std::string>{
                               "Given Equation: Solve Integer(1) + x = 0 for X",
                               "Analysis: All symbols are commutative - use standard linear solver instead",

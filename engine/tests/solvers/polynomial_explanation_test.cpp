@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "algebra/solvers/polynomial/educational.hpp"
+#include "algebra/solvers/polynomial/solver.hpp"
 #include "support.hpp"
 
 using namespace solver_test;
@@ -9,7 +10,7 @@ namespace {
 
 TEST(PolynomialExplanation, CubicWithRationalRoot) {
   const auto [result, explanation] = polynomial_solve_with_explanation(parse("x^3 - 8"), x_var);
-  EXPECT_RESULT(result, partial({i(2)}));
+  EXPECT_RESULT(result, solve_polynomial(parse("x^3 - 8"), x_var));
   EXPECT_EQ(step_texts(explanation),
             (std::vector<std::string>{
                 "Polynomial Equation: Solve polynomial equation: -8 + x^3 = 0\nDegree: 3 (cubic equation)",
@@ -21,12 +22,26 @@ TEST(PolynomialExplanation, CubicWithRationalRoot) {
                 "Test Rational Root Candidate: Test x = 2:\nSubstitute into -8 + x^3:\nP(2) = 0 = 0 (Root found!)",
                 "Synthetic Division: Factor out (x - 2) using synthetic division:\nDivide -8 + x^3 by (x - 2)",
                 "Complete Factorization: Complete factorization:\n-8 + x^3 = (x - 2)\nEach factor gives a root",
-                "Polynomial Solutions: Solutions to -8 + x^3 = 0:\nx = 2\nTotal: 1 roots found",
+                "Polynomial Solutions: Solutions to -8 + x^3 = 0:\nx = 2\nx = -1 + 1.7320508075688772i\n"
+                "x = -1 + -1.7320508075688772i\nTotal: 3 roots found",
                 "Verify Polynomial Root: Verify x = 2:\nSubstitute into original equation:\n-8 + x^3 = 0",
                 "Fundamental Theorem of Algebra: By the Fundamental Theorem of Algebra, a polynomial of degree 3 has "
                 "exactly 3 roots (counting multiplicity) in the complex numbers.\nWe found 1 real roots",
             }));
   EXPECT_EQ(explanation.total_steps, 9u);
+}
+
+// The candidates are p/q over the divisors q of the leading coefficient,
+// so a rational root is among them.
+TEST(PolynomialExplanation, CandidatesDivideByTheLeadingCoefficient) {
+  const auto [result, explanation] = polynomial_solve_with_explanation(parse("2x^3 - x^2 - 8x + 4"), x_var);
+  EXPECT_RESULT(result, multiple({i(-2), q(1, 2), i(2)}));
+  const std::vector<std::string> texts = step_texts(explanation);
+  ASSERT_GE(texts.size(), 4u);
+  EXPECT_EQ(texts[2], "Rational Root Theorem: Apply Rational Root Theorem:\nPossible rational roots are p/q where:\n- p "
+                      "divides constant term: 4\n- q divides leading coefficient: 2\nCandidates: -4, -2, -1, -1/2, "
+                      "1/2, 1, 2, 4");
+  EXPECT_EQ(texts[3].substr(0, 40), "Test Rational Root Candidate: Test x = -");
 }
 
 TEST(PolynomialExplanation, SearchStepsNeedAnIntegerConstantWithinTheBound) {

@@ -36,11 +36,15 @@ TEST(QuadraticSolver, Solves) {
       {Expression::add({x, i(kMin)}), single(Expression::big_rational(mpq_class(mpz_class(1) << 63)))},
       {parse("5"), none()},
       {parse("0"), all()},
-      // Equations of another degree, and other relations, have no roots here.
-      {parse("x^3 + x"), none()},
-      {parse("x^3 - 1"), none()},
-      {parse("sin(x) + x"), none()},
-      {Expression::relation(x, i(3), RelationType::Greater), none()},
+      // A product is multiplied out first.
+      {parse("(x - 1)*(x - 2)"), multiple({i(2), i(1)})},
+      {parse("x*(1 - x)"), multiple({i(0), i(1)})},
+      // Equations of another degree, and other relations, are not solved
+      // here, and not denied roots either.
+      {parse("x^3 + x"), partial({})},
+      {parse("x^3 - 1"), partial({})},
+      {parse("sin(x) + x"), partial({})},
+      {Expression::relation(x, i(3), RelationType::Greater), partial({})},
   };
   for (const auto& c : cases)
     EXPECT_RESULT(QuadraticSolver().solve(c.equation, x_var), c.expected) << c.equation.fmt_debug();

@@ -5,6 +5,7 @@
 #include "algebra/smart_equation_solver.hpp"
 #include "algebra/solvers/fast_path_solvers.hpp"
 #include "core/expression_data.hpp"
+#include "algebra/solvers/polynomial/solver.hpp"
 #include "support.hpp"
 
 using namespace solver_test;
@@ -36,14 +37,15 @@ TEST(SmartEquationSolver, ClassifiesExplainsAndDispatches) {
       {parse("x + y - 3"), single(parse("3 - y")),
        {"Equation Analysis: Detected system of equations (multiple variables)",
         "Solver Selection: Using system equation solver"}, 7},
-      {parse("x^3 - 8"), partial({i(2)}),
+      {parse("x^3 - 8"), solve_polynomial(parse("x^3 - 8"), x_var),
        {"Equation Analysis: Detected cubic equation (highest degree: 3)", "Solver Selection: Using polynomial solver"},
        11},
-      {parse("sin(x) - 1"), none(),
+      // What no solver covers is not denied solutions.
+      {parse("sin(x) - 1"), partial({}),
        {"Equation Analysis: Detected transcendental equation (contains trig/exp/log functions)",
         "Solver Selection: No specialized solver available for this equation type",
         "Status: This equation type is not yet fully implemented"}, 3},
-      {parse("x^5 + 1"), none(),
+      {parse("x^5 + 1"), partial({i(-1)}),
        {"Equation Analysis: Detected numerical equation (requires numerical methods - polynomial degree > 4 or "
         "mixed transcendental)",
         "Solver Selection: Using numerical solver (Newton-Raphson method with numerical differentiation)",
@@ -51,10 +53,17 @@ TEST(SmartEquationSolver, ClassifiesExplainsAndDispatches) {
         "integration is available.",
         "Method Description: Newton-Raphson method with numerical differentiation provides robust convergence for "
         "smooth functions."}, 4},
-      {Expression::relation(Expression::symbol("x"), i(2), RelationType::Less), none(),
+      {Expression::relation(Expression::symbol("x"), i(2), RelationType::Less), partial({}),
        {"Equation Analysis: Detected constant equation (no variables)",
         "Solver Selection: No specialized solver available for this equation type",
         "Status: This equation type is not yet fully implemented"}, 3},
+      // Products are multiplied out before the analysis, and parameters
+      // beside the variable leave the degree to choose the solver.
+      {parse("(x-1)*(x-2)"), multiple({i(2), i(1)}),
+       {"Equation Analysis: Detected quadratic equation (highest degree: 2)"}, 8},
+      {parse("x^2 - 2*a*x + a^2"), single(parse("a")),
+       {"Equation Analysis: Detected system of equations (multiple variables)"}, 8},
+      {parse("5"), none(), {"Equation Analysis: Detected constant equation (no variables)"}, 3},
   };
   for (const auto& c : cases) {
     auto solved = SmartEquationSolver().solve_with_equation(c.equation, x_var);
@@ -69,10 +78,11 @@ TEST(SmartEquationSolver, ClassifiesExplainsAndDispatches) {
 }
 
 TEST(SmartEquationSolver, OrdinaryAndPartialEquationsAreExplained) {
-  // The educational ODE solver answers with its fixed two steps.
+  // The educational ODE solver answers with its fixed two steps, and
+  // finds nothing without denying a solution.
   auto ode = SmartEquationSolver().solve_with_equation(Expression::symbol("y'"), x_var);
   ASSERT_TRUE(ode.ok());
-  EXPECT_RESULT(std::get<0>(ode.value()), none());
+  EXPECT_RESULT(std::get<0>(ode.value()), partial({}));
   EXPECT_EQ(std::get<1>(ode.value()).steps.back().title, "Status");
 
   // One variable name: the PDE front end finds no PDE and says so.

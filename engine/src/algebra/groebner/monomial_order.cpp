@@ -3,22 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "simplify/products.hpp"
+#include "simplify/term_reader.hpp"
 
 namespace quorvane::groebner {
 namespace {
-
-// The product of the factors of a product that pass `keep`: Integer 1 for
-// none, the factor itself for one, their canonical product otherwise.
-template <class Keep>
-Expression product_of(const Expression& mul, Keep keep) {
-  std::vector<Expression> kept;
-  for (const auto& f : mul.operands())
-    if (keep(f)) kept.push_back(f);
-  if (kept.empty()) return Expression::integer(1);
-  if (kept.size() == 1) return kept[0];
-  return simplify_multiplication(kept);
-}
 
 std::int64_t saturating_add(std::int64_t a, std::int64_t b) {
   if (b > 0 && a > std::numeric_limits<std::int64_t>::max() - b) return std::numeric_limits<std::int64_t>::max();
@@ -65,32 +53,19 @@ const Expression& leading_term(MonomialOrder order, const Expression& polynomial
 
 Expression extract_monomial_part(const Expression& term) {
   if (term.is_number()) return Expression::integer(1);
-  if (term.is_mul()) return product_of(term, [](const Expression& f) { return !f.is_number(); });
+  if (term.is_mul()) return read_term(term).monomial();
   return term;
 }
 
 Expression extract_coefficient(const Expression& term) {
   if (term.is_number()) return term;
-  if (term.is_mul()) return product_of(term, [](const Expression& f) { return f.is_number(); });
+  if (term.is_mul()) return read_term(term).coefficient;
   return Expression::integer(1);
 }
 
 std::vector<std::int64_t> extract_exponents(const Expression& term, std::span<const Symbol> variables) {
   std::vector<std::int64_t> out(variables.size(), 0);
-  // The monomial part of a term is at most one product deep: the factors of
-  // a product are read one level down, the rest as a single factor.
-  Expression m = extract_monomial_part(term);
-  if (m.is_mul()) {
-    for (const auto& f : m.operands()) {
-      if (f.is_mul()) {
-        for (const auto& g : f.operands()) add_factor_exponents(g, variables, out);
-      } else {
-        add_factor_exponents(f, variables, out);
-      }
-    }
-  } else {
-    add_factor_exponents(m, variables, out);
-  }
+  for (const Expression& f : read_term(term).factors) add_factor_exponents(f, variables, out);
   return out;
 }
 

@@ -23,7 +23,7 @@ bool contains_variable(const Expression& e, const Symbol& variable) {
 
 SolverResultWithSteps not_an_equation(const Expression& relation) {
   Step step("Not an Equation", display_text(relation) + " is not an equation; only equations are solved");
-  return {SolverResult::no_solution(), StepByStepExplanation::from_steps({std::move(step)})};
+  return {SolverResult::partial({}), StepByStepExplanation::from_steps({std::move(step)})};
 }
 
 Step wrong_degree_step(std::string_view kind, const Symbol& variable) {

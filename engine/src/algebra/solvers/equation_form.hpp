@@ -1,7 +1,8 @@
 #pragma once
 // How the solvers read their input: an equation lhs = rhs means
 // lhs − rhs = 0, any other expression e means e = 0, and the other
-// relations (<, ≠, ...) are not equations at all.
+// relations (<, ≠, ...) are not equations: the solvers find nothing for
+// them, which they report as Partial with no solution rather than deny.
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,8 +19,8 @@ std::optional<Expression> equation_as_zero(const Expression& equation);
 
 bool contains_variable(const Expression& e, const Symbol& variable);
 
-// NoSolution, explained by the one step that says the relation is not an
-// equation.
+// Partial with nothing found (an inequality is not denied solutions),
+// explained by the one step that says the relation is not an equation.
 SolverResultWithSteps not_an_equation(const Expression& relation);
 
 // The closing step when the equation is not of the solver's degree:

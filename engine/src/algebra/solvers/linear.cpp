@@ -14,7 +14,9 @@
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/expand/expand.hpp"
 #include "simplify/products.hpp"
+#include "simplify/powers.hpp"
 #include "simplify/sums.hpp"
+#include "simplify/term_reader.hpp"
 
 namespace quorvane {
 
@@ -29,15 +31,18 @@ bool is_two_factor_negation(const Expression& e) {
   return e.is_mul() && e.operands().size() == 2 && e.operands()[0].is_integer(-1);
 }
 
-// The root −B ÷ A for simplified coefficients, A not zero.
+std::optional<Expression> exact_number_quotient(const Expression& n, const Expression& d);
+
+// The root −B ÷ A for simplified coefficients, A not zero: exact for exact
+// numbers, otherwise the canonical quotient −B·A⁻¹, so that common factors
+// cancel (x·y + y gives −1, not an unevaluated "fraction"(y, y)).
 Expression isolated_root(const Expression& a, const Expression& b) {
   if (a.is_integer() && b.is_integer()) return negated_quotient(b.integer_value(), a.integer_value());
-  const Expression n = negate(b).simplify();
-  const Expression r = LinearSolver::divide_expressions(n, a).simplify();
-  if (is_two_factor_negation(r))
-    return negate(LinearSolver::eval_exact_internal(r.operands()[1])).simplify();
-  if (r.is_function("fraction") && r.function_args().size() == 2) return LinearSolver::eval_exact_internal(r);
-  return r;
+  const Expression minus_b = negate(b).simplify();
+  if (minus_b.is_number() && a.is_number())
+    if (auto q = exact_number_quotient(minus_b, a)) return *q;
+  return simplify_multiplication(std::vector<Expression>{minus_b, simplify_power(a, Expression::integer(-1))})
+      .simplify();
 }
 
 // The quotient of two exact numbers, or nothing when either is a Float or
@@ -130,6 +135,13 @@ std::optional<Expression> factor_root(const Expression& factor, const Symbol& va
   return negation->operands()[1];
 }
 
+// Every factor of the product that holds the variable reads x − r.
+bool only_root_factors(const Expression& product, const Symbol& variable) {
+  for (const Expression& factor : product.operands())
+    if (contains_variable(factor, variable) && !factor_root(factor, variable)) return false;
+  return true;
+}
+
 bool is_degenerate_zero_product(const Expression& e, const Symbol& variable) {
   if (!e.is_mul() || e.operands().size() != 2) return false;
   return e.operands()[0].is_integer(0) && e.operands()[1].is_symbol(variable);
@@ -147,15 +159,16 @@ LinearCoefficients LinearSolver::collect_coefficients(const Expression& e, const
     if (term.is_symbol(variable)) {
       k.a = sum_of(k.a, Expression::integer(1));
     } else if (term.is_mul() && !term.operands().empty()) {
+      // 2·a·x is held as 2·(a·x): the flat factors show the variable.
       Expression c = Expression::integer(1);
-      bool holds_variable = false;
-      for (const Expression& f : term.operands()) {
+      int variable_factors = 0;
+      for (const Expression& f : flat_factors(term)) {
         if (f.is_symbol(variable))
-          holds_variable = true;
+          ++variable_factors;
         else
           c = product_of(c, f);
       }
-      if (holds_variable)
+      if (variable_factors == 1)
         k.a = sum_of(k.a, c);
       else
         k.b = sum_of(k.b, term);
@@ -168,13 +181,15 @@ LinearCoefficients LinearSolver::collect_coefficients(const Expression& e, const
 
 SolverResult LinearSolver::solve(const Expression& equation, const Symbol& variable) const {
   const std::optional<Expression> zero_form = equation_as_zero(equation);
-  if (!zero_form) return SolverResult::no_solution();
+  if (!zero_form) return SolverResult::partial({});
   const Expression& e = *zero_form;
   if (!e.is_commutative()) return MatrixEquationSolver::new_fast().solve(e, variable);
   const Expression s = expand(e.simplify());
   if (is_zero(s)) return SolverResult::infinite_solutions();
   if (s.is_integer()) return SolverResult::no_solution();
   if (auto roots = extract_factored_roots(s, variable)) {
+    // Other factors holding the variable may have zeros of their own.
+    if (!only_root_factors(s, variable)) return SolverResult::partial(std::move(*roots));
     if (roots->size() == 1) return SolverResult::single(std::move(roots->front()));
     return SolverResult::multiple(std::move(*roots));
   }
@@ -183,10 +198,12 @@ SolverResult LinearSolver::solve(const Expression& equation, const Symbol& varia
     return e.operands()[1].is_integer(0) ? SolverResult::infinite_solutions() : SolverResult::no_solution();
   const Expression a = k.a.simplify();
   const Expression b = k.b.simplify();
-  if (contains_variable(a, variable) || contains_variable(b, variable)) return SolverResult::no_solution();
+  // Not linear in the variable: its roots are beyond this solver, which
+  // says so by finding none rather than by denying them.
+  if (contains_variable(a, variable) || contains_variable(b, variable)) return SolverResult::partial({});
   if (is_zero(a)) return is_zero(b) ? SolverResult::infinite_solutions() : SolverResult::no_solution();
   Expression root = isolated_root(a, b);
-  if (contains_variable(root, variable)) return SolverResult::no_solution();
+  if (contains_variable(root, variable)) return SolverResult::partial({});
   return SolverResult::single(std::move(root));
 }
 
@@ -207,7 +224,7 @@ SolverResultWithSteps LinearSolver::solve_with_explanation(const Expression& equ
     steps.emplace_back("Identify Form",
                        "This has form: " + display_text(k.a) + "·" + name + " + " + display_text(k.b) + " = 0");
     steps.push_back(wrong_degree_step("Linear", variable));
-    return {SolverResult::no_solution(), StepByStepExplanation::from_steps(std::move(steps))};
+    return {SolverResult::partial({}), StepByStepExplanation::from_steps(std::move(steps))};
   }
   if (is_zero(k.a)) {
     if (is_zero(k.b)) {
@@ -220,7 +237,7 @@ SolverResultWithSteps LinearSolver::solve_with_explanation(const Expression& equ
     steps.emplace_back("Contradiction", "But " + bt + " ≠ 0, so no solution exists");
     return {SolverResult::no_solution(), StepByStepExplanation::from_steps(std::move(steps))};
   }
-  const Expression root = divide_expressions(negate(b).simplify(), a).simplify();
+  const Expression root = isolated_root(a, b);
   const std::string rt = display_text(root);
   steps.emplace_back("Given Equation", "We need to solve: " + display_text(equation) + " = 0");
   steps.emplace_back("Strategy", "Isolate " + name + " using inverse operations");

@@ -5,6 +5,7 @@
 #include "algebra/solvers/equation_form.hpp"
 #include "core/display.hpp"
 #include "core/zero_one.hpp"
+#include "matrices/operations/matrix_expressions.hpp"
 #include "matrices/unified/matrix.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
@@ -47,6 +48,18 @@ bool is_singular_number_matrix(const Expression& e) {
 Result<Expression, SolverError> divide(const Expression& a, const Expression& b, Side side) {
   if (MatrixEquationSolver::is_zero_matrix(a)) return SolverError::invalid_equation("Cannot invert zero matrix");
   if (is_singular_number_matrix(a)) return SolverError::invalid_equation("Cannot invert singular matrix");
+  // An explicit matrix is inverted and multiplied out, so that the answer
+  // is the solved matrix rather than the product A⁻¹·B.
+  if (a.is(ExprKind::Matrix)) {
+    const Expression inverse = matrix_power(a, Expression::integer(-1));
+    if (inverse.is(ExprKind::Matrix)) {
+      if (!b.is(ExprKind::Matrix))
+        return simplify_multiplication(std::vector<Expression>{inverse, b}).simplify();
+      Expression x = side == Side::Left ? matrix_multiply(inverse, b) : matrix_multiply(b, inverse);
+      if (!x.is(ExprKind::Matrix)) return SolverError::invalid_equation("Matrix dimensions do not match");
+      return x;
+    }
+  }
   const Expression inverse = simplify_power(a, Expression::integer(-1));
   const std::vector<Expression> factors = side == Side::Left ? std::vector<Expression>{inverse, b}
                                                              : std::vector<Expression>{b, inverse};
@@ -95,13 +108,15 @@ bool MatrixEquationSolver::is_zero_matrix(const Expression& e) {
 
 SolverResult MatrixEquationSolver::solve(const Expression& equation, const Symbol& variable) const {
   const std::optional<Expression> e = equation_as_zero(equation);
-  if (!e || e->count_variable_occurrences(variable) > 1) return SolverResult::no_solution();
+  // What the two patterns do not cover is not solved, and not denied
+  // solutions either: Partial with nothing found.
+  if (!e || e->count_variable_occurrences(variable) > 1) return SolverResult::partial({});
   std::optional<Result<Expression, SolverError>> x;
   if (auto left = detect_left_division(*e, variable))
     x = solve_left_division(left->coefficient, left->right_side);
   else if (auto right = detect_right_division(*e, variable))
     x = solve_right_division(right->coefficient, right->right_side);
-  if (!x || !x->ok()) return SolverResult::no_solution();
+  if (!x || !x->ok()) return SolverResult::partial({});
   return SolverResult::single(std::move(*x).value());
 }
 
@@ -119,7 +134,7 @@ SolverResultWithSteps MatrixEquationSolver::solve_with_explanation(const Express
   };
   if (e.is_commutative()) {
     steps.emplace_back("Analysis", "All symbols are commutative - use standard linear solver instead");
-    return finish(SolverResult::no_solution());
+    return finish(SolverResult::partial({}));
   }
   steps.emplace_back("Analysis", "Detected noncommutative symbols (matrix/operator/quaternion)");
   // The pattern is sought only where the variable occurs once, so a
@@ -140,11 +155,11 @@ SolverResultWithSteps MatrixEquationSolver::solve_with_explanation(const Express
     solution = solve_right_division(right->coefficient, right->right_side);
   } else {
     steps.emplace_back("Result", "Could not identify left or right division pattern");
-    return finish(SolverResult::no_solution());
+    return finish(SolverResult::partial({}));
   }
   if (!solution->ok()) {
     steps.emplace_back("Error", solution->error().fmt_debug());
-    return finish(SolverResult::no_solution());
+    return finish(SolverResult::partial({}));
   }
   steps.emplace_back("Result", x + " = " + display_text(solution->value()));
   return finish(SolverResult::single(std::move(*solution).value()));

@@ -12,7 +12,9 @@
 #include "formatter/latex_formatter.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
+#include "simplify/expand/expand.hpp"
 #include "simplify/sums.hpp"
+#include "simplify/term_reader.hpp"
 
 namespace quorvane {
 
@@ -37,7 +39,8 @@ Extraction extract(const Expression& e, const Symbol& variable) {
       bool squared = false;
       bool linear = false;
       int variable_factors = 0;
-      for (const Expression& f : term.operands()) {
+      // 2·y·x is held as 2·(y·x): the flat factors show the variable.
+      for (const Expression& f : flat_factors(term)) {
         if (f.is_symbol(variable)) {
           linear = true;
           ++variable_factors;
@@ -233,8 +236,10 @@ SolverResult QuadraticSolver::solve_quadratic_formula(const Expression& a, const
                                                 product_of({minus_one, product_of({Expression::integer(4), a, c})})})
           .simplify();
   const Expression two_a = product_of({Expression::integer(2), a});
-  const Expression root = Expression::function("sqrt", {discriminant});
   const Expression minus_b = product_of({minus_one, b});
+  // A discriminant that cancels to zero leaves the one double root.
+  if (is_zero(discriminant)) return SolverResult::single(Expression::div(minus_b, two_a).simplify());
+  const Expression root = Expression::function("sqrt", {discriminant});
   Expression r1 = Expression::div(simplify_addition(std::vector<Expression>{minus_b, root}), two_a);
   Expression r2 = Expression::div(simplify_addition(std::vector<Expression>{minus_b, product_of({minus_one, root})}),
                                   two_a);
@@ -251,8 +256,9 @@ SolverResult QuadraticSolver::solve_linear(const Expression& b, const Expression
 
 SolverResult QuadraticSolver::solve(const Expression& equation, const Symbol& variable) const {
   const std::optional<Expression> zero_form = equation_as_zero(equation);
-  if (!zero_form) return SolverResult::no_solution();
-  const Expression e = zero_form->simplify();
+  if (!zero_form) return SolverResult::partial({});
+  // A product is multiplied out, so that (x − 1)·(x − 2) shows its terms.
+  const Expression e = expand(zero_form->simplify());
   // Machine-integer coefficients stay off the simplifier.
   if (const auto k = integer_coefficients(e, variable)) {
     const auto [c, b, a] = *k;
@@ -262,7 +268,9 @@ SolverResult QuadraticSolver::solve(const Expression& equation, const Symbol& va
   }
   const Extraction x = extract(e, variable);
   const Simplified s = simplified(x.k);
-  if (!is_quadratic_in(x, s, variable)) return SolverResult::no_solution();
+  // Not quadratic in the variable: its roots are beyond this solver, which
+  // says so by finding none rather than by denying them.
+  if (!is_quadratic_in(x, s, variable)) return SolverResult::partial({});
   if (!is_zero(s.a)) return solve_quadratic_formula(s.a, s.b, s.c);
   if (!is_zero(s.b)) return solve_linear(s.b, s.c);
   return is_zero(s.c) ? SolverResult::infinite_solutions() : SolverResult::no_solution();
@@ -273,7 +281,7 @@ SolverResultWithSteps QuadraticSolver::solve_with_explanation(const Expression& 
   const std::optional<Expression> zero_form = equation_as_zero(equation);
   if (!zero_form)
     return not_an_equation(equation);
-  const Expression e = zero_form->simplify();
+  const Expression e = expand(zero_form->simplify());
   std::vector<Step> steps;
   steps.emplace_back("Given Equation", "Solve: " + latex_or(e, "equation") + " = 0");
   const Extraction x = extract(e, variable);
@@ -285,7 +293,7 @@ SolverResultWithSteps QuadraticSolver::solve_with_explanation(const Expression& 
   };
   if (!is_quadratic_in(x, s, variable)) {
     steps.push_back(wrong_degree_step("Quadratic", variable));
-    return finish(SolverResult::no_solution());
+    return finish(SolverResult::partial({}));
   }
   if (is_zero(s.a)) {
     steps.emplace_back("Special Case", "Coefficient a = 0, this is actually a linear equation");

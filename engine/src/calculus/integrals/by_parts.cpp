@@ -14,10 +14,68 @@ namespace {
 constexpr std::array<std::string_view, 8> kGoodUFunctions{"ln",     "log",    "arcsin", "arccos",
                                                           "arctan", "arcsec", "arccsc", "arccot"};
 
+bool is_good_u_function(const Expression& u) {
+  if (!u.is_function()) return false;
+  for (std::string_view name : kGoodUFunctions)
+    if (u.function_name() == name) return true;
+  return false;
+}
+
+// The number c of an argument x or c·x.
+std::optional<Expression> linear_coefficient(const Expression& arg, const Symbol& x) {
+  if (arg.is_symbol(x)) return Expression::integer(1);
+  if (arg.is_mul() && arg.operands().size() == 2 && arg.operands()[0].is_number() && arg.operands()[1].is_symbol(x))
+    return arg.operands()[0];
+  return std::nullopt;
+}
+
+// exp(a·x)·sin(b·x) and exp(a·x)·cos(b·x), whose two integrations by parts
+// lead back to the integrand: the equation I = … − (b/a)²·I solved for I,
+// e^(ax)(a·sin bx − b·cos bx)/(a² + b²) and e^(ax)(a·cos bx + b·sin bx)/(a² + b²).
+std::optional<Expression> cyclic_product(const Expression& e, const Symbol& x) {
+  if (!e.is_mul() || e.operands().size() != 2) return std::nullopt;
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Expression& f = e.operands()[i];
+    const Expression& g = e.operands()[1 - i];
+    if (!f.is_function() || f.function_name() != "exp" || f.function_args().size() != 1) continue;
+    if (!g.is_function() || g.function_args().size() != 1) continue;
+    const bool sine = g.function_name() == "sin";
+    if (!sine && g.function_name() != "cos") continue;
+    auto a = linear_coefficient(f.function_args()[0], x);
+    auto b = linear_coefficient(g.function_args()[0], x);
+    if (!a || !b || !a->is_number() || a->number().is_float() || b->number().is_float()) return std::nullopt;
+    using integrals::product;
+    const Expression sin_bx = integrals::call("sin", g.function_args()[0]);
+    const Expression cos_bx = integrals::call("cos", g.function_args()[0]);
+    const Expression norm = integrals::sum({integrals::power(*a, Expression::integer(2)), integrals::power(*b, Expression::integer(2))});
+    if (!norm.is_number() || norm.number().to_float() == 0) return std::nullopt;
+    const Expression inner =
+        sine ? integrals::sum({product({*a, sin_bx}), product({Expression::integer(-1), *b, cos_bx})})
+             : integrals::sum({product({*a, cos_bx}), product({*b, sin_bx})});
+    return product({integrals::power(norm, Expression::integer(-1)), f, inner});
+  }
+  return std::nullopt;
+}
+
+// A logarithm or inverse trigonometric call, or a positive power of one,
+// standing alone: u = e, dv = dx, ∫e dx = x·e − ∫x·e' dx.
+std::optional<Expression> lone_factor(const Expression& e, const Symbol& x, std::uint64_t depth) {
+  const bool shape = is_good_u_function(e) || (e.is_pow() && is_good_u_function(e.base()) && e.exponent().is_integer() &&
+                                               e.exponent().integer_value() > 0);
+  if (depth > kMaxByPartsDepth || !shape || !integrals::depends_on(e, x)) return std::nullopt;
+  const Expression var = Expression::symbol(x);
+  const Expression w = integrate_with_strategy(integrals::product({var, derivative(e, x)}).simplify(), x, depth + 1);
+  if (!integrals::is_complete(w)) return std::nullopt;
+  return integrals::sum({integrals::product({var, e}), integrals::product({Expression::integer(-1), w})});
+}
+
 }  // namespace
 
 std::optional<Expression> IntegrationByParts::integrate_with_context(const Expression& e, const Symbol& x,
                                                                      std::uint64_t depth) {
+  if (depth > kMaxByPartsDepth) return std::nullopt;
+  if (auto r = cyclic_product(e, x)) return r;
+  if (auto r = lone_factor(e, x, depth)) return r;
   if (!e.is_mul() || e.operands().size() != 2) return std::nullopt;
   const Expression& f1 = e.operands()[0];
   const Expression& f2 = e.operands()[1];
@@ -47,10 +105,7 @@ std::optional<Expression> IntegrationByParts::try_by_parts_with_context(const Ex
 bool IntegrationByParts::is_good_u_choice(const Expression& u, const Symbol& x) {
   if (u.is_symbol(x)) return true;
   if (u.is_pow() && u.base().is_symbol(x)) return true;
-  if (!u.is_function()) return false;
-  for (std::string_view name : kGoodUFunctions)
-    if (u.function_name() == name) return true;
-  return false;
+  return is_good_u_function(u);
 }
 
 bool IntegrationByParts::contains_integral(const Expression& e) { return integrals::contains_calculus(e); }

@@ -1,7 +1,9 @@
 #pragma once
 // Integration by parts, ∫u dv = u·v − ∫v du, for a product of two factors,
 // with u a power of the variable, a logarithm or an inverse trigonometric
-// function.
+// function; also for such a logarithm or inverse trigonometric function
+// (or a positive power of one) alone, with dv = dx, and for exp(a·x) times
+// sin(b·x) or cos(b·x), where two steps lead back to the integrand.
 #include <cstdint>
 #include <optional>
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <optional>
 
+#include "calculus/integrals/continuity.hpp"
 #include "calculus/integrals/integral_support.hpp"
 #include "calculus/integrals/strategy.hpp"
-#include "calculus/residues/residues.hpp"
 #include "core/evaluation/numeric.hpp"
 #include "core/evaluation/substitution.hpp"
 #include "simplify/products.hpp"
@@ -23,26 +23,8 @@ std::optional<double> real_value(const Expression& e) {
   return v;
 }
 
-// True when every pole of e in x is known and none is real within [lo, hi].
-bool free_of_poles(const Expression& e, const Symbol& x, double lo, double hi) {
-  auto poles = find_poles_complete(e, x);
-  if (!poles) return false;
-  for (const Expression& p : *poles) {
-    auto r = eval_numeric(p);
-    if (!r.ok()) return false;
-    if (!r.value().is_number()) {
-      // A complex pole off the real line is harmless; anything else is not.
-      if (r.value().is(ExprKind::Complex)) continue;
-      return false;
-    }
-    const double v = r.value().number().to_float();
-    if (!std::isfinite(v) || (v >= lo && v <= hi)) return false;
-  }
-  return true;
-}
-
 bool is_finite_value(const Expression& e) {
-  if (integrals::contains_calculus(e)) return false;
+  if (!integrals::is_complete(e)) return false;
   auto r = eval_numeric(e);
   if (!r.ok()) return true;  // symbolic bounds or parameters: nothing to check
   const Expression& v = r.value();
@@ -55,10 +37,14 @@ bool is_finite_value(const Expression& e) {
 Expression definite_integrate(const Expression& e, const Symbol& x, const Expression& lower, const Expression& upper) {
   const Expression unevaluated = Expression::definite_integral(e, x, lower, upper);
   const Expression antiderivative = integrate_with_strategy(e, x, 0);
-  if (integrals::contains_calculus(antiderivative)) return unevaluated;
+  if (!integrals::is_complete(antiderivative)) return unevaluated;
   const auto a = real_value(lower);
   const auto b = real_value(upper);
-  if (!a || !b || !free_of_poles(e, x, std::min(*a, *b), std::max(*a, *b))) return unevaluated;
+  if (!a || !b) return unevaluated;
+  // The fundamental theorem needs the integrand and its antiderivative
+  // continuous on the whole interval: no pole and no branch point inside.
+  const double lo = std::min(*a, *b), hi = std::max(*a, *b);
+  if (!integrals::continuous_on(e, x, lo, hi) || !integrals::continuous_on(antiderivative, x, lo, hi)) return unevaluated;
   VariableMap at_upper{{std::string(x.name()), upper}};
   VariableMap at_lower{{std::string(x.name()), lower}};
   const Expression fb = substitute(antiderivative, at_upper);

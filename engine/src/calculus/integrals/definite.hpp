@@ -5,8 +5,8 @@
 namespace quorvane {
 
 // F(b) − F(a) for the antiderivative F when F is fully evaluated, both
-// bounds are real numbers and the integrand has no real pole in [a, b]
-// (the poles must all be known); otherwise the unevaluated definite integral.
+// bounds are real numbers and both the integrand and F are proved
+// continuous on [a, b]; otherwise the unevaluated definite integral.
 Expression definite_integrate(const Expression& e, const Symbol& x, const Expression& lower, const Expression& upper);
 
 }  // namespace quorvane

@@ -16,10 +16,13 @@ Expression unevaluated(const Expression& e, const Symbol& x) { return Expression
 
 bool is_unevaluated(const Expression& e) { return e.is(ExprKind::Calculus); }
 
-bool contains_calculus(const Expression& e) {
+namespace {
+
+template <class Found>
+bool contains_node(const Expression& e, Found is_found) {
   bool found = false;
   walk_tree(e, [&](const Expression* node, std::vector<const Expression*>& stack) {
-    if (node->is(ExprKind::Calculus)) {
+    if (is_found(*node)) {
       found = true;
       return false;
     }
@@ -27,6 +30,18 @@ bool contains_calculus(const Expression& e) {
     return true;
   });
   return found;
+}
+
+}  // namespace
+
+bool contains_calculus(const Expression& e) {
+  return contains_node(e, [](const Expression& n) { return n.is(ExprKind::Calculus); });
+}
+
+bool is_complete(const Expression& e) {
+  return !contains_node(e, [](const Expression& n) {
+    return n.is(ExprKind::Calculus) || (n.is_function() && n.function_name() == "integrate");
+  });
 }
 
 Expression call(std::string_view name, Expression argument) {

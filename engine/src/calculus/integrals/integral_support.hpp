@@ -22,6 +22,9 @@ Expression unevaluated(const Expression& e, const Symbol& x);
 bool is_unevaluated(const Expression& e);
 // A calculus node anywhere in e.
 bool contains_calculus(const Expression& e);
+// No unevaluated integral anywhere in e: no calculus node and no call of
+// "integrate".
+bool is_complete(const Expression& e);
 // The raw call name(argument).
 Expression call(std::string_view name, Expression argument);
 // ln(abs(e)) as raw calls.

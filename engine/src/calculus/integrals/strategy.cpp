@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calculus/integrals/by_parts.hpp"
+#include "calculus/integrals/equivalent_forms.hpp"
 #include "calculus/integrals/function_integrals.hpp"
 #include "calculus/integrals/integral_support.hpp"
 #include "calculus/integrals/rational/rational.hpp"
@@ -66,6 +67,21 @@ bool passes_rational_test(const Expression& e) {
   return true;
 }
 
+// Numbers, constants, symbols other than x, and calls, sums, products and
+// powers of them.
+bool is_constant_integrand(const Expression& e, const Symbol& x) {
+  switch (e.kind()) {
+    case ExprKind::Number:
+    case ExprKind::Symbol:
+    case ExprKind::Constant:
+    case ExprKind::Add:
+    case ExprKind::Mul:
+    case ExprKind::Pow:
+    case ExprKind::Function: return !depends_on(e, x) && table::is_constant_wrt(e, x);
+    default: return false;
+  }
+}
+
 Expression half() { return Expression::rational(1, 2); }
 
 Expression logarithm_of_variable(const Symbol& x) { return integrals::ln_abs(Expression::symbol(x)); }
@@ -107,27 +123,63 @@ std::optional<Expression> integrate_product(const Expression& e, const Symbol& x
   return product({std::move(constant), integrate_with_strategy(rest, x, depth + 1)}).simplify();
 }
 
-Expression dispatch(const Expression& e, const Symbol& x, std::uint64_t depth) {
-  if (!spend_attempt() || !within_size(e)) return unevaluated(e, x);
-  StrategyContext context(depth);
-  if (auto r = table::try_table_lookup(e, x)) return *r;
-  if (passes_rational_test(e)) {
-    if (auto r = rational::integrate_rational(e, x)) return *r;
+// The strategies in their order; the first complete answer wins.
+class Dispatch {
+ public:
+  Dispatch(const Expression& e, const Symbol& x, std::uint64_t depth) : e_(e), x_(x), depth_(depth) {}
+
+  Expression run() {
+    if (!spend_attempt() || !within_size(e_)) return unevaluated(e_, x_);
+    // A constant is any integrand free of the variable.
+    if (is_constant_integrand(e_, x_)) return product({e_, Expression::symbol(x_)});
+    StrategyContext context(depth_);
+    if (settles(table::try_table_lookup(e_, x_))) return *answer_;
+    if (passes_rational_test(e_) && settles(rational::integrate_rational(e_, x_))) return *answer_;
+    if (e_.is_function()) {
+      std::vector<Expression> args(e_.function_args().begin(), e_.function_args().end());
+      Expression r = FunctionIntegrals::integrate(e_.function_name(), args, x_);
+      if (!integrals::is_unevaluated(r) && settles(std::move(r))) return *answer_;
+    }
+    if (settles(IntegrationByParts::integrate_with_context(e_, x_, depth_ + 1))) return *answer_;
+    if (settles(substitution::try_substitution(e_, x_, depth_ + 1))) return *answer_;
+    if (settles(trigonometric::try_trigonometric_integration(e_, x_))) return *answer_;
+    if (settles(context.with_strategy(IntegrationStrategy::Risch,
+                                      [&](const StrategyContext&) { return risch::try_risch_integration(e_, x_); })))
+      return *answer_;
+    if (settles(try_basic_rules_with_context(e_, x_, depth_))) return *answer_;
+    if (depth_ < kMaxRereadingDepth) {
+      // An answer to a reading is written back in the integrand's own
+      // functions: without tan, cot, sec and csc when it has none.
+      const bool sine_cosine = !integrals::holds_tan_cot_sec_csc(e_);
+      for (const Expression& form : integrals::equivalent_forms(e_)) {
+        Expression r = integrate_with_strategy(form, x_, depth_ + 1);
+        if (settles(sine_cosine ? integrals::through_sine_cosine(r) : std::move(r))) return *answer_;
+      }
+    }
+    return partial_ ? *partial_ : unevaluated(e_, x_);
   }
-  if (e.is_function()) {
-    std::vector<Expression> args(e.function_args().begin(), e.function_args().end());
-    Expression r = FunctionIntegrals::integrate(e.function_name(), args, x);
-    if (!integrals::is_unevaluated(r)) return r;
+
+ private:
+  // True for a complete answer, kept in answer_; the first answer that
+  // still holds an unevaluated integral is kept as the fallback.
+  bool settles(std::optional<Expression> r) {
+    if (!r) return false;
+    if (integrals::is_complete(*r)) {
+      answer_ = std::move(r);
+      return true;
+    }
+    if (!partial_ && !integrals::is_unevaluated(*r)) partial_ = std::move(r);
+    return false;
   }
-  if (auto r = IntegrationByParts::integrate_with_context(e, x, depth + 1)) return *r;
-  if (auto r = substitution::try_substitution(e, x, depth + 1)) return *r;
-  if (auto r = trigonometric::try_trigonometric_integration(e, x)) return *r;
-  if (auto r = context.with_strategy(IntegrationStrategy::Risch,
-                                     [&](const StrategyContext&) { return risch::try_risch_integration(e, x); }))
-    return *r;
-  if (auto r = try_basic_rules_with_context(e, x, depth)) return *r;
-  return unevaluated(e, x);
-}
+
+  const Expression& e_;
+  const Symbol& x_;
+  std::uint64_t depth_;
+  std::optional<Expression> answer_;
+  std::optional<Expression> partial_;
+};
+
+Expression dispatch(const Expression& e, const Symbol& x, std::uint64_t depth) { return Dispatch(e, x, depth).run(); }
 
 }  // namespace
 

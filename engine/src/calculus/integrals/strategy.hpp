@@ -20,6 +20,9 @@ inline constexpr std::uint64_t kMaxIntegrationAttempts = 20000;
 // than kMaxIntegrandDepth are left unevaluated.
 inline constexpr std::uint64_t kMaxIntegrandNodes = 200000;
 inline constexpr std::uint32_t kMaxIntegrandDepth = 1000;
+// Below this depth an integrand that no strategy answers is read again in
+// its equivalent forms (roots as powers, sec/csc/cot through sin/cos).
+inline constexpr std::uint64_t kMaxRereadingDepth = 3;
 
 enum class IntegrationStrategy : std::uint8_t {
   ByParts = 3,

@@ -84,6 +84,44 @@ std::optional<std::pair<TableEntry, std::int64_t>> match(const Expression& v, co
   return std::nullopt;
 }
 
+// The numbers (c, k) of c + k·x², in either order of the terms.
+std::optional<std::pair<Expression, Expression>> constant_plus_square(const Expression& e, const Symbol& x) {
+  if (!e.is_add() || e.operands().size() != 2) return std::nullopt;
+  const auto square_coefficient = [&](const Expression& t) -> std::optional<Expression> {
+    const auto is_square = [&](const Expression& p) { return p.is_pow() && p.base().is_symbol(x) && p.exponent().is_integer(2); };
+    if (is_square(t)) return Expression::integer(1);
+    if (t.is_mul() && t.operands().size() == 2 && t.operands()[0].is_number() && is_square(t.operands()[1]))
+      return t.operands()[0];
+    return std::nullopt;
+  };
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Expression& c = e.operands()[i];
+    if (!c.is_number() || c.number().is_float()) continue;
+    if (auto k = square_coefficient(e.operands()[1 - i]); k && !k->number().is_float()) return std::pair{c, *k};
+  }
+  return std::nullopt;
+}
+
+// (c + k·x²)^(−1/2): asin(√(−k/c)·x)/√(−k) for c > 0 > k, and
+// ln|√k·x + √(c + k·x²)|/√k for k > 0.
+std::optional<Expression> inverse_radical(const Expression& v, const Symbol& x) {
+  if (!v.is_pow() || !v.exponent().is_rational() || v.exponent().rational_value() != mpq_class(-1, 2)) return std::nullopt;
+  auto ck = constant_plus_square(v.base(), x);
+  if (!ck) return std::nullopt;
+  const mpq_class c = ck->first.number().to_mpq(), k = ck->second.number().to_mpq();
+  const Expression half = Expression::rational(1, 2), minus_half = Expression::rational(-1, 2);
+  const Expression var = Expression::symbol(x);
+  if (sgn(k) < 0 && sgn(c) > 0) {
+    const Expression scale = integrals::power(rational_expression(-k / c), half);
+    return product({integrals::power(rational_expression(-k), minus_half), call("asin", product({scale, var}))});
+  }
+  if (sgn(k) > 0) {
+    const Expression inner = sum({product({integrals::power(rational_expression(k), half), var}), integrals::power(v.base(), half)});
+    return product({integrals::power(rational_expression(k), minus_half), integrals::ln_abs(inner)});
+  }
+  return std::nullopt;
+}
+
 Expression scaled_argument(std::int64_t a, const Symbol& x) {
   Expression var = Expression::symbol(x);
   if (a == 1) return var;
@@ -180,8 +218,7 @@ std::optional<Expression> try_table_lookup(const Expression& e, const Symbol& x)
     }
   }
   const auto entry = match(v, x);
-  if (!entry) return std::nullopt;
-  auto r = integrate_pattern(entry->first, entry->second, x);
+  auto r = entry ? integrate_pattern(entry->first, entry->second, x) : inverse_radical(v, x);
   if (!r) return std::nullopt;
   if (is_one(c)) return r;
   return product({c, *r});

@@ -1,6 +1,8 @@
 #pragma once
 // The integral table: elementary integrands recognised by their exact shape
-// after a constant factor is split off, answered without recursion.
+// after a constant factor is split off, answered without recursion. Past
+// the named entries, (c + k·x²)^(−1/2) with rational c and k gives its
+// inverse sine or logarithm.
 #include <cstdint>
 #include <optional>
 

@@ -167,6 +167,51 @@ std::optional<Expression> try_trigonometric_integration(const Expression& e, con
 }
 
 namespace powers {
+namespace {
+
+// ∫ s^m·(1 − s²)^k ds = Σ_j C(k, j)(−1)^j s^(m+2j+1)/(m+2j+1), with
+// ln|s| for the term m + 2j + 1 = 0, at s = the given call.
+Expression odd_partner_integral(std::int64_t m, std::int64_t k, const Expression& s) {
+  std::vector<Expression> terms;
+  mpz_class binomial = 1;
+  for (std::int64_t j = 0; j <= k; ++j) {
+    const mpz_class c = (j % 2 == 0 ? 1 : -1) * binomial;
+    const mpz_class e = big(m) + 2 * j + 1;
+    if (e == 0) {
+      terms.push_back(product({integer(c), integrals::ln_abs(s)}));
+    } else {
+      terms.push_back(product({*ratio(c, e), integrals::power(s, integer(e))}));
+    }
+    binomial = binomial * (k - j) / (j + 1);
+  }
+  return sum(std::move(terms));
+}
+
+// ∫sin^m·cos^n for even m, n >= 0 by the reduction formulas
+// I(m, n) = sin^(m+1) cos^(n−1)/(m+n) + (n−1)/(m+n)·I(m, n−2) and
+// I(m, 0) = −sin^(m−1) cos/m + (m−1)/m·I(m−2, 0), from I(0, 0) = x.
+Expression even_powers_integral(std::int64_t m, std::int64_t n, const Symbol& x) {
+  const Expression sin_x = fn_of("sin", x), cos_x = fn_of("cos", x);
+  const auto pw = [](const Expression& b, std::int64_t k) { return integrals::power(b, Expression::integer(k)); };
+  std::vector<Expression> terms;
+  mpq_class scale = 1;
+  while (n >= 2) {
+    terms.push_back(product({rational_expression(scale / (m + n)), pw(sin_x, m + 1), pw(cos_x, n - 1)}));
+    scale *= mpq_class(n - 1, m + n);
+    scale.canonicalize();
+    n -= 2;
+  }
+  while (m >= 2) {
+    terms.push_back(product({rational_expression(-scale / m), pw(sin_x, m - 1), cos_x}));
+    scale *= mpq_class(m - 1, m);
+    scale.canonicalize();
+    m -= 2;
+  }
+  terms.push_back(product({rational_expression(scale), Expression::symbol(x)}));
+  return sum(std::move(terms));
+}
+
+}  // namespace
 
 std::optional<Expression> integrate_sin_cos_power(std::int64_t m, std::int64_t n, const Symbol& x) {
   const Expression var = Expression::symbol(x);
@@ -187,6 +232,8 @@ std::optional<Expression> integrate_sin_cos_power(std::int64_t m, std::int64_t n
       if (!k) return std::nullopt;
       return product({*k, integrals::power(cos_x, integer(n1))});
     }
+    // u = cos x: −∫(1 − u²)^k u^n du.
+    if (m <= kMaxOddPower && n > -kMaxOddPower && n < kMaxOddPower) return minus(odd_partner_integral(n, (m - 1) / 2, cos_x));
     return unevaluated();
   }
   if (odd(n)) {
@@ -199,6 +246,8 @@ std::optional<Expression> integrate_sin_cos_power(std::int64_t m, std::int64_t n
       if (!k) return std::nullopt;
       return product({integrals::power(sin_x, integer(m1)), *k});
     }
+    // u = sin x: ∫u^m (1 − u²)^k du.
+    if (n <= kMaxOddPower && m > -kMaxOddPower && m < kMaxOddPower) return odd_partner_integral(m, (n - 1) / 2, sin_x);
     return unevaluated();
   }
   if (m < 0 || n < 0) return std::nullopt;
@@ -211,6 +260,7 @@ std::optional<Expression> integrate_sin_cos_power(std::int64_t m, std::int64_t n
   if (m == 2 && n == 2)
     return sum({product({Expression::rational(1, 8), var}),
                 product({Expression::rational(-1, 32), fn_of_multiple("sin", 4, x)})});
+  if (m + n <= kMaxEvenPowers) return even_powers_integral(m, n, x);
   return unevaluated();
 }
 

@@ -50,8 +50,15 @@ using TrigPowers = std::array<std::int64_t, 6>;
 std::optional<Expression> try_trigonometric_integration(const Expression& e, const Symbol& x);
 
 namespace powers {
-// sin^m(x)·cos^n(x) from the table; the unevaluated integral for the shapes
-// the table leaves out; none for negative powers without an odd partner.
+// Bounds of the general forms: an odd power up to kMaxOddPower (its
+// partner's power below it in magnitude), even powers up to kMaxEvenPowers
+// together.
+inline constexpr std::int64_t kMaxOddPower = 199;
+inline constexpr std::int64_t kMaxEvenPowers = 64;
+// sin^m(x)·cos^n(x): the table's forms, an odd power of one by the
+// substitution of the other, two even powers by the reduction formulas;
+// the unevaluated integral beyond the bounds; none for negative powers
+// without an odd partner.
 std::optional<Expression> integrate_sin_cos_power(std::int64_t m, std::int64_t n, const Symbol& x);
 }  // namespace powers
 

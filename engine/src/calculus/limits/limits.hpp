@@ -1,9 +1,9 @@
 #pragma once
-// Limits at a point and at plus infinity: substitution with detection of
-// the indeterminate forms, quotients, L'Hôpital's rule (bounded), the
-// sin(u)/u rule, and at infinity the leading behaviour of polynomials and
-// quotients. What cannot be decided is the unevaluated "limit"(e, x, a);
-// minus infinity and one-sided limits are only formed.
+// Limits at a point (from both sides or one), at +∞ and at −∞. Each is the
+// limit of the expression with the point approached through t → 0+ (see
+// from_above.hpp); a two-sided limit needs both sides to agree. What
+// cannot be shown comes back as the unevaluated "limit"(e, x, a), or
+// "limit_directed"(e, x, a, side) for a one-sided request.
 #include <cstdint>
 
 #include "core/expression.hpp"
@@ -11,8 +11,7 @@
 
 namespace quorvane {
 
-// Rounds of L'Hôpital's rule at a point, and the shared budget of
-// differentiations along one chain of limits at infinity.
+// Rounds of LimitMethods::lhopital_rule_recursive.
 inline constexpr std::uint32_t kMaxLhopitalRounds = 5;
 
 struct LimitMethods {
@@ -33,9 +32,9 @@ struct LimitMethods {
 
 Expression limit_at_point(const Expression& e, const Symbol& x, const Expression& a);
 Expression limit_at_infinity(const Expression& e, const Symbol& x);
-// "limit"(e, x, −1·∞), never evaluated.
+// Undecided: "limit"(e, x, −1·∞).
 Expression limit_at_negative_infinity(const Expression& e, const Symbol& x);
-// "limit_directed"(e, x, a, both | left | right), never evaluated.
+// Undecided: "limit_directed"(e, x, a, both | left | right).
 Expression limit_directed(const Expression& e, const Symbol& x, const Expression& a, LimitDirection direction);
 
 // −∞ as the canonical product −1·Infinity.

@@ -5,6 +5,7 @@
 #include "core/evaluation/numeric.hpp"
 #include "core/polynomial/poly.hpp"
 #include "core/tree_walk.hpp"
+#include "simplify/products.hpp"
 
 namespace quorvane {
 
@@ -25,6 +26,11 @@ bool is_signed_infinity(const Expression& value) {
   if (value.is_constant(MathConstant::Infinity) || value.is_constant(MathConstant::NegativeInfinity)) return true;
   return value.is_mul() && value.operands().size() == 2 && value.operands()[0].is_number() &&
          !value.operands()[0].number().is_exact_zero() && value.operands()[1].is_constant(MathConstant::Infinity);
+}
+
+Expression signed_infinity(int sign) {
+  if (sign > 0) return Expression::infinity();
+  return simplify_multiplication(std::vector{Expression::integer(-1), Expression::infinity()});
 }
 
 bool is_decided(const Expression& value) {
@@ -48,41 +54,6 @@ std::optional<LeadingTerm> leading_term(const Expression& e, const Symbol& x) {
   if (!poly || poly->is_zero()) return std::nullopt;
   const SmallRational& lc = poly->coeffs.back();
   return LeadingTerm{poly->degree(), Expression::rational(lc.numer(), lc.denom()).simplify()};
-}
-
-std::optional<int> sign_for_large(const Expression& e, const Symbol& x) {
-  switch (e.kind()) {
-    case ExprKind::Number:
-    case ExprKind::Constant: return numeric_sign(e);
-    case ExprKind::Symbol:
-      if (e.symbol() == x) return 1;
-      return std::nullopt;
-    case ExprKind::Mul: {
-      int sign = 1;
-      for (const Expression& f : e.operands()) {
-        auto s = sign_for_large(f, x);
-        if (!s) return std::nullopt;
-        sign *= *s;
-      }
-      return sign;
-    }
-    case ExprKind::Pow: {
-      auto base = sign_for_large(e.base(), x);
-      if (!base || *base == 0) return std::nullopt;
-      if (*base > 0) return 1;
-      if (e.exponent().is_integer()) return e.exponent().integer_value() % 2 == 0 ? 1 : -1;
-      return std::nullopt;
-    }
-    case ExprKind::Function:
-      if (e.is_function("exp")) return 1;
-      return std::nullopt;
-    case ExprKind::Add: {
-      auto leading = leading_term(e, x);
-      if (!leading) return std::nullopt;
-      return numeric_sign(leading->coefficient);
-    }
-    default: return std::nullopt;
-  }
 }
 
 }  // namespace quorvane

@@ -1,6 +1,6 @@
 #pragma once
-// Signs that decide whether a limit is +∞ or −∞: of values, and of
-// expressions for large values of the variable.
+// Signs that decide whether a limit is +∞ or −∞, and the polynomial
+// reading of an expression by its leading term.
 #include <cstdint>
 #include <optional>
 
@@ -13,6 +13,8 @@ namespace quorvane {
 std::optional<int> numeric_sign(const Expression& value);
 // Infinity, NegativeInfinity, or a number times Infinity.
 bool is_signed_infinity(const Expression& value);
+// Infinity for a positive sign, the canonical product −1·Infinity else.
+Expression signed_infinity(int sign);
 // Holds no unevaluated "limit", no undefined() and no Undefined constant.
 bool is_decided(const Expression& value);
 
@@ -23,10 +25,5 @@ struct LeadingTerm {
   Expression coefficient;
 };
 std::optional<LeadingTerm> leading_term(const Expression& e, const Symbol& x);
-
-// The sign e keeps for all large x, when its shape tells it: numbers,
-// positive constants, x, exponentials, powers and products of such, and
-// polynomials with numeric coefficients.
-std::optional<int> sign_for_large(const Expression& e, const Symbol& x);
 
 }  // namespace quorvane

@@ -4,7 +4,6 @@
 // factor or a solution mode.
 #include <initializer_list>
 #include <span>
-#include <vector>
 
 #include "core/expression.hpp"
 #include "simplify/powers.hpp"
@@ -24,23 +23,5 @@ inline Expression reciprocal(const Expression& e) { return simplify_power(e, Exp
 inline Expression raw_exp(Expression argument) { return Expression::function("exp", {std::move(argument)}); }
 // e holds the variable somewhere (same name and symbol type).
 inline bool holds(const Expression& e, const Symbol& variable) { return e.count_variable_occurrences(variable) != 0; }
-
-// The factors of a product with nested products opened: the simplifier
-// writes a coefficient times a product inside a sum as c·(a·b).
-inline std::vector<Expression> flat_factors(const Expression& product) {
-  std::vector<Expression> out;
-  std::vector<const Expression*> stack{&product};
-  while (!stack.empty()) {
-    const Expression* e = stack.back();
-    stack.pop_back();
-    if (!e->is_mul()) {
-      out.push_back(*e);
-      continue;
-    }
-    const auto factors = e->operands();
-    for (auto it = factors.rbegin(); it != factors.rend(); ++it) stack.push_back(&*it);
-  }
-  return out;
-}
 
 }  // namespace quorvane::ode

@@ -5,6 +5,7 @@
 #include "calculus/derivatives/derivative.hpp"
 #include "calculus/integrals/strategy.hpp"
 #include "calculus/ode/canonical.hpp"
+#include "simplify/term_reader.hpp"
 #include "calculus/ode/first_order.hpp"
 #include "core/zero_one.hpp"
 #include "simplify/expand/expand.hpp"
@@ -55,7 +56,7 @@ bool is_linear_factor(const Expression& factor, const Symbol& y) {
 }
 
 ODEType classify_product(const Expression& f, const Symbol& y) {
-  const std::vector<Expression> factors = ode::flat_factors(f);
+  const std::vector<Expression> factors = flat_factors(f);
   const Expression* with_y = nullptr;
   for (const Expression& factor : factors) {
     if (!holds(factor, y)) continue;
@@ -63,6 +64,13 @@ ODEType classify_product(const Expression& f, const Symbol& y) {
     with_y = &factor;
   }
   return with_y == nullptr || is_linear_factor(*with_y, y) ? ODEType::LinearFirstOrder : ODEType::Unknown;
+}
+
+ODEType classify_structure(const Expression& f, const Symbol& y, const Symbol& x) {
+  if (f.is_add()) return classify_sum(f, y, x);
+  if (f.is_mul()) return classify_product(f, y);
+  if (!holds(f, y) || ODEClassifier::is_linear_in_y(f, y)) return ODEType::LinearFirstOrder;
+  return bernoulli_test(f, y);
 }
 
 struct Derivatives {
@@ -79,17 +87,18 @@ Expression difference(const Expression& a, const Expression& b) { return ode::su
 
 ODEType ODEClassifier::classify_first_order(const Expression& f, const Symbol& y, const Symbol& x) {
   if (SeparableODESolver::is_separable(f, y, x)) return ODEType::Separable;
-  if (f.is_add()) return classify_sum(f, y, x);
-  if (f.is_mul()) return classify_product(f, y);
-  if (!holds(f, y) || is_linear_in_y(f, y)) return ODEType::LinearFirstOrder;
-  return bernoulli_test(f, y);
+  const ODEType as_written = classify_structure(f, y, x);
+  if (as_written != ODEType::Unknown) return as_written;
+  // A product of sums may show its type only multiplied out.
+  const Expression expanded = expand(f);
+  return expanded == f ? as_written : classify_structure(expanded, y, x);
 }
 
 bool ODEClassifier::is_linear_in_y(const Expression& term, const Symbol& y) {
   if (term.is_symbol()) return term.is_symbol(y);
   if (!term.is_mul()) return false;
   std::size_t ys = 0;
-  for (const Expression& factor : ode::flat_factors(term)) {
+  for (const Expression& factor : flat_factors(term)) {
     if (!holds(factor, y)) continue;
     if (!factor.is_symbol(y)) return false;
     ++ys;

@@ -8,6 +8,7 @@
 #include "algebra/solvers/solver_result.hpp"
 #include "calculus/ode/ode_type.hpp"
 #include "calculus/ode/registry.hpp"
+#include "functions/properties/special_function_facts.hpp"
 
 namespace quorvane {
 
@@ -67,13 +68,9 @@ struct ODESolver {
   SolverConfig get_config() const { return config; }
 };
 
-// Records that callers may hold and compare; no solver makes them.
-struct DifferentialEquation {
-  std::string description;
-  std::vector<Expression> expressions;
-  std::uint64_t order = 0;
-  bool operator==(const DifferentialEquation&) const = default;
-};
+// A record that callers may hold and compare; no solver makes one. (The
+// record of an equation, `DifferentialEquation`, is the one the function
+// properties hold.)
 struct ODESolution {
   Expression solution;
   ODEType ode_type = ODEType::Unknown;

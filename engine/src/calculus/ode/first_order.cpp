@@ -4,6 +4,9 @@
 
 #include "calculus/integrals/strategy.hpp"
 #include "calculus/ode/canonical.hpp"
+#include "calculus/ode/factor_forms.hpp"
+#include "simplify/expand/expand.hpp"
+#include "simplify/term_reader.hpp"
 #include "core/tree_walk.hpp"
 
 namespace quorvane {
@@ -27,7 +30,7 @@ std::optional<Expression> coefficient_of_term(const Expression& term, const Symb
   if (!term.is_mul()) return std::nullopt;
   std::vector<Expression> rest;
   std::size_t ys = 0;
-  for (const Expression& factor : ode::flat_factors(term)) {
+  for (const Expression& factor : flat_factors(term)) {
     if (factor.is_symbol(y)) {
       ++ys;
     } else if (contains_symbol(factor, y)) {
@@ -59,9 +62,12 @@ Result<std::pair<Expression, Expression>, ODEError> SeparableODESolver::separate
                                                                                 const Symbol& x) {
   if (!holds(f, y)) return std::pair{f, Expression::integer(1)};
   if (!holds(f, x)) return std::pair{Expression::integer(1), f};
-  if (!f.is_mul()) return ODEError::unknown_type(f, "Cannot factor into g(x)*h(y)");
+  // The factors with powers of products and exponentials of sums opened:
+  // 1/(y·(x + 2)) and exp(x + y) separate as their split forms do.
+  const std::vector<Expression> factors = ode::split_factors(f);
+  if (factors.size() < 2) return ODEError::unknown_type(f, "Cannot factor into g(x)*h(y)");
   std::vector<Expression> g, h;
-  for (const Expression& factor : ode::flat_factors(f)) {
+  for (const Expression& factor : factors) {
     const bool has_x = holds(factor, x), has_y = holds(factor, y);
     if (has_x && has_y) return ODEError::unknown_type(f, "Cannot separate variables - factor contains both x and y");
     (has_y ? h : g).push_back(factor);
@@ -73,7 +79,9 @@ bool SeparableODESolver::is_separable(const Expression& f, const Symbol& y, cons
   return separate(f, y, x).ok();
 }
 
-Result<std::pair<Expression, Expression>, ODEError> extract_linear_coefficients(const Expression& f, const Symbol& y) {
+namespace {
+
+CoefficientPair linear_coefficients_as_written(const Expression& f, const Symbol& y) {
   const Expression zero = Expression::integer(0);
   if (f.is_add()) {
     std::vector<Expression> p, rest;
@@ -91,7 +99,7 @@ Result<std::pair<Expression, Expression>, ODEError> extract_linear_coefficients(
   if (f.is_mul()) {
     std::vector<Expression> coefficient;
     std::size_t ys = 0;
-    for (const Expression& factor : ode::flat_factors(f)) {
+    for (const Expression& factor : flat_factors(f)) {
       if (factor.is_symbol(y)) {
         ++ys;
       } else if (contains_symbol(factor, y)) {
@@ -107,6 +115,18 @@ Result<std::pair<Expression, Expression>, ODEError> extract_linear_coefficients(
   if (!contains_symbol(f, y)) return std::pair{zero, f};
   if (f.is_symbol(y)) return std::pair{ode::negated(Expression::integer(1)), zero};
   return ODEError::not_linear_form("Cannot extract linear form");
+}
+
+}  // namespace
+
+Result<std::pair<Expression, Expression>, ODEError> extract_linear_coefficients(const Expression& f, const Symbol& y) {
+  CoefficientPair as_written = linear_coefficients_as_written(f, y);
+  if (as_written) return as_written;
+  // x·(x − y) is linear as its multiplied-out x² − x·y shows.
+  const Expression expanded = expand(f);
+  if (expanded == f) return as_written;
+  CoefficientPair multiplied_out = linear_coefficients_as_written(expanded, y);
+  return multiplied_out ? std::move(multiplied_out) : std::move(as_written);
 }
 
 ODEResult SeparableSolverAdapter::solve(const Expression& equation, const Symbol& y, const Symbol& x) const {

@@ -21,11 +21,13 @@ SolverResult ODESolverRegistry::solve_ode(const Expression& equation, const Symb
     const FirstOrderSolver* solver = solver_for(type);
     if (solver == nullptr || !solver->can_solve(equation, dependent, independent)) continue;
     ODEResult solution = solver->solve(equation, dependent, independent);
-    return solution ? SolverResult::single(std::move(solution).value()) : SolverResult::no_solution();
+    // A solver that fails has not shown that no solution exists: the
+    // answer is Partial with nothing found, never NoSolution.
+    return solution ? SolverResult::single(std::move(solution).value()) : SolverResult::partial({});
   }
   // No solver accepted the equation: UnknownType ("No suitable solver found
-  // after trying all registered methods"), reported as no solution.
-  return SolverResult::no_solution();
+  // after trying all registered methods"), reported as nothing found.
+  return SolverResult::partial({});
 }
 
 const ODESolverRegistry& ode_registry() {

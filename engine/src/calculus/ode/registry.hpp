@@ -17,8 +17,8 @@ class ODESolverRegistry {
   // Separable, linear and homogeneous solvers, tried in that order.
   ODESolverRegistry();
 
-  // Single with the solution, or NoSolution when no solver accepts the
-  // equation or the accepting one fails. Never an error.
+  // Single with the solution, or Partial with nothing found when no solver
+  // accepts the equation or the accepting one fails. Never an error.
   SolverResult solve_ode(const Expression& equation, const Symbol& dependent, const Symbol& independent) const;
 
   const std::vector<ODEType>& priority_order() const noexcept { return priority_order_; }

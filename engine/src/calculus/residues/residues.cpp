@@ -9,6 +9,9 @@
 #include "calculus/factorial.hpp"
 #include "calculus/limits/signs.hpp"
 #include "calculus/point_substitution.hpp"
+#include "calculus/quotient.hpp"
+#include "calculus/residues/gaussian_polynomial.hpp"
+#include "calculus/residues/polynomial_denominator.hpp"
 #include "core/zero_one.hpp"
 #include "functions/properties/function_properties.hpp"
 #include "functions/registry/universal_registry.hpp"
@@ -27,49 +30,17 @@ Expression unevaluated_residue(const Expression& e, const Symbol& z, const Expre
   return Expression::function("residue", {e, Expression::symbol(z), a});
 }
 
-// e read as N · Π b_i^(−k_i): the numerator, the bases with their positive
-// powers, and the denominator Π b_i^k_i.
-struct Quotient {
-  Expression numerator;
-  std::vector<Expression> denominator_factors;
-  Expression denominator;
-};
-
-bool is_reciprocal_power(const Expression& f) {
-  return f.is_pow() && f.exponent().is_integer() && f.exponent().integer_value() < 0 &&
-         f.exponent().integer_value() > INT64_MIN;
-}
-
-Expression positive_power(const Expression& f) {
-  return simplify_power(f.base(), integer(-f.exponent().integer_value()));
-}
-
-std::optional<Quotient> as_quotient(const Expression& e) {
-  std::vector<Expression> numerator, denominator;
-  if (is_reciprocal_power(e)) {
-    denominator.push_back(positive_power(e));
-  } else if (e.is_mul()) {
-    for (const Expression& f : e.operands()) {
-      if (is_reciprocal_power(f)) {
-        denominator.push_back(positive_power(f));
-      } else {
-        numerator.push_back(f);
-      }
-    }
-  }
-  if (denominator.empty()) return std::nullopt;
-  Expression d = simplify_multiplication(denominator);
-  return Quotient{simplify_multiplication(numerator), std::move(denominator), std::move(d)};
-}
-
 Expression value_at(const Expression& e, const Symbol& z, const Expression& a) {
   return substitute_point(e, z, a, PointCalls::Simplified, false).simplify();
 }
 
 // The order to which R vanishes at a: 0 where it does not vanish, nothing
-// when no derivative up to kMaxPoleOrder settles it.
+// when a value cannot be decided or no derivative up to kMaxPoleOrder
+// settles it.
 std::optional<std::uint32_t> zero_order(const Expression& r, const Symbol& z, const Expression& a) {
-  if (!is_zero(value_at(r, z, a))) return 0;
+  const Vanishing at_a = vanishing(value_at(r, z, a));
+  if (at_a == Vanishing::Unknown) return std::nullopt;
+  if (at_a == Vanishing::NonZero) return 0;
   if (r.is_pow() && r.exponent().is_integer() && r.exponent().integer_value() > 0) {
     if (r.exponent().integer_value() > kMaxPoleOrder) return std::nullopt;
     auto inner = zero_order(r.base(), z, a);
@@ -80,7 +51,9 @@ std::optional<std::uint32_t> zero_order(const Expression& r, const Symbol& z, co
   for (std::uint32_t k = 1; k <= kMaxPoleOrder; ++k) {
     current = derivative(current, z).simplify();
     if (distinct_node_count(current, kMaxDerivativeNodes) > kMaxDerivativeNodes) return std::nullopt;
-    if (!is_zero(value_at(current, z, a))) return k;
+    const Vanishing v = vanishing(value_at(current, z, a));
+    if (v == Vanishing::Unknown) return std::nullopt;
+    if (v == Vanishing::NonZero) return k;
   }
   return std::nullopt;
 }
@@ -159,11 +132,13 @@ std::vector<Expression> find_poles(const Expression& e, const Symbol& z) {
 Expression residue(const Expression& e, const Symbol& z, const Expression& a) {
   auto q = as_quotient(e);
   if (!q) return unevaluated_residue(e, z, a);
+  if (auto exact = residue_over_polynomial(e, z, a)) return *exact;
   auto order = zero_order(q->denominator, z, a);
   if (!order) return unevaluated_residue(e, z, a);
   if (*order == 0) {
-    // A polynomial over a denominator that does not vanish at a.
-    if (!holds(q->numerator, z) || leading_term(q->numerator, z)) return integer(0);
+    // Analytic at a: an entire numerator over an entire denominator that
+    // does not vanish there.
+    if (is_entire(q->numerator, z) && is_entire(q->denominator, z)) return integer(0);
     return unevaluated_residue(e, z, a);
   }
   return ResidueMethods::higher_order_pole_residue(q->numerator, q->denominator, z, a, *order);

@@ -1,8 +1,10 @@
 #pragma once
 // Poles, residues and contour integrals. The poles of a quotient are the
 // distinct exact roots of its denominator, those of a registered function
-// its listed singularities; residue formulas are formed as unevaluated
-// limits scaled by the factorial, and nothing here evaluates them.
+// its listed singularities. Over a polynomial denominator with exact complex
+// coefficients at an exact complex point the residue is computed; otherwise
+// it is formed as an unevaluated limit scaled by the factorial, or left as
+// the unevaluated "residue" where the order of the pole is not decided.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -33,7 +35,8 @@ struct ResidueMethods {
 std::optional<std::vector<Expression>> find_poles_complete(const Expression& e, const Symbol& z);
 // The poles found, each once (an empty list when the roots are unknown).
 std::vector<Expression> find_poles(const Expression& e, const Symbol& z);
-// The residue of e at a, or the unevaluated "residue"(e, z, a).
+// The residue of e at a: its value, the limit formula, or the unevaluated
+// "residue"(e, z, a).
 Expression residue(const Expression& e, const Symbol& z, const Expression& a);
 // 2πi times the sum of the residues at the poles; 0 without poles; the
 // unevaluated "contour_integral"(e, z) when the poles are not all known.

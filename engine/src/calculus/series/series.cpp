@@ -3,6 +3,7 @@
 #include "calculus/derivatives/higher_order.hpp"
 #include "calculus/factorial.hpp"
 #include "calculus/point_substitution.hpp"
+#include "calculus/series/removable_singularity.hpp"
 #include "core/zero_one.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
@@ -28,6 +29,21 @@ Expression table_term(int sign, const Expression& base, std::uint32_t k, bool si
 Expression call_node(std::string_view name, const Expression& f, const Symbol& x, const Expression& a,
                      std::uint32_t n) {
   return Expression::function(name, {f, Expression::symbol(x), a, integer(n)});
+}
+
+// The series of a quotient whose derivatives cannot be evaluated at the
+// point, from the division of the series of its numerator and denominator;
+// the unevaluated "taylor_series"(f, x, a, n) when that fails too.
+Expression removable_singularity_series(const Expression& f, const Symbol& variable, const Expression& a,
+                                        std::uint32_t n) {
+  auto c = quotient_series_coefficients(f, variable, a, n);
+  if (!c) return call_node("taylor_series", f, variable, a, n);
+  const Expression x = Expression::symbol(variable);
+  const Expression s = is_zero(a) ? x : shift(x, a);
+  std::vector<Expression> terms;
+  for (std::uint32_t i = 0; i <= n; ++i)
+    terms.push_back(simplify_multiplication(std::vector{(*c)[i], simplify_power(s, integer(i))}));
+  return simplify_addition(terms).simplify();
 }
 
 }  // namespace
@@ -75,6 +91,7 @@ Expression SeriesMethods::general_taylor_series(const Expression& f, const Symbo
   std::vector<Expression> terms;
   terms.reserve(static_cast<std::size_t>(n) + 1);
   for (std::uint32_t i = 0; i <= n; ++i) {
+    if (singular_at_point(derivatives[i], variable, a)) return removable_singularity_series(f, variable, a, n);
     Expression c = evaluate_at_point(derivatives[i], variable, a);
     if (i == 0) {
       terms.push_back(std::move(c));
@@ -103,6 +120,11 @@ std::vector<Expression> power_series_coefficients(const Expression& f, const Sym
   out.reserve(static_cast<std::size_t>(n) + 1);
   for (std::uint32_t k = 0; k <= n; ++k) {
     if (k >= derivatives.size()) {
+      out.push_back(call_node("taylor_coefficient", f, x, a, k));
+      continue;
+    }
+    if (singular_at_point(derivatives[k], x, a)) {
+      if (auto c = quotient_series_coefficients(f, x, a, n)) return *c;
       out.push_back(call_node("taylor_coefficient", f, x, a, k));
       continue;
     }

@@ -20,8 +20,10 @@ struct SeriesMethods {
   static std::optional<Expression> known_series(std::string_view name, const Symbol& x, const Expression& a,
                                                 std::uint32_t n);
   // Σ f⁽ⁱ⁾(a)/i!·(x − a)^i for i = 0 … n, each derivative taken from the
-  // one before. Derivatives that outgrow the size cap give the unevaluated
-  // "taylor_series"(f, x, a, n).
+  // one before. A quotient whose derivatives have no value at a is expanded
+  // by dividing the series of its numerator and denominator. Derivatives
+  // that outgrow the size cap, and singularities that are not removable,
+  // give the unevaluated "taylor_series"(f, x, a, n).
   static Expression general_taylor_series(const Expression& f, const Symbol& x, const Expression& a,
                                           std::uint32_t n);
   // e with a in place of x: sums, products and powers rebuilt and
@@ -33,7 +35,8 @@ struct SeriesMethods {
 Expression taylor_series(const Expression& f, const Symbol& x, const Expression& a, std::uint32_t n);
 Expression maclaurin_series(const Expression& f, const Symbol& x, std::uint32_t n);
 // c₀ … c_n with c_k = f⁽ᵏ⁾(a)/k!, zeros included; coefficients beyond the
-// derivative size cap are the unevaluated "taylor_coefficient"(f, x, a, k).
+// derivative size cap, or without a value at a, are the unevaluated
+// "taylor_coefficient"(f, x, a, k).
 std::vector<Expression> power_series_coefficients(const Expression& f, const Symbol& x, const Expression& a,
                                                   std::uint32_t n);
 // The unevaluated "laurent_series"(f, x, a, n).

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "simplify/powers.hpp"
@@ -34,6 +35,27 @@ constexpr std::array<Expression (*)(const Expression&), 4> kPowerSums{power_sum_
                                                                       power_sum_3};
 
 Expression call(std::string_view name, std::vector<Expression> args) { return Expression::function(name, std::move(args)); }
+
+// The ratio ρ = b^c of a summand b^k or b^(c·k) with an exact number b and
+// an Integer c (|c| ≤ 64); nothing when ρ is 0 or 1, where the geometric
+// formula does not hold.
+std::optional<Expression> geometric_ratio(const Expression& summand, const Symbol& k) {
+  if (!summand.is_pow() || !summand.base().is_number() || !summand.base().number().is_exact()) return std::nullopt;
+  const Expression& exponent = summand.exponent();
+  std::int64_t c = 1;
+  if (!exponent.is_symbol(k)) {
+    if (!exponent.is_mul() || exponent.operands().size() != 2 || !exponent.operands()[0].is_integer() ||
+        !exponent.operands()[1].is_symbol(k))
+      return std::nullopt;
+    c = exponent.operands()[0].integer_value();
+    if (c < -64 || c > 64) return std::nullopt;
+  }
+  Expression ratio = simplify_power(summand.base(), integer(c)).simplify();
+  if (!ratio.is_number() || !ratio.number().is_exact()) return std::nullopt;
+  const mpq_class r = ratio.number().to_mpq();
+  if (r == 0 || r == 1) return std::nullopt;
+  return ratio;
+}
 
 }  // namespace
 
@@ -85,6 +107,15 @@ Expression SummationMethods::infinite_geometric_series(const Expression& a, cons
 
 Expression finite_sum(const Expression& summand, const Symbol& variable, const Expression& start,
                       const Expression& end) {
+  if (summand.count_variable_occurrences(variable) == 0)
+    return mul({summand, term_count(start, end)}).simplify();
+  if (auto ratio = geometric_ratio(summand, variable)) {
+    // Σ r^k = (r^start − r^(end+1)) / (1 − r)
+    Expression first = simplify_power(*ratio, start);
+    Expression past_last = simplify_power(*ratio, add({end, integer(1)}));
+    Expression numerator = add({first, minus(past_last)});
+    return mul({numerator, simplify_power(add({integer(1), minus(*ratio)}), integer(-1))}).simplify();
+  }
   if (summand.is_pow() && summand.base().is_symbol(variable)) {
     const Expression& k = summand.exponent();
     Expression upper = SummationMethods::power_sum(k, end);

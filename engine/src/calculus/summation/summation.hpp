@@ -1,8 +1,10 @@
 #pragma once
-// Closed-form sums of a few recognised shapes (powers of the index with
-// exponents 0 to 3, the index itself, geometric float terms) and the
+// Closed-form sums of a few recognised shapes (summands free of the index,
+// powers of the index with exponents 0 to 3, the index itself, geometric
+// terms r^k and r^(c·k) with an exact ratio, geometric float terms) and the
 // textbook series formulas; every other sum or product comes back as an
-// unevaluated call. Closed forms cost the same for any bounds.
+// unevaluated call. Closed forms cost the same for any bounds, but for the
+// exact power of a geometric ratio, which the canonical power bounds.
 #include <cstdint>
 
 #include "core/expression.hpp"

@@ -39,8 +39,9 @@ std::optional<MathError> domain_error(std::string_view name, const Expression& a
   } else if (name == "tan" || name == "sec") {
     if (std::fabs(remainder_by_pi(v) - std::numbers::pi / 2) < kPoleTolerance)
       return MathError::pole(std::string(name), arg);
-  } else if (name == "csc") {
-    if (std::fabs(remainder_by_pi(v)) < kPoleTolerance) return MathError::pole("csc", arg);
+  } else if (name == "csc" || name == "cot") {
+    const double r = remainder_by_pi(v);
+    if (r < kPoleTolerance || std::numbers::pi - r < kPoleTolerance) return MathError::pole(std::string(name), arg);
   }
   return std::nullopt;
 }

@@ -11,7 +11,7 @@ namespace quorvane {
 // checks of their first argument, and every other node is simplified.
 // Errors: DivisionByZero (zero to a negative power, a call of
 // "undefined"), DomainError (sqrt, arcsin, arccos), Pole and BranchCut
-// (ln, log, tan, sec, csc), and whatever the canonical constructors raise.
+// (ln, log, tan, sec, csc, cot), and whatever the canonical constructors raise.
 MathResult<Expression> evaluate(const Expression& e);
 
 // The exact evaluation as a float; NonNumericalResult when it is not a

@@ -10,6 +10,7 @@
 #include "matrices/unified/matrix.hpp"
 #include "simplify/numeric_accumulator.hpp"
 #include "simplify/simplify_scope.hpp"
+#include "simplify/term_reader.hpp"
 
 namespace quorvane {
 
@@ -127,7 +128,7 @@ class NumericEvaluator {
     bool keep_tiny = false;
     for (std::size_t i = 0; i < factors.size(); ++i)
       keep_tiny = keep_tiny || (factors[i].is_pow() && is_tiny_float((*values)[i])) ||
-                  ((*values)[i].is_mul() && is_tiny_float((*values)[i].operands()[0]));
+                  ((*values)[i].is_mul() && is_tiny_float(read_term((*values)[i]).coefficient));
     if (!keep_tiny) return Expression::mul(std::move(values).value());
     TinyFloatProductsKept kept;
     Expression result = Expression::mul(std::move(values).value());

@@ -1,28 +1,28 @@
 #include "core/performance/background_compute.hpp"
 
-#include <array>
-#include <condition_variable>
 #include <deque>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "core/performance/shared_workers.hpp"
 
 namespace quorvane {
 
 namespace detail {
 
-// The queue keeps one FIFO per priority level, so submitting, taking the
-// next task and purging low priorities never shift other tasks.
+// The queue keeps one FIFO per priority level in use, highest level first,
+// so submitting, taking the next task and purging low priorities never
+// shift other tasks, and an idle service holds no storage.
 struct TaskQueue {
   std::mutex mutex;
-  std::condition_variable wake;  // cuts the worker's idle wait short
-  std::array<std::deque<ComputeTask>, 256> by_priority;
+  std::map<std::uint8_t, std::deque<ComputeTask>, std::greater<>> by_priority;
   std::uint64_t size = 0;
   bool stop_requested = false;
-  bool worker_idle = false;  // the worker is waiting: a submit must wake it
 };
 
 // Results by id, their ids in completion order (the eviction order) and,
@@ -34,13 +34,19 @@ struct ResultStore {
   std::unordered_map<Expression, std::deque<std::uint64_t>, ExpressionHash> by_input;
 };
 
-struct BackgroundState {
+// A service's state, served by the shared workers one task at a time.
+struct BackgroundState : SharedWork {
   TaskQueue queue;
   ResultStore store;
   std::mutex counter_mutex;
   std::uint64_t next_id = 1;
   std::mutex running_mutex;
   bool running = false;
+
+  // Takes the front task, unless the service is stopped, simplifies it and
+  // stores the timed result.
+  void run_step() override;
+  bool has_more() override;
 };
 
 }  // namespace detail
@@ -48,26 +54,22 @@ struct BackgroundState {
 namespace {
 
 using detail::BackgroundState;
-using namespace std::chrono_literals;
-
-constexpr auto kIdleWait = 100ms;
 
 std::optional<ComputeTask> take_front(detail::TaskQueue& queue) {
   if (queue.size == 0) return std::nullopt;
-  for (std::size_t level = queue.by_priority.size(); level-- > 0;) {
-    auto& fifo = queue.by_priority[level];
-    if (fifo.empty()) continue;
-    ComputeTask task = std::move(fifo.front());
-    fifo.pop_front();
-    --queue.size;
-    return task;
-  }
-  return std::nullopt;
+  auto highest = queue.by_priority.begin();
+  ComputeTask task = std::move(highest->second.front());
+  highest->second.pop_front();
+  if (highest->second.empty()) queue.by_priority.erase(highest);
+  --queue.size;
+  return task;
 }
 
-void remove_level(detail::TaskQueue& queue, std::size_t level) {
-  queue.size -= queue.by_priority[level].size();
-  queue.by_priority[level].clear();
+void remove_level(detail::TaskQueue& queue, std::uint8_t level) {
+  auto found = queue.by_priority.find(level);
+  if (found == queue.by_priority.end()) return;
+  queue.size -= found->second.size();
+  queue.by_priority.erase(found);
 }
 
 void store_result(detail::ResultStore& store, ComputeResult result) {
@@ -94,37 +96,10 @@ bool is_running(BackgroundState& state) {
   return state.running;
 }
 
-void run_worker(std::shared_ptr<BackgroundState> state) {
-  while (is_running(*state)) {
-    std::optional<ComputeTask> task;
-    {
-      std::unique_lock lock(state->queue.mutex);
-      // Once stop_worker has returned no further task is taken.
-      if (state->queue.stop_requested) return;
-      task = take_front(state->queue);
-      if (!task) {
-        state->queue.worker_idle = true;
-        state->queue.wake.wait_for(lock, kIdleWait,
-                                   [&] { return state->queue.size > 0 || state->queue.stop_requested; });
-        state->queue.worker_idle = false;
-        continue;
-      }
-    }
-    try {
-      const auto start = ComputeClock::now();
-      Expression simplified = task->expression.simplify();
-      const auto end = ComputeClock::now();
-      ComputeResult result{task->task_id, std::move(task->expression), std::move(simplified),
-                           end > start ? std::chrono::duration_cast<std::chrono::nanoseconds>(end - start)
-                                       : std::chrono::nanoseconds{0},
-                           ComputeClock::now()};
-      std::lock_guard lock(state->store.mutex);
-      store_result(state->store, std::move(result));
-    } catch (...) {
-      // Out of memory while simplifying: the task is dropped, the worker
-      // goes on with the next one.
-    }
-  }
+// The workers of every service.
+SharedWorkers& workers() {
+  static SharedWorkers* const pool = new SharedWorkers(BackgroundCompute::kMaxWorkerThreads);
+  return *pool;
 }
 
 Expression x_symbol() { return Expression::symbol("x"); }
@@ -186,12 +161,35 @@ std::vector<std::pair<Expression, double>> predictions(const Expression& e) {
 
 }  // namespace
 
-BackgroundCompute::BackgroundCompute() : state_(std::make_shared<BackgroundState>()) {
+void detail::BackgroundState::run_step() {
+  if (!is_running(*this)) return;
+  std::optional<ComputeTask> task;
   {
-    std::lock_guard lock(state_->running_mutex);
-    state_->running = true;
+    std::lock_guard lock(queue.mutex);
+    // Once stop_worker has returned no further task is taken.
+    if (queue.stop_requested) return;
+    task = take_front(queue);
   }
-  std::thread(run_worker, state_).detach();
+  if (!task) return;
+  const auto start = ComputeClock::now();
+  Expression simplified = task->expression.simplify();
+  const auto end = ComputeClock::now();
+  ComputeResult result{task->task_id, std::move(task->expression), std::move(simplified),
+                       end > start ? std::chrono::duration_cast<std::chrono::nanoseconds>(end - start)
+                                   : std::chrono::nanoseconds{0},
+                       ComputeClock::now()};
+  std::lock_guard lock(store.mutex);
+  store_result(store, std::move(result));
+}
+
+bool detail::BackgroundState::has_more() {
+  std::lock_guard lock(queue.mutex);
+  return queue.size > 0 && !queue.stop_requested;
+}
+
+BackgroundCompute::BackgroundCompute() : state_(std::make_shared<BackgroundState>()) {
+  std::lock_guard lock(state_->running_mutex);
+  state_->running = true;
 }
 
 BackgroundCompute::~BackgroundCompute() {
@@ -205,20 +203,18 @@ std::uint64_t BackgroundCompute::submit_task(Expression expression, ComputePrior
     id = state_->next_id++;
   }
   ComputeTask task{id, std::move(expression), priority, estimate, ComputeClock::now()};
-  bool wake = false;
   {
     std::lock_guard lock(state_->queue.mutex);
     auto& queue = state_->queue;
     if (queue.size >= kMaxQueueSize) remove_level(queue, 1);
     if (queue.size >= kMaxQueueSize) {
-      for (std::size_t level = 0; level < queue.by_priority.size(); ++level)
-        if (level != 3) remove_level(queue, level);
+      std::erase_if(queue.by_priority, [](const auto& level) { return level.first != 3; });
+      queue.size = queue.by_priority.empty() ? 0 : queue.by_priority.begin()->second.size();
     }
     queue.by_priority[priority.level].push_back(std::move(task));
     ++queue.size;
-    wake = queue.worker_idle;
   }
-  if (wake) state_->queue.wake.notify_one();
+  if (is_running(*state_)) workers().schedule(state_);
   return id;
 }
 
@@ -249,10 +245,7 @@ BackgroundComputeStatistics BackgroundCompute::get_statistics() const {
   stats.worker_running = is_running(*state_);
   {
     std::lock_guard lock(state_->queue.mutex);
-    for (std::size_t level = 0; level < state_->queue.by_priority.size(); ++level) {
-      if (const auto n = state_->queue.by_priority[level].size(); n > 0)
-        stats.queued_by_priority[ComputePriority{static_cast<std::uint8_t>(level)}] = n;
-    }
+    for (const auto& [level, fifo] : state_->queue.by_priority) stats.queued_by_priority[ComputePriority{level}] = fifo.size();
   }
   {
     std::lock_guard lock(state_->store.mutex);
@@ -297,7 +290,7 @@ void BackgroundCompute::precompute_common_expressions() {
 void BackgroundCompute::clear() {
   {
     std::lock_guard lock(state_->queue.mutex);
-    for (auto& fifo : state_->queue.by_priority) fifo.clear();
+    state_->queue.by_priority.clear();
     state_->queue.size = 0;
   }
   std::lock_guard lock(state_->store.mutex);
@@ -311,20 +304,19 @@ void BackgroundCompute::stop_worker() {
     std::lock_guard lock(state_->running_mutex);
     state_->running = false;
   }
-  {
-    std::lock_guard lock(state_->queue.mutex);
-    state_->queue.stop_requested = true;
-  }
-  state_->queue.wake.notify_all();
+  std::lock_guard lock(state_->queue.mutex);
+  state_->queue.stop_requested = true;
 }
 
 std::vector<std::pair<std::uint64_t, ComputePriority>> BackgroundCompute::queued_tasks() const {
   std::vector<std::pair<std::uint64_t, ComputePriority>> out;
   std::lock_guard lock(state_->queue.mutex);
-  for (std::size_t level = state_->queue.by_priority.size(); level-- > 0;)
-    for (const ComputeTask& task : state_->queue.by_priority[level]) out.emplace_back(task.task_id, task.priority);
+  for (const auto& [level, fifo] : state_->queue.by_priority)
+    for (const ComputeTask& task : fifo) out.emplace_back(task.task_id, task.priority);
   return out;
 }
+
+std::size_t BackgroundCompute::worker_threads() { return workers().threads(); }
 
 BackgroundCompute& global_background_compute() {
   static BackgroundCompute* const instance = [] {

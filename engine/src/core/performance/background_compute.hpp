@@ -1,9 +1,12 @@
 #pragma once
-// Simplification on a worker thread of its own: callers submit tasks with
-// a priority, the worker takes them highest priority first (submission
-// order among equals), simplifies each and keeps the timed result, and
-// callers fetch results by task id or by expression.
+// Simplification off the caller's thread: callers submit tasks with a
+// priority, a worker takes them highest priority first (submission order
+// among equals), simplifies each and keeps the timed result, and callers
+// fetch results by task id or by expression. The workers are a pool of at
+// most kMaxWorkerThreads threads shared by every service; each service's
+// tasks run one at a time, in queue order.
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -58,11 +61,13 @@ class BackgroundCompute {
  public:
   static constexpr std::uint64_t kMaxResults = 1000;
   static constexpr std::uint64_t kMaxQueueSize = 500;
+  // Worker threads of the whole process, started as tasks arrive and kept
+  // for the rest of it, sleeping while there is no work.
+  static constexpr std::size_t kMaxWorkerThreads = 4;
 
-  // Starts the worker thread; throws std::system_error when the system
-  // cannot start one.
+  // A running service; its tasks go to the shared workers.
   BackgroundCompute();
-  // Stops the worker: it ends after the task in hand or at once when idle.
+  // Stops the service: no further task of it is taken.
   ~BackgroundCompute();
   BackgroundCompute(BackgroundCompute&&) noexcept = default;
   BackgroundCompute& operator=(BackgroundCompute&&) noexcept = default;
@@ -82,10 +87,13 @@ class BackgroundCompute {
   void precompute_common_expressions();
   // Empties the queue and the result store; the counter and worker stay.
   void clear();
-  // Clears the running flag; the worker ends at its next look at it.
+  // Clears the running flag: no further task is taken, and tasks
+  // submitted afterwards stay queued.
   void stop_worker();
   // The queued tasks' (id, priority) in the order the worker takes them.
   std::vector<std::pair<std::uint64_t, ComputePriority>> queued_tasks() const;
+  // The worker threads started so far in this process.
+  static std::size_t worker_threads();
 
  private:
   std::shared_ptr<detail::BackgroundState> state_;

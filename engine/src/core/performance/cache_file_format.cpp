@@ -74,34 +74,56 @@ bool read_entry(JsonParser& parser, PersistentCacheEntry& entry) {
   return true;
 }
 
+// One entry as the file holds it, from its quoted key to its closing brace.
+void append_entry(std::string& out, std::uint64_t key, const PersistentCacheEntry& e) {
+  out += "  \"";
+  out += std::to_string(key);
+  out += "\": {\n";
+  append_number_member(out, kFields[0], e.expression_hash, false);
+  out += "    \"simplified_expression\": ";
+  append_json_string(out, e.simplified_expression);
+  out += ",\n";
+  append_number_member(out, kFields[2], e.access_count, false);
+  append_number_member(out, kFields[3], e.last_access, false);
+  append_number_member(out, kFields[4], e.created_at, true);
+  out += "  }";
+}
+
 }  // namespace
 
+bool CacheFilePieces::operator()(std::string& out) {
+  if (entries_.empty()) {
+    out += "{}";
+    return false;
+  }
+  if (next_ == 0) out += "{\n";
+  const auto& [key, entry] = entries_[next_];
+  append_entry(out, key, entry);
+  ++next_;
+  out += next_ < entries_.size() ? ",\n" : "\n}";
+  return next_ < entries_.size();
+}
+
 std::string write_cache_file(const KeyedCacheEntries& entries) {
-  if (entries.empty()) return "{}";
-  std::string out = "{\n";
+  std::string out;
   std::size_t size = 2;
   for (const auto& [key, entry] : entries) size += entry.simplified_expression.size() * 5 / 4 + 200;
   out.reserve(size);
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const auto& [key, e] = entries[i];
-    out += "  \"";
-    out += std::to_string(key);
-    out += "\": {\n";
-    append_number_member(out, kFields[0], e.expression_hash, false);
-    out += "    \"simplified_expression\": ";
-    append_json_string(out, e.simplified_expression);
-    out += ",\n";
-    append_number_member(out, kFields[2], e.access_count, false);
-    append_number_member(out, kFields[3], e.last_access, false);
-    append_number_member(out, kFields[4], e.created_at, true);
-    out += i + 1 < entries.size() ? "  },\n" : "  }\n";
+  CacheFilePieces pieces(entries);
+  while (pieces(out)) {
   }
-  out += '}';
   return out;
 }
 
-Result<CacheEntryMap, std::string> read_cache_file_text(std::string_view text) {
-  JsonParser parser(text);
+std::uint64_t cache_entry_file_bytes(std::uint64_t key, const PersistentCacheEntry& entry) {
+  std::string out;
+  out.reserve(entry.simplified_expression.size() + 200);
+  append_entry(out, key, entry);
+  return out.size() + 2;
+}
+
+Result<CacheEntryMap, std::string> read_cache_file_text(std::string_view text, std::size_t max_elements) {
+  JsonParser parser(text, max_elements);
   CacheEntryMap entries;
   std::uint64_t key = 0;
   auto read = [&]() -> bool {

@@ -6,6 +6,7 @@
 
 #include "core/deep_walk.hpp"
 #include "core/polynomial/poly.hpp"
+#include "simplify/term_reader.hpp"
 
 namespace quorvane {
 
@@ -114,7 +115,7 @@ bool extract(const Expression& e, const Symbol& x, std::unordered_map<std::int64
       if (!extract(term, x, map)) return false;
     return true;
   }
-  if (e.is_mul()) return extract_product(e.operands(), x, map);
+  if (e.is_mul()) return extract_product(flat_factors(e), x, map);
   return false;
 }
 
@@ -157,10 +158,12 @@ bool is_int_polynomial_walk(const Expression& e, const Symbol& x) {
   if (e.is_add())
     return std::all_of(e.operands().begin(), e.operands().end(),
                        [&](const Expression& t) { return is_int_polynomial_walk(t, x); });
-  if (e.is_mul())
-    return std::all_of(e.operands().begin(), e.operands().end(), [&](const Expression& f) {
+  if (e.is_mul()) {
+    const std::vector<Expression> factors = flat_factors(e);
+    return std::all_of(factors.begin(), factors.end(), [&](const Expression& f) {
       return f.is_integer() || is_variable(f, x) || is_variable_power(f, x);
     });
+  }
   return false;
 }
 

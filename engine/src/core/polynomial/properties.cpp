@@ -10,6 +10,7 @@
 #include "core/gcd.hpp"
 #include "core/polynomial/classification.hpp"
 #include "core/zero_one.hpp"
+#include "simplify/term_reader.hpp"
 
 namespace quorvane {
 
@@ -86,14 +87,8 @@ Expression leading_coefficient_walk(const Expression& e, const Symbol& x) {
     }
     case ExprKind::Mul: {
       std::vector<Expression> free;
-      for (const Expression& f : e.operands()) {
-        if (!contains_walk(f, x)) {
-          free.push_back(f);
-        } else if (f.is_mul()) {
-          for (const Expression& g : f.operands())
-            if (!contains_walk(g, x)) free.push_back(g);
-        }
-      }
+      for (Expression& f : flat_factors(e))
+        if (!contains_walk(f, x)) free.push_back(std::move(f));
       if (free.empty()) return Expression::integer(1);
       if (free.size() == 1) return free[0];
       return Expression::mul(std::move(free));
@@ -115,7 +110,7 @@ void coefficients_walk(const Expression& e, std::vector<std::int64_t>& out) {
       // common factor claimed).
       std::int64_t c = 1;
       bool fits = true;
-      for (const Expression& f : e.operands())
+      for (const Expression& f : flat_factors(e))
         if (f.is_integer()) fits = fits && !__builtin_mul_overflow(c, f.integer_value(), &c);
       out.push_back(fits ? c : 1);
       return;
@@ -149,7 +144,8 @@ Expression divide_walk(const Expression& e, std::int64_t n) {
       return Expression::add(std::move(terms));
     }
     case ExprKind::Mul: {
-      std::vector<Expression> factors(e.operands().begin(), e.operands().end());
+      // The factor read as the coefficient by coefficients_walk.
+      std::vector<Expression> factors = flat_factors(e);
       for (auto& f : factors) {
         if (f.is_integer() && f.integer_value() % n == 0) {
           f = Expression::integer(f.integer_value() / n);

@@ -105,8 +105,8 @@ bool JsonParser::fail_at_peek(std::string_view message) {
 }
 
 bool JsonParser::count_element() {
-  if (++elements_ <= kMaxElements) return true;
-  return fail_at_peek("more than " + std::to_string(kMaxElements) + " elements");
+  if (++elements_ <= max_elements_) return true;
+  return fail_at_peek("more than " + std::to_string(max_elements_) + " elements");
 }
 
 bool JsonParser::read_value(JsonValue& out, int depth) {
@@ -288,7 +288,11 @@ bool JsonParser::read_number(JsonValue& out) {
 bool JsonParser::read_float(std::string_view number, bool negative, JsonValue& out) {
   double value = 0.0;
   const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (ec == std::errc::result_out_of_range) {
+  if (!out.text.empty() && (ec == std::errc::result_out_of_range || std::isinf(value))) {
+    // An integer past the float range: its digits are what counts, the
+    // float value is the infinity of its sign.
+    value = negative ? -HUGE_VAL : HUGE_VAL;
+  } else if (ec == std::errc::result_out_of_range) {
     if (is_beyond_largest(number)) return fail("number out of range");
     value = negative ? -0.0 : 0.0;
   } else if (ec != std::errc() || std::isinf(value)) {

@@ -19,7 +19,10 @@ class JsonParser {
   // the rest is read.
   static constexpr std::size_t kMaxElements = 100'000;
 
-  explicit JsonParser(std::string_view text) : text_(text) {}
+  // `max_elements` replaces kMaxElements for a text whose size the caller
+  // bounds by other means (a file this system wrote itself).
+  explicit JsonParser(std::string_view text, std::size_t max_elements = kMaxElements)
+      : text_(text), max_elements_(max_elements) {}
 
   // Skips space, tab, line feed and carriage return.
   void skip_whitespace();
@@ -58,6 +61,7 @@ class JsonParser {
 
   std::string_view text_;
   std::size_t pos_ = 0;
+  std::size_t max_elements_;
   std::size_t elements_ = 0;
   std::string error_;
 };

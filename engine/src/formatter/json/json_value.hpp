@@ -18,7 +18,8 @@ struct JsonValue {
   std::int64_t negative_value = 0;
   double float_value = 0.0;
   // A string's text; for a float read from an integer literal beyond 64
-  // bits, the literal's exact digits.
+  // bits, the literal's exact digits (its float_value is infinite when the
+  // literal lies past the float range).
   std::string text;
   std::vector<JsonValue> elements;
   // In text order; a repeated key stays repeated.

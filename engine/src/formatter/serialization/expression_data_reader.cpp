@@ -1,5 +1,6 @@
 #include "formatter/serialization/expression_data_reader.hpp"
 
+#include <cmath>
 #include <span>
 
 #include "formatter/json/json_parser.hpp"
@@ -175,6 +176,8 @@ ReadResult<FieldValue> read_field(FieldKind kind, JsonValue&& v) {
       if (v.kind == J::Float && !v.text.empty()) return FieldValue(std::move(v.text));
       return invalid_type(v, "i64");
     case FieldKind::F64:
+      // An integer literal past the float range has no f64 value.
+      if (v.kind == J::Float && std::isinf(v.float_value) && !v.text.empty()) return std::string("number out of range");
       if (v.kind == J::Float) return FieldValue(v.float_value);
       if (v.kind == J::Unsigned) return FieldValue(static_cast<double>(v.unsigned_value));
       if (v.kind == J::Negative) return FieldValue(static_cast<double>(v.negative_value));

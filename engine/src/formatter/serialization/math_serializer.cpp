@@ -90,25 +90,21 @@ class ToData {
         if (!std::isfinite(n.float_value())) return unsupported("a float that is infinite or NaN");
         return ExpressionData(d::Float{n.float_value()});
       case NumberKind::BigInteger: return integer(n.big_integer_value());
-      case NumberKind::Rational:
-        // A whole rational too large for a float to hold exactly (the result
-        // of an integer operation that left 64 bits) is written as an
-        // integer, never rounded.
-        if (n.rational_value().get_den() == 1 && !exact_in_float(n.rational_value().get_num()))
-          return integer(n.rational_value().get_num());
-        // Parts beyond the float range give an infinite or NaN quotient,
-        // which would be written null.
-        if (!std::isfinite(n.to_float())) return unsupported("a rational whose float value is not finite");
-        return ExpressionData(d::Float{n.to_float()});
+      case NumberKind::Rational: return rational(n.rational_value());
     }
     return unsupported("a number");
   }
 
-  static bool exact_in_float(const mpz_class& value) {
-    return mpz_sizeinbase(value.get_mpz_t(), 2) <= 53;
+  // Exactly, as numerator · denominator^-1 in integers of any size, which
+  // the canonical product reads back as the same rational; a whole one as
+  // its integer.
+  static ExpressionData rational(const mpq_class& value) {
+    if (value.get_den() == 1) return integer(value.get_num());
+    return ExpressionData(d::Mul{{integer(value.get_num()),
+                                  ExpressionData(d::Pow{integer(value.get_den()), ExpressionData(d::Number{-1})})}});
   }
 
-  static Converted<ExpressionData> integer(const mpz_class& value) {
+  static ExpressionData integer(const mpz_class& value) {
     if (value.fits_slong_p()) return ExpressionData(d::Number{value.get_si()});
     return ExpressionData(d::Number{0, value.get_str()});
   }

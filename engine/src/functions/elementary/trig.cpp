@@ -59,6 +59,12 @@ Angle special_angle(const Expression& x, bool tangent_order) {
   return Angle::None;
 }
 
+// 2/√3
+Expression two_over_root3() {
+  Expression inverse_root = Expression::pow(Expression::integer(3), Expression::rational(-1, 2));
+  return Expression::mul({Expression::integer(2), std::move(inverse_root)});
+}
+
 Expression numeric_or_call(const char* name, const Expression& x, double (*f)(double)) {
   double v;
   if (float_argument(x, v)) return Expression::floating(f(v));
@@ -108,6 +114,47 @@ Expression tan(const Expression& x) {
     case Angle::None: break;
   }
   return numeric_or_call("tan", x, [](double v) { return std::tan(v); });
+}
+
+// The reciprocal functions: exact at the special angles, a pole left as
+// the unevaluated call, the Float value for a numeric argument.
+Expression sec(const Expression& x) {
+  switch (special_angle(x, false)) {
+    case Angle::Zero: return Expression::integer(1);
+    case Angle::Pi: return Expression::integer(-1);
+    case Angle::PiOver2: return unevaluated("sec", x);
+    case Angle::PiOver6: return two_over_root3();
+    case Angle::PiOver4: return Expression::pow(Expression::integer(2), Expression::rational(1, 2));
+    case Angle::PiOver3: return Expression::integer(2);
+    case Angle::None: break;
+  }
+  return numeric_or_call("sec", x, [](double v) { return 1.0 / std::cos(v); });
+}
+
+Expression csc(const Expression& x) {
+  switch (special_angle(x, false)) {
+    case Angle::Zero: return unevaluated("csc", x);
+    case Angle::Pi: return unevaluated("csc", x);
+    case Angle::PiOver2: return Expression::integer(1);
+    case Angle::PiOver6: return Expression::integer(2);
+    case Angle::PiOver4: return Expression::pow(Expression::integer(2), Expression::rational(1, 2));
+    case Angle::PiOver3: return two_over_root3();
+    case Angle::None: break;
+  }
+  return numeric_or_call("csc", x, [](double v) { return 1.0 / std::sin(v); });
+}
+
+Expression cot(const Expression& x) {
+  switch (special_angle(x, true)) {
+    case Angle::Zero: return unevaluated("cot", x);
+    case Angle::Pi: return unevaluated("cot", x);
+    case Angle::PiOver2: return Expression::integer(0);
+    case Angle::PiOver4: return Expression::integer(1);
+    case Angle::PiOver6: return Expression::pow(Expression::integer(3), Expression::rational(1, 2));
+    case Angle::PiOver3: return Expression::pow(Expression::integer(3), Expression::rational(-1, 2));
+    case Angle::None: break;
+  }
+  return numeric_or_call("cot", x, [](double v) { return std::cos(v) / std::sin(v); });
 }
 
 Expression arctan(const Expression& x) {

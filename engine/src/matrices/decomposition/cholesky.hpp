@@ -13,12 +13,14 @@ struct CholeskyDecomposition {
 };
 
 // None for the dense, triangular and permutation forms, for a zero form,
-// when a pivot (a diagonal value under its square root) is a number ≤ 0,
-// and beyond the size bounds of bounded_entry_kind. Pivots that are not
-// numbers are taken as positive.
+// when a pivot (a diagonal value under its square root) is a number ≤ 0 or
+// a closed form whose value is not clearly positive, and beyond the size
+// bounds of bounded_entry_kind. Matrices of exact numbers are decided in
+// rational arithmetic. A pivot that holds a symbol gives a factor that is
+// a formula in it, valid where that pivot is positive.
 std::optional<CholeskyDecomposition> cholesky_decomposition(const Matrix& a);
 
-// cholesky_decomposition gives a factor.
+// cholesky_decomposition gives a factor and every pivot was shown positive.
 bool is_positive_definite_cholesky(const Matrix& a);
 
 }  // namespace quorvane

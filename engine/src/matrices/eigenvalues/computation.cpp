@@ -5,6 +5,7 @@
 
 #include "core/expression_data.hpp"
 #include "core/zero_one.hpp"
+#include "matrices/closed_form_value.hpp"
 #include "matrices/eigenvalues/berkowitz.hpp"
 #include "matrices/eigenvalues/characteristic.hpp"
 #include "matrices/eigenvalues/polynomial_roots.hpp"
@@ -51,8 +52,8 @@ std::vector<Expression> special_eigenvalues(const Matrix& a) {
 }
 
 // λ = (T ± √(T² − 4·D)) / 2 with T the trace and D the determinant.
-std::vector<Expression> two_by_two_eigenvalues(const Matrix& m) {
-  const Expression a = m.get_element(0, 0), b = m.get_element(0, 1), c = m.get_element(1, 0), d = m.get_element(1, 1);
+std::vector<Expression> two_by_two_closed_form(const Expression& a, const Expression& b, const Expression& c,
+                                               const Expression& d) {
   const Expression trace_terms[] = {a, d};
   const Expression t = simplify_addition(trace_terms).simplify();
   const Expression ad[] = {a, d};
@@ -61,7 +62,7 @@ std::vector<Expression> two_by_two_eigenvalues(const Matrix& m) {
   const Expression det = simplify_addition(det_terms).simplify();
   const Expression four_det[] = {Expression::integer(-4), det};
   const Expression disc_terms[] = {simplify_power(t, Expression::integer(2)), simplify_multiplication(four_det)};
-  const Expression s = square_root(simplify_addition(disc_terms).simplify());
+  const Expression s = square_root(expand(simplify_addition(disc_terms).simplify()));
   std::vector<Expression> out;
   for (int sign : {1, -1}) {
     const Expression signed_root[] = {Expression::integer(sign), s};
@@ -72,6 +73,31 @@ std::vector<Expression> two_by_two_eigenvalues(const Matrix& m) {
   return out;
 }
 
+// The same roots in floating point: T/2 ± √((a − d)²/4 + b·c), the
+// discriminant written so that it loses nothing when a and d are close.
+std::vector<Expression> two_by_two_float_roots(const Matrix& m) {
+  const std::vector<double> v = float_data(m);
+  const double half_trace = (v[0] + v[3]) / 2.0, half_gap = (v[0] - v[3]) / 2.0;
+  const std::complex<double> root = std::sqrt(std::complex<double>(half_gap * half_gap + v[1] * v[2], 0.0));
+  return float_roots({half_trace + root, half_trace - root});
+}
+
+// Zero exactly: a float must be 0.0 itself, since a tiny entry off the
+// diagonal still moves the eigenvalues by its square root.
+bool is_exact_zero(const Expression& e) {
+  return e.is_number() && (e.is_float() ? e.float_value() == 0.0 : is_numeric_zero(e));
+}
+
+// A triangular 2 × 2 matrix has its diagonal as eigenvalues, in diagonal
+// order (so the unit vectors of a diagonal matrix pair with them); a
+// matrix of floats gets float roots; any other one the closed form.
+std::vector<Expression> two_by_two_eigenvalues(const Matrix& m) {
+  const Expression a = m.get_element(0, 0), b = m.get_element(0, 1), c = m.get_element(1, 0), d = m.get_element(1, 1);
+  if (is_exact_zero(b) || is_exact_zero(c)) return {a, d};
+  if (entry_kind(m) == EntryKind::Floats) return two_by_two_float_roots(m);
+  return two_by_two_closed_form(a, b, c, d);
+}
+
 // Zero below (or above) the diagonal, by the numeric zero test.
 bool is_triangular(const Matrix& a, u64 n) {
   if (a.form() == MatrixForm::UpperTriangular || a.form() == MatrixForm::LowerTriangular) return true;
@@ -79,7 +105,7 @@ bool is_triangular(const Matrix& a, u64 n) {
   for (u64 i = 0; i < n && (lower_zero || upper_zero); ++i)
     for (u64 j = 0; j < n; ++j) {
       if (i == j) continue;
-      if (is_numeric_zero(a.get_element(i, j))) continue;
+      if (is_exact_zero(a.get_element(i, j))) continue;
       (i > j ? lower_zero : upper_zero) = false;
     }
   return lower_zero || upper_zero;
@@ -92,23 +118,6 @@ std::vector<Expression> diagonal_of(const Matrix& a, u64 n) {
   return out;
 }
 
-bool is_float_value(const Expression& e) {
-  if (e.is_float()) return true;
-  return e.kind() == ExprKind::Complex && e.complex_data().real.is_float();
-}
-
-std::optional<Complex> complex_value(const Expression& e) {
-  if (e.is_number()) return Complex(e.number().to_float(), 0.0);
-  if (e.kind() != ExprKind::Complex) return std::nullopt;
-  const ComplexData& z = e.complex_data();
-  if (!z.real.is_number() || !z.imag.is_number()) return std::nullopt;
-  return Complex(z.real.number().to_float(), z.imag.number().to_float());
-}
-
-Expression complex_expression(Complex z) {
-  if (z.imag() == 0.0) return Expression::floating(z.real());
-  return Expression::complex(Expression::floating(z.real()), Expression::floating(z.imag()));
-}
 
 // The eigenvalues of a matrix of size 3 or more that is not triangular:
 // floats from the QR iteration, exact entries through the characteristic
@@ -121,7 +130,7 @@ std::optional<std::vector<ExactRoot>> general_spectrum(const Matrix& a, u64 n, E
     if (!estimates) return std::nullopt;
     const std::vector<Expression> values = float_roots(*estimates);
     std::vector<ExactRoot> out;
-    for (const Expression& v : values) out.push_back(ExactRoot{v, ExactRoot::Kind::Float, 0, 0, 0, *complex_value(v)});
+    for (const Expression& v : values) out.push_back(ExactRoot{v, ExactRoot::Kind::Float, 0, 0, 0, *closed_form_value(v)});
     return out;
   }
   const std::vector<mpq_class> c = berkowitz(exact_rows(a), ExactField{});
@@ -167,7 +176,7 @@ std::optional<std::vector<Column>> float_null_space(const Matrix& a, u64 n, Comp
   for (u64 i = 0; i < n; ++i)
     for (u64 j = 0; j < n; ++j) rows[i][j] = data[i * n + j] - (i == j ? lambda : 0.0);
   const auto basis = null_space(std::move(rows), n, ComplexField{1e-8 * scale * static_cast<double>(n)});
-  return columns_of(basis, complex_expression);
+  return columns_of(basis, complex_float_expression);
 }
 
 std::optional<std::vector<Column>> exact_null_space(const Matrix& a, u64 n, const mpq_class& lambda) {
@@ -200,7 +209,7 @@ std::optional<std::vector<Column>> symbolic_null_space(const Matrix& a, u64 n, c
 
 std::optional<std::vector<Column>> eigenspace(const Matrix& a, u64 n, EntryKind kind, const Expression& lambda) {
   if (kind != EntryKind::Symbolic && is_float_value(lambda)) {
-    const std::optional<Complex> z = complex_value(lambda);
+    const std::optional<Complex> z = closed_form_value(lambda);
     if (!z) return std::nullopt;
     return float_null_space(a, n, *z);
   }
@@ -211,7 +220,7 @@ std::optional<std::vector<Column>> eigenspace(const Matrix& a, u64 n, EntryKind 
 
 bool same_eigenvalue(const Expression& a, const Expression& b) {
   if (is_float_value(a) && is_float_value(b)) {
-    const std::optional<Complex> x = complex_value(a), y = complex_value(b);
+    const std::optional<Complex> x = closed_form_value(a), y = closed_form_value(b);
     return x && y && std::abs(*x - *y) <= 1e-6 * (1.0 + std::abs(*x));
   }
   return a == b;
@@ -222,7 +231,7 @@ bool same_eigenvalue(const Expression& a, const Expression& b) {
 // a Jordan block.
 std::optional<std::vector<Column>> two_by_two_vectors(const Matrix& m, const std::vector<Expression>& values) {
   const Expression a = m.get_element(0, 0), b = m.get_element(0, 1), c = m.get_element(1, 0), d = m.get_element(1, 1);
-  const bool b_zero = is_zero(b), c_zero = is_zero(c);
+  const bool b_zero = is_exact_zero(b), c_zero = is_exact_zero(c);
   if (b_zero && c_zero) return std::vector<Column>{{Expression::integer(1), Expression::integer(0)},
                                                    {Expression::integer(0), Expression::integer(1)}};
   if (same_eigenvalue(values[0], values[1])) return std::nullopt;

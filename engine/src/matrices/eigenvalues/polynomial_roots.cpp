@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "matrices/closed_form_value.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/exact_square_root.hpp"
 #include "matrices/numeric/hessenberg_qr.hpp"
@@ -76,8 +77,7 @@ std::vector<Expression> float_roots(std::vector<std::complex<double>> roots) {
   std::vector<Expression> out;
   out.reserve(roots.size());
   for (const auto& z : roots)
-    out.push_back(z.imag() == 0.0 ? Expression::floating(z.real())
-                                  : Expression::complex(Expression::floating(z.real()), Expression::floating(z.imag())));
+    out.push_back(complex_float_expression(z));
   return out;
 }
 

@@ -6,7 +6,7 @@
 #include "matrices/operations/core_matrix_ops.hpp"
 #include "matrices/operations/element_steps.hpp"
 #include "matrices/operations/matrix_expressions.hpp"
-#include "matrices/exact_square_root.hpp"
+#include "matrices/eigenvalues/spectral_function.hpp"
 #include "matrices/exact_square_root.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
@@ -18,6 +18,7 @@ namespace {
 
 using u64 = std::uint64_t;
 using Vector = std::vector<Expression>;
+using Complex = std::complex<double>;
 
 Vector times(const Matrix& a, const Vector& v) {
   const u64 n = v.size();
@@ -32,28 +33,6 @@ Vector times(const Matrix& a, const Vector& v) {
 }
 
 Expression power_of(const Expression& base, std::int64_t k) { return simplify_power(base, Expression::integer(k)); }
-
-template <class F>
-std::optional<Matrix> through_eigenbasis(const Matrix& a, F f) {
-  const std::optional<EigenDecomposition> d = eigen_decomposition(a);
-  if (!d) return std::nullopt;
-  std::vector<Expression> values;
-  values.reserve(d->eigenvalues.size());
-  for (const Expression& lambda : d->eigenvalues) {
-    std::optional<Expression> value = f(lambda);
-    if (!value) return std::nullopt;
-    values.push_back(std::move(*value));
-  }
-  Matrix diagonal = Matrix(DiagonalMatrixData{std::move(values)}).optimize();
-  if (d->eigenvectors.form() == MatrixForm::Identity) return diagonal;
-  const Matrix inverse = d->eigenvectors.inverse();
-  if (inverse.dimensions() != d->eigenvectors.dimensions()) return std::nullopt;
-  MathResult<Matrix> left = CoreMatrixOps::multiply(d->eigenvectors, diagonal);
-  if (!left) return std::nullopt;
-  MathResult<Matrix> product = CoreMatrixOps::multiply(*left, inverse);
-  if (!product) return std::nullopt;
-  return std::move(product).value().optimize();
-}
 
 }  // namespace
 
@@ -89,22 +68,27 @@ bool is_small_value(const Expression& value, const Expression& reference) {
 }
 
 std::optional<Matrix> matrix_sqrt_eigen(const Matrix& a) {
-  return through_eigenbasis(a, [](const Expression& l) -> std::optional<Expression> {
-    return square_root(l);
-  });
+  return spectral_function(a, {[](const Expression& l) -> std::optional<Expression> { return square_root(l); },
+                               [](Complex z) -> std::optional<Complex> { return std::sqrt(z); }});
 }
 
+// The natural logarithm, principal branch.
 std::optional<Matrix> matrix_logarithm_eigen(const Matrix& a) {
-  return through_eigenbasis(a, [](const Expression& l) -> std::optional<Expression> {
-    if (is_zero(l)) return std::nullopt;
-    return Expression::function("log", {l});
-  });
+  return spectral_function(a, {[](const Expression& l) -> std::optional<Expression> {
+                                 if (is_zero(l)) return std::nullopt;
+                                 return Expression::function("ln", {l});
+                               },
+                               [](Complex z) -> std::optional<Complex> {
+                                 if (z == 0.0) return std::nullopt;
+                                 return std::log(z);
+                               }});
 }
 
 std::optional<Matrix> matrix_exponential_eigen(const Matrix& a) {
-  return through_eigenbasis(a, [](const Expression& l) -> std::optional<Expression> {
-    return Expression::function("exp", {l});
-  });
+  return spectral_function(a, {[](const Expression& l) -> std::optional<Expression> {
+                                 return Expression::function("exp", {l});
+                               },
+                               [](Complex z) -> std::optional<Complex> { return std::exp(z); }});
 }
 
 std::optional<Matrix> matrix_power_eigen(const Matrix& a, std::int64_t k) { return integer_matrix_power(a, k); }
@@ -118,13 +102,18 @@ std::optional<Matrix> matrix_power_special(const Matrix& a, std::int64_t k) {
       if (k == 0) return Matrix(IdentityMatrixData{std::min(rows, cols)});
       return a;
     }
+    // A negative power of a zero on the diagonal: singular, no result.
     case MatrixForm::Diagonal: {
       std::vector<Expression> powers;
-      for (const Expression& d : a.get_if<DiagonalMatrixData>()->diagonal_elements) powers.push_back(power_of(d, k));
+      for (const Expression& d : a.get_if<DiagonalMatrixData>()->diagonal_elements) {
+        if (k < 0 && is_zero(d)) return std::nullopt;
+        powers.push_back(power_of(d, k));
+      }
       return Matrix(DiagonalMatrixData{std::move(powers)}).optimize();
     }
     case MatrixForm::Scalar: {
       const auto& s = *a.get_if<ScalarMatrixData>();
+      if (k < 0 && s.size > 0 && is_zero(s.scalar_value)) return std::nullopt;
       return Matrix(ScalarMatrixData{s.size, power_of(s.scalar_value, k)});
     }
     default: return matrix_power_eigen(a, k);

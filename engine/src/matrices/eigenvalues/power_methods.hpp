@@ -19,7 +19,7 @@ EigenDecomposition power_iteration_eigenvalues(const Matrix& a);
 // The value is zero or equal to the reference.
 bool is_small_value(const Expression& value, const Expression& reference);
 
-// f(A) for f = √, log (no zero eigenvalue), exp; none without an
+// f(A) for f = √, ln (no zero eigenvalue), exp; none without an
 // eigenbasis or an inverse of it.
 std::optional<Matrix> matrix_sqrt_eigen(const Matrix& a);
 std::optional<Matrix> matrix_logarithm_eigen(const Matrix& a);

@@ -14,6 +14,24 @@ struct Echelon {
   std::vector<std::size_t> pivot_columns;  // the pivot column of row 0, 1, …
 };
 
+// The row at or below `from` whose entry in column c is the pivot: the
+// largest in magnitude (the first non-zero one for exact fields); none
+// when every such entry is zero.
+template <class Field>
+std::optional<std::size_t> pivot_row(const std::vector<std::vector<typename Field::Value>>& a, std::size_t c,
+                                     std::size_t from, const Field& f) {
+  std::optional<std::size_t> pivot;
+  double best = 0.0;
+  for (std::size_t i = from; i < a.size(); ++i) {
+    const double m = f.magnitude(a[i][c]);
+    if (m > best && !f.is_zero(a[i][c])) {
+      best = m;
+      pivot = i;
+    }
+  }
+  return pivot;
+}
+
 // Gaussian elimination with row exchanges; the pivot of a column is the
 // entry of largest magnitude (the first non-zero one for exact fields).
 template <class Field>
@@ -23,16 +41,9 @@ Echelon<typename Field::Value> row_echelon(std::vector<std::vector<typename Fiel
   const std::size_t cols = rows == 0 ? 0 : a[0].size();
   std::size_t r = 0;
   for (std::size_t c = 0; c < cols && r < rows && !f.failed(); ++c) {
-    std::size_t pivot = r;
-    double best = 0.0;
-    for (std::size_t i = r; i < rows; ++i) {
-      const double m = f.magnitude(a[i][c]);
-      if (m > best && !f.is_zero(a[i][c])) {
-        best = m;
-        pivot = i;
-      }
-    }
-    if (best == 0.0) continue;
+    const std::optional<std::size_t> found = pivot_row(a, c, r, f);
+    if (!found) continue;
+    const std::size_t pivot = *found;
     std::swap(a[r], a[pivot]);
     for (std::size_t i = r + 1; i < rows; ++i) {
       if (f.is_zero(a[i][c])) continue;

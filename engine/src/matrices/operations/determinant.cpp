@@ -1,6 +1,11 @@
 #include "matrices/count_expression.hpp"
+#include "matrices/eigenvalues/berkowitz.hpp"
+#include "matrices/elimination/fields.hpp"
+#include "matrices/entry_kind.hpp"
+#include "matrices/matrix_bounds.hpp"
 #include "matrices/matrix_size.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
+#include "matrices/operations/negligible_determinant.hpp"
 #include "matrices/operations/minor_expansion.hpp"
 #include "matrices/operations/monomial_determinant.hpp"
 #include "matrices/unified/matrix.hpp"
@@ -65,9 +70,17 @@ MathResult<Expression> Matrix::determinant() const {
     return determinant_error("Determinant requires square matrix, got " + shape_text(rows, cols));
   if (form() == MatrixForm::Zero) return Expression::integer(0);
   if (std::optional<NumericMatrix> numeric = NumericMatrix::try_from_matrix(*this)) {
+    // Exact numbers: the exact value as a Float, so that a singular matrix
+    // gives 0 whatever rounding the elimination would meet.
+    if (rows <= kMaxExactMatrixSize && entry_kind(*this) == EntryKind::Exact) {
+      const std::vector<mpq_class> c = berkowitz(exact_rows(*this), ExactField{});
+      const mpq_class det = rows % 2 == 0 ? c[0] : mpq_class(-c[0]);
+      return Expression::floating(det.get_d());
+    }
     MathResult<double> value = numeric->determinant();
     if (!value) return std::move(value).error();
-    return Expression::floating(*value);
+    // Below the rounding of the largest terms the floats cannot tell it from 0.
+    return Expression::floating(is_negligible_determinant(*value, *this) ? 0.0 : *value);
   }
   switch (rows) {
     case 0: return Expression::integer(1);

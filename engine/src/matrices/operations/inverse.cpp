@@ -1,8 +1,16 @@
+#include <cmath>
+#include <complex>
 #include <optional>
 
 #include "core/zero_one.hpp"
+#include "matrices/closed_form_value.hpp"
 #include "matrices/decomposition/lu.hpp"
+#include "matrices/elimination/fields.hpp"
+#include "matrices/elimination/gauss_jordan.hpp"
+#include "matrices/entry_kind.hpp"
+#include "matrices/matrix_bounds.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
+#include "matrices/operations/negligible_determinant.hpp"
 #include "matrices/operations/element_steps.hpp"
 #include "matrices/solvers/substitution.hpp"
 #include "simplify/complex/operations.hpp"
@@ -85,24 +93,62 @@ Matrix inverse_by_gauss_jordan(const Matrix& a) {
   return dense_of_shape(n, n, [&](u64 r, u64 c) { return w[r][n + c]; });
 }
 
+// A matrix of exact numbers: exact elimination decides whether it is
+// singular; the inverse comes back as Floats, as the floating path gives it.
+Matrix exact_inverse(const Matrix& a) {
+  const std::optional<std::vector<std::vector<mpq_class>>> inverse = gauss_jordan_inverse(exact_rows(a), ExactField{});
+  if (!inverse) return no_inverse();
+  const u64 n = inverse->size();
+  return dense_of_shape(n, n, [&](u64 r, u64 c) { return Expression::floating((*inverse)[r][c].get_d()); }).optimize();
+}
+
+// A symbolic matrix whose multiplied-out determinant is zero has no
+// inverse, however its pivots look; one whose determinant cannot be formed
+// is not inverted either. A determinant without symbols (radicals, e) that
+// the simplifier leaves unreduced is decided by its value: one too close to
+// zero beside the entries is not inverted.
+bool symbolic_determinant_is_nonzero(const Matrix& a) {
+  const MathResult<Expression> det = a.determinant();
+  if (!det.ok() || det->is_function("undefined") || is_zero(*det)) return false;
+  if (det->is_number() || !det->find_variables().empty()) return true;
+  const std::optional<std::complex<double>> value = closed_form_value(*det);
+  return value && !is_negligible_determinant(std::abs(*value), a);
+}
+
 }  // namespace
 
 Matrix Matrix::inverse() const {
   if (const auto* i = get_if<IdentityMatrixData>()) return Matrix(IdentityMatrixData{i->size});
+  // A zero on the diagonal makes the matrix singular: no inverse, rather
+  // than a reciprocal of zero in its place.
   if (const auto* g = get_if<DiagonalMatrixData>()) {
     std::vector<Expression> out;
     out.reserve(g->diagonal_elements.size());
-    for (const Expression& d : g->diagonal_elements) out.push_back(simplified_reciprocal(d));
+    for (const Expression& d : g->diagonal_elements) {
+      if (is_zero(d)) return no_inverse();
+      out.push_back(simplified_reciprocal(d));
+    }
     return Matrix(DiagonalMatrixData{std::move(out)});
   }
-  if (const auto* s = get_if<ScalarMatrixData>()) return Matrix(ScalarMatrixData{s->size, simplified_reciprocal(s->scalar_value)});
+  if (const auto* s = get_if<ScalarMatrixData>()) {
+    if (s->size > 0 && is_zero(s->scalar_value)) return no_inverse();
+    return Matrix(ScalarMatrixData{s->size, simplified_reciprocal(s->scalar_value)});
+  }
+  const auto [n, cols] = dimensions();
+  if (n != cols || n == 0) return no_inverse();
+  const std::optional<EntryKind> kind = entry_kind(*this);
+  if (!kind) return no_inverse();
+  if (*kind == EntryKind::Exact && n <= kMaxExactMatrixSize) return exact_inverse(*this);
   if (std::optional<NumericMatrix> numeric = NumericMatrix::try_from_matrix(*this)) {
-    if (MathResult<NumericMatrix> inverted = numeric->inverse()) return inverted->to_matrix();
+    // Floats: singular (or too near it to tell) by the size of the
+    // determinant beside the rows, or by a pivot below the threshold.
+    const MathResult<double> det = numeric->determinant();
+    if (!det || is_negligible_determinant(*det, *this)) return no_inverse();
+    MathResult<NumericMatrix> inverted = numeric->inverse();
+    return inverted ? inverted->to_matrix() : no_inverse();
   }
-  const u64 n = dimensions().first;
-  if (n > 0) {
-    if (std::optional<Matrix> by_lu = inverse_by_lu(*this, n)) return std::move(*by_lu);
-  }
+  if (!symbolic_determinant_is_nonzero(*this)) return no_inverse();
+  if (std::optional<Matrix> by_lu = inverse_by_lu(*this, n)) return std::move(*by_lu);
   return inverse_by_gauss_jordan(*this);
 }
 

@@ -3,6 +3,7 @@
 #include <gmpxx.h>
 
 #include "simplify/rewrite/factor_lists.hpp"
+#include "simplify/term_reader.hpp"
 
 namespace quorvane {
 
@@ -35,7 +36,8 @@ std::optional<Expression> divide_factor(const Expression& factor, const DivisorP
 
 std::optional<Expression> divide_once(const Expression& term, const DivisorPower& d) {
   if (!term.is_mul()) return divide_factor(term, d);
-  std::vector<Expression> factors(term.operands().begin(), term.operands().end());
+  // 2·x·y stands in a canonical sum as 2·(x·y): every factor is read.
+  std::vector<Expression> factors = flat_factors(term);
   // An equal factor first, then a power of the base.
   for (int pass = 0; pass < 2; ++pass) {
     for (std::size_t i = 0; i < factors.size(); ++i) {
@@ -63,11 +65,7 @@ std::vector<DivisorPower> divisor_powers(const Expression& divisor) {
     if (f.is_pow()) out.push_back({f.base(), f.exponent(), false});
     else out.push_back(plain_divisor(f));
   };
-  if (divisor.is_mul()) {
-    for (const Expression& f : divisor.operands()) add(f);
-  } else {
-    add(divisor);
-  }
+  for (const Expression& f : flat_factors(divisor)) add(f);
   return out;
 }
 

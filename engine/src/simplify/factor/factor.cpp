@@ -145,8 +145,18 @@ Expression factor_out_gcd(const Expression& e) {
     g = gcd(g, terms[i]);
     if (is_one(g)) return e;
   }
+  // Each term over g: g's factors taken out of it, or else the polynomial
+  // quotient (g need not be a product of the term's own factors).
   const std::vector<DivisorPower> divisors = divisor_powers(g);
-  return pull_out(g, divisors, terms).value_or(e);
+  std::vector<Expression> quotients;
+  quotients.reserve(terms.size());
+  for (const Expression& t : terms) {
+    std::optional<Expression> q = exact_quotient(t, divisors);
+    if (!q) q = exact_quotient(t, g);
+    if (!q) return e;
+    quotients.push_back(std::move(*q));
+  }
+  return Expression::mul({g, sum_of(std::move(quotients))});
 }
 
 }  // namespace quorvane

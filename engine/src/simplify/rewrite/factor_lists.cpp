@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "simplify/term_reader.hpp"
+
 namespace quorvane {
 
 Expression product_of_factors(std::vector<Expression> factors) {
@@ -63,21 +65,7 @@ Expression flattened_product(const Expression& e) {
   bool nested = false;
   for (const Expression& f : e.operands()) nested = nested || f.is_mul();
   if (!nested) return e;
-  std::vector<Expression> factors;
-  std::vector<const Expression*> pending{&e};
-  // Depth-first, in order: a stack of the products still to open, the
-  // factors of each pushed in reverse so they come off in order.
-  while (!pending.empty()) {
-    const Expression* current = pending.back();
-    pending.pop_back();
-    if (!current->is_mul()) {
-      factors.push_back(*current);
-      continue;
-    }
-    const auto inner = current->operands();
-    for (auto it = inner.rbegin(); it != inner.rend(); ++it) pending.push_back(&*it);
-  }
-  return Expression::raw_mul(std::move(factors));
+  return Expression::raw_mul(flat_factors(e));
 }
 
 }  // namespace quorvane

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "algebra/solvers/equation_form.hpp"
+#include "algebra/solvers/polynomial/rational_roots.hpp"
 #include "algebra/solvers/polynomial/solver.hpp"
 #include "core/display.hpp"
 #include "core/zero_one.hpp"
 #include "educational/message_builder.hpp"
 #include "formatter/latex_formatter.hpp"
+#include "simplify/exact_arithmetic.hpp"
+#include "simplify/expand/expand.hpp"
 
 namespace quorvane {
 
@@ -55,25 +58,28 @@ std::int64_t constant_term(const Expression& e) {
   return t;
 }
 
-std::string joined(const std::vector<std::int64_t>& values) {
+std::string joined(const std::vector<mpq_class>& values) {
   std::string out;
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (i > 0) out += ", ";
-    out += std::to_string(values[i]);
+    out += values[i].get_str();
   }
   return out;
 }
 
-// ±p for every divisor p of |t|, ascending; nothing beyond the bound.
-std::optional<std::vector<std::int64_t>> rational_root_candidates(std::int64_t t) {
-  const std::vector<std::int64_t> divisors = PolynomialSolver::get_divisors(t);
-  if (divisors.empty() || 2 * divisors.size() > kMaxRationalRootCandidates) return std::nullopt;
-  std::vector<std::int64_t> candidates;
-  for (std::int64_t p : divisors) {
-    candidates.push_back(p);
-    candidates.push_back(-p);
-  }
-  std::sort(candidates.begin(), candidates.end());
+// The integer leading coefficient of a polynomial in the variable with
+// rational coefficients; 1 for any other equation.
+mpz_class leading_coefficient(const Expression& e, const Symbol& variable) {
+  const auto c = rational_coefficients(expand(e.simplify()), variable);
+  if (!c || c->empty() || c->back().get_den() != 1) return 1;
+  return abs(c->back().get_num());
+}
+
+// ±p/q for the divisors p of |t| and q of the leading coefficient,
+// ascending; nothing beyond the bound.
+std::optional<std::vector<mpq_class>> explained_candidates(std::int64_t t, const mpz_class& leading) {
+  auto candidates = rational_root_candidates(mpz_from_int(t), leading);
+  if (!candidates || candidates->size() > kMaxRationalRootCandidates) return std::nullopt;
   return candidates;
 }
 
@@ -81,18 +87,20 @@ void add_rational_root_steps(const Expression& e, const Symbol& variable, std::v
   if (!e.is_add() || e.operands().empty()) return;
   const std::int64_t t = constant_term(e);
   if (t == 0) return;
-  const std::optional<std::vector<std::int64_t>> candidates = rational_root_candidates(t);
+  const mpz_class leading = leading_coefficient(e, variable);
+  const std::optional<std::vector<mpq_class>> candidates = explained_candidates(t, leading);
   if (!candidates) return;
   const std::string equation = latex_of(e);
   steps.push_back(build(MessageBuilder(kCategory, MessageType::RationalRootTheorem, 0)
                             .with_substitution("constant_term", std::to_string(t))
-                            .with_substitution("leading_coeff", "1")
+                            .with_substitution("leading_coeff", leading.get_str())
                             .with_substitution("candidates", joined(*candidates))));
   const std::string name(variable.name());
-  for (std::int64_t k : *candidates) {
-    const Expression value = PolynomialSolver::substitute_variable(e, variable, Expression::integer(k)).simplify();
+  for (const mpq_class& k : *candidates) {
+    const Expression value =
+        PolynomialSolver::substitute_variable(e, variable, rational_expression(k)).simplify();
     if (!is_zero(value)) continue;
-    const std::string root = std::to_string(k);
+    const std::string root = k.get_str();
     steps.push_back(build(MessageBuilder(kCategory, MessageType::RationalRootTheorem, 1)
                               .with_substitution("variable", name)
                               .with_substitution("candidate", root)
@@ -104,7 +112,7 @@ void add_rational_root_steps(const Expression& e, const Symbol& variable, std::v
                               .with_substitution("root", root)
                               .with_substitution("polynomial", equation)));
     const std::string factor = k >= 0 ? "(" + name + " - " + root + ")"
-                                      : "(" + name + " + " + std::to_string(-k) + ")";
+                                      : "(" + name + " + " + mpq_class(-k).get_str() + ")";
     steps.push_back(build(MessageBuilder(kCategory, MessageType::CompleteFactorization, 0)
                               .with_substitution("original_polynomial", equation)
                               .with_substitution("factored_form", factor)));
@@ -112,10 +120,10 @@ void add_rational_root_steps(const Expression& e, const Symbol& variable, std::v
   }
 }
 
-SolverResult solve_by_degree(const Expression& e, const Symbol& variable, std::uint32_t d) {
-  if (d == 3) return PolynomialSolver::solve_cubic(e, variable);
-  if (d == 4) return PolynomialSolver::solve_quartic(e, variable);
-  return SolverResult::no_solution();
+// The roots that are real numbers, not complex ones.
+std::size_t real_count(const std::vector<Expression>& roots) {
+  return static_cast<std::size_t>(
+      std::count_if(roots.begin(), roots.end(), [](const Expression& r) { return !r.is(ExprKind::Complex); }));
 }
 
 }  // namespace
@@ -138,7 +146,7 @@ SolverResultWithSteps polynomial_solve_with_explanation(const Expression& equati
                             .with_substitution("strategy_description", strategy_description(d))));
   add_rational_root_steps(e, variable, steps);
 
-  SolverResult result = solve_by_degree(e, variable, d);
+  SolverResult result = solve_polynomial(e, variable);
   const std::vector<Expression>& roots = result.solutions();
   std::string solutions = "No solutions found";
   if (!roots.empty()) {
@@ -163,7 +171,7 @@ SolverResultWithSteps polynomial_solve_with_explanation(const Expression& equati
   }
   steps.push_back(build(MessageBuilder(kCategory, MessageType::Insight, 0)
                             .with_substitution("degree", std::to_string(d))
-                            .with_substitution("real_count", std::to_string(roots.size()))));
+                            .with_substitution("real_count", std::to_string(real_count(roots)))));
   return {std::move(result), StepByStepExplanation::from_steps(std::move(steps))};
 }
 

@@ -1,14 +1,16 @@
 #include "algebra/solvers/polynomial/solver.hpp"
 
-#include <cmath>
 #include <optional>
 
 #include "algebra/equation_analyzer.hpp"
 #include "algebra/solvers/equation_form.hpp"
-#include "algebra/solvers/exact_roots.hpp"
 #include "algebra/solvers/polynomial/divisors.hpp"
+#include "algebra/solvers/linear.hpp"
+#include "algebra/solvers/polynomial/rational_roots.hpp"
+#include "algebra/solvers/quadratic.hpp"
 #include "core/deep_walk.hpp"
 #include "core/zero_one.hpp"
+#include "simplify/expand/expand.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
@@ -16,19 +18,6 @@
 namespace quorvane {
 
 namespace {
-
-// The constant c of x^degree + c (either order of the two terms).
-std::optional<std::int64_t> pure_power_constant(const Expression& e, const Symbol& variable, std::int64_t degree) {
-  if (!e.is_add() || e.operands().size() != 2) return std::nullopt;
-  for (int i = 0; i < 2; ++i) {
-    const Expression& constant = e.operands()[i];
-    const Expression& power = e.operands()[1 - i];
-    if (constant.is_integer() && power.is_pow() && power.base().is_symbol(variable) &&
-        power.exponent().is_integer(degree))
-      return constant.integer_value();
-  }
-  return std::nullopt;
-}
 
 std::vector<Expression> roots_among_candidates(const Expression& e, const Symbol& variable) {
   std::vector<Expression> roots;
@@ -39,11 +28,33 @@ std::vector<Expression> roots_among_candidates(const Expression& e, const Symbol
   return roots;
 }
 
+// The small-integer search, for coefficients that are not all rational: a
+// full set of distinct roots only when the degree is reached, else Partial
+// (possibly empty), never a denial.
 SolverResult search_result(const Expression& e, const Symbol& variable, std::size_t full_count) {
   std::vector<Expression> roots = roots_among_candidates(e, variable);
-  if (roots.empty()) return SolverResult::no_solution();
   if (roots.size() >= full_count) return SolverResult::multiple(std::move(roots));
   return SolverResult::partial(std::move(roots));
+}
+
+SolverResult from_roots(PolynomialRoots r) {
+  if (!r.complete) return SolverResult::partial(std::move(r.roots));
+  if (r.roots.size() == 1) return SolverResult::single(std::move(r.roots.front()));
+  return SolverResult::multiple(std::move(r.roots));
+}
+
+// The exact answer for rational coefficients; none for other coefficients.
+std::optional<SolverResult> exact_solution(const Expression& e, const Symbol& variable) {
+  const std::optional<std::vector<mpq_class>> c = rational_coefficients(expand(e.simplify()), variable);
+  if (!c) return std::nullopt;
+  if (c->empty()) return SolverResult::infinite_solutions();
+  if (c->size() == 1) return SolverResult::no_solution();
+  return from_roots(polynomial_roots(*c));
+}
+
+SolverResult solve_of_degree(const Expression& e, const Symbol& variable, std::size_t degree) {
+  if (auto exact = exact_solution(e, variable)) return std::move(*exact);
+  return search_result(e, variable, degree);
 }
 
 Expression substitute_in_place(const Expression& e, const Symbol& variable, const Expression& value) {
@@ -73,39 +84,20 @@ std::uint32_t PolynomialSolver::find_polynomial_degree(const Expression& equatio
 }
 
 SolverResult PolynomialSolver::solve_cubic(const Expression& equation, const Symbol& variable) {
-  if (const auto c = pure_power_constant(equation, variable, 3)) {
-    // The float cube root only proposes the integer; the cube decides.
-    const mpz_class target = -to_mpz(*c);
-    if (const auto whole = nearby_whole(std::cbrt(target.get_d()))) {
-      const mpz_class cube = *whole * *whole * *whole;
-      if (cube == target) return SolverResult::partial({whole_number(*whole)});
-    }
-  }
-  return solve_cubic_rational_root_theorem(equation, variable);
+  return solve_of_degree(equation, variable, 3);
 }
 
 SolverResult PolynomialSolver::solve_quartic(const Expression& equation, const Symbol& variable) {
-  if (const auto c = pure_power_constant(equation, variable, 4)) {
-    const mpz_class target = -to_mpz(*c);
-    const double r = std::fabs(std::pow(target.get_d(), 0.25));
-    if (std::isfinite(r)) {
-      if (const auto whole = nearby_whole(r)) {
-        const mpz_class square = *whole * *whole;
-        if (square * square == target) return SolverResult::partial({whole_number(*whole), whole_number(-*whole)});
-      }
-      return SolverResult::partial({Expression::floating(r), Expression::floating(-r)});
-    }
-  }
-  return solve_quartic_rational_root_theorem(equation, variable);
+  return solve_of_degree(equation, variable, 4);
 }
 
 SolverResult PolynomialSolver::solve_cubic_rational_root_theorem(const Expression& equation, const Symbol& variable) {
-  return search_result(equation, variable, 3);
+  return solve_of_degree(equation, variable, 3);
 }
 
 SolverResult PolynomialSolver::solve_quartic_rational_root_theorem(const Expression& equation,
                                                                    const Symbol& variable) {
-  return search_result(equation, variable, 4);
+  return solve_of_degree(equation, variable, 4);
 }
 
 Expression PolynomialSolver::substitute_variable(const Expression& e, const Symbol& variable,
@@ -116,13 +108,16 @@ Expression PolynomialSolver::substitute_variable(const Expression& e, const Symb
 std::vector<std::int64_t> PolynomialSolver::get_divisors(std::int64_t n) { return positive_divisors(n); }
 
 SolverResult solve_polynomial(const Expression& equation, const Symbol& variable) {
-  const std::optional<Expression> e = equation_as_zero(equation);
-  if (!e) return SolverResult::no_solution();
-  switch (PolynomialSolver::find_polynomial_degree(*e, variable)) {
-    case 3: return PolynomialSolver::solve_cubic(*e, variable);
-    case 4: return PolynomialSolver::solve_quartic(*e, variable);
-    default: return SolverResult::no_solution();
-  }
+  const std::optional<Expression> zero_form = equation_as_zero(equation);
+  if (!zero_form) return SolverResult::partial({});
+  const Expression e = expand(zero_form->simplify());
+  const std::uint32_t degree = PolynomialSolver::find_polynomial_degree(e, variable);
+  if (degree == 1) return LinearSolver().solve(e, variable);
+  if (degree == 2) return QuadraticSolver().solve(e, variable);
+  if (auto exact = exact_solution(e, variable)) return std::move(*exact);
+  if (degree == 3 || degree == 4) return search_result(e, variable, degree);
+  // Beyond what the solver reads: nothing found, nothing denied.
+  return SolverResult::partial({});
 }
 
 }  // namespace quorvane

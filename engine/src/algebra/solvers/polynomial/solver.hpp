@@ -1,8 +1,8 @@
 #pragma once
-// Cubic and quartic equations in one variable: the pure forms x³ + c and
-// x⁴ + c in closed form, otherwise a search of the integers −3..3. Roots
-// the search cannot reach are missing, which the result says by being
-// Partial.
+// Polynomial equations in one variable. Rational coefficients are solved
+// exactly: every rational root, then the quadratic or x^n − t that remains;
+// other coefficients are searched over the integers −3..3. Roots beyond
+// reach are missing, which the result says by being Partial.
 #include <cstdint>
 #include <vector>
 
@@ -27,9 +27,9 @@ struct PolynomialSolver {
   static std::vector<std::int64_t> get_divisors(std::int64_t n);
 };
 
-// The cubic or quartic solver chosen by degree; NoSolution for any other
-// degree. lhs = rhs is read as lhs − rhs = 0, other relations have no
-// solution.
+// Degrees 1 and 2 go to the linear and quadratic solvers, higher ones to
+// the rational-root solver. lhs = rhs is read as lhs − rhs = 0, other
+// relations have no solution.
 SolverResult solve_polynomial(const Expression& equation, const Symbol& variable);
 
 }  // namespace quorvane

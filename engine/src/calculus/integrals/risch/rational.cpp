@@ -7,6 +7,9 @@
 #include "calculus/integrals/rational/dense_poly.hpp"
 #include "calculus/integrals/rational/factorization.hpp"
 #include "core/deep_walk.hpp"
+#include "core/nodes.hpp"
+#include "core/tree_walk.hpp"
+#include "simplify/expand/expand.hpp"
 #include "core/zero_one.hpp"
 
 namespace quorvane::risch::rational {
@@ -106,11 +109,57 @@ void logarithmic_terms(const QPoly& a, const QPoly& f, const QPoly& d, QPoly& re
   }
 }
 
+// r/(c·x^k) for deg r < k, k >= 2, term by term: r_i/c·x^(i−k+1)/(i−k+1),
+// and the coefficient of ln|x| for i = k − 1.
+void integrate_over_monomial(const QPoly& r, const QPoly& d, const Symbol& x, RationalIntegral& out) {
+  const std::int64_t k = dense::degree(d);
+  const mpq_class& c = d.back();
+  std::vector<Expression> terms{out.polynomial_part};
+  for (std::int64_t i = 0; i < static_cast<std::int64_t>(r.size()); ++i) {
+    if (sgn(r[static_cast<std::size_t>(i)]) == 0) continue;
+    const mpq_class a = r[static_cast<std::size_t>(i)] / c;
+    const std::int64_t e = i - k + 1;
+    if (e == 0) {
+      out.logarithmic_terms.emplace_back(rational_expression(a), Expression::symbol(x));
+    } else {
+      terms.push_back(product({rational_expression(a / e), power(Expression::symbol(x), Expression::integer(e))}));
+    }
+  }
+  out.polynomial_part = sum(std::move(terms));
+}
+
+bool is_monomial(const QPoly& d) {
+  for (std::size_t i = 0; i + 1 < d.size(); ++i)
+    if (sgn(d[i]) != 0) return false;
+  return true;
+}
+
+// The largest k with x^(−k) written in e, when every negative power in e
+// is a power of x itself; none otherwise.
+std::optional<std::int64_t> negative_power_of_variable(const Expression& e, const Symbol& x) {
+  std::int64_t k = 0;
+  bool other = false;
+  walk_tree(e, [&](const Expression* node, std::vector<const Expression*>& stack) {
+    if (node->is_pow() && node->exponent().is_integer() && node->exponent().integer_value() < 0) {
+      if (!node->base().is_symbol(x) || node->exponent().integer_value() < -kMaxRationalDegree) other = true;
+      else k = std::max(k, -node->exponent().integer_value());
+    }
+    if (node->is_compound()) node->node_for_equality()->children(stack);
+    return !other;
+  });
+  if (other) return std::nullopt;
+  return k;
+}
+
 // The dense route: n and d polynomials over the rationals within bounds.
 RationalIntegral integrate_dense(const Expression& d_expr, const QPoly& n, const QPoly& d, const Symbol& x) {
   auto [q, r] = dense::divide(n, d);
   RationalIntegral out{integrate_polynomial(poly_expression(q, x), x), {}, std::nullopt, x};
   if (r.empty()) return out;
+  if (dense::degree(d) >= 2 && is_monomial(d)) {
+    integrate_over_monomial(r, d, x, out);
+    return out;
+  }
   const QPoly dd = dense::derivative(d);
   // Square-free d with r = c·d': the single term c·ln|d|.
   if (dense::degree(dense::gcd(d, dd)) == 0) {
@@ -149,6 +198,16 @@ RationalIntegral integrate_on_this_stack(const Expression& n, const Expression& 
   auto dn = integrals::read_rational_poly(n, x);
   auto dd = integrals::read_rational_poly(d, x);
   if (dn && dd && !dd->empty()) return integrate_dense(d, *dn, *dd, x);
+  // Negative powers of x: n·x^k over d·x^k, multiplied out, for the
+  // largest such k in either.
+  const auto kn = negative_power_of_variable(n, x), kd = negative_power_of_variable(d, x);
+  if (kn && kd && (*kn > 0 || *kd > 0)) {
+    const Expression shift = power(Expression::symbol(x), Expression::integer(std::max(*kn, *kd)));
+    const Expression n2 = expand(product({n, shift})), d2 = expand(product({d, shift}));
+    auto pn = integrals::read_rational_poly(n2, x);
+    auto pd = integrals::read_rational_poly(d2, x);
+    if (pn && pd && !pd->empty()) return integrate_dense(poly_expression(*pd, x), *pn, *pd, x);
+  }
   // Beyond the bounds, or no polynomial in x: n/d stays whole.
   if (!integrals::written_degree(n, x) || !integrals::written_degree(d, x)) return {Expression::integer(0), {}, quotient(n, d), x};
   auto division = polynomial_division::polynomial_div(n, d, x);

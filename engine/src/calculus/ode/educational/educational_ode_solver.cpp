@@ -3,7 +3,7 @@
 namespace quorvane {
 
 SolverResultWithSteps EducationalODESolver::solve_with_explanation(const Expression&, const Symbol&) {
-  return {SolverResult::no_solution(),
+  return {SolverResult::partial({}),
           StepByStepExplanation::from_steps({
               Step("ODE Classification", "Analyzing differential equation structure..."),
               Step("Status", "ODE solving integration in progress (Wave 1-INT)"),

@@ -1,0 +1,112 @@
+#include "calculus/series/removable_singularity.hpp"
+
+#include <cmath>
+
+#include "calculus/derivatives/higher_order.hpp"
+#include "calculus/factorial.hpp"
+#include "calculus/point_substitution.hpp"
+#include "calculus/quotient.hpp"
+#include "core/evaluation/exact.hpp"
+#include "core/zero_one.hpp"
+#include "core/tree_walk.hpp"
+#include "simplify/powers.hpp"
+#include "simplify/products.hpp"
+#include "simplify/sums.hpp"
+
+namespace quorvane {
+namespace {
+
+// f⁽ᵏ⁾(a)/k! for k = 0 … n, or nothing when one of them is singular or the
+// derivatives outgrow their size cap.
+std::optional<std::vector<Expression>> coefficients(const Expression& f, const Symbol& x, const Expression& a,
+                                                    std::uint32_t n) {
+  const std::vector<Expression> derivatives = HigherOrderDerivatives::sequence(f, x, n);
+  if (derivatives.size() <= n) return std::nullopt;
+  std::vector<Expression> out;
+  for (std::uint32_t k = 0; k <= n; ++k) {
+    if (singular_at_point(derivatives[k], x, a)) return std::nullopt;
+    Expression value = substitute_point(derivatives[k], x, a, PointCalls::Raw, false);
+    Expression c = simplify_multiplication(std::vector{value, reciprocal_factorial(k)}).simplify();
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+// 0^p for any negative number p (0^(−1/2) included).
+bool zero_to_negative_power(const Expression& e) {
+  return e.is_pow() && e.base().is_number() && is_zero(e.base()) && e.exponent().is_number() &&
+         e.exponent().number().to_float() < 0;
+}
+
+// The nodes that can lose their value at a point: calls of functions with
+// singular points and powers other than non-negative integer ones.
+bool may_be_singular(const Expression& e) {
+  if (e.is_function()) return !is_entire_function_name(e.function_name());
+  return e.is_pow() && !(e.exponent().is_integer() && e.exponent().integer_value() >= 0);
+}
+
+}  // namespace
+
+bool is_singular_value(const Expression& value) {
+  bool singular = false;
+  walk_distinct_nodes(value, [&](const Expression* e, std::vector<const Expression*>& stack) {
+    if (e->is_function("undefined") || e->is_constant(MathConstant::Undefined) ||
+        e->is_constant(MathConstant::Infinity) || e->is_constant(MathConstant::NegativeInfinity) ||
+        zero_to_negative_power(*e) || (e->is_float() && std::isnan(e->float_value()))) {
+      singular = true;
+      return false;
+    }
+    push_arithmetic_children(*e, stack);
+    return true;
+  });
+  if (singular) return true;
+  // A call left at one of its poles, such as csc(0) or ln(0).
+  auto exact = evaluate(value);
+  return !exact.ok() &&
+         (exact.error().kind() == MathErrorKind::Pole || exact.error().kind() == MathErrorKind::DivisionByZero);
+}
+
+bool singular_at_point(const Expression& e, const Symbol& x, const Expression& a) {
+  bool singular = false;
+  walk_distinct_nodes(e, [&](const Expression* node, std::vector<const Expression*>& stack) {
+    if (may_be_singular(*node) && node->count_variable_occurrences(x) > 0 &&
+        is_singular_value(substitute_point(*node, x, a, PointCalls::Raw, true))) {
+      singular = true;
+      return false;
+    }
+    push_arithmetic_children(*node, stack);
+    return true;
+  });
+  return singular;
+}
+
+std::optional<std::vector<Expression>> quotient_series_coefficients(const Expression& f, const Symbol& x,
+                                                                    const Expression& a, std::uint32_t n) {
+  auto q = as_quotient(f);
+  if (!q) return std::nullopt;
+  auto d = coefficients(q->denominator, x, a, n + kMaxRemovableOrder);
+  if (!d) return std::nullopt;
+  std::uint32_t m = 0;
+  for (;; ++m) {
+    if (m > kMaxRemovableOrder) return std::nullopt;
+    const Vanishing v = vanishing((*d)[m]);
+    if (v == Vanishing::Unknown) return std::nullopt;
+    if (v == Vanishing::NonZero) break;
+  }
+  auto p = coefficients(q->numerator, x, a, n + m);
+  if (!p) return std::nullopt;
+  for (std::uint32_t k = 0; k < m; ++k)
+    if (vanishing((*p)[k]) != Vanishing::Zero) return std::nullopt;  // a pole, or undecided
+  // c_k = (p_{k+m} − Σ_{j=1..k} d_{j+m}·c_{k−j}) / d_m
+  const Expression inverse_lead = simplify_power((*d)[m], Expression::integer(-1));
+  std::vector<Expression> c;
+  for (std::uint32_t k = 0; k <= n; ++k) {
+    std::vector<Expression> terms{(*p)[k + m]};
+    for (std::uint32_t j = 1; j <= k; ++j)
+      terms.push_back(simplify_multiplication(std::vector{Expression::integer(-1), (*d)[j + m], c[k - j]}));
+    c.push_back(simplify_multiplication(std::vector{simplify_addition(terms), inverse_lead}).simplify());
+  }
+  return c;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,30 @@
+#pragma once
+// Taylor coefficients of a quotient N/D whose terms cannot be evaluated at
+// the point (sin(x)/x at 0): the coefficients of N and D are divided as
+// power series, which needs D to vanish to an order m that N matches.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/expression.hpp"
+
+namespace quorvane {
+
+// The largest order to which the denominator may vanish at the point.
+inline constexpr std::uint32_t kMaxRemovableOrder = 16;
+
+// True when a value at the point holds undefined(), an infinity, a zero to
+// a negative power or a call at one of its poles: no value that holds. The
+// value is best taken with its zero-times-pole products kept.
+bool is_singular_value(const Expression& value);
+
+// True when a call or power in e has no value at x = a, even where a zero
+// factor would hide it (x·cot(x) at 0).
+bool singular_at_point(const Expression& e, const Symbol& x, const Expression& a);
+
+// c₀ … c_n of f about a, or nothing when f is no quotient, a coefficient
+// of N or D is itself singular or undecided, or N/D has a pole at a.
+std::optional<std::vector<Expression>> quotient_series_coefficients(const Expression& f, const Symbol& x,
+                                                                    const Expression& a, std::uint32_t n);
+
+}  // namespace quorvane

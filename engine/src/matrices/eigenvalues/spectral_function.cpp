@@ -1,0 +1,114 @@
+#include "matrices/eigenvalues/spectral_function.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "matrices/closed_form_value.hpp"
+#include "matrices/eigenvalues/computation.hpp"
+#include "matrices/elimination/fields.hpp"
+#include "matrices/elimination/gauss_jordan.hpp"
+#include "matrices/entry_kind.hpp"
+#include "matrices/operations/element_steps.hpp"
+#include "simplify/products.hpp"
+#include "simplify/sums.hpp"
+
+namespace quorvane {
+
+namespace {
+
+using u64 = std::uint64_t;
+using Complex = std::complex<double>;
+using Grid = std::vector<std::vector<Complex>>;
+
+// The entries of the eigenvector matrix as complex numbers.
+std::optional<Grid> complex_grid(const Matrix& m, u64 n) {
+  Grid g(n, std::vector<Complex>(n));
+  for (u64 i = 0; i < n; ++i)
+    for (u64 j = 0; j < n; ++j) {
+      const std::optional<Complex> z = closed_form_value(m.get_element(i, j));
+      if (!z) return std::nullopt;
+      g[i][j] = *z;
+    }
+  return g;
+}
+
+std::optional<Matrix> numeric_function(const EigenDecomposition& d, const ScalarFunction& f) {
+  const u64 n = d.eigenvalues.size();
+  std::vector<Complex> values;
+  for (const Expression& lambda : d.eigenvalues) {
+    const std::optional<Complex> z = closed_form_value(lambda);
+    if (!z) return std::nullopt;
+    const std::optional<Complex> value = f.numeric(*z);
+    if (!value) return std::nullopt;
+    values.push_back(*value);
+  }
+  const std::optional<Grid> v = complex_grid(d.eigenvectors, n);
+  if (!v) return std::nullopt;
+  double scale = 0.0;
+  for (const auto& row : *v)
+    for (const Complex& z : row) scale = std::max(scale, std::abs(z));
+  const std::optional<Grid> w = gauss_jordan_inverse(*v, ComplexField{1e-12 * scale * static_cast<double>(n)});
+  if (!w) return std::nullopt;
+  Grid result(n, std::vector<Complex>(n, 0.0));
+  double size = 0.0;
+  for (u64 i = 0; i < n; ++i)
+    for (u64 j = 0; j < n; ++j) {
+      for (u64 k = 0; k < n; ++k) result[i][j] += (*v)[i][k] * values[k] * (*w)[k][j];
+      size = std::max(size, std::abs(result[i][j]));
+    }
+  // A real matrix with conjugate eigenvalues has a real exponential: the
+  // imaginary residue of the rounding is dropped.
+  const double residue = 1e-10 * (1.0 + size);
+  return dense_of_shape(n, n, [&](u64 i, u64 j) {
+           const Complex z = result[i][j];
+           return complex_float_expression(std::fabs(z.imag()) <= residue ? Complex(z.real(), 0.0) : z);
+         }).optimize();
+}
+
+// V⁻¹ exactly: rational elimination for rational eigenvectors, the
+// symbolic inverse otherwise.
+std::optional<Matrix> exact_inverse_of(const Matrix& v, u64 n) {
+  if (entry_kind(v) != EntryKind::Exact) {
+    Matrix inverse = v.inverse();
+    if (inverse.dimensions() != std::pair<u64, u64>{n, n}) return std::nullopt;
+    return inverse;
+  }
+  const auto w = gauss_jordan_inverse(exact_rows(v), ExactField{});
+  if (!w) return std::nullopt;
+  return dense_of_shape(n, n, [&](u64 i, u64 j) { return rational_expression((*w)[i][j]); });
+}
+
+std::optional<Matrix> exact_function(const EigenDecomposition& d, const ScalarFunction& f) {
+  std::vector<Expression> values;
+  for (const Expression& lambda : d.eigenvalues) {
+    std::optional<Expression> value = f.exact(lambda);
+    if (!value) return std::nullopt;
+    values.push_back(std::move(*value));
+  }
+  if (d.eigenvectors.form() == MatrixForm::Identity) return Matrix(DiagonalMatrixData{std::move(values)}).optimize();
+  const u64 n = values.size();
+  const std::optional<Matrix> w = exact_inverse_of(d.eigenvectors, n);
+  if (!w) return std::nullopt;
+  return dense_of_shape(n, n, [&](u64 i, u64 j) {
+           std::vector<Expression> terms;
+           for (u64 k = 0; k < n; ++k) {
+             const Expression factors[] = {d.eigenvectors.get_element(i, k), values[k], w->get_element(k, j)};
+             terms.push_back(simplify_multiplication(factors));
+           }
+           return simplify_addition(terms).simplify();
+         }).optimize();
+}
+
+}  // namespace
+
+std::optional<Matrix> spectral_function(const Matrix& a, const ScalarFunction& f) {
+  const std::optional<EigenDecomposition> d = eigen_decomposition(a);
+  if (!d) return std::nullopt;
+  const bool numeric = entry_kind(a) == EntryKind::Floats ||
+                       std::any_of(d->eigenvalues.begin(), d->eigenvalues.end(), is_float_value);
+  if (numeric) return numeric_function(*d, f);
+  return exact_function(*d, f);
+}
+
+}  // namespace quorvane

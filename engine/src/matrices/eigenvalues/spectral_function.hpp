@@ -1,0 +1,26 @@
+#pragma once
+// f(A) = V·f(Λ)·V⁻¹ for a matrix with an eigenbasis V: exactly for exact
+// and symbolic eigenvalues, in complex floating point for a matrix of
+// floats or one whose eigenvalues are only known as floats.
+#include <complex>
+#include <functional>
+#include <optional>
+
+#include "core/expression.hpp"
+#include "matrices/unified/matrix.hpp"
+
+namespace quorvane {
+
+// The scalar function on both kinds of eigenvalue; an absent value (the
+// logarithm of zero) refuses the matrix function.
+struct ScalarFunction {
+  std::function<std::optional<Expression>(const Expression&)> exact;
+  std::function<std::optional<std::complex<double>>(std::complex<double>)> numeric;
+};
+
+// None without an eigenbasis, when f refuses an eigenvalue, or when the
+// eigenvector matrix cannot be inverted. The special forms give the
+// diagonal form of f(λ).
+std::optional<Matrix> spectral_function(const Matrix& a, const ScalarFunction& f);
+
+}  // namespace quorvane
