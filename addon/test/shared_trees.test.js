@@ -132,7 +132,7 @@ test('trees past the bound are refused before any work, and errors show an excer
   const huge = rounds(5);
   throwsWith(() => huge.evaluate(), 'InvalidArg', refusal);
   throwsWith(() => x.cofactorsWithOther(huge), 'InvalidArg', refusal);
-  throwsWith(() => q.storePersistentCachedResult(1, huge), 'InvalidArg', refusal);
+  throwsWith(() => q.polynomialGcd(huge, x), 'InvalidArg', refusal);
   // Four rounds stay within the bound: about 7 MB of debug text, of which
   // the message shows the start.
   throwsWith(() => rounds(4).evaluateToF64(), 'GenericFailure', /^NonNumericalResult \{ expression: Add\(\[.{900,1000}… \}$/);
