@@ -24,6 +24,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/scoped_thread_flag.hpp"
 #include "runtime/convert.hpp"
 #include "runtime/registry.hpp"
 #include "runtime/shared_form.hpp"
@@ -156,7 +157,7 @@ template <auto Fn, bool SharedForm = false>
 napi_value function(napi_env env, napi_callback_info info) {
   using Sig = detail::Signature<decltype(Fn)>;
   return detail::guarded(env, [&]() -> JsResult<napi_value> {
-    ScopedSharedFormCall shared_form(SharedForm);
+    quorvane::ScopedThreadValue<bool> shared_form(shared_form_mark(), SharedForm);
     napi_value argv[Sig::arity > 0 ? Sig::arity : 1];
     if constexpr (Sig::arity > 0) {
       if (auto r = detail::read_call(env, info, Sig::arity, argv, nullptr); !r) return std::move(r).error();
@@ -171,7 +172,7 @@ napi_value instance_callback(napi_env env, napi_callback_info info) {
   using Sig = detail::Signature<decltype(Fn)>;
   constexpr std::size_t argc = Sig::arity - 1;
   return detail::guarded(env, [&]() -> JsResult<napi_value> {
-    ScopedSharedFormCall shared_form(SharedForm);
+    quorvane::ScopedThreadValue<bool> shared_form(shared_form_mark(), SharedForm);
     napi_value argv[argc > 0 ? argc : 1];
     napi_value self;
     if (auto r = detail::read_call(env, info, argc, argv, &self); !r) return std::move(r).error();
@@ -190,7 +191,7 @@ napi_value constructor_callback(napi_env env, napi_callback_info info) {
   if (factory_flag()) return nullptr;
   using Sig = detail::Signature<decltype(Fn)>;
   return detail::guarded(env, [&]() -> JsResult<napi_value> {
-    ScopedSharedFormCall shared_form(false);
+    quorvane::ScopedThreadValue<bool> shared_form(shared_form_mark(), false);
     napi_value argv[Sig::arity > 0 ? Sig::arity : 1];
     napi_value self;
     if (auto r = detail::read_call(env, info, Sig::arity, argv, &self); !r) return std::move(r).error();

@@ -7,11 +7,6 @@ thread_local bool t_shared_form = false;
 }  // namespace
 
 bool shared_form_call() noexcept { return t_shared_form; }
-
-ScopedSharedFormCall::ScopedSharedFormCall(bool shared_form) noexcept : saved_(t_shared_form) {
-  t_shared_form = shared_form;
-}
-
-ScopedSharedFormCall::~ScopedSharedFormCall() { t_shared_form = saved_; }
+bool& shared_form_mark() noexcept { return t_shared_form; }
 
 }  // namespace quorvane_node

@@ -2,6 +2,7 @@
 
 #include "core/bounded_debug_text.hpp"
 #include "core/error_text.hpp"
+#include "core/scoped_thread_flag.hpp"
 #include "core/tree_size.hpp"
 
 namespace quorvane {
@@ -25,15 +26,12 @@ void check_debug_text_room(const std::string& out, std::uint64_t unshared_nodes)
                          " nodes counted without sharing");
 }
 
-DebugTextEnd debug_text_end() noexcept { return t_end; }
-
-ScopedDebugTextEnd::ScopedDebugTextEnd(DebugTextEnd end) noexcept : saved_(t_end) { t_end = end; }
-ScopedDebugTextEnd::~ScopedDebugTextEnd() { t_end = saved_; }
+DebugTextEnd& debug_text_end() noexcept { return t_end; }
 
 void append_debug_excerpt(std::string& out, const Expression& e, std::size_t bytes) {
   const std::size_t start = out.size();
   try {
-    ScopedDebugTextEnd scope({start + bytes, true});
+    ScopedThreadValue<DebugTextEnd> scope(t_end, {start + bytes, true});
     e.fmt_debug(out);
   } catch (const ExcerptFull&) {
     // The text stopped past the end; the cut below closes it.
@@ -44,7 +42,7 @@ void append_debug_excerpt(std::string& out, const Expression& e, std::size_t byt
 std::optional<std::string> debug_text_within(const Expression& e, std::size_t max_bytes) {
   std::string out;
   try {
-    ScopedDebugTextEnd scope({max_bytes, true});
+    ScopedThreadValue<DebugTextEnd> scope(t_end, {max_bytes, true});
     e.fmt_debug(out);
   } catch (const ExcerptFull&) {
     return std::nullopt;

@@ -28,25 +28,14 @@ class DebugTextTooLong : public std::length_error {
 // excerpt that is full.
 void check_debug_text_room(const std::string& out, std::uint64_t unshared_nodes);
 
-// Where the debug text being written on this thread stops, taken onto the
-// deep stack by the walks that move there.
+// Where the debug text being written on this thread stops; set for a scope
+// with ScopedThreadValue, and taken onto the deep stack by the walks that
+// move there.
 struct DebugTextEnd {
   std::size_t bytes;
   bool excerpt;
 };
-DebugTextEnd debug_text_end() noexcept;
-
-// Sets this thread's end of debug text for its lifetime.
-class ScopedDebugTextEnd {
- public:
-  explicit ScopedDebugTextEnd(DebugTextEnd end) noexcept;
-  ~ScopedDebugTextEnd();
-  ScopedDebugTextEnd(const ScopedDebugTextEnd&) = delete;
-  ScopedDebugTextEnd& operator=(const ScopedDebugTextEnd&) = delete;
-
- private:
-  DebugTextEnd saved_;
-};
+DebugTextEnd& debug_text_end() noexcept;
 
 // Appends the debug text of e, cut after `bytes` bytes (at a character
 // boundary) and closed with "…" when it is longer. Costs about `bytes`

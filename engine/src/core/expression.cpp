@@ -6,6 +6,7 @@
 #include "core/hashing.hpp"
 #include "core/nodes.hpp"
 #include "core/number_boxes.hpp"
+#include "core/scoped_thread_flag.hpp"
 #include "matrices/unified/matrix.hpp"
 
 #include <new>
@@ -373,7 +374,7 @@ void Expression::fmt_debug(std::string& out) const {
   }
   if (!fits_on_this_stack(node_->depth)) {
     run_on_deep_stack([&, end = debug_text_end()] {
-      ScopedDebugTextEnd scope(end);
+      ScopedThreadValue<DebugTextEnd> scope(debug_text_end(), end);
       node_->fmt_debug(out);
     });
     return;
