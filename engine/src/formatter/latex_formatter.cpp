@@ -6,6 +6,7 @@
 
 #include "formatter/latex_function_formatter.hpp"
 #include "formatter/number_text.hpp"
+#include "formatter/piecewise_layout.hpp"
 #include "formatter/smart_display_formatter.hpp"
 #include "matrices/unified/matrix.hpp"
 
@@ -161,25 +162,9 @@ FormatStatus write_matrix(std::string& out, const Matrix& m, const LaTeXContext&
   return std::nullopt;
 }
 
-FormatStatus write_piecewise(std::string& out, const PiecewiseData& data, const LaTeXContext& context,
-                             std::uint64_t depth) {
-  out += "\\begin{cases} ";
-  bool first = true;
-  for (const auto& [value, condition] : data.pieces) {
-    if (!first) out += " \\\\ ";
-    first = false;
-    if (auto error = write_latex(out, value, context, depth + 1)) return error;
-    out += " & \\text{if } ";
-    if (auto error = write_latex(out, condition, context, depth + 1)) return error;
-  }
-  if (data.default_value) {
-    if (!first) out += " \\\\ ";
-    if (auto error = write_latex(out, *data.default_value, context, depth + 1)) return error;
-    out += " & \\text{otherwise}";
-  }
-  out += " \\end{cases}";
-  return std::nullopt;
-}
+// A cases environment: one row a piece, value & condition.
+constexpr PiecewiseLayout kLatexPiecewise{"\\begin{cases} ", " \\\\ ", " & \\text{if } ", " & \\text{otherwise}",
+                                          " \\end{cases}"};
 
 FormatStatus write_compound(std::string& out, const Expression& e, const LaTeXContext& context, std::uint64_t depth) {
   switch (e.kind()) {
@@ -208,7 +193,8 @@ FormatStatus write_compound(std::string& out, const Expression& e, const LaTeXCo
       out += ' ';
       return write_latex(out, r.right, context, depth + 1);
     }
-    case ExprKind::Piecewise: return write_piecewise(out, e.piecewise_data(), context, depth);
+    case ExprKind::Piecewise:
+      return write_piecewise(out, e.piecewise_data(), kLatexPiecewise, write_latex, context, depth);
     case ExprKind::Interval: {
       const IntervalData& iv = e.interval_data();
       out += iv.start_inclusive ? '[' : '(';

@@ -5,6 +5,7 @@
 
 #include "core/expression_data.hpp"
 #include "formatter/number_text.hpp"
+#include "formatter/piecewise_layout.hpp"
 #include "formatter/smart_display_formatter.hpp"
 
 namespace quorvane {
@@ -126,25 +127,8 @@ FormatStatus write_power(std::string& out, const Expression& power, const Simple
   return std::nullopt;
 }
 
-FormatStatus write_piecewise(std::string& out, const PiecewiseData& data, const SimpleContext& context,
-                             std::uint64_t depth) {
-  out += '{';
-  bool first = true;
-  for (const auto& [value, condition] : data.pieces) {
-    if (!first) out += ", ";
-    first = false;
-    if (auto error = write_simple(out, value, context, depth + 1)) return error;
-    out += " if ";
-    if (auto error = write_simple(out, condition, context, depth + 1)) return error;
-  }
-  if (data.default_value) {
-    if (!first) out += ", ";
-    if (auto error = write_simple(out, *data.default_value, context, depth + 1)) return error;
-    out += " otherwise";
-  }
-  out += '}';
-  return std::nullopt;
-}
+// {value if condition, ..., default otherwise}
+constexpr PiecewiseLayout kPlainPiecewise{"{", ", ", " if ", " otherwise", "}"};
 
 FormatStatus write_compound(std::string& out, const Expression& e, const SimpleContext& context,
                             std::uint64_t depth) {
@@ -173,7 +157,8 @@ FormatStatus write_compound(std::string& out, const Expression& e, const SimpleC
       out += ' ';
       return write_simple(out, r.right, context, depth + 1);
     }
-    case ExprKind::Piecewise: return write_piecewise(out, e.piecewise_data(), context, depth);
+    case ExprKind::Piecewise:
+      return write_piecewise(out, e.piecewise_data(), kPlainPiecewise, write_simple, context, depth);
     case ExprKind::Interval: {
       const IntervalData& iv = e.interval_data();
       out += iv.start_inclusive ? '[' : '(';

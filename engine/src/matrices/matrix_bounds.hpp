@@ -14,6 +14,13 @@ namespace quorvane {
 // columns; symbolic work stops at kMaxSymbolicEliminationSize.
 inline constexpr std::uint64_t kMaxExactMatrixSize = 40;
 
+// Gram–Schmidt through the simplifier carries the square roots of every
+// earlier column into the next one, so its cost grows steeply with the
+// columns: QR of numbers stops beyond the first bound, of symbolic entries
+// beyond the second.
+inline constexpr std::uint64_t kMaxNumberQrColumns = 5;
+inline constexpr std::uint64_t kMaxSymbolicQrColumns = 4;
+
 // The kind of the elements when both dimensions are within the bound for
 // that kind; none beyond it.
 std::optional<EntryKind> bounded_entry_kind(const Matrix& m);

@@ -12,61 +12,61 @@
 // product zero, nor merges into a number, nor breaks the consistency of the
 // canonical order; every other step runs the full constructor.
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/expression.hpp"
-#include "simplify/chain_items.hpp"
+#include "simplify/numeric_accumulator.hpp"
+#include "simplify/operand_chain.hpp"
 
 namespace quorvane {
 
-class ProductChain {
+namespace chain_payload {
+// A stable factor of the product read as a power: its base and exponent.
+struct Power {
+  Expression base;
+  Expression exponent;
+};
+}  // namespace chain_payload
+
+class ProductChain : public OperandChain<ProductChain, chain_payload::Power> {
  public:
-  // Products of fewer factors than `fast_from` always take the full
-  // constructor.
-  static constexpr std::size_t kDefaultFastFrom = 8;
   explicit ProductChain(Expression first, std::size_t fast_from = kDefaultFastFrom);
 
-  void multiply(const Expression& factor);
-  Expression value() const;
-  // The nesting depth of value(), or a bound above it that stays below
-  // kMaxExpressionDepth.
-  std::uint32_t depth() const;
-  // The elements that full constructor steps have taken so far: the work
-  // that grows quadratically when the fast step cannot be used.
-  std::uint64_t full_step_work() const noexcept { return full_step_work_; }
-  // Whether the next operand can take the fast step.
-  bool in_fast_form() const noexcept { return fast_; }
+  void multiply(const Expression& factor) { step(factor); }
 
  private:
-  // A factor read as a power: its base and exponent.
-  struct Power {
-    Expression base;
-    Expression exponent;
-  };
-  using Items = ChainItems<Power>;
+  using Chain = OperandChain<ProductChain, chain_payload::Power>;
+  using Power = chain_payload::Power;
+  friend Chain;
+
+  static constexpr NumericAccumulator::Operation kNumbers = NumericAccumulator::Operation::Product;
+  static bool is_node(const Expression& e) { return e.is_mul(); }
+  static Expression build(std::vector<Expression> factors) { return Expression::mul(std::move(factors)); }
+  static Expression raw_build(std::vector<Expression> factors) { return Expression::raw_mul(std::move(factors)); }
+  static Expression identity() { return Expression::integer(1); }
 
   static std::optional<Power> stable_factor(const Expression& item);
-  bool try_fast_multiply(const Expression& factor);
+  // A factor is stable or not whether or not it commutes.
+  static std::optional<Power> stable_element(const Expression& item, bool /*commutative*/) {
+    return stable_factor(item);
+  }
+  bool index_adopted(Items::Handle placed);
+  void adopted(std::size_t /*noncommutative*/) {}
+  void clear_index() {
+    by_base_.clear();
+    undefined_ = 0;
+  }
+
+  bool try_fast_step(const Expression& factor);
   bool combine(const Expression& simplified, std::optional<Expression> coefficient);
   void place(std::optional<Items::Handle> like, Expression item, std::optional<Expression> coefficient);
-  void adopt(const Expression& product);
-  void materialize();
-  void reset_fast_form();
 
-  std::size_t fast_from_;
-  std::size_t adopt_from_;
-  bool fast_ = false;
-  std::uint64_t full_step_work_ = 0;
-  Expression value_;  // when not fast
-  // The fast form: the numeric coefficient and the other factors in order.
-  std::optional<Expression> coefficient_;
-  Items items_;
   std::unordered_map<Expression, Items::Handle, ExpressionHash, std::equal_to<>> by_base_;
   std::size_t undefined_ = 0;  // factors that are calls of "undefined"
-  std::uint32_t depth_bound_ = 0;
 };
 
 }  // namespace quorvane

@@ -27,48 +27,11 @@ bool cancels(const Expression& coefficient_sum) {
 
 }  // namespace
 
-SumChain::SumChain(Expression first, std::size_t fast_from)
-    : fast_from_(std::max<std::size_t>(fast_from, 2)), adopt_from_(fast_from_), value_(std::move(first)) {}
-
-Expression SumChain::value() const {
-  if (!fast_) return value_;
-  std::vector<Expression> terms;
-  terms.reserve(items_.size() + 1);
-  if (total_) terms.push_back(*total_);
-  for (const auto& entry : items_) terms.push_back(entry.item);
-  if (terms.empty()) return Expression::integer(0);
-  if (terms.size() == 1) return std::move(terms[0]);
-  return Expression::raw_add(std::move(terms));
-}
-
-std::uint32_t SumChain::depth() const { return fast_ ? depth_bound_ + 1 : value_.depth(); }
-
-void SumChain::add(const Expression& term) {
-  if (fast_ && try_fast_add(term)) return;
-  Expression previous = value();
-  full_step_work_ += previous.is_add() ? previous.operands().size() + 1 : 2;
-  reset_fast_form();
-  value_ = Expression::add(std::vector<Expression>{std::move(previous), term});
-  adopt(value_);
-}
-
-void SumChain::reset_fast_form() {
-  fast_ = false;
-  total_.reset();
-  by_key_.clear();
-  items_ = Items();
-  noncommutative_ = 0;
-  depth_bound_ = 0;
-}
-
-void SumChain::materialize() {
-  value_ = value();
-  reset_fast_form();
-}
+SumChain::SumChain(Expression first, std::size_t fast_from) : Chain(std::move(first), fast_from) {}
 
 // A term that the next canonical sum splits and rebuilds into itself, so it
 // can stay as it is: its coefficient, rest and key.
-std::optional<SumChain::Term> SumChain::stable_term(const Expression& item, bool commutative) {
+std::optional<SumChain::Term> SumChain::stable_element(const Expression& item, bool commutative) {
   if (item.is_number() || flattens_in_sum(item)) return std::nullopt;
   const Expression value = item.simplify();
   if (value.is_number()) return std::nullopt;
@@ -80,62 +43,20 @@ std::optional<SumChain::Term> SumChain::stable_term(const Expression& item, bool
   return term;
 }
 
-void SumChain::adopt(const Expression& sum) {
-  if (!sum.is_add() || sum.operands().size() < adopt_from_) return;
-  const auto terms = sum.operands();
-  std::size_t first = 0;
-  if (terms[0].is_number()) {
-    NumericAccumulator probe(NumericAccumulator::Operation::Sum);
-    if (!probe.absorb(terms[0])) return;
-    first = 1;
-  }
-  std::vector<bool> commutative;
-  commutative.reserve(terms.size());
-  for (const Expression& t : terms) commutative.push_back(t.is_commutative());
-  const std::size_t noncommutative = std::count(commutative.begin() + first, commutative.end(), false);
-  if (noncommutative > 0) items_.stop_sorting();
-  CanonicalOrder order(/*elements_commute=*/true);
-  bool adopted = terms.size() - first >= 2;
-  for (std::size_t i = first; adopted && i < terms.size(); ++i) {
-    const Expression& item = terms[i];
-    if (items_.sorted() &&
-        (!orders_consistently(item) || (i > first && order.compare(terms[i - 1], item) == Ordering::Greater))) {
-      adopted = false;
-      break;
-    }
-    std::optional<Term> stable = stable_term(item, commutative[i]);
-    if (!stable) {
-      adopted = false;
-      break;
-    }
-    const auto placed = items_.append({item, std::move(*stable)});
-    adopted = by_key_.emplace(*placed->payload.key, placed).second;
-    depth_bound_ = std::max(depth_bound_, item.depth());
-  }
-  if (!adopted || depth_bound_ + 2 > kMaxExpressionDepth) {
-    reset_fast_form();
-    adopt_from_ = 2 * terms.size();  // retried once the sum has doubled
-    return;
-  }
-  fast_ = true;
-  if (first == 1) total_ = terms[0];
-  noncommutative_ = noncommutative;
-}
-
 bool SumChain::placeable(const Expression& item, bool commutative) const {
   return trig_square_kind(item) == 0 && (!items_.sorted() || !commutative || orders_consistently(item));
 }
 
-bool SumChain::try_fast_add(const Expression& term) {
-  if (std::max(depth_bound_ + 1, term.depth()) + 1 > kMaxExpressionDepth) return false;
+bool SumChain::try_fast_step(const Expression& term) {
+  if (!fits_depth(term)) return false;
   if (flattens_in_sum(term)) {
     std::optional<std::vector<Expression>> summands = flatten_once(term);
     return summands && try_fast_add_new_terms(*summands);
   }
   const Expression value = term.simplify();
   // The total is gathered again from the previous one, as the full sum does.
-  NumericAccumulator numbers(NumericAccumulator::Operation::Sum);
-  if (total_) numbers.absorb(*total_);
+  NumericAccumulator numbers(kNumbers);
+  if (constant_) numbers.absorb(*constant_);
   if (value.is_number()) {
     if (!numbers.absorb(value)) return false;
     finish(numbers.sum_total(), true);
@@ -149,7 +70,7 @@ bool SumChain::try_fast_add(const Expression& term) {
   const bool commutative = item.is_commutative();
   if (!placeable(item, commutative)) return false;
   if (!commutative) note_noncommutative();
-  std::optional<Term> stable = stable_term(item, commutative);
+  std::optional<Term> stable = stable_element(item, commutative);
   const bool settled = stable && !by_key_.contains(*stable->key);
   const auto placed = items_.append({std::move(item), settled ? std::move(*stable) : Term{}});
   settle(placed, settled);
@@ -181,8 +102,8 @@ std::optional<std::vector<Expression>> SumChain::flatten_once(const Expression& 
 // group of its own: they join at the end in their order, as the full sum
 // builds and sorts them.
 bool SumChain::try_fast_add_new_terms(const std::vector<Expression>& summands) {
-  NumericAccumulator numbers(NumericAccumulator::Operation::Sum);
-  if (total_) numbers.absorb(*total_);
+  NumericAccumulator numbers(kNumbers);
+  if (constant_) numbers.absorb(*constant_);
   struct NewTerm {
     Expression item;
     bool commutative;
@@ -214,7 +135,7 @@ bool SumChain::try_fast_add_new_terms(const std::vector<Expression>& summands) {
   bool settled_all = true;
   for (NewTerm& t : fresh) {
     noncommutative_ += !t.commutative;
-    std::optional<Term> stable = stable_term(t.item, t.commutative);
+    std::optional<Term> stable = stable_element(t.item, t.commutative);
     const bool settled = stable && !by_key_.contains(*stable->key);
     const auto placed = items_.append({std::move(t.item), settled ? std::move(*stable) : Term{}});
     settle(placed, settled);
@@ -244,7 +165,7 @@ bool SumChain::merge_into(Items::Handle like, const Expression& coefficient, std
   noncommutative_ -= !old.commutative;
   if (!commutative) note_noncommutative();
   by_key_.erase(*old.key);
-  std::optional<Term> stable = stable_term(item, commutative);
+  std::optional<Term> stable = stable_element(item, commutative);
   const bool settled = stable && !by_key_.contains(*stable->key);
   const auto placed = items_.replace(like, {std::move(item), settled ? std::move(*stable) : Term{}});
   settle(placed, settled);
@@ -259,15 +180,7 @@ void SumChain::note_noncommutative() {
 
 void SumChain::settle(Items::Handle placed, bool settled) {
   if (settled) by_key_.emplace(*placed->payload.key, placed);
-  depth_bound_ = std::max(depth_bound_, placed->item.depth());
-}
-
-void SumChain::finish(std::optional<Expression> total, bool settled) {
-  total_ = std::move(total);
-  // The next full sum would treat these differently: a single term is not
-  // rebuilt, an unstable term changes.
-  if (!settled || items_.size() < 2 || depth_bound_ + 2 > kMaxExpressionDepth)
-    materialize();
+  note_depth(placed->item);
 }
 
 }  // namespace quorvane

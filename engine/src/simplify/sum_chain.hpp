@@ -12,67 +12,63 @@
 // only when each of its summands opens a group of its own. Every other step
 // runs the full constructor.
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/expression.hpp"
-#include "simplify/chain_items.hpp"
 #include "simplify/like_terms.hpp"
+#include "simplify/numeric_accumulator.hpp"
+#include "simplify/operand_chain.hpp"
 
 namespace quorvane {
 
-class SumChain {
+namespace chain_payload {
+// A stable term of the sum: its coefficient, the rest and its like-term key.
+struct Term {
+  Expression coefficient;
+  Expression rest;
+  std::optional<LikeTermKey> key;
+  bool commutative = true;
+};
+}  // namespace chain_payload
+
+class SumChain : public OperandChain<SumChain, chain_payload::Term> {
  public:
-  // Sums of fewer terms than `fast_from` always take the full constructor.
-  static constexpr std::size_t kDefaultFastFrom = 8;
   explicit SumChain(Expression first, std::size_t fast_from = kDefaultFastFrom);
 
-  void add(const Expression& term);
-  Expression value() const;
-  // The nesting depth of value(), or a bound above it that stays below
-  // kMaxExpressionDepth.
-  std::uint32_t depth() const;
-  // The elements that full constructor steps have taken so far: the work
-  // that grows quadratically when the fast step cannot be used.
-  std::uint64_t full_step_work() const noexcept { return full_step_work_; }
-  // Whether the next operand can take the fast step.
-  bool in_fast_form() const noexcept { return fast_; }
+  void add(const Expression& term) { step(term); }
 
  private:
-  struct Term {
-    Expression coefficient;
-    Expression rest;
-    std::optional<LikeTermKey> key;
-    bool commutative = true;
-  };
-  using Items = ChainItems<Term>;
+  using Chain = OperandChain<SumChain, chain_payload::Term>;
+  using Term = chain_payload::Term;
+  friend Chain;
 
-  static std::optional<Term> stable_term(const Expression& item, bool commutative);
+  static constexpr NumericAccumulator::Operation kNumbers = NumericAccumulator::Operation::Sum;
+  static bool is_node(const Expression& e) { return e.is_add(); }
+  static Expression build(std::vector<Expression> terms) { return Expression::add(std::move(terms)); }
+  static Expression raw_build(std::vector<Expression> terms) { return Expression::raw_add(std::move(terms)); }
+  static Expression identity() { return Expression::integer(0); }
+
+  static std::optional<Term> stable_element(const Expression& item, bool commutative);
+  bool index_adopted(Items::Handle placed) { return by_key_.emplace(*placed->payload.key, placed).second; }
+  void adopted(std::size_t noncommutative) { noncommutative_ = noncommutative; }
+  void clear_index() {
+    by_key_.clear();
+    noncommutative_ = 0;
+  }
+
   bool placeable(const Expression& item, bool commutative) const;
-  bool try_fast_add(const Expression& term);
+  bool try_fast_step(const Expression& term);
   static std::optional<std::vector<Expression>> flatten_once(const Expression& term);
   bool try_fast_add_new_terms(const std::vector<Expression>& summands);
   bool merge_into(Items::Handle like, const Expression& coefficient, std::optional<Expression> total);
   void note_noncommutative();
   void settle(Items::Handle placed, bool settled);
-  void finish(std::optional<Expression> total, bool settled);
-  void adopt(const Expression& sum);
-  void materialize();
-  void reset_fast_form();
 
-  std::size_t fast_from_;
-  std::size_t adopt_from_;
-  bool fast_ = false;
-  std::uint64_t full_step_work_ = 0;
-  Expression value_;  // when not fast
-  // The fast form: the numeric total and the other terms in order.
-  std::optional<Expression> total_;
-  Items items_;
   std::unordered_map<LikeTermKey, Items::Handle, LikeTermKeyHash> by_key_;
   std::size_t noncommutative_ = 0;
-  std::uint32_t depth_bound_ = 0;
 };
 
 }  // namespace quorvane

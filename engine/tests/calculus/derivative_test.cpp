@@ -36,7 +36,7 @@ TEST(Derivative, RulesByVariant) {
     EXPECT_EXPR(derivative(parse(c.input), x_var), canon(c.expected));
   }
   // A matrix symbol named x is not the scalar variable.
-  EXPECT_EXPR(derivative(Expression::symbol(Symbol::matrix("x")), x_var), i(0));
+  EXPECT_EXPR(derivative(Expression::symbol(Symbol::matrix("x")), x_var), num(0));
 }
 
 TEST(Derivative, UnevaluatedNodes) {
@@ -49,7 +49,7 @@ TEST(Derivative, UnevaluatedNodes) {
   // In another variable: constant only when its expression lacks x.
   const Symbol y("y");
   Expression free_of_x = Expression::derivative(Expression::function("f", {Expression::symbol(y)}), y, 1);
-  EXPECT_EXPR(derivative(free_of_x, x_var), i(0));
+  EXPECT_EXPR(derivative(free_of_x, x_var), num(0));
   Expression holds_x = Expression::derivative(parse("x*y"), y, 1);
   EXPECT_EXPR(derivative(holds_x, x_var), Expression::derivative(holds_x, x_var, 1));
 }
@@ -60,13 +60,13 @@ TEST(Derivative, PowerRuleIsExactAtTheLowestExponent) {
   Expression expected = Expression::mul(Expression::integer(INT64_MIN),
                                         Expression::pow(x, Expression::big_integer(lowered)));
   EXPECT_EXPR(r, expected);
-  EXPECT_EXPR(derivative(Expression::raw_pow(x, i(INT64_MIN)), x_var), expected);
+  EXPECT_EXPR(derivative(Expression::raw_pow(x, num(INT64_MIN)), x_var), expected);
 }
 
 TEST(Derivative, HigherOrdersAndDifferentiability) {
   EXPECT_EXPR(HigherOrderDerivatives::compute(parse("x^3"), x_var, 0), parse("x^3"));
   EXPECT_EXPR(HigherOrderDerivatives::compute(parse("x^3"), x_var, 2), canon("6*x"));
-  EXPECT_EXPR(HigherOrderDerivatives::compute(parse("x^3"), x_var, 4), i(0));
+  EXPECT_EXPR(HigherOrderDerivatives::compute(parse("x^3"), x_var, 4), num(0));
   // Orders whose size explodes stop with the unevaluated node.
   Expression tower = parse("x^x");
   EXPECT_EXPR(HigherOrderDerivatives::compute(tower, x_var, 40), Expression::derivative(tower, x_var, 40));
@@ -83,6 +83,28 @@ TEST(Derivative, DeepChainIsOneProduct) {
   Expression d = derivative(e, x_var);
   ASSERT_TRUE(d.is_mul());
   EXPECT_EQ(d.operands().size(), 2100u);  // one outer derivative per level; the 1050 signs cancel
+}
+
+// The work of a product rule is charged before its terms are built: a
+// budget too small for it gives nothing and is left spent, and repeated
+// differentiation shares one budget over its orders.
+TEST(Derivative, WorkBudgetRefusesBeforeBuilding) {
+  std::string text = "sin(x + 1)";
+  for (int k = 2; k <= 300; ++k) text += "*sin(x + " + std::to_string(k) + ")";
+  const Expression wide = parse(text);
+  DifferentiationBudget small(1000);
+  EXPECT_FALSE(derivative_within(wide, x_var, small).has_value());
+  EXPECT_EQ(small.remaining(), 0u);
+  DifferentiationBudget enough(kMaxDifferentiationWork);
+  const auto d = derivative_within(wide, x_var, enough);
+  ASSERT_TRUE(d.has_value());
+  EXPECT_EXPR(*d, derivative(wide, x_var));
+  EXPECT_LT(enough.remaining(), kMaxDifferentiationWork);
+
+  Expression chain = x;
+  for (int k = 0; k < 1000; ++k) chain = Expression::function("sin", {chain});
+  EXPECT_EXPR(HigherOrderDerivatives::compute(chain, x_var, 2), Expression::derivative(chain, x_var, 2));
+  EXPECT_EQ(HigherOrderDerivatives::sequence(chain, x_var, 2).size(), 2u);
 }
 
 // Central differences agree with the derivative at random points.

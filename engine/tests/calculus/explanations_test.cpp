@@ -37,7 +37,8 @@ TEST(DerivativeSteps, TitlesByRule) {
       {x, 1, {"Find Derivative of x", "Differentiate Variable", "Derivative of Variable", "Result"}},
       {parse("y"), 1, {"Find Derivative of y", "Different Variable", "Result"}},
       {Expression::symbol(Symbol::matrix("x")), 1, {"Find Derivative of x", "Different Variable", "Result"}},
-      {i(5), 1, {"Find Derivative of " + display_text(i(5)), "Identify Constant", "Derivative of Constant", "Result"}},
+      {num(5), 1, {"Find Derivative of " + display_text(num(5)), "Identify Constant", "Derivative of Constant",
+       "Result"}},
       {parse("x^3"), 2,
        {"Find 2-Order Derivative", "Identify Power Function", "Power Rule", "Apply Power Rule", "Simplify",
         "1-Order Derivative Complete", "Identify Product", "Product Rule", "State Product Rule",
@@ -65,15 +66,15 @@ TEST(DerivativeSteps, TitlesByRule) {
 }
 
 TEST(DerivativeSteps, TextsOfTheRules) {
-  StepByStepExplanation power = explain_power_rule(x, i(3));
+  StepByStepExplanation power = explain_power_rule(x, num(3));
   ASSERT_EQ(power.steps.size(), 4u);
-  const std::string three = display_text(i(3));
+  const std::string three = display_text(num(3));
   EXPECT_EQ(power.steps[0].description, "Function is a power: x^" + three);
   EXPECT_TRUE(power.steps[1].description.ends_with("we have n = 3"));
-  EXPECT_EQ(power.steps[3].description, three + "*x^(" + display_text(i(2)) + ")");
+  EXPECT_EQ(power.steps[3].description, three + "*x^(" + display_text(num(2)) + ")");
   EXPECT_EXPR(power.final_expression, canon("3*x^2"));
   EXPECT_EQ(power.rules_used, std::vector<std::string>{"Power Rule"});
-  EXPECT_EXPR(explain_power_rule(x, i(-1)).final_expression, canon("-1*x^(-2)"));
+  EXPECT_EXPR(explain_power_rule(x, num(-1)).final_expression, canon("-1*x^(-2)"));
 
   StepByStepExplanation quotient = explain_quotient_rule(x, parse("x + 1"), x_var);
   ASSERT_EQ(quotient.steps.size(), 7u);
@@ -101,31 +102,31 @@ TEST(SumExplanations, StepsByShape) {
     std::uint64_t count;
   };
   const Case cases[] = {
-      {x, i(10),
+      {x, num(10),
        {"Summation Introduction", "Arithmetic Series Detected", "Arithmetic Series Formula", "Final Result"}, 2},
       {parse("x^2"), n, {"Summation Introduction", "Power Sum: Sum of Squares", "Final Result"}, 1},
       {parse("x^7"), n, {"Summation Introduction", "Power Sum: Higher Powers", "Final Result"}, 1},
-      {Expression::raw_pow(x, i(101)), n, {"Summation Introduction", "Final Result"}, 0},
+      {Expression::raw_pow(x, num(101)), n, {"Summation Introduction", "Final Result"}, 0},
       {parse("sin(x)"), n, {"Summation Introduction", "Final Result"}, 0},
       {Expression::symbol(Symbol::matrix("x")), n, {"Summation Introduction", "Final Result"}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(display_text(c.summand));
-    StepByStepExplanation e = explain_finite_sum(c.summand, x_var, i(1), c.end);
+    StepByStepExplanation e = explain_finite_sum(c.summand, x_var, num(1), c.end);
     EXPECT_EQ(titles(e), c.expected);
     EXPECT_EQ(e.total_steps, c.count);
     EXPECT_EQ(e.rules_used, std::vector<std::string>{"Summation"});
   }
-  StepByStepExplanation three_to_five = explain_finite_sum(x, x_var, i(3), i(5));
+  StepByStepExplanation three_to_five = explain_finite_sum(x, x_var, num(3), num(5));
   EXPECT_NE(three_to_five.steps[1].description.find('3'), std::string::npos);
-  EXPECT_EXPR(three_to_five.final_expression, i(12));
-  EXPECT_NE(explain_finite_sum(parse("x^7"), x_var, i(1), n).steps[1].description.find('7'), std::string::npos);
+  EXPECT_EXPR(three_to_five.final_expression, num(12));
+  EXPECT_NE(explain_finite_sum(parse("x^7"), x_var, num(1), n).steps[1].description.find('7'), std::string::npos);
 
-  StepByStepExplanation converges = explain_infinite_sum(parse("x^(-2.0)"), x_var, i(1));
+  StepByStepExplanation converges = explain_infinite_sum(parse("x^(-2.0)"), x_var, num(1));
   EXPECT_EQ(titles(converges), (Titles{"Infinite Series Introduction", "Convergence Test", "Final Result"}));
   EXPECT_EQ(converges.total_steps, 1u);
   EXPECT_TRUE(converges.final_expression.is_function("infinite_sum"));
-  StepByStepExplanation geometric = explain_infinite_sum(parse("0.5^x"), x_var, i(0));
+  StepByStepExplanation geometric = explain_infinite_sum(parse("0.5^x"), x_var, num(0));
   EXPECT_EQ(geometric.steps[1].title, "Divergence Detected");
   EXPECT_NE(geometric.steps[1].description.find("convergence cannot be determined automatically"), std::string::npos);
   EXPECT_EQ(geometric.rules_used, std::vector<std::string>{"Infinite Sum"});

@@ -18,9 +18,9 @@ TEST(Limits, AtAPoint) {
     Expression expected;
   };
   const Case cases[] = {
-      {"sin(x)/x", "0", i(1)},
-      {"(x^2 - 1)/(x - 1)", "1", i(2)},
-      {"x^2", "3", i(9)},
+      {"sin(x)/x", "0", num(1)},
+      {"(x^2 - 1)/(x - 1)", "1", num(2)},
+      {"x^2", "3", num(9)},
       {"-1/x^2", "0", negative_infinity_product()},
       {"1/x^2", "0", inf},
       {"(1 - cos(x))/x^2", "0", Expression::rational(1, 2)},
@@ -28,30 +28,30 @@ TEST(Limits, AtAPoint) {
   for (const Case& c : cases) EXPECT_EXPR(limit_at_point(parse(c.e), x_var, parse(c.at)), c.expected) << c.e;
   // The sign changes across 0: undecided.
   Expression five_over_x = parse("5/x");
-  EXPECT_EXPR(limit_at_point(five_over_x, x_var, i(0)), unevaluated(five_over_x, i(0)));
+  EXPECT_EXPR(limit_at_point(five_over_x, x_var, num(0)), unevaluated(five_over_x, num(0)));
   Expression reciprocal = parse("x^(-1)");
-  EXPECT_EXPR(limit_at_point(reciprocal, x_var, i(0)), unevaluated(reciprocal, i(0)));
+  EXPECT_EXPR(limit_at_point(reciprocal, x_var, num(0)), unevaluated(reciprocal, num(0)));
 }
 
 TEST(Limits, LhopitalGivesUpAfterFiveRounds) {
   // x^6 / x^6 written raw stays 0/0 through five derivatives.
-  Expression n = Expression::raw_pow(x, i(6));
-  Expression r = LimitMethods::lhopital_rule_recursive(n, n, x_var, i(0), 0);
+  Expression n = Expression::raw_pow(x, num(6));
+  Expression r = LimitMethods::lhopital_rule_recursive(n, n, x_var, num(0), 0);
   ASSERT_TRUE(r.is_function("limit"));
   Expression fifth = canon("720*x");
-  EXPECT_EXPR(r.function_args()[0], Expression::mul(fifth, Expression::pow(fifth, i(-1))));
+  EXPECT_EXPR(r.function_args()[0], Expression::mul(fifth, Expression::pow(fifth, num(-1))));
 }
 
 TEST(Limits, IndeterminateFormsAndTrigonometricRule) {
-  EXPECT_TRUE(LimitMethods::is_indeterminate_form(parse("sin(x)/x"), x_var, i(0)));
-  EXPECT_FALSE(LimitMethods::is_indeterminate_form(parse("x + 1"), x_var, i(0)));
+  EXPECT_TRUE(LimitMethods::is_indeterminate_form(parse("sin(x)/x"), x_var, num(0)));
+  EXPECT_FALSE(LimitMethods::is_indeterminate_form(parse("x + 1"), x_var, num(0)));
   Expression sinc = parse("sin(x)/x");
-  EXPECT_EXPR(LimitMethods::trigonometric_limit(sinc, x_var, i(0)), i(1));
-  EXPECT_EXPR(LimitMethods::trigonometric_limit(sinc, x_var, i(1)), unevaluated(sinc, i(1)));
+  EXPECT_EXPR(LimitMethods::trigonometric_limit(sinc, x_var, num(0)), num(1));
+  EXPECT_EXPR(LimitMethods::trigonometric_limit(sinc, x_var, num(1)), unevaluated(sinc, num(1)));
   Expression cosc = parse("cos(x)/x");
-  EXPECT_EXPR(LimitMethods::trigonometric_limit(cosc, x_var, i(0)), unevaluated(cosc, i(0)));
+  EXPECT_EXPR(LimitMethods::trigonometric_limit(cosc, x_var, num(0)), unevaluated(cosc, num(0)));
   // sin(u)/u is 1 wherever u vanishes.
-  EXPECT_EXPR(LimitMethods::trigonometric_limit(parse("sin(x - 1)/(x - 1)"), x_var, i(1)), i(1));
+  EXPECT_EXPR(LimitMethods::trigonometric_limit(parse("sin(x - 1)/(x - 1)"), x_var, num(1)), num(1));
   EXPECT_TRUE(LimitMethods::is_infinite(inf));
   EXPECT_FALSE(LimitMethods::is_infinite(Expression::negative_infinity()));
 }
@@ -63,33 +63,33 @@ TEST(Limits, AtInfinity) {
   };
   const Case cases[] = {
       {"x", inf},
-      {"3", i(3)},
+      {"3", num(3)},
       {"x^2 + 1", inf},
       {"-x^2 + 1", negative_infinity_product()},
       {"-3*x", negative_infinity_product()},
-      {"(2*x + 1)/(x + 3)", i(2)},
-      {"(x + 1)/(x^2 + 1)", i(0)},
+      {"(2*x + 1)/(x + 3)", num(2)},
+      {"(x + 1)/(x^2 + 1)", num(0)},
       {"x^2/(x + 1)", inf},
-      {"x^(-2)", i(0)},
+      {"x^(-2)", num(0)},
       {"ln(x)", inf},
-      {"ln(x)/x", i(0)},
+      {"ln(x)/x", num(0)},
       {"(1 + 1/x)^x", Expression::e()},
-      {"(1 + 2/x)^x", Expression::pow(Expression::e(), i(2))},
-      {"(1 + x^(-2))^x", i(1)},
-      {"1/x + 2", i(2)},
+      {"(1 + 2/x)^x", Expression::pow(Expression::e(), num(2))},
+      {"(1 + x^(-2))^x", num(1)},
+      {"1/x + 2", num(2)},
       {"x - ln(x)", inf},
       {"exp(x)/ln(x)", inf},
       {"y", parse("y")},
-      {"x^(-3)*(2*x^(-2))^(-1)", i(0)},
-      {"x*sin(1/x)", i(1)},
-      {"(1 + 1/x)^(2*x)", Expression::pow(Expression::e(), i(2))},
+      {"x^(-3)*(2*x^(-2))^(-1)", num(0)},
+      {"x*sin(1/x)", num(1)},
+      {"(1 + 1/x)^(2*x)", Expression::pow(Expression::e(), num(2))},
       // Roots and logarithms of sums, with their leading power taken out.
       {"sqrt(x^2 + x) - x", Expression::rational(1, 2)},
-      {"sqrt(x + 1) - sqrt(x)", i(0)},
-      {"ln(x + 1) - ln(x)", i(0)},
-      {"ln(x^2 + 1)/ln(x)", i(2)},
+      {"sqrt(x + 1) - sqrt(x)", num(0)},
+      {"ln(x + 1) - ln(x)", num(0)},
+      {"ln(x^2 + 1)/ln(x)", num(2)},
       // Bounded factors without a limit.
-      {"sin(x)/x", i(0)},
+      {"sin(x)/x", num(0)},
       {"x + cos(x)", inf},
   };
   for (const Case& c : cases) EXPECT_EXPR(limit_at_infinity(parse(c.e), x_var), c.expected) << c.e;
@@ -99,9 +99,9 @@ TEST(Limits, AtInfinity) {
   }
   // 1/x over 1/x^2 is ∞/… : the bounded rule at infinity decides it.
   EXPECT_EXPR(LimitMethods::rational_limit_at_infinity(parse("x^(-1)"), parse("x^(-2)"), x_var), inf);
-  EXPECT_EXPR(LimitMethods::rational_limit_at_infinity(i(-1), parse("x^(-2)"), x_var), negative_infinity_product());
+  EXPECT_EXPR(LimitMethods::rational_limit_at_infinity(num(-1), parse("x^(-2)"), x_var), negative_infinity_product());
   // Degrees −2 over −1.
-  EXPECT_EXPR(LimitMethods::rational_limit_at_infinity(parse("1/x^2"), parse("1/x"), x_var), i(0));
+  EXPECT_EXPR(LimitMethods::rational_limit_at_infinity(parse("1/x^2"), parse("1/x"), x_var), num(0));
 }
 
 TEST(Limits, OneSidedAndMinusInfinity) {
@@ -114,24 +114,24 @@ TEST(Limits, OneSidedAndMinusInfinity) {
   const Case cases[] = {
       {"1/x", "0", LimitDirection::Right, inf},
       {"1/x", "0", LimitDirection::Left, negative_infinity_product()},
-      {"floor(x)", "2", LimitDirection::Left, i(1)},
-      {"floor(x)", "2", LimitDirection::Right, i(2)},
-      {"x^x", "0", LimitDirection::Right, i(1)},
-      {"x*ln(x)^2", "0", LimitDirection::Right, i(0)},
-      {"exp(-1/x)/x^2", "0", LimitDirection::Right, i(0)},
-      {"x^2", "3", LimitDirection::Both, i(9)},
+      {"floor(x)", "2", LimitDirection::Left, num(1)},
+      {"floor(x)", "2", LimitDirection::Right, num(2)},
+      {"x^x", "0", LimitDirection::Right, num(1)},
+      {"x*ln(x)^2", "0", LimitDirection::Right, num(0)},
+      {"exp(-1/x)/x^2", "0", LimitDirection::Right, num(0)},
+      {"x^2", "3", LimitDirection::Both, num(9)},
       // sqrt(u²) is |u|, not u.
-      {"sqrt((3/x + x + 1)^2)", "-1", LimitDirection::Both, i(3)},
+      {"sqrt((3/x + x + 1)^2)", "-1", LimitDirection::Both, num(3)},
   };
   for (const Case& c : cases)
     EXPECT_EXPR(limit_directed(parse(c.e), x_var, parse(c.at), c.direction), c.expected) << c.e;
   // Undecided: the unevaluated directed form.
   Expression e = parse("sin(1/x)");
-  EXPECT_EXPR(limit_directed(e, x_var, i(0), LimitDirection::Right),
-              Expression::function("limit_directed", {e, x, i(0), Expression::symbol("right")}));
+  EXPECT_EXPR(limit_directed(e, x_var, num(0), LimitDirection::Right),
+              Expression::function("limit_directed", {e, x, num(0), Expression::symbol("right")}));
   EXPECT_EXPR(limit_at_negative_infinity(parse("x^3 + x"), x_var), negative_infinity_product());
-  EXPECT_EXPR(limit_at_negative_infinity(parse("exp(x)*x^2"), x_var), i(0));
-  EXPECT_EXPR(limit_at_negative_infinity(parse("(2*x + 1)/(x + 3)"), x_var), i(2));
+  EXPECT_EXPR(limit_at_negative_infinity(parse("exp(x)*x^2"), x_var), num(0));
+  EXPECT_EXPR(limit_at_negative_infinity(parse("(2*x + 1)/(x + 3)"), x_var), num(2));
   Expression oscillating = parse("sin(x)");
   EXPECT_EXPR(limit_at_negative_infinity(oscillating, x_var), unevaluated(oscillating, negative_infinity_product()));
 }
@@ -160,25 +160,25 @@ TEST(Limits, IndeterminateFormsHiddenByTheCanonicalForms) {
     Expression l = limit_at_point(parse(c.e), x_var, parse(c.at));
     EXPECT_EQ(test_zero(Expression::sub(l, parse(c.expected))), ZeroTest::Zero) << c.e << " gave " << l.fmt_debug();
   }
-  Expression a_case = limit_at_point(parse("x/(1 - sqrt(1 + x)*sin(a)^2 - sqrt(1 - x)*cos(a)^2)"), x_var, i(0));
+  Expression a_case = limit_at_point(parse("x/(1 - sqrt(1 + x)*sin(a)^2 - sqrt(1 - x)*cos(a)^2)"), x_var, num(0));
   EXPECT_EQ(test_zero(Expression::sub(a_case, parse("1/(cos(a)^2 - 1/2)"))), ZeroTest::Zero) << a_case.fmt_debug();
-  EXPECT_EXPR(limit_at_point(parse("ln((1 + sin(x)/x)/(1 - sin(x)/x))/2"), x_var, i(0)), inf);
+  EXPECT_EXPR(limit_at_point(parse("ln((1 + sin(x)/x)/(1 - sin(x)/x))/2"), x_var, num(0)), inf);
 }
 
 TEST(Limits, SidesThatDifferLeaveTheLimitUnevaluated) {
   for (const char* text : {"floor(x)", "5/(x-2)", "(3^(1/(x-2)) + 5^(1/(x-2)))^(x-2)", "abs(x-2)/(x-2)", "sin(1/(x-2))"}) {
     Expression e = parse(text);
-    EXPECT_EXPR(limit_at_point(e, x_var, i(2)), unevaluated(e, i(2))) << text;
+    EXPECT_EXPR(limit_at_point(e, x_var, num(2)), unevaluated(e, num(2))) << text;
   }
 }
 
 TEST(Limits, LhopitalRuleOnlyWhereItApplies) {
   // Not 0/0: the limit of the quotient itself, not of the derivatives.
-  EXPECT_EXPR(LimitMethods::lhopital_rule_recursive(parse("x + 1"), parse("x + 2"), x_var, i(0), 0),
+  EXPECT_EXPR(LimitMethods::lhopital_rule_recursive(parse("x + 1"), parse("x + 2"), x_var, num(0), 0),
               Expression::rational(1, 2));
-  EXPECT_EXPR(LimitMethods::lhopital_rule_recursive(parse("sin(x)"), x, x_var, i(0), 0), i(1));
-  EXPECT_EXPR(LimitMethods::rational_limit(i(1), x, x_var, i(0)), unevaluated(parse("1/x"), i(0)));
-  EXPECT_EXPR(LimitMethods::rational_limit(x, parse("sin(x)"), x_var, i(0)), i(1));
+  EXPECT_EXPR(LimitMethods::lhopital_rule_recursive(parse("sin(x)"), x, x_var, num(0), 0), num(1));
+  EXPECT_EXPR(LimitMethods::rational_limit(num(1), x, x_var, num(0)), unevaluated(parse("1/x"), num(0)));
+  EXPECT_EXPR(LimitMethods::rational_limit(x, parse("sin(x)"), x_var, num(0)), num(1));
 }
 
 }  // namespace

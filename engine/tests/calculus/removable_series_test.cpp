@@ -23,17 +23,19 @@ TEST(RemovableSeries, QuotientsDivideTheirSeries) {
       {"ln(1 + x)/x", "1 - x/2 + x^2/3 - x^3/4 + x^4/5"},
       {"tan(x)", "x + x^3/3"},
   };
-  for (const Case& c : cases) EXPECT_EXPR(taylor_series(parse(c.f), x_var, i(0), 4), canon(c.series)) << c.f;
-  auto coefficients = power_series_coefficients(parse("sin(x)/x"), x_var, i(0), 2);
-  EXPECT_EXPR(coefficients[0], i(1));
+  for (const Case& c : cases) EXPECT_EXPR(taylor_series(parse(c.f), x_var, num(0), 4), canon(c.series)) << c.f;
+  auto coefficients = power_series_coefficients(parse("sin(x)/x"), x_var, num(0), 2);
+  EXPECT_EXPR(coefficients[0], num(1));
   EXPECT_EXPR(coefficients[2], Expression::rational(-1, 6));
 }
 
 TEST(RemovableSeries, PolesAndHiddenSingularitiesStayUnevaluated) {
   for (const char* text : {"1/x", "sin(x)/x^2", "x*cot(x)", "cot(x)", "ln(x)", "1/sin(x)"}) {
     const Expression f = parse(text);
-    EXPECT_EXPR(taylor_series(f, x_var, i(0), 3), Expression::function("taylor_series", {f, x, i(0), i(3)})) << text;
-    for (const Expression& c : power_series_coefficients(f, x_var, i(0), 2))
+    EXPECT_EXPR(taylor_series(f, x_var, num(0), 3),
+                Expression::function("taylor_series", {f, x, num(0), num(3)}))
+        << text;
+    for (const Expression& c : power_series_coefficients(f, x_var, num(0), 2))
       EXPECT_TRUE(c.is_function("taylor_coefficient")) << text << ": " << c.fmt_debug();
   }
 }
@@ -46,7 +48,7 @@ TEST(ReciprocalTrig, ExactAndNumericValues) {
   const Case exact[] = {{"sec(0)", "1"}, {"sec(pi)", "-1"}, {"sec(pi/3)", "2"}, {"csc(pi/2)", "1"},
                         {"csc(pi/6)", "2"}, {"cot(pi/4)", "1"}, {"cot(pi/2)", "0"}};
   for (const Case& c : exact) EXPECT_EXPR(parse(c.call).simplify(), canon(c.value)) << c.call;
-  EXPECT_EXPR(parse("cot(pi/6)").simplify(), Expression::pow(i(3), Expression::rational(1, 2)));
+  EXPECT_EXPR(parse("cot(pi/6)").simplify(), Expression::pow(num(3), Expression::rational(1, 2)));
   for (const char* pole : {"csc(0)", "cot(0)", "cot(pi)", "sec(pi/2)"})
     EXPECT_TRUE(parse(pole).simplify().is_function()) << pole;
   EXPECT_FALSE(evaluate(parse("csc(0)")).ok());
@@ -65,20 +67,20 @@ TEST(ClosedSums, ConstantAndGeometricSummands) {
     const char* sum;
   };
   const Case cases[] = {
-      {"1", i(1), i(10), "10"},
-      {"2^n", i(1), i(10), "2046"},
-      {"2^(-n)", i(1), i(10), "1023/1024"},
-      {"(-1)^n", i(0), i(5), "0"},
-      {"3^(2*n)", i(0), i(5), "66430"},
+      {"1", num(1), num(10), "10"},
+      {"2^n", num(1), num(10), "2046"},
+      {"2^(-n)", num(1), num(10), "1023/1024"},
+      {"(-1)^n", num(0), num(5), "0"},
+      {"3^(2*n)", num(0), num(5), "66430"},
   };
   for (const Case& c : cases)
     EXPECT_EXPR(finite_sum(parse(c.summand), n_var, c.start, c.end), canon(c.sum)) << c.summand;
-  const Expression symbolic = finite_sum(parse("2^n"), n_var, i(0), m);
-  EXPECT_EXPR(substitute(symbolic, VariableMap{{"m", i(10)}}).simplify(), i(2047));
+  const Expression symbolic = finite_sum(parse("2^n"), n_var, num(0), m);
+  EXPECT_EXPR(substitute(symbolic, VariableMap{{"m", num(10)}}).simplify(), num(2047));
   // A ratio of 1, or one that is not an exact number, is no geometric sum.
   for (const char* text : {"1^n", "x^n", "2.5^n"}) {
     const Expression s = parse(text);
-    const Expression sum = finite_sum(s, n_var, i(1), m);
+    const Expression sum = finite_sum(s, n_var, num(1), m);
     EXPECT_TRUE(sum.is_function("finite_sum") || sum == m) << text << ": " << sum.fmt_debug();
   }
 }

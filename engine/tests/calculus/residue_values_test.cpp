@@ -93,10 +93,10 @@ TEST(ResidueValues, UndecidedOrdersStayUnevaluated) {
   // A numerator that is not entire keeps the limit formula at a complex pole.
   EXPECT_TRUE(residue(parse("ln(z)/(z^2 + 1)"), z_var, Expression::i()).is_function("limit"));
   // Analytic at the point only when both parts are entire.
-  EXPECT_EXPR(residue(parse("exp(z)/(z^2 + 1)"), z_var, i(3)), i(0));
+  EXPECT_EXPR(residue(parse("exp(z)/(z^2 + 1)"), z_var, num(3)), num(0));
   const Expression branch = parse("z/sqrt(z)");
-  EXPECT_TRUE(residue(branch, z_var, i(-1)).is_function("residue")) << residue(branch, z_var, i(-1)).fmt_debug();
-  EXPECT_EXPR(residue(parse("1/(z^2 + 1)"), z_var, i(3)), i(0));
+  EXPECT_TRUE(residue(branch, z_var, num(-1)).is_function("residue")) << residue(branch, z_var, num(-1)).fmt_debug();
+  EXPECT_EXPR(residue(parse("1/(z^2 + 1)"), z_var, num(3)), num(0));
   EXPECT_EXPR(contour_integral(parse("z/(z^2 + 1)"), z_var), canon("2*pi*i"));
 }
 

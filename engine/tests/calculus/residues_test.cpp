@@ -18,10 +18,10 @@ TEST(Residues, PolesAreDistinctRootsOfTheDenominator) {
     std::vector<Expression> poles;
   };
   const Case cases[] = {
-      {"1/z", {i(0)}},
-      {"z/(z - 1)", {i(1)}},
-      {"1/(z^2 - 2*z + 1)", {i(1)}},
-      {"1/((z - 1)*(z + 2))", {i(1), i(-2)}},
+      {"1/z", {num(0)}},
+      {"z/(z - 1)", {num(1)}},
+      {"1/(z^2 - 2*z + 1)", {num(1)}},
+      {"1/((z - 1)*(z + 2))", {num(1), num(-2)}},
       {"z^2 + 1", {}},
   };
   for (const Case& c : cases) {
@@ -35,33 +35,33 @@ TEST(Residues, PolesAreDistinctRootsOfTheDenominator) {
 
 TEST(Residues, OrdersAndFormulas) {
   // Rational functions with exact coefficients get their value.
-  EXPECT_EXPR(residue(parse("z/(z - 1)"), z_var, i(1)), i(1));
-  EXPECT_EXPR(residue(parse("z/(z^2 - 2*z + 1)"), z_var, i(1)), i(1));
+  EXPECT_EXPR(residue(parse("z/(z - 1)"), z_var, num(1)), num(1));
+  EXPECT_EXPR(residue(parse("z/(z^2 - 2*z + 1)"), z_var, num(1)), num(1));
   // Residue at a point where the denominator does not vanish.
-  EXPECT_EXPR(residue(parse("z/(z - 1)"), z_var, i(3)), i(0));
+  EXPECT_EXPR(residue(parse("z/(z - 1)"), z_var, num(3)), num(0));
   Expression plain = parse("z");
-  EXPECT_EXPR(residue(plain, z_var, i(2)), Expression::function("residue", {plain, z, i(2)}));
+  EXPECT_EXPR(residue(plain, z_var, num(2)), Expression::function("residue", {plain, z, num(2)}));
 
   // Numerators that are not entire keep the formula: a simple pole gives
   // the limit, and (z − 1)^2 squared vanishes to order 4 at 1, so the
   // formula takes m = 4.
-  Expression simple = residue(parse("ln(z)/(z - 1)"), z_var, i(1));
+  Expression simple = residue(parse("ln(z)/(z - 1)"), z_var, num(1));
   ASSERT_TRUE(simple.is_function("limit"));
-  EXPECT_EXPR(simple.function_args()[2], i(1));
-  Expression fourfold = Expression::mul(i(1), Expression::pow(parse("(z^2 - 2*z + 1)^2"), i(-1)));
-  Expression r4 = residue(Expression::mul(parse("ln(z)"), fourfold), z_var, i(1));
+  EXPECT_EXPR(simple.function_args()[2], num(1));
+  Expression fourfold = Expression::mul(num(1), Expression::pow(parse("(z^2 - 2*z + 1)^2"), num(-1)));
+  Expression r4 = residue(Expression::mul(parse("ln(z)"), fourfold), z_var, num(1));
   ASSERT_TRUE(r4.is_mul());
   EXPECT_EXPR(r4.operands()[0], Expression::rational(1, 6));
 
-  EXPECT_EXPR(ResidueMethods::factorial(5), i(120));
+  EXPECT_EXPR(ResidueMethods::factorial(5), num(120));
   EXPECT_EXPR(ResidueMethods::factorial(25), Expression::big_integer(mpz_class("15511210043330985984000000")));
-  EXPECT_EXPR(ResidueMethods::simple_pole_residue(i(1), z, z_var, i(0)), limit_call(i(1), i(0)));
+  EXPECT_EXPR(ResidueMethods::simple_pole_residue(num(1), z, z_var, num(0)), limit_call(num(1), num(0)));
 }
 
 TEST(Residues, ContourIntegrals) {
-  EXPECT_EXPR(contour_integral(parse("z^2 + 1"), z_var), i(0));
+  EXPECT_EXPR(contour_integral(parse("z^2 + 1"), z_var), num(0));
   Expression one_over_z = contour_integral(parse("1/z"), z_var);
-  EXPECT_FALSE(one_over_z == i(0));
+  EXPECT_FALSE(one_over_z == num(0));
   EXPECT_TRUE(one_over_z.is_mul());
   // A denominator whose roots are not found leaves the integral unevaluated.
   Expression hard = parse("1/(z^7 + z + 1)");
@@ -69,9 +69,9 @@ TEST(Residues, ContourIntegrals) {
 }
 
 TEST(Residues, ZeroAsWritten) {
-  EXPECT_TRUE(is_expression_zero(f(1e-11)));
-  EXPECT_FALSE(is_expression_zero(Expression::raw_add({x, Expression::raw_mul({i(-1), x})})));
-  EXPECT_TRUE(is_expression_zero(Expression::raw_mul({x, i(0)})));
+  EXPECT_TRUE(is_expression_zero(flt(1e-11)));
+  EXPECT_FALSE(is_expression_zero(Expression::raw_add({x, Expression::raw_mul({num(-1), x})})));
+  EXPECT_TRUE(is_expression_zero(Expression::raw_mul({x, num(0)})));
 }
 
 }  // namespace

@@ -10,39 +10,39 @@ namespace {
 const Expression n = Expression::symbol("n");
 
 TEST(Summation, ClosedFormsAndUnevaluatedNodes) {
-  EXPECT_EXPR(finite_sum(x, x_var, i(1), n), canon("n*(n+1)/2"));
-  EXPECT_EXPR(finite_sum(x, x_var, i(3), i(5)), i(12));
-  EXPECT_EXPR(finite_sum(parse("x^2"), x_var, i(1), i(10)), i(385));
-  EXPECT_EXPR(finite_sum(parse("x^2"), x_var, i(0), n), finite_sum(parse("x^2"), x_var, i(1), n));
-  EXPECT_EXPR(finite_sum(parse("x^3"), x_var, i(1), n), canon("(n*(n+1)/2)^2"));
-  EXPECT_EXPR(finite_sum(parse("x^4"), x_var, i(1), n), Expression::function("power_sum", {i(4), n}));
+  EXPECT_EXPR(finite_sum(x, x_var, num(1), n), canon("n*(n+1)/2"));
+  EXPECT_EXPR(finite_sum(x, x_var, num(3), num(5)), num(12));
+  EXPECT_EXPR(finite_sum(parse("x^2"), x_var, num(1), num(10)), num(385));
+  EXPECT_EXPR(finite_sum(parse("x^2"), x_var, num(0), n), finite_sum(parse("x^2"), x_var, num(1), n));
+  EXPECT_EXPR(finite_sum(parse("x^3"), x_var, num(1), n), canon("(n*(n+1)/2)^2"));
+  EXPECT_EXPR(finite_sum(parse("x^4"), x_var, num(1), n), Expression::function("power_sum", {num(4), n}));
   for (const char* text : {"x + x^2", "3*x"}) {
     Expression s = parse(text);
-    EXPECT_EXPR(finite_sum(s, x_var, i(1), n), Expression::function("finite_sum", {s, x, i(1), n})) << text;
+    EXPECT_EXPR(finite_sum(s, x_var, num(1), n), Expression::function("finite_sum", {s, x, num(1), n})) << text;
   }
   // Summands free of the index, a matrix symbol of the same name included.
-  EXPECT_EXPR(finite_sum(i(5), x_var, i(1), n), canon("5*n"));
-  EXPECT_EXPR(finite_sum(parse("y"), x_var, i(3), n), canon("y*(n-2)"));
+  EXPECT_EXPR(finite_sum(num(5), x_var, num(1), n), canon("5*n"));
+  EXPECT_EXPR(finite_sum(parse("y"), x_var, num(3), n), canon("y*(n-2)"));
   Expression matrix_x = Expression::symbol(Symbol::matrix("x"));
-  EXPECT_EXPR(finite_sum(matrix_x, x_var, i(1), i(4)), Expression::mul(i(4), matrix_x).simplify());
+  EXPECT_EXPR(finite_sum(matrix_x, x_var, num(1), num(4)), Expression::mul(num(4), matrix_x).simplify());
   // Bounds up to 10^18 cost no more than small ones and stay exact.
   const Expression big = Expression::integer(1000000000000000000);
-  Expression huge = finite_sum(x, x_var, i(1), big);
+  Expression huge = finite_sum(x, x_var, num(1), big);
   ASSERT_TRUE(huge.is_number());
   EXPECT_EQ(huge.number().to_mpq(), mpq_class("500000000000000000500000000000000000"));
 
-  EXPECT_EXPR(SummationMethods::power_sum(i(0), n), n);
-  for (Expression k : {i(-1), f(2.0), Expression::symbol("k")})
+  EXPECT_EXPR(SummationMethods::power_sum(num(0), n), n);
+  for (Expression k : {num(-1), flt(2.0), Expression::symbol("k")})
     EXPECT_EXPR(SummationMethods::power_sum(k, n), Expression::function("power_sum", {k, n}));
-  EXPECT_TRUE(finite_product(i(2), x_var, i(1), i(3)).is_function("finite_product"));
-  EXPECT_TRUE(infinite_product(i(2), x_var, i(1)).is_function("infinite_product"));
+  EXPECT_TRUE(finite_product(num(2), x_var, num(1), num(3)).is_function("finite_product"));
+  EXPECT_TRUE(infinite_product(num(2), x_var, num(1)).is_function("infinite_product"));
 }
 
 TEST(Summation, InfiniteSumsAndConvergence) {
-  EXPECT_NEAR(*value_at(infinite_sum(parse("0.5^x"), x_var, i(0)), 0), 2.0, 1e-12);
-  EXPECT_NEAR(*value_at(infinite_sum(parse("(-0.5)^x"), x_var, i(0)), 0), 2.0 / 3, 1e-12);
+  EXPECT_NEAR(*value_at(infinite_sum(parse("0.5^x"), x_var, num(0)), 0), 2.0, 1e-12);
+  EXPECT_NEAR(*value_at(infinite_sum(parse("(-0.5)^x"), x_var, num(0)), 0), 2.0 / 3, 1e-12);
   for (const char* text : {"1.0^x", "2.0^x", "(1/2)^x", "3*0.5^x"})
-    EXPECT_TRUE(infinite_sum(parse(text), x_var, i(0)).is_function("infinite_sum")) << text;
+    EXPECT_TRUE(infinite_sum(parse(text), x_var, num(0)).is_function("infinite_sum")) << text;
 
   struct Case {
     const char* term;
@@ -55,13 +55,13 @@ TEST(Summation, InfiniteSumsAndConvergence) {
 }
 
 TEST(Summation, TextbookSeries) {
-  EXPECT_EXPR(SummationMethods::arithmetic_series(i(1), i(1), i(10)), i(55));
-  EXPECT_EXPR(SummationMethods::geometric_series(i(1), i(2), i(3)), i(7));
-  EXPECT_EXPR(SummationMethods::geometric_series(Expression::symbol("a"), i(1), n), canon("a*n"));
-  EXPECT_EXPR(SummationMethods::infinite_geometric_series(i(1), Expression::rational(1, 2)), i(2));
-  for (Expression r : {i(1), i(2), i(-1), f(1.5)})
-    EXPECT_EXPR(SummationMethods::infinite_geometric_series(i(1), r),
-                Expression::function("infinite_geometric_series", {i(1), r}));
+  EXPECT_EXPR(SummationMethods::arithmetic_series(num(1), num(1), num(10)), num(55));
+  EXPECT_EXPR(SummationMethods::geometric_series(num(1), num(2), num(3)), num(7));
+  EXPECT_EXPR(SummationMethods::geometric_series(Expression::symbol("a"), num(1), n), canon("a*n"));
+  EXPECT_EXPR(SummationMethods::infinite_geometric_series(num(1), Expression::rational(1, 2)), num(2));
+  for (Expression r : {num(1), num(2), num(-1), flt(1.5)})
+    EXPECT_EXPR(SummationMethods::infinite_geometric_series(num(1), r),
+                Expression::function("infinite_geometric_series", {num(1), r}));
 }
 
 // finite_sum of x^k over random integer bounds equals the explicit sum.
@@ -77,8 +77,8 @@ TEST(Summation, PowerSumsMatchExplicitSums) {
       for (int e = 0; e < k; ++e) p *= v;
       expected += p;
     }
-    Expression summand = k == 1 ? x : Expression::raw_pow(x, i(k));
-    EXPECT_EXPR(finite_sum(summand, x_var, i(lo), i(hi)), i(expected)) << lo << ".." << hi << " ^" << k;
+    Expression summand = k == 1 ? x : Expression::raw_pow(x, num(k));
+    EXPECT_EXPR(finite_sum(summand, x_var, num(lo), num(hi)), num(expected)) << lo << ".." << hi << " ^" << k;
   }
 }
 

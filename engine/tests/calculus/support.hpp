@@ -9,6 +9,7 @@
 
 #include "core/evaluation/numeric.hpp"
 #include "core/evaluation/substitution.hpp"
+#include "shared/builders.hpp"
 #include "shared/parse.hpp"
 
 namespace calculus_test {
@@ -17,8 +18,8 @@ using namespace quorvane;
 using test_support::parse;
 
 using test_support::canon;
-inline Expression i(std::int64_t v) { return Expression::integer(v); }
-inline Expression f(double v) { return Expression::floating(v); }
+using test_support::flt;
+using test_support::num;
 inline const Symbol x_var("x");
 inline const Expression x = Expression::symbol(x_var);
 

@@ -3,13 +3,13 @@
 #include "core/display.hpp"
 #include "core/expression_data.hpp"
 #include "matrices/unified/matrix.hpp"
-#include "shared/numbers.hpp"
+#include "shared/builders.hpp"
 
 using namespace quorvane;
 
 namespace {
 
-Expression sym(const char* name) { return Expression::symbol(name); }
+using test_support::sym;
 using test_support::num;
 Expression neg(Expression e) { return Expression::raw_mul({num(-1), std::move(e)}); }
 Expression inv(Expression e) { return Expression::raw_pow(std::move(e), num(-1)); }

@@ -9,12 +9,13 @@
 #include "core/expression.hpp"
 #include "core/expression_data.hpp"
 #include "matrices/unified/matrix.hpp"
+#include "shared/builders.hpp"
 
 using namespace quorvane;
 
 namespace {
 
-Expression sym(const char* name) { return Expression::symbol(name); }
+using test_support::sym;
 
 TEST(Equality, ExactNumbersByValueFloatsApart) {
   const Expression two = Expression::integer(2);

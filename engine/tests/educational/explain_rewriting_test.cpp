@@ -9,16 +9,16 @@
 #include "educational/explain_factorization.hpp"
 #include "educational/explain_simplification.hpp"
 #include "simplify/expand/expand.hpp"
-#include "shared/numbers.hpp"
+#include "shared/builders.hpp"
 
 namespace quorvane {
 namespace {
 
-Expression sym(const char* name) { return Expression::symbol(name); }
+using test_support::sym;
 using test_support::num;
-Expression sum(std::vector<Expression> terms) { return Expression::raw_add(std::move(terms)); }
-Expression prod(std::vector<Expression> factors) { return Expression::raw_mul(std::move(factors)); }
-Expression power(Expression b, Expression e) { return Expression::raw_pow(std::move(b), std::move(e)); }
+using test_support::raw_add;
+using test_support::raw_mul;
+using test_support::raw_pow;
 
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
@@ -53,27 +53,27 @@ StepByStepExplanation expansion_of(const Expression& e) {
 
 TEST(ExplainExpansion, Cases) {
   const Expression x = sym("x");
-  const Expression x_plus_1 = sum({x, num(1)});
+  const Expression x_plus_1 = raw_add({x, num(1)});
   struct Case {
     Expression input;
     std::vector<std::string> titles;
     Expression result;
   };
   const Case cases[] = {
-      {power(x_plus_1, num(2)),
+      {raw_pow(x_plus_1, num(2)),
        {"Given Expression", "Binomial Square", "Identify Pattern", "Apply FOIL", "Final Expanded Form"},
-       sum({prod({x, x}), prod({x, num(1)}), prod({num(1), x}), prod({num(1), num(1)})})},
-      {prod({num(2), sum({x, num(3)})}),
+       raw_add({raw_mul({x, x}), raw_mul({x, num(1)}), raw_mul({num(1), x}), raw_mul({num(1), num(1)})})},
+      {raw_mul({num(2), raw_add({x, num(3)})}),
        {"Given Expression", "Distribute Factor", "Result of Distribution", "Final Expanded Form"},
-       sum({prod({num(2), x}), prod({num(2), num(3)})})},
-      {prod({sum({x, num(3)}), sym("y")}),
+       raw_add({raw_mul({num(2), x}), raw_mul({num(2), num(3)})})},
+      {raw_mul({raw_add({x, num(3)}), sym("y")}),
        {"Given Expression", "Distribute Factor", "Result of Distribution", "Final Expanded Form"},
-       sum({prod({x, sym("y")}), prod({num(3), sym("y")})})},
+       raw_add({raw_mul({x, sym("y")}), raw_mul({num(3), sym("y")})})},
       {x_plus_1, {"Given Expression", "Already Expanded"}, x_plus_1},
-      {power(x_plus_1, num(3)), {"Given Expression", "Already Expanded"}, power(x_plus_1, num(3))},
-      {prod({x_plus_1, x_plus_1, x_plus_1}), {"Given Expression", "Already Expanded"},
-       prod({x_plus_1, x_plus_1, x_plus_1})},
-      {prod({x, sym("y")}), {"Given Expression", "Already Expanded"}, prod({x, sym("y")})},
+      {raw_pow(x_plus_1, num(3)), {"Given Expression", "Already Expanded"}, raw_pow(x_plus_1, num(3))},
+      {raw_mul({x_plus_1, x_plus_1, x_plus_1}), {"Given Expression", "Already Expanded"},
+       raw_mul({x_plus_1, x_plus_1, x_plus_1})},
+      {raw_mul({x, sym("y")}), {"Given Expression", "Already Expanded"}, raw_mul({x, sym("y")})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input.fmt_debug());
@@ -84,22 +84,22 @@ TEST(ExplainExpansion, Cases) {
     const bool changed = c.titles.size() > 2;
     EXPECT_EQ(e.rules_used, changed ? std::vector<std::string>{"Expansion"} : std::vector<std::string>{});
   }
-  const StepByStepExplanation square = expansion_of(power(x_plus_1, num(2)));
+  const StepByStepExplanation square = expansion_of(raw_pow(x_plus_1, num(2)));
   EXPECT_EQ(square.total_steps, 3u);
   EXPECT_EQ(square.steps[1].description,
             "Expand (" + display_text(x_plus_1) + ")^2 using (a + b)^2 = a^2 + 2ab + b^2");
-  EXPECT_EQ(square.steps[2].expression, prod({x_plus_1, x_plus_1}));
+  EXPECT_EQ(square.steps[2].expression, raw_mul({x_plus_1, x_plus_1}));
   EXPECT_EQ(square.steps[2].rule_applied, "FOIL Method");
 }
 
 TEST(ExplainExpansion, RefusesMoreProductsThanTheBound) {
   std::vector<Expression> terms;
   for (int i = 0; i < 501; ++i) terms.push_back(sym(("x" + std::to_string(i)).c_str()));
-  const Expression big = sum(terms);
-  EXPECT_FALSE(explain_expansion(power(big, num(2))).ok());
-  EXPECT_FALSE(explain_expansion(prod({big, big})).ok());
+  const Expression big = raw_add(terms);
+  EXPECT_FALSE(explain_expansion(raw_pow(big, num(2))).ok());
+  EXPECT_FALSE(explain_expansion(raw_mul({big, big})).ok());
   terms.pop_back();
-  EXPECT_TRUE(explain_expansion(prod({sum(terms), sum(terms)})).ok());  // 250,000 products
+  EXPECT_TRUE(explain_expansion(raw_mul({raw_add(terms), raw_add(terms)})).ok());  // 250,000 products
 }
 
 TEST(ExplainFactorization, Cases) {
@@ -111,18 +111,19 @@ TEST(ExplainFactorization, Cases) {
     Expression factored;
   };
   const Case cases[] = {
-      {sum({prod({num(6), x}), num(9)}), "3", prod({num(3), sum({prod({num(2), x}), num(3)})})},
-      {sum({prod({num(-4), x}), num(-6)}), "2", prod({num(2), sum({prod({num(-2), x}), num(-3)})})},
-      {sum({prod({num(4), x}), num(0)}), "4", prod({num(4), prod({num(1), x})})},
-      {sum({prod({num(6), x}), prod({num(9), y}), num(4)}), "", {}},
-      {sum({x, num(2)}), "", {}},
+      {raw_add({raw_mul({num(6), x}), num(9)}), "3", raw_mul({num(3), raw_add({raw_mul({num(2), x}), num(3)})})},
+      {raw_add({raw_mul({num(-4), x}), num(-6)}), "2", raw_mul({num(2), raw_add({raw_mul({num(-2), x}), num(-3)})})},
+      {raw_add({raw_mul({num(4), x}), num(0)}), "4", raw_mul({num(4), raw_mul({num(1), x})})},
+      {raw_add({raw_mul({num(6), x}), raw_mul({num(9), y}), num(4)}), "", {}},
+      {raw_add({x, num(2)}), "", {}},
       {num(6), "", {}},
-      {sum({num(-6)}), "", {}},
-      {sum({num(6)}), "6", prod({num(6), num(1)})},
+      {raw_add({num(-6)}), "", {}},
+      {raw_add({num(6)}), "6", raw_mul({num(6), num(1)})},
       // Coefficients of -2^63: the factor is found on magnitudes.
-      {sum({prod({num(kMin), x}), num(kMin)}), "9223372036854775808",
-       prod({Expression::big_integer(mpz_class("9223372036854775808")), sum({prod({num(-1), x}), num(-1)})})},
-      {sum({prod({num(kMin), x}), num(6)}), "2", prod({num(2), sum({prod({num(kMin / 2), x}), num(3)})})},
+      {raw_add({raw_mul({num(kMin), x}), num(kMin)}), "9223372036854775808",
+       raw_mul({Expression::big_integer(mpz_class("9223372036854775808")), raw_add({raw_mul({num(-1), x}), num(-1)})})},
+      {raw_add({raw_mul({num(kMin), x}), num(6)}), "2",
+       raw_mul({num(2), raw_add({raw_mul({num(kMin / 2), x}), num(3)})})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input.fmt_debug());
@@ -152,31 +153,32 @@ TEST(ExplainSimplification, Cases) {
     Expression result;
   };
   const Case cases[] = {
-      {power(x, num(1)), {"Given Expression", "Power Rule: x^1 = x", "Final Simplified Form"}, x},
-      {power(x, num(0)), {"Given Expression", "Power Rule: x^0 = 1", "Final Simplified Form"}, num(1)},
-      {prod({num(0), y}), {"Given Expression", "Zero Property", "Final Simplified Form"}, num(0)},
-      {sum({prod({num(2), x}), prod({num(3), x})}),
-       {"Given Expression", "Combine Like Terms", "Final Simplified Form"}, prod({num(5), prod({x})})},
-      {sum({prod({num(2), x}), prod({num(-2), x})}),
+      {raw_pow(x, num(1)), {"Given Expression", "Power Rule: x^1 = x", "Final Simplified Form"}, x},
+      {raw_pow(x, num(0)), {"Given Expression", "Power Rule: x^0 = 1", "Final Simplified Form"}, num(1)},
+      {raw_mul({num(0), y}), {"Given Expression", "Zero Property", "Final Simplified Form"}, num(0)},
+      {raw_add({raw_mul({num(2), x}), raw_mul({num(3), x})}),
+       {"Given Expression", "Combine Like Terms", "Final Simplified Form"}, raw_mul({num(5), raw_mul({x})})},
+      {raw_add({raw_mul({num(2), x}), raw_mul({num(-2), x})}),
        {"Given Expression", "Combine Like Terms", "Final Simplified Form"}, num(0)},
-      {sum({x, prod({num(3), x})}), {"Given Expression", "Final Simplified Form"}, sum({x, prod({num(3), x})})},
-      {sum({x, num(0)}), {"Given Expression", "Apply Identity Rules", "Final Simplified Form"}, x},
-      {prod({x, num(1), y}), {"Given Expression", "Apply Identity Rules", "Final Simplified Form"}, prod({x, y})},
-      {prod({num(2), x, num(3)}), {"Given Expression", "Multiply Coefficients", "Final Simplified Form"},
-       prod({num(6), x})},
-      {prod({power(x, num(1)), num(2)}),
+      {raw_add({x, raw_mul({num(3), x})}), {"Given Expression", "Final Simplified Form"},
+       raw_add({x, raw_mul({num(3), x})})},
+      {raw_add({x, num(0)}), {"Given Expression", "Apply Identity Rules", "Final Simplified Form"}, x},
+      {raw_mul({x, num(1), y}), {"Given Expression", "Apply Identity Rules", "Final Simplified Form"}, raw_mul({x, y})},
+      {raw_mul({num(2), x, num(3)}), {"Given Expression", "Multiply Coefficients", "Final Simplified Form"},
+       raw_mul({num(6), x})},
+      {raw_mul({raw_pow(x, num(1)), num(2)}),
        {"Given Expression", "Simplify Power in Product", "Multiply Coefficients", "Final Simplified Form"},
-       prod({num(2), x})},
+       raw_mul({num(2), x})},
       // Groups keep the order in which they are first met.
-      {sum({y, x, y, x, num(1)}), {"Given Expression", "Combine Like Terms", "Final Simplified Form"},
-       sum({prod({num(2), y}), prod({num(2), x}), num(1)})},
+      {raw_add({y, x, y, x, num(1)}), {"Given Expression", "Combine Like Terms", "Final Simplified Form"},
+       raw_add({raw_mul({num(2), y}), raw_mul({num(2), x}), num(1)})},
       // 64-bit overflow leaves the sum or product as it is.
-      {sum({prod({num(kMax), x}), prod({num(1), x})}), {"Given Expression", "Final Simplified Form"},
-       sum({prod({num(kMax), x}), prod({num(1), x})})},
-      {sum({x, x, num(kMax), num(1)}), {"Given Expression", "Final Simplified Form"},
-       sum({x, x, num(kMax), num(1)})},
-      {prod({num(kMin), num(-1), x}), {"Given Expression", "Final Simplified Form"},
-       prod({num(kMin), num(-1), x})},
+      {raw_add({raw_mul({num(kMax), x}), raw_mul({num(1), x})}), {"Given Expression", "Final Simplified Form"},
+       raw_add({raw_mul({num(kMax), x}), raw_mul({num(1), x})})},
+      {raw_add({x, x, num(kMax), num(1)}), {"Given Expression", "Final Simplified Form"},
+       raw_add({x, x, num(kMax), num(1)})},
+      {raw_mul({num(kMin), num(-1), x}), {"Given Expression", "Final Simplified Form"},
+       raw_mul({num(kMin), num(-1), x})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input.fmt_debug());
@@ -186,15 +188,15 @@ TEST(ExplainSimplification, Cases) {
     EXPECT_EQ(e.final_expression, c.result);
     EXPECT_EQ(e.rules_used, std::vector<std::string>{"Simplification"});
   }
-  EXPECT_EQ(explain_simplification(prod({num(0), y})).steps[1].description,
+  EXPECT_EQ(explain_simplification(raw_mul({num(0), y})).steps[1].description,
             "Any expression multiplied by 0 equals 0\nResult: 0");
-  EXPECT_EQ(explain_simplification(power(x, num(0))).steps[1].description,
+  EXPECT_EQ(explain_simplification(raw_pow(x, num(0))).steps[1].description,
             "Any expression to the power of 0 equals 1\nResult: 1");
 }
 
 TEST(ExplainSimplification, RoundsAreCapped) {
-  std::vector<Expression> factors(kMaxSimplificationRounds + 5, power(sym("x"), num(1)));
-  const Expression input = prod(factors);
+  std::vector<Expression> factors(kMaxSimplificationRounds + 5, raw_pow(sym("x"), num(1)));
+  const Expression input = raw_mul(factors);
   const StepByStepExplanation e = explain_simplification(input);
   EXPECT_EQ(e.steps.size(), kMaxSimplificationRounds + 2);
   EXPECT_EQ(e.steps.back().title, "Final Simplified Form");
@@ -204,9 +206,9 @@ TEST(ExplainSimplification, RoundsAreCapped) {
 
 TEST(ExplainSimplification, TextIsCapped) {
   // Each round writes the whole product again: about 4 MB per step.
-  std::vector<Expression> factors(40, power(sym("x"), num(1)));
-  factors.push_back(sum(std::vector<Expression>(1'000'000, sym("x"))));
-  const StepByStepExplanation e = explain_simplification(prod(factors));
+  std::vector<Expression> factors(40, raw_pow(sym("x"), num(1)));
+  factors.push_back(raw_add(std::vector<Expression>(1'000'000, sym("x"))));
+  const StepByStepExplanation e = explain_simplification(raw_mul(factors));
   std::size_t text = 0;
   for (std::size_t i = 1; i + 1 < e.steps.size(); ++i) text += e.steps[i].description.size();
   EXPECT_GT(text, kMaxSimplificationText);

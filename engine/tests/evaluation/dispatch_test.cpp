@@ -5,17 +5,17 @@
 
 #include "core/evaluation/dispatch.hpp"
 #include "core/evaluation/substitution.hpp"
-#include "evaluation/expression_printer.hpp"
+#include "shared/expression_printer.hpp"
 #include "functions/evaluators.hpp"
-#include "shared/numbers.hpp"
+#include "shared/builders.hpp"
 
 using namespace quorvane;
 
 namespace {
 
-Expression sym(const char* name) { return Expression::symbol(name); }
+using test_support::sym;
 using test_support::num;
-Expression call(const char* name, std::vector<Expression> args) { return Expression::function(name, std::move(args)); }
+using test_support::call;
 Expression half_pi(std::int64_t sign) { return Expression::mul({Expression::rational(sign, 2), Expression::pi()}); }
 
 std::optional<Expression> dispatch(const char* name, std::vector<Expression> args) {

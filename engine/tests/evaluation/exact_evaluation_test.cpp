@@ -4,17 +4,17 @@
 
 #include "core/evaluation/exact.hpp"
 #include "core/evaluation/numeric.hpp"
-#include "evaluation/expression_printer.hpp"
-#include "shared/numbers.hpp"
+#include "shared/expression_printer.hpp"
+#include "shared/builders.hpp"
 
 using namespace quorvane;
 
 namespace {
 
-Expression sym(const char* name) { return Expression::symbol(name); }
+using test_support::sym;
 using test_support::num;
-Expression flt(double v) { return Expression::floating(v); }
-Expression call(const char* name, std::vector<Expression> args) { return Expression::function(name, std::move(args)); }
+using test_support::flt;
+using test_support::call;
 
 std::string error_text(const Expression& e) {
   auto r = evaluate(e);

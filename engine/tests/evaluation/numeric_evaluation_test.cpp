@@ -5,18 +5,18 @@
 #include "core/evaluation/eval_context.hpp"
 #include "core/evaluation/numeric.hpp"
 #include "core/expression_data.hpp"
-#include "evaluation/expression_printer.hpp"
+#include "shared/expression_printer.hpp"
 #include "matrices/unified/matrix.hpp"
-#include "shared/numbers.hpp"
+#include "shared/builders.hpp"
 
 using namespace quorvane;
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-Expression sym(const char* name) { return Expression::symbol(name); }
+using test_support::sym;
 using test_support::num;
-Expression flt(double v) { return Expression::floating(v); }
+using test_support::flt;
 
 TEST(NumericEvaluation, ConstantsBecomeFloatsAndNumbersStayExact) {
   const struct {

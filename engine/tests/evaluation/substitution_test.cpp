@@ -2,15 +2,15 @@
 
 #include "core/evaluation/substitution.hpp"
 #include "core/expression_data.hpp"
-#include "evaluation/expression_printer.hpp"
+#include "shared/expression_printer.hpp"
 #include "matrices/unified/matrix.hpp"
-#include "shared/numbers.hpp"
+#include "shared/builders.hpp"
 
 using namespace quorvane;
 
 namespace {
 
-Expression sym(const char* name) { return Expression::symbol(name); }
+using test_support::sym;
 using test_support::num;
 
 VariableMap map_of(std::initializer_list<std::pair<const std::string, Expression>> entries) { return VariableMap(entries); }

@@ -5,16 +5,16 @@
 
 #include "core/gcd.hpp"
 #include "core/zero_one.hpp"
-#include "evaluation/expression_printer.hpp"
-#include "shared/numbers.hpp"
+#include "shared/expression_printer.hpp"
+#include "shared/builders.hpp"
 
 using namespace quorvane;
 
 namespace {
 
-Expression sym(const char* name) { return Expression::symbol(name); }
+using test_support::sym;
 using test_support::num;
-Expression flt(double v) { return Expression::floating(v); }
+using test_support::flt;
 
 TEST(ZeroAndOne, NumbersAndSimplifiedNodes) {
   const Expression x = sym("x");

@@ -18,13 +18,13 @@ constexpr int kDepth = 100000;
 
 Expression deep_sum() {
   Expression e = sym("x");
-  for (int i = 0; i < kDepth; ++i) e = add({sym("y"), e});
+  for (int i = 0; i < kDepth; ++i) e = raw_add({sym("y"), e});
   return e;
 }
 
 Expression deep_power() {
   Expression e = sym("x");
-  for (int i = 0; i < kDepth; ++i) e = pow(sym("y"), e);
+  for (int i = 0; i < kDepth; ++i) e = raw_pow(sym("y"), e);
   return e;
 }
 

@@ -16,7 +16,7 @@ namespace {
 std::string json(const Expression& e) { return format_as(e, MathLanguage::Json).value(); }
 
 TEST(FormatDispatch, EachLanguage) {
-  const Expression x2 = pow(sym("x"), num(2));
+  const Expression x2 = raw_pow(sym("x"), num(2));
   EXPECT_EQ(format(x2).value(), "x^2");
   EXPECT_EQ(format_as(x2, MathLanguage::LaTeX).value(), "x^2");
   EXPECT_EQ(format_as(x2, MathLanguage::Markdown).value(), "$$x^2$$");
@@ -33,13 +33,13 @@ TEST(FormatDispatch, EachLanguage) {
 TEST(FormatDispatch, ShapeQueries) {
   const Expression y = sym("y");
   EXPECT_EQ(SmartDisplayFormatter::extract_negated_expression(negated(y)), y);
-  EXPECT_FALSE(SmartDisplayFormatter::extract_negated_expression(mul({num(-2), y})));
-  EXPECT_FALSE(SmartDisplayFormatter::extract_negated_expression(mul({num(-1), y, sym("z")})));
-  EXPECT_FALSE(SmartDisplayFormatter::extract_negated_expression(mul({y, num(-1)})));
-  EXPECT_TRUE(SmartDisplayFormatter::is_negated_expression(mul({Expression::rational(-1, 1), y})));
+  EXPECT_FALSE(SmartDisplayFormatter::extract_negated_expression(raw_mul({num(-2), y})));
+  EXPECT_FALSE(SmartDisplayFormatter::extract_negated_expression(raw_mul({num(-1), y, sym("z")})));
+  EXPECT_FALSE(SmartDisplayFormatter::extract_negated_expression(raw_mul({y, num(-1)})));
+  EXPECT_TRUE(SmartDisplayFormatter::is_negated_expression(raw_mul({Expression::rational(-1, 1), y})));
   EXPECT_TRUE(SmartDisplayFormatter::is_division_expression(quotient(sym("a"), sym("b"))));
-  EXPECT_FALSE(SmartDisplayFormatter::is_division_expression(mul({pow(sym("b"), num(-1)), sym("a")})));
-  EXPECT_FALSE(SmartDisplayFormatter::is_division_expression(mul({sym("a"), pow(sym("b"), num(-2))})));
+  EXPECT_FALSE(SmartDisplayFormatter::is_division_expression(raw_mul({raw_pow(sym("b"), num(-1)), sym("a")})));
+  EXPECT_FALSE(SmartDisplayFormatter::is_division_expression(raw_mul({sym("a"), raw_pow(sym("b"), num(-2))})));
 }
 
 TEST(ExpressionJson, Payloads) {
@@ -61,7 +61,7 @@ TEST(ExpressionJson, Payloads) {
       {Expression::number(Number::big_integer(mpz_class(0))), R"({"Number":{"BigInteger":[0,[]]}})"},
       {Expression::rational(-1, 3), R"({"Number":{"Rational":[[-1,[1]],[1,[3]]]}})"},
       {Expression::pi(), R"({"Constant":"Pi"})"},
-      {add({}), R"({"Add":[]})"},
+      {raw_add({}), R"({"Add":[]})"},
       {call("g", {}), R"({"Function":{"name":"g","args":[]}})"},
       {Expression::symbol(Symbol::matrix("A")), R"({"Symbol":{"name":"A","symbol_type":"Matrix"}})"},
       {Expression::symbol("q\"\\\n\x01"), R"({"Symbol":{"name":"q\"\\\n\u0001","symbol_type":"Scalar"}})"},

@@ -49,40 +49,41 @@ TEST(LaTeX, NumbersSymbolsAndConstants) {
 
 TEST(LaTeX, SumsProductsAndPowers) {
   expect_all({
-      {add({sym("x"), negated(sym("y"))}), "x - y"},
-      {add({negated(sym("y")), sym("x")}), "-1 \\cdot y + x"},
-      {add({sym("x"), negated(add({sym("y"), sym("z")}))}), "x - \\left(y + z\\right)"},
-      {add({sym("x"), num(-3)}), "x + -3"},
-      {add({}), ""},
-      {mul({num(2), Expression::pi()}), "2\\pi"},
-      {mul({Expression::pi(), num(2)}), "\\pi \\cdot 2"},
-      {mul({num(-2), Expression::constant(MathConstant::NegativeInfinity)}), "-2 \\cdot -\\infty"},
-      {mul({num(2), sym("x"), sym("y")}), "2 \\cdot x \\cdot y"},
-      {mul({num(2), add({sym("x"), num(1)})}), "2 \\cdot \\left(x + 1\\right)"},
+      {raw_add({sym("x"), negated(sym("y"))}), "x - y"},
+      {raw_add({negated(sym("y")), sym("x")}), "-1 \\cdot y + x"},
+      {raw_add({sym("x"), negated(raw_add({sym("y"), sym("z")}))}), "x - \\left(y + z\\right)"},
+      {raw_add({sym("x"), num(-3)}), "x + -3"},
+      {raw_add({}), ""},
+      {raw_mul({num(2), Expression::pi()}), "2\\pi"},
+      {raw_mul({Expression::pi(), num(2)}), "\\pi \\cdot 2"},
+      {raw_mul({num(-2), Expression::constant(MathConstant::NegativeInfinity)}), "-2 \\cdot -\\infty"},
+      {raw_mul({num(2), sym("x"), sym("y")}), "2 \\cdot x \\cdot y"},
+      {raw_mul({num(2), raw_add({sym("x"), num(1)})}), "2 \\cdot \\left(x + 1\\right)"},
       {quotient(sym("a"), sym("b")), "\\frac{a}{b}"},
-      {pow(sym("x"), num(2)), "x^2"},
-      {pow(sym("x"), num(10)), "x^{10}"},
-      {pow(sym("x"), num(-1)), "x^{-1}"},
-      {pow(sym("x"), Expression::rational(1, 2)), "\\sqrt{x}"},
-      {pow(add({sym("a"), sym("b")}), num(2)), "\\left(a + b\\right)^2"},
-      {pow(pow(sym("x"), num(2)), num(3)), "\\left(x^2\\right)^3"},
-      {pow(num(-2), num(2)), "\\left(-2\\right)^2"},
-      {pow(sym("x"), Expression::set({sym("a"), sym("b")})), "x^{a, b}"},
-      {pow(call("sin", {sym("x")}), num(2)), "\\sin^{2}(x)"},
-      {pow(call("f", {sym("x"), sym("y")}), num(2)), "\\f^{2}(x, y)"},
+      {raw_pow(sym("x"), num(2)), "x^2"},
+      {raw_pow(sym("x"), num(10)), "x^{10}"},
+      {raw_pow(sym("x"), num(-1)), "x^{-1}"},
+      {raw_pow(sym("x"), Expression::rational(1, 2)), "\\sqrt{x}"},
+      {raw_pow(raw_add({sym("a"), sym("b")}), num(2)), "\\left(a + b\\right)^2"},
+      {raw_pow(raw_pow(sym("x"), num(2)), num(3)), "\\left(x^2\\right)^3"},
+      {raw_pow(num(-2), num(2)), "\\left(-2\\right)^2"},
+      {raw_pow(sym("x"), Expression::set({sym("a"), sym("b")})), "x^{a, b}"},
+      {raw_pow(call("sin", {sym("x")}), num(2)), "\\sin^{2}(x)"},
+      {raw_pow(call("f", {sym("x"), sym("y")}), num(2)), "\\f^{2}(x, y)"},
   });
 }
 
 TEST(LaTeX, PowerOfACallWritesNothingToStandardOutput) {
   testing::internal::CaptureStdout();
-  latex(pow(call("sin", {sym("x")}), num(2)));
+  latex(raw_pow(call("sin", {sym("x")}), num(2)));
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 TEST(LaTeX, ParenthesizedSumsWrapAgainAsParts) {
   const LaTeXContext wrap{true};
-  EXPECT_EQ(latex(add({sym("x"), num(1)}), wrap), "\\left(x + 1\\right)");
-  EXPECT_EQ(latex(mul({num(2), add({sym("x"), num(1)})}), wrap), "2 \\cdot \\left(\\left(x + 1\\right)\\right)");
+  EXPECT_EQ(latex(raw_add({sym("x"), num(1)}), wrap), "\\left(x + 1\\right)");
+  EXPECT_EQ(latex(raw_mul({num(2), raw_add({sym("x"), num(1)})}), wrap),
+      "2 \\cdot \\left(\\left(x + 1\\right)\\right)");
 }
 
 TEST(LaTeX, OtherVariants) {
@@ -142,7 +143,7 @@ TEST(LaTeX, FunctionCalls) {
       {call("digamma", {x}), "\\psi(x)"},
       {call("laplacian", {x}), "\\nabla^2 x"},
       {call("factorial", {n}), "n!"},
-      {call("factorial", {add({n, num(1)})}), "\\left(n + 1\\right)!"},
+      {call("factorial", {raw_add({n, num(1)})}), "\\left(n + 1\\right)!"},
       {call("double_factorial", {num(7)}), "7!!"},
       {call("factorial", {sym("a"), sym("b")}), "\\text{factorial}(a, b)"},
       {call("bessel_j_indexed", {n, x}), "J_n(x)"},
@@ -165,7 +166,7 @@ TEST(LaTeX, FunctionCalls) {
 TEST(LaTeX, DepthAndSizeLimits) {
   EXPECT_TRUE(to_latex_with_depth(sym("x"), {}, 1000));
   EXPECT_EQ(to_latex_with_depth(sym("x"), {}, 1001).error(), FormattingError::recursion_limit_exceeded(1001, 1000));
-  EXPECT_EQ(to_latex_with_depth(add({sym("x"), sym("y")}), {}, 1000).error(),
+  EXPECT_EQ(to_latex_with_depth(raw_add({sym("x"), sym("y")}), {}, 1000).error(),
             FormattingError::recursion_limit_exceeded(1001, 1000));
   EXPECT_EQ(to_latex_with_depth(call("f", {sym("x")}), {}, 1000).error().fmt_debug(),
             "RecursionLimitExceeded { depth: 1001, limit: 1000 }");

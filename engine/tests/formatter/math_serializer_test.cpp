@@ -47,7 +47,7 @@ TEST(MathSerializer, WritesWhatTheRecordHolds) {
       {Expression::big_integer(-(mpz_class(10) << 70)), R"({"type":"Number","value":-11805916207174113034240})"},
   };
   for (const auto& [input, expected] : cases) EXPECT_EQ(compact(input), expected);
-  EXPECT_EQ(MathSerializer::stringify(pow(sym("x"), num(2))).value(),
+  EXPECT_EQ(MathSerializer::stringify(raw_pow(sym("x"), num(2))).value(),
             "{\n  \"type\": \"Pow\",\n  \"base\": {\n    \"type\": \"Symbol\",\n    \"name\": \"x\"\n  },\n"
             "  \"exponent\": {\n    \"type\": \"Number\",\n    \"value\": 2\n  }\n}");
 }

@@ -24,13 +24,13 @@ TEST(PlainText, Table) {
       {Expression::floating(2.0), "2"},
       {Expression::symbol(Symbol::matrix("A")), "A"},
       {Expression::pi(), "π"},
-      {add({sym("x"), negated(sym("y"))}), "x - y"},
+      {raw_add({sym("x"), negated(sym("y"))}), "x - y"},
       {negated(sym("y")), "-1 * y"},
       {quotient(sym("a"), sym("b")), "a / b"},
-      {mul({num(2), add({sym("x"), num(1)})}), "2 * (x + 1)"},
-      {pow(sym("x"), num(-1)), "x^(-1)"},
-      {pow(sym("x"), mul({num(2), sym("y")})), "x^(2 * y)"},
-      {pow(sym("x"), sym("n")), "x^n"},
+      {raw_mul({num(2), raw_add({sym("x"), num(1)})}), "2 * (x + 1)"},
+      {raw_pow(sym("x"), num(-1)), "x^(-1)"},
+      {raw_pow(sym("x"), raw_mul({num(2), sym("y")})), "x^(2 * y)"},
+      {raw_pow(sym("x"), sym("n")), "x^n"},
       {call("g", {}), "g"},
       {call("f", {sym("x"), sym("y")}), "f(x, y)"},
       {Expression::relation(sym("x"), num(2), RelationType::LessEqual), "x <= 2"},
@@ -52,17 +52,17 @@ TEST(PlainText, BracketsKeepTheMeaning) {
   const Expression b = sym("b");
   const Expression c = sym("c");
   const std::vector<std::pair<Expression, const char*>> cases = {
-      {pow(add({a, b}), num(2)), "(a + b)^2"},
-      {pow(mul({a, b}), num(2)), "(a * b)^2"},
-      {pow(pow(a, b), c), "(a^b)^c"},
-      {pow(num(-2), num(2)), "(-2)^2"},
-      {pow(Expression::rational(1, 2), a), "(1/2)^a"},
-      {pow(a, Expression::rational(1, 2)), "a^(1/2)"},
-      {quotient(a, add({b, c})), "a / (b + c)"},
-      {quotient(a, mul({b, c})), "a / (b * c)"},
-      {quotient(add({a, b}), c), "(a + b) / c"},
+      {raw_pow(raw_add({a, b}), num(2)), "(a + b)^2"},
+      {raw_pow(raw_mul({a, b}), num(2)), "(a * b)^2"},
+      {raw_pow(raw_pow(a, b), c), "(a^b)^c"},
+      {raw_pow(num(-2), num(2)), "(-2)^2"},
+      {raw_pow(Expression::rational(1, 2), a), "(1/2)^a"},
+      {raw_pow(a, Expression::rational(1, 2)), "a^(1/2)"},
+      {quotient(a, raw_add({b, c})), "a / (b + c)"},
+      {quotient(a, raw_mul({b, c})), "a / (b * c)"},
+      {quotient(raw_add({a, b}), c), "(a + b) / c"},
       {quotient(a, Expression::rational(7, 6)), "a / (7/6)"},
-      {add({a, negated(add({b, c}))}), "a - (b + c)"},
+      {raw_add({a, negated(raw_add({b, c}))}), "a - (b + c)"},
   };
   for (const auto& [input, expected] : cases) EXPECT_EQ(simple(input), expected) << input.fmt_debug();
 }
@@ -70,7 +70,7 @@ TEST(PlainText, BracketsKeepTheMeaning) {
 TEST(PlainText, ContextOptions) {
   SimpleContext unicode;
   unicode.use_unicode = true;
-  EXPECT_EQ(simple(mul({num(2), add({sym("x"), num(1)})}), unicode), "2 × (x + 1)");
+  EXPECT_EQ(simple(raw_mul({num(2), raw_add({sym("x"), num(1)})}), unicode), "2 × (x + 1)");
   EXPECT_EQ(simple(Expression::relation(sym("x"), num(2), RelationType::LessEqual), unicode), "x ≤ 2");
   EXPECT_EQ(simple(Expression::relation(sym("x"), num(2), RelationType::Similar), unicode), "x ∼ 2");
 

@@ -24,14 +24,14 @@ TEST(SolverLaTeX, TopNodeInLaTeXPartsInDisplayText) {
       // A part that is a number shows its plain display text; deeper parts
       // keep the expression display text (numbers in their debug form, no
       // parentheses).
-      {pow(x, num(2)), "x^{2}"},
-      {add({x, negated(sym("y")), num(1)}), "x + Integer(-1) * y + 1"},
-      {mul({num(2), add({x, num(1)})}), "2 \\cdot x + Integer(1)"},
+      {raw_pow(x, num(2)), "x^{2}"},
+      {raw_add({x, negated(sym("y")), num(1)}), "x + Integer(-1) * y + 1"},
+      {raw_mul({num(2), raw_add({x, num(1)})}), "2 \\cdot x + Integer(1)"},
       {call("sin", {x}), "\\sin(x)"},
-      {call("f", {x, pow(sym("y"), num(2))}), "\\f(x, y^Integer(2))"},
+      {call("f", {x, raw_pow(sym("y"), num(2))}), "\\f(x, y^Integer(2))"},
       {call("g", {}), "\\g()"},
-      {add({}), ""},
-      {mul({}), ""},
+      {raw_add({}), ""},
+      {raw_mul({}), ""},
       {Expression::pi(), "\\text{unknown}"},
       {Expression::relation(x, num(1), RelationType::Equal), "\\text{unknown}"},
       {Expression::matrix(Matrix(IdentityMatrixData{2})), "\\text{unknown}"},

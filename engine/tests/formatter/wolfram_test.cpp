@@ -19,14 +19,14 @@ TEST(Wolfram, Table) {
   const Expression f = sym("f");
   PiecewiseData pw{{{sym("x"), Expression::relation(sym("x"), num(0), RelationType::Greater)}}, num(0)};
   const std::vector<std::pair<Expression, const char*>> cases = {
-      {add({sym("x"), num(1)}), "Plus[x, 1]"},
-      {add({sym("x"), negated(sym("y"))}), "Subtract[x, y]"},
-      {add({sym("a"), negated(sym("b")), negated(sym("c"))}), "Plus[a, Times[-1, b], Times[-1, c]]"},
-      {add({sym("a")}), "a"},
-      {add({}), "Plus[]"},
+      {raw_add({sym("x"), num(1)}), "Plus[x, 1]"},
+      {raw_add({sym("x"), negated(sym("y"))}), "Subtract[x, y]"},
+      {raw_add({sym("a"), negated(sym("b")), negated(sym("c"))}), "Plus[a, Times[-1, b], Times[-1, c]]"},
+      {raw_add({sym("a")}), "a"},
+      {raw_add({}), "Plus[]"},
       {quotient(sym("a"), sym("b")), "Divide[a, b]"},
-      {pow(sym("x"), num(-1)), "Power[x, -1]"},
-      {mul({num(2), sym("x")}), "Times[2, x]"},
+      {raw_pow(sym("x"), num(-1)), "Power[x, -1]"},
+      {raw_mul({num(2), sym("x")}), "Times[2, x]"},
       {Expression::rational(1, 2), "Times[1, Power[2, -1]]"},
       {Expression::floating(0.5), "0.5"},
       {call("f", {sym("x"), sym("y")}), "f[x, y]"},

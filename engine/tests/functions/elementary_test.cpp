@@ -5,17 +5,13 @@
 
 #include "functions/elementary/sqrt.hpp"
 #include "functions/elementary/trig_angles.hpp"
-#include "functions/evaluators.hpp"
-#include "functions/expression_builders.hpp"
-#include "functions/expression_printer.hpp"
+#include "support.hpp"
 
 namespace quorvane {
 namespace {
 
-namespace ev = evaluators;
-using E = Expression;
+using namespace functions_test;
 
-using namespace test_builders;
 E product(E a, E b) { return E::mul({std::move(a), std::move(b)}); }
 
 TEST(ElementaryEvaluators, ExactValuesAndUnevaluatedForms) {
@@ -26,21 +22,21 @@ TEST(ElementaryEvaluators, ExactValuesAndUnevaluatedForms) {
   } cases[] = {
       {ev::exp(E::integer(0)), E::integer(1)},
       {ev::exp(E::floating(0.0)), E::floating(1.0)},
-      {ev::exp(E::rational(1, 2)), call("exp", E::rational(1, 2))},
+      {ev::exp(E::rational(1, 2)), call("exp", {E::rational(1, 2)})},
       {ev::cosh(E::integer(0)), E::integer(1)},
       {ev::sinh(E::integer(0)), E::integer(0)},
       {ev::ln(E::e()), E::integer(1)},
       {ev::ln(E::integer(1)), E::integer(0)},
-      {ev::ln(E::integer(0)), call("ln", E::integer(0))},
-      {ev::ln(E::integer(-1)), call("ln", E::integer(-1))},
+      {ev::ln(E::integer(0)), call("ln", {E::integer(0)})},
+      {ev::ln(E::integer(-1)), call("ln", {E::integer(-1)})},
       {ev::log10(E::integer(10)), E::integer(1)},
       {ev::log10(E::integer(100)), E::floating(2.0)},
-      {ev::log10(E::floating(0.0)), call("log10", E::floating(0.0))},
-      {ev::log10(x), call("log10", x)},
+      {ev::log10(E::floating(0.0)), call("log10", {E::floating(0.0)})},
+      {ev::log10(x), call("log10", {x})},
       {ev::arctan(E::integer(1)), product(E::rational(1, 4), E::pi())},
       {ev::arctan(E::integer(-1)), product(E::rational(-1, 4), E::pi())},
       {ev::arctan(E::floating(1.0)), E::floating(std::atan(1.0))},
-      {ev::arctan(x), call("arctan", x)},
+      {ev::arctan(x), call("arctan", {x})},
   };
   for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected) << c.expected.fmt_debug();
   // NaN never equals itself: check the kind alone.
@@ -63,7 +59,7 @@ TEST(ElementaryEvaluators, SquareRootsAreExact) {
       {E::integer((std::int64_t{1} << 60) + 1), E::floating(std::sqrt(std::ldexp(1.0, 60)))},
       {E::integer(std::int64_t{3037000499} * 3037000499), E::integer(3037000499)},
       {E::integer(INT64_MIN), product(E::floating(std::sqrt(std::ldexp(1.0, 63))), E::i())},
-      {E::rational(1, 4), call("sqrt", E::rational(1, 4))},
+      {E::rational(1, 4), call("sqrt", {E::rational(1, 4)})},
   };
   for (const auto& c : cases) EXPECT_EQ(ev::sqrt(c.arg), c.expected) << c.arg.fmt_debug();
 }
@@ -75,13 +71,13 @@ TEST(ElementaryEvaluators, SqrtOfANumber) {
   } cases[] = {
       {Number::rational(mpq_class(4, 9)), E::rational(2, 3)},
       {Number::rational(mpq_class(4, 1)), E::rational(2, 1)},
-      {Number::rational(mpq_class(2, 9)), call("sqrt", E::rational(2, 9))},
-      {Number::integer(8), call("sqrt", E::integer(8))},
+      {Number::rational(mpq_class(2, 9)), call("sqrt", {E::rational(2, 9)})},
+      {Number::integer(8), call("sqrt", {E::integer(8)})},
       {Number::integer(-9), product(E::integer(3), E::i())},
-      {Number::integer((std::int64_t{1} << 60) + 1), call("sqrt", E::integer((std::int64_t{1} << 60) + 1))},
+      {Number::integer((std::int64_t{1} << 60) + 1), call("sqrt", {E::integer((std::int64_t{1} << 60) + 1)})},
       {Number::big_integer(mpz_class(-16)), product(E::integer(4), E::i())},
       {Number::big_integer(mpz_class(0)), E::integer(0)},
-      {Number::integer(INT64_MIN), product(call("sqrt", big("9223372036854775808")), E::i())},
+      {Number::integer(INT64_MIN), product(call("sqrt", {big("9223372036854775808")}), E::i())},
   };
   for (const auto& c : cases) EXPECT_EQ(ev::evaluate_sqrt_number(c.arg), c.expected) << c.arg.fmt_debug();
 }
@@ -108,8 +104,8 @@ TEST(ElementaryEvaluators, RoundingIsExact) {
       // A finite Float beyond 64 bits is an exact BigInteger, never saturated.
       {ev::floor, E::floating(1e20), big("100000000000000000000")},
       {ev::round, E::floating(-1e19), big("-10000000000000000000")},
-      {ev::round, E::floating(nan), call("round", E::floating(nan))},
-      {ev::ceil, E::floating(inf), call("ceil", E::floating(inf))},
+      {ev::round, E::floating(nan), call("round", {E::floating(nan)})},
+      {ev::ceil, E::floating(inf), call("ceil", {E::floating(inf)})},
   };
   for (const auto& c : cases) {
     const E result = c.f(c.arg);
@@ -129,7 +125,7 @@ TEST(ElementaryEvaluators, SignAndAbs) {
       {ev::sign(E::floating(std::nan(""))), E::integer(0)},
       {ev::sign(E::rational(-3, 4)), E::integer(-1)},
       {ev::sign(big("-100000000000000000000")), E::integer(-1)},
-      {ev::sign(E::symbol("x")), call("sign", E::symbol("x"))},
+      {ev::sign(E::symbol("x")), call("sign", {E::symbol("x")})},
       {ev::abs(E::integer(INT64_MIN)), big("9223372036854775808")},
       {ev::abs(E::integer(-5)), E::integer(5)},
       {ev::abs(E::number(Number::big_integer(mpz_class(-7)))), E::integer(7)},
@@ -155,7 +151,7 @@ TEST(ElementaryEvaluators, TrigAtSpecialAngles) {
       {ev::cos(E::pi()), E::integer(-1)},
       {ev::sin(pi_over(2)), E::integer(1)},
       {ev::cos(pi_over(2)), E::integer(0)},
-      {ev::tan(pi_over(2)), call("tan", pi_over(2))},
+      {ev::tan(pi_over(2)), call("tan", {pi_over(2)})},
       {ev::sin(pi_over(6)), E::rational(1, 2)},
       {ev::cos(pi_over(6)), root3_half},
       {ev::tan(pi_over(6)), E::pow(E::integer(3), E::rational(-1, 2))},
@@ -164,8 +160,8 @@ TEST(ElementaryEvaluators, TrigAtSpecialAngles) {
       {ev::cos(pi_over(3)), E::rational(1, 2)},
       {ev::tan(pi_over(3)), E::pow(E::integer(3), E::rational(1, 2))},
       {ev::sin(E::raw_mul({E::pi(), E::rational(1, 6)})), E::rational(1, 2)},
-      {ev::sin(product(E::floating(0.5), E::pi())), call("sin", product(E::floating(0.5), E::pi()))},
-      {ev::sin(big("100000000000000000000")), call("sin", big("100000000000000000000"))},
+      {ev::sin(product(E::floating(0.5), E::pi())), call("sin", {product(E::floating(0.5), E::pi())})},
+      {ev::sin(big("100000000000000000000")), call("sin", {big("100000000000000000000")})},
       {ev::cos(E::rational(1, 2)), E::floating(std::cos(0.5))},
   };
   for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected) << c.expected.fmt_debug();

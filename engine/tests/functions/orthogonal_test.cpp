@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "functions/evaluators.hpp"
-#include "functions/expression_printer.hpp"
+#include "shared/expression_printer.hpp"
 #include "functions/polynomials/orthogonal_families.hpp"
 #include "simplify/expand/expand.hpp"
 #include "simplify/substitution/pattern_subs.hpp"

@@ -3,70 +3,66 @@
 #include <cmath>
 #include <limits>
 
-#include "functions/evaluators.hpp"
-#include "functions/expression_builders.hpp"
-#include "functions/expression_printer.hpp"
 #include "functions/numeric/bessel_kernels.hpp"
 #include "functions/numeric/gamma_kernels.hpp"
 #include "functions/numeric/zeta_kernel.hpp"
+#include "support.hpp"
 
 namespace quorvane {
 namespace {
 
-namespace ev = evaluators;
-using E = Expression;
+using namespace functions_test;
 
-using namespace test_builders;
 E pi_power_over(std::int64_t n, std::int64_t d) {
   return E::mul({E::pow(E::pi(), E::integer(n)), E::pow(E::integer(d), E::integer(-1))});
 }
 
 TEST(SpecialEvaluators, ExactForms) {
   const E x = E::symbol("x");
-  const E root_pi = call("sqrt", E::pi());
+  const E root_pi = call("sqrt", {E::pi()});
   const E minus_gamma = E::mul({E::integer(-1), E::constant(MathConstant::EulerGamma)});
   const struct {
     E actual, expected;
   } cases[] = {
       {ev::gamma(E::integer(5)), E::integer(24)},
-      {ev::gamma(E::integer(0)), call("gamma", E::integer(0))},
-      {ev::gamma(E::integer(-3)), call("gamma", E::integer(-3))},
+      {ev::gamma(E::integer(0)), call("gamma", {E::integer(0)})},
+      {ev::gamma(E::integer(-3)), call("gamma", {E::integer(-3)})},
       {ev::gamma(E::floating(0.5)), root_pi},
       {ev::gamma(E::floating(2.5)),
        E::div(E::mul({E::integer(3), root_pi}), E::pow(E::integer(2), E::integer(2)))},
       {ev::factorial(E::integer(0)), E::integer(1)},
       {ev::factorial(E::integer(20)), E::integer(2432902008176640000)},
       {ev::factorial(E::integer(21)), big("51090942171709440000")},
-      {ev::factorial(E::integer(-1)), call("factorial", E::integer(-1))},
-      {ev::factorial(E::floating(2.0)), call("factorial", E::floating(2.0))},
+      {ev::factorial(E::integer(-1)), call("factorial", {E::integer(-1)})},
+      {ev::factorial(E::floating(2.0)), call("factorial", {E::floating(2.0)})},
       {ev::digamma(E::integer(1)), minus_gamma},
       {ev::digamma(E::integer(3)), E::add(minus_gamma, E::rational(3, 2))},
       {ev::digamma(E::integer(2)), E::add(minus_gamma, E::integer(1))},
-      {ev::digamma(E::integer(0)), call("digamma", E::integer(0))},
+      {ev::digamma(E::integer(0)), call("digamma", {E::integer(0)})},
       {ev::polygamma(1, E::integer(1)), pi_power_over(2, 6)},
-      {ev::polygamma(1, E::integer(2)), call2("polygamma", E::integer(1), E::integer(2))},
+      {ev::polygamma(1, E::integer(2)), call("polygamma", {E::integer(1), E::integer(2)})},
       {ev::polygamma(0, E::integer(3)), ev::digamma(E::integer(3))},
       {ev::zeta(E::integer(2)), pi_power_over(2, 6)},
       {ev::zeta(E::floating(2.0)), pi_power_over(2, 6)},
       {ev::zeta(E::integer(10)), pi_power_over(10, 93555)},
-      {ev::zeta(E::integer(1)), call("zeta", E::integer(1))},
-      {ev::zeta(E::floating(1.0)), call("zeta", E::integer(1))},
+      {ev::zeta(E::integer(1)), call("zeta", {E::integer(1)})},
+      {ev::zeta(E::floating(1.0)), call("zeta", {E::integer(1)})},
       {ev::zeta(E::integer(0)), E::rational(-1, 2)},
       {ev::zeta(E::integer(-1)), E::rational(-1, 12)},
       {ev::zeta(E::integer(-7)), E::rational(1, 240)},
       {ev::zeta(E::integer(-2)), E::integer(0)},
-      {ev::zeta(x), call("zeta", x)},
+      {ev::zeta(x), call("zeta", {x})},
       {ev::erf(E::integer(0)), E::integer(0)},
       {ev::erf(E::infinity()), E::integer(1)},
       {ev::erf(E::negative_infinity()), E::integer(-1)},
       {ev::erfc(E::negative_infinity()), E::integer(2)},
       {ev::erfc(E::integer(0)), E::integer(1)},
       {ev::erf(E::floating(-std::numeric_limits<double>::infinity())), E::floating(-1.0)},
-      {ev::erf(E::rational(1, 2)), call("erf", E::rational(1, 2))},
+      {ev::erf(E::rational(1, 2)), call("erf", {E::rational(1, 2)})},
       {ev::bessel_j(0, E::integer(0)), E::integer(1)},
       {ev::bessel_j(3, E::integer(0)), E::integer(0)},
-      {ev::bessel_j(0, x), call2("bessel_j", E::integer(0), x)},
-      {ev::bessel_y(0, E::integer(0)), call2("bessel_y", E::integer(0), E::integer(0))},
+      {ev::bessel_j(0, x), call("bessel_j", {E::integer(0), x})},
+      {ev::bessel_y(0, E::integer(0)), call("bessel_y", {E::integer(0), E::integer(0)})},
       {ev::bessel_y(1, E::integer(-2)), E::floating(-std::numeric_limits<double>::infinity())},
       {ev::beta(x, E::integer(2)), E::mul({ev::gamma(x), ev::gamma(E::integer(2)),
                                            E::pow(ev::gamma(E::add(x, E::integer(2))), E::integer(-1))})},

@@ -130,11 +130,11 @@ TEST(Integration, DefiniteIntegralsNeedNoPoleInTheRange) {
                  {"cot(x)^2", -1, 1}, {"sec(x)", 0, 2},   {"1/x", -1, 2},       {"ln(x)", 0, 1},
                  {"1/(x - 1)", 0, 1}, {"x^x", 0, 1},      {"1/(x^2 - 2)", 0, 3}, {"1/cos(x)^2", 0, 3.2}};
   for (const auto& c : refused) {
-    EXPECT_TRUE(unevaluated(definite_integrate(parse(c.integrand), x_var, f(c.a), f(c.b))))
+    EXPECT_TRUE(unevaluated(definite_integrate(parse(c.integrand), x_var, flt(c.a), flt(c.b))))
         << c.integrand << " on [" << c.a << ", " << c.b << "]";
   }
-  EXPECT_EXPR(definite_integrate(parse("x^(-2)"), x_var, i(1), i(2)), canon("1/2"));
-  EXPECT_EXPR(definite_integrate(parse("3*x^2"), x_var, i(0), i(2)), i(8));
+  EXPECT_EXPR(definite_integrate(parse("x^(-2)"), x_var, num(1), num(2)), canon("1/2"));
+  EXPECT_EXPR(definite_integrate(parse("3*x^2"), x_var, num(0), num(2)), num(8));
   // Poles off the real line (at ±i, at −1 ± i) do not block; each value
   // agrees with the quadrature.
   const struct {
@@ -145,24 +145,24 @@ TEST(Integration, DefiniteIntegralsNeedNoPoleInTheRange) {
                    {"1/sqrt(1 - x^2)", 0, 0.5}, {"x*y", 0, 2}};
   for (const auto& c : evaluated) {
     const Expression fx = parse(c.integrand);
-    const Expression v = definite_integrate(fx, x_var, f(c.a), f(c.b));
+    const Expression v = definite_integrate(fx, x_var, flt(c.a), flt(c.b));
     ASSERT_FALSE(unevaluated(v)) << c.integrand;
     if (fx.count_variable_occurrences(Symbol("y")) != 0) continue;
     auto got = value_at(v, 0);
     ASSERT_TRUE(got) << c.integrand << " = " << v.fmt_debug();
     EXPECT_NEAR(*got, simpson(fx, c.a, c.b), 1e-8) << c.integrand;
   }
-  EXPECT_EXPR(definite_integrate(parse("1/(x^2 + 1)"), x_var, i(0), i(1)), canon("pi/4"));
+  EXPECT_EXPR(definite_integrate(parse("1/(x^2 + 1)"), x_var, num(0), num(1)), canon("pi/4"));
 }
 
 TEST(Integration, ExplanationsCountTheirStepsAndEndInALogarithmForMinusOne) {
   EXPECT_EQ(educational::explain_u_substitution(parse("x*cos(x^2)"), parse("x^2"), x_var).steps.size(), 6u);
-  EXPECT_EQ(educational::explain_definite_integral(x, x_var, i(0), i(1)).steps.size(), 5u);
+  EXPECT_EQ(educational::explain_definite_integral(x, x_var, num(0), num(1)).steps.size(), 5u);
   EXPECT_EQ(educational::explain_integration_by_parts(x, parse("exp(x)"), x_var).steps.size(), 7u);
-  EXPECT_EQ(educational::explain_constant_rule(i(5), x_var).steps.size(), 2u);
-  const auto power = educational::explain_power_rule(x, i(2), x_var);
+  EXPECT_EQ(educational::explain_constant_rule(num(5), x_var).steps.size(), 2u);
+  const auto power = educational::explain_power_rule(x, num(2), x_var);
   EXPECT_EQ(power.steps.size(), 3u);
-  const auto log = educational::explain_power_rule(x, i(-1), x_var);
+  const auto log = educational::explain_power_rule(x, num(-1), x_var);
   EXPECT_EXPR(log.final_expression, Expression::function("ln", {Expression::function("abs", {x})}));
   EXPECT_EQ(log.steps.back().description.find("undefined"), std::string::npos);
 }
@@ -184,10 +184,10 @@ TEST(Integration, ExplanationTexts) {
   const auto u = texts(educational::explain_u_substitution(parse("x*cos(x^2)"), parse("x^2"), x_var));
   EXPECT_EQ(u[0], "Identify Substitution Candidate: Inner function: x^Integer(2) (whose derivative appears in integrand)");
   EXPECT_EQ(u[4], "Integrate with Respect to u: Perform integration in terms of u");
-  const auto definite = educational::explain_definite_integral(x, x_var, i(0), i(1));
+  const auto definite = educational::explain_definite_integral(x, x_var, num(0), num(1));
   EXPECT_EQ(texts(definite)[4], "Calculate Difference: F(Integer(1)) - F(Integer(0))");
-  EXPECT_EXPR(definite.final_expression, Expression::definite_integral(x, x_var, i(0), i(1)));
-  const auto constant = texts(educational::explain_constant_rule(i(5), x_var));
+  EXPECT_EXPR(definite.final_expression, Expression::definite_integral(x, x_var, num(0), num(1)));
+  const auto constant = texts(educational::explain_constant_rule(num(5), x_var));
   EXPECT_EQ(constant[1], "Apply Integration: integral(Integer(5) dx) = Integer(5)*x + C");
 
   struct Row {

@@ -81,8 +81,8 @@ TEST(RationalIntegration, Factorizations) {
 TEST(RationalIntegration, QuadraticReadingAndSplits) {
   auto q = helpers::try_extract_quadratic(parse("x^2 + 3*x + 2"), x_var);
   ASSERT_TRUE(q);
-  EXPECT_EXPR(q->first, i(3));
-  EXPECT_EXPR(q->second, i(2));
+  EXPECT_EXPR(q->first, num(3));
+  EXPECT_EXPR(q->second, num(2));
   EXPECT_FALSE(helpers::try_extract_quadratic(parse("2*x^2 + 1"), x_var));
   EXPECT_FALSE(helpers::try_extract_quadratic(parse("x"), x_var));
 
@@ -90,9 +90,9 @@ TEST(RationalIntegration, QuadraticReadingAndSplits) {
   EXPECT_EXPR(n, x);
   EXPECT_EXPR(d, canon("(x + 1)^2"));
   auto [one, b2] = rational::extract_numerator_denominator(parse("y^(-2)"));
-  EXPECT_EXPR(one, i(1));
+  EXPECT_EXPR(one, num(1));
   EXPECT_EXPR(b2, canon("y^2"));
-  EXPECT_EXPR(rational::extract_numerator_denominator(parse("x + 1")).second, i(1));
+  EXPECT_EXPR(rational::extract_numerator_denominator(parse("x + 1")).second, num(1));
 
   EXPECT_TRUE(rational::is_rational_function(parse("1/x + 1/(x + 1)"), x_var));
   EXPECT_FALSE(rational::is_rational_function(parse("sin(x)/x"), x_var));
@@ -119,7 +119,7 @@ TEST(RationalIntegration, ResultsAndRefusals) {
                         "(x^3 + a*x)/((x - a)*(x + 2))", "(a*x^2 + 1)/((x + y)^2*(x - 1))", "x^5/((x - a)*(b*x + 1))"}) {
     auto r = integrate(t);
     ASSERT_TRUE(r) << t;
-    const VariableMap values{{"y", f(2.3)}, {"a", f(-3.1)}, {"b", f(1.7)}};
+    const VariableMap values{{"y", flt(2.3)}, {"a", flt(-3.1)}, {"b", flt(1.7)}};
     EXPECT_TRUE(differentiates_back(substitute(parse(t), values), substitute(*r, values))) << t;
   }
   // Beyond the degree bound.
@@ -127,31 +127,31 @@ TEST(RationalIntegration, ResultsAndRefusals) {
 }
 
 TEST(RationalIntegration, PartialFractionTerms) {
-  const Expression one = i(1);
-  EXPECT_EXPR(*linear::integrate_linear_factor(one, parse("1 + x"), i(-1), 1, x_var), canon("ln(abs(1 + x))"));
-  EXPECT_EXPR(*linear::integrate_linear_factor(parse("1 + x"), parse("x^2"), i(0), 2, x_var),
+  const Expression one = num(1);
+  EXPECT_EXPR(*linear::integrate_linear_factor(one, parse("1 + x"), num(-1), 1, x_var), canon("ln(abs(1 + x))"));
+  EXPECT_EXPR(*linear::integrate_linear_factor(parse("1 + x"), parse("x^2"), num(0), 2, x_var),
               canon("ln(abs(x)) - 1/x"));
-  EXPECT_EXPR(*linear::integrate_linear_factor(one, parse("x"), i(0), 0, x_var), i(0));
+  EXPECT_EXPR(*linear::integrate_linear_factor(one, parse("x"), num(0), 0, x_var), num(0));
   // The cover-up divides the expanded denominator exactly.
-  EXPECT_EXPR(*linear::compute_heaviside_coefficient(one, parse("x^2 - 3*x + 2"), i(2), 1, 1, x_var), i(1));
-  EXPECT_EXPR(*linear::compute_heaviside_coefficient(one, parse("x^2 - 3*x + 2"), i(1), 1, 1, x_var), i(-1));
+  EXPECT_EXPR(*linear::compute_heaviside_coefficient(one, parse("x^2 - 3*x + 2"), num(2), 1, 1, x_var), num(1));
+  EXPECT_EXPR(*linear::compute_heaviside_coefficient(one, parse("x^2 - 3*x + 2"), num(1), 1, 1, x_var), num(-1));
   // Symbolic roots take the derivative route.
   EXPECT_EXPR(*linear::compute_heaviside_coefficient(one, parse("(x - a)*(x - b)"), parse("a"), 1, 1, x_var),
               canon("1/(a - b)"));
   for (auto [m, k] : {std::pair{2, 3}, {2, 0}, {30, 1}})
-    EXPECT_FALSE(linear::compute_heaviside_coefficient(one, parse("x^30"), i(0), m, k, x_var)) << m << " " << k;
+    EXPECT_FALSE(linear::compute_heaviside_coefficient(one, parse("x^30"), num(0), m, k, x_var)) << m << " " << k;
   // A pole beyond the factor.
-  EXPECT_FALSE(linear::compute_heaviside_coefficient(one, parse("x^3"), i(0), 2, 2, x_var));
+  EXPECT_FALSE(linear::compute_heaviside_coefficient(one, parse("x^3"), num(0), 2, 2, x_var));
 
-  EXPECT_TRUE(same_values(*quadratic::integrate_simple_quadratic(i(0), i(1), x_var), parse("atan(x)")));
-  EXPECT_TRUE(same_values(*quadratic::integrate_simple_quadratic(i(2), i(5), x_var), parse("atan((x + 1)/2)/2")));
-  EXPECT_FALSE(quadratic::integrate_simple_quadratic(i(0), i(-2), x_var));
-  EXPECT_FALSE(quadratic::integrate_simple_quadratic(i(0), parse("-1/8"), x_var));
-  EXPECT_TRUE(quadratic::integrate_simple_quadratic(i(0), parse("a"), x_var));
-  EXPECT_TRUE(same_values(*quadratic::integrate_repeated_quadratic(one, i(0), i(1), 2, x_var),
+  EXPECT_TRUE(same_values(*quadratic::integrate_simple_quadratic(num(0), num(1), x_var), parse("atan(x)")));
+  EXPECT_TRUE(same_values(*quadratic::integrate_simple_quadratic(num(2), num(5), x_var), parse("atan((x + 1)/2)/2")));
+  EXPECT_FALSE(quadratic::integrate_simple_quadratic(num(0), num(-2), x_var));
+  EXPECT_FALSE(quadratic::integrate_simple_quadratic(num(0), parse("-1/8"), x_var));
+  EXPECT_TRUE(quadratic::integrate_simple_quadratic(num(0), parse("a"), x_var));
+  EXPECT_TRUE(same_values(*quadratic::integrate_repeated_quadratic(one, num(0), num(1), 2, x_var),
                           parse("x/(2*(x^2 + 1)) + atan(x)/2")));
-  EXPECT_FALSE(quadratic::integrate_repeated_quadratic(one, i(0), i(1), 3, x_var));
-  EXPECT_FALSE(quadratic::integrate_repeated_quadratic(parse("x^2"), i(0), i(1), 2, x_var));
+  EXPECT_FALSE(quadratic::integrate_repeated_quadratic(one, num(0), num(1), 3, x_var));
+  EXPECT_FALSE(quadratic::integrate_repeated_quadratic(parse("x^2"), num(0), num(1), 2, x_var));
 
   const struct {
     const char* text;
@@ -169,7 +169,7 @@ TEST(RationalIntegration, PartialFractionTerms) {
   // Only the variable symbol is replaced.
   const Expression matrix_x = Expression::symbol(Symbol::matrix("x"));
   const Expression e = integrals::sum({x, matrix_x});
-  EXPECT_EXPR(helpers::substitute_variable(e, x_var, i(2)), integrals::sum({i(2), matrix_x}));
+  EXPECT_EXPR(helpers::substitute_variable(e, x_var, num(2)), integrals::sum({num(2), matrix_x}));
 }
 
 // Generated rational functions: products of (x - r)^m and irreducible
@@ -192,14 +192,14 @@ TEST(RationalIntegration, DifferentiateBackProperty) {
         const int b = pick(-3, 3);
         f = pick(0, 3) == 0 ? dense::monic_quadratic(0, -pick(2, 3)) : dense::monic_quadratic(b, b * b / 4 + pick(1, 4));
         ++quadratics;
-        factors.push_back(integrals::power(integrals::poly_expression(f, x_var), i(std::min(m, 2))));
+        factors.push_back(integrals::power(integrals::poly_expression(f, x_var), num(std::min(m, 2))));
         expanded = dense::mul(expanded, dense::power(f, std::min(m, 2)));
         continue;
       }
       // A rational root away from the sample points.
       const mpq_class r(pick(-9, 9), pick(1, 3));
       f = dense::linear(r);
-      factors.push_back(integrals::power(integrals::poly_expression(f, x_var), i(m)));
+      factors.push_back(integrals::power(integrals::poly_expression(f, x_var), num(m)));
       expanded = dense::mul(expanded, dense::power(f, m));
     }
     dense::QPoly numerator;
@@ -207,10 +207,10 @@ TEST(RationalIntegration, DifferentiateBackProperty) {
     dense::trim(numerator);
     if (numerator.empty()) numerator = {mpq_class(1)};
     const Expression n = integrals::poly_expression(numerator, x_var);
-    const Expression factored = integrals::product({n, integrals::power(integrals::product(factors), i(-1))});
+    const Expression factored = integrals::product({n, integrals::power(integrals::product(factors), num(-1))});
     std::vector<Expression> forms{factored};
     if (quadratics <= 1)
-      forms.push_back(integrals::product({n, integrals::power(integrals::poly_expression(expanded, x_var), i(-1))}));
+      forms.push_back(integrals::product({n, integrals::power(integrals::poly_expression(expanded, x_var), num(-1))}));
     for (const Expression& f : forms) {
       ++total;
       const Expression r = integrate_with_strategy(f, x_var, 0);

@@ -26,7 +26,7 @@ namespace rr = risch::rational;
 namespace dense = integrals::dense;
 
 // Raw products and powers, as the splitter reads them written.
-Expression pow_(Expression b, std::int64_t k) { return Expression::raw_pow(std::move(b), i(k)); }
+Expression pow_(Expression b, std::int64_t k) { return Expression::raw_pow(std::move(b), num(k)); }
 
 TEST(Risch, ExtractDivision) {
   const Expression x1 = canon("x + 1");
@@ -36,8 +36,8 @@ TEST(Risch, ExtractDivision) {
   EXPECT_EXPR(q->second, x1);
   q = risch::helpers::extract_division(pow_(x1, -1));
   ASSERT_TRUE(q);
-  EXPECT_EXPR(q->first, i(1));
-  for (const Expression& e : {pow_(x1, -2), Expression::raw_mul({i(2), x, pow_(x1, -1)}), parse("x*y")})
+  EXPECT_EXPR(q->first, num(1));
+  for (const Expression& e : {pow_(x1, -2), Expression::raw_mul({num(2), x, pow_(x1, -1)}), parse("x*y")})
     EXPECT_FALSE(risch::helpers::extract_division(e)) << e.fmt_debug();
 }
 
@@ -78,7 +78,7 @@ TEST(Risch, Towers) {
   using risch::differential_extension::derivative_of;
   EXPECT_EXPR(derivative_of(parse("x^3"), x_var), canon("3*x^2"));
   EXPECT_EXPR(derivative_of(parse("x*y"), x_var), canon("y"));
-  for (const char* t : {"x*y*z", "sin(x)", "x^x"}) EXPECT_EXPR(derivative_of(parse(t), x_var), i(0));
+  for (const char* t : {"x*y*z", "sin(x)", "x^x"}) EXPECT_EXPR(derivative_of(parse(t), x_var), num(0));
 }
 
 TEST(Risch, TranscendentalOutcomes) {
@@ -103,7 +103,7 @@ TEST(Risch, TranscendentalOutcomes) {
       {Expression::raw_mul({x, pow_(canon("x^2 + 1"), -1)}), Unhandled},
       {Expression::raw_mul({x, parse("exp(x)")}), Elementary},
       {Expression::raw_mul({parse("exp(x)"), x}), Elementary},
-      {Expression::raw_mul({i(2), x, parse("exp(x)")}), Unhandled},
+      {Expression::raw_mul({num(2), x, parse("exp(x)")}), Unhandled},
       {Expression::raw_mul({parse("exp(x)"), pow_(x, -1)}), NonElementary},
       {Expression::raw_mul({parse("sin(x)"), pow_(x, -1)}), NonElementary},
       {pow_(parse("ln(x)"), -1), NonElementary},
@@ -112,7 +112,7 @@ TEST(Risch, TranscendentalOutcomes) {
       {parse("exp(-x^2)"), NonElementary},
       {parse("exp(-2*x^2)"), Unhandled},
       {parse("exp(x^3)"), Unhandled},
-      {i(0), Unhandled},
+      {num(0), Unhandled},
   };
   for (const auto& c : cases) {
     const RischResult r = integrate_transcendental(c.e, x_var);
@@ -129,16 +129,16 @@ TEST(Risch, TranscendentalOutcomes) {
 TEST(Risch, RationalPartRecords) {
   const Symbol t_var("t");
   auto ri = rr::integrate_rational(parse("2*x"), parse("x^2 + 1"), x_var);
-  EXPECT_EXPR(ri.polynomial_part, i(0));
+  EXPECT_EXPR(ri.polynomial_part, num(0));
   ASSERT_EQ(ri.logarithmic_terms.size(), 1u);
-  EXPECT_EXPR(ri.logarithmic_terms[0].first, i(1));
+  EXPECT_EXPR(ri.logarithmic_terms[0].first, num(1));
   EXPECT_FALSE(ri.remaining_integrand);
   EXPECT_EXPR(rr::integrate_rational(parse("x^2"), x, x_var).polynomial_part, canon("x^2/2"));
-  EXPECT_EXPR(rr::integrate_rational(i(0), x, x_var).polynomial_part, i(0));
-  EXPECT_TRUE(rr::integrate_rational(i(1), i(0), x_var).polynomial_part.is_constant(MathConstant::Undefined));
-  ri = rr::integrate_rational(i(3), parse("3*x + 6"), x_var);
+  EXPECT_EXPR(rr::integrate_rational(num(0), x, x_var).polynomial_part, num(0));
+  EXPECT_TRUE(rr::integrate_rational(num(1), num(0), x_var).polynomial_part.is_constant(MathConstant::Undefined));
+  ri = rr::integrate_rational(num(3), parse("3*x + 6"), x_var);
   ASSERT_EQ(ri.logarithmic_terms.size(), 1u);
-  EXPECT_EXPR(ri.logarithmic_terms[0].first, i(1));
+  EXPECT_EXPR(ri.logarithmic_terms[0].first, num(1));
   EXPECT_EXPR(ri.logarithmic_terms[0].second, canon("3*x + 6"));
 
   // A cubic without rational roots takes its Rothstein–Trager term beside
@@ -157,18 +157,18 @@ TEST(Risch, RationalPartRecords) {
   for (const char* t : {"y", "x*sin(x)", "sin(x)"})
     EXPECT_TRUE(integrals::is_unevaluated(rr::integrate_polynomial(parse(t), x_var))) << t;
   EXPECT_EXPR(rr::divide_polynomials(parse("x^2 - 1"), parse("x - 1"), x_var), canon("x + 1"));
-  EXPECT_EXPR(rr::divide_polynomials(parse("a"), i(1), x_var), parse("a"));
+  EXPECT_EXPR(rr::divide_polynomials(parse("a"), num(1), x_var), parse("a"));
 
   // Equality ignores the variable; the order of the terms matters.
   const Expression l1 = parse("x"), l2 = parse("x + 1");
-  const RationalIntegral a{i(0), {{i(2), l1}, {i(-1), l2}}, std::nullopt, x_var};
-  const RationalIntegral b{i(0), {{i(-1), l2}, {i(2), l1}}, std::nullopt, t_var};
+  const RationalIntegral a{num(0), {{num(2), l1}, {num(-1), l2}}, std::nullopt, x_var};
+  const RationalIntegral b{num(0), {{num(-1), l2}, {num(2), l1}}, std::nullopt, t_var};
   RationalIntegral c = a.clone();
   c.variable = t_var;
   EXPECT_EQ(a, c);
   EXPECT_FALSE(a == b);
   // The unevaluated rest names the record's variable.
-  const RationalIntegral rest{i(0), {}, parse("t^(-3)"), t_var};
+  const RationalIntegral rest{num(0), {}, parse("t^(-3)"), t_var};
   EXPECT_EXPR(rr::assemble_integral(rest),
               Expression::function("integrate", {parse("t^(-3)"), Expression::symbol(t_var)}));
 }
@@ -195,9 +195,9 @@ TEST(Risch, RationalPartProperty) {
     const std::optional<Expression> rest = ri.remaining_integrand;
     ri.remaining_integrand.reset();
     const Expression integrated = rr::assemble_integral(ri);
-    const Expression f = integrals::product({ne, integrals::power(de, i(-1))});
+    const Expression f = integrals::product({ne, integrals::power(de, num(-1))});
     // d/dx(integrated) = f - rest.
-    const Expression target = rest ? integrals::sum({f, integrals::product({i(-1), *rest})}) : f;
+    const Expression target = rest ? integrals::sum({f, integrals::product({num(-1), *rest})}) : f;
     EXPECT_TRUE(differentiates_back(target, integrated, {-3.17, -0.71, 0.29, 2.53, 4.41})) << f.fmt_debug();
   }
 }

@@ -91,9 +91,9 @@ TEST(CharacteristicPolynomial, RecordArithmeticAndText) {
   EXPECT_TRUE(poly({num(1), num(2)}).multiply({}).value().coefficients.empty());
   EXPECT_EQ(poly({num(1), num(1)}).multiply(std::vector<Expression>{num(-1), num(1)}).value().coefficients,
             (std::vector<Expression>{num(-1), num(0), num(1)}));
-  EXPECT_EQ(poly({num(1), num(2), num(3)}).evaluate(num(2)), num(17));
-  EXPECT_EQ(poly({}).evaluate(num(2)), num(0));
-  EXPECT_EQ(poly({a}).evaluate(num(2)), a);
+  EXPECT_EQ(poly({num(1), num(2), num(3)}).evaluate(num(2)).value(), num(17));
+  EXPECT_EQ(poly({}).evaluate(num(2)).value(), num(0));
+  EXPECT_EQ(poly({a}).evaluate(num(2)).value(), a);
   EXPECT_EQ(poly({num(1), num(0), num(0)}).degree(), 2);
   EXPECT_EQ(poly({}).degree(), 0);
   struct Case {
@@ -109,8 +109,8 @@ TEST(CharacteristicPolynomial, RecordArithmeticAndText) {
       {{a, num(0), num(1)}, "a + x^2"},
   };
   for (const Case& k : texts) EXPECT_EQ(poly(k.c).format(), k.text);
-  EXPECT_EQ(poly({num(0), num(0)}).to_expression(), num(0));
-  EXPECT_EQ(poly({a, num(0), num(1)}).to_expression(), Expression::add({a, Expression::pow(x, num(2))}).simplify());
+  EXPECT_EQ(poly({num(0), num(0)}).to_expression().value(), num(0));
+  EXPECT_EQ(poly({a, num(0), num(1)}).to_expression().value(), Expression::add({a, Expression::pow(x, num(2))}).simplify());
   // The product of two long lists is refused rather than run for minutes.
   const std::vector<Expression> long_list(std::size_t{1} << 11, num(1));
   EXPECT_FALSE(poly(long_list).multiply(long_list).ok());

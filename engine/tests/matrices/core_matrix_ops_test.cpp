@@ -2,13 +2,13 @@
 
 #include "core/math_error.hpp"
 #include "matrices/operations/core_matrix_ops.hpp"
-#include "shared/numbers.hpp"
+#include "shared/builders.hpp"
 
 using namespace quorvane;
 
 namespace {
 
-Expression sym(const char* n) { return Expression::symbol(n); }
+using test_support::sym;
 using test_support::num;
 
 std::string reason(const MathError& e) { return e.get_if<math_errors::DomainError>()->reason; }

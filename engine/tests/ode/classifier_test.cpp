@@ -37,7 +37,7 @@ TEST(OdeClassifier, LinearTermsAndPowersOfY) {
   EXPECT_FALSE(ODEClassifier::is_linear_in_y(canon("x"), y_var));
   EXPECT_FALSE(ODEClassifier::is_linear_in_y(canon("y*sin(y)"), y_var));
   const Expression y = Expression::symbol(y_var);
-  EXPECT_FALSE(ODEClassifier::has_y_power(Expression::raw_pow(y, i(1)), y_var));
+  EXPECT_FALSE(ODEClassifier::has_y_power(Expression::raw_pow(y, num(1)), y_var));
   EXPECT_FALSE(ODEClassifier::has_y_power(Expression::raw_pow(y, Expression::floating(1.0 + 1e-12)), y_var));
   EXPECT_TRUE(ODEClassifier::has_y_power(Expression::raw_pow(y, parse("z")), y_var));
   EXPECT_TRUE(ODEClassifier::has_y_power(Expression::raw_mul({parse("x"), Expression::raw_mul({canon("y^2")})}), y_var));
@@ -63,12 +63,12 @@ TEST(ExactEquations, DecidesByTheZeroTestOfTheCrossDerivatives) {
 TEST(ExactEquations, IntegratingFactorInXThenInY) {
   const Symbol x = x_var;
   // M = y, N = −x: (1 − (−1))/(−x) = −2/x is free of y.
-  const Expression f = mul2(i(2), simplify_power(canon("-x"), i(-1))).simplify();
+  const Expression f = mul2(num(2), simplify_power(canon("-x"), num(-1))).simplify();
   EXPECT_EXPR(ExactODESolver::find_integrating_factor(canon("y"), canon("-x"), x, y_var).value(),
               Expression::function("exp", {integrate_with_strategy(f, x, 0)}));
   // An exact equation gets exp(∫0 dx).
   EXPECT_EXPR(ExactODESolver::find_integrating_factor(canon("2*x*y"), canon("x^2"), x, y_var).value(),
-            Expression::function("exp", {integrate_with_strategy(i(0), x, 0)}));
+            Expression::function("exp", {integrate_with_strategy(num(0), x, 0)}));
   // M = x·y², N = x·y: (2xy − y)/(xy) holds y; (y − 2xy)/(xy²) holds x.
   EXPECT_FALSE(ExactODESolver::find_integrating_factor(canon("x*y^2"), canon("x*y"), x, y_var).has_value());
   // M = x·y, N = x²: (x − 2x)/x² = −1/x is free of y.

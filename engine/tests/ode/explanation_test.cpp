@@ -91,7 +91,7 @@ TEST(EducationalOdeSolver, FindsNothingWithTwoFixedSteps) {
   EXPECT_EQ(explanation.steps[1], Step("Status", "ODE solving integration in progress (Wave 1-INT)"));
   EXPECT_EQ(explanation.total_steps, 2u);
   EXPECT_EQ(explanation.rules_used, (std::vector<std::string>{"Custom", "Custom"}));
-  EXPECT_EQ(explanation.initial_expression, i(0));
+  EXPECT_EQ(explanation.initial_expression, num(0));
 }
 
 TEST(OdeExamples, TheCatalogueInOrderAndExactLookup) {

@@ -33,7 +33,8 @@ TEST(OdeRegistry, SeparableSolutionIsTheSumOfBothIntegralsAndC1) {
   const Expression expected = canon("y - x^2/2 + C1");
   EXPECT_EQ(registry_solve(parse("x")).solutions()[0], expected);
   EXPECT_EQ(registry_solve(parse("y")).solutions()[0],
-            add2(add2(integrate_with_strategy(canon("1/y"), y_var, 0), mul2(i(-1), parse("x"))), parse("C1")).simplify());
+            add2(add2(integrate_with_strategy(canon("1/y"), y_var, 0), mul2(num(-1), parse("x"))), parse("C1"))
+                .simplify());
 }
 
 TEST(OdeRegistry, TheRegistryOrderAndSolverTexts) {
@@ -53,8 +54,8 @@ TEST(OdeRegistry, TheRegistryOrderAndSolverTexts) {
 
 TEST(Separation, SplitsProductsByVariableAndNamesTheFailure) {
   auto split = [](const char* f) { return SeparableODESolver::separate(canon(f), y_var, x_var); };
-  EXPECT_EQ(split("5").value(), std::pair(i(5), i(1)));
-  EXPECT_EQ(split("y^2").value(), std::pair(i(1), canon("y^2")));
+  EXPECT_EQ(split("5").value(), std::pair(num(5), num(1)));
+  EXPECT_EQ(split("y^2").value(), std::pair(num(1), canon("y^2")));
   EXPECT_EQ(split("3*x*y").value(), std::pair(canon("3*x"), canon("y")));
   EXPECT_EQ(split("x + y").error().fmt_debug(),
             "UnknownType { equation: " + canon("x + y").fmt_debug() + ", reason: \"Cannot factor into g(x)*h(y)\" }");
@@ -71,11 +72,11 @@ TEST(Separation, SplitsProductsByVariableAndNamesTheFailure) {
 
 TEST(LinearCoefficients, ReadsCTimesYAndRejectsEveryOtherTermWithY) {
   auto pq = [](const char* f) { return extract_linear_coefficients(canon(f), y_var); };
-  EXPECT_EQ(pq("x + y").value(), std::pair(i(-1), canon("x")));
+  EXPECT_EQ(pq("x + y").value(), std::pair(num(-1), canon("x")));
   EXPECT_EQ(pq("x*y + x").value(), std::pair(canon("-x"), canon("x")));
-  EXPECT_EQ(pq("3*x*y").value(), std::pair(canon("-3*x"), i(0)));
-  EXPECT_EQ(pq("y").value(), std::pair(i(-1), i(0)));
-  EXPECT_EQ(pq("sin(x)").value(), std::pair(i(0), canon("sin(x)")));
+  EXPECT_EQ(pq("3*x*y").value(), std::pair(canon("-3*x"), num(0)));
+  EXPECT_EQ(pq("y").value(), std::pair(num(-1), num(0)));
+  EXPECT_EQ(pq("sin(x)").value(), std::pair(num(0), canon("sin(x)")));
   const char* coefficient = "NotLinearForm { reason: \"Cannot extract coefficient from term containing y\" }";
   // A coefficient holding y is no coefficient: y·sin(y) is not linear.
   EXPECT_EQ(pq("x + y*sin(y)").error().fmt_debug(), coefficient);
@@ -84,7 +85,7 @@ TEST(LinearCoefficients, ReadsCTimesYAndRejectsEveryOtherTermWithY) {
   EXPECT_EQ(pq("sin(y)").error().fmt_debug(), "NotLinearForm { reason: \"Cannot extract linear form\" }");
   // y inside a set is not looked at.
   const Expression in_set = Expression::set({Expression::symbol(y_var)});
-  EXPECT_EQ(extract_linear_coefficients(in_set, y_var).value(), std::pair(i(0), in_set));
+  EXPECT_EQ(extract_linear_coefficients(in_set, y_var).value(), std::pair(num(0), in_set));
 }
 
 TEST(ContainsSymbol, EntersOnlyArithmeticAndCallsAndSurvivesDeepTrees) {
@@ -151,7 +152,7 @@ TEST(OdeRegistryProperty, EquivalentFormsAreAllSolved) {
     for (std::size_t at; (at = text.find("{v}")) != std::string::npos;) text.replace(at, 3, v);
     return canon(text);
   };
-  auto inverse = [](const Expression& e) { return simplify_power(e, i(-1)); };
+  auto inverse = [](const Expression& e) { return simplify_power(e, num(-1)); };
   auto call = [](const char* f, const Expression& a) { return Expression::function(f, {a}); };
   for (int round = 0; round < 60; ++round) {
     const Expression top = piece("y"), below_y = piece("y"), below_x = piece("x");
@@ -162,7 +163,7 @@ TEST(OdeRegistryProperty, EquivalentFormsAreAllSolved) {
         mul2(mul2(top, inverse(below_y)), inverse(below_x)).simplify(),
         call("exp", add2(px, py)).simplify(),
         mul2(call("exp", px), call("exp", py)).simplify(),
-        simplify_power(call("exp", add2(px, py)), i(-2)).simplify(),
+        simplify_power(call("exp", add2(px, py)), num(-2)).simplify(),
         mul2(a, add2(y, b)).simplify(),
         expand(mul2(a, add2(y, b)).simplify()),
     };

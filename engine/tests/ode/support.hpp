@@ -17,6 +17,7 @@
 #include "core/evaluation/substitution.hpp"
 #include "core/expression_data.hpp"
 #include "core/zero_one.hpp"
+#include "shared/builders.hpp"
 #include "shared/parse.hpp"
 #include "simplify/expand/expand.hpp"
 #include "simplify/powers.hpp"
@@ -29,7 +30,7 @@ using namespace quorvane;
 
 using test_support::parse;
 using test_support::canon;
-inline Expression i(std::int64_t v) { return Expression::integer(v); }
+using test_support::num;
 inline const Symbol x_var("x");
 inline const Symbol y_var("y");
 inline const Symbol t_var("t");
@@ -42,7 +43,7 @@ inline Expression mul2(const Expression& a, const Expression& b) {
   const Expression factors[] = {a, b};
   return simplify_multiplication(factors);
 }
-inline Expression minus(const Expression& a, const Expression& b) { return add2(a, mul2(i(-1), b)); }
+inline Expression minus(const Expression& a, const Expression& b) { return add2(a, mul2(num(-1), b)); }
 
 // Unevaluated integrals ∫h dv taken out of an expression: each replaced by
 // a fresh symbol, so that the chain rule can give it the derivative h in v.
@@ -171,8 +172,8 @@ inline ::testing::AssertionResult satisfies_implicit(const Expression& F, const 
   const Expression form = integrals.extract(F);
   const Expression fx = integrals.total_derivative(form, x_var);
   const Expression fy_f = mul2(integrals.total_derivative(form, y_var), integrals.extract(f)).simplify();
-  if (same_value(fx, mul2(i(-1), fy_f))) return ::testing::AssertionSuccess();
-  return agree_at_points(fx, mul2(i(-1), fy_f), rng);
+  if (same_value(fx, mul2(num(-1), fy_f))) return ::testing::AssertionSuccess();
+  return agree_at_points(fx, mul2(num(-1), fy_f), rng);
 }
 
 }  // namespace ode_test

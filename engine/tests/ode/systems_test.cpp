@@ -13,7 +13,7 @@ Matrix integer_matrix(const std::vector<std::vector<std::int64_t>>& values) {
   Rows rows;
   for (const auto& row : values) {
     rows.emplace_back();
-    for (std::int64_t v : row) rows.back().push_back(i(v));
+    for (std::int64_t v : row) rows.back().push_back(num(v));
   }
   return Matrix::dense(std::move(rows));
 }
@@ -24,23 +24,24 @@ std::string failure(const LinearSystemResult& r) { return r.ok() ? "(solved)" : 
 void expect_solves(const Matrix& a, const std::vector<Expression>& x, const std::vector<Expression>& x0) {
   const std::uint64_t n = x.size();
   for (std::uint64_t j = 0; j < n; ++j) {
-    Expression rhs = i(0);
+    Expression rhs = num(0);
     for (std::uint64_t k = 0; k < n; ++k) rhs = add2(rhs, mul2(a.get_element(j, k), x[k]));
     EXPECT_TRUE(is_zero(expand(minus(derivative(x[j], t_var), rhs)))) << j << ": " << x[j].fmt_debug();
-    EXPECT_TRUE(same_value(substitute(x[j], {{"t", i(0)}}).simplify(), x0[j])) << x[j].fmt_debug();
+    EXPECT_TRUE(same_value(substitute(x[j], {{"t", num(0)}}).simplify(), x0[j])) << x[j].fmt_debug();
   }
 }
 
 TEST(LinearSystems, FailuresComeInTheOrderOfTheirChecks) {
   const LinearSystemSolver solver;
-  const Matrix wide = Matrix::dense({{i(1), i(2), i(3)}, {i(4), i(5), i(6)}});
+  const Matrix wide = Matrix::dense({{num(1), num(2), num(3)}, {num(4), num(5), num(6)}});
   EXPECT_EQ(failure(solver.solve(wide, t_var, std::vector<Expression>{})),
             "NotLinearForm { reason: \"Coefficient matrix must be square, got 2\u00d73\" }");
   const char* jordan = "NotImplemented { feature: \"Non-diagonalizable systems (requires Jordan normal form)\" }";
   EXPECT_EQ(failure(solver.solve(integer_matrix({{1, 1}, {0, 1}}), t_var, std::nullopt)), jordan);
   EXPECT_EQ(failure(solver.solve(integer_matrix({{1, 1}, {0, 1}}).optimized(), t_var, std::nullopt)), jordan);
   EXPECT_EQ(failure(solver.solve(integer_matrix({{2, 1, 0}, {0, 2, 0}, {0, 0, 3}}), t_var, std::nullopt)), jordan);
-  EXPECT_EQ(failure(solver.solve(integer_matrix({{1, 2}, {2, 1}}), t_var, std::vector<Expression>{i(1), i(2), i(3)})),
+  EXPECT_EQ(failure(solver.solve(integer_matrix({{1, 2}, {2, 1}}), t_var,
+                                 std::vector<Expression>{num(1), num(2), num(3)})),
             "NotLinearForm { reason: \"Initial conditions length 3 does not match system size 2\" }");
 }
 
@@ -49,7 +50,7 @@ TEST(LinearSystems, SizesBeyondTheBoundsFailBeforeAnyWork) {
   const char* failed = "NotImplemented { feature: \"Eigendecomposition failed\" }";
   EXPECT_EQ(failure(solver.solve(Matrix(IdentityMatrixData{kMaxLinearSystemSize + 1}), t_var, std::nullopt)), failed);
   EXPECT_EQ(failure(solver.solve(Matrix(IdentityMatrixData{std::uint64_t{1} << 40}), t_var, std::nullopt)), failed);
-  Rows symbolic(11, std::vector<Expression>(11, i(0)));
+  Rows symbolic(11, std::vector<Expression>(11, num(0)));
   for (std::size_t k = 0; k < 11; ++k) symbolic[k][(k + 1) % 11] = parse("a");
   EXPECT_EQ(failure(solver.solve(Matrix::dense(symbolic), t_var, std::nullopt)), failed);
   EXPECT_TRUE(solver.solve(Matrix(IdentityMatrixData{kMaxLinearSystemSize}), t_var, std::nullopt).ok());
@@ -57,23 +58,23 @@ TEST(LinearSystems, SizesBeyondTheBoundsFailBeforeAnyWork) {
 
 TEST(LinearSystems, DiagonalSystemsHaveOneConstantPerRow) {
   const LinearSystemSolver solver;
-  const Matrix diagonal = Matrix(DiagonalMatrixData{{i(1), i(2)}});
+  const Matrix diagonal = Matrix(DiagonalMatrixData{{num(1), num(2)}});
   auto general = solver.solve(diagonal, t_var, std::nullopt);
   ASSERT_TRUE(general.ok());
   EXPECT_EXPR(general.value()[0], canon("C1*exp(t)"));
   EXPECT_EXPR(general.value()[1], canon("C2*exp(2*t)"));
-  auto fitted = solver.solve(diagonal, t_var, std::vector<Expression>{i(3), i(4)});
+  auto fitted = solver.solve(diagonal, t_var, std::vector<Expression>{num(3), num(4)});
   ASSERT_TRUE(fitted.ok());
   EXPECT_EXPR(fitted.value()[0], canon("3*exp(t)"));
   EXPECT_EXPR(fitted.value()[1], canon("4*exp(2*t)"));
   // solve_2x2 works on the special form of [[a, 0], [0, d]].
-  auto two = solver.solve_2x2(parse("a"), i(0), i(0), parse("k"), t_var);
+  auto two = solver.solve_2x2(parse("a"), num(0), num(0), parse("k"), t_var);
   ASSERT_TRUE(two.ok());
   EXPECT_EXPR(two.value()[1], mul2(parse("C2"), Expression::function("exp", {mul2(parse("k"), parse("t"))})).simplify());
 }
 
 TEST(LinearSystems, TwoByTwoInItsSymmetricFormSatisfiesTheSystem) {
-  auto r = LinearSystemSolver().solve_2x2(i(1), i(2), i(2), i(1), t_var);
+  auto r = LinearSystemSolver().solve_2x2(num(1), num(2), num(2), num(1), t_var);
   ASSERT_TRUE(r.ok()) << failure(r);
   const Matrix a = integer_matrix({{1, 2}, {2, 1}});
   const std::vector<Expression>& x = r.value();
@@ -97,14 +98,14 @@ TEST(LinearSystems, ConstantsComeFromTheWholeSystemWithPivoting) {
   }
   expect_solves(swap, r.value(), x0);
   const Matrix permuted = Matrix(PermutationMatrixData{{1, 0}});
-  auto p = solver.solve(permuted, t_var, std::vector<Expression>{i(5), i(7)});
+  auto p = solver.solve(permuted, t_var, std::vector<Expression>{num(5), num(7)});
   ASSERT_TRUE(p.ok()) << failure(p);
-  expect_solves(swap, p.value(), {i(5), i(7)});
+  expect_solves(swap, p.value(), {num(5), num(7)});
 }
 
 TEST(LinearSystems, IrrationalEigenvectorsAreFittedOverExpressions) {
   const Matrix a = integer_matrix({{1, 1}, {1, 0}});  // eigenvalues (1 ± √5)/2
-  auto r = LinearSystemSolver().solve(a, t_var, std::vector<Expression>{i(1), i(0)});
+  auto r = LinearSystemSolver().solve(a, t_var, std::vector<Expression>{num(1), num(0)});
   ASSERT_TRUE(r.ok()) << failure(r);
   // Checked at points: the simplifier leaves nested radicals that it
   // cannot prove zero.
@@ -112,8 +113,8 @@ TEST(LinearSystems, IrrationalEigenvectorsAreFittedOverExpressions) {
   const std::vector<Expression>& x = r.value();
   EXPECT_TRUE(agree_at_points(derivative(x[0], t_var), add2(x[0], x[1]), rng));
   EXPECT_TRUE(agree_at_points(derivative(x[1], t_var), x[0], rng));
-  EXPECT_TRUE(agree_at_points(add2(substitute(x[0], {{"t", i(0)}}), parse("t")), add2(i(1), parse("t")), rng));
-  EXPECT_TRUE(agree_at_points(add2(substitute(x[1], {{"t", i(0)}}), parse("t")), parse("t"), rng));
+  EXPECT_TRUE(agree_at_points(add2(substitute(x[0], {{"t", num(0)}}), parse("t")), add2(num(1), parse("t")), rng));
+  EXPECT_TRUE(agree_at_points(add2(substitute(x[1], {{"t", num(0)}}), parse("t")), parse("t"), rng));
 }
 
 using IntRows = std::vector<std::vector<std::int64_t>>;
@@ -159,7 +160,7 @@ TEST(LinearSystemsProperty, SolutionsSatisfyTheSystemAndTheInitialValues) {
     for (std::size_t k = 0; k < n; ++k) d[k][k] = values[k];
     const Matrix a = integer_matrix(multiply(multiply(p, d), p_inverse));
     std::vector<Expression> x0;
-    for (std::size_t k = 0; k < n; ++k) x0.push_back(i(small(rng)));
+    for (std::size_t k = 0; k < n; ++k) x0.push_back(num(small(rng)));
     auto r = LinearSystemSolver().solve(a, t_var, x0);
     ASSERT_TRUE(r.ok()) << a.fmt_debug() << " " << failure(r);
     expect_solves(a, r.value(), x0);

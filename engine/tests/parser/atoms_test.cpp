@@ -60,11 +60,11 @@ TEST(Atoms, GroupsBarsAndFractions) {
   EXPECT_EQ(parsed("\\left(x\\right)"), x);
   EXPECT_EQ(parsed("\\left[x\\right]"), x);
   EXPECT_EQ(parsed("\\left{x\\right}"), x);
-  EXPECT_EQ(parsed("|x|"), fn("abs", {x}));
-  EXPECT_EQ(parsed("\\left|x\\right|"), fn("abs", {x}));
-  EXPECT_EQ(parsed("||x||"), fn("abs", {fn("abs", {x})}));
-  EXPECT_EQ(parsed("|x|+|y|"), Expression::add({fn("abs", {x}), fn("abs", {y})}));
-  EXPECT_EQ(parsed("⟨x⟩"), fn("inner_product", {x}));
+  EXPECT_EQ(parsed("|x|"), call("abs", {x}));
+  EXPECT_EQ(parsed("\\left|x\\right|"), call("abs", {x}));
+  EXPECT_EQ(parsed("||x||"), call("abs", {call("abs", {x})}));
+  EXPECT_EQ(parsed("|x|+|y|"), Expression::add({call("abs", {x}), call("abs", {y})}));
+  EXPECT_EQ(parsed("⟨x⟩"), call("inner_product", {x}));
   EXPECT_EQ(parsed("\\frac{a}{b}"), Expression::mul({a, Expression::pow(b, num(-1))}));
   EXPECT_EQ(parsed("\\frac{1}{2}"), Expression::div(num(1), num(2)));
 }
@@ -88,10 +88,10 @@ TEST(Atoms, Intervals) {
 }
 
 TEST(Atoms, ArgumentLists) {
-  EXPECT_EQ(parsed("f()"), fn("f", {}));
-  EXPECT_EQ(parsed("f(a, b,)"), fn("f", {a, b}));
-  EXPECT_EQ(parsed("f(a, b, x, y)"), fn("f", {a, b, x, y}));
-  EXPECT_EQ(parsed("f(a = b)"), fn("f", {Expression::relation(a, b, RelationType::Equal)}));
+  EXPECT_EQ(parsed("f()"), call("f", {}));
+  EXPECT_EQ(parsed("f(a, b,)"), call("f", {a, b}));
+  EXPECT_EQ(parsed("f(a, b, x, y)"), call("f", {a, b, x, y}));
+  EXPECT_EQ(parsed("f(a = b)"), call("f", {Expression::relation(a, b, RelationType::Equal)}));
 }
 
 }  // namespace

@@ -85,10 +85,10 @@ TEST(ImplicitMultiplication, FeedsTheGrammar) {
   const std::vector<std::pair<std::string, Expression>> cases = {
       {"2x", Expression::mul({num(2), sym("x")})},
       {"2(x+1)", Expression::mul({num(2), Expression::add({sym("x"), num(1)})})},
-      {"J_0(x)", fn("bessel_j_indexed", {sym("0"), sym("x")})},
-      {"2sin(x)", Expression::mul({num(2), fn("sin", {sym("x")})})},
-      {"\\zeta(2)", fn("riemann_zeta", {num(2)})},
-      {"∇^{02} f", fn("laplacian", {sym("f")})},
+      {"J_0(x)", call("bessel_j_indexed", {sym("0"), sym("x")})},
+      {"2sin(x)", Expression::mul({num(2), call("sin", {sym("x")})})},
+      {"\\zeta(2)", call("riemann_zeta", {num(2)})},
+      {"∇^{02} f", call("laplacian", {sym("f")})},
   };
   for (const auto& [text, expected] : cases) {
     const auto r = parser.parse(text);

@@ -79,7 +79,7 @@ TEST(OperatorChains, ChainsNestInsideOtherForms) {
   EXPECT_EQ(parsed("-(a*b*c) + f(a + b + c)").fmt_debug(),
             Expression::add(
                 Expression::neg(Expression::mul(Expression::mul(sym("a"), sym("b")), sym("c"))),
-                fn("f", {Expression::add(Expression::add(sym("a"), sym("b")), sym("c"))}))
+                call("f", {Expression::add(Expression::add(sym("a"), sym("b")), sym("c"))}))
                 .fmt_debug());
 }
 

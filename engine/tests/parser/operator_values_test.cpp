@@ -32,7 +32,7 @@ using namespace quorvane::testing;
 // calls and powers with and without their mark, products and sums.
 std::vector<Expression> edge_operands() {
   const Expression x = sym("x"), y = sym("y");
-  const Expression sin_x = fn("sin", {x});
+  const Expression sin_x = call("sin", {x});
   const std::int64_t min = std::numeric_limits<std::int64_t>::min(), max = std::numeric_limits<std::int64_t>::max();
   std::vector<Expression> out = {
       num(0), num(1), num(-1), num(2), num(-7), num(min), num(max), num(min + 1),
@@ -41,8 +41,9 @@ std::vector<Expression> edge_operands() {
       Expression::floating(0.0), Expression::floating(-0.0), Expression::floating(1e-12), x, y,
       Expression::symbol(Symbol::matrix("A")), Expression::symbol(Symbol::quaternion("q")),
       Expression::symbol(Symbol::operator_("D")), Expression::constant(MathConstant::Pi),
-      Expression::constant(MathConstant::I), sin_x, sin_x.simplify(), fn("sin", {num(0)}), fn("sin", {num(0)}).simplify(),
-      fn("sqrt", {x}), fn("sqrt", {x}).simplify(), fn("sqrt", {num(4)}), fn("exp", {fn("ln", {x})}), fn("f", {x}),
+      Expression::constant(MathConstant::I), sin_x, sin_x.simplify(), call("sin", {num(0)}),
+      call("sin", {num(0)}).simplify(), call("sqrt", {x}), call("sqrt", {x}).simplify(), call("sqrt", {num(4)}),
+      call("exp", {call("ln", {x})}), call("f", {x}),
       Expression::undefined_call(), Expression::pow(x, num(2)), Expression::raw_pow(x, num(2)),
       Expression::pow(x, num(-1)), Expression::pow(num(2), x), Expression::raw_pow(num(2), num(-1)),
       Expression::pow(sin_x.simplify(), num(3)), Expression::mul(num(3), x), Expression::mul(num(-1), x),

@@ -42,21 +42,21 @@ TEST(Operators, PrefixMinusBindsLooserThanPowers) {
 
 TEST(Operators, PostfixAndLogicalNegationBindToTheAtom) {
   expect_all({
-      {"-x!", Expression::neg(fn("factorial", {x}))},
-      {"x!^2", Expression::pow(fn("factorial", {x}), num(2))},
-      {"x^2!", Expression::pow(x, fn("factorial", {num(2)}))},
-      {"x!!", fn("double_factorial", {x})},
-      {"x! !", fn("double_factorial", {x})},
-      {"(x!!)!", fn("factorial", {fn("double_factorial", {x})})},
-      {"2!", fn("factorial", {num(2)})},
-      {"x!²", Expression::pow(fn("factorial", {x}), num(2))},
-      {"¬x^y", Expression::pow(fn("not", {x}), y)},
-      {"¬¬x", fn("not", {fn("not", {x})})},
-      {"\\lnot x", fn("not", {x})},
-      {"¬-x", fn("not", {Expression::neg(x)})},
-      {"\\lnot --x", fn("not", {Expression::neg(Expression::neg(x))})},
-      {"¬-x^y", Expression::pow(fn("not", {Expression::neg(x)}), y)},
-      {"-¬x", Expression::neg(fn("not", {x}))},
+      {"-x!", Expression::neg(call("factorial", {x}))},
+      {"x!^2", Expression::pow(call("factorial", {x}), num(2))},
+      {"x^2!", Expression::pow(x, call("factorial", {num(2)}))},
+      {"x!!", call("double_factorial", {x})},
+      {"x! !", call("double_factorial", {x})},
+      {"(x!!)!", call("factorial", {call("double_factorial", {x})})},
+      {"2!", call("factorial", {num(2)})},
+      {"x!²", Expression::pow(call("factorial", {x}), num(2))},
+      {"¬x^y", Expression::pow(call("not", {x}), y)},
+      {"¬¬x", call("not", {call("not", {x})})},
+      {"\\lnot x", call("not", {x})},
+      {"¬-x", call("not", {Expression::neg(x)})},
+      {"\\lnot --x", call("not", {Expression::neg(Expression::neg(x))})},
+      {"¬-x^y", Expression::pow(call("not", {Expression::neg(x)}), y)},
+      {"-¬x", Expression::neg(call("not", {x}))},
       {"x^2²", Expression::pow(x, Expression::pow(num(2), num(2)))},
       {"x⁰", Expression::pow(x, num(0))},
       {"xⁱ", Expression::pow(x, sym("i"))},
@@ -80,11 +80,11 @@ TEST(Operators, AdditiveAndMultiplicativeGroupLeft) {
       {"a ∗ b", Expression::mul({a, b})},
       {"a \\star b", Expression::mul({a, b})},
       {"a + b * c", Expression::add({a, Expression::mul({b, c})})},
-      {"a ± b", fn("plus_minus", {a, b})},
-      {"a \\pm b", fn("plus_minus", {a, b})},
-      {"x ± y ± z", fn("plus_minus", {fn("plus_minus", {x, y}), z})},
-      {"a ∓ b", fn("minus_plus", {a, b})},
-      {"1 ± 1", fn("plus_minus", {num(1), num(1)})},
+      {"a ± b", call("plus_minus", {a, b})},
+      {"a \\pm b", call("plus_minus", {a, b})},
+      {"x ± y ± z", call("plus_minus", {call("plus_minus", {x, y}), z})},
+      {"a ∓ b", call("minus_plus", {a, b})},
+      {"1 ± 1", call("plus_minus", {num(1), num(1)})},
   });
 }
 
@@ -97,23 +97,23 @@ TEST(Operators, NamedInfixOperators) {
       {"∩", "intersection"},   {"\\cap", "intersection"},    {"∪", "union"},           {"\\cup", "union"},
       {"\\bmod", "mod"},
   };
-  for (const auto& [op, name] : named) EXPECT_EQ(parsed("a " + op + " b"), fn(name, {a, b})) << op;
+  for (const auto& [op, name] : named) EXPECT_EQ(parsed("a " + op + " b"), call(name, {a, b})) << op;
 }
 
 TEST(Operators, ArrowsBindBetweenSumsAndRelations) {
   expect_all({
-      {"x -> 0", fn("approaches", {x, num(0)})},
-      {"x → 0", fn("approaches", {x, num(0)})},
-      {"x \\to 0", fn("approaches", {x, num(0)})},
-      {"x \\rightarrow 0", fn("approaches", {x, num(0)})},
-      {"x ↦ x^2", fn("maps_to", {x, Expression::pow(x, num(2))})},
-      {"a \\leftarrow b", fn("left_arrow", {a, b})},
-      {"a ← b", fn("left_arrow", {a, b})},
-      {"a \\leftrightarrow b", fn("bidirectional", {a, b})},
-      {"a ↔ b", fn("bidirectional", {a, b})},
-      {"x -> 0 + 1", fn("approaches", {x, Expression::add({num(0), num(1)})})},
-      {"a -> b -> c", fn("approaches", {fn("approaches", {a, b}), c})},
-      {"a < b -> c", Expression::relation(a, fn("approaches", {b, c}), RelationType::Less)},
+      {"x -> 0", call("approaches", {x, num(0)})},
+      {"x → 0", call("approaches", {x, num(0)})},
+      {"x \\to 0", call("approaches", {x, num(0)})},
+      {"x \\rightarrow 0", call("approaches", {x, num(0)})},
+      {"x ↦ x^2", call("maps_to", {x, Expression::pow(x, num(2))})},
+      {"a \\leftarrow b", call("left_arrow", {a, b})},
+      {"a ← b", call("left_arrow", {a, b})},
+      {"a \\leftrightarrow b", call("bidirectional", {a, b})},
+      {"a ↔ b", call("bidirectional", {a, b})},
+      {"x -> 0 + 1", call("approaches", {x, Expression::add({num(0), num(1)})})},
+      {"a -> b -> c", call("approaches", {call("approaches", {a, b}), c})},
+      {"a < b -> c", Expression::relation(a, call("approaches", {b, c}), RelationType::Less)},
   });
 }
 
@@ -132,8 +132,8 @@ TEST(Operators, Relations) {
   expect_all({
       {"(a = b) = c", Expression::relation(Expression::relation(a, b, RelationType::Equal), c, RelationType::Equal)},
       {"x!=y", Expression::relation(x, y, RelationType::NotEqual)},
-      {"x!!=y", Expression::relation(fn("factorial", {x}), y, RelationType::NotEqual)},
-      {"x! = y", Expression::relation(fn("factorial", {x}), y, RelationType::Equal)},
+      {"x!!=y", Expression::relation(call("factorial", {x}), y, RelationType::NotEqual)},
+      {"x! = y", Expression::relation(call("factorial", {x}), y, RelationType::Equal)},
   });
 }
 

@@ -10,7 +10,7 @@
 #include "core/expression.hpp"
 #include "core/expression_data.hpp"
 #include "parser/expression_parser.hpp"
-#include "shared/numbers.hpp"
+#include "shared/builders.hpp"
 #include "shared/shared_formulas.hpp"
 
 namespace quorvane::testing {
@@ -34,8 +34,8 @@ inline std::string parse_failure(std::string_view text) {
 
 using test_support::shared_formulas;
 
-inline Expression sym(std::string_view name) { return Expression::symbol(Symbol::scalar(name)); }
+using test_support::call;
 using test_support::num;
-inline Expression fn(std::string_view name, std::vector<Expression> args) { return Expression::function(name, std::move(args)); }
+using test_support::sym;
 
 }  // namespace quorvane::testing

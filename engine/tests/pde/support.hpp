@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calculus/pde/pde.hpp"
+#include "shared/builders.hpp"
 #include "shared/parse.hpp"
 
 namespace pde_test {
@@ -14,8 +15,8 @@ namespace pde_test {
 using namespace quorvane;
 using test_support::parse;
 
-inline Expression sym(std::string_view name) { return Expression::symbol(name); }
-inline Expression num(std::int64_t v) { return Expression::integer(v); }
+using test_support::num;
+using test_support::sym;
 
 inline std::vector<Symbol> symbols(std::initializer_list<std::string_view> names) {
   std::vector<Symbol> out;

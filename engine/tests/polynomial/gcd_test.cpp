@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 
-Expression big(const char* digits) { return Expression::big_integer(mpz_class(digits)); }
+using test_support::big;
 
 TEST(GeneralGcd, CarriesTheIntegerContentAndReadsEitherOperand) {
   struct Case {

@@ -4,7 +4,7 @@
 
 #include "core/polynomial/poly.hpp"
 #include "core/polynomial/primitive_gcd.hpp"
-#include "shared/numbers.hpp"
+#include "shared/builders.hpp"
 
 using namespace quorvane;
 

@@ -12,6 +12,7 @@
 #include "core/polynomial/poly.hpp"
 #include "core/evaluation/substitution.hpp"
 #include "parser/parser.hpp"
+#include "shared/builders.hpp"
 #include "simplify/expand/expand.hpp"
 
 namespace polynomial_test {
@@ -27,7 +28,7 @@ inline Expression P(const std::string& text) {
   return r.ok() ? r.value().simplify() : Expression::integer(0);
 }
 
-inline Expression num(std::int64_t v) { return Expression::integer(v); }
+using test_support::num;
 
 // Two expressions are equal once their difference is expanded.
 inline bool same(const Expression& a, const Expression& b) {

@@ -39,7 +39,7 @@ TEST(CollectTerms, SumsAndProducts) {
 }
 
 TEST(CollectTerms, LeavesOtherFormsAlone) {
-  const Expression x = sym("x"), A = mat("A"), B = mat("B");
+  const Expression x = sym("x"), A = matrix_sym("A"), B = matrix_sym("B");
   const Expression abba = Expression::raw_add({Expression::raw_mul({A, B}), Expression::raw_mul({B, A})});
   const Expression collected = collect_terms(abba);
   ASSERT_TRUE(collected.is_add());
@@ -65,7 +65,8 @@ TEST(CollectByVariable, GroupsByPowers) {
   EXPECT_EQ(collect(Expression::raw_add({x, y, mul({num(2), x}), Expression::raw_mul({x, Expression::raw_pow(x, num(2))})}), vx),
             add({mul({num(3), x}), y, Expression::raw_mul({x, Expression::raw_pow(x, num(2))})}));
   // A symbol of another type is another variable.
-  EXPECT_EQ(collect(Expression::raw_add({mat("x"), mat("x")}), vx), add({mat("x"), mat("x")}));
+  EXPECT_EQ(collect(Expression::raw_add({matrix_sym("x"), matrix_sym("x")}), vx),
+            add({matrix_sym("x"), matrix_sym("x")}));
   EXPECT_EQ(collect(x, vx), x);
 }
 

@@ -29,7 +29,7 @@ TEST(Expand, PowersOfSums) {
 }
 
 TEST(Expand, NoncommutativeSquareKeepsOrder) {
-  const Expression A = mat("A"), B = mat("B");
+  const Expression A = matrix_sym("A"), B = matrix_sym("B");
   const Expression square = expand(Expression::raw_pow(Expression::raw_add({A, B}), num(2)));
   EXPECT_EQ(square, add({pow(A, 2), mul({A, B}), mul({B, A}), pow(B, 2)}));
   EXPECT_EQ(expand(Expression::raw_pow(A, num(3))), pow(A, 3));
@@ -55,7 +55,7 @@ TEST(Expand, ProductsAndOtherVariants) {
 }
 
 TEST(Expand, DistributeMultiplyLeftFirst) {
-  const Expression a = sym("a"), b = sym("b"), A = mat("A"), B = mat("B"), C = mat("C");
+  const Expression a = sym("a"), b = sym("b"), A = matrix_sym("A"), B = matrix_sym("B"), C = matrix_sym("C");
   EXPECT_EQ(distribute_multiply(a, b), mul({a, b}));
   // (A + B)·C keeps C on the right of each product.
   EXPECT_EQ(distribute_multiply(Expression::raw_add({A, B}), C), add({mul({A, C}), mul({B, C})}));
@@ -77,7 +77,7 @@ TEST(Expand, TooManyProductsStayAProduct) {
 }
 
 TEST(ExpandBinomial, CountsAndOperands) {
-  const Expression x = sym("x"), A = mat("A"), B = mat("B");
+  const Expression x = sym("x"), A = matrix_sym("A"), B = matrix_sym("B");
   EXPECT_EQ(expand_binomial(x, num(1), 0), num(1));
   EXPECT_EQ(expand_binomial(A, B, 0), num(1));
   EXPECT_EQ(expand_binomial(x, num(1), 1), add({x, num(1)}));

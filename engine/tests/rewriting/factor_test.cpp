@@ -43,7 +43,7 @@ TEST(Factor, SeesThroughTheNestedProductsOfCanonicalSums) {
 }
 
 TEST(Factor, NoncommutativeSumsFactorOnOneSide) {
-  const Expression A = mat("A"), B = mat("B"), C = mat("C"), D = mat("D");
+  const Expression A = matrix_sym("A"), B = matrix_sym("B"), C = matrix_sym("C"), D = matrix_sym("D");
   EXPECT_EQ(factor(Expression::raw_add({mul({A, B}), mul({A, C})})), mul({A, add({B, C})}));
   EXPECT_EQ(factor(Expression::raw_add({mul({B, A}), mul({C, A})})), mul({add({B, C}), A}));
   EXPECT_EQ(factor(Expression::raw_add({mul({A, B}), mul({C, D})})), add({mul({A, B}), mul({C, D})}));
@@ -76,7 +76,7 @@ TEST(FactorCommon, ExtractAndDivide) {
       {num(6), num(-3), num(-2)},
       {num(INT64_MIN), num(-1), Expression::big_integer(mpz_class(1) << 63)},
       {x, x, num(1)},
-      {x, mat("x"), x},
+      {x, matrix_sym("x"), x},
       {Expression::raw_mul({num(2), x, y}), x, mul({num(2), y})},
       {Expression::raw_mul({x, y}), sym("z"), Expression::raw_mul({x, y})},
   };

@@ -57,7 +57,7 @@ class RandomTrees {
   Expression leaf() {
     static const char* const kNames[] = {"x", "y", "z", "w", "ab", "a"};
     switch (pick(40)) {
-      case 0: return mat("M");
+      case 0: return matrix_sym("M");
       case 1: return call("sin", {sym("x")});
       case 2: return Expression::rational(1, 2);
       case 3: return num(std::int64_t{1} << 40);

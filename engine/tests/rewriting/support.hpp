@@ -3,29 +3,22 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/expression.hpp"
-
-namespace quorvane {
-// Expressions print as their debug text in test failures.
-inline void PrintTo(const Expression& e, std::ostream* os) { *os << e.fmt_debug(); }
-}  // namespace quorvane
+#include "shared/builders.hpp"
+#include "shared/expression_printer.hpp"
 
 namespace quorvane::testing {
 
-inline Expression sym(const char* name) { return Expression::symbol(name); }
-inline Expression mat(const char* name) { return Expression::symbol(Symbol::matrix(name)); }
-inline Expression num(std::int64_t v) { return Expression::integer(v); }
-inline Expression add(std::vector<Expression> t) { return Expression::add(std::move(t)); }
-inline Expression mul(std::vector<Expression> f) { return Expression::mul(std::move(f)); }
-inline Expression pow(Expression b, Expression e) { return Expression::pow(std::move(b), std::move(e)); }
-inline Expression pow(Expression b, std::int64_t e) { return Expression::pow(std::move(b), num(e)); }
-inline Expression call(const char* name, std::vector<Expression> args) {
-  return Expression::function(name, std::move(args));
-}
+using test_support::add;
+using test_support::call;
+using test_support::matrix_sym;
+using test_support::mul;
+using test_support::num;
+using test_support::pow;
+using test_support::sym;
 
 using Point = std::map<std::string, double, std::less<>>;
 

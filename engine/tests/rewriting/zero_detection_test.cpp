@@ -11,7 +11,7 @@ namespace {
 Expression neg(const Expression& e) { return Expression::raw_mul({num(-1), e}); }
 
 TEST(AdditiveInverses, Pairs) {
-  const Expression x = sym("x"), y = sym("y"), A = mat("A"), B = mat("B");
+  const Expression x = sym("x"), y = sym("y"), A = matrix_sym("A"), B = matrix_sym("B");
   struct Case {
     Expression a, b;
     bool expected;
@@ -39,7 +39,7 @@ TEST(AdditiveInverses, Pairs) {
 }
 
 TEST(DetectZeroPatterns, Phases) {
-  const Expression x = sym("x"), y = sym("y"), A = mat("A"), B = mat("B");
+  const Expression x = sym("x"), y = sym("y"), A = matrix_sym("A"), B = matrix_sym("B");
   EXPECT_FALSE(detect_zero_patterns(num(0)));
   EXPECT_FALSE(detect_zero_patterns(x));
   EXPECT_TRUE(detect_zero_patterns(Expression::raw_mul({x, num(0)})));

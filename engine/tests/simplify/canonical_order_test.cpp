@@ -36,25 +36,26 @@ TEST(CanonicalOrder, Cases) {
       {"half before one", rat(1, 2), num(1), Ordering::Less},
       {"shorter name first", sym("x"), sym("xy"), Ordering::Less},
       {"byte order", sym("X"), sym("a"), Ordering::Less},
-      {"symbol type ignored", sym("x"), msym("x"), Ordering::Equal},
-      {"sums by first term", radd({sym("a"), sym("z")}), radd({sym("x"), sym("y")}), Ordering::Less},
-      {"level first terms: the next ones decide", radd({sym("x"), sym("y")}), radd({sym("x"), sym("z")}), Ordering::Less},
-      {"level products: the next factors decide", rmul({num(6), sym("x"), sym("z")}), rmul({num(6), sym("x"), sym("y")}),
-       Ordering::Greater},
-      {"level elements: the shorter first", rmul({sym("x"), sym("y")}), rmul({sym("x"), sym("y"), sym("z")}),
+      {"symbol type ignored", sym("x"), matrix_sym("x"), Ordering::Equal},
+      {"sums by first term", raw_add({sym("a"), sym("z")}), raw_add({sym("x"), sym("y")}), Ordering::Less},
+      {"level first terms: the next ones decide", raw_add({sym("x"), sym("y")}), raw_add({sym("x"), sym("z")}),
        Ordering::Less},
-      {"equal sums", radd({sym("x"), sym("y")}), radd({sym("x"), sym("y")}), Ordering::Equal},
-      {"empty sum first", radd({}), radd({sym("x"), sym("y")}), Ordering::Less},
+      {"level products: the next factors decide", raw_mul({num(6), sym("x"), sym("z")}),
+       raw_mul({num(6), sym("x"), sym("y")}), Ordering::Greater},
+      {"level elements: the shorter first", raw_mul({sym("x"), sym("y")}), raw_mul({sym("x"), sym("y"), sym("z")}),
+       Ordering::Less},
+      {"equal sums", raw_add({sym("x"), sym("y")}), raw_add({sym("x"), sym("y")}), Ordering::Equal},
+      {"empty sum first", raw_add({}), raw_add({sym("x"), sym("y")}), Ordering::Less},
       {"fewer arguments first", call("f", {sym("x")}), call("f", {sym("x"), sym("y")}), Ordering::Less},
       {"function names", call("f", {sym("x")}), call("g", {sym("x")}), Ordering::Less},
-      {"noncommutative arguments tie", call("f", {msym("A")}), call("f", {msym("B")}), Ordering::Equal},
-      {"power before call", rpow(sym("x"), num(2)), call("sin", {sym("x")}), Ordering::Less},
-      {"call before product", call("sin", {sym("x")}), rmul({num(2), sym("x")}), Ordering::Less},
-      {"product before sum", rmul({num(2), sym("x")}), radd({sym("a"), sym("b")}), Ordering::Less},
-      {"power before set", rpow(sym("x"), num(2)), Expression::set({sym("x")}), Ordering::Less},
-      {"power texts", rpow(sym("x"), num(10)), rpow(sym("x"), num(2)), Ordering::Less},
-      {"bases first", rpow(sym("x"), num(2)), rpow(sym("y"), num(2)), Ordering::Less},
-      {"constant before power", Expression::pi(), rpow(sym("x"), num(2)), Ordering::Less},
+      {"noncommutative arguments tie", call("f", {matrix_sym("A")}), call("f", {matrix_sym("B")}), Ordering::Equal},
+      {"power before call", raw_pow(sym("x"), num(2)), call("sin", {sym("x")}), Ordering::Less},
+      {"call before product", call("sin", {sym("x")}), raw_mul({num(2), sym("x")}), Ordering::Less},
+      {"product before sum", raw_mul({num(2), sym("x")}), raw_add({sym("a"), sym("b")}), Ordering::Less},
+      {"power before set", raw_pow(sym("x"), num(2)), Expression::set({sym("x")}), Ordering::Less},
+      {"power texts", raw_pow(sym("x"), num(10)), raw_pow(sym("x"), num(2)), Ordering::Less},
+      {"bases first", raw_pow(sym("x"), num(2)), raw_pow(sym("y"), num(2)), Ordering::Less},
+      {"constant before power", Expression::pi(), raw_pow(sym("x"), num(2)), Ordering::Less},
   };
   for (const OrderCase& c : cases) {
     EXPECT_EQ(expression_order(c.a, c.b), c.expected) << c.what;
@@ -66,7 +67,7 @@ TEST(CanonicalOrder, Cases) {
 TEST(CanonicalOrder, SortIsStableAndSafeWithInconsistentOrders) {
   std::vector<Expression> items = {sym("y"), flt(2.0), num(2), sym("x"), rat(1, 2)};
   sort_canonical(items);
-  EXPECT_EQ(text(Expression::raw_add(items)), text(radd({rat(1, 2), flt(2.0), num(2), sym("x"), sym("y")})));
+  EXPECT_EQ(text(Expression::raw_add(items)), text(raw_add({rat(1, 2), flt(2.0), num(2), sym("x"), sym("y")})));
 
   // NaN is equal to every number while the others are ordered: any
   // arrangement will do, but every element must stay exactly once.
@@ -141,11 +142,11 @@ class TreeMaker {
         return sym(names[pick(9)]);
       }
       case 4: return Expression::constant(pick(2) ? MathConstant::Pi : MathConstant::E);
-      case 5: return msym("x");
-      case 6: return rpow(make(depth - 1), make(depth - 1));
-      case 7: return rmul({num(pick(3) + 1), make(depth - 1)});
-      case 8: return rmul({num(2), make(depth - 1), make(depth - 1)});
-      case 9: return radd({make(depth - 1), make(depth - 1)});
+      case 5: return matrix_sym("x");
+      case 6: return raw_pow(make(depth - 1), make(depth - 1));
+      case 7: return raw_mul({num(pick(3) + 1), make(depth - 1)});
+      case 8: return raw_mul({num(2), make(depth - 1), make(depth - 1)});
+      case 9: return raw_add({make(depth - 1), make(depth - 1)});
       case 10: {
         const char* names[] = {"f", "g", "f!", "fg", "f\"", "sin", "sinh", "f\xff"};
         return call(names[pick(8)], {make(depth - 1)});
@@ -175,9 +176,9 @@ TEST(CanonicalOrder, PowersOfNamesMatchTextComparison) {
   std::vector<Expression> powers;
   for (const char* name : names)
     for (const Expression& exponent : {num(2), num(10), sym("x")}) {
-      powers.push_back(rpow(sym(name), exponent));
-      powers.push_back(rpow(msym(name), exponent));
-      powers.push_back(rpow(call(name, {sym("x")}), exponent));
+      powers.push_back(raw_pow(sym(name), exponent));
+      powers.push_back(raw_pow(matrix_sym(name), exponent));
+      powers.push_back(raw_pow(call(name, {sym("x")}), exponent));
     }
   for (const Expression& a : powers)
     for (const Expression& b : powers) ASSERT_EQ(expression_order(a, b), reference_order(a, b)) << text(a) << " vs " << text(b);

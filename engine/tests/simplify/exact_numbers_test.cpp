@@ -19,14 +19,11 @@ using namespace quorvane::testing;
 
 namespace {
 
-Expression add(std::vector<Expression> v) { return Expression::add(std::move(v)); }
-Expression mul(std::vector<Expression> v) { return Expression::mul(std::move(v)); }
-Expression pw(Expression b, Expression e) { return Expression::pow(std::move(b), std::move(e)); }
 Expression neg(Expression e) { return Expression::neg(std::move(e)); }
 
 const Expression x = sym("x"), y = sym("y");
 const Expression two_64_literal = big("18446744073709551616");
-const Expression two_64_power = pw(num(2), num(64));
+const Expression two_64_power = pow(num(2), num(64));
 
 TEST(ExactNumbers, CombineWhateverKindHoldsThem) {
   const struct {
@@ -39,7 +36,7 @@ TEST(ExactNumbers, CombineWhateverKindHoldsThem) {
       {"two times literal", mul({num(2), two_64_literal}), big("36893488147419103232")},
       {"literal times a half", mul({big("9223372036854775808"), rat(1, 2)}), num(INT64_C(4611686018427387904))},
       {"like terms with literal coefficients", add({mul({x, two_64_literal}), mul({x, two_64_literal})}),
-       rmul({big("36893488147419103232"), x})},
+       raw_mul({big("36893488147419103232"), x})},
       {"power and literal coefficients cancel", add({mul({two_64_power, x}), neg(mul({two_64_literal, x}))}), num(0)},
       {"negated 2^63 is the 64-bit minimum", neg(big("9223372036854775808")), num(INT64_MIN)},
       {"big integers below the 64-bit range", add({big("-9223372036854775809"), num(1)}), num(INT64_MIN)},
@@ -47,13 +44,13 @@ TEST(ExactNumbers, CombineWhateverKindHoldsThem) {
        Expression::big_rational(mpq_class("18446744073709551617/3"))},
       {"literal thirds that are whole", add({mul({two_64_literal, rat(1, 3)}), rat(2, 3)}),
        Expression::big_rational(mpq_class("6148914691236517206"))},
-      {"literal squared", pw(two_64_literal, num(2)), Expression::big_rational(mpq_class(mpz_class(1) << 128))},
-      {"literal squared equals the power squared", pw(two_64_literal, num(2)), pw(two_64_power, num(2))},
-      {"literal reciprocal", pw(two_64_literal, num(-2)),
+      {"literal squared", pow(two_64_literal, num(2)), Expression::big_rational(mpq_class(mpz_class(1) << 128))},
+      {"literal squared equals the power squared", pow(two_64_literal, num(2)), pow(two_64_power, num(2))},
+      {"literal reciprocal", pow(two_64_literal, num(-2)),
        Expression::big_rational(mpq_class(mpz_class(1), mpz_class(1) << 128))},
-      {"literal to a symbol stays a power", pw(two_64_literal, x), rpow(two_64_literal, x)},
-      {"like powers cancel to a number", mul({num(2), y, pw(y, num(-1))}), num(2)},
-      {"like powers cancel leaving a symbol", mul({x, y, pw(y, num(-1))}), x},
+      {"literal to a symbol stays a power", pow(two_64_literal, x), raw_pow(two_64_literal, x)},
+      {"like powers cancel to a number", mul({num(2), y, pow(y, num(-1))}), num(2)},
+      {"like powers cancel leaving a symbol", mul({x, y, pow(y, num(-1))}), x},
   };
   for (const auto& c : cases) EXPECT_EQ(text(c.actual), text(c.expected)) << c.what;
 }
@@ -65,8 +62,8 @@ TEST(ExactNumbers, EqualValuesAreEqualZeroAndAlike) {
   EXPECT_TRUE(is_zero(Expression::big_rational(mpq_class(0))));
   // Powers of x whose exponents are one value held by two kinds are like
   // factors and like terms.
-  EXPECT_EQ(text(mul({pw(x, two_64_power), pw(x, neg(two_64_literal))})), text(num(1)));
-  EXPECT_EQ(text(add({pw(x, two_64_power), neg(pw(x, two_64_literal))})), text(num(0)));
+  EXPECT_EQ(text(mul({pow(x, two_64_power), pow(x, neg(two_64_literal))})), text(num(1)));
+  EXPECT_EQ(text(add({pow(x, two_64_power), neg(pow(x, two_64_literal))})), text(num(0)));
 }
 
 // Random exact numbers of every kind and size, summed and multiplied in
@@ -109,7 +106,7 @@ class ExactNumberMaker {
         const std::int64_t b = pick(2) ? 2 : -3;
         mpz_class v;
         mpz_pow_ui(v.get_mpz_t(), mpz_from_int(b).get_mpz_t(), static_cast<unsigned long>(e));
-        return {pw(num(b), num(e)), mpq_class(v)};
+        return {pow(num(b), num(e)), mpq_class(v)};
       }
       default: {  // a whole rational built directly
         const mpz_class v = random_big(1 + pick(120));
@@ -131,7 +128,7 @@ class ExactNumberMaker {
       if (sum) value += v;
       else value *= v;
     }
-    return {sum ? radd(std::move(items)) : rmul(std::move(items)), value};
+    return {sum ? raw_add(std::move(items)) : raw_mul(std::move(items)), value};
   }
 
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
@@ -171,10 +168,10 @@ TEST(ExactNumbers, RandomLikeTermCoefficientsCombineExactly) {
     const int count = 2 + maker.pick(5);
     for (int i = 0; i < count; ++i) {
       auto [c, v] = maker.make();
-      terms.push_back(maker.pick(2) ? rmul({c, x}) : rmul({x, c}));
+      terms.push_back(maker.pick(2) ? raw_mul({c, x}) : raw_mul({x, c}));
       coefficient += v;
     }
-    const Expression s = radd(terms).simplify();
+    const Expression s = raw_add(terms).simplify();
     if (coefficient == 0) {
       ASSERT_EQ(s, num(0)) << text(s);
       continue;

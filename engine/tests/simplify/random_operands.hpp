@@ -47,7 +47,7 @@ class OperandSource {
       case 9: return rat(pick(5) - 2, pick(3) + 2);
       case 10: return big("1180591620717411303424");
       case 11: return big("-1180591620717411303424");
-      case 12: return big("5");
+      case 12: return raw_big("5");
       case 13: return Expression::big_rational(mpq_class(mpz_class("36893488147419103232"), 3));
       case 14: return flt(1.0 + 1e-12);
       default: return num(pick(5) + 1);
@@ -59,10 +59,10 @@ class OperandSource {
   Expression simple() {
     switch (pick(6)) {
       case 0: return name();
-      case 1: return rmul({num(pick(5) - 2), name()});
-      case 2: return rpow(name(), num(pick(5) - 2));
-      case 3: return rmul({name(), name()});
-      case 4: return rmul({number(), name(), name()});
+      case 1: return raw_mul({num(pick(5) - 2), name()});
+      case 2: return raw_pow(name(), num(pick(5) - 2));
+      case 3: return raw_mul({name(), name()});
+      case 4: return raw_mul({number(), name(), name()});
       default: return Expression::symbol("v" + std::to_string(pick(40)));
     }
   }
@@ -71,22 +71,22 @@ class OperandSource {
     if (depth == 0) return pick(2) ? number() : name();
     switch (pick(17)) {
       case 0: return number();
-      case 1: return msym(pick(2) ? "A" : "B");
-      case 15: return rmul({num(pick(3) - 1), msym(pick(2) ? "A" : "B")});
+      case 1: return matrix_sym(pick(2) ? "A" : "B");
+      case 15: return raw_mul({num(pick(3) - 1), matrix_sym(pick(2) ? "A" : "B")});
       case 2: return Expression::symbol(Symbol::operator_("H"));
-      case 3: return rpow(call(pick(2) ? "sin" : "cos", {pick(2) ? sym("x") : sym("y")}), num(2));
-      case 4: return radd({special(depth - 1), special(depth - 1)});
-      case 5: return rmul({number(), radd({name(), special(depth - 1)})});
-      case 6: return rmul({special(depth - 1), special(depth - 1), special(depth - 1)});
-      case 7: return rpow(special(depth - 1), special(depth - 1));
+      case 3: return raw_pow(call(pick(2) ? "sin" : "cos", {pick(2) ? sym("x") : sym("y")}), num(2));
+      case 4: return raw_add({special(depth - 1), special(depth - 1)});
+      case 5: return raw_mul({number(), raw_add({name(), special(depth - 1)})});
+      case 6: return raw_mul({special(depth - 1), special(depth - 1), special(depth - 1)});
+      case 7: return raw_pow(special(depth - 1), special(depth - 1));
       case 8: return call("f", {special(depth - 1)});
       case 9: return call("g", {special(depth - 1), name()});
       case 10: return call("undefined", {});
       case 11: return Expression::matrix({{num(1), num(pick(3))}, {name(), num(2)}});
-      case 12: return rpow(call("sqrt", {name()}), num(2));
-      case 13: return rpow(rmul({name(), name()}), num(pick(5) - 2));
+      case 12: return raw_pow(call("sqrt", {name()}), num(2));
+      case 13: return raw_pow(raw_mul({name(), name()}), num(pick(5) - 2));
       case 14: return call("exp", {call("ln", {name()})});
-      default: return rpow(name(), pick(2) ? flt(0.5) : rat(1, 2));
+      default: return raw_pow(name(), pick(2) ? flt(0.5) : rat(1, 2));
     }
   }
 

@@ -19,9 +19,9 @@ namespace {
 
 // The same sum, product or power, as a fresh node that carries no mark.
 Expression unmarked_copy(const Expression& e) {
-  if (e.is_pow()) return rpow(e.base(), e.exponent());
-  if (e.is_add()) return radd({e.operands().begin(), e.operands().end()});
-  return rmul({e.operands().begin(), e.operands().end()});
+  if (e.is_pow()) return raw_pow(e.base(), e.exponent());
+  if (e.is_add()) return raw_add({e.operands().begin(), e.operands().end()});
+  return raw_mul({e.operands().begin(), e.operands().end()});
 }
 
 // Every marked sum, product and power in the tree simplifies again to

@@ -23,13 +23,13 @@ TEST(Simplify, Variants) {
   const std::vector<Case> cases = {
       {"small big integer", Expression(Number::big_integer(mpz_class(5))), num(5)},
       {"2^63 stays big", big("9223372036854775808"), big("9223372036854775808")},
-      {"-2^63 fits", big("-9223372036854775808"), num(std::numeric_limits<std::int64_t>::min())},
+      {"-2^63 fits", raw_big("-9223372036854775808"), num(std::numeric_limits<std::int64_t>::min())},
       {"rational 4/1 stays", Expression::big_rational(mpq_class(4)), Expression::big_rational(mpq_class(4))},
       {"float stays", flt(2.0), flt(2.0)},
-      {"set keeps elements", Expression::set({radd({x, x}), radd({num(1), num(1)}), num(1), num(1)}),
-       Expression::set({rmul({num(2), x}), num(2), num(1), num(1)})},
-      {"relation", Expression::relation(radd({x, x}), num(2), RelationType::Less),
-       Expression::relation(rmul({num(2), x}), num(2), RelationType::Less)},
+      {"set keeps elements", Expression::set({raw_add({x, x}), raw_add({num(1), num(1)}), num(1), num(1)}),
+       Expression::set({raw_mul({num(2), x}), num(2), num(1), num(1)})},
+      {"relation", Expression::relation(raw_add({x, x}), num(2), RelationType::Less),
+       Expression::relation(raw_mul({num(2), x}), num(2), RelationType::Less)},
       {"exp(ln x)", call("exp", {call("ln", {x})}), x},
       {"exp(log x) is no pair: log is base 10", call("exp", {call("log", {x})}), call("exp", {call("log", {x})})},
       {"ln(exp x)", call("ln", {call("exp", {x})}), x},
@@ -43,17 +43,17 @@ TEST(Simplify, Variants) {
       {"asin(2) keeps its name", call("asin", {num(2)}), call("asin", {num(2)})},
       {"two-argument log kept", call("exp", {call("ln", {x, num(2)})}), call("exp", {call("ln", {x, num(2)})})},
       {"second argument kept", call("ln", {call("exp", {x}), num(2)}), call("ln", {call("exp", {x}), num(2)})},
-      {"arguments simplified", call("f", {radd({x, x})}), call("f", {rmul({num(2), x})})},
+      {"arguments simplified", call("f", {raw_add({x, x})}), call("f", {raw_mul({num(2), x})})},
       {"no arguments", call("f", {}), call("f", {})},
-      {"complex parts", Expression::complex(radd({num(1), num(1)}), x), Expression::complex(num(2), x)},
-      {"interval", Expression::interval(radd({x, x}), num(3), true, false),
-       Expression::interval(rmul({num(2), x}), num(3), true, false)},
-      {"piecewise", Expression::piecewise({{{radd({x, x}), rmul({y, y})}}, radd({num(1), num(2)})}),
-       Expression::piecewise({{{rmul({num(2), x}), rpow(y, num(2))}}, num(3)})},
-      {"definite integral", Expression::definite_integral(radd({x, x}), Symbol("x"), radd({num(0), num(0)}), y),
-       Expression::definite_integral(rmul({num(2), x}), Symbol("x"), num(0), y)},
-      {"method call", Expression::method_call(radd({x, x}), "det", {rmul({y, y})}),
-       Expression::method_call(rmul({num(2), x}), "det", {rpow(y, num(2))})},
+      {"complex parts", Expression::complex(raw_add({num(1), num(1)}), x), Expression::complex(num(2), x)},
+      {"interval", Expression::interval(raw_add({x, x}), num(3), true, false),
+       Expression::interval(raw_mul({num(2), x}), num(3), true, false)},
+      {"piecewise", Expression::piecewise({{{raw_add({x, x}), raw_mul({y, y})}}, raw_add({num(1), num(2)})}),
+       Expression::piecewise({{{raw_mul({num(2), x}), raw_pow(y, num(2))}}, num(3)})},
+      {"definite integral", Expression::definite_integral(raw_add({x, x}), Symbol("x"), raw_add({num(0), num(0)}), y),
+       Expression::definite_integral(raw_mul({num(2), x}), Symbol("x"), num(0), y)},
+      {"method call", Expression::method_call(raw_add({x, x}), "det", {raw_mul({y, y})}),
+       Expression::method_call(raw_mul({num(2), x}), "det", {raw_pow(y, num(2))})},
   };
   for (const Case& c : cases) EXPECT_EQ(text(c.input.simplify()), text(c.expected)) << c.what;
 
@@ -64,14 +64,14 @@ TEST(Simplify, Variants) {
 TEST(Simplify, DeepTreesNeitherOverflowNorHang) {
   // A chain of powers as deep as the engine accepts, and one beyond it.
   Expression chain = x;
-  for (std::uint32_t i = 0; i < kMaxExpressionDepth - 1; ++i) chain = rpow(chain, num(1));
+  for (std::uint32_t i = 0; i < kMaxExpressionDepth - 1; ++i) chain = raw_pow(chain, num(1));
   EXPECT_EQ(text(chain.simplify()), text(x));
-  const Expression too_deep = rpow(rpow(chain, num(1)), num(1));
+  const Expression too_deep = raw_pow(raw_pow(chain, num(1)), num(1));
   EXPECT_TRUE(too_deep.simplify() == too_deep);
 
   // Products nested in calls: each level simplifies its factors twice.
   Expression nested = x;
-  for (int i = 0; i < 200; ++i) nested = rmul({call("f", {nested}), y});
+  for (int i = 0; i < 200; ++i) nested = raw_mul({call("f", {nested}), y});
   EXPECT_TRUE(nested.simplify().is_mul());
 }
 
@@ -90,15 +90,15 @@ class RandomExpressions {
       case 4: {
         std::vector<Expression> terms;
         for (int i = 0, n = 2 + pick(3); i < n; ++i) terms.push_back(make(depth - 1));
-        return radd(std::move(terms));
+        return raw_add(std::move(terms));
       }
       case 5:
       case 6: {
         std::vector<Expression> factors;
         for (int i = 0, n = 2 + pick(2); i < n; ++i) factors.push_back(make(depth - 1));
-        return rmul(std::move(factors));
+        return raw_mul(std::move(factors));
       }
-      case 7: return rpow(make(depth - 1), num(pick(5) - 1));
+      case 7: return raw_pow(make(depth - 1), num(pick(5) - 1));
       default: return call(pick(2) ? "sin" : "cos", {make(depth - 1)});
     }
   }

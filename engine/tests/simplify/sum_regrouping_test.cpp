@@ -31,7 +31,7 @@ std::vector<Expression> unmarked_regrouped(const std::vector<Expression>& terms)
       continue;
     }
     const auto product = t.operands()[1].operands();
-    out.push_back(rmul({t.operands()[0], rmul({product.begin(), product.end()})}));
+    out.push_back(raw_mul({t.operands()[0], raw_mul({product.begin(), product.end()})}));
   }
   return out;
 }
@@ -45,9 +45,9 @@ class RegroupedTerms {
   Expression next() {
     std::vector<Expression> factors;
     for (int k = 0, count = 2 + pick(3); k < count; ++k) factors.push_back(pick(3) ? name() : source_.next());
-    Expression product = pick(4) ? Expression::mul(factors) : rmul(factors);
-    if (!product.is_mul()) product = rmul({name(), name()});
-    return rmul({coefficient(), product});
+    Expression product = pick(4) ? Expression::mul(factors) : raw_mul(factors);
+    if (!product.is_mul()) product = raw_mul({name(), name()});
+    return raw_mul({coefficient(), product});
   }
 
   Expression other() { return source_.next(); }
@@ -58,7 +58,7 @@ class RegroupedTerms {
   Expression name() {
     static const char* names[] = {"x", "y", "z", "w"};
     switch (pick(8)) {
-      case 0: return rpow(sym(names[pick(4)]), num(pick(3) + 2));
+      case 0: return raw_pow(sym(names[pick(4)]), num(pick(3) + 2));
       case 1: return Expression::pow(pick(2) ? num(2) : rat(1, 3), rat(1, 2));
       default: return sym(names[pick(4)]);
     }
@@ -70,7 +70,7 @@ class RegroupedTerms {
       case 2: return pick(2) ? rat(pick(5) - 2, pick(3) + 2) : rat(1, 3);
       case 3: return Expression::big_rational(mpq_class(2, 4));  // not in lowest terms
       case 4: return flt(1.5);
-      case 5: return big("5");
+      case 5: return raw_big("5");
       default: return num(pick(9) - 4);
     }
   }

@@ -11,7 +11,8 @@ namespace {
 TEST(TermReader, NestedCoefficientProductReadsFlat) {
   const Expression x = sym("x"), y = sym("y");
   // 2·x·y as the canonical sum holds it, and as written flat.
-  for (const Expression& term : {rmul({num(2), rmul({x, y})}), rmul({num(2), x, y}), rmul({x, rmul({num(2), y})})}) {
+  for (const Expression& term :
+       {raw_mul({num(2), raw_mul({x, y})}), raw_mul({num(2), x, y}), raw_mul({x, raw_mul({num(2), y})})}) {
     const TermParts parts = read_term(term);
     EXPECT_EQ(text(parts.coefficient), text(num(2))) << text(term);
     ASSERT_EQ(parts.factors.size(), 2u) << text(term);
@@ -21,7 +22,7 @@ TEST(TermReader, NestedCoefficientProductReadsFlat) {
 
 TEST(TermReader, NumbersMultiplyAndOtherTermsStandAlone) {
   const Expression x = sym("x");
-  const TermParts product = read_term(rmul({num(3), rmul({rat(1, 2), x})}));
+  const TermParts product = read_term(raw_mul({num(3), raw_mul({rat(1, 2), x})}));
   EXPECT_EQ(text(product.coefficient), text(rat(3, 2)));
   const TermParts alone = read_term(x);
   EXPECT_EQ(text(alone.coefficient), text(num(1)));
@@ -32,7 +33,7 @@ TEST(TermReader, NumbersMultiplyAndOtherTermsStandAlone) {
 
 TEST(TermReader, DeepNestingStaysOffTheCallStack) {
   Expression e = sym("x");
-  for (int i = 0; i < 100000; ++i) e = rmul({num(2), e});
+  for (int i = 0; i < 100000; ++i) e = raw_mul({num(2), e});
   EXPECT_EQ(flat_factors(e).size(), 100001u);
 }
 

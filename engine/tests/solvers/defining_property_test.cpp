@@ -43,14 +43,14 @@ struct Equation {
 
 Expression linear_factor(const mpq_class& r) {
   // q·x − p for the root p/q
-  return Expression::add(Expression::mul(i(r.get_den().get_si()), x), i(-r.get_num().get_si()));
+  return Expression::add(Expression::mul(num(r.get_den().get_si()), x), num(-r.get_num().get_si()));
 }
 
 Equation generate(std::mt19937_64& rng, int form) {
   std::uniform_int_distribution<int> count(1, 4), numerator(-9, 9), denominator(1, 3), coin(0, 3);
   Equation out;
   std::vector<Expression> factors;
-  if (coin(rng) == 0) factors.push_back(i(2 * numerator(rng) + 1));
+  if (coin(rng) == 0) factors.push_back(num(2 * numerator(rng) + 1));
   for (int k = count(rng); k > 0; --k) {
     mpq_class r(numerator(rng), denominator(rng));
     r.canonicalize();
@@ -62,14 +62,14 @@ Equation generate(std::mt19937_64& rng, int form) {
     // x² + b·x + c with b² − 4c negative or not a square.
     const int b = numerator(rng);
     const int c = b * b / 4 + 1 + coin(rng);
-    factors.push_back(Expression::add({Expression::pow(x, i(2)), Expression::mul(i(b), x), i(c)}));
+    factors.push_back(Expression::add({Expression::pow(x, num(2)), Expression::mul(num(b), x), num(c)}));
     out.quadratic_factor = true;
     out.degree += 2;
   }
   if (form == 2) {
     // x − 2·a, or a·x + 1 for a linear equation of its own
-    factors.push_back(coin(rng) % 2 ? Expression::add(x, Expression::mul(i(-2), a))
-                                    : Expression::add(Expression::mul(a, x), i(1)));
+    factors.push_back(coin(rng) % 2 ? Expression::add(x, Expression::mul(num(-2), a))
+                                    : Expression::add(Expression::mul(a, x), num(1)));
     out.symbolic = true;
   }
   std::sort(out.rational_roots.begin(), out.rational_roots.end());

@@ -42,11 +42,11 @@ TEST(EquationAnalyzer, Classifies) {
       {Expression::add({matrix_a, Expression::symbol("y'")}), x_var, EquationType::ODE},
       {parse("x^(-1) - 2"), x_var, EquationType::Numerical},
       {parse("x^(1/2) - 2"), x_var, EquationType::Linear},
-      {Expression::relation(Expression::symbol("x"), i(2), RelationType::Equal), x_var, EquationType::Constant},
+      {Expression::relation(Expression::symbol("x"), num(2), RelationType::Equal), x_var, EquationType::Constant},
       // Exponents beyond 32 bits count as the largest degree, never wrapped.
-      {Expression::add({Expression::raw_pow(Expression::symbol("x"), i(4294967298)), i(-1)}), x_var,
+      {Expression::add({Expression::raw_pow(Expression::symbol("x"), num(4294967298)), num(-1)}), x_var,
        EquationType::Numerical},
-      {Expression::add({Expression::raw_pow(Expression::symbol("x"), i(-4294967294)), i(-1)}), x_var,
+      {Expression::add({Expression::raw_pow(Expression::symbol("x"), num(-4294967294)), num(-1)}), x_var,
        EquationType::Numerical},
   };
   for (const auto& c : cases)

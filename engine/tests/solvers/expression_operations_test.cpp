@@ -5,6 +5,7 @@
 #include "algebra/solvers/expression_operations.hpp"
 #include "core/expression_data.hpp"
 #include "matrices/unified/matrix.hpp"
+#include "shared/builders.hpp"
 
 using namespace quorvane;
 
@@ -13,34 +14,34 @@ namespace {
 const Expression x = Expression::symbol("x");
 const Expression y = Expression::symbol("y");
 const Expression z = Expression::symbol("z");
-Expression i(std::int64_t v) { return Expression::integer(v); }
+using test_support::num;
 
 TEST(FlattenAddTerms, OpensNestedSumsInOrder) {
-  const Expression nested = Expression::raw_add({x, Expression::raw_add({y, Expression::raw_add({z, i(1)})})});
-  EXPECT_EQ(flatten_add_terms(nested), (std::vector<Expression>{x, y, z, i(1)}));
+  const Expression nested = Expression::raw_add({x, Expression::raw_add({y, Expression::raw_add({z, num(1)})})});
+  EXPECT_EQ(flatten_add_terms(nested), (std::vector<Expression>{x, y, z, num(1)}));
   EXPECT_EQ(flatten_add_terms(x), std::vector<Expression>{x});
   EXPECT_TRUE(flatten_add_terms(Expression::raw_add({})).empty());
 }
 
 TEST(FlattenAddTerms, DeepNestingNeedsNoRecursion) {
   Expression e = x;
-  for (int k = 0; k < 100000; ++k) e = Expression::raw_add({e, i(k)});
+  for (int k = 0; k < 100000; ++k) e = Expression::raw_add({e, num(k)});
   EXPECT_EQ(flatten_add_terms(e).size(), 100001u);
 }
 
 TEST(Negate, FollowsTheShapeOfTheExpression) {
   const std::int64_t min = std::numeric_limits<std::int64_t>::min();
   const Expression cases[][2] = {
-      {i(5), i(-5)},
+      {num(5), num(-5)},
       {Expression::rational(2, 3), Expression::rational(-2, 3)},
-      {i(min), Expression::mul({i(-1), i(min)})},
-      {Expression::raw_mul({i(-1), x}), x},
-      {Expression::raw_mul({i(3), x}), Expression::mul({i(-3), x})},
-      {Expression::raw_mul({i(min), x}), Expression::mul({i(-1), Expression::raw_mul({i(min), x})})},
-      {Expression::raw_mul({i(2), x, y}), Expression::mul({i(-2), x, y})},
-      {Expression::raw_add({x, i(3)}), Expression::add({i(-3), Expression::mul({i(-1), x})})},
-      {Expression::raw_add({}), i(0)},
-      {Expression::floating(1.5), Expression::mul({i(-1), Expression::floating(1.5)})},
+      {num(min), Expression::mul({num(-1), num(min)})},
+      {Expression::raw_mul({num(-1), x}), x},
+      {Expression::raw_mul({num(3), x}), Expression::mul({num(-3), x})},
+      {Expression::raw_mul({num(min), x}), Expression::mul({num(-1), Expression::raw_mul({num(min), x})})},
+      {Expression::raw_mul({num(2), x, y}), Expression::mul({num(-2), x, y})},
+      {Expression::raw_add({x, num(3)}), Expression::add({num(-3), Expression::mul({num(-1), x})})},
+      {Expression::raw_add({}), num(0)},
+      {Expression::floating(1.5), Expression::mul({num(-1), Expression::floating(1.5)})},
   };
   for (const auto& [input, expected] : cases) EXPECT_EQ(negate(input), expected) << input.fmt_debug();
 }
@@ -67,7 +68,7 @@ TEST(IsValidExpression, EmptySumsAndMatrixSizes) {
 
 TEST(IsValidExpression, DeepTrees) {
   Expression e = x;
-  for (int k = 0; k < 20000; ++k) e = Expression::raw_pow(e, i(2));
+  for (int k = 0; k < 20000; ++k) e = Expression::raw_pow(e, num(2));
   EXPECT_TRUE(is_valid_expression(e));
   EXPECT_FALSE(is_valid_expression(Expression::raw_pow(e, Expression::raw_add({}))));
 }

@@ -16,13 +16,13 @@ const Expression A = Expression::symbol(Symbol::matrix("A"));
 const Expression B = Expression::symbol(Symbol::matrix("B"));
 const Expression C = Expression::symbol(Symbol::matrix("C"));
 const Expression X = Expression::symbol(X_var);
-Expression minus(const Expression& e) { return Expression::mul({i(-1), e}); }
-Expression inv(const Expression& e) { return Expression::pow(e, i(-1)); }
+Expression minus(const Expression& e) { return Expression::mul({num(-1), e}); }
+Expression inv(const Expression& e) { return Expression::pow(e, num(-1)); }
 Expression numbers(std::vector<std::vector<std::int64_t>> rows) {
   std::vector<std::vector<Expression>> out;
   for (const auto& row : rows) {
     out.emplace_back();
-    for (std::int64_t v : row) out.back().push_back(i(v));
+    for (std::int64_t v : row) out.back().push_back(num(v));
   }
   return Expression::matrix(std::move(out));
 }
@@ -39,7 +39,7 @@ TEST(MatrixEquationSolver, SolvesLeftAndRightDivisions) {
       {Expression::add({Expression::mul({X, A}), minus(B)}), single(Expression::mul({B, inv(A)}).simplify())},
       {Expression::relation(Expression::mul({A, X}), B, RelationType::Equal),
        single(Expression::mul({inv(A), B}).simplify())},
-      {Expression::mul({A, X}), single(Expression::mul({inv(A), i(0)}).simplify())},
+      {Expression::mul({A, X}), single(Expression::mul({inv(A), num(0)}).simplify())},
       // Not the two shapes, or X met twice: not solved, and not denied
       // solutions either.
       {Expression::add({Expression::mul({A, X, C}), minus(B)}), partial({})},
@@ -60,13 +60,14 @@ TEST(MatrixEquationSolver, DivisionsRefuseMatricesWithoutInverse) {
     Expression a;
     const char* error;
   } refused[] = {
-      {i(0), "InvalidEquation(\"Cannot invert zero matrix\")"},
-      {f(1e-11), "InvalidEquation(\"Cannot invert zero matrix\")"},
+      {num(0), "InvalidEquation(\"Cannot invert zero matrix\")"},
+      {flt(1e-11), "InvalidEquation(\"Cannot invert zero matrix\")"},
       {numbers({{0, 0}, {0, 0}}), "InvalidEquation(\"Cannot invert zero matrix\")"},
       {Expression::matrix(Matrix(ZeroMatrixData{3, 2})), "InvalidEquation(\"Cannot invert zero matrix\")"},
       {numbers({{1, 2}, {2, 4}}), "InvalidEquation(\"Cannot invert singular matrix\")"},
       {numbers({{1, 2, 3}}), "InvalidEquation(\"Cannot invert singular matrix\")"},
-      {Expression::matrix(Matrix(DiagonalMatrixData{{i(1), i(0)}})), "InvalidEquation(\"Cannot invert singular matrix\")"},
+      {Expression::matrix(Matrix(DiagonalMatrixData{{num(1), num(0)}})),
+       "InvalidEquation(\"Cannot invert singular matrix\")"},
   };
   for (const auto& c : refused) {
     auto left = MatrixEquationSolver::solve_left_division(c.a, B);

@@ -35,7 +35,7 @@ TEST(PolynomialExplanation, CubicWithRationalRoot) {
 // so a rational root is among them.
 TEST(PolynomialExplanation, CandidatesDivideByTheLeadingCoefficient) {
   const auto [result, explanation] = polynomial_solve_with_explanation(parse("2x^3 - x^2 - 8x + 4"), x_var);
-  EXPECT_RESULT(result, multiple({i(-2), q(1, 2), i(2)}));
+  EXPECT_RESULT(result, multiple({num(-2), rat(1, 2), num(2)}));
   const std::vector<std::string> texts = step_texts(explanation);
   ASSERT_GE(texts.size(), 4u);
   EXPECT_EQ(texts[2], "Rational Root Theorem: Apply Rational Root Theorem:\nPossible rational roots are p/q where:\n- p "

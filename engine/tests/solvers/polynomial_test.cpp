@@ -12,7 +12,7 @@ using namespace solver_test;
 
 namespace {
 
-Expression complex(double re, double im) { return Expression::complex(f(re), f(im)); }
+Expression complex(double re, double im) { return Expression::complex(flt(re), flt(im)); }
 
 TEST(PolynomialSolver, Solves) {
   const struct {
@@ -21,28 +21,28 @@ TEST(PolynomialSolver, Solves) {
   } cases[] = {
       // Every rational root, exact and ascending, then the quadratic that
       // remains by its formula: the answer is complete.
-      {parse("x^3 - 15*x - 4"), multiple({i(4), f(-0.2679491924311227), f(-3.732050807568877)})},
-      {parse("x^3 - 8*x^2 + x - 8"), multiple({i(8), complex(0, 1), complex(0, -1)})},
-      {parse("x^3 - x"), multiple({i(-1), i(0), i(1)})},
-      {parse("x^3 - 3x + 2"), multiple({i(-2), i(1)})},
-      {parse("x^3 - 64x"), multiple({i(-8), i(0), i(8)})},
-      {parse("x^4 - 5x^2 + 4"), multiple({i(-2), i(-1), i(1), i(2)})},
-      {parse("(x - 1)^3"), single(i(1))},
-      {parse("6x^3 - 11x^2 + 6x - 1"), multiple({q(1, 3), q(1, 2), i(1)})},
-      {parse("x^3/2 - 4"), multiple({i(2), complex(-1, std::sqrt(3.0)), complex(-1, -std::sqrt(3.0))})},
-      {Expression::relation(parse("x^3"), i(8), RelationType::Equal),
-       multiple({i(2), complex(-1, std::sqrt(3.0)), complex(-1, -std::sqrt(3.0))})},
+      {parse("x^3 - 15*x - 4"), multiple({num(4), flt(-0.2679491924311227), flt(-3.732050807568877)})},
+      {parse("x^3 - 8*x^2 + x - 8"), multiple({num(8), complex(0, 1), complex(0, -1)})},
+      {parse("x^3 - x"), multiple({num(-1), num(0), num(1)})},
+      {parse("x^3 - 3x + 2"), multiple({num(-2), num(1)})},
+      {parse("x^3 - 64x"), multiple({num(-8), num(0), num(8)})},
+      {parse("x^4 - 5x^2 + 4"), multiple({num(-2), num(-1), num(1), num(2)})},
+      {parse("(x - 1)^3"), single(num(1))},
+      {parse("6x^3 - 11x^2 + 6x - 1"), multiple({rat(1, 3), rat(1, 2), num(1)})},
+      {parse("x^3/2 - 4"), multiple({num(2), complex(-1, std::sqrt(3.0)), complex(-1, -std::sqrt(3.0))})},
+      {Expression::relation(parse("x^3"), num(8), RelationType::Equal),
+       multiple({num(2), complex(-1, std::sqrt(3.0)), complex(-1, -std::sqrt(3.0))})},
       // x^n − t beyond the rational roots: its n-th roots as floats.
-      {parse("x^4 - 16"), multiple({i(-2), i(2), complex(0, 2), complex(0, -2)})},
-      {parse("x^4 - 2"), multiple({f(std::pow(2.0, 0.25)), complex(0, std::pow(2.0, 0.25)),
-                                   f(-std::pow(2.0, 0.25)), complex(0, -std::pow(2.0, 0.25))})},
+      {parse("x^4 - 16"), multiple({num(-2), num(2), complex(0, 2), complex(0, -2)})},
+      {parse("x^4 - 2"), multiple({flt(std::pow(2.0, 0.25)), complex(0, std::pow(2.0, 0.25)),
+                                   flt(-std::pow(2.0, 0.25)), complex(0, -std::pow(2.0, 0.25))})},
       // Degrees 1 and 2 go to the linear and quadratic solvers.
-      {parse("x^2 - 4"), multiple({i(2), i(-2)})},
-      {parse("3x - 1"), single(q(1, 3))},
+      {parse("x^2 - 4"), multiple({num(2), num(-2)})},
+      {parse("3x - 1"), single(rat(1, 3))},
       // A leftover of degree 3 or more without a closed form is reported
       // as such, never denied.
       {parse("x^5 - x - 1"), partial({})},
-      {parse("(x - 2)*(x^5 - x - 1)"), partial({i(2)})},
+      {parse("(x - 2)*(x^5 - x - 1)"), partial({num(2)})},
       {parse("x^3 + 2*x + y"), partial({})},
       {parse("7"), none()},
       {parse("x - x"), all()},

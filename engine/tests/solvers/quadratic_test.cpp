@@ -14,37 +14,37 @@ namespace {
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 const Expression x = Expression::symbol("x");
 const Expression y = Expression::symbol("y");
-Expression complex(double re, double im) { return Expression::complex(f(re), f(im)); }
+Expression complex(double re, double im) { return Expression::complex(flt(re), flt(im)); }
 
 TEST(QuadraticSolver, Solves) {
   const struct {
     Expression equation;
     SolverResult expected;
   } cases[] = {
-      {parse("x^2 - 5x + 6"), multiple({i(3), i(2)})},
-      {parse("x^2 - 4"), multiple({i(2), i(-2)})},
-      {Expression::relation(parse("x^2"), i(4), RelationType::Equal), multiple({i(2), i(-2)})},
-      {parse("x^2 - 2x + 1"), single(i(1))},
-      {parse("4x^2 + 4x + 1"), single(f(-0.5))},
-      {parse("2x^2 + 3x + 1"), multiple({f(-0.5), i(-1)})},
+      {parse("x^2 - 5x + 6"), multiple({num(3), num(2)})},
+      {parse("x^2 - 4"), multiple({num(2), num(-2)})},
+      {Expression::relation(parse("x^2"), num(4), RelationType::Equal), multiple({num(2), num(-2)})},
+      {parse("x^2 - 2x + 1"), single(num(1))},
+      {parse("4x^2 + 4x + 1"), single(flt(-0.5))},
+      {parse("2x^2 + 3x + 1"), multiple({flt(-0.5), num(-1)})},
       {parse("x^2 + 1"), multiple({complex(0.0, 1.0), complex(0.0, -1.0)})},
-      {parse("x^2 - 6000000000x + 8000000000000000000"), multiple({i(4000000000), i(2000000000)})},
-      {parse("0*x^2 + 2x + 4"), single(i(-2))},
-      {parse("2x + 3"), single(q(-3, 2))},
-      {parse("3x + 1"), single(q(-1, 3))},
-      {Expression::add({Expression::mul({i(-1), x}), i(kMin)}), single(i(kMin))},
-      {Expression::add({x, i(kMin)}), single(Expression::big_rational(mpq_class(mpz_class(1) << 63)))},
+      {parse("x^2 - 6000000000x + 8000000000000000000"), multiple({num(4000000000), num(2000000000)})},
+      {parse("0*x^2 + 2x + 4"), single(num(-2))},
+      {parse("2x + 3"), single(rat(-3, 2))},
+      {parse("3x + 1"), single(rat(-1, 3))},
+      {Expression::add({Expression::mul({num(-1), x}), num(kMin)}), single(num(kMin))},
+      {Expression::add({x, num(kMin)}), single(Expression::big_rational(mpq_class(mpz_class(1) << 63)))},
       {parse("5"), none()},
       {parse("0"), all()},
       // A product is multiplied out first.
-      {parse("(x - 1)*(x - 2)"), multiple({i(2), i(1)})},
-      {parse("x*(1 - x)"), multiple({i(0), i(1)})},
+      {parse("(x - 1)*(x - 2)"), multiple({num(2), num(1)})},
+      {parse("x*(1 - x)"), multiple({num(0), num(1)})},
       // Equations of another degree, and other relations, are not solved
       // here, and not denied roots either.
       {parse("x^3 + x"), partial({})},
       {parse("x^3 - 1"), partial({})},
       {parse("sin(x) + x"), partial({})},
-      {Expression::relation(x, i(3), RelationType::Greater), partial({})},
+      {Expression::relation(x, num(3), RelationType::Greater), partial({})},
   };
   for (const auto& c : cases)
     EXPECT_RESULT(QuadraticSolver().solve(c.equation, x_var), c.expected) << c.equation.fmt_debug();
@@ -68,25 +68,25 @@ TEST(QuadraticSolver, SymbolicCoefficients) {
   const SolverResult r = QuadraticSolver().solve(parse("x^2 + y*x + 1"), x_var);
   ASSERT_EQ(r.kind(), SolverResultKind::Multiple);
   const Expression root = Expression::function("sqrt", {parse("y^2 - 4")});
-  const Expression minus_y = Expression::mul({i(-1), y});
-  EXPECT_EQ(r.solutions()[0], Expression::div(Expression::add({minus_y, root}), i(2)));
-  EXPECT_EQ(r.solutions()[1], Expression::div(Expression::add({minus_y, Expression::mul({i(-1), root})}), i(2)));
+  const Expression minus_y = Expression::mul({num(-1), y});
+  EXPECT_EQ(r.solutions()[0], Expression::div(Expression::add({minus_y, root}), num(2)));
+  EXPECT_EQ(r.solutions()[1], Expression::div(Expression::add({minus_y, Expression::mul({num(-1), root})}), num(2)));
   EXPECT_RESULT(QuadraticSolver().solve(parse("3*y^2*x + 6"), x_var),
-                single(Expression::div(i(-6), parse("3*y^2"))));
+                single(Expression::div(num(-6), parse("3*y^2"))));
 }
 
 TEST(QuadraticSolver, ExtractCoefficients) {
   // Read as given: y²·x² + 3·y·x − 1 built without simplification.
-  const Expression y2 = Expression::raw_pow(y, i(2));
-  const Expression e = Expression::raw_add({Expression::raw_mul({y2, Expression::raw_pow(x, i(2))}),
-                                            Expression::raw_mul({i(3), y, x}), i(-1)});
+  const Expression y2 = Expression::raw_pow(y, num(2));
+  const Expression e = Expression::raw_add({Expression::raw_mul({y2, Expression::raw_pow(x, num(2))}),
+                                            Expression::raw_mul({num(3), y, x}), num(-1)});
   const auto k = QuadraticSolver::extract_quadratic_coefficients(e, x_var);
   EXPECT_EQ(k.a, y2);
-  EXPECT_EQ(k.b, Expression::mul({i(3), y}));
-  EXPECT_EQ(k.c, i(-1));
+  EXPECT_EQ(k.b, Expression::mul({num(3), y}));
+  EXPECT_EQ(k.c, num(-1));
   const auto cubic = QuadraticSolver::extract_quadratic_coefficients(parse("2*x^3*y + x"), x_var);
-  EXPECT_EQ(cubic.a, i(0));
-  EXPECT_EQ(cubic.b, i(1));
+  EXPECT_EQ(cubic.a, num(0));
+  EXPECT_EQ(cubic.b, num(1));
   EXPECT_EQ(cubic.c, parse("2*x^3*y"));
 }
 

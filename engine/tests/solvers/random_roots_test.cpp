@@ -24,7 +24,7 @@ const Expression x = Expression::symbol("x");
 Expression polynomial(const std::vector<std::int64_t>& coefficients) {
   std::vector<Expression> terms;
   for (std::size_t k = 0; k < coefficients.size(); ++k)
-    terms.push_back(Expression::mul({i(coefficients[k]), Expression::pow(x, i(static_cast<std::int64_t>(k)))}));
+    terms.push_back(Expression::mul({num(coefficients[k]), Expression::pow(x, num(static_cast<std::int64_t>(k)))}));
   return Expression::add(terms);
 }
 
@@ -77,7 +77,7 @@ TEST(RandomRoots, QuadraticsFromIntegerRootsGiveThoseRoots) {
     // (x − r)(x − s) = x² − (r + s)·x + r·s
     const SolverResult result = QuadraticSolver().solve(polynomial({r * s, -(r + s), 1}), x_var);
     if (r == s) {
-      EXPECT_RESULT(result, single(i(r)));
+      EXPECT_RESULT(result, single(num(r)));
     } else {
       ASSERT_EQ(result.kind(), SolverResultKind::Multiple);
       const std::set<std::int64_t> expected{r, s};

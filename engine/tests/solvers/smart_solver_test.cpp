@@ -25,13 +25,13 @@ TEST(SmartEquationSolver, ClassifiesExplainsAndDispatches) {
     std::vector<std::string> own_steps;
     std::size_t total;
   } cases[] = {
-      {parse("x^2 - 4"), multiple({i(2), i(-2)}),
+      {parse("x^2 - 4"), multiple({num(2), num(-2)}),
        {"Equation Analysis: Detected quadratic equation (highest degree: 2)",
         "Solver Selection: Using quadratic equation solver (quadratic formula)"}, 8},
-      {Expression::relation(parse("x^2"), i(4), RelationType::Equal), multiple({i(2), i(-2)}),
+      {Expression::relation(parse("x^2"), num(4), RelationType::Equal), multiple({num(2), num(-2)}),
        {"Equation Analysis: Detected quadratic equation (highest degree: 2)",
         "Solver Selection: Using quadratic equation solver (quadratic formula)"}, 8},
-      {parse("2x + 3"), single(q(-3, 2)),
+      {parse("2x + 3"), single(rat(-3, 2)),
        {"Equation Analysis: Detected linear equation (highest degree: 1)",
         "Solver Selection: Using linear equation solver (isolation method)"}, 7},
       {parse("x + y - 3"), single(parse("3 - y")),
@@ -45,7 +45,7 @@ TEST(SmartEquationSolver, ClassifiesExplainsAndDispatches) {
        {"Equation Analysis: Detected transcendental equation (contains trig/exp/log functions)",
         "Solver Selection: No specialized solver available for this equation type",
         "Status: This equation type is not yet fully implemented"}, 3},
-      {parse("x^5 + 1"), partial({i(-1)}),
+      {parse("x^5 + 1"), partial({num(-1)}),
        {"Equation Analysis: Detected numerical equation (requires numerical methods - polynomial degree > 4 or "
         "mixed transcendental)",
         "Solver Selection: Using numerical solver (Newton-Raphson method with numerical differentiation)",
@@ -53,13 +53,13 @@ TEST(SmartEquationSolver, ClassifiesExplainsAndDispatches) {
         "integration is available.",
         "Method Description: Newton-Raphson method with numerical differentiation provides robust convergence for "
         "smooth functions."}, 4},
-      {Expression::relation(Expression::symbol("x"), i(2), RelationType::Less), partial({}),
+      {Expression::relation(Expression::symbol("x"), num(2), RelationType::Less), partial({}),
        {"Equation Analysis: Detected constant equation (no variables)",
         "Solver Selection: No specialized solver available for this equation type",
         "Status: This equation type is not yet fully implemented"}, 3},
       // Products are multiplied out before the analysis, and parameters
       // beside the variable leave the degree to choose the solver.
-      {parse("(x-1)*(x-2)"), multiple({i(2), i(1)}),
+      {parse("(x-1)*(x-2)"), multiple({num(2), num(1)}),
        {"Equation Analysis: Detected quadratic equation (highest degree: 2)"}, 8},
       {parse("x^2 - 2*a*x + a^2"), single(parse("a")),
        {"Equation Analysis: Detected system of equations (multiple variables)"}, 8},
@@ -73,7 +73,7 @@ TEST(SmartEquationSolver, ClassifiesExplainsAndDispatches) {
     EXPECT_EQ(first_titles(explanation, c.own_steps.size()), c.own_steps);
     EXPECT_EQ(explanation.total_steps, c.total) << c.equation.fmt_debug();
     EXPECT_EQ(explanation.rules_used.size(), explanation.steps.size());
-    EXPECT_EQ(explanation.final_expression, i(0));
+    EXPECT_EQ(explanation.final_expression, num(0));
   }
 }
 
@@ -93,7 +93,7 @@ TEST(SmartEquationSolver, OrdinaryAndPartialEquationsAreExplained) {
 }
 
 TEST(SmartEquationSolver, SolveWithoutVariableTakesTheFirstName) {
-  auto none_found = SmartEquationSolver().solve(i(5));
+  auto none_found = SmartEquationSolver().solve(num(5));
   ASSERT_TRUE(none_found.ok());
   EXPECT_RESULT(std::get<0>(none_found.value()), none());
   EXPECT_TRUE(std::get<1>(none_found.value()).steps.empty());
@@ -111,8 +111,8 @@ TEST(FastPathSolvers, SharedInstancesAndOutline) {
   for (const LinearSolver* s : seen) EXPECT_EQ(s, &*LINEAR_SOLVER);
   EXPECT_FALSE(LINEAR_SOLVER->standard_mode());
   EXPECT_FALSE(MATRIX_SOLVER->standard_mode());
-  EXPECT_RESULT(solve_linear(parse("2x - 4"), x_var), single(i(2)));
-  EXPECT_RESULT(solve(parse("x^2 - 4"), x_var).value(), multiple({i(2), i(-2)}));
+  EXPECT_RESULT(solve_linear(parse("2x - 4"), x_var), single(num(2)));
+  EXPECT_RESULT(solve(parse("x^2 - 4"), x_var).value(), multiple({num(2), num(-2)}));
   EXPECT_EQ(step_texts(explain_solving_steps(parse("x + 1"), x_var)),
             (std::vector<std::string>{"Equation: Given: Integer(1) + x = 0", "Variable: Solve for: x",
                                       "Method: Applying appropriate solving algorithm"}));

@@ -16,12 +16,12 @@ TEST(SolverResult, DebugTextCountAndValidity) {
     std::optional<std::uint64_t> count;
     bool valid;
   } cases[] = {
-      {single(i(2)), "Single(Number(Integer(2)))", 1, true},
-      {multiple({i(1), i(-1)}), "Multiple([Number(Integer(1)), Number(Integer(-1))])", 2, true},
+      {single(num(2)), "Single(Number(Integer(2)))", 1, true},
+      {multiple({num(1), num(-1)}), "Multiple([Number(Integer(1)), Number(Integer(-1))])", 2, true},
       {multiple({}), "Multiple([])", 0, true},
       {none(), "NoSolution", 0, true},
       {all(), "InfiniteSolutions", std::nullopt, true},
-      {SolverResult::parametric({i(0)}), "Parametric([Number(Integer(0))])", 1, true},
+      {SolverResult::parametric({num(0)}), "Parametric([Number(Integer(0))])", 1, true},
       {partial({sum_without_terms}), "Partial([Add([])])", 1, false},
   };
   for (const auto& c : cases) {
@@ -30,8 +30,8 @@ TEST(SolverResult, DebugTextCountAndValidity) {
     EXPECT_EQ(c.r.is_valid_solution(), c.valid) << c.debug;
   }
   EXPECT_NE(none(), all());
-  EXPECT_NE(multiple({i(1), i(2)}), multiple({i(2), i(1)}));
-  EXPECT_NE(single(i(2)), single(f(2.0)));
+  EXPECT_NE(multiple({num(1), num(2)}), multiple({num(2), num(1)}));
+  EXPECT_NE(single(num(2)), single(flt(2.0)));
 }
 
 TEST(SolverError, DebugTextQuotesTheMessage) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "algebra/solvers/solver_result.hpp"
+#include "shared/builders.hpp"
 #include "shared/parse.hpp"
 
 namespace solver_test {
@@ -15,9 +16,9 @@ namespace solver_test {
 using namespace quorvane;
 using test_support::parse;
 
-inline Expression i(std::int64_t v) { return Expression::integer(v); }
-inline Expression f(double v) { return Expression::floating(v); }
-inline Expression q(std::int64_t n, std::int64_t d) { return Expression::rational(n, d); }
+using test_support::flt;
+using test_support::num;
+using test_support::rat;
 inline const Symbol x_var("x");
 
 inline SolverResult single(Expression e) { return SolverResult::single(std::move(e)); }

@@ -10,9 +10,10 @@ namespace quorvane::groebner {
 std::string KernelFailure::describe() const {
   switch (kind) {
     case Kind::MaxPairs: return "more than 10000 pairs";
-    case Kind::TermWork: return "more than 4000000000 words of term work";
-    case Kind::CoefficientSize: return "a coefficient above 65536 bits";
-    case Kind::ExponentSize: return "an exponent above 1048576";
+    case Kind::CoefficientWork:
+      return "more than " + std::to_string(kMaxCoefficientWork) + " units of coefficient work";
+    case Kind::CoefficientSize: return "a coefficient above " + std::to_string(kMaxCoefficientBits) + " bits";
+    case Kind::ExponentSize: return "an exponent above " + std::to_string(kMaxSparseExponent);
   }
   return {};
 }
@@ -36,13 +37,14 @@ struct ScaledPolynomial {
 
 struct Failure {
   KernelFailure::Kind kind;
+  std::uint64_t measured = 0;
 };
 
 class Kernel {
  public:
   Kernel(std::size_t num_vars, MonomialOrder order) : n_(num_vars), stride_(num_vars + 1), order_(order) {}
 
-  ScaledPolynomial from_sparse(const SparsePolynomial& p) const;
+  ScaledPolynomial from_sparse(const SparsePolynomial& p);
   SparsePolynomial to_sparse(const ScaledPolynomial& p) const;
 
   const std::uint32_t* term(const ScaledPolynomial& p, std::size_t t) const { return p.words.data() + t * stride_; }
@@ -93,16 +95,26 @@ class Kernel {
   void shift_into(std::uint32_t* out, const std::uint32_t* t, const std::vector<std::uint32_t>& s) {
     for (std::size_t i = 0; i < stride_; ++i) {
       out[i] = t[i] + s[i];
-      if (i > 0 && out[i] > kMaxSparseExponent) throw Failure{KernelFailure::Kind::ExponentSize};
+      if (i > 0 && out[i] > kMaxSparseExponent) throw Failure{KernelFailure::Kind::ExponentSize, out[i]};
     }
   }
-  void charge(const mpz_class& c) {
-    const std::size_t limbs = mpz_size(c.get_mpz_t());
-    work_ += limbs + 1;
-    if (work_ > kMaxTermWork) throw Failure{KernelFailure::Kind::TermWork};
-    if (limbs > kMaxCoefficientBits / GMP_NUMB_BITS) throw Failure{KernelFailure::Kind::CoefficientSize};
+  // Charges an operation on two coefficients (a product or a gcd) before
+  // it is done: (words of a + 2)·(words of b + 2), the schoolbook cost with
+  // the fixed cost of a term.
+  void charge(const mpz_class& a, const mpz_class& b) {
+    work_ += (mpz_size(a.get_mpz_t()) + 2) * (mpz_size(b.get_mpz_t()) + 2);
+    if (work_ > kMaxCoefficientWork) throw Failure{KernelFailure::Kind::CoefficientWork, work_};
   }
-  static void remove_content(ScaledPolynomial& p);
+  // A polynomial kept for the next steps has primitive coefficients; the
+  // largest of them is held to kMaxCoefficientBits.
+  static void check_sizes(const ScaledPolynomial& p) {
+    for (std::size_t t = 0; t < p.size(); ++t) {
+      const std::size_t bits = mpz_sizeinbase(p.coefficients[t].get_mpz_t(), 2);
+      if (bits > kMaxCoefficientBits) throw Failure{KernelFailure::Kind::CoefficientSize, bits};
+    }
+  }
+  // Divides the coefficients by their gcd, which goes into the scale.
+  void remove_content(ScaledPolynomial& p);
 
   std::size_t n_;
   std::size_t stride_;
@@ -112,14 +124,14 @@ class Kernel {
   ScaledPolynomial scratch_;
 };
 
-ScaledPolynomial Kernel::from_sparse(const SparsePolynomial& p) const {
+ScaledPolynomial Kernel::from_sparse(const SparsePolynomial& p) {
   std::vector<std::pair<std::vector<std::uint32_t>, const mpq_class*>> terms;
   terms.reserve(p.terms.size());
   mpz_class denominator = 1;
   for (const auto& [m, c] : p.terms) {
     std::vector<std::uint32_t> w(stride_, 0);
     for (std::size_t i = 0; i < n_ && i < m.exponents.size(); ++i) {
-      if (m.exponents[i] > kMaxSparseExponent) throw Failure{KernelFailure::Kind::ExponentSize};
+      if (m.exponents[i] > kMaxSparseExponent) throw Failure{KernelFailure::Kind::ExponentSize, m.exponents[i]};
       w[i + 1] = static_cast<std::uint32_t>(m.exponents[i]);
       w[0] += w[i + 1];
     }
@@ -157,10 +169,15 @@ SparsePolynomial Kernel::to_sparse(const ScaledPolynomial& p) const {
 void Kernel::remove_content(ScaledPolynomial& p) {
   if (p.empty()) return;
   mpz_class g = abs(p.coefficients[0]);
-  for (std::size_t t = 1; t < p.size() && g != 1; ++t) mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), p.coefficients[t].get_mpz_t());
+  for (std::size_t t = 1; t < p.size() && g != 1; ++t) {
+    charge(g, p.coefficients[t]);
+    mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), p.coefficients[t].get_mpz_t());
+  }
   if (g == 1) return;
-  for (std::size_t t = 0; t < p.size(); ++t)
+  for (std::size_t t = 0; t < p.size(); ++t) {
+    charge(g, p.coefficients[t]);
     mpz_divexact(p.coefficients[t].get_mpz_t(), p.coefficients[t].get_mpz_t(), g.get_mpz_t());
+  }
   p.scale *= g;
 }
 
@@ -178,7 +195,6 @@ void Kernel::combine(ScaledPolynomial& out, const mpz_class& alpha, const std::v
   a_buf.resize(stride_);
   b_buf.resize(stride_);
   auto emit = [&](const std::uint32_t* w) {
-    charge(out.coefficients[k]);
     std::copy(w, w + stride_, out.words.data() + k * stride_);
     ++k;
   };
@@ -194,6 +210,8 @@ void Kernel::combine(ScaledPolynomial& out, const mpz_class& alpha, const std::v
     }
     const int c = !a ? -1 : !b ? 1 : compare(a, b);
     mpz_ptr target = out.coefficients[k].get_mpz_t();
+    if (c >= 0) charge(alpha, p.coefficients[i]);
+    if (c <= 0) charge(beta, q.coefficients[j]);
     if (c > 0) {
       mpz_mul(target, alpha.get_mpz_t(), p.coefficients[i].get_mpz_t());
       emit(a);
@@ -238,6 +256,7 @@ ScaledPolynomial Kernel::s_polynomial(const ScaledPolynomial& f, const ScaledPol
   if (sgn(h * a * b) < 0) s.scale = -s.scale;
   s.scale.canonicalize();
   remove_content(s);
+  check_sizes(s);
   return s;
 }
 
@@ -254,11 +273,9 @@ void Kernel::reduce_step(ScaledPolynomial& r, const ScaledPolynomial& g) {
 }
 
 void Kernel::reduce_completely(ScaledPolynomial& r, std::span<const ScaledPolynomial> list, std::size_t skip) {
-  // Each step multiplies r by a factor of a reducer's leading coefficient;
-  // the content is taken out again once the coefficients have grown by
-  // kContentSlack words, and at the end.
-  constexpr std::size_t kContentSlack = 16;
-  std::size_t base = r.empty() ? 0 : mpz_size(r.coefficients[0].get_mpz_t());
+  // Each step multiplies every coefficient of r by a factor of a reducer's
+  // leading coefficient; taking the content out after each step keeps r
+  // primitive, so a coefficient only grows as far as the exact result's.
   bool changed = true;
   while (changed && !r.empty()) {
     changed = false;
@@ -266,15 +283,12 @@ void Kernel::reduce_completely(ScaledPolynomial& r, std::span<const ScaledPolyno
       if (k == skip || list[k].empty()) continue;
       while (!r.empty() && divides(term(list[k], 0), term(r, 0))) {
         reduce_step(r, list[k]);
+        remove_content(r);
+        check_sizes(r);
         changed = true;
-        if (!r.empty() && mpz_size(r.coefficients[0].get_mpz_t()) > base + kContentSlack) {
-          remove_content(r);
-          base = mpz_size(r.coefficients[0].get_mpz_t());
-        }
       }
     }
   }
-  remove_content(r);
 }
 
 std::vector<SparsePolynomial> run(std::span<const SparsePolynomial> generators, MonomialOrder order) {
@@ -304,7 +318,7 @@ std::vector<SparsePolynomial> run(std::span<const SparsePolynomial> generators, 
         }
       }
     }
-    if (taken == kMaxPairs) throw Failure{KernelFailure::Kind::MaxPairs};
+    if (taken == kMaxPairs) throw Failure{KernelFailure::Kind::MaxPairs, taken};
   }
 
   for (std::size_t w = 0; w < list.size(); ++w) {
@@ -325,7 +339,7 @@ Result<std::vector<SparsePolynomial>, KernelFailure> buchberger(std::span<const 
   try {
     return run(generators, order);
   } catch (const Failure& f) {
-    return KernelFailure{f.kind};
+    return KernelFailure{f.kind, f.measured};
   }
 }
 
@@ -341,7 +355,7 @@ Result<SparsePolynomial, KernelFailure> poly_reduce_completely_sparse(const Spar
     kernel.reduce_completely(r, list, list.size());
     return kernel.to_sparse(r);
   } catch (const Failure& failure) {
-    return KernelFailure{failure.kind};
+    return KernelFailure{failure.kind, failure.measured};
   }
 }
 

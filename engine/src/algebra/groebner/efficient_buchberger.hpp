@@ -22,15 +22,20 @@ namespace quorvane::groebner {
 // Pairs taken from the queue, skipped ones included; the computation only
 // succeeds when the queue empties within the first kMaxPairs - 1.
 inline constexpr std::uint64_t kMaxPairs = 10000;
-// Work of one computation: every term written by a subtraction counts its
-// coefficient's size in 64-bit words.
-inline constexpr std::uint64_t kMaxTermWork = 4'000'000'000;
-// The largest coefficient numerator the kernel carries, in bits.
+// Work of one computation, charged before each coefficient operation (a
+// product in a subtraction, a gcd or exact division taking out the
+// content): (words of one operand + 2)·(words of the other + 2).
+inline constexpr std::uint64_t kMaxCoefficientWork = 1'200'000'000;
+// The largest primitive integer coefficient of a polynomial the kernel
+// keeps (an S-polynomial or a remainder), in bits.
 inline constexpr std::size_t kMaxCoefficientBits = 1u << 16;
 
-// Why a computation stopped; the text names the bound.
+// Why a computation stopped, and the quantity that passed the bound (pairs
+// taken, units of work, bits of the coefficient, the exponent); the text
+// names the bound.
 struct KernelFailure {
-  enum class Kind : std::uint8_t { MaxPairs, TermWork, CoefficientSize, ExponentSize } kind;
+  enum class Kind : std::uint8_t { MaxPairs, CoefficientWork, CoefficientSize, ExponentSize } kind;
+  std::uint64_t measured = 0;
   std::string describe() const;
 };
 

@@ -17,17 +17,21 @@ std::string GroebnerError::fmt_debug() const {
 
 namespace {
 
-MathError bound_exceeded(std::string reason) {
-  return MathError::domain_error("groebner_basis", Expression::integer(0), std::move(reason));
+// The value of the error is the quantity that passed the bound.
+MathError bound_exceeded(std::uint64_t measured, std::string reason) {
+  return MathError::domain_error("groebner_basis", Expression::integer(static_cast<std::int64_t>(measured)),
+                                 std::move(reason));
 }
 
 }  // namespace
 
 Result<std::monostate, GroebnerError> GroebnerBasis::compute() {
   if (variables_.size() > kMaxSparseVariables)
-    return GroebnerError(bound_exceeded("more than " + std::to_string(kMaxSparseVariables) + " variables"));
+    return GroebnerError(
+        bound_exceeded(variables_.size(), "more than " + std::to_string(kMaxSparseVariables) + " variables"));
   if (basis_.size() > kMaxGroebnerGenerators)
-    return GroebnerError(bound_exceeded("more than " + std::to_string(kMaxGroebnerGenerators) + " generators"));
+    return GroebnerError(
+        bound_exceeded(basis_.size(), "more than " + std::to_string(kMaxGroebnerGenerators) + " generators"));
   std::vector<SparsePolynomial> generators;
   generators.reserve(basis_.size());
   for (const auto& e : basis_) {
@@ -42,7 +46,7 @@ Result<std::monostate, GroebnerError> GroebnerBasis::compute() {
   if (!result) {
     if (result.error().kind == groebner::KernelFailure::Kind::MaxPairs)
       return GroebnerError(MathError::max_iterations_reached(groebner::kMaxPairs));
-    return GroebnerError(bound_exceeded(result.error().describe()));
+    return GroebnerError(bound_exceeded(result.error().measured, result.error().describe()));
   }
   std::vector<Expression> next;
   if (generators.empty()) {

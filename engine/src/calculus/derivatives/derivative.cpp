@@ -21,12 +21,30 @@ Expression function_call(const Expression& call) {
   return Expression::function(call.function_name(), std::vector<Expression>(args.begin(), args.end()));
 }
 
+// Thrown out of a differentiation whose budget runs out; caught where the
+// differentiation started.
+struct BudgetExhausted {};
+
+// What one operand costs a canonical constructor: ordering it against
+// others reads into it, up to its depth.
+std::uint64_t operand_cost(const Expression& e) { return 1 + e.depth(); }
+
+// What an expression costs when handed to a canonical constructor: a sum
+// or product is spliced in operand by operand.
+std::uint64_t width(const Expression& e) {
+  if (!e.is_add() && !e.is_mul()) return operand_cost(e);
+  std::uint64_t units = 0;
+  for (const Expression& operand : e.operands()) units += operand_cost(operand);
+  return units;
+}
+
 // One differentiation call: the memo maps each compound node met to its
 // derivative, so a subtree shared by several parents is differentiated
-// once.
+// once. Every step estimates what it is about to build and charges it to
+// the budget first.
 class Differentiator {
  public:
-  explicit Differentiator(const Symbol& x) : x_(x) {}
+  Differentiator(const Symbol& x, DifferentiationBudget& budget) : x_(x), budget_(budget) {}
 
   Expression run(const Expression& e) {
     switch (e.kind()) {
@@ -54,11 +72,18 @@ class Differentiator {
     }
   }
 
+  void charge(std::uint64_t units) {
+    if (!budget_.spend(units)) throw BudgetExhausted{};
+  }
+
   Expression sum(std::span<const Expression> terms) {
     if (terms.empty()) return Expression::integer(0);
     std::vector<Expression> parts;
     parts.reserve(terms.size());
     for (const Expression& t : terms) parts.push_back(run(t));
+    std::uint64_t operands = 0;
+    for (const Expression& p : parts) operands += width(p);
+    charge(operands);
     return simplify_addition(parts).simplify();
   }
 
@@ -71,6 +96,12 @@ class Differentiator {
     std::vector<Expression> derivatives;
     derivatives.reserve(n);
     for (const Expression& f : factors) derivatives.push_back(run(f));
+    std::uint64_t others = 0;
+    for (const Expression& f : factors) others += operand_cost(f);
+    std::uint64_t operands = 0;
+    for (const Expression& d : derivatives)
+      if (!d.is_integer(0)) operands += others + width(d);
+    charge(operands);
     std::vector<Expression> terms;
     terms.reserve(n);
     std::vector<Expression> factor_list(factors.begin(), factors.end());
@@ -89,6 +120,7 @@ class Differentiator {
     if (base.is_symbol(x_) && exponent.is_integer()) return PowerRule::simple_power_rule(exponent.integer_value(), x_);
     Expression dv = run(exponent);
     Expression du = run(base);
+    charge(8 + width(dv) + 2 * width(du));
     Expression p = simplify_power(base, exponent);
     Expression log_term = simplify_multiplication(std::vector{dv, Expression::function("ln", {base})});
     Expression ratio_term = simplify_multiplication(std::vector{exponent, Expression::div(du, base)});
@@ -110,6 +142,9 @@ class Differentiator {
       if (current->is_compound() && memo_.contains(current->node_for_equality())) break;
     }
     factors.push_back(run(*current));
+    std::uint64_t operands = 0;
+    for (const Expression& f : factors) operands += width(f);
+    charge(operands);
     return simplify_multiplication(factors).simplify();
   }
 
@@ -127,22 +162,36 @@ class Differentiator {
   }
 
   const Symbol& x_;
+  DifferentiationBudget& budget_;
   std::unordered_map<const void*, Expression> memo_;
 };
 
 }  // namespace
 
-Expression derivative(const Expression& e, const Symbol& variable) {
+std::optional<Expression> derivative_within(const Expression& e, const Symbol& variable,
+                                            DifferentiationBudget& budget) {
   const std::uint32_t depth = e.depth();
   if (depth > kMaxExpressionDepth) return unevaluated(e, variable);
-  Expression result;
-  auto compute = [&] { result = Differentiator(variable).run(e); };
+  std::optional<Expression> result;
+  auto compute = [&] {
+    try {
+      result = Differentiator(variable, budget).run(e);
+    } catch (const BudgetExhausted&) {
+      budget = DifferentiationBudget(0);
+    }
+  };
   if (!fits_on_this_stack(depth)) {
     run_on_deep_stack(compute);
   } else {
     compute();
   }
   return result;
+}
+
+Expression derivative(const Expression& e, const Symbol& variable) {
+  DifferentiationBudget budget(kMaxDifferentiationWork);
+  auto result = derivative_within(e, variable, budget);
+  return result ? *std::move(result) : unevaluated(e, variable);
 }
 
 Expression PowerRule::simple_power_rule(std::int64_t n, const Symbol& variable) {

@@ -22,19 +22,29 @@ std::uint64_t distinct_node_count(const Expression& e, std::uint64_t limit) {
   return seen.size() + leaves;
 }
 
+std::optional<Expression> next_derivative(const Expression& previous, const Symbol& variable,
+                                          DifferentiationBudget& budget) {
+  auto next = derivative_within(previous, variable, budget);
+  if (!next) return std::nullopt;
+  Expression simplified = next->simplify();
+  if (distinct_node_count(simplified, kMaxDerivativeNodes) > kMaxDerivativeNodes) return std::nullopt;
+  return simplified;
+}
+
 std::vector<Expression> HigherOrderDerivatives::sequence(const Expression& e, const Symbol& variable,
                                                          std::uint32_t n) {
   std::vector<Expression> orders{e};
   orders.reserve(std::min<std::size_t>(n, 1024) + 1);
+  DifferentiationBudget budget(kMaxDifferentiationWork);
   for (std::uint32_t k = 1; k <= n; ++k) {
     const Expression& previous = orders.back();
     if (previous.is_integer(0)) {
       orders.push_back(previous);
       continue;
     }
-    Expression next = derivative(previous, variable).simplify();
-    if (distinct_node_count(next, kMaxDerivativeNodes) > kMaxDerivativeNodes) break;
-    orders.push_back(std::move(next));
+    auto next = next_derivative(previous, variable, budget);
+    if (!next) break;
+    orders.push_back(*std::move(next));
   }
   return orders;
 }
@@ -42,10 +52,11 @@ std::vector<Expression> HigherOrderDerivatives::sequence(const Expression& e, co
 Expression HigherOrderDerivatives::compute(const Expression& e, const Symbol& variable, std::uint32_t n) {
   if (n == 0) return e;
   Expression current = e;
+  DifferentiationBudget budget(kMaxDifferentiationWork);
   for (std::uint32_t k = 1; k <= n && !current.is_integer(0); ++k) {
-    current = derivative(current, variable).simplify();
-    if (distinct_node_count(current, kMaxDerivativeNodes) > kMaxDerivativeNodes)
-      return Expression::derivative(e, variable, n);
+    auto next = next_derivative(current, variable, budget);
+    if (!next) return Expression::derivative(e, variable, n);
+    current = *std::move(next);
   }
   return current;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // Repeated differentiation, each order from the one before, under a cap
-// on the size of the intermediate results.
+// on the size of the intermediate results and one work budget
+// (kMaxDifferentiationWork) shared by all orders.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "calculus/derivatives/derivative.hpp"
 #include "core/expression.hpp"
 
 namespace quorvane {
@@ -15,13 +18,19 @@ inline constexpr std::uint64_t kMaxDerivativeNodes = 20000;
 struct HigherOrderDerivatives {
   // The n-th derivative, each order simplified and taken from the one
   // before; order 0 gives e. An intermediate result beyond
-  // kMaxDerivativeNodes gives the unevaluated Derivative(e, x, n).
+  // kMaxDerivativeNodes, or orders whose building would pass the work
+  // budget, give the unevaluated Derivative(e, x, n).
   static Expression compute(const Expression& e, const Symbol& variable, std::uint32_t n);
   // The derivatives of orders 0 … n in one pass, each from the one before;
-  // shorter when an order grows beyond kMaxDerivativeNodes (the list ends
-  // before it).
+  // shorter when an order grows beyond kMaxDerivativeNodes or would pass
+  // the work budget (the list ends before it).
   static std::vector<Expression> sequence(const Expression& e, const Symbol& variable, std::uint32_t n);
 };
+
+// The simplified derivative of `previous` within `budget`; none when the
+// budget runs out or the result passes kMaxDerivativeNodes.
+std::optional<Expression> next_derivative(const Expression& previous, const Symbol& variable,
+                                          DifferentiationBudget& budget);
 
 // The number of distinct nodes of e, counted up to `limit` (a shared
 // subtree counts once).

@@ -48,7 +48,8 @@ std::optional<QRDecomposition> qr_decomposition(const Matrix& a) {
   const auto [m, n] = a.dimensions();
   if (const auto* identity = a.get_if<IdentityMatrixData>()) return QRDecomposition{*identity, *identity};
   if (a.form() == MatrixForm::Zero) return QRDecomposition{Matrix(IdentityMatrixData{m}), a};
-  if (!bounded_entry_kind(a)) return std::nullopt;
+  const std::optional<EntryKind> kind = bounded_entry_kind(a);
+  if (!kind || n > (*kind == EntryKind::Symbolic ? kMaxSymbolicQrColumns : kMaxNumberQrColumns)) return std::nullopt;
   // Dependent columns are found exactly first: the simplifier may not see a
   // symbolic remainder vanish.
   const MathResult<u64> rank = rank_via_svd(a);

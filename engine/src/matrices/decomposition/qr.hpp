@@ -15,7 +15,8 @@ struct QRDecomposition {
 };
 
 // None when the columns are dependent (found by exact elimination),
-// and beyond the size bounds of bounded_entry_kind.
+// beyond the size bounds of bounded_entry_kind, and beyond
+// kMaxNumberQrColumns (kMaxSymbolicQrColumns for symbolic entries) columns.
 std::optional<QRDecomposition> qr_decomposition(const Matrix& a);
 
 }  // namespace quorvane

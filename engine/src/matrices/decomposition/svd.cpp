@@ -6,6 +6,7 @@
 #include "core/zero_one.hpp"
 #include "matrices/elimination/fields.hpp"
 #include "matrices/elimination/row_echelon.hpp"
+#include "matrices/elimination/term_estimate.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
 #include "matrices/numeric/jacobi_svd.hpp"
@@ -142,8 +143,14 @@ MathResult<u64> rank_via_svd(const Matrix& a) {
     return numeric_rank(svd->sigma);
   }
   if (!bounded_entry_kind(a)) return rank_error("Matrix too large for exact rank");
-  const std::optional<u64> rank = *kind == EntryKind::Exact ? eliminated_rank(exact_rows(a), ExactField{})
-                                                            : eliminated_rank(expanded_element_rows(a), ExpressionField{});
+  std::optional<u64> rank;
+  if (*kind == EntryKind::Exact) {
+    rank = eliminated_rank(exact_rows(a), ExactField{});
+  } else {
+    std::vector<std::vector<Expression>> expanded = expanded_element_rows(a);
+    if (!row_echelon_fits(term_counts(expanded))) return rank_error("Matrix too large for exact rank");
+    rank = eliminated_rank(std::move(expanded), ExpressionField{});
+  }
   if (!rank) return rank_error("Matrix too large for exact rank");
   return *rank;
 }

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "core/display.hpp"
+#include "core/tree_walk.hpp"
 #include "core/zero_one.hpp"
 #include "matrices/eigenvalues/berkowitz.hpp"
 #include "matrices/elimination/fields.hpp"
+#include "matrices/elimination/term_estimate.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
 #include "matrices/matrix_size.hpp"
@@ -27,6 +29,38 @@ Expression simplified_sum(const Expression& a, const Expression& b) {
 Expression simplified_product(const Expression& a, const Expression& b) {
   const Expression factors[] = {a, b};
   return simplify_multiplication(factors).simplify();
+}
+
+// Words of a number's exact value; 1 for any other expression.
+u64 words_of(const Expression& e) {
+  if (e.is_big_integer()) return 1 + mpz_size(e.big_integer_value().get_mpz_t());
+  if (e.is_rational())
+    return 2 + mpz_size(e.rational_value().get_num_mpz_t()) + mpz_size(e.rational_value().get_den_mpz_t());
+  return 1;
+}
+
+// The work of one evaluate or multiply, charged before each step with what
+// the step reads: kOperandWork per node, shared subtrees as often as they
+// occur, and the words of every number.
+class ArithmeticWork {
+ public:
+  // False once the work passes kMaxArithmeticWork (the walk stops there).
+  bool charge(const Expression& e) {
+    walk_tree(e, [&](const Expression* node, std::vector<const Expression*>& stack) {
+      work_ += kOperandWork + (node->is_number() ? words_of(*node) : 0);
+      push_arithmetic_children(*node, stack);
+      return work_ <= kMaxArithmeticWork;
+    });
+    return work_ <= kMaxArithmeticWork;
+  }
+
+ private:
+  u64 work_ = 0;
+};
+
+MathError too_much_work(const char* operation, u64 count) {
+  return MathError::domain_error(operation, Expression::integer(static_cast<std::int64_t>(count)),
+                                 "more than " + std::to_string(kMaxArithmeticWork) + " units of work");
 }
 
 Symbol lambda() { return Symbol::scalar("lambda"); }
@@ -81,9 +115,13 @@ MathResult<CharacteristicPolynomial> CharacteristicPolynomial::multiply(std::spa
     return MathError::domain_error("CharacteristicPolynomial::multiply", Expression::integer(0),
                                    "Too many coefficient products");
   std::vector<Expression> out(coefficients.size() + other.size() - 1, Expression::integer(0));
+  ArithmeticWork work;
   for (u64 i = 0; i < coefficients.size(); ++i)
-    for (u64 j = 0; j < other.size(); ++j)
+    for (u64 j = 0; j < other.size(); ++j) {
+      if (!work.charge(coefficients[i]) || !work.charge(other[j]) || !work.charge(out[i + j]))
+        return too_much_work("CharacteristicPolynomial::multiply", coefficients.size() * other.size());
       out[i + j] = simplified_sum(out[i + j], simplified_product(coefficients[i], other[j]));
+    }
   return CharacteristicPolynomial{std::move(out), variable};
 }
 
@@ -103,10 +141,15 @@ std::int64_t CharacteristicPolynomial::degree() const noexcept {
   return coefficients.empty() ? 0 : static_cast<std::int64_t>(coefficients.size() - 1);
 }
 
-Expression CharacteristicPolynomial::evaluate(const Expression& x) const {
+MathResult<Expression> CharacteristicPolynomial::evaluate(const Expression& x) const {
   if (coefficients.empty()) return Expression::integer(0);
+  ArithmeticWork work;
   Expression acc = coefficients.back();
-  for (u64 k = coefficients.size() - 1; k-- > 0;) acc = simplified_sum(coefficients[k], Expression::mul(x, acc));
+  for (u64 k = coefficients.size() - 1; k-- > 0;) {
+    if (!work.charge(x) || !work.charge(acc) || !work.charge(coefficients[k]))
+      return too_much_work("CharacteristicPolynomial::evaluate", coefficients.size());
+    acc = simplified_sum(coefficients[k], Expression::mul(x, acc));
+  }
   return acc;
 }
 
@@ -127,7 +170,12 @@ std::string CharacteristicPolynomial::format() const {
   return out.empty() ? "0" : out;
 }
 
-Expression CharacteristicPolynomial::to_expression() const {
+MathResult<Expression> CharacteristicPolynomial::to_expression() const {
+  const auto nonzero = std::count_if(coefficients.begin(), coefficients.end(), [](const Expression& c) { return !is_zero(c); });
+  if (static_cast<u64>(nonzero) > kMaxExpressionTerms)
+    return MathError::domain_error("CharacteristicPolynomial::to_expression",
+                                   Expression::integer(static_cast<std::int64_t>(nonzero)),
+                                   "more than " + std::to_string(kMaxExpressionTerms) + " terms");
   std::vector<Expression> terms;
   const Expression x = Expression::symbol(variable);
   for (u64 k = 0; k < coefficients.size(); ++k) {
@@ -164,8 +212,13 @@ CharacteristicPolynomial characteristic_polynomial(const Matrix& a) {
         for (u64 j = 0; j < rows; ++j) rows_f[i][j] = data[i * rows + j];
       return by_berkowitz(std::move(rows_f), FloatField{}, [](double v) { return Expression::floating(v); });
     }
-    case EntryKind::Symbolic:
-      return by_berkowitz(expanded_element_rows(a), ExpressionField{}, [](const Expression& e) { return e; });
+    case EntryKind::Symbolic: {
+      std::vector<std::vector<Expression>> expanded = expanded_element_rows(a);
+      const TermCountRing estimate;
+      berkowitz(term_counts(expanded), estimate);
+      if (estimate.failed()) return in_lambda({Expression::undefined_call()});
+      return by_berkowitz(std::move(expanded), ExpressionField{}, [](const Expression& e) { return e; });
+    }
   }
   return in_lambda({Expression::undefined_call()});
 }

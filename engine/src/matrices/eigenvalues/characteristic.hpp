@@ -15,6 +15,14 @@ namespace quorvane {
 
 // multiply refuses products of more coefficient pairs than this.
 inline constexpr std::uint64_t kMaxCoefficientProducts = std::uint64_t{1} << 20;
+// evaluate and multiply refuse once their work would pass this: each
+// Horner step or coefficient product is charged, before it is taken, what
+// it reads of its operands and of the value it adds to (kOperandWork per
+// node, one per word of a number).
+inline constexpr std::uint64_t kMaxArithmeticWork = 64'000'000;
+inline constexpr std::uint64_t kOperandWork = 16;
+// to_expression refuses more nonzero coefficients than this.
+inline constexpr std::uint64_t kMaxExpressionTerms = std::uint64_t{1} << 17;
 
 struct CharacteristicPolynomial {
   // Entry k is the coefficient of variableᵏ; kept as given, trailing zeros
@@ -23,17 +31,20 @@ struct CharacteristicPolynomial {
   Symbol variable;
 
   // The product with another coefficient list (a convolution), in this
-  // polynomial's variable; fails beyond kMaxCoefficientProducts.
+  // polynomial's variable; fails beyond kMaxCoefficientProducts or
+  // kMaxArithmeticWork.
   MathResult<CharacteristicPolynomial> multiply(std::span<const Expression> other) const;
   // Coefficient-wise sum, in this polynomial's variable.
   CharacteristicPolynomial add(const CharacteristicPolynomial& other) const;
   // The number of coefficients minus one; 0 when there are none.
   std::int64_t degree() const noexcept;
-  // Horner's rule from the highest coefficient.
-  Expression evaluate(const Expression& x) const;
+  // Horner's rule from the highest coefficient; fails beyond
+  // kMaxArithmeticWork.
+  MathResult<Expression> evaluate(const Expression& x) const;
   // "c0 + c1·x + c2·x^2", zero coefficients left out; "0" without terms.
   std::string format() const;
-  Expression to_expression() const;
+  // The sum of the terms; fails beyond kMaxExpressionTerms.
+  MathResult<Expression> to_expression() const;
 
   bool operator==(const CharacteristicPolynomial&) const = default;
 };

@@ -11,6 +11,7 @@
 #include "matrices/eigenvalues/polynomial_roots.hpp"
 #include "matrices/elimination/fields.hpp"
 #include "matrices/elimination/row_echelon.hpp"
+#include "matrices/elimination/term_estimate.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
 #include "matrices/numeric/hessenberg_qr.hpp"
@@ -204,6 +205,7 @@ std::optional<std::vector<Column>> symbolic_null_space(const Matrix& a, u64 n, c
     const Expression terms[] = {rows[i][i], minus_lambda};
     rows[i][i] = expand(simplify_addition(terms));
   }
+  if (!row_echelon_fits(term_counts(rows))) return std::nullopt;
   return null_space(std::move(rows), n, ExpressionField{});
 }
 

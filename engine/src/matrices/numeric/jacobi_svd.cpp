@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "matrices/matrix_size.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 
 namespace quorvane {
@@ -81,9 +82,9 @@ bool orthogonalise(std::vector<double>& w, std::vector<double>& v, u64 n, u64 m,
         rotate(&v[p * n], &v[q * n], n, c, s);
         work += 2 * (m + n);
         rotated = true;
+        if (work > kMaxNumericMatrixWork) return false;
       }
     if (!rotated) return true;
-    if (work > kMaxNumericMatrixWork) return false;
   }
   return false;
 }
@@ -92,6 +93,10 @@ bool orthogonalise(std::vector<double>& w, std::vector<double>& v, u64 n, u64 m,
 
 std::optional<ThinSvd> jacobi_svd(u64 rows, u64 cols, const std::vector<double>& data) {
   if (rows == 0 || cols == 0) return std::nullopt;
+  // One sweep visits every pair of columns; a sweep beyond the work bound
+  // is refused before it starts.
+  const u64 pairs_work = std::min(rows, cols) * 5 * std::max(rows, cols);
+  if (!bounded_product({pairs_work, std::min(rows, cols)}, kMaxNumericMatrixWork)) return std::nullopt;
   for (double x : data)
     if (!std::isfinite(x)) return std::nullopt;
   // Work on B = A (rows ≥ cols) or B = Aᵀ; its columns become the rows of w.
@@ -135,6 +140,9 @@ std::optional<ThinSvd> jacobi_svd(u64 rows, u64 cols, const std::vector<double>&
       for (u64 i = 0; i < m; ++i) left[k * m + i] = w[j * m + i] / norms[j];
     }
   }
+  // Each missing vector tries every unit vector against every row, twice.
+  const u64 missing_count = static_cast<u64>(std::count(missing.begin(), missing.end(), true));
+  if (missing_count > 0 && !bounded_product({missing_count, m, 2 * n, m}, kMaxNumericMatrixWork)) return std::nullopt;
   complete_orthonormal(left, n, m, missing);
 
   ThinSvd out{rows, cols, std::vector<double>(rows * n), std::move(sigma), std::vector<double>(n * cols)};

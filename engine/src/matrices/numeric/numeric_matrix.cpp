@@ -15,10 +15,17 @@ using u64 = std::uint64_t;
 using u128 = unsigned __int128;
 namespace err = numeric_errors;
 
-// rows × cols when both are positive and the count stays within the bound.
-std::optional<u64> allocatable_count(u64 rows, u64 cols) {
-  if (rows == 0 || cols == 0) return std::nullopt;
-  return bounded_product({rows, cols}, kMaxNumericMatrixElements);
+// rows × cols when both are positive and the count stays within the bound;
+// otherwise the error of the factory that names which of the two failed. A
+// size beyond the signed 64-bit range is a negative size from JavaScript.
+MathResult<u64> allocatable_count(const char* operation, const char* not_positive, u64 rows, u64 cols) {
+  constexpr u64 kLargestSigned = u64{1} << 63;
+  if (rows == 0 || cols == 0 || rows >= kLargestSigned || cols >= kLargestSigned)
+    return err::domain(operation, Expression::integer(0), not_positive);
+  if (const std::optional<u64> count = bounded_product({rows, cols}, kMaxNumericMatrixElements)) return *count;
+  return err::domain(operation, count_expression(static_cast<u128>(rows) * cols),
+                     "Matrix dimensions " + shape_text(rows, cols) + " exceed the limit of " +
+                         std::to_string(kMaxNumericMatrixElements) + " elements");
 }
 
 MathError out_of_bounds(const char* operation, u64 row, u64 col, u64 rows, u64 cols) {
@@ -49,16 +56,16 @@ MathResult<NumericMatrix> NumericMatrix::from_flat(u64 rows, u64 cols, std::vect
 }
 
 MathResult<NumericMatrix> NumericMatrix::identity(u64 n) {
-  if (!allocatable_count(n, n))
-    return err::domain("NumericMatrix::identity", Expression::integer(0), "Matrix dimension must be positive");
-  NumericMatrix m(n, n, std::vector<double>(n * n, 0.0));
+  MathResult<u64> count = allocatable_count("NumericMatrix::identity", "Matrix dimension must be positive", n, n);
+  if (!count) return std::move(count).error();
+  NumericMatrix m(n, n, std::vector<double>(*count, 0.0));
   for (u64 i = 0; i < n; ++i) m.at(i, i) = 1.0;
   return m;
 }
 
 MathResult<NumericMatrix> NumericMatrix::zeros(u64 rows, u64 cols) {
-  const std::optional<u64> count = allocatable_count(rows, cols);
-  if (!count) return err::domain("NumericMatrix::zeros", Expression::integer(0), "Matrix dimensions must be positive");
+  MathResult<u64> count = allocatable_count("NumericMatrix::zeros", "Matrix dimensions must be positive", rows, cols);
+  if (!count) return std::move(count).error();
   return NumericMatrix(rows, cols, std::vector<double>(*count, 0.0));
 }
 

@@ -1,6 +1,7 @@
 #include "matrices/count_expression.hpp"
 #include "matrices/eigenvalues/berkowitz.hpp"
 #include "matrices/elimination/fields.hpp"
+#include "matrices/elimination/term_estimate.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
 #include "matrices/matrix_size.hpp"
@@ -90,6 +91,8 @@ MathResult<Expression> Matrix::determinant() const {
   }
   if (rows > kMaxSymbolicEliminationSize) return determinant_error("Matrix too large for symbolic elimination");
   const std::vector<std::vector<Expression>> rows_of_elements = to_rows();
+  if (!minor_expansion_fits(term_counts(expanded_element_rows(*this))))
+    return determinant_error("Determinant has too many terms");
   std::optional<Expression> expanded = monomial_determinant(rows_of_elements);
   if (!expanded) expanded = determinant_by_minors(rows_of_elements);
   if (!expanded) return determinant_error("Determinant has too many terms");

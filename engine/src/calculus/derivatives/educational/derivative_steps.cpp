@@ -25,9 +25,12 @@ RuleSteps from_explanation(StepByStepExplanation explanation) {
   return {std::move(explanation.steps), std::move(explanation.final_expression)};
 }
 
+// Thrown out of an explanation whose differentiation budget runs out.
+struct WorkExceeded {};
+
 class DerivativeExplainer {
  public:
-  explicit DerivativeExplainer(const Symbol& x) : x_(x), var_(x.name()) {}
+  DerivativeExplainer(const Symbol& x, DifferentiationBudget& budget) : x_(x), var_(x.name()), budget_(budget) {}
 
   RuleSteps explain(const Expression& e) const {
     switch (e.kind()) {
@@ -57,13 +60,19 @@ class DerivativeExplainer {
   }
 
  private:
+  Expression derivative(const Expression& e) const {
+    auto d = derivative_within(e, x_, budget_);
+    if (!d) throw WorkExceeded{};
+    return *std::move(d);
+  }
+
   std::string d_of(const Expression& e, const Expression& d) const {
     return "d/d" + var_ + "(" + text_of(e) + ") = " + text_of(d);
   }
 
   // The rules that are a single step: the derivative of the whole.
   RuleSteps one_step(const char* title, const char* rule, const Expression& e) const {
-    Expression d = derivative(e, x_);
+    Expression d = derivative(e);
     return {{explained_step(title, d_of(e, d), d, rule, latex_or(d, "result"))}, d};
   }
 
@@ -105,7 +114,7 @@ class DerivativeExplainer {
                                    "Sum Rule", latex_or(s, "sum")));
     std::vector<Expression> derivatives;
     for (std::size_t i = 0; i < terms.size(); ++i) {
-      Expression d = derivative(terms[i], x_);
+      Expression d = derivative(terms[i]);
       const std::string n = std::to_string(i + 1);
       steps.push_back(explained_step("Differentiate Term " + n, d_of(terms[i], d), d, "Term " + n + " Derivative",
                                      latex_or(d, "term")));
@@ -119,8 +128,8 @@ class DerivativeExplainer {
 
   RuleSteps product(const Expression& f, const Expression& g) const {
     const Expression p = simplify_multiplication(std::vector{f, g});
-    const Expression df = derivative(f, x_);
-    const Expression dg = derivative(g, x_);
+    const Expression df = derivative(f);
+    const Expression dg = derivative(g);
     Expression result = simplify_addition(std::vector{simplify_multiplication(std::vector{df, g}),
                                                       simplify_multiplication(std::vector{f, dg})})
                             .simplify();
@@ -143,7 +152,7 @@ class DerivativeExplainer {
 
   RuleSteps chain(const std::string& name, const Expression& u, const Expression& call) const {
     const Expression outer = FunctionDerivatives::get(name, u, x_);
-    const Expression inner = derivative(u, x_);
+    const Expression inner = derivative(u);
     Expression result = simplify_multiplication(std::vector{outer, inner}).simplify();
     std::vector<Step> steps;
     steps.push_back(explained_step("Identify Composite Function",
@@ -165,7 +174,13 @@ class DerivativeExplainer {
 
   const Symbol& x_;
   std::string var_;
+  DifferentiationBudget& budget_;
 };
+
+MathError too_large(const Expression& e, const Symbol& variable, std::uint32_t order, std::string reason) {
+  return MathError::domain_error("derivative_with_steps", Expression::derivative(e, variable, order),
+                                 std::move(reason));
+}
 
 }  // namespace
 
@@ -186,15 +201,23 @@ MathResult<StepByStepExplanation> derivative_with_steps(const Expression& e, con
   explanation.steps.push_back(explained_step(
       order == 1 ? "Find Derivative of " + text_of(e) : "Find " + std::to_string(order) + "-Order Derivative",
       "Differentiate " + text_of(e) + " with respect to " + var, e, "Initial", latex_or(e, "f(x)")));
-  const DerivativeExplainer explainer(variable);
+  DifferentiationBudget budget(kMaxDifferentiationWork);
+  const DerivativeExplainer explainer(variable, budget);
   Expression current = e;
   for (std::uint32_t k = 1; k <= order; ++k) {
-    RuleSteps rule = explainer.explain(current);
+    RuleSteps rule;
+    try {
+      rule = explainer.explain(current);
+    } catch (const WorkExceeded&) {
+      return too_large(e, variable, order,
+                       "the derivatives need more than " + std::to_string(kMaxDifferentiationWork) +
+                           " units of work");
+    }
     for (Step& s : rule.steps) explanation.steps.push_back(std::move(s));
     current = std::move(rule.result);
     if (distinct_node_count(current, kMaxDerivativeNodes) > kMaxDerivativeNodes)
-      return MathError::domain_error("derivative_with_steps", Expression::derivative(e, variable, order),
-                                     "an intermediate derivative exceeds " + std::to_string(kMaxDerivativeNodes) + " nodes");
+      return too_large(e, variable, order,
+                       "an intermediate derivative exceeds " + std::to_string(kMaxDerivativeNodes) + " nodes");
     if (k < order)
       explanation.steps.push_back(explained_step(std::to_string(k) + "-Order Derivative Complete",
                                                  "Result: " + text_of(current), current, "Intermediate",

@@ -1,0 +1,100 @@
+'use strict';
+// Matrix work at and past its bounds: each call runs in a child process
+// with a time limit, and past a bound must give its refusal instead of a
+// result reached after minutes of work.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { spawnSync } = require('node:child_process');
+const { ADDON } = require('./helpers');
+
+const TIME_LIMIT_MS = 60000;
+
+// Runs `body` (a function body that sees q, M, int and the builders below
+// and returns a string) in a child and returns what it returned.
+function runBounded(body) {
+  const script = `const q = require(${JSON.stringify(ADDON)}); const M = q.Matrix; const int = (v) => q.Expression.integer(v);
+    const dense = (n, entry) => {
+      const up = [], lo = [];
+      for (let i = 0; i < n; i++) for (let j = i; j < n; j++) up.push(q.parse(entry(i, j)));
+      for (let i = 0; i < n; i++) for (let j = 0; j <= i; j++) lo.push(i === j ? int(0) : q.parse(entry(i, j)));
+      return M.upperTriangular(n, up).add(M.lowerTriangular(n, lo));
+    };
+    const symbols = (n, terms = 1) => dense(n, (i, j) => Array.from({ length: terms }, (_, k) => 'abcd'[k] + i + '_' + j).join('+'));
+    const rationals = (n) => dense(n, (i, j) => ((i * 7 + j * 3 + i * j * 5) % 97 + 1) + '/' + ((i + 2 * j + i * j) % 13 + 2));
+    const reason = (f) => { try { f(); return 'ok'; } catch (err) { return err.code + ' ' + (/reason: "([^"]*)"/.exec(err.message) || [])[1]; } };
+    process.stdout.write(String((() => { ${body} })()));`;
+  const child = spawnSync(process.execPath, ['-e', script], { timeout: TIME_LIMIT_MS, encoding: 'utf8' });
+  assert.equal(child.signal, null, `killed by ${child.signal}: ${body}\n${child.stderr}`);
+  assert.equal(child.status, 0, `${body}\n${child.stderr}`);
+  return child.stdout;
+}
+
+// Each [body, wanted output] pair, run in its own child.
+function expectEach(cases) {
+  for (const [body, want] of cases) assert.equal(runBounded(body), want, body);
+}
+
+test('symbolic determinants are estimated from the entries term counts before expanding', () => {
+  const cases = [
+    // 8! distinct products: within the bounds.
+    ['return symbols(8).determinant().isZero();', 'false'],
+    ['return reason(() => symbols(9).determinant());', 'GenericFailure Determinant has too many terms'],
+    ['return reason(() => symbols(10).determinant());', 'GenericFailure Determinant has too many terms'],
+    ['return reason(() => symbols(6, 2).determinant());', 'ok'],
+    ['return reason(() => symbols(7, 2).determinant());', 'GenericFailure Determinant has too many terms'],
+  ];
+  expectEach(cases);
+});
+
+test('symbolic characteristic polynomials within the term work are given, beyond it undefined at once', () => {
+  const cases = [
+    ['const p = symbols(6).characteristicPolynomial(); return p.degree() + " " + p.format().includes("undefined");',
+      '6 false'],
+    ['return symbols(4, 4).characteristicPolynomial().degree();', '4'],
+    ['return symbols(7).characteristicPolynomial().format();', 'undefined()'],
+    ['return symbols(8).characteristicPolynomial().format() + " " + symbols(8).minimalPolynomial().format();',
+      'undefined() undefined()'],
+    ['return symbols(5, 3).characteristicPolynomial().format();', 'undefined()'],
+  ];
+  expectEach(cases);
+});
+
+test('symbolic rank and exact work on number matrices stay at their bounds', () => {
+  const cases = [
+    ['return symbols(5).rank();', '5'],
+    ['return reason(() => symbols(10).rank());', 'GenericFailure Matrix too large for exact rank'],
+    ['return rationals(40).rank() + " " + rationals(40).characteristicPolynomial().degree();', '40 40'],
+  ];
+  expectEach(cases);
+});
+
+test('QR through the simplifier stops at its column bounds', () => {
+  const cases = [
+    ['return rationals(5).qrDecomposition() !== null;', 'true'],
+    ['return rationals(6).qrDecomposition() + " " + rationals(10).qrDecomposition();', 'null null'],
+    ['return symbols(4).qrDecomposition() !== null;', 'true'],
+    ['return String(symbols(5).qrDecomposition());', 'null'],
+  ];
+  expectEach(cases);
+});
+
+test('large special forms are refused before a dense copy or a sweep', () => {
+  const cases = [
+    ['return reason(() => M.symmetric(65536, [int(1)]).rank()) + "; " + reason(() => M.symmetric(65536, [int(1)]).determinant());',
+      'GenericFailure Matrix too large for exact rank; GenericFailure Matrix too large for symbolic elimination'],
+    ["return reason(() => M.symmetric(4096, [q.parse('1.5')]).rank());",
+      'GenericFailure Singular values not found within the iteration bounds'],
+    ["return reason(() => M.symmetric(4096, [q.parse('1.5')]).determinant());", 'GenericFailure Matrix too large'],
+  ];
+  expectEach(cases);
+});
+
+test('numeric factories name the bound a size passes', () => {
+  const out = runBounded(`const N = q.NumericMatrix;
+    return [reason(() => N.zeros(20000, 20000)), reason(() => N.identity(9000)), reason(() => N.zeros(-1, 3)),
+      reason(() => N.identity(-1)), reason(() => N.zeros(8192, 8192))].join('; ');`);
+  assert.equal(out, ['GenericFailure Matrix dimensions 20000x20000 exceed the limit of 67108864 elements',
+    'GenericFailure Matrix dimensions 9000x9000 exceed the limit of 67108864 elements',
+    'GenericFailure Matrix dimensions must be positive', 'GenericFailure Matrix dimension must be positive',
+    'ok'].join('; '));
+});
