@@ -175,6 +175,24 @@ BENCHMARK(BM_ParseDifferenceChain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(ben
 BENCHMARK(BM_ParseMonomialChain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseProductChain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// A long first term followed by as many short ones, "yyy…y + x + x + …",
+// and the same terms with the long one last: both should grow linearly
+// with the length, the order of the terms making no difference.
+void parse_long_term_sum(benchmark::State& state, bool long_first) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  std::string shorts;
+  for (std::size_t i = 0; i < n; ++i) shorts += "+x";
+  const std::string f = long_first ? std::string(n, 'y') + shorts : shorts.substr(1) + "+" + std::string(n, 'y');
+  if (!parse_repeatedly(state, f)) return;
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(f.size()));
+  state.SetComplexityN(static_cast<std::int64_t>(n));
+}
+
+void BM_ParseLongFirstTerm(benchmark::State& state) { parse_long_term_sum(state, true); }
+void BM_ParseLongLastTerm(benchmark::State& state) { parse_long_term_sum(state, false); }
+BENCHMARK(BM_ParseLongFirstTerm)->RangeMultiplier(4)->Range(1 << 12, 1 << 18)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_ParseLongLastTerm)->RangeMultiplier(4)->Range(1 << 12, 1 << 18)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
 }  // namespace
 
 BENCHMARK_MAIN();

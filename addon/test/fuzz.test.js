@@ -8,7 +8,7 @@
 // calling a class that has no constructor.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { q, E, x } = require('./helpers');
+const { q, E, x, callables } = require('./helpers');
 
 const BUDGET_MS = 2000;
 const NO_CONSTRUCTOR = 'Class contains no `constructor`, can not new it!';
@@ -23,25 +23,6 @@ function rng(seed) {
     return (s >>> 0) / 4294967296;
   };
   return { next, int: (n) => Math.floor(next() * n), pick: (list) => list[Math.floor(next() * list.length)] };
-}
-
-function callables() {
-  const out = [];
-  for (const [name, value] of Object.entries(q)) {
-    if (typeof value !== 'function') continue;
-    if (value.prototype && Object.getOwnPropertyNames(value.prototype).length > 1) {
-      out.push({ name, fn: value, construct: true });
-      for (const member of Object.getOwnPropertyNames(value)) {
-        if (typeof value[member] === 'function') out.push({ name: `${name}.${member}`, fn: value[member], self: value });
-      }
-      for (const member of Object.getOwnPropertyNames(value.prototype)) {
-        if (member !== 'constructor') out.push({ name: `${name}#${member}`, fn: value.prototype[member] });
-      }
-    } else {
-      out.push({ name, fn: value, self: q });
-    }
-  }
-  return out;
 }
 
 function checkThrown(err, what) {

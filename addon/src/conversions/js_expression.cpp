@@ -2,13 +2,27 @@
 
 #include <string>
 
+#include "core/tree_size.hpp"
+#include "runtime/shared_form.hpp"
+
 namespace quorvane_node {
 
 std::optional<JsError> JsExpression::check(const Value& expression) {
   const std::uint32_t depth = expression.depth();
-  if (depth <= quorvane::kMaxExpressionDepth) return std::nullopt;
-  return invalid_arg("Expression is nested " + std::to_string(depth) + " levels deep; the limit is " +
-                     std::to_string(quorvane::kMaxExpressionDepth));
+  if (depth > quorvane::kMaxExpressionDepth) {
+    return invalid_arg("Expression is nested " + std::to_string(depth) + " levels deep; the limit is " +
+                       std::to_string(quorvane::kMaxExpressionDepth));
+  }
+  // Shared subtrees let a few nodes stand for more than any walk could
+  // visit; the size is kept on the root, so the check costs nothing. Calls
+  // that work on the shared form take such trees.
+  constexpr std::uint64_t limit = quorvane::kMaxUnsharedNodes;
+  if (!shared_form_call() && quorvane::unshared_node_count(expression, limit + 1) > limit) {
+    return invalid_arg("Expression stands for more than " + std::to_string(limit) +
+                       " nodes when its shared subtrees are counted at each occurrence; the limit is " +
+                       std::to_string(limit));
+  }
+  return std::nullopt;
 }
 
 }  // namespace quorvane_node

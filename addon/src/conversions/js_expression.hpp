@@ -11,8 +11,9 @@ struct JsExpression {
   using Value = quorvane::Expression;
   static constexpr ClassInfo info = class_info("Expression", "JsExpression", "expression");
 
-  // Every expression that crosses into a call is refused when it is deeper
-  // than the engine's recursion limit.
+  // Every expression that crosses into a call (receiver and arguments) is
+  // refused when it is deeper than the engine's recursion limit, or larger
+  // than kMaxUnsharedNodes with shared subtrees counted at each occurrence.
   static std::optional<JsError> check(const Value& expression);
 };
 

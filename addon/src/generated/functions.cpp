@@ -261,7 +261,7 @@ const ExportRegistration generated[] = {
          &function<&quorvane::rational::extract_numerator_denominator>},
     {"tryTrigonometricIntegration", "try_trigonometric_integration", &function<&im::try_trigonometric_integration>},
     {"storePersistentCachedResult", "store_persistent_cached_result",
-     &function<&bm::store_persistent_cached_result>},
+     &function<&bm::store_persistent_cached_result, true>},
     {"expandChebyshevFirstSymbolic", "expand_chebyshev_first_symbolic",
      &function<&expand_symbolic<&ev::expand_chebyshev_first_symbolic>>},
     {"explainMultivariateEvaluation", "explain_multivariate_evaluation",

@@ -11,8 +11,8 @@ namespace m = output_members;
 
 const ClassRegistration registration{JsMathSerializer::info, {
     static_method<&m::parse_json>("parse"),
-    static_method<&m::stringify>("stringify"),
-    static_method<&m::stringify_compact>("stringifyCompact"),
+    shared_form_static_method<&m::stringify>("stringify"),
+    shared_form_static_method<&m::stringify_compact>("stringifyCompact"),
 }};
 
 }  // namespace

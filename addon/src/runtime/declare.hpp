@@ -9,6 +9,10 @@
 //                                        parameter is the receiver (or
 //                                        a const member function)
 //   static_method<&pi>("pi")             static method
+//   shared_form_method<&equals>("equals")
+//   shared_form_static_method<&f>("f")   the same for functions that work
+//                                        on the shared form of their
+//                                        expressions (runtime/shared_form)
 //   constructor<JsSymbol, &make>()       class constructor
 //   ExportRegistration r{"sin", "sin", function<&sin_node>};
 #include <node_api.h>
@@ -20,8 +24,10 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/scoped_thread_flag.hpp"
 #include "runtime/convert.hpp"
 #include "runtime/registry.hpp"
+#include "runtime/shared_form.hpp"
 
 namespace quorvane_node {
 
@@ -147,10 +153,11 @@ struct FreeOf<std::tuple<A...>> : Free<A...> {};
 
 // A callback that reads no call information at all (argumentless
 // functions ignore whatever they are given) or exactly its parameters.
-template <auto Fn>
+template <auto Fn, bool SharedForm = false>
 napi_value function(napi_env env, napi_callback_info info) {
   using Sig = detail::Signature<decltype(Fn)>;
   return detail::guarded(env, [&]() -> JsResult<napi_value> {
+    quorvane::ScopedThreadValue<bool> shared_form(shared_form_mark(), SharedForm);
     napi_value argv[Sig::arity > 0 ? Sig::arity : 1];
     if constexpr (Sig::arity > 0) {
       if (auto r = detail::read_call(env, info, Sig::arity, argv, nullptr); !r) return std::move(r).error();
@@ -160,11 +167,12 @@ napi_value function(napi_env env, napi_callback_info info) {
 }
 
 // An instance method of the wrapper W: the receiver is the first parameter.
-template <class W, auto Fn>
+template <class W, auto Fn, bool SharedForm = false>
 napi_value instance_callback(napi_env env, napi_callback_info info) {
   using Sig = detail::Signature<decltype(Fn)>;
   constexpr std::size_t argc = Sig::arity - 1;
   return detail::guarded(env, [&]() -> JsResult<napi_value> {
+    quorvane::ScopedThreadValue<bool> shared_form(shared_form_mark(), SharedForm);
     napi_value argv[argc > 0 ? argc : 1];
     napi_value self;
     if (auto r = detail::read_call(env, info, argc, argv, &self); !r) return std::move(r).error();
@@ -183,6 +191,7 @@ napi_value constructor_callback(napi_env env, napi_callback_info info) {
   if (factory_flag()) return nullptr;
   using Sig = detail::Signature<decltype(Fn)>;
   return detail::guarded(env, [&]() -> JsResult<napi_value> {
+    quorvane::ScopedThreadValue<bool> shared_form(shared_form_mark(), false);
     napi_value argv[Sig::arity > 0 ? Sig::arity : 1];
     napi_value self;
     if (auto r = detail::read_call(env, info, Sig::arity, argv, &self); !r) return std::move(r).error();
@@ -214,6 +223,16 @@ MemberEntry method(std::string_view js_name) {
 template <auto Fn>
 MemberEntry static_method(std::string_view js_name) {
   return MemberEntry{js_name, &function<Fn>, napi_static, false};
+}
+
+template <class W, auto Fn>
+MemberEntry shared_form_method(std::string_view js_name) {
+  return MemberEntry{js_name, &instance_callback<W, Fn, true>, kInstanceAttributes, false};
+}
+
+template <auto Fn>
+MemberEntry shared_form_static_method(std::string_view js_name) {
+  return MemberEntry{js_name, &function<Fn, true>, napi_static, false};
 }
 
 template <class W, auto Fn>

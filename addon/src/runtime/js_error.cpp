@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/error_text.hpp"
 #include "runtime/node_api_table.hpp"
 
 namespace quorvane_node {
@@ -46,11 +47,13 @@ void throw_error(napi_env env, const JsError& error) {
     return;
   }
   const std::string_view code = status_name(error.status);
+  std::string message = error.message;
+  quorvane::cut_to_excerpt(message, 0, kMaxMessageBytes);
   napi_value code_value, message_value, error_value;
   if (NAPI.napi_create_string_utf8(env, code.data(), code.size(), &code_value) != napi_ok ||
-      NAPI.napi_create_string_utf8(env, error.message.data(), error.message.size(), &message_value) != napi_ok ||
+      NAPI.napi_create_string_utf8(env, message.data(), message.size(), &message_value) != napi_ok ||
       NAPI.napi_create_error(env, code_value, message_value, &error_value) != napi_ok) {
-    NAPI.napi_throw_error(env, code.data(), error.message.c_str());
+    NAPI.napi_throw_error(env, code.data(), message.c_str());
     return;
   }
   NAPI.napi_throw(env, error_value);

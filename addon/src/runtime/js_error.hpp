@@ -25,6 +25,9 @@ inline JsError generic_failure(std::string message) { return JsError{napi_generi
 // "Unknown" outside the listed statuses.
 std::string_view status_name(napi_status status) noexcept;
 
+// Messages longer than this are cut (with "…") when thrown.
+inline constexpr std::size_t kMaxMessageBytes = 4096;
+
 // Throws the error into the environment: nothing for a pending exception,
 // the pending exception again when there is one, else a new Error with
 // `code` and `message`.

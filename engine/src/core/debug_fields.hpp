@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/debug_text_limit.hpp"
 #include "core/expression.hpp"
 #include "core/float_text.hpp"
 #include "core/quoted_text.hpp"
@@ -30,9 +31,11 @@ struct DebugFields {
     append_quoted(out, value);
     return *this;
   }
+  // Records that carry an expression are errors: their text shows an
+  // excerpt of it.
   DebugFields& expr(std::string_view field, const Expression& value) {
     name(field);
-    value.fmt_debug(out);
+    append_debug_excerpt(out, value);
     return *this;
   }
   DebugFields& real(std::string_view field, double value) {

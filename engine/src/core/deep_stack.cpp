@@ -1,14 +1,20 @@
 #include "core/deep_stack.hpp"
 
 #include <pthread.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <string>
+
+#include "core/expression.hpp"
 
 namespace quorvane {
 
 namespace {
 
+// Set on a thread with the full deep stack, which no tree can exhaust.
 thread_local bool t_on_deep_stack = false;
 
 // Reserved address space only; pages are committed as the recursion uses
@@ -17,6 +23,12 @@ constexpr std::size_t kDeepStackBytes = std::size_t{1} << 30;
 
 // Kept free below every walk, for the code the walk calls at its deepest.
 constexpr std::size_t kStackReserveBytes = std::size_t{256} << 10;
+
+// The smallest stack worth starting when the full one cannot be had (a
+// limited address space): room for twice the deepest tree the bindings
+// accept. Walks on it measure what is left like on any other thread.
+constexpr std::size_t kSmallestDeepStackBytes =
+    2 * (kStackReserveBytes + std::size_t{kMaxExpressionDepth} * kStackBytesPerLevel);
 
 // The lowest usable address of this thread's stack, found once per thread;
 // 0 when the thread library cannot tell.
@@ -37,18 +49,31 @@ std::uintptr_t stack_low_end() noexcept {
 
 struct Job {
   const std::function<void()>* fn;
+  bool full_size;
   std::exception_ptr error;
 };
 
 void* run_job(void* arg) {
   auto* job = static_cast<Job*>(arg);
-  t_on_deep_stack = true;
+  t_on_deep_stack = job->full_size;
   try {
     (*job->fn)();
   } catch (...) {
     job->error = std::current_exception();
   }
   return nullptr;
+}
+
+// The first stack size to try: the full one, or under a limit on the
+// address space, the largest halving of it within an eighth of the limit
+// (but not below the smallest), which leaves the rest to the walk's own
+// memory.
+std::size_t first_stack_bytes() noexcept {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kDeepStackBytes;
+  std::size_t bytes = kDeepStackBytes;
+  while (bytes > kSmallestDeepStackBytes && bytes > limit.rlim_cur / 8) bytes /= 2;
+  return std::max(bytes, kSmallestDeepStackBytes);
 }
 
 }  // namespace
@@ -66,20 +91,23 @@ bool fits_on_this_stack(std::uint32_t depth) noexcept {
 }
 
 void run_on_deep_stack(const std::function<void()>& fn) {
-  Job job{&fn, nullptr};
-  pthread_attr_t attr;
-  pthread_attr_init(&attr);
-  pthread_attr_setstacksize(&attr, kDeepStackBytes);
-  pthread_t thread;
-  const bool started = pthread_create(&thread, &attr, run_job, &job) == 0;
-  pthread_attr_destroy(&attr);
-  if (!started) {
-    // No thread to be had: run here and rely on the caller's bounds.
-    fn();
+  // The full stack, else halves of it down to the smallest one worth
+  // having; never the caller's stack, which the walk was found to overflow.
+  for (std::size_t bytes = first_stack_bytes(); bytes >= kSmallestDeepStackBytes; bytes /= 2) {
+    Job job{&fn, bytes == kDeepStackBytes, nullptr};
+    pthread_attr_t attr;
+    if (pthread_attr_init(&attr) != 0) break;
+    pthread_t thread;
+    const bool started =
+        pthread_attr_setstacksize(&attr, bytes) == 0 && pthread_create(&thread, &attr, run_job, &job) == 0;
+    pthread_attr_destroy(&attr);
+    if (!started) continue;
+    pthread_join(thread, nullptr);
+    if (job.error) std::rethrow_exception(job.error);
     return;
   }
-  pthread_join(thread, nullptr);
-  if (job.error) std::rethrow_exception(job.error);
+  throw DeepStackUnavailable("no stack of " + std::to_string(kSmallestDeepStackBytes >> 20) +
+                             " MiB or more could be made for a walk over a deep expression");
 }
 
 }  // namespace quorvane

@@ -1,11 +1,12 @@
 #include "core/expression.hpp"
 
-#include "core/bounded_debug_text.hpp"
+#include "core/debug_text_limit.hpp"
 #include "core/deep_stack.hpp"
 #include "core/expression_data.hpp"
 #include "core/hashing.hpp"
 #include "core/nodes.hpp"
 #include "core/number_boxes.hpp"
+#include "core/scoped_thread_flag.hpp"
 #include "matrices/unified/matrix.hpp"
 
 #include <new>
@@ -350,36 +351,8 @@ bool Expression::operator==(const Expression& other) const noexcept {
 
 // ---- Debug text
 
-namespace {
-// The length past which the debug text of this thread stops growing: each
-// node writes nothing once the text is longer.
-thread_local std::size_t t_debug_text_bound = static_cast<std::size_t>(-1);
-
-// Sets the bound for a scope and puts back the one before.
-class ScopedDebugTextBound {
- public:
-  explicit ScopedDebugTextBound(std::size_t bound) noexcept : previous_(t_debug_text_bound) {
-    t_debug_text_bound = bound;
-  }
-  ~ScopedDebugTextBound() { t_debug_text_bound = previous_; }
-  ScopedDebugTextBound(const ScopedDebugTextBound&) = delete;
-  ScopedDebugTextBound& operator=(const ScopedDebugTextBound&) = delete;
-
- private:
-  std::size_t previous_;
-};
-}  // namespace
-
-std::optional<std::string> debug_text_within(const Expression& e, std::size_t max_bytes) {
-  ScopedDebugTextBound bound(max_bytes);
-  std::string out;
-  e.fmt_debug(out);
-  if (out.size() > max_bytes) return std::nullopt;
-  return out;
-}
-
 void Expression::fmt_debug(std::string& out) const {
-  if (out.size() > t_debug_text_bound) return;
+  check_debug_text_room(out, is_compound() ? node_->unshared_size : 1);
   switch (kind_) {
     case ExprKind::Number:
       out += "Number(";
@@ -400,8 +373,8 @@ void Expression::fmt_debug(std::string& out) const {
       break;
   }
   if (!fits_on_this_stack(node_->depth)) {
-    run_on_deep_stack([&, bound = t_debug_text_bound] {
-      ScopedDebugTextBound on_deep_stack(bound);
+    run_on_deep_stack([&, end = debug_text_end()] {
+      ScopedThreadValue<DebugTextEnd> scope(debug_text_end(), end);
       node_->fmt_debug(out);
     });
     return;

@@ -35,8 +35,9 @@ void Node::children(std::vector<const Expression*>& out) const {
 
 namespace {
 
-// What a node learns from its children: the deepest child, whether any
-// child has a noncommutative part, and the structural hash.
+// What a node learns from its children: the deepest child, the unshared
+// size, whether any child has a noncommutative part, and the structural
+// hash.
 class ChildSummary {
  public:
   ChildSummary(ExprKind kind, std::uint64_t shape) : hash_(hash_mix(static_cast<std::uint64_t>(kind) + 0x100, shape)) {}
@@ -44,11 +45,14 @@ class ChildSummary {
   void add(const Expression& e) noexcept {
     if (const Node* n = e.is_compound() ? e.node_for_equality() : nullptr) {
       deepest_ = std::max<std::uint32_t>(deepest_, n->depth);
+      grow(n->unshared_size);
       any_noncommutative_ = any_noncommutative_ || n->noncommutative;
       hash_ = hash_mix(hash_, n->hash);
     } else if (e.is_integer()) {
+      grow(1);
       hash_ = hash_mix(hash_, Number::hash_of_integer(e.integer_value()));
     } else {
+      grow(1);
       any_noncommutative_ = any_noncommutative_ || e.has_noncommutative_part();
       hash_ = hash_mix(hash_, e.hash());
     }
@@ -56,12 +60,17 @@ class ChildSummary {
 
   void apply(Node& node, ExprKind kind) const {
     node.depth = deepest_ >= Node::kMaxNodeDepth ? Node::kMaxNodeDepth : deepest_ + 1;
+    node.unshared_size = static_cast<std::uint32_t>(size_);
     node.hash = hash_;
     node.noncommutative = node.noncommutative_part(kind, any_noncommutative_);
   }
 
  private:
+  // Saturating; both operands stay below 2^32, so the sum cannot wrap.
+  void grow(std::uint64_t nodes) noexcept { size_ = std::min<std::uint64_t>(size_ + nodes, Node::kMaxUnsharedSize); }
+
   std::uint32_t deepest_ = 0;
+  std::uint64_t size_ = 1;
   bool any_noncommutative_ = false;
   std::uint64_t hash_;
 };

@@ -23,8 +23,13 @@ struct Node : Pooled {
   // Some part that commutativity looks at is noncommutative.
   std::uint32_t noncommutative : 1 = 0;
   std::uint64_t hash = 0;
+  // The nodes of the tree counted as often as they occur (leaves included),
+  // saturating at kMaxUnsharedSize: shared subtrees make it exponential in
+  // the nodes actually stored.
+  std::uint32_t unshared_size = 1;
 
   static constexpr std::uint32_t kMaxNodeDepth = (std::uint32_t{1} << 31) - 1;
+  static constexpr std::uint32_t kMaxUnsharedSize = ~std::uint32_t{0};
 
   virtual ~Node() = default;
   // Calls visit(ctx, child) on every child expression, in declaration order.

@@ -1,18 +1,25 @@
 #pragma once
-// Raises a thread-local flag for the lifetime of the object and puts back
-// the value it had before, so that such scopes nest.
+// Thread-local values set for the lifetime of a scope: each object puts
+// back the value it found, so that such scopes nest.
 namespace quorvane {
 
-class ScopedThreadFlag {
+template <class T>
+class ScopedThreadValue {
  public:
-  explicit ScopedThreadFlag(bool& flag) noexcept : flag_(flag), previous_(flag) { flag_ = true; }
-  ~ScopedThreadFlag() { flag_ = previous_; }
-  ScopedThreadFlag(const ScopedThreadFlag&) = delete;
-  ScopedThreadFlag& operator=(const ScopedThreadFlag&) = delete;
+  ScopedThreadValue(T& slot, T value) noexcept : slot_(slot), previous_(slot) { slot_ = value; }
+  ~ScopedThreadValue() { slot_ = previous_; }
+  ScopedThreadValue(const ScopedThreadValue&) = delete;
+  ScopedThreadValue& operator=(const ScopedThreadValue&) = delete;
 
  private:
-  bool& flag_;
-  bool previous_;
+  T& slot_;
+  T previous_;
+};
+
+// Raises a thread-local flag for the scope.
+class ScopedThreadFlag : public ScopedThreadValue<bool> {
+ public:
+  explicit ScopedThreadFlag(bool& flag) noexcept : ScopedThreadValue<bool>(flag, true) {}
 };
 
 }  // namespace quorvane

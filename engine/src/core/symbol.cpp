@@ -54,7 +54,9 @@ const detail::SymbolName* Symbol::intern_symbol(std::string_view name) {
   std::lock_guard<std::mutex> guard(cache.lock);
   auto it = cache.names.find(name);
   if (it != cache.names.end()) return it->second;
-  auto* shared = new detail::SymbolName{std::string(name), hash_text(name)};
+  bool printable = true;
+  for (unsigned char c : name) printable = printable && c >= 0x20 && c <= 0x7e;
+  auto* shared = new detail::SymbolName{std::string(name), hash_text(name), printable};
   cache.names.emplace(std::string(name), shared);
   return shared;
 }

@@ -17,6 +17,9 @@ namespace detail {
 struct SymbolName {
   std::string text;
   std::uint64_t hash;
+  // Every byte is printable ASCII (0x20 to 0x7e), known once per name so
+  // that walks over long names need not read them again.
+  bool printable;
 };
 }  // namespace detail
 

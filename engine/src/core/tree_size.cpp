@@ -5,25 +5,10 @@
 #include <vector>
 
 #include "core/nodes.hpp"
-#include "core/tree_walk.hpp"
 
 namespace quorvane {
 
 namespace {
-
-// Small trees are counted by a plain walk; only larger ones pay for the
-// table of counts per node.
-constexpr std::uint64_t kPlainWalkNodes = 4096;
-
-std::uint64_t count_by_walk(const Expression& e, std::uint64_t budget) {
-  std::uint64_t count = 0;
-  walk_tree(e, [&](const Expression* x, std::vector<const Expression*>& stack) {
-    if (++count > budget) return false;
-    if (x->is_compound()) x->node_for_equality()->children(stack);
-    return true;
-  });
-  return count;
-}
 
 // Post-order over the distinct compound nodes: a node's count is one plus
 // its children's, saturating at cap.
@@ -58,8 +43,8 @@ std::uint64_t count_by_node(const Expression& root, std::uint64_t cap) {
 }  // namespace
 
 std::uint64_t unshared_node_count(const Expression& e, std::uint64_t cap) {
-  const std::uint64_t walked = count_by_walk(e, std::min(cap, kPlainWalkNodes));
-  if (walked <= std::min(cap, kPlainWalkNodes) && walked < cap) return walked;
+  const std::uint64_t stored = e.is_compound() ? e.node_for_equality()->unshared_size : 1;
+  if (stored < detail::Node::kMaxUnsharedSize || cap <= stored) return std::min(stored, cap);
   return std::min(cap, count_by_node(e, cap));
 }
 

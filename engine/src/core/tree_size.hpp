@@ -7,10 +7,14 @@
 
 namespace quorvane {
 
+// The largest unshared size of a tree that the bindings hand to work and
+// that a whole debug text is written for: the node bound of the writers.
+inline constexpr std::uint64_t kMaxUnsharedNodes = std::uint64_t{1} << 24;
+
 // The number of nodes of e counted without sharing, or `cap` when there are
-// at least that many. Costs the distinct nodes of e, so a tree that shares
-// its subtrees (and stands for far more nodes than memory could hold) is
-// measured at once.
+// at least that many. Read from the root below 2^32 - 1 nodes; beyond, it
+// costs the distinct nodes of e, so a tree that shares its subtrees (and
+// stands for far more nodes than memory could hold) is measured at once.
 std::uint64_t unshared_node_count(const Expression& e, std::uint64_t cap);
 
 }  // namespace quorvane

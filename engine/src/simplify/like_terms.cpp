@@ -27,9 +27,9 @@ bool plain_name(std::string_view name) noexcept {
 bool is_plain_leaf(const Expression& e) noexcept {
   switch (e.kind()) {
     case ExprKind::Number: return !e.is_float();
-    case ExprKind::Symbol: return plain_name(e.symbol_name());
+    case ExprKind::Symbol: return e.symbol_name_printable();
     case ExprKind::Constant: return true;
-    case ExprKind::Pow: return e.base().is_symbol() && e.exponent().is_integer() && plain_name(e.base().symbol_name());
+    case ExprKind::Pow: return e.base().is_symbol() && e.exponent().is_integer() && e.base().symbol_name_printable();
     default: return false;
   }
 }
@@ -82,7 +82,7 @@ bool debug_text_is_structural(const Expression& e) {
   return walk_distinct_nodes(e, [](const Expression* x, std::vector<const Expression*>& stack) {
     switch (x->kind()) {
       case ExprKind::Number: return !x->is_float();
-      case ExprKind::Symbol: return plain_name(x->symbol_name());
+      case ExprKind::Symbol: return x->symbol_name_printable();
       case ExprKind::Constant: return true;
       case ExprKind::Add:
       case ExprKind::Mul:
