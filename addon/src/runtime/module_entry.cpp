@@ -99,15 +99,3 @@ extern "C" __attribute__((visibility("default"))) napi_value napi_register_modul
   return exports;
 }
 
-// The module declares the experimental Node-API version: only there does
-// the host run finalizers as soon as the garbage collector finds a wrapped
-// object, rather than queueing them for a later turn of the event loop,
-// which a synchronous loop never reaches (it would hold every tree it let
-// go of until it returns, and then free them all at once). The price is
-// that no finalizer may call into JavaScript or change the heap; the
-// binding's finalizers only free native memory. Hosts that do not ask for
-// the version keep queueing.
-extern "C" __attribute__((visibility("default"))) int32_t node_api_module_get_api_version_v1() {
-  return NAPI_VERSION_EXPERIMENTAL;
-}
-

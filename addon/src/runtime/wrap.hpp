@@ -31,8 +31,8 @@ struct Wrapper {
 
 namespace detail {
 
-// Runs as soon as the garbage collector finds the object: it only frees
-// native memory and never calls into JavaScript or Node-API.
+// Runs when the host finalizes the object, on a turn of the event loop after
+// the garbage collector found it: it only frees native memory.
 template <class Value>
 void finalize_box(napi_env, void* data, void* environment) {
   auto* header = static_cast<BoxHeader*>(data);
