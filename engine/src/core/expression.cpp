@@ -388,4 +388,12 @@ std::string Expression::fmt_debug() const {
   return out;
 }
 
+std::uint8_t Expression::cached_text_structure() const noexcept {
+  return is_compound() ? node_->text_structure.load(std::memory_order_relaxed) : 0;
+}
+
+void Expression::cache_text_structure(std::uint8_t value) const noexcept {
+  if (is_compound()) node_->text_structure.store(value, std::memory_order_relaxed);
+}
+
 }  // namespace quorvane

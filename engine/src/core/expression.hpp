@@ -262,6 +262,11 @@ class Expression {
  public:
   // The payload node of a compound expression (for the core's own walks).
   const detail::Node* node_for_equality() const noexcept { return node_; }
+  // A cache on compound nodes for the grouping of like terms, which asks of
+  // each rest whether its debug text follows its structure: 0 not known, 1
+  // it does, 2 it does not. Leaves always answer 0 and keep nothing.
+  std::uint8_t cached_text_structure() const noexcept;
+  void cache_text_structure(std::uint8_t value) const noexcept;
 
  private:
   template <class N>

@@ -1,6 +1,7 @@
 #pragma once
 // The shared immutable payload nodes of compound expressions. Internal to
 // the core: other modules read payloads through Expression's accessors.
+#include <atomic>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -27,6 +28,10 @@ struct Node : Pooled {
   // saturating at kMaxUnsharedSize: shared subtrees make it exponential in
   // the nodes actually stored.
   std::uint32_t unshared_size = 1;
+  // Whether the tree's debug text follows its structure, once someone has
+  // worked it out (see Expression::cached_text_structure): a property of
+  // the immutable tree, so any thread may fill it in.
+  mutable std::atomic<std::uint8_t> text_structure{0};
 
   static constexpr std::uint32_t kMaxNodeDepth = (std::uint32_t{1} << 31) - 1;
   static constexpr std::uint32_t kMaxUnsharedSize = ~std::uint32_t{0};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -79,7 +80,15 @@ bool debug_text_is_structural(const Expression& e) {
   // product, without a walk.
   if (is_plain_factor(e)) return true;
   if (e.is_mul() && std::all_of(e.operands().begin(), e.operands().end(), is_plain_factor)) return true;
-  return walk_distinct_nodes(e, [](const Expression* x, std::vector<const Expression*>& stack) {
+  // Each compound node remembers the answer, so that the rests of ever
+  // larger sums built from one another (a tree substituted into itself)
+  // are walked once in all, not once per sum.
+  constexpr std::uint8_t kStructural = 1, kNotStructural = 2;
+  if (const std::uint8_t known = e.cached_text_structure()) return known == kStructural;
+  std::vector<const Expression*> walked;
+  const bool structural = walk_distinct_nodes(e, [&walked](const Expression* x, std::vector<const Expression*>& stack) {
+    if (const std::uint8_t known = x->cached_text_structure()) return known == kStructural;
+    if (x->is_compound()) walked.push_back(x);
     switch (x->kind()) {
       case ExprKind::Number: return !x->is_float();
       case ExprKind::Symbol: return x->symbol_name_printable();
@@ -100,6 +109,13 @@ bool debug_text_is_structural(const Expression& e) {
       default: return false;
     }
   });
+  // A walk that failed stopped early: only the root's answer is known.
+  if (structural) {
+    for (const Expression* x : walked) x->cache_text_structure(kStructural);
+  } else {
+    e.cache_text_structure(kNotStructural);
+  }
+  return structural;
 }
 
 LikeTermKey::LikeTermKey(const Expression& rest) : by_text_(!debug_text_is_structural(rest)) {
