@@ -37,13 +37,11 @@ Expression called(std::string_view name, const Expression& argument) {
   return Expression::function(name, {argument}).simplify();
 }
 
-bool infinite(const Expression& value) { return is_signed_infinity(value); }
-
 // The product of two limits: nothing for 0·∞ or an ∞ of unknown sign.
 Limit times(const Expression& a, const Expression& b) {
-  if (!infinite(a) && !infinite(b)) return simplify_multiplication(std::vector{a, b}).simplify();
+  if (!is_signed_infinity(a) && !is_signed_infinity(b)) return simplify_multiplication(std::vector{a, b}).simplify();
   for (const Expression* v : {&a, &b}) {
-    if (!infinite(*v) && test_zero(*v) != ZeroTest::Nonzero) return std::nullopt;
+    if (!is_signed_infinity(*v) && test_zero(*v) != ZeroTest::Nonzero) return std::nullopt;
   }
   const auto sa = numeric_sign(a), sb = numeric_sign(b);
   if (!sa || !sb || *sa == 0 || *sb == 0) return std::nullopt;
@@ -100,7 +98,7 @@ Limit LimitFromAbove::sum(const Expression& e) {
       continue;
     }
     if (!l) return combined(e);
-    if (!infinite(*l)) {
+    if (!is_signed_infinity(*l)) {
       finite.push_back(std::move(*l));
       continue;
     }
@@ -137,7 +135,7 @@ Limit LimitFromAbove::product(const Expression& e) {
       continue;
     }
     if (!l) return std::nullopt;
-    if (infinite(*l)) {
+    if (is_signed_infinity(*l)) {
       infinities.push_back(factor);
     } else if (test_zero(*l) == ZeroTest::Zero) {
       zeros.push_back(factor);
@@ -178,7 +176,7 @@ void LimitFromAbove::move_vanishing_exponentials(SeparatedFactors& parts) {
   auto vanishing = [&](const Expression& f) {
     if (!f.is_function("exp") || f.function_args().size() != 1) return false;
     const Limit l = of(f.function_args()[0]);
-    return l && infinite(*l) && *numeric_sign(*l) < 0;
+    return l && is_signed_infinity(*l) && *numeric_sign(*l) < 0;
   };
   auto flipped = [](const Expression& f) { return called("exp", Expression::neg(f.function_args()[0])); };
   std::vector<Expression> numerator, denominator;
@@ -227,20 +225,20 @@ Limit LimitFromAbove::quotient(const Expression& numerator, const Expression& de
   if (nesting.too_deep()) return std::nullopt;
   const Limit n = of(numerator);
   const Limit d = of(denominator);
-  if (!n && d && infinite(*d) && is_bounded(numerator, t_)) return Expression::integer(0);
+  if (!n && d && is_signed_infinity(*d) && is_bounded(numerator, t_)) return Expression::integer(0);
   if (!n || !d) return std::nullopt;
-  if (infinite(*d)) {
-    if (!infinite(*n)) return Expression::integer(0);
+  if (is_signed_infinity(*d)) {
+    if (!is_signed_infinity(*n)) return Expression::integer(0);
     return indeterminate(numerator, denominator);
   }
   const ZeroTest d_zero = test_zero(*d);
   if (d_zero == ZeroTest::Open) return std::nullopt;
   if (d_zero == ZeroTest::Nonzero) {
-    if (!infinite(*n)) return divided(*n, *d);
+    if (!is_signed_infinity(*n)) return divided(*n, *d);
     return times(*n, divided(Expression::integer(1), *d));
   }
   // The denominator tends to 0.
-  if (!infinite(*n)) {
+  if (!is_signed_infinity(*n)) {
     const ZeroTest n_zero = test_zero(*n);
     if (n_zero == ZeroTest::Zero) return indeterminate(numerator, denominator);
     if (n_zero == ZeroTest::Open) return std::nullopt;
@@ -291,7 +289,7 @@ Limit LimitFromAbove::power(const Expression& e) {
   if (exponent.count_variable_occurrences(t_) == 0) return constant_exponent(base, exponent);
   const Limit b = of(base);
   const Limit c = of(exponent);
-  if (b && c && !infinite(*b) && !infinite(*c)) {
+  if (b && c && !is_signed_infinity(*b) && !is_signed_infinity(*c)) {
     const auto sign = numeric_sign(*b);
     if (sign && *sign > 0) return simplify_power(*b, *c).simplify();
   }
@@ -304,7 +302,7 @@ Limit LimitFromAbove::constant_exponent(const Expression& base, const Expression
   const bool integral = exponent.is_integer() || exponent.is_big_integer();
   const std::optional<int> exponent_sign =
       exponent.is_number() && !exponent.is_float() ? std::optional<int>(exponent.number().sign()) : numeric_sign(exponent);
-  if (infinite(*b)) {
+  if (is_signed_infinity(*b)) {
     if (!exponent_sign || *exponent_sign == 0) return std::nullopt;
     if (*exponent_sign < 0) return Expression::integer(0);
     const int base_sign = *numeric_sign(*b);
@@ -334,7 +332,7 @@ Limit LimitFromAbove::through_logarithm(const Expression& base, const Expression
   if (!base_sign || *base_sign <= 0) return std::nullopt;
   const Limit l = of(simplify_multiplication(std::vector{exponent, called("ln", base)}).simplify());
   if (!l) return std::nullopt;
-  if (!infinite(*l)) return simplify_power(Expression::e(), *l).simplify();
+  if (!is_signed_infinity(*l)) return simplify_power(Expression::e(), *l).simplify();
   return *numeric_sign(*l) > 0 ? Expression::infinity() : Expression::integer(0);
 }
 
@@ -351,10 +349,10 @@ Limit LimitFromAbove::call(const Expression& e) {
   const Limit l = of(u);
   if (!l) return std::nullopt;
   if (name == "sqrt") {
-    if (!infinite(*l) && test_zero(*l) == ZeroTest::Nonzero) return called(name, *l);
+    if (!is_signed_infinity(*l) && test_zero(*l) == ZeroTest::Nonzero) return called(name, *l);
     return constant_exponent(u, Expression::rational(1, 2));
   }
-  if (infinite(*l)) {
+  if (is_signed_infinity(*l)) {
     const int s = *numeric_sign(*l);
     if (name == "exp") return s > 0 ? Expression::infinity() : Expression::integer(0);
     if ((name == "ln" || name == "log") && s > 0) return Expression::infinity();
@@ -416,7 +414,7 @@ Limit LimitFromAbove::step_function(const Expression& e, const Expression& argum
 std::optional<int> LimitFromAbove::sign_near(const Expression& e) {
   const Limit l = of(e);
   if (!l) return std::nullopt;
-  if (infinite(*l)) return numeric_sign(*l);
+  if (is_signed_infinity(*l)) return numeric_sign(*l);
   switch (test_zero(*l)) {
     case ZeroTest::Nonzero: {
       const auto s = numeric_sign(*l);
