@@ -5,7 +5,7 @@
 // 5.8 / 4.5 ms and 91 ms / 1.35 s.
 #include <benchmark/benchmark.h>
 
-#include "algebra/groebner/groebner_basis.hpp"
+#include "polynomials/groebner/groebner_basis.hpp"
 #include "parser/parser.hpp"
 
 using namespace quorvane;

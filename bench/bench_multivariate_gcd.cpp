@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "core/gcd.hpp"
-#include "core/polynomial/sparse_polynomial/conversion.hpp"
-#include "core/polynomial/sparse_polynomial/multivariate_gcd.hpp"
+#include "polynomials/sparse_polynomial/conversion.hpp"
+#include "polynomials/sparse_polynomial/multivariate_gcd.hpp"
 #include "parser/parser.hpp"
 #include "simplify/expand/expand.hpp"
 

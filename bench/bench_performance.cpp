@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "core/performance/profiler.hpp"
+#include "performance/profiler.hpp"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/debug_text_reader.hpp"
-#include "core/performance/cache_file_format.hpp"
-#include "core/performance/persistent_cache.hpp"
+#include "performance/cache_file_format.hpp"
+#include "performance/persistent_cache.hpp"
 #include "parser/parser.hpp"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <random>
 #include <string>
 
-#include "algebra/gcd.hpp"
-#include "core/polynomial/modular_gcd.hpp"
-#include "core/polynomial/poly_division.hpp"
-#include "core/polynomial/primitive_gcd.hpp"
+#include "polynomials/polynomial_gcd.hpp"
+#include "polynomials/modular_gcd.hpp"
+#include "polynomials/poly_division.hpp"
+#include "polynomials/primitive_gcd.hpp"
 #include "parser/parser.hpp"
 
 using namespace quorvane;

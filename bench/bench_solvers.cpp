@@ -5,7 +5,7 @@
 // linear solve alone).
 #include <benchmark/benchmark.h>
 
-#include "algebra/solvers/quadratic.hpp"
+#include "solving/solvers/quadratic.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 #include "parser/parser.hpp"
 

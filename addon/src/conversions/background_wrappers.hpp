@@ -1,8 +1,8 @@
 #pragma once
 // The wrappers of the background computation service and the persistent
 // cache, with their records.
-#include "core/performance/background_compute.hpp"
-#include "core/performance/persistent_cache.hpp"
+#include "performance/background_compute.hpp"
+#include "performance/persistent_cache.hpp"
 #include "runtime/wrapper_declaration.hpp"
 
 namespace quorvane_node {

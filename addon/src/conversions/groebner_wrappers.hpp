@@ -2,9 +2,9 @@
 // The wrappers of the Gröbner-basis record and of the polynomial records
 // that carry a value and offer only copying (and, for one, comparison),
 // and the class of static polynomial arithmetic.
-#include "algebra/gcd_failures.hpp"
-#include "algebra/groebner/groebner_basis.hpp"
-#include "algebra/polynomial_terms.hpp"
+#include "polynomials/gcd_failures.hpp"
+#include "polynomials/groebner/groebner_basis.hpp"
+#include "polynomials/polynomial_terms.hpp"
 #include "functions/properties/polynomial_properties.hpp"
 #include "runtime/static_class.hpp"
 #include "runtime/wrapper_declaration.hpp"

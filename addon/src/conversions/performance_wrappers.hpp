@@ -2,11 +2,11 @@
 // The wrappers of the performance runtime's classes: configuration and
 // presets, optimizer and caches, profiler and the GPU decision, and the
 // records they report.
-#include "core/performance/global_config.hpp"
-#include "core/performance/gpu_acceleration.hpp"
-#include "core/performance/optimizer.hpp"
-#include "core/performance/performance_records.hpp"
-#include "core/performance/profiler.hpp"
+#include "performance/global_config.hpp"
+#include "performance/gpu_acceleration.hpp"
+#include "performance/optimizer.hpp"
+#include "performance/performance_records.hpp"
+#include "performance/profiler.hpp"
 #include "functions/extensibility/extension_records.hpp"
 #include "runtime/static_class.hpp"
 #include "runtime/wrapper_declaration.hpp"

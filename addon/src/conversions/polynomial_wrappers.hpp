@@ -1,6 +1,6 @@
 #pragma once
 // The wrapper of the polynomial class of an expression.
-#include "core/polynomial/classification.hpp"
+#include "polynomials/classification.hpp"
 #include "runtime/wrapper_declaration.hpp"
 
 namespace quorvane_node {

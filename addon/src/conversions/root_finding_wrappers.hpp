@@ -1,6 +1,6 @@
 #pragma once
 // The wrappers of the root-finding settings and result records.
-#include "algebra/root_finding/settings.hpp"
+#include "solving/root_finding/settings.hpp"
 #include "runtime/wrapper_declaration.hpp"
 
 namespace quorvane_node {

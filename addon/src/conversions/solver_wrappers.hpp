@@ -1,12 +1,12 @@
 #pragma once
 // The wrappers of the equation solvers and their records: outcomes,
 // settings and errors, equation types, and the solver classes.
-#include "algebra/equation_analyzer.hpp"
-#include "algebra/smart_equation_solver.hpp"
-#include "algebra/solvers/linear.hpp"
-#include "algebra/solvers/matrix_equations.hpp"
-#include "algebra/solvers/quadratic.hpp"
-#include "algebra/solvers/solver_result.hpp"
+#include "solving/equation_analyzer.hpp"
+#include "solving/smart_equation_solver.hpp"
+#include "solving/solvers/linear.hpp"
+#include "solving/solvers/matrix_equations.hpp"
+#include "solving/solvers/quadratic.hpp"
+#include "solving/solvers/solver_result.hpp"
 #include "conversions/step_wrappers.hpp"
 #include "runtime/static_class.hpp"
 #include "runtime/wrapper_declaration.hpp"

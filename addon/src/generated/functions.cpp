@@ -3,9 +3,9 @@
 // each replaces a hand-written namesake on the exports.
 #include <cstdint>
 
-#include "algebra/explanations/polynomial_explanations.hpp"
-#include "algebra/gcd.hpp"
-#include "algebra/polynomial_division.hpp"
+#include "polynomials/explanations/polynomial_explanations.hpp"
+#include "polynomials/polynomial_gcd.hpp"
+#include "polynomials/polynomial_division.hpp"
 #include "calculus/integrals/polynomial_tests.hpp"
 #include "calculus/integrals/rational/factorization.hpp"
 #include "calculus/integrals/rational/linear.hpp"
@@ -30,9 +30,9 @@
 #include "conversions/matrix_wrappers.hpp"
 #include "conversions/pde_wrappers.hpp"
 #include "conversions/performance_wrappers.hpp"
-#include "core/performance/expression_hash.hpp"
-#include "core/polynomial/dispatch.hpp"
-#include "core/polynomial/educational/gcd_texts.hpp"
+#include "performance/expression_hash.hpp"
+#include "polynomials/dispatch.hpp"
+#include "polynomials/educational/gcd_texts.hpp"
 #include "functions/evaluators.hpp"
 #include "functions/number_theory_eval/root_and_magnitude.hpp"
 #include "functions/numeric/bessel_kernels.hpp"

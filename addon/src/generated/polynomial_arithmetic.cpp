@@ -1,6 +1,6 @@
 // The JavaScript class PolynomialArithmetic: four static operations on
 // polynomial expressions. No constructor.
-#include "algebra/polynomial_advanced.hpp"
+#include "polynomials/polynomial_advanced.hpp"
 #include "conversions/groebner_wrappers.hpp"
 #include "conversions/js_expression.hpp"
 #include "conversions/js_symbol.hpp"

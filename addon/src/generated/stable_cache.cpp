@@ -2,7 +2,7 @@
 // stable cache, whose hit and miss counters the whole process shares.
 #include "conversions/js_expression.hpp"
 #include "conversions/performance_wrappers.hpp"
-#include "core/performance/stable_cache.hpp"
+#include "performance/stable_cache.hpp"
 #include "runtime/declare.hpp"
 
 namespace quorvane_node::generated::stable_cache {

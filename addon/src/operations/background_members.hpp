@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "core/expression.hpp"
-#include "core/performance/background_compute.hpp"
-#include "core/performance/persistent_cache.hpp"
+#include "performance/background_compute.hpp"
+#include "performance/persistent_cache.hpp"
 
 namespace quorvane_node::background_members {
 

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "algebra/groebner/groebner_basis.hpp"
+#include "polynomials/groebner/groebner_basis.hpp"
 #include "runtime/convert.hpp"
 #include "runtime/js_error.hpp"
 

@@ -1,12 +1,12 @@
 #include "operations/polynomial_members.hpp"
 
-#include "algebra/polynomial_advanced.hpp"
-#include "algebra/polynomial_division.hpp"
+#include "polynomials/polynomial_advanced.hpp"
+#include "polynomials/polynomial_division.hpp"
 #include "calculus/derivatives/differentiability.hpp"
 #include "calculus/integrals/polynomial_tests.hpp"
-#include "core/polynomial/degree_cache.hpp"
-#include "core/polynomial/dispatch.hpp"
-#include "core/polynomial/symbolic_division.hpp"
+#include "polynomials/degree_cache.hpp"
+#include "polynomials/dispatch.hpp"
+#include "polynomials/symbolic_division.hpp"
 #include "core/zero_one.hpp"
 
 namespace quorvane_node::polynomial_members {

@@ -7,10 +7,10 @@
 #include <optional>
 #include <utility>
 
-#include "algebra/gcd.hpp"
+#include "polynomials/polynomial_gcd.hpp"
 #include "core/expression.hpp"
 #include "core/math_error.hpp"
-#include "core/polynomial/polynomial_error.hpp"
+#include "polynomials/polynomial_error.hpp"
 #include "runtime/js_error.hpp"
 
 namespace quorvane_node::polynomial_members {

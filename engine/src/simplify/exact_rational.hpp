@@ -9,7 +9,7 @@
 #include <gmpxx.h>
 
 #include "core/expression.hpp"
-#include "core/polynomial/small_rational.hpp"
+#include "core/small_rational.hpp"
 #include "simplify/exact_arithmetic.hpp"
 
 namespace quorvane {

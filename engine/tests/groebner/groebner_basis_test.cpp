@@ -2,8 +2,8 @@
 // random ideals checked against the defining properties of a Gröbner basis.
 #include <random>
 
-#include "algebra/groebner/efficient_buchberger.hpp"
-#include "algebra/groebner/groebner_basis.hpp"
+#include "polynomials/groebner/efficient_buchberger.hpp"
+#include "polynomials/groebner/groebner_basis.hpp"
 #include "support.hpp"
 
 namespace groebner_test {

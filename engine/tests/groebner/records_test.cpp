@@ -1,8 +1,8 @@
 // Equality and copies of the polynomial and root-finding records that
 // scripts can name but not obtain.
-#include "algebra/gcd_failures.hpp"
-#include "algebra/polynomial_terms.hpp"
-#include "algebra/root_finding/settings.hpp"
+#include "polynomials/gcd_failures.hpp"
+#include "polynomials/polynomial_terms.hpp"
+#include "solving/root_finding/settings.hpp"
 #include "support.hpp"
 
 namespace groebner_test {

@@ -1,6 +1,6 @@
 // Monomial orders, reading expressions as sparse polynomials and writing
 // them back, and the expression-level monomial reading.
-#include "algebra/groebner/monomial_order.hpp"
+#include "polynomials/groebner/monomial_order.hpp"
 #include "support.hpp"
 
 namespace groebner_test {

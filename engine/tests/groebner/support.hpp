@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/polynomial/sparse_polynomial/conversion.hpp"
+#include "polynomials/sparse_polynomial/conversion.hpp"
 #include "shared/parse.hpp"
 
 namespace groebner_test {

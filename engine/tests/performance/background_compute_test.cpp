@@ -1,4 +1,4 @@
-#include "core/performance/background_compute.hpp"
+#include "performance/background_compute.hpp"
 
 #include <gtest/gtest.h>
 

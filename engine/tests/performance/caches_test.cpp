@@ -4,9 +4,9 @@
 #include <optional>
 #include <thread>
 
-#include "core/performance/expression_cache.hpp"
-#include "core/performance/optimizer.hpp"
-#include "core/performance/stable_cache.hpp"
+#include "performance/expression_cache.hpp"
+#include "performance/optimizer.hpp"
+#include "performance/stable_cache.hpp"
 
 namespace {
 

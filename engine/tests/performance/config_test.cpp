@@ -1,4 +1,4 @@
-#include "core/performance/global_config.hpp"
+#include "performance/global_config.hpp"
 
 #include <gtest/gtest.h>
 

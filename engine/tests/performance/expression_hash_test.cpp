@@ -1,4 +1,4 @@
-#include "core/performance/expression_hash.hpp"
+#include "performance/expression_hash.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/performance/gpu_acceleration.hpp"
+#include "performance/gpu_acceleration.hpp"
 
 #include <gtest/gtest.h>
 

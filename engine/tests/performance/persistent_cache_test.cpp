@@ -1,4 +1,4 @@
-#include "core/performance/persistent_cache.hpp"
+#include "performance/persistent_cache.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/performance/cache_directory.hpp"
+#include "performance/cache_directory.hpp"
 
 namespace quorvane {
 namespace {

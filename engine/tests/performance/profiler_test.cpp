@@ -1,4 +1,4 @@
-#include "core/performance/profiler.hpp"
+#include "performance/profiler.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/performance/timing_series.hpp"
+#include "performance/timing_series.hpp"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "algebra/polynomial_division.hpp"
-#include "core/polynomial/degree_cache.hpp"
-#include "core/polynomial/dispatch.hpp"
-#include "core/polynomial/poly_division.hpp"
-#include "core/polynomial/symbolic_division.hpp"
+#include "polynomials/polynomial_division.hpp"
+#include "polynomials/degree_cache.hpp"
+#include "polynomials/dispatch.hpp"
+#include "polynomials/poly_division.hpp"
+#include "polynomials/symbolic_division.hpp"
 #include "simplify/expand/expand.hpp"
 #include "support.hpp"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "algebra/explanations/polynomial_explanations.hpp"
+#include "polynomials/explanations/polynomial_explanations.hpp"
 #include "core/display.hpp"
 #include "support.hpp"
 

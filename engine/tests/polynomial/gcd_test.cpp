@@ -2,13 +2,13 @@
 
 #include <limits>
 
-#include "algebra/gcd.hpp"
+#include "polynomials/polynomial_gcd.hpp"
 #include "core/gcd.hpp"
-#include "core/polynomial/big_poly.hpp"
-#include "core/polynomial/dispatch.hpp"
-#include "core/polynomial/modular_gcd.hpp"
-#include "core/polynomial/poly_division.hpp"
-#include "core/polynomial/primitive_gcd.hpp"
+#include "polynomials/big_poly.hpp"
+#include "polynomials/dispatch.hpp"
+#include "polynomials/modular_gcd.hpp"
+#include "polynomials/poly_division.hpp"
+#include "polynomials/primitive_gcd.hpp"
 #include "support.hpp"
 
 using namespace polynomial_test;

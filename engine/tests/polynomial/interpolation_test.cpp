@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "algebra/polynomial_advanced.hpp"
-#include "core/polynomial/big_poly.hpp"
+#include "polynomials/polynomial_advanced.hpp"
+#include "polynomials/big_poly.hpp"
 #include "support.hpp"
 
 using namespace polynomial_test;

@@ -3,11 +3,11 @@
 // dividing both.
 #include <random>
 
-#include "algebra/gcd.hpp"
+#include "polynomials/polynomial_gcd.hpp"
 #include "core/gcd.hpp"
-#include "core/polynomial/sparse_polynomial/canonical_expression.hpp"
-#include "core/polynomial/sparse_polynomial/conversion.hpp"
-#include "core/polynomial/sparse_polynomial/multivariate_gcd.hpp"
+#include "polynomials/sparse_polynomial/canonical_expression.hpp"
+#include "polynomials/sparse_polynomial/conversion.hpp"
+#include "polynomials/sparse_polynomial/multivariate_gcd.hpp"
 #include "support.hpp"
 
 namespace {

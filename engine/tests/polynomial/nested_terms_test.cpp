@@ -6,10 +6,10 @@
 #include <numeric>
 #include <random>
 
-#include "algebra/groebner/monomial_order.hpp"
-#include "algebra/polynomial_division.hpp"
+#include "polynomials/groebner/monomial_order.hpp"
+#include "polynomials/polynomial_division.hpp"
 #include "core/gcd.hpp"
-#include "core/polynomial/properties.hpp"
+#include "polynomials/properties.hpp"
 #include "simplify/factor/factor.hpp"
 #include "support.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "core/polynomial/poly.hpp"
-#include "core/polynomial/primitive_gcd.hpp"
+#include "polynomials/poly.hpp"
+#include "polynomials/primitive_gcd.hpp"
 #include "shared/builders.hpp"
 
 using namespace quorvane;

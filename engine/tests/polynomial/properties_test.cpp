@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-#include "core/polynomial/classification.hpp"
-#include "core/polynomial/degree_cache.hpp"
-#include "core/polynomial/polynomial_error.hpp"
-#include "core/polynomial/properties.hpp"
+#include "polynomials/classification.hpp"
+#include "polynomials/degree_cache.hpp"
+#include "polynomials/polynomial_error.hpp"
+#include "polynomials/properties.hpp"
 #include "support.hpp"
 
 using namespace polynomial_test;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/expression.hpp"
-#include "core/polynomial/poly.hpp"
+#include "polynomials/poly.hpp"
 #include "core/evaluation/substitution.hpp"
 #include "parser/parser.hpp"
 #include "shared/builders.hpp"

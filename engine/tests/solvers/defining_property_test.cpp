@@ -9,12 +9,12 @@
 #include <random>
 #include <set>
 
-#include "algebra/smart_equation_solver.hpp"
-#include "algebra/solvers/fast_path_solvers.hpp"
-#include "algebra/solvers/expression_operations.hpp"
-#include "algebra/solvers/linear.hpp"
-#include "algebra/solvers/polynomial/solver.hpp"
-#include "algebra/solvers/quadratic.hpp"
+#include "solving/smart_equation_solver.hpp"
+#include "solving/solvers/fast_path_solvers.hpp"
+#include "solving/solvers/expression_operations.hpp"
+#include "solving/solvers/linear.hpp"
+#include "solving/solvers/polynomial/solver.hpp"
+#include "solving/solvers/quadratic.hpp"
 #include "core/evaluation/substitution.hpp"
 #include "core/zero_one.hpp"
 #include "shared/complex_value.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "algebra/equation_analyzer.hpp"
+#include "solving/equation_analyzer.hpp"
 #include "core/expression_data.hpp"
 #include "support.hpp"
 

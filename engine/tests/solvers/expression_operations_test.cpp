@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "algebra/solvers/expression_operations.hpp"
+#include "solving/solvers/expression_operations.hpp"
 #include "core/expression_data.hpp"
 #include "matrices/unified/matrix.hpp"
 #include "shared/builders.hpp"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "algebra/solvers/linear.hpp"
+#include "solving/solvers/linear.hpp"
 #include "core/expression_data.hpp"
 #include "support.hpp"
 

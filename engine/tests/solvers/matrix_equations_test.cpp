@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "algebra/solvers/matrix_equations.hpp"
+#include "solving/solvers/matrix_equations.hpp"
 #include "core/expression_data.hpp"
 #include "core/evaluation/exact.hpp"
 #include "matrices/operations/matrix_expressions.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "algebra/solvers/polynomial/educational.hpp"
-#include "algebra/solvers/polynomial/solver.hpp"
+#include "solving/solvers/polynomial/educational.hpp"
+#include "solving/solvers/polynomial/solver.hpp"
 #include "support.hpp"
 
 using namespace solver_test;

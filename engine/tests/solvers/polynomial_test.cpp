@@ -4,7 +4,7 @@
 #include <cmath>
 #include <random>
 
-#include "algebra/solvers/polynomial/solver.hpp"
+#include "solving/solvers/polynomial/solver.hpp"
 #include "core/expression_data.hpp"
 #include "support.hpp"
 

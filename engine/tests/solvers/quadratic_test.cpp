@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "algebra/solvers/quadratic.hpp"
+#include "solving/solvers/quadratic.hpp"
 #include "core/expression_data.hpp"
 #include "support.hpp"
 

@@ -8,10 +8,10 @@
 #include <random>
 #include <set>
 
-#include "algebra/solvers/exact_roots.hpp"
-#include "algebra/solvers/linear.hpp"
-#include "algebra/solvers/polynomial/solver.hpp"
-#include "algebra/solvers/quadratic.hpp"
+#include "solving/solvers/exact_roots.hpp"
+#include "solving/solvers/linear.hpp"
+#include "solving/solvers/polynomial/solver.hpp"
+#include "solving/solvers/quadratic.hpp"
 #include "core/expression_data.hpp"
 #include "support.hpp"
 

@@ -2,10 +2,10 @@
 
 #include <thread>
 
-#include "algebra/smart_equation_solver.hpp"
-#include "algebra/solvers/fast_path_solvers.hpp"
+#include "solving/smart_equation_solver.hpp"
+#include "solving/solvers/fast_path_solvers.hpp"
 #include "core/expression_data.hpp"
-#include "algebra/solvers/polynomial/solver.hpp"
+#include "solving/solvers/polynomial/solver.hpp"
 #include "support.hpp"
 
 using namespace solver_test;

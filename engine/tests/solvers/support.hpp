@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "algebra/solvers/solver_result.hpp"
+#include "solving/solvers/solver_result.hpp"
 #include "shared/builders.hpp"
 #include "shared/parse.hpp"
 

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/performance/background_compute.hpp"
+#include "performance/background_compute.hpp"
 
 namespace quorvane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "algebra/polynomial_division.hpp"
+#include "polynomials/polynomial_division.hpp"
 #include "core/deep_walk.hpp"
 
 namespace quorvane {

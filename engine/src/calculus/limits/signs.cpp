@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/evaluation/numeric.hpp"
-#include "core/polynomial/poly.hpp"
+#include "polynomials/poly.hpp"
 #include "core/tree_walk.hpp"
 #include "simplify/products.hpp"
 

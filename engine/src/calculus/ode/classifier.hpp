@@ -5,7 +5,7 @@
 // with settings.
 #include <optional>
 
-#include "algebra/solvers/solver_result.hpp"
+#include "solving/solvers/solver_result.hpp"
 #include "calculus/ode/ode_type.hpp"
 #include "calculus/ode/registry.hpp"
 #include "functions/properties/special_function_facts.hpp"

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "algebra/solvers/solver_result.hpp"
+#include "solving/solvers/solver_result.hpp"
 #include "calculus/ode/first_order_solver.hpp"
 #include "calculus/ode/ode_type.hpp"
 

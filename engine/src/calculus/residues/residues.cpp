@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "algebra/solvers/fast_path_solvers.hpp"
+#include "solving/solvers/fast_path_solvers.hpp"
 #include "calculus/derivatives/derivative.hpp"
 #include "calculus/derivatives/higher_order.hpp"
 #include "calculus/factorial.hpp"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/polynomial/modular_gcd.hpp"
-#include "core/polynomial/primitive_gcd.hpp"
+#include "polynomials/modular_gcd.hpp"
+#include "polynomials/primitive_gcd.hpp"
 
 namespace quorvane::integrals::dense {
 

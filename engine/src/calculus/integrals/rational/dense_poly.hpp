@@ -10,7 +10,7 @@
 
 #include <gmpxx.h>
 
-#include "core/polynomial/big_poly.hpp"
+#include "polynomials/big_poly.hpp"
 
 namespace quorvane::integrals::dense {
 

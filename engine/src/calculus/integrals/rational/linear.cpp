@@ -1,6 +1,6 @@
 #include "calculus/integrals/rational/linear.hpp"
 
-#include "algebra/polynomial_division.hpp"
+#include "polynomials/polynomial_division.hpp"
 #include "calculus/derivatives/higher_order.hpp"
 #include "calculus/integrals/integral_support.hpp"
 #include "calculus/integrals/rational/dense_poly.hpp"

@@ -3,7 +3,7 @@
 // hold and copy; no operation of the engine makes or reads one.
 #include <vector>
 
-#include "algebra/polynomial_terms.hpp"
+#include "polynomials/polynomial_terms.hpp"
 #include "core/expression.hpp"
 
 namespace quorvane {

@@ -1,7 +1,7 @@
 #include "calculus/integrals/risch/rational.hpp"
 
-#include "algebra/gcd.hpp"
-#include "algebra/polynomial_division.hpp"
+#include "polynomials/polynomial_gcd.hpp"
+#include "polynomials/polynomial_division.hpp"
 #include "calculus/derivatives/derivative.hpp"
 #include "calculus/integrals/integral_support.hpp"
 #include "calculus/integrals/rational/dense_poly.hpp"

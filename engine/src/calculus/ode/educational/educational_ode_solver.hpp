@@ -3,7 +3,7 @@
 // ask for an explained ODE solution. It does not solve yet: every request
 // answers Partial with nothing found (no solution is denied) and a fixed
 // two-step explanation.
-#include "algebra/solvers/solver_result.hpp"
+#include "solving/solvers/solver_result.hpp"
 
 namespace quorvane {
 

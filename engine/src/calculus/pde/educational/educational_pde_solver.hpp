@@ -5,7 +5,7 @@
 // with the reason in the last step; nothing here fails.
 #include <vector>
 
-#include "algebra/solvers/solver_result.hpp"
+#include "solving/solvers/solver_result.hpp"
 #include "calculus/pde/solver_registry.hpp"
 
 namespace quorvane {

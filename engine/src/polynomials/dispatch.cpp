@@ -1,0 +1,90 @@
+#include "polynomials/dispatch.hpp"
+
+#include "polynomials/poly.hpp"
+#include "polynomials/poly_division.hpp"
+#include "core/zero_one.hpp"
+
+namespace quorvane::dispatch {
+
+namespace {
+
+std::optional<RationalPoly> as_rational(const Expression& e, const Symbol& x) {
+  return try_rational_poly_from_expression(e, x);
+}
+
+template <class Coeff>
+Expression to_expression(const Poly<Coeff>& p, const Symbol& x) {
+  if constexpr (std::is_same_v<Coeff, std::int64_t>) {
+    return p.to_expression(x);
+  } else {
+    return rational_poly_to_expression(p.coeffs, x);
+  }
+}
+
+// Runs `op` on both operands converted by `convert`; none when a conversion
+// or the operation fails.
+template <class Convert, class Op>
+auto on_polynomials(const Expression& a, const Expression& b, const Symbol& x, Convert convert, Op op)
+    -> std::optional<decltype(op(*convert(a, x), *convert(b, x)))> {
+  auto pa = convert(a, x);
+  auto pb = convert(b, x);
+  if (!pa || !pb) return std::nullopt;
+  return op(*pa, *pb);
+}
+
+enum class Path { Integer, Rational, Other };
+
+Path choose_path(const Expression& a, const Expression& b, const Symbol& x) {
+  const CoefficientType ta = analyze_coefficient_type(a, x);
+  const CoefficientType tb = analyze_coefficient_type(b, x);
+  if (ta == CoefficientType::Integer && tb == CoefficientType::Integer) return Path::Integer;
+  if (ta == CoefficientType::Rational || tb == CoefficientType::Rational) return Path::Rational;
+  return Path::Other;
+}
+
+template <class Coeff>
+std::optional<ExpressionPair> divide(const Poly<Coeff>& a, const Poly<Coeff>& b, const Symbol& x) {
+  auto qr = div_rem(a, b);
+  if (!qr) return std::nullopt;
+  return ExpressionPair{to_expression(qr.value().first, x), to_expression(qr.value().second, x)};
+}
+
+template <class Coeff>
+std::optional<Expression> gcd_of(const Poly<Coeff>& a, const Poly<Coeff>& b, const Symbol& x) {
+  auto g = poly_gcd(a, b);
+  if (!g) return std::nullopt;
+  return to_expression(g.value(), x);
+}
+
+// `run` on both operands as integer or small-rational polynomials, as their
+// coefficients decide; none for other coefficients or a failed step.
+template <class Run>
+auto by_coefficients(const Expression& a, const Expression& b, const Symbol& x, Run run)
+    -> decltype(run(IntPoly{}, IntPoly{})) {
+  std::optional<decltype(run(IntPoly{}, IntPoly{}))> out;
+  switch (choose_path(a, b, x)) {
+    case Path::Integer: out = on_polynomials(a, b, x, IntPoly::try_from_expression, run); break;
+    case Path::Rational: out = on_polynomials(a, b, x, as_rational, run); break;
+    case Path::Other: break;
+  }
+  return out ? *out : std::nullopt;
+}
+
+}  // namespace
+
+ExpressionPair polynomial_div(const Expression& a, const Expression& b, const Symbol& x) {
+  if (is_zero(b)) return {Expression::undefined(), Expression::undefined()};
+  if (is_zero(a)) return {Expression::integer(0), Expression::integer(0)};
+  if (a == b) return {Expression::integer(1), Expression::integer(0)};
+  if (auto qr = by_coefficients(a, b, x, [&](const auto& pa, const auto& pb) { return divide(pa, pb, x); })) return *qr;
+  return {Expression::integer(0), a};
+}
+
+Expression polynomial_gcd(const Expression& a, const Expression& b, const Symbol& x) {
+  if (auto g = by_coefficients(a, b, x, [&](const auto& pa, const auto& pb) { return gcd_of(pa, pb, x); })) return *g;
+  if (is_zero(b)) return a;
+  if (is_zero(a)) return b;
+  return Expression::integer(1);
+}
+
+}  // namespace quorvane::dispatch

@@ -1,0 +1,33 @@
+#pragma once
+// The fast path of the integer polynomial gcd: images modulo word-size
+// primes, combined by Chinese remaindering and checked by trial division.
+#include <optional>
+#include <vector>
+
+#include <gmpxx.h>
+
+#include "polynomials/modular_arithmetic.hpp"
+#include "polynomials/poly.hpp"
+
+namespace quorvane {
+
+// The primitive greatest common divisor of two non-zero integer
+// polynomials, with a positive leading coefficient. Primes whose image has
+// a higher degree than another image are unlucky and dropped; a candidate
+// is returned only once it divides both operands exactly, so the result is
+// proven. None when a coefficient is -2^63, the gcd does not fit 64 bits,
+// or kMaxModularGcdPrimes primes did not settle it: the caller then takes
+// the remainder-sequence path.
+std::optional<IntPoly> modular_gcd(const IntPoly& a, const IntPoly& b);
+
+// The same over arbitrary-precision coefficients (constant first, no
+// trailing zero): the primes go on until the modulus passes twice the
+// Landau–Mignotte bound on the gcd's coefficients, at most
+// kMaxBigModularGcdPrimes of them. None when they did not settle it or the
+// trial division passed the coefficient cap of the big-integer arithmetic.
+std::optional<std::vector<mpz_class>> modular_gcd(const std::vector<mpz_class>& a, const std::vector<mpz_class>& b);
+
+inline constexpr std::size_t kMaxModularGcdPrimes = 64;
+inline constexpr std::size_t kMaxBigModularGcdPrimes = modular::kModularPrimeCount;
+
+}  // namespace quorvane

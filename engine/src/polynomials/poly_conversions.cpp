@@ -1,0 +1,271 @@
+// Conversions between expressions and dense polynomials. They read the
+// tree as written, without simplifying it.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/deep_walk.hpp"
+#include "polynomials/poly.hpp"
+#include "simplify/term_reader.hpp"
+
+namespace quorvane {
+
+namespace {
+
+bool is_variable(const Expression& e, const Symbol& x) { return e.is_symbol(x); }
+
+// x^k with k a non-negative machine Integer.
+bool is_variable_power(const Expression& e, const Symbol& x) {
+  return e.is_pow() && is_variable(e.base(), x) && e.exponent().is_integer() && e.exponent().integer_value() >= 0;
+}
+
+// Checked coefficient arithmetic per coefficient type.
+template <class C>
+struct CoeffOps;
+
+template <>
+struct CoeffOps<std::int64_t> {
+  static std::optional<std::int64_t> from_number(const Expression& e) {
+    if (e.is_integer()) return e.integer_value();
+    return std::nullopt;
+  }
+  static std::int64_t one() { return 1; }
+  static bool is_zero(std::int64_t c) { return c == 0; }
+  static std::optional<std::int64_t> add(std::int64_t a, std::int64_t b) {
+    std::int64_t r;
+    if (__builtin_add_overflow(a, b, &r)) return std::nullopt;
+    return r;
+  }
+  static std::optional<std::int64_t> mul(std::int64_t a, std::int64_t b) {
+    std::int64_t r;
+    if (__builtin_mul_overflow(a, b, &r)) return std::nullopt;
+    return r;
+  }
+};
+
+// r/1000000 with r = f·10^6 rounded half away from zero, saturated (NaN 0).
+SmallRational float_to_small_rational(double f) {
+  const double scaled = std::round(f * 1e6);
+  std::int64_t r;
+  if (std::isnan(scaled)) r = 0;
+  else if (scaled >= 9223372036854775807.0) r = std::numeric_limits<std::int64_t>::max();
+  else if (scaled <= -9223372036854775808.0) r = std::numeric_limits<std::int64_t>::min();
+  else r = static_cast<std::int64_t>(scaled);
+  return *SmallRational::make(r, 1000000);
+}
+
+template <>
+struct CoeffOps<SmallRational> {
+  static std::optional<SmallRational> from_number(const Expression& e) {
+    if (!e.is_number()) return std::nullopt;
+    switch (e.number_kind()) {
+      case NumberKind::Integer: return SmallRational::integer(e.integer_value());
+      case NumberKind::Float: return float_to_small_rational(e.float_value());
+      case NumberKind::Rational: return try_bigrational_to_ratio(e.rational_value());
+      case NumberKind::BigInteger: return std::nullopt;
+    }
+    return std::nullopt;
+  }
+  static SmallRational one() { return SmallRational::integer(1); }
+  static bool is_zero(const SmallRational& c) { return c.is_zero(); }
+  static std::optional<SmallRational> add(const SmallRational& a, const SmallRational& b) { return a.plus(b); }
+  static std::optional<SmallRational> mul(const SmallRational& a, const SmallRational& b) { return a.times(b); }
+};
+
+template <class C>
+bool add_into(std::unordered_map<std::int64_t, C>& map, std::int64_t exponent, const C& c) {
+  auto [it, inserted] = map.try_emplace(exponent, c);
+  if (inserted) return true;
+  auto sum = CoeffOps<C>::add(it->second, c);
+  if (!sum) return false;
+  it->second = *sum;
+  return true;
+}
+
+// One term c·x^s of a product; false when a factor does not qualify.
+template <class C>
+bool extract_product(std::span<const Expression> factors, const Symbol& x, std::unordered_map<std::int64_t, C>& map) {
+  C c = CoeffOps<C>::one();
+  std::int64_t s = 0;
+  for (const Expression& f : factors) {
+    std::int64_t add_exponent = 0;
+    if (auto n = CoeffOps<C>::from_number(f)) {
+      auto product = CoeffOps<C>::mul(c, *n);
+      if (!product) return false;
+      c = *product;
+    } else if (is_variable(f, x)) {
+      add_exponent = 1;
+    } else if (is_variable_power(f, x)) {
+      add_exponent = f.exponent().integer_value();
+    } else {
+      return false;
+    }
+    if (__builtin_add_overflow(s, add_exponent, &s)) return false;
+  }
+  return add_into(map, s, c);
+}
+
+template <class C>
+bool extract(const Expression& e, const Symbol& x, std::unordered_map<std::int64_t, C>& map) {
+  if (auto n = CoeffOps<C>::from_number(e)) return add_into(map, 0, *n);
+  if (is_variable(e, x)) return add_into(map, 1, CoeffOps<C>::one());
+  if (is_variable_power(e, x)) return add_into(map, e.exponent().integer_value(), CoeffOps<C>::one());
+  if (e.is_add()) {
+    for (const Expression& term : e.operands())
+      if (!extract(term, x, map)) return false;
+    return true;
+  }
+  if (e.is_mul()) return extract_product(flat_factors(e), x, map);
+  return false;
+}
+
+template <class C>
+std::optional<Poly<C>> dense_from_map(const std::unordered_map<std::int64_t, C>& map) {
+  Poly<C> p;
+  if (map.empty()) return p;
+  std::int64_t top = 0;
+  for (const auto& [exponent, c] : map) top = std::max(top, exponent);
+  if (top > kMaxDensePolyDegree) return std::nullopt;
+  p.coeffs.assign(static_cast<std::size_t>(top) + 1, C{});
+  for (const auto& [exponent, c] : map) p.coeffs[static_cast<std::size_t>(exponent)] = c;
+  while (!p.coeffs.empty() && CoeffOps<C>::is_zero(p.coeffs.back())) p.coeffs.pop_back();
+  return p;
+}
+
+template <class C>
+std::optional<Poly<C>> poly_from_expression(const Expression& e, const Symbol& x) {
+  std::unordered_map<std::int64_t, C> map;
+  if (!walk_on_fitting_stack(e, [&] { return extract(e, x, map); })) return std::nullopt;
+  return dense_from_map(map);
+}
+
+// c·x^i through the canonical constructors, for c not zero.
+Expression monomial(Expression coefficient, bool coefficient_is_one, std::size_t i, const Symbol& x) {
+  if (i == 0) return coefficient;
+  Expression power = i == 1 ? Expression::symbol(x) : Expression::pow(Expression::symbol(x), Expression::integer(static_cast<std::int64_t>(i)));
+  if (coefficient_is_one) return power;
+  return Expression::mul({std::move(coefficient), std::move(power)});
+}
+
+Expression sum_of(std::vector<Expression> terms) {
+  if (terms.empty()) return Expression::integer(0);
+  if (terms.size() == 1) return std::move(terms[0]);
+  return Expression::add(std::move(terms));
+}
+
+bool is_int_polynomial_walk(const Expression& e, const Symbol& x) {
+  if (e.is_integer() || is_variable(e, x) || is_variable_power(e, x)) return true;
+  if (e.is_add())
+    return std::all_of(e.operands().begin(), e.operands().end(),
+                       [&](const Expression& t) { return is_int_polynomial_walk(t, x); });
+  if (e.is_mul()) {
+    const std::vector<Expression> factors = flat_factors(e);
+    return std::all_of(factors.begin(), factors.end(), [&](const Expression& f) {
+      return f.is_integer() || is_variable(f, x) || is_variable_power(f, x);
+    });
+  }
+  return false;
+}
+
+CoefficientType classify(const Expression& e, const Symbol& x) {
+  switch (e.kind()) {
+    case ExprKind::Number:
+      switch (e.number_kind()) {
+        case NumberKind::Integer: return CoefficientType::Integer;
+        case NumberKind::Float:
+        case NumberKind::Rational: return CoefficientType::Rational;
+        case NumberKind::BigInteger: return CoefficientType::Other;
+      }
+      return CoefficientType::Other;
+    case ExprKind::Symbol:
+      return is_variable(e, x) ? CoefficientType::Integer : CoefficientType::Other;
+    case ExprKind::Add:
+    case ExprKind::Mul: {
+      CoefficientType whole = CoefficientType::Integer;
+      for (const Expression& child : e.operands()) {
+        const CoefficientType t = classify(child, x);
+        if (t == CoefficientType::Other) return t;
+        if (t == CoefficientType::Rational) whole = t;
+      }
+      return whole;
+    }
+    case ExprKind::Pow:
+      if (is_variable(e.base(), x) && e.exponent().is_integer())
+        return e.exponent().integer_value() >= 0 ? CoefficientType::Integer : CoefficientType::Other;
+      return CoefficientType::Other;
+    default:
+      return CoefficientType::Other;
+  }
+}
+
+}  // namespace
+
+template <>
+IntPoly IntPoly::negate() const {
+  IntPoly out;
+  out.coeffs.reserve(coeffs.size());
+  for (std::int64_t c : coeffs)
+    out.coeffs.push_back(c == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max() : -c);
+  return out;
+}
+
+template <>
+RationalPoly RationalPoly::negate() const {
+  RationalPoly out;
+  out.coeffs.reserve(coeffs.size());
+  for (const SmallRational& c : coeffs) {
+    // A numerator of -2^63 saturates like the integer case.
+    auto n = c.negated();
+    out.coeffs.push_back(n ? *n : *SmallRational::make(std::numeric_limits<std::int64_t>::max(), c.denom()));
+  }
+  return out;
+}
+
+bool is_int_polynomial(const Expression& e, const Symbol& x) {
+  return walk_on_fitting_stack(e, [&] { return is_int_polynomial_walk(e, x); });
+}
+
+bool extract_int_coefficients(const Expression& e, const Symbol& x, IntCoefficientMap& map) {
+  return walk_on_fitting_stack(e, [&] { return extract(e, x, map); });
+}
+
+bool extract_rational_coefficients(const Expression& e, const Symbol& x, RationalCoefficientMap& map) {
+  return walk_on_fitting_stack(e, [&] { return extract(e, x, map); });
+}
+
+template <>
+std::optional<IntPoly> IntPoly::try_from_expression(const Expression& e, const Symbol& x) {
+  return poly_from_expression<std::int64_t>(e, x);
+}
+
+std::optional<RationalPoly> try_rational_poly_from_expression(const Expression& e, const Symbol& x) {
+  return poly_from_expression<SmallRational>(e, x);
+}
+
+template <>
+Expression IntPoly::to_expression(const Symbol& x) const {
+  std::vector<Expression> terms;
+  for (std::size_t i = 0; i < coeffs.size(); ++i) {
+    const std::int64_t c = coeffs[i];
+    if (c == 0) continue;
+    terms.push_back(monomial(Expression::integer(c), c == 1, i, x));
+  }
+  return sum_of(std::move(terms));
+}
+
+Expression rational_poly_to_expression(const std::vector<SmallRational>& coeffs, const Symbol& x) {
+  std::vector<Expression> terms;
+  for (std::size_t i = 0; i < coeffs.size(); ++i) {
+    const SmallRational& c = coeffs[i];
+    if (c.is_zero()) continue;
+    Expression coefficient = c.denom() == 1 ? Expression::integer(c.numer()) : Expression::rational(c.numer(), c.denom());
+    terms.push_back(monomial(std::move(coefficient), c.is_one(), i, x));
+  }
+  return sum_of(std::move(terms));
+}
+
+CoefficientType analyze_coefficient_type(const Expression& e, const Symbol& x) {
+  return walk_on_fitting_stack(e, [&] { return classify(e, x); });
+}
+
+}  // namespace quorvane

@@ -1,0 +1,35 @@
+#pragma once
+// Long division of dense polynomials, and the greatest common divisor of
+// two of them over 64-bit integers or small rationals.
+#include <utility>
+
+#include "core/math_error.hpp"
+#include "polynomials/poly.hpp"
+
+namespace quorvane {
+
+template <class Coeff>
+using QuotientRemainder = std::pair<Poly<Coeff>, Poly<Coeff>>;
+
+// (quotient, remainder) of a by b; DivisionByZero for b zero. Over the
+// integers a step is taken only when the divisor's leading coefficient
+// divides the coefficient to eliminate, and the division stops at the first
+// that it does not divide, so the remainder may keep a degree at or above
+// deg b. Arithmetic that would leave the coefficient range fails with
+// NumericOverflow.
+MathResult<QuotientRemainder<std::int64_t>> div_rem(const IntPoly& a, const IntPoly& b);
+MathResult<QuotientRemainder<SmallRational>> div_rem(const RationalPoly& a, const RationalPoly& b);
+
+// The primitive greatest common divisor with a positive leading
+// coefficient (the gcd of the contents is not multiplied back in); one zero
+// operand gives the other's primitive part; two give DivisionByZero. A gcd
+// that does not fit 64 bits or passes the coefficient bound gives
+// NumericOverflow.
+MathResult<IntPoly> poly_gcd(const IntPoly& a, const IntPoly& b);
+// The last non-zero remainder of the primitive remainder sequence over the
+// rationals, divided by its content (the first coefficient of magnitude one
+// met from the constant term, else the leading coefficient's magnitude);
+// the sign is left as the sequence gives it.
+MathResult<RationalPoly> poly_gcd(const RationalPoly& a, const RationalPoly& b);
+
+}  // namespace quorvane

@@ -1,0 +1,123 @@
+#include "solving/smart_equation_solver.hpp"
+
+#include <array>
+#include <set>
+#include <string>
+
+#include "solving/equation_analyzer.hpp"
+#include "solving/solvers/differential_equations.hpp"
+#include "solving/solvers/equation_form.hpp"
+#include "solving/solvers/linear.hpp"
+#include "solving/solvers/matrix_equations.hpp"
+#include "solving/solvers/polynomial/educational.hpp"
+#include "solving/solvers/polynomial/solver.hpp"
+#include "solving/solvers/quadratic.hpp"
+#include "core/zero_one.hpp"
+#include "simplify/expand/expand.hpp"
+
+namespace quorvane {
+
+namespace {
+
+struct TypeTexts {
+  const char* analysis;
+  const char* selection;
+};
+
+constexpr const char* kNoSolver = "No specialized solver available for this equation type";
+constexpr const char* kPolynomialSolver = "Using polynomial solver";
+
+// Indexed by EquationType. The analyses of the polynomial types are
+// followed by the degree and ")".
+constexpr std::array<TypeTexts, 12> kTypeTexts = {{
+    {"Detected constant equation (no variables)", kNoSolver},
+    {"Detected linear equation (highest degree: ", "Using linear equation solver (isolation method)"},
+    {"Detected quadratic equation (highest degree: ", "Using quadratic equation solver (quadratic formula)"},
+    {"Detected cubic equation (highest degree: ", kPolynomialSolver},
+    {"Detected quartic equation (highest degree: ", kPolynomialSolver},
+    {"Detected system of equations (multiple variables)", "Using system equation solver"},
+    {"Detected transcendental equation (contains trig/exp/log functions)", kNoSolver},
+    {"Detected numerical equation (requires numerical methods - polynomial degree > 4 or mixed transcendental)",
+     "Using numerical solver (Newton-Raphson method with numerical differentiation)"},
+    {"Detected matrix equation (contains noncommutative symbols)", "Using matrix equation solver (left/right division)"},
+    {"Detected ordinary differential equation (contains derivatives)",
+     "Using ODE solver (separable/linear/exact methods)"},
+    {"Detected partial differential equation (contains partial derivatives)",
+     "Using PDE solver (method of characteristics/separation of variables)"},
+    {"Unknown equation type", kNoSolver},
+}};
+
+bool is_polynomial_type(EquationType t) { return t >= EquationType::Linear && t <= EquationType::Quartic; }
+
+// What is left unsolved: a number other than zero has no root, zero is
+// solved by every value, and anything else is not known to have none.
+SolverResult unsolved(const Expression& e, const Symbol& variable) {
+  const Expression s = e.simplify();
+  if (!contains_variable(s, variable) && s.is_number())
+    return is_zero(s) ? SolverResult::infinite_solutions() : SolverResult::no_solution();
+  return SolverResult::partial({});
+}
+
+MathResult<SolverResultWithSteps> dispatch(EquationType type, std::uint32_t degree, const Expression& e,
+                                           const Symbol& variable) {
+  // Other symbols beside the variable are parameters: the degree in the
+  // variable chooses the solver.
+  if (type == EquationType::System)
+    type = degree == 1 ? EquationType::Linear : degree == 2 ? EquationType::Quadratic : EquationType::Cubic;
+  switch (type) {
+    case EquationType::Linear: return LinearSolver().solve_with_explanation(e, variable);
+    case EquationType::Quadratic: return QuadraticSolver().solve_with_explanation(e, variable);
+    case EquationType::Cubic:
+    case EquationType::Quartic: return polynomial_solve_with_explanation(e, variable);
+    case EquationType::Matrix: return MatrixEquationSolver().solve_with_explanation(e, variable);
+    case EquationType::ODE: return solve_ode_with_steps(e, variable);
+    case EquationType::PDE: return solve_pde_with_steps(e, variable);
+    default: break;
+  }
+  std::vector<Step> steps;
+  if (type == EquationType::Numerical) {
+    steps.emplace_back("Numerical Method Required", "This equation requires numerical methods to solve for " +
+                                                        std::string(variable.name()) +
+                                                        ". Newton-Raphson method integration is available.");
+    steps.emplace_back("Method Description",
+                       "Newton-Raphson method with numerical differentiation provides robust convergence for "
+                       "smooth functions.");
+    // A polynomial of high degree still has its rational roots found.
+    return SolverResultWithSteps{solve_polynomial(e, variable), StepByStepExplanation::from_steps(std::move(steps))};
+  }
+  steps.emplace_back("Status", "This equation type is not yet fully implemented");
+  return SolverResultWithSteps{unsolved(e, variable), StepByStepExplanation::from_steps(std::move(steps))};
+}
+
+}  // namespace
+
+MathResult<SolverResultWithSteps> SmartEquationSolver::solve_with_equation(const Expression& equation,
+                                                                           const Symbol& variable) const {
+  // A relation other than equality is left whole: the analysis finds no
+  // degree in it and nothing is solved.
+  Expression e = equation_as_zero(equation).value_or(equation);
+  // Products and powers of sums are multiplied out, so that (x − 1)·(x − 2)
+  // is seen as the quadratic it is.
+  if (e.is_commutative() && !EquationAnalyzer::has_derivatives(e) && !EquationAnalyzer::has_partial_derivatives(e))
+    e = expand(e.simplify());
+  const std::uint32_t degree = EquationAnalyzer::find_highest_degree(e, variable);
+  const EquationType type = EquationAnalyzer::analyze(e, variable);
+  const TypeTexts& texts = kTypeTexts[static_cast<std::size_t>(type)];
+  std::string analysis = texts.analysis;
+  if (is_polynomial_type(type)) analysis += std::to_string(degree) + ")";
+  std::vector<Step> steps{Step("Equation Analysis", std::move(analysis)), Step("Solver Selection", texts.selection)};
+  MathResult<SolverResultWithSteps> solved = dispatch(type, degree, e, variable);
+  if (!solved.ok()) return std::move(solved).error();
+  auto& [result, explanation] = solved.value();
+  for (Step& step : explanation.steps) steps.push_back(std::move(step));
+  return SolverResultWithSteps{std::move(result), StepByStepExplanation::from_steps(std::move(steps))};
+}
+
+MathResult<SolverResultWithSteps> SmartEquationSolver::solve(const Expression& equation) const {
+  std::set<std::string> names;
+  EquationAnalyzer::collect_variables(equation_as_zero(equation).value_or(equation), names);
+  if (names.empty()) return SolverResultWithSteps{SolverResult::no_solution(), StepByStepExplanation::from_steps({})};
+  return solve_with_equation(equation, Symbol(*names.begin()));
+}
+
+}  // namespace quorvane
