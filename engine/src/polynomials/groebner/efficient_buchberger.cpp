@@ -5,6 +5,8 @@
 #include <numeric>
 #include <utility>
 
+#include "polynomials/groebner/pair_ledger.hpp"
+
 namespace quorvane::groebner {
 
 std::string KernelFailure::describe() const {
@@ -299,11 +301,34 @@ std::vector<SparsePolynomial> run(std::span<const SparsePolynomial> generators, 
     if (!g.empty()) list.push_back(kernel.from_sparse(g));
   if (list.empty()) return {};
 
+  PairLedger ledger(n);
+  auto enter = [&](ScaledPolynomial p) {
+    ledger.add(std::span<const std::uint32_t>(kernel.term(p, 0) + 1, n));
+    list.push_back(std::move(p));
+  };
+  std::vector<ScaledPolynomial> inputs = std::move(list);
+  list.clear();
+  for (auto& p : inputs) enter(std::move(p));
+
   std::deque<std::pair<std::uint32_t, std::uint32_t>> queue;
   for (std::uint32_t i = 0; i + 1 < list.size(); ++i)
     for (std::uint32_t j = i + 1; j < list.size(); ++j) queue.emplace_back(i, j);
+  // Once every queued pair is settled the list is a Gröbner basis, so each
+  // S-polynomial still queued top-reduces to zero: the rest of the queue
+  // is only counted.
+  auto rest_settled = [&]() {
+    return std::all_of(queue.begin(), queue.end(), [&](const auto& pair) {
+      return ledger.try_settle(pair.first, pair.second);
+    });
+  };
   std::uint64_t taken = 0;
   while (!queue.empty()) {
+    if (rest_settled()) {
+      if (taken + queue.size() >= kMaxPairs) throw Failure{KernelFailure::Kind::MaxPairs, kMaxPairs};
+      taken += queue.size();
+      queue.clear();
+      break;
+    }
     auto [i, j] = queue.front();
     queue.pop_front();
     ++taken;
@@ -313,19 +338,26 @@ std::vector<SparsePolynomial> run(std::span<const SparsePolynomial> generators, 
         kernel.reduce_completely(s, list, list.size());
         if (!s.empty()) {
           const auto m = static_cast<std::uint32_t>(list.size());
-          list.push_back(std::move(s));
+          enter(std::move(s));
           for (std::uint32_t k = 0; k < m; ++k) queue.emplace_back(k, m);
         }
       }
     }
+    ledger.settle(i, j);
     if (taken == kMaxPairs) throw Failure{KernelFailure::Kind::MaxPairs, taken};
   }
 
-  for (std::size_t w = 0; w < list.size(); ++w) {
-    ScaledPolynomial r = list[w];
-    kernel.reduce_completely(r, list, w);
-    list[w] = std::move(r);
-  }
+  // Inter-reduction of a Gröbner basis, element by element in list order:
+  // top reduction by the others reaches zero exactly when another element
+  // still present has a leading monomial dividing this one's, and otherwise
+  // changes nothing, so only leading monomials are compared.
+  std::vector<bool> present(list.size(), true);
+  for (std::size_t w = 0; w < list.size(); ++w)
+    for (std::size_t v = 0; v < list.size() && present[w]; ++v)
+      if (v != w && present[v] && kernel.divides(kernel.term(list[v], 0), kernel.term(list[w], 0)))
+        present[w] = false;
+  for (std::size_t w = 0; w < list.size(); ++w)
+    if (!present[w]) list[w].count = 0;
   std::vector<SparsePolynomial> out;
   for (const auto& p : list)
     if (!p.empty()) out.push_back(kernel.to_sparse(p));
