@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <numeric>
+#include <type_traits>
 #include <utility>
 
 #include "polynomials/groebner/pair_ledger.hpp"
@@ -75,16 +76,18 @@ class Kernel {
   }
 
   // alpha·x^sa·(p without its leading term) - beta·x^sb·(q without its
-  // leading term), merged in order; the scale is left to the caller.
-  void combine(ScaledPolynomial& out, const mpz_class& alpha, const std::vector<std::uint32_t>& sa,
-               const ScaledPolynomial& p, const mpz_class& beta, const std::vector<std::uint32_t>& sb,
-               const ScaledPolynomial& q);
+  // leading term), merged in order; the scale is left to the caller. A
+  // mutable p gives up its coefficients where alpha is one.
+  template <class P>
+  void combine(ScaledPolynomial& out, const mpz_class& alpha, const std::vector<std::uint32_t>& sa, P& p,
+               const mpz_class& beta, const std::vector<std::uint32_t>& sb, const ScaledPolynomial& q);
 
   ScaledPolynomial s_polynomial(const ScaledPolynomial& f, const ScaledPolynomial& g);
-  // r ← r - (lc r / lc g)·x^(L_r - L_g)·g.
-  void reduce_step(ScaledPolynomial& r, const ScaledPolynomial& g);
-  // Top reduction by every polynomial of `list` except position `skip`.
-  void reduce_completely(ScaledPolynomial& r, std::span<const ScaledPolynomial> list, std::size_t skip);
+  // r ← r - (lc r / lc g)·x^(L_r - L_g)·g, but for the scale of r, which
+  // is to be divided by the returned factor.
+  mpz_class reduce_step(ScaledPolynomial& r, const ScaledPolynomial& g);
+  // Top reduction by every polynomial of `list`.
+  void reduce_completely(ScaledPolynomial& r, std::span<const ScaledPolynomial> list);
 
   std::vector<std::uint32_t> quotient(const std::uint32_t* big, const std::uint32_t* small) const {
     std::vector<std::uint32_t> out(stride_);
@@ -110,13 +113,21 @@ class Kernel {
   // A polynomial kept for the next steps has primitive coefficients; the
   // largest of them is held to kMaxCoefficientBits.
   static void check_sizes(const ScaledPolynomial& p) {
+    constexpr std::size_t most_limbs = kMaxCoefficientBits / GMP_NUMB_BITS;
     for (std::size_t t = 0; t < p.size(); ++t) {
+      if (mpz_size(p.coefficients[t].get_mpz_t()) < most_limbs) continue;
       const std::size_t bits = mpz_sizeinbase(p.coefficients[t].get_mpz_t(), 2);
       if (bits > kMaxCoefficientBits) throw Failure{KernelFailure::Kind::CoefficientSize, bits};
     }
   }
-  // Divides the coefficients by their gcd, which goes into the scale.
-  void remove_content(ScaledPolynomial& p);
+  // Divides the coefficients by their gcd and returns it (1 for the zero
+  // polynomial); the scale is left to the caller.
+  mpz_class take_content(ScaledPolynomial& p);
+  // take_content with the gcd moved into the scale.
+  void remove_content(ScaledPolynomial& p) {
+    const mpz_class g = take_content(p);
+    if (g != 1) p.scale *= g;
+  }
 
   std::size_t n_;
   std::size_t stride_;
@@ -168,34 +179,63 @@ SparsePolynomial Kernel::to_sparse(const ScaledPolynomial& p) const {
   return out;
 }
 
-void Kernel::remove_content(ScaledPolynomial& p) {
-  if (p.empty()) return;
-  mpz_class g = abs(p.coefficients[0]);
-  for (std::size_t t = 1; t < p.size() && g != 1; ++t) {
-    charge(g, p.coefficients[t]);
-    mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), p.coefficients[t].get_mpz_t());
+mpz_class Kernel::take_content(ScaledPolynomial& p) {
+  if (p.empty()) return 1;
+  // The gcd starts from the two shortest coefficients, which usually
+  // leaves it small; every other coefficient is first tested for
+  // divisibility, which is cheaper than a gcd and leaves it unchanged.
+  auto limbs = [&](std::size_t t) { return mpz_size(p.coefficients[t].get_mpz_t()); };
+  std::size_t first = 0, second = p.size();
+  for (std::size_t t = 1; t < p.size(); ++t) {
+    if (limbs(t) < limbs(first)) {
+      second = first;
+      first = t;
+    } else if (second == p.size() || limbs(t) < limbs(second)) {
+      second = t;
+    }
   }
-  if (g == 1) return;
+  mpz_class g = abs(p.coefficients[first]);
+  if (second != p.size()) {
+    charge(g, p.coefficients[second]);
+    mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), p.coefficients[second].get_mpz_t());
+  }
+  for (std::size_t t = 0; t < p.size() && g != 1; ++t) {
+    if (t == first || t == second) continue;
+    charge(g, p.coefficients[t]);
+    if (!mpz_divisible_p(p.coefficients[t].get_mpz_t(), g.get_mpz_t()))
+      mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), p.coefficients[t].get_mpz_t());
+  }
+  if (g == 1) return g;
   for (std::size_t t = 0; t < p.size(); ++t) {
     charge(g, p.coefficients[t]);
     mpz_divexact(p.coefficients[t].get_mpz_t(), p.coefficients[t].get_mpz_t(), g.get_mpz_t());
   }
-  p.scale *= g;
+  return g;
 }
 
-void Kernel::combine(ScaledPolynomial& out, const mpz_class& alpha, const std::vector<std::uint32_t>& sa,
-                     const ScaledPolynomial& p, const mpz_class& beta, const std::vector<std::uint32_t>& sb,
-                     const ScaledPolynomial& q) {
+template <class P>
+void Kernel::combine(ScaledPolynomial& out, const mpz_class& alpha, const std::vector<std::uint32_t>& sa, P& p,
+                     const mpz_class& beta, const std::vector<std::uint32_t>& sb, const ScaledPolynomial& q) {
+  auto take_p = [&](mpz_ptr target, std::size_t i) {
+    if constexpr (std::is_const_v<P>) mpz_set(target, p.coefficients[i].get_mpz_t());
+    else mpz_swap(target, p.coefficients[i].get_mpz_t());
+  };
   const std::size_t most = p.size() + q.size();
   if (out.coefficients.size() < most) out.coefficients.resize(most);
   if (out.words.size() < most * stride_) out.words.resize(most * stride_);
   std::size_t k = 0;
-  std::uint32_t* a = nullptr;
-  std::uint32_t* b = nullptr;
+  const std::uint32_t* a = nullptr;
+  const std::uint32_t* b = nullptr;
+  // p's terms are read in place when its shift is zero.
+  const bool shift_p = std::any_of(sa.begin(), sa.end(), [](std::uint32_t e) { return e != 0; });
   std::vector<std::uint32_t>& a_buf = shifted_a_;
   std::vector<std::uint32_t>& b_buf = shifted_b_;
   a_buf.resize(stride_);
   b_buf.resize(stride_);
+  // A factor of one, frequent when a reducer's leading coefficient divides
+  // r's, is a copy rather than a product.
+  const bool alpha_one = alpha == 1;
+  const bool beta_one = beta == 1;
   auto emit = [&](const std::uint32_t* w) {
     std::copy(w, w + stride_, out.words.data() + k * stride_);
     ++k;
@@ -203,8 +243,12 @@ void Kernel::combine(ScaledPolynomial& out, const mpz_class& alpha, const std::v
   std::size_t i = 1, j = 1;
   while (i < p.size() || j < q.size()) {
     if (i < p.size() && !a) {
-      shift_into(a_buf.data(), term(p, i), sa);
-      a = a_buf.data();
+      if (shift_p) {
+        shift_into(a_buf.data(), term(p, i), sa);
+        a = a_buf.data();
+      } else {
+        a = term(p, i);
+      }
     }
     if (j < q.size() && !b) {
       shift_into(b_buf.data(), term(q, j), sb);
@@ -212,22 +256,25 @@ void Kernel::combine(ScaledPolynomial& out, const mpz_class& alpha, const std::v
     }
     const int c = !a ? -1 : !b ? 1 : compare(a, b);
     mpz_ptr target = out.coefficients[k].get_mpz_t();
-    if (c >= 0) charge(alpha, p.coefficients[i]);
-    if (c <= 0) charge(beta, q.coefficients[j]);
+    if (c >= 0 && !alpha_one) charge(alpha, p.coefficients[i]);
+    if (c <= 0 && !beta_one) charge(beta, q.coefficients[j]);
     if (c > 0) {
-      mpz_mul(target, alpha.get_mpz_t(), p.coefficients[i].get_mpz_t());
+      if (alpha_one) take_p(target, i);
+      else mpz_mul(target, alpha.get_mpz_t(), p.coefficients[i].get_mpz_t());
       emit(a);
       ++i;
       a = nullptr;
     } else if (c < 0) {
-      mpz_mul(target, beta.get_mpz_t(), q.coefficients[j].get_mpz_t());
-      mpz_neg(target, target);
+      if (beta_one) mpz_neg(target, q.coefficients[j].get_mpz_t());
+      else mpz_mul(target, beta.get_mpz_t(), q.coefficients[j].get_mpz_t()), mpz_neg(target, target);
       emit(b);
       ++j;
       b = nullptr;
     } else {
-      mpz_mul(target, alpha.get_mpz_t(), p.coefficients[i].get_mpz_t());
-      mpz_submul(target, beta.get_mpz_t(), q.coefficients[j].get_mpz_t());
+      if (alpha_one) take_p(target, i);
+      else mpz_mul(target, alpha.get_mpz_t(), p.coefficients[i].get_mpz_t());
+      if (beta_one) mpz_sub(target, target, q.coefficients[j].get_mpz_t());
+      else mpz_submul(target, beta.get_mpz_t(), q.coefficients[j].get_mpz_t());
       if (mpz_sgn(target) != 0) emit(a);
       ++i;
       ++j;
@@ -262,7 +309,7 @@ ScaledPolynomial Kernel::s_polynomial(const ScaledPolynomial& f, const ScaledPol
   return s;
 }
 
-void Kernel::reduce_step(ScaledPolynomial& r, const ScaledPolynomial& g) {
+mpz_class Kernel::reduce_step(ScaledPolynomial& r, const ScaledPolynomial& g) {
   // s_r·R - (s_r·lc R / (s_g·lc G))·x^d·s_g·G = (s_r / b)·(b·R - a·x^d·G)
   // for lc R = h·a, lc G = h·b.
   mpz_class h;
@@ -270,27 +317,48 @@ void Kernel::reduce_step(ScaledPolynomial& r, const ScaledPolynomial& g) {
   mpz_class a = r.coefficients[0] / h, b = g.coefficients[0] / h;
   std::vector<std::uint32_t> none(stride_, 0);
   combine(scratch_, b, none, r, a, quotient(term(r, 0), term(g, 0)), g);
-  scratch_.scale = r.scale / mpq_class(b);
-  std::swap(r, scratch_);
+  std::swap(r.words, scratch_.words);
+  std::swap(r.coefficients, scratch_.coefficients);
+  std::swap(r.count, scratch_.count);
+  return b;
 }
 
-void Kernel::reduce_completely(ScaledPolynomial& r, std::span<const ScaledPolynomial> list, std::size_t skip) {
+void Kernel::reduce_completely(ScaledPolynomial& r, std::span<const ScaledPolynomial> list) {
   // Each step multiplies every coefficient of r by a factor of a reducer's
   // leading coefficient; taking the content out after each step keeps r
   // primitive, so a coefficient only grows as far as the exact result's.
+  // The scale changes by gained / lost, applied once at the end.
+  mpz_class gained = 1, lost = 1;
+  std::size_t primitive_limbs = 0;
+  for (std::size_t t = 0; t < r.size(); ++t) primitive_limbs = std::max(primitive_limbs, mpz_size(r.coefficients[t].get_mpz_t()));
   bool changed = true;
   while (changed && !r.empty()) {
     changed = false;
     for (std::size_t k = 0; k < list.size(); ++k) {
-      if (k == skip || list[k].empty()) continue;
+      if (list[k].empty()) continue;
       while (!r.empty() && divides(term(list[k], 0), term(r, 0))) {
-        reduce_step(r, list[k]);
-        remove_content(r);
-        check_sizes(r);
+        const mpz_class b = reduce_step(r, list[k]);
+        if (b != 1) {
+          lost *= b;
+          std::size_t limbs = 0;
+          for (std::size_t t = 0; t < r.size(); ++t) limbs = std::max(limbs, mpz_size(r.coefficients[t].get_mpz_t()));
+          if (limbs > 8 * primitive_limbs + 1) {
+            gained *= take_content(r);
+            check_sizes(r);
+            primitive_limbs = 0;
+            for (std::size_t t = 0; t < r.size(); ++t) primitive_limbs = std::max(primitive_limbs, mpz_size(r.coefficients[t].get_mpz_t()));
+          }
+        }
         changed = true;
       }
     }
   }
+  if (r.empty()) return;
+  gained *= take_content(r);
+  check_sizes(r);
+  mpq_class change(gained, lost);
+  change.canonicalize();
+  r.scale *= change;
 }
 
 std::vector<SparsePolynomial> run(std::span<const SparsePolynomial> generators, MonomialOrder order) {
@@ -335,7 +403,7 @@ std::vector<SparsePolynomial> run(std::span<const SparsePolynomial> generators, 
     if (!kernel.coprime(kernel.term(list[i], 0), kernel.term(list[j], 0))) {
       ScaledPolynomial s = kernel.s_polynomial(list[i], list[j]);
       if (!s.empty()) {
-        kernel.reduce_completely(s, list, list.size());
+        kernel.reduce_completely(s, list);
         if (!s.empty()) {
           const auto m = static_cast<std::uint32_t>(list.size());
           enter(std::move(s));
@@ -384,7 +452,7 @@ Result<SparsePolynomial, KernelFailure> poly_reduce_completely_sparse(const Spar
     list.reserve(reducers.size());
     for (const auto& g : reducers) list.push_back(kernel.from_sparse(g));
     ScaledPolynomial r = kernel.from_sparse(f);
-    kernel.reduce_completely(r, list, list.size());
+    kernel.reduce_completely(r, list);
     return kernel.to_sparse(r);
   } catch (const Failure& failure) {
     return KernelFailure{failure.kind, failure.measured};
