@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <deque>
 #include <numeric>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
+#include "polynomials/groebner/modular_basis.hpp"
+#include "polynomials/groebner/monomial_words.hpp"
 #include "polynomials/groebner/pair_ledger.hpp"
 
 namespace quorvane::groebner {
@@ -45,35 +48,18 @@ struct Failure {
 
 class Kernel {
  public:
-  Kernel(std::size_t num_vars, MonomialOrder order) : n_(num_vars), stride_(num_vars + 1), order_(order) {}
+  Kernel(std::size_t num_vars, MonomialOrder order)
+      : n_(num_vars), stride_(num_vars + 1), layout_{num_vars, order} {}
+
+  const MonomialWords& layout() const noexcept { return layout_; }
 
   ScaledPolynomial from_sparse(const SparsePolynomial& p);
   SparsePolynomial to_sparse(const ScaledPolynomial& p) const;
 
   const std::uint32_t* term(const ScaledPolynomial& p, std::size_t t) const { return p.words.data() + t * stride_; }
 
-  // -1, 0 or 1 as a is less than, equal to or greater than b.
-  int compare(const std::uint32_t* a, const std::uint32_t* b) const noexcept {
-    if (order_ != MonomialOrder::Lex && a[0] != b[0]) return a[0] < b[0] ? -1 : 1;
-    if (order_ == MonomialOrder::Grevlex) {
-      for (std::size_t i = n_; i >= 1; --i)
-        if (a[i] != b[i]) return a[i] > b[i] ? -1 : 1;
-      return 0;
-    }
-    for (std::size_t i = 1; i <= n_; ++i)
-      if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
-    return 0;
-  }
-  bool divides(const std::uint32_t* a, const std::uint32_t* b) const noexcept {
-    for (std::size_t i = 1; i <= n_; ++i)
-      if (a[i] > b[i]) return false;
-    return true;
-  }
-  bool coprime(const std::uint32_t* a, const std::uint32_t* b) const noexcept {
-    for (std::size_t i = 1; i <= n_; ++i)
-      if (a[i] != 0 && b[i] != 0) return false;
-    return true;
-  }
+  int compare(const std::uint32_t* a, const std::uint32_t* b) const noexcept { return layout_.compare(a, b); }
+  bool divides(const std::uint32_t* a, const std::uint32_t* b) const noexcept { return layout_.divides(a, b); }
 
   // alpha·x^sa·(p without its leading term) - beta·x^sb·(q without its
   // leading term), merged in order; the scale is left to the caller. A
@@ -131,7 +117,7 @@ class Kernel {
 
   std::size_t n_;
   std::size_t stride_;
-  MonomialOrder order_;
+  MonomialWords layout_;
   std::uint64_t work_ = 0;
   std::vector<std::uint32_t> shifted_a_, shifted_b_;
   ScaledPolynomial scratch_;
@@ -361,74 +347,151 @@ void Kernel::reduce_completely(ScaledPolynomial& r, std::span<const ScaledPolyno
   r.scale *= change;
 }
 
-std::vector<SparsePolynomial> run(std::span<const SparsePolynomial> generators, MonomialOrder order) {
-  const std::size_t n = generators.empty() ? 0 : generators[0].num_vars;
-  Kernel kernel(n, order);
-  std::vector<ScaledPolynomial> list;
+// The pair loop over the working list. Pairs leave the queue first in,
+// first out; an S-polynomial whose top reduction leaves a remainder appends
+// it and queues its pairs with every earlier element.
+//
+// The loop ends early, with the same basis, once the list is shown to be a
+// Gröbner basis: every queued pair settled (pair_ledger.hpp). Then every
+// queued S-polynomial top-reduces to zero, so the rest of the queue only
+// counts. When an append makes the leading monomials of the list cover
+// those of the basis modulo a prime (modular_basis.hpp), the list is
+// probably complete, and the unsettled pairs are reduced over the
+// rationals out of turn, smallest lcm first: a zero remainder settles its
+// pair and, through the chain criterion, often others. A nonzero one ends
+// the guessing.
+class PairLoop {
+ public:
+  PairLoop(std::size_t num_vars, MonomialOrder order)
+      : n_(num_vars), kernel_(num_vars, order), ledger_(num_vars) {}
+
+  std::vector<SparsePolynomial> run(std::span<const SparsePolynomial> generators);
+
+ private:
+  using Pair = std::pair<std::uint32_t, std::uint32_t>;
+
+  void enter(ScaledPolynomial p) {
+    ledger_.add(std::span<const std::uint32_t>(kernel_.term(p, 0) + 1, n_));
+    list_.push_back(std::move(p));
+  }
+  bool rest_settled() {
+    return std::all_of(queue_.begin(), queue_.end(), [&](const Pair& p) { return ledger_.try_settle(p.first, p.second); });
+  }
+  // The remainder of the pair's S-polynomial top-reduced by the list.
+  ScaledPolynomial remainder(Pair pair) {
+    ScaledPolynomial s = kernel_.s_polynomial(list_[pair.first], list_[pair.second]);
+    kernel_.reduce_completely(s, list_);
+    return s;
+  }
+  // Whether every leading monomial of the modular basis is divisible by
+  // one of the list's.
+  bool covers_guess() const;
+  bool shown_complete_out_of_turn();
+  void take_front();
+  void inter_reduce();
+
+  std::size_t n_;
+  Kernel kernel_;
+  PairLedger ledger_;
+  std::optional<std::vector<std::uint32_t>> guess_;
+  std::vector<ScaledPolynomial> list_;
+  std::deque<Pair> queue_;
+  std::uint64_t taken_ = 0;
+};
+
+bool PairLoop::covers_guess() const {
+  const MonomialWords& layout = kernel_.layout();
+  for (std::size_t g = 0; g < guess_->size(); g += layout.stride()) {
+    const std::uint32_t* m = guess_->data() + g;
+    if (std::none_of(list_.begin(), list_.end(),
+                     [&](const ScaledPolynomial& p) { return layout.divides(kernel_.term(p, 0), m); }))
+      return false;
+  }
+  return true;
+}
+
+bool PairLoop::shown_complete_out_of_turn() {
+  if (!guess_ || !covers_guess()) return false;
+  std::vector<Pair> open;
+  for (const Pair& p : queue_)
+    if (!ledger_.try_settle(p.first, p.second)) open.push_back(p);
+  const MonomialWords& layout = kernel_.layout();
+  std::vector<std::uint32_t> lcms(open.size() * layout.stride());
+  for (std::size_t k = 0; k < open.size(); ++k)
+    layout.lcm(lcms.data() + k * layout.stride(), kernel_.term(list_[open[k].first], 0),
+               kernel_.term(list_[open[k].second], 0));
+  std::vector<std::size_t> by_lcm(open.size());
+  std::iota(by_lcm.begin(), by_lcm.end(), std::size_t{0});
+  std::stable_sort(by_lcm.begin(), by_lcm.end(), [&](std::size_t a, std::size_t b) {
+    return layout.compare(lcms.data() + a * layout.stride(), lcms.data() + b * layout.stride()) < 0;
+  });
+  for (std::size_t k : by_lcm) {
+    const Pair p = open[k];
+    if (ledger_.try_settle(p.first, p.second)) continue;
+    if (!remainder(p).empty()) {
+      guess_.reset();
+      return false;
+    }
+    ledger_.settle(p.first, p.second);
+  }
+  return rest_settled();
+}
+
+void PairLoop::take_front() {
+  const Pair p = queue_.front();
+  queue_.pop_front();
+  ++taken_;
+  if (!kernel_.layout().coprime(kernel_.term(list_[p.first], 0), kernel_.term(list_[p.second], 0))) {
+    ScaledPolynomial r = remainder(p);
+    if (!r.empty()) {
+      const auto m = static_cast<std::uint32_t>(list_.size());
+      enter(std::move(r));
+      for (std::uint32_t k = 0; k < m; ++k) queue_.emplace_back(k, m);
+    }
+  }
+  ledger_.settle(p.first, p.second);
+  if (taken_ == kMaxPairs) throw Failure{KernelFailure::Kind::MaxPairs, taken_};
+}
+
+// Inter-reduction of a Gröbner basis, element by element in list order: top
+// reduction by the others reaches zero exactly when another element still
+// present has a leading monomial dividing this one's, and otherwise changes
+// nothing, so only leading monomials are compared.
+void PairLoop::inter_reduce() {
+  for (std::size_t w = 0; w < list_.size(); ++w)
+    for (std::size_t v = 0; v < list_.size(); ++v)
+      if (v != w && !list_[v].empty() && kernel_.divides(kernel_.term(list_[v], 0), kernel_.term(list_[w], 0))) {
+        list_[w].count = 0;
+        break;
+      }
+}
+
+std::vector<SparsePolynomial> PairLoop::run(std::span<const SparsePolynomial> generators) {
   for (const auto& g : generators)
-    if (!g.empty()) list.push_back(kernel.from_sparse(g));
-  if (list.empty()) return {};
+    if (!g.empty()) enter(kernel_.from_sparse(g));
+  if (list_.empty()) return {};
+  std::vector<IntegerTerms> inputs;
+  for (const auto& p : list_) inputs.push_back({p.words.data(), p.coefficients.data(), p.size()});
+  guess_ = modular_leading_monomials(kernel_.layout(), inputs);
+  for (std::uint32_t i = 0; i + 1 < list_.size(); ++i)
+    for (std::uint32_t j = i + 1; j < list_.size(); ++j) queue_.emplace_back(i, j);
 
-  PairLedger ledger(n);
-  auto enter = [&](ScaledPolynomial p) {
-    ledger.add(std::span<const std::uint32_t>(kernel.term(p, 0) + 1, n));
-    list.push_back(std::move(p));
-  };
-  std::vector<ScaledPolynomial> inputs = std::move(list);
-  list.clear();
-  for (auto& p : inputs) enter(std::move(p));
-
-  std::deque<std::pair<std::uint32_t, std::uint32_t>> queue;
-  for (std::uint32_t i = 0; i + 1 < list.size(); ++i)
-    for (std::uint32_t j = i + 1; j < list.size(); ++j) queue.emplace_back(i, j);
-  // Once every queued pair is settled the list is a Gröbner basis, so each
-  // S-polynomial still queued top-reduces to zero: the rest of the queue
-  // is only counted.
-  auto rest_settled = [&]() {
-    return std::all_of(queue.begin(), queue.end(), [&](const auto& pair) {
-      return ledger.try_settle(pair.first, pair.second);
-    });
-  };
-  std::uint64_t taken = 0;
-  while (!queue.empty()) {
-    if (rest_settled()) {
-      if (taken + queue.size() >= kMaxPairs) throw Failure{KernelFailure::Kind::MaxPairs, kMaxPairs};
-      taken += queue.size();
-      queue.clear();
+  bool appended = true;
+  while (!queue_.empty()) {
+    if (rest_settled() || (appended && shown_complete_out_of_turn())) {
+      if (taken_ + queue_.size() >= kMaxPairs) throw Failure{KernelFailure::Kind::MaxPairs, kMaxPairs};
+      taken_ += queue_.size();
+      queue_.clear();
       break;
     }
-    auto [i, j] = queue.front();
-    queue.pop_front();
-    ++taken;
-    if (!kernel.coprime(kernel.term(list[i], 0), kernel.term(list[j], 0))) {
-      ScaledPolynomial s = kernel.s_polynomial(list[i], list[j]);
-      if (!s.empty()) {
-        kernel.reduce_completely(s, list);
-        if (!s.empty()) {
-          const auto m = static_cast<std::uint32_t>(list.size());
-          enter(std::move(s));
-          for (std::uint32_t k = 0; k < m; ++k) queue.emplace_back(k, m);
-        }
-      }
-    }
-    ledger.settle(i, j);
-    if (taken == kMaxPairs) throw Failure{KernelFailure::Kind::MaxPairs, taken};
+    const std::size_t before = list_.size();
+    take_front();
+    appended = list_.size() != before;
   }
-
-  // Inter-reduction of a Gröbner basis, element by element in list order:
-  // top reduction by the others reaches zero exactly when another element
-  // still present has a leading monomial dividing this one's, and otherwise
-  // changes nothing, so only leading monomials are compared.
-  std::vector<bool> present(list.size(), true);
-  for (std::size_t w = 0; w < list.size(); ++w)
-    for (std::size_t v = 0; v < list.size() && present[w]; ++v)
-      if (v != w && present[v] && kernel.divides(kernel.term(list[v], 0), kernel.term(list[w], 0)))
-        present[w] = false;
-  for (std::size_t w = 0; w < list.size(); ++w)
-    if (!present[w]) list[w].count = 0;
+  inter_reduce();
   std::vector<SparsePolynomial> out;
-  for (const auto& p : list)
-    if (!p.empty()) out.push_back(kernel.to_sparse(p));
+  for (const auto& p : list_)
+    if (!p.empty()) out.push_back(kernel_.to_sparse(p));
   return out;
 }
 
@@ -437,7 +500,8 @@ std::vector<SparsePolynomial> run(std::span<const SparsePolynomial> generators, 
 Result<std::vector<SparsePolynomial>, KernelFailure> buchberger(std::span<const SparsePolynomial> generators,
                                                                 MonomialOrder order) {
   try {
-    return run(generators, order);
+    const std::size_t n = generators.empty() ? 0 : generators[0].num_vars;
+    return PairLoop(n, order).run(generators);
   } catch (const Failure& f) {
     return KernelFailure{f.kind, f.measured};
   }
