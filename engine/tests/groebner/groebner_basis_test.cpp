@@ -4,6 +4,7 @@
 
 #include "polynomials/groebner/efficient_buchberger.hpp"
 #include "polynomials/groebner/groebner_basis.hpp"
+#include "reference_buchberger.hpp"
 #include "support.hpp"
 
 namespace groebner_test {
@@ -163,6 +164,44 @@ TEST(GroebnerPropertyTest, RandomIdealsGiveGroebnerBasesOfTheSameIdeal) {
     ++checked;
   }
   EXPECT_EQ(checked, 60);
+}
+
+// The kernel's shortcuts (settled pairs, the modular guess, verification
+// out of turn, inter-reduction by leading monomials) leave its basis
+// exactly the step-by-step one.
+TEST(GroebnerPropertyTest, RandomSystemsGiveTheStepByStepBasis) {
+  std::mt19937 rng(36108);
+  const MonomialOrder orders[] = {MonomialOrder::Lex, MonomialOrder::Grlex, MonomialOrder::Grevlex};
+  int compared = 0;
+  for (int round = 0; round < 80; ++round) {
+    const std::size_t n = std::uniform_int_distribution<std::size_t>(1, 4)(rng);
+    std::vector<SparsePolynomial> gens;
+    const int count = std::uniform_int_distribution<int>(1, 4)(rng);
+    for (int k = 0; k < count; ++k) {
+      SparsePolynomial p{{}, n};
+      const int terms = std::uniform_int_distribution<int>(1, 4)(rng);
+      for (int t = 0; t < terms; ++t) {
+        Monomial m{std::vector<std::uint64_t>(n)};
+        for (auto& e : m.exponents) e = std::uniform_int_distribution<int>(0, n <= 2 ? 3 : 2)(rng);
+        mpq_class c(std::uniform_int_distribution<int>(-9, 9)(rng), std::uniform_int_distribution<int>(1, 3)(rng));
+        c.canonicalize();
+        p.terms[m] += c;
+      }
+      std::erase_if(p.terms, [](const auto& t) { return sgn(t.second) == 0; });
+      gens.push_back(std::move(p));
+    }
+    for (auto order : orders) {
+      auto expected = ReferenceBuchberger(order, 4000).basis(gens);
+      if (!expected) continue;
+      auto basis = groebner::buchberger(gens, order);
+      ASSERT_TRUE(basis) << "round " << round << ": " << basis.error().describe();
+      ASSERT_EQ(basis.value().size(), expected->size()) << "round " << round;
+      for (std::size_t k = 0; k < expected->size(); ++k)
+        EXPECT_EQ(basis.value()[k].terms, (*expected)[k].terms) << "round " << round << " element " << k;
+      ++compared;
+    }
+  }
+  EXPECT_GE(compared, 150);
 }
 
 }  // namespace
