@@ -15,7 +15,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -223,4 +223,4 @@ CharacteristicPolynomial characteristic_polynomial(const Matrix& a) {
   return in_lambda({Expression::undefined_call()});
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

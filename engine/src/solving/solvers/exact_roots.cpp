@@ -4,7 +4,7 @@
 
 #include "simplify/exact_arithmetic.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 mpz_class to_mpz(std::int64_t value) { return mpz_from_int(value); }
 
@@ -36,4 +36,4 @@ std::optional<mpz_class> nearby_whole(double r) {
   return mpz_class(nearest);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

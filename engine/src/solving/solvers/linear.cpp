@@ -19,7 +19,7 @@
 #include "simplify/term_reader.hpp"
 #include "solving/solvers/binary_arithmetic.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 namespace {
 
@@ -274,4 +274,4 @@ std::optional<std::vector<Expression>> LinearSolver::extract_factored_roots(cons
   return roots;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

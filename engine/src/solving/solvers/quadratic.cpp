@@ -17,7 +17,7 @@
 #include "simplify/sums.hpp"
 #include "simplify/term_reader.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 namespace {
 
@@ -330,4 +330,4 @@ SolverResultWithSteps QuadraticSolver::solve_with_explanation(const Expression& 
   return finish(std::move(r));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::solving
