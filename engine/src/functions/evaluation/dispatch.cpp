@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/evaluation/log_to_base.hpp"
+#include "functions/evaluation/log_to_base.hpp"
 #include "core/evaluation/substitution.hpp"
 #include "core/gcd.hpp"
 #include "functions/evaluators.hpp"
