@@ -11,9 +11,8 @@
 // this kind of machine.
 const fs = require('fs');
 const path = require('path');
-const { spawnSync } = require('child_process');
 const q = require('../..');
-const { bestMs, inChild } = require('./timing');
+const { bestMs, inChild, ginacTimes } = require('./timing');
 
 const ROOT = path.join(__dirname, '..', '..');
 const SHARED = ['/work/shared/bench-data', path.join(ROOT, '..', 'shared', 'bench-data')].find((d) => fs.existsSync(d));
@@ -111,28 +110,6 @@ function integerMatrix(rows) {
   return q.Matrix.upperTriangular(n, upper).add(q.Matrix.lowerTriangular(n, lower));
 }
 
-// GiNaC's figures from bench/peers/ginac_algebra.cpp, built against the
-// installed library; empty when it is not installed.
-function ginacTimes(charpolyFile) {
-  if (!fs.existsSync('/usr/include/ginac/ginac.h')) {
-    console.log('GiNaC not installed: its figures below are those measured side by side earlier');
-    return {};
-  }
-  const exe = path.join(ROOT, 'build', 'ginac_algebra');
-  const src = path.join(__dirname, '..', 'peers', 'ginac_algebra.cpp');
-  const cc = spawnSync('g++', ['-O2', '-std=c++17', src, '-o', exe, '-lginac', '-lcln'], { encoding: 'utf8' });
-  if (cc.status !== 0) {
-    console.log(`GiNaC peer did not build: its figures below are those measured earlier\n${cc.stderr.split('\n').slice(0, 3).join('\n')}`);
-    return {};
-  }
-  const run = spawnSync(exe, charpolyFile ? [charpolyFile] : [], { encoding: 'utf8', timeout: 300000 });
-  const times = {};
-  for (const line of (run.stdout || '').trim().split('\n')) {
-    const [name, ms] = line.split(' ');
-    if (name) times[name] = Number(ms);
-  }
-  return times;
-}
 
 // { ms } as the minimum of ROUNDS rounds of `repeats` calls (one call when
 // the first takes longer than SINGLE_RUN_MS), or { error } when it fails.
@@ -216,7 +193,8 @@ const fixed = (v) => (v >= 100 ? v.toFixed(0) : v >= 1 ? v.toFixed(2) : v.toFixe
 
 function main() {
   const { file } = charpolyRows();
-  const ginac = ginacTimes(file);
+  const ginac = ginacTimes('ginac_algebra', file ? [file] : []);
+  if (Object.keys(ginac).length === 0) console.log('GiNaC figures below: those measured side by side earlier');
   const load = require('os').loadavg()[0].toFixed(1);
   console.log(`\nAlgebra speed (milliseconds, minimum of ${ROUNDS} rounds; load average ${load}; ratio = peer ÷ Quorvane)`);
   const expandTimes = [];
