@@ -3,9 +3,10 @@
 // Every file under engine/src/<layer> may include only headers of its own
 // layer and of the layers listed before it in engine/layers.txt; with a
 // configured build folder, each layer's library is then built alone, in
-// order, from the objects of the layers below it.
+// order, and the engine library is checked for names defined twice.
 const fs = require('fs');
 const path = require('path');
+const { spawnSync } = require('child_process');
 const { ROOT, run } = require('./toolchain');
 
 const SRC = path.join(ROOT, 'engine', 'src');
@@ -54,4 +55,30 @@ if (buildDir) {
   for (const layer of layers) {
     run('cmake', ['--build', path.resolve(buildDir), '--target', `quorvane_${layer}`]);
   }
+  run('cmake', ['--build', path.resolve(buildDir), '--target', 'quorvane_engine']);
+  checkSingleDefinitions(path.join(path.resolve(buildDir), 'engine', 'libquorvane_engine.a'));
+}
+
+// A function or object defined in two files of the engine is one name with
+// two meanings; the archive would hand the linker whichever it meets first.
+function checkSingleDefinitions(archive) {
+  const listing = spawnSync('nm', ['-A', '-g', '--defined-only', archive], { encoding: 'utf8', maxBuffer: 1 << 30 });
+  if (listing.status !== 0) {
+    console.error(`nm could not read ${archive}`);
+    process.exit(1);
+  }
+  const owners = new Map();
+  for (const line of listing.stdout.split('\n')) {
+    const m = /^[^:]+:([^:]+): *\S* ([TDBR]) (.+)$/.exec(line);
+    if (!m) continue;
+    const list = owners.get(m[3]) || [];
+    list.push(m[1]);
+    owners.set(m[3], list);
+  }
+  const twice = [...owners].filter(([, files]) => files.length > 1);
+  if (twice.length) {
+    for (const [symbol, files] of twice) console.error(`${symbol} is defined in ${files.join(', ')}`);
+    process.exit(1);
+  }
+  console.log(`Each of the engine's ${owners.size} external definitions is in one file.`);
 }
