@@ -18,6 +18,8 @@ std::optional<Expression> equation_as_zero(const Expression& equation) {
 }
 
 bool contains_variable(const Expression& e, const Symbol& variable) {
+  // A number, the usual coefficient and root, holds no symbol to count.
+  if (e.is_number()) return false;
   return e.count_variable_occurrences(variable) > 0;
 }
 
