@@ -8,7 +8,7 @@
 
 #include "matrices/elimination/fields.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // 64-bit integers; after an overflow the values are meaningless and
 // failed() is true.
@@ -36,4 +36,4 @@ class WordRing {
 
 using BigIntegerRing = OperatorArithmetic<mpz_class>;
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -2,7 +2,7 @@
 
 #include "simplify/expand/expand.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 std::optional<std::array<std::int64_t, 3>> integer_coefficients(const Expression& e, const Symbol& variable) {
   std::array<std::int64_t, 3> k{0, 0, 0};
@@ -34,4 +34,4 @@ Expression multiplied_out(const Expression& zero_form, const Symbol& variable) {
   return expand(s);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

@@ -10,7 +10,7 @@
 #include "core/expression.hpp"
 #include "core/symbol.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 // c, b and a of e = a·x² + b·x + c, indexed by degree, when e is a sum of
 // integer multiples of 1, x and x² (or one such term); nothing for any
@@ -22,4 +22,4 @@ std::optional<std::array<std::int64_t, 3>> integer_coefficients(const Expression
 // out already and skips the expander.
 Expression multiplied_out(const Expression& zero_form, const Symbol& variable);
 
-}  // namespace quorvane
+}  // namespace quorvane::solving
