@@ -209,21 +209,88 @@ bool orders_strictly(const Expression& e) {
   return compared_numbers_pass(e, exact);
 }
 
-// Stable merge sort of the index range [lo, hi) through the buffer. Under a
-// strict weak order (`strict`), halves already in order need no merge.
+// What decides most comparisons of a long list without reading its nodes
+// again: the rank of the element's kind and, for an Integer or a product or
+// sum whose first element is one, that Integer, or else the rank of that
+// first element. Where the keys of two elements differ in those, they give
+// the comparison's own answer, as it reads exactly these first; otherwise
+// the comparison itself runs.
+struct LeadKey {
+  std::int64_t value = 0;
+  std::int8_t rank = 0;
+  std::int8_t lead_rank = -1;  // -1: no leading element read
+  bool lead_integer = false;   // the Integer is `value`
+};
+
+LeadKey lead_key(const Expression& e) noexcept {
+  LeadKey key;
+  key.rank = static_cast<std::int8_t>(kind_rank(e.kind()));
+  if (e.is_integer()) {
+    key.lead_integer = true;
+    key.value = e.integer_value();
+  } else if (e.is_mul() || e.is_add()) {
+    const auto list = e.operands();
+    if (list.empty()) return key;
+    key.lead_rank = static_cast<std::int8_t>(kind_rank(list[0].kind()));
+    if (list[0].is_integer()) {
+      key.lead_integer = true;
+      key.value = list[0].integer_value();
+    }
+  }
+  return key;
+}
+
+// The comparison's answer when the keys decide it.
+std::optional<Ordering> compare_lead_keys(const LeadKey& a, const LeadKey& b) noexcept {
+  if (a.rank != b.rank) return a.rank < b.rank ? Ordering::Less : Ordering::Greater;
+  if (a.rank == 0) {
+    if (a.lead_integer && b.lead_integer) return from_int((a.value > b.value) - (a.value < b.value));
+    return std::nullopt;
+  }
+  if (a.lead_rank < 0 || b.lead_rank < 0) return std::nullopt;
+  if (a.lead_rank != b.lead_rank) return a.lead_rank < b.lead_rank ? Ordering::Less : Ordering::Greater;
+  if (a.lead_integer && b.lead_integer && a.value != b.value) return a.value < b.value ? Ordering::Less : Ordering::Greater;
+  return std::nullopt;
+}
+
+struct KeyedIndex {
+  LeadKey key;
+  std::size_t index;
+};
+
+// The runs that the merge sort below sorts by insertion under a strict
+// weak order, where every stable sort gives the same result. Otherwise the
+// merges run from single elements, so that the comparisons, and with them
+// the result, are always the same.
+constexpr std::size_t kInsertionRun = 12;
+
+// Stable merge sort of [lo, hi) into `to`, where `from` holds the same
+// elements in that range on entry; the halves are sorted into `from` (with
+// `to` as their scratch) and merged into `to`, so no pass copies back.
+// Under a strict weak order (`strict`), halves already in order are copied
+// without a merge.
 template <class Less>
-void merge_sort(std::vector<std::size_t>& idx, std::vector<std::size_t>& buffer, std::size_t lo, std::size_t hi,
-                Less& less, bool strict) {
-  if (hi - lo <= 1) return;
+void merge_sort(KeyedIndex* from, KeyedIndex* to, std::size_t lo, std::size_t hi, Less& less, bool strict) {
+  if (hi - lo <= (strict ? kInsertionRun : 1)) {
+    for (std::size_t i = lo + 1; i < hi; ++i) {
+      const KeyedIndex moving = to[i];
+      std::size_t j = i;
+      for (; j > lo && less(moving, to[j - 1]); --j) to[j] = to[j - 1];
+      to[j] = moving;
+    }
+    return;
+  }
   const std::size_t mid = lo + (hi - lo) / 2;
-  merge_sort(idx, buffer, lo, mid, less, strict);
-  merge_sort(idx, buffer, mid, hi, less, strict);
-  if (strict && !less(idx[mid], idx[mid - 1])) return;
+  merge_sort(to, from, lo, mid, less, strict);
+  merge_sort(to, from, mid, hi, less, strict);
+  if (strict && !less(from[mid], from[mid - 1])) {
+    std::copy(from + lo, from + hi, to + lo);
+    return;
+  }
   std::size_t i = lo, j = mid, k = lo;
-  while (i < mid && j < hi) buffer[k++] = less(idx[j], idx[i]) ? idx[j++] : idx[i++];
-  while (i < mid) buffer[k++] = idx[i++];
-  while (j < hi) buffer[k++] = idx[j++];
-  for (std::size_t t = lo; t < hi; ++t) idx[t] = buffer[t];
+  while (i < mid && j < hi) to[k++] = less(from[j], from[i]) ? from[j++] : from[i++];
+  while (i < mid) to[k++] = from[i++];
+  while (j < hi) to[k++] = from[j++];
 }
 
 }  // namespace
@@ -275,10 +342,21 @@ bool sort_canonical(std::vector<Expression>& items) {
     apply_order(items, idx);
     return true;
   }
-  const bool strict = std::all_of(items.begin(), items.end(), orders_strictly);
-  std::vector<std::size_t> idx(n), buffer(n);
-  std::iota(idx.begin(), idx.end(), std::size_t{0});
-  merge_sort(idx, buffer, 0, n, less, strict);
+  // One pass reads each element for both, while its node is at hand.
+  bool strict = true;
+  std::vector<KeyedIndex> keyed(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    strict = strict && orders_strictly(items[i]);
+    keyed[i] = {lead_key(items[i]), i};
+  }
+  std::vector<KeyedIndex> buffer(keyed);
+  auto keyed_less = [&](const KeyedIndex& x, const KeyedIndex& y) {
+    const std::optional<Ordering> by_key = compare_lead_keys(x.key, y.key);
+    return (by_key ? *by_key : order.compare(items[x.index], items[y.index])) == Ordering::Less;
+  };
+  merge_sort(buffer.data(), keyed.data(), 0, n, keyed_less, strict);
+  std::vector<std::size_t> idx(n);
+  for (std::size_t i = 0; i < n; ++i) idx[i] = keyed[i].index;
   apply_order(items, idx);
   return strict;
 }

@@ -6,7 +6,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "core/tree_walk.hpp"
 #include "simplify/canonical_order.hpp"
@@ -40,6 +39,12 @@ bool is_plain_part(const Expression& e) noexcept {
   if (is_plain_leaf(e)) return true;
   return e.is_function() && plain_name(e.function_name()) &&
          std::all_of(e.function_args().begin(), e.function_args().end(), is_plain_leaf);
+}
+
+// A key's hash: the cached structural hash of the rest, or the hash of its
+// debug text.
+std::uint64_t key_hash(bool by_text, const Expression& rest, const std::string& text) {
+  return by_text ? std::hash<std::string>{}(text) : rest.hash();
 }
 
 // A plain part, or its power to a plain leaf.
@@ -128,36 +133,70 @@ bool LikeTermKey::operator==(const LikeTermKey& other) const {
   return by_text_ ? text_ == other.text_ : rest_ == other.rest_;
 }
 
-std::size_t LikeTermKey::hash() const noexcept {
-  return by_text_ ? std::hash<std::string>{}(text_) : static_cast<std::size_t>(rest_.hash());
-}
+std::size_t LikeTermKey::hash() const noexcept { return static_cast<std::size_t>(key_hash(by_text_, rest_, text_)); }
 
 namespace {
 
 // The groups of the terms' keys in the order of their first terms: a few
-// keys are matched one by one, more through a hash table, so that grouping
-// stays linear in the number of terms.
+// keys are matched one by one, more through an open-addressing table of
+// group indices, so that grouping stays linear in the number of terms. Two
+// keys are alike exactly when their LikeTermKeys are equal: both compared by
+// text and the texts equal, or both by structure and the rests equal.
 class GroupIndex {
  public:
-  explicit GroupIndex(std::size_t terms) : linear_(terms <= kLinearSearchLimit) {}
+  explicit GroupIndex(std::size_t terms) {
+    if (terms <= kLinearSearchLimit) return;
+    int bits = 4;
+    while ((std::size_t{1} << bits) < 2 * terms) ++bits;
+    slots_.assign(std::size_t{1} << bits, Slot{});
+    mask_ = slots_.size() - 1;
+    shift_ = 64 - bits;
+  }
 
-  // The index of the key's group, a new one (the next index) when none
-  // of the earlier keys is alike.
-  std::size_t find_or_add(LikeTermKey key) {
-    if (!linear_) return group_of_.try_emplace(std::move(key), group_of_.size()).first->second;
-    std::size_t index = 0;
-    while (index < few_count_ && !(*few_[index] == key)) ++index;
-    if (index == few_count_) few_[few_count_++].emplace(std::move(key));
-    return index;
+  // The index of the rest's group among `groups`, or groups.size() when
+  // none of them is alike (the caller then opens it).
+  std::size_t find_or_add(const Expression& rest, const std::vector<LikeTermGroup>& groups) {
+    const bool by_text = !debug_text_is_structural(rest);
+    std::string text = by_text ? rest.fmt_debug() : std::string();
+    const std::uint64_t hash = key_hash(by_text, rest, text);
+    const auto alike = [&](std::size_t g) {
+      const Key& key = keys_[g];
+      if (key.hash != hash || key.by_text != by_text) return false;
+      return by_text ? key.text == text : groups[g].rest() == rest;
+    };
+    const std::size_t next = groups.size();
+    if (slots_.empty()) {
+      for (std::size_t g = 0; g < next; ++g)
+        if (alike(g)) return g;
+    } else {
+      // Fibonacci hashing spreads hashes that differ in few bits.
+      std::size_t at = static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> shift_);
+      for (; slots_[at].group_plus_one != 0; at = (at + 1) & mask_)
+        if (slots_[at].hash == hash && alike(slots_[at].group_plus_one - 1)) return slots_[at].group_plus_one - 1;
+      slots_[at] = {hash, next + 1};
+    }
+    keys_.push_back({hash, by_text, std::move(text)});
+    return next;
   }
 
  private:
   static constexpr std::size_t kLinearSearchLimit = 8;
 
-  bool linear_;
-  std::array<std::optional<LikeTermKey>, kLinearSearchLimit> few_;
-  std::size_t few_count_ = 0;
-  std::unordered_map<LikeTermKey, std::size_t, LikeTermKeyHash> group_of_;
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::size_t group_plus_one = 0;  // 0: empty
+  };
+  // What a group's key is, beside the rest the group holds.
+  struct Key {
+    std::uint64_t hash;
+    bool by_text;
+    std::string text;  // when compared by text
+  };
+
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+  int shift_ = 0;
+  std::vector<Key> keys_;
 };
 
 }  // namespace
@@ -169,9 +208,14 @@ std::vector<LikeTermGroup> group_like_terms(std::span<const Expression> terms) {
   for (const Expression& term : terms) {
     Expression coefficient, rest;
     split_coefficient(term, coefficient, rest);
-    const std::size_t index = index_of.find_or_add(LikeTermKey(rest));
-    if (index == groups.size()) groups.push_back({term, std::move(rest), std::move(coefficient), {}});
-    else groups[index].later_coefficients.push_back(std::move(coefficient));
+    const std::size_t index = index_of.find_or_add(rest, groups);
+    if (index < groups.size()) {
+      groups[index].later_coefficients.push_back(std::move(coefficient));
+      continue;
+    }
+    const bool split_pair = term.is_mul() && term.operands().size() == 2 && term.operands()[0].is_number() &&
+                            term.operands()[1].is_compound();
+    groups.push_back({term, std::move(coefficient), split_pair, split_pair ? Expression() : std::move(rest), {}});
   }
   return groups;
 }

@@ -13,11 +13,17 @@ namespace quorvane {
 
 struct LikeTermGroup {
   Expression first_term;   // the term that opened the group
-  Expression rest;         // its rest
   Expression coefficient;  // its coefficient
+  // The first term is the product node of exactly [coefficient, rest], so
+  // it holds the rest and can stand for that product rebuilt.
+  bool first_term_is_split = false;
+  Expression own_rest;  // the rest, when the first term does not hold it
   // The coefficients of the like terms after it, in their order; mostly
   // there are none.
   std::vector<Expression> later_coefficients;
+
+  // The rest of the first term (while the group holds that term).
+  const Expression& rest() const { return first_term_is_split ? first_term.operands()[1] : own_rest; }
 };
 
 // A product whose first factor is a number splits into that number and the

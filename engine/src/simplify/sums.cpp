@@ -8,7 +8,6 @@
 #include "matrices/operations/core_matrix_ops.hpp"
 #include "simplify/canonical_order.hpp"
 #include "simplify/exact_arithmetic.hpp"
-#include "simplify/identical_trees.hpp"
 #include "simplify/like_terms.hpp"
 #include "simplify/numeric_accumulator.hpp"
 #include "simplify/products.hpp"
@@ -114,22 +113,14 @@ Expression simplify_summand(const Expression& summand) {
   return summand.is_add() ? summand : simplify_in_scope(summand);
 }
 
-// The term is the two-factor product of exactly these nodes, so it can stand
-// for the product rebuilt from them (and keeps what is known of its node).
-bool is_coefficient_times_rest(const Expression& term, const Expression& c, const Expression& rest) {
-  if (!term.is_mul() || term.operands().size() != 2) return false;
-  const Expression& first = term.operands()[0];
-  return first.is_number() && identical_trees(first, c) && term.operands()[1].same_node(rest);
-}
-
 // Rebuilds each group of like terms into at most one term.
 void append_groups(std::span<const Expression> terms, std::vector<Expression>& out) {
   for (LikeTermGroup& group : group_like_terms(terms)) {
     Expression& c = group.coefficient;
     if (group.later_coefficients.empty()) {
-      if (c.is_integer(1)) out.push_back(std::move(group.rest));
-      else if (is_coefficient_times_rest(group.first_term, c, group.rest)) out.push_back(std::move(group.first_term));
-      else out.push_back(canonical_product_node({std::move(c), std::move(group.rest)}));
+      if (c.is_integer(1)) out.push_back(group.rest());
+      else if (group.first_term_is_split) out.push_back(std::move(group.first_term));
+      else out.push_back(canonical_product_node({std::move(c), std::move(group.own_rest)}));
       continue;
     }
     std::vector<Expression> coefficients;
@@ -138,8 +129,8 @@ void append_groups(std::span<const Expression> terms, std::vector<Expression>& o
     for (Expression& later : group.later_coefficients) coefficients.push_back(std::move(later));
     Expression s = simplify_addition(std::move(coefficients));
     if (s.is_integer(0) || (s.is_float() && s.float_value() == 0.0)) continue;
-    if (s.is_integer(1)) out.push_back(std::move(group.rest));
-    else out.push_back(canonical_product_node({std::move(s), std::move(group.rest)}));
+    if (s.is_integer(1)) out.push_back(group.rest());
+    else out.push_back(canonical_product_node({std::move(s), group.rest()}));
   }
 }
 
