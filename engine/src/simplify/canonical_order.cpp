@@ -11,6 +11,7 @@
 
 #include "core/tree_walk.hpp"
 #include "simplify/exact_arithmetic.hpp"
+#include "simplify/read_ahead.hpp"
 
 namespace quorvane {
 
@@ -346,6 +347,7 @@ bool sort_canonical(std::vector<Expression>& items) {
   bool strict = true;
   std::vector<KeyedIndex> keyed(n);
   for (std::size_t i = 0; i < n; ++i) {
+    read_ahead(items, i);
     strict = strict && orders_strictly(items[i]);
     keyed[i] = {lead_key(items[i]), i};
   }

@@ -10,6 +10,7 @@
 #include "core/tree_walk.hpp"
 #include "simplify/canonical_order.hpp"
 #include "simplify/products.hpp"
+#include "simplify/read_ahead.hpp"
 
 namespace quorvane {
 
@@ -138,10 +139,10 @@ std::size_t LikeTermKey::hash() const noexcept { return static_cast<std::size_t>
 namespace {
 
 // The groups of the terms' keys in the order of their first terms: a few
-// keys are matched one by one, more through an open-addressing table of
-// group indices, so that grouping stays linear in the number of terms. Two
-// keys are alike exactly when their LikeTermKeys are equal: both compared by
-// text and the texts equal, or both by structure and the rests equal.
+// keys are matched one by one, more through an open-addressing table, so
+// that grouping stays linear in the number of terms. Two keys are alike
+// exactly when their LikeTermKeys are equal: both compared by text and the
+// texts equal, or both by structure and the rests equal.
 class GroupIndex {
  public:
   explicit GroupIndex(std::size_t terms) {
@@ -149,7 +150,6 @@ class GroupIndex {
     int bits = 4;
     while ((std::size_t{1} << bits) < 2 * terms) ++bits;
     slots_.assign(std::size_t{1} << bits, Slot{});
-    mask_ = slots_.size() - 1;
     shift_ = 64 - bits;
   }
 
@@ -159,24 +159,27 @@ class GroupIndex {
     const bool by_text = !debug_text_is_structural(rest);
     std::string text = by_text ? rest.fmt_debug() : std::string();
     const std::uint64_t hash = key_hash(by_text, rest, text);
-    const auto alike = [&](std::size_t g) {
-      const Key& key = keys_[g];
-      if (key.hash != hash || key.by_text != by_text) return false;
-      return by_text ? key.text == text : groups[g].rest() == rest;
+    const auto alike = [&](const Slot& slot) {
+      if (slot.hash != hash || (slot.text_plus_one != 0) != by_text) return false;
+      return by_text ? texts_[slot.text_plus_one - 1] == text : groups[slot.group_plus_one - 1].rest() == rest;
     };
     const std::size_t next = groups.size();
     if (slots_.empty()) {
-      for (std::size_t g = 0; g < next; ++g)
-        if (alike(g)) return g;
-    } else {
-      // Fibonacci hashing spreads hashes that differ in few bits.
-      std::size_t at = static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> shift_);
-      for (; slots_[at].group_plus_one != 0; at = (at + 1) & mask_)
-        if (slots_[at].hash == hash && alike(slots_[at].group_plus_one - 1)) return slots_[at].group_plus_one - 1;
-      slots_[at] = {hash, next + 1};
+      for (const Slot& slot : few_)
+        if (alike(slot)) return slot.group_plus_one - 1;
+      few_.push_back(new_slot(hash, next, by_text, std::move(text)));
+      return next;
     }
-    keys_.push_back({hash, by_text, std::move(text)});
-    return next;
+    // Fibonacci hashing spreads hashes that differ in few bits.
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> shift_);; at = (at + 1) & mask) {
+      Slot& slot = slots_[at];
+      if (slot.group_plus_one == 0) {
+        slot = new_slot(hash, next, by_text, std::move(text));
+        return next;
+      }
+      if (alike(slot)) return slot.group_plus_one - 1;
+    }
   }
 
  private:
@@ -184,28 +187,31 @@ class GroupIndex {
 
   struct Slot {
     std::uint64_t hash = 0;
-    std::size_t group_plus_one = 0;  // 0: empty
-  };
-  // What a group's key is, beside the rest the group holds.
-  struct Key {
-    std::uint64_t hash;
-    bool by_text;
-    std::string text;  // when compared by text
+    std::size_t group_plus_one = 0;  // 0: an empty slot
+    std::size_t text_plus_one = 0;   // 0: the key compares by structure
   };
 
-  std::vector<Slot> slots_;
-  std::size_t mask_ = 0;
+  Slot new_slot(std::uint64_t hash, std::size_t group, bool by_text, std::string text) {
+    if (!by_text) return {hash, group + 1, 0};
+    texts_.push_back(std::move(text));
+    return {hash, group + 1, texts_.size()};
+  }
+
+  std::vector<Slot> slots_;  // the table, or empty while few_ is searched
+  std::vector<Slot> few_;
   int shift_ = 0;
-  std::vector<Key> keys_;
+  std::vector<std::string> texts_;  // the texts of the keys compared by text
 };
 
 }  // namespace
 
-std::vector<LikeTermGroup> group_like_terms(std::span<const Expression> terms) {
+std::vector<LikeTermGroup> group_like_terms(std::vector<Expression> terms) {
   std::vector<LikeTermGroup> groups;
   groups.reserve(terms.size());
   GroupIndex index_of(terms.size());
-  for (const Expression& term : terms) {
+  for (std::size_t at = 0; at < terms.size(); ++at) {
+    read_ahead(terms, at);
+    Expression& term = terms[at];
     Expression coefficient, rest;
     split_coefficient(term, coefficient, rest);
     const std::size_t index = index_of.find_or_add(rest, groups);
@@ -215,7 +221,8 @@ std::vector<LikeTermGroup> group_like_terms(std::span<const Expression> terms) {
     }
     const bool split_pair = term.is_mul() && term.operands().size() == 2 && term.operands()[0].is_number() &&
                             term.operands()[1].is_compound();
-    groups.push_back({term, std::move(coefficient), split_pair, split_pair ? Expression() : std::move(rest), {}});
+    if (split_pair) rest = Expression();
+    groups.push_back({std::move(term), std::move(coefficient), split_pair, std::move(rest), {}});
   }
   return groups;
 }

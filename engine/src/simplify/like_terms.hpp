@@ -52,8 +52,9 @@ struct LikeTermKeyHash {
   std::size_t operator()(const LikeTermKey& key) const noexcept { return key.hash(); }
 };
 
-// The groups in the order in which their first terms appear.
-std::vector<LikeTermGroup> group_like_terms(std::span<const Expression> terms);
+// The groups in the order in which their first terms appear; the terms
+// move into them.
+std::vector<LikeTermGroup> group_like_terms(std::vector<Expression> terms);
 
 // True when equal debug texts of this expression and another such one
 // coincide with structural equality, so the cached hashes can stand in for

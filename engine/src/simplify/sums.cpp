@@ -12,6 +12,7 @@
 #include "simplify/numeric_accumulator.hpp"
 #include "simplify/products.hpp"
 #include "simplify/pythagorean_pairs.hpp"
+#include "simplify/read_ahead.hpp"
 #include "simplify/simplify_dispatch.hpp"
 #include "simplify/simplify_scope.hpp"
 
@@ -38,7 +39,11 @@ void append_distributed(const Expression& number_times_sum, std::vector<Expressi
 }
 
 bool is_flat(std::span<const Expression> terms) {
-  return std::none_of(terms.begin(), terms.end(), [](const Expression& t) { return flattens_in_sum(t); });
+  for (std::size_t at = 0; at < terms.size(); ++at) {
+    read_ahead(terms, at);
+    if (flattens_in_sum(terms[at])) return false;
+  }
+  return true;
 }
 
 std::vector<Expression> flatten_summands(std::vector<Expression> terms) {
@@ -114,8 +119,8 @@ Expression simplify_summand(const Expression& summand) {
 }
 
 // Rebuilds each group of like terms into at most one term.
-void append_groups(std::span<const Expression> terms, std::vector<Expression>& out) {
-  for (LikeTermGroup& group : group_like_terms(terms)) {
+void append_groups(std::vector<Expression> terms, std::vector<Expression>& out) {
+  for (LikeTermGroup& group : group_like_terms(std::move(terms))) {
     Expression& c = group.coefficient;
     if (group.later_coefficients.empty()) {
       if (c.is_integer(1)) out.push_back(group.rest());
@@ -141,6 +146,7 @@ void append_groups(std::span<const Expression> terms, std::vector<Expression>& o
 // coefficient and rest that rebuild it, so that it opens its own group again.
 bool settled_terms(const std::vector<Expression>& out, bool has_total) {
   for (std::size_t k = 0; k < out.size(); ++k) {
+    read_ahead(out, k);
     const Expression& t = out[k];
     if (k == 0 && has_total) {
       if (!t.is_integer() && !t.is_rational()) return false;
@@ -188,7 +194,9 @@ Expression canonical_sum(std::vector<Expression> terms) {
     // Summands that only grouping would simplify: a lone one stands as
     // its simplification.
     std::size_t left_for_grouping = 0;
-    for (Expression& summand : flat) {
+    for (std::size_t at = 0; at < flat.size(); ++at) {
+      read_ahead(flat, at);
+      Expression& summand = flat[at];
       if (splits_back_unchanged(summand)) {
         kept[kept_count++] = std::move(summand);
         ++left_for_grouping;
@@ -211,7 +219,7 @@ Expression canonical_sum(std::vector<Expression> terms) {
     std::vector<Expression> out;
     out.reserve(kept.size() + 1);
     if (total) out.push_back(std::move(*total));
-    append_groups(kept, out);
+    append_groups(std::move(kept), out);
 
     if (auto pair = find_pythagorean_pair(out)) {
       std::vector<Expression> rest;
