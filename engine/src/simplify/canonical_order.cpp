@@ -217,41 +217,38 @@ bool orders_strictly(const Expression& e) {
 // the comparison's own answer, as it reads exactly these first; otherwise
 // the comparison itself runs.
 struct LeadKey {
-  std::int64_t value = 0;
-  std::int8_t rank = 0;
-  std::int8_t lead_rank = -1;  // -1: no leading element read
-  bool lead_integer = false;   // the Integer is `value`
+  std::int64_t value = 0;  // the Integer, when the lowest bit of head says so
+  // The rank in bits 16 and up, the leading element's rank plus one (0: none
+  // read) in bits 8 to 15, and in bit 0 whether `value` holds an Integer.
+  std::uint32_t head = 0;
 };
 
 LeadKey lead_key(const Expression& e) noexcept {
-  LeadKey key;
-  key.rank = static_cast<std::int8_t>(kind_rank(e.kind()));
-  if (e.is_integer()) {
-    key.lead_integer = true;
-    key.value = e.integer_value();
-  } else if (e.is_mul() || e.is_add()) {
-    const auto list = e.operands();
-    if (list.empty()) return key;
-    key.lead_rank = static_cast<std::int8_t>(kind_rank(list[0].kind()));
-    if (list[0].is_integer()) {
-      key.lead_integer = true;
-      key.value = list[0].integer_value();
-    }
-  }
-  return key;
+  const auto rank = static_cast<std::uint32_t>(kind_rank(e.kind()));
+  if (e.is_integer()) return {e.integer_value(), rank << 16 | 1};
+  if (!e.is_mul() && !e.is_add()) return {0, rank << 16};
+  const auto list = e.operands();
+  if (list.empty()) return {0, rank << 16};
+  const Expression& lead = list[0];
+  const std::uint32_t head = rank << 16 | static_cast<std::uint32_t>(kind_rank(lead.kind()) + 1) << 8;
+  return lead.is_integer() ? LeadKey{lead.integer_value(), head | 1} : LeadKey{0, head};
 }
 
 // The comparison's answer when the keys decide it.
-std::optional<Ordering> compare_lead_keys(const LeadKey& a, const LeadKey& b) noexcept {
-  if (a.rank != b.rank) return a.rank < b.rank ? Ordering::Less : Ordering::Greater;
-  if (a.rank == 0) {
-    if (a.lead_integer && b.lead_integer) return from_int((a.value > b.value) - (a.value < b.value));
+inline std::optional<Ordering> compare_lead_keys(const LeadKey& a, const LeadKey& b) noexcept {
+  if (a.head == b.head) {
+    // Both Integers, or both lead by one: unequal values decide.
+    if ((a.head & 1) != 0 && a.value != b.value) return a.value < b.value ? Ordering::Less : Ordering::Greater;
     return std::nullopt;
   }
-  if (a.lead_rank < 0 || b.lead_rank < 0) return std::nullopt;
-  if (a.lead_rank != b.lead_rank) return a.lead_rank < b.lead_rank ? Ordering::Less : Ordering::Greater;
-  if (a.lead_integer && b.lead_integer && a.value != b.value) return a.value < b.value ? Ordering::Less : Ordering::Greater;
-  return std::nullopt;
+  const std::uint32_t rank_a = a.head >> 16, rank_b = b.head >> 16;
+  if (rank_a != rank_b) return rank_a < rank_b ? Ordering::Less : Ordering::Greater;
+  // Same rank: the leading elements' ranks decide when both were read and
+  // differ (numbers have none, and an Integer beside another number is
+  // left to the comparison).
+  const std::uint32_t lead_a = a.head >> 8 & 0xff, lead_b = b.head >> 8 & 0xff;
+  if (lead_a == 0 || lead_b == 0 || lead_a == lead_b) return std::nullopt;
+  return lead_a < lead_b ? Ordering::Less : Ordering::Greater;
 }
 
 struct KeyedIndex {
@@ -289,7 +286,13 @@ void merge_sort(KeyedIndex* from, KeyedIndex* to, std::size_t lo, std::size_t hi
     return;
   }
   std::size_t i = lo, j = mid, k = lo;
-  while (i < mid && j < hi) to[k++] = less(from[j], from[i]) ? from[j++] : from[i++];
+  while (i < mid && j < hi) {
+    // Selecting by address, not by branch: which side wins is random.
+    const bool right = less(from[j], from[i]);
+    to[k++] = *(right ? from + j : from + i);
+    j += right;
+    i += !right;
+  }
   while (i < mid) to[k++] = from[i++];
   while (j < hi) to[k++] = from[j++];
 }
@@ -353,6 +356,8 @@ bool sort_canonical(std::vector<Expression>& items) {
   }
   std::vector<KeyedIndex> buffer(keyed);
   auto keyed_less = [&](const KeyedIndex& x, const KeyedIndex& y) {
+    // The usual case first, without branching on its answer.
+    if (x.key.head == y.key.head && (x.key.head & 1) != 0 && x.key.value != y.key.value) return x.key.value < y.key.value;
     const std::optional<Ordering> by_key = compare_lead_keys(x.key, y.key);
     return (by_key ? *by_key : order.compare(items[x.index], items[y.index])) == Ordering::Less;
   };

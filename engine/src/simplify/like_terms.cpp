@@ -160,8 +160,10 @@ class GroupIndex {
     std::string text = by_text ? rest.fmt_debug() : std::string();
     const std::uint64_t hash = key_hash(by_text, rest, text);
     const auto alike = [&](const Slot& slot) {
-      if (slot.hash != hash || (slot.text_plus_one != 0) != by_text) return false;
-      return by_text ? texts_[slot.text_plus_one - 1] == text : groups[slot.group_plus_one - 1].rest() == rest;
+      if (slot.hash != hash) return false;
+      const std::size_t g = slot.group_plus_one - 1;
+      if ((text_of_group_[g] != 0) != by_text) return false;
+      return by_text ? texts_[text_of_group_[g] - 1] == text : groups[g].rest() == rest;
     };
     const std::size_t next = groups.size();
     if (slots_.empty()) {
@@ -188,19 +190,21 @@ class GroupIndex {
   struct Slot {
     std::uint64_t hash = 0;
     std::size_t group_plus_one = 0;  // 0: an empty slot
-    std::size_t text_plus_one = 0;   // 0: the key compares by structure
   };
 
   Slot new_slot(std::uint64_t hash, std::size_t group, bool by_text, std::string text) {
-    if (!by_text) return {hash, group + 1, 0};
-    texts_.push_back(std::move(text));
-    return {hash, group + 1, texts_.size()};
+    if (by_text) texts_.push_back(std::move(text));
+    text_of_group_.push_back(by_text ? texts_.size() : 0);
+    return {hash, group + 1};
   }
 
   std::vector<Slot> slots_;  // the table, or empty while few_ is searched
   std::vector<Slot> few_;
   int shift_ = 0;
   std::vector<std::string> texts_;  // the texts of the keys compared by text
+  // For each group, 1 + the index of its key's text, or 0 when its key
+  // compares by structure.
+  std::vector<std::size_t> text_of_group_;
 };
 
 }  // namespace
