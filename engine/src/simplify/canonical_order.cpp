@@ -297,6 +297,48 @@ void merge_sort(KeyedIndex* from, KeyedIndex* to, std::size_t lo, std::size_t hi
   while (j < hi) to[k++] = from[j++];
 }
 
+// Sorts the block stably under a strict weak order. Elements that all hold
+// an Integer under one head compare by their Integers first, so they are
+// sorted by (Integer, position), and only runs of equal Integers are left
+// to the full comparison.
+template <class Less>
+void sort_strict_block(KeyedIndex* first, std::size_t count, Less& less) {
+  const auto head = first[0].key.head;
+  if ((head & 1) == 0 || !std::all_of(first, first + count, [&](const KeyedIndex& k) { return k.key.head == head; })) {
+    std::vector<KeyedIndex> buffer(first, first + count);
+    merge_sort(buffer.data(), first, 0, count, less, true);
+    return;
+  }
+  std::sort(first, first + count, [](const KeyedIndex& x, const KeyedIndex& y) {
+    return x.key.value != y.key.value ? x.key.value < y.key.value : x.index < y.index;
+  });
+  std::vector<KeyedIndex> buffer;
+  for (std::size_t lo = 0, hi = 1; lo < count; lo = hi++) {
+    while (hi < count && first[hi].key.value == first[lo].key.value) ++hi;
+    if (hi - lo < 2) continue;
+    buffer.assign(first + lo, first + hi);
+    merge_sort(buffer.data(), first + lo, 0, hi - lo, less, true);
+  }
+}
+
+// Sorts stably under a strict weak order: the ranks of the kinds decide
+// between blocks, so the elements are first placed by rank, in order, and
+// each block is sorted on its own.
+template <class Less>
+void sort_strict(std::vector<KeyedIndex>& keyed, Less& less) {
+  constexpr std::size_t kRanks = 6;
+  std::array<std::size_t, kRanks + 1> start{};
+  for (const KeyedIndex& k : keyed) ++start[(k.key.head >> 16) + 1];
+  for (std::size_t r = 0; r < kRanks; ++r) start[r + 1] += start[r];
+  std::vector<KeyedIndex> placed(keyed.size());
+  std::array<std::size_t, kRanks> next{};
+  std::copy(start.begin(), start.begin() + kRanks, next.begin());
+  for (const KeyedIndex& k : keyed) placed[next[k.key.head >> 16]++] = k;
+  keyed = std::move(placed);
+  for (std::size_t r = 0; r < kRanks; ++r)
+    if (start[r + 1] - start[r] > 1) sort_strict_block(keyed.data() + start[r], start[r + 1] - start[r], less);
+}
+
 }  // namespace
 
 // Moves the items into the order of the sorted indices: position i takes
@@ -354,14 +396,18 @@ bool sort_canonical(std::vector<Expression>& items) {
     strict = strict && orders_strictly(items[i]);
     keyed[i] = {lead_key(items[i]), i};
   }
-  std::vector<KeyedIndex> buffer(keyed);
   auto keyed_less = [&](const KeyedIndex& x, const KeyedIndex& y) {
     // The usual case first, without branching on its answer.
     if (x.key.head == y.key.head && (x.key.head & 1) != 0 && x.key.value != y.key.value) return x.key.value < y.key.value;
     const std::optional<Ordering> by_key = compare_lead_keys(x.key, y.key);
     return (by_key ? *by_key : order.compare(items[x.index], items[y.index])) == Ordering::Less;
   };
-  merge_sort(buffer.data(), keyed.data(), 0, n, keyed_less, strict);
+  if (strict) {
+    sort_strict(keyed, keyed_less);
+  } else {
+    std::vector<KeyedIndex> buffer(keyed);
+    merge_sort(buffer.data(), keyed.data(), 0, n, keyed_less, strict);
+  }
   std::vector<std::size_t> idx(n);
   for (std::size_t i = 0; i < n; ++i) idx[i] = keyed[i].index;
   apply_order(items, idx);
