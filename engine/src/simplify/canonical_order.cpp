@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -110,6 +111,24 @@ std::optional<Ordering> compare_power_base_names(const Expression& a, const Expr
                              : (p[common] < '"' ? Ordering::Less : Ordering::Greater);
 }
 
+// Two powers of one base to Integer exponents: their debug texts agree up
+// to the exponents' digits and end alike after them, so the digits, each
+// followed by the closing parenthesis that comes next, decide. None for
+// other powers.
+std::optional<Ordering> compare_integer_exponents(const Expression& a, const Expression& b) noexcept {
+  const Expression& x = a.base();
+  const Expression& y = b.base();
+  const bool same_base = x.is_symbol() ? y.is_symbol() && x.symbol() == y.symbol() : x.same_node(y);
+  if (!same_base || !a.exponent().is_integer() || !b.exponent().is_integer()) return std::nullopt;
+  std::array<char, 24> p{}, q{};
+  char* p_end = std::to_chars(p.data(), p.data() + p.size() - 1, a.exponent().integer_value()).ptr;
+  char* q_end = std::to_chars(q.data(), q.data() + q.size() - 1, b.exponent().integer_value()).ptr;
+  *p_end++ = ')';
+  *q_end++ = ')';
+  return compare_bytes({p.data(), static_cast<std::size_t>(p_end - p.data())},
+                       {q.data(), static_cast<std::size_t>(q_end - q.data())});
+}
+
 }  // namespace
 
 const std::string& CanonicalOrder::text_of(const Expression& e) {
@@ -156,8 +175,10 @@ Ordering CanonicalOrder::compare(const Expression& a, const Expression& b) {
     default: {
       if (a.kind() != b.kind()) return from_int(rank_two_position(a.kind()) - rank_two_position(b.kind()));
       if (a.same_node(b)) return Ordering::Equal;
-      if (a.is_pow())
+      if (a.is_pow()) {
+        if (const std::optional<Ordering> by_exponent = compare_integer_exponents(a, b)) return *by_exponent;
         if (const std::optional<Ordering> by_name = compare_power_base_names(a, b)) return *by_name;
+      }
       return compare_bytes(text_of(a), text_of(b));
     }
   }
