@@ -14,7 +14,7 @@
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/read_ahead.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -435,4 +435,4 @@ bool sort_canonical(std::vector<Expression>& items) {
   return strict;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

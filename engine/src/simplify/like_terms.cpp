@@ -12,7 +12,7 @@
 #include "simplify/products.hpp"
 #include "simplify/read_ahead.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -231,4 +231,4 @@ std::vector<LikeTermGroup> group_like_terms(std::vector<Expression> terms) {
   return groups;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

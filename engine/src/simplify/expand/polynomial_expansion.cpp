@@ -15,7 +15,7 @@
 #include "simplify/expand/expand.hpp"
 #include "simplify/identical_trees.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -542,4 +542,4 @@ std::optional<Expression> expand_polynomial(const Expression& e) {
   return expansion.tree_of(*terms);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify
