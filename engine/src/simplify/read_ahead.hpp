@@ -8,7 +8,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 inline void read_ahead(std::span<const Expression> items, std::size_t at) noexcept {
   constexpr std::size_t kNodeDistance = 16, kListDistance = 8;
@@ -20,4 +20,4 @@ inline void read_ahead(std::span<const Expression> items, std::size_t at) noexce
   }
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify
