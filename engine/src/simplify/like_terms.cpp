@@ -1,10 +1,8 @@
 #include "simplify/like_terms.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "core/tree_walk.hpp"

@@ -3,7 +3,6 @@
 // coefficient and a rest, and terms whose rests have the same debug text
 // form one group.
 #include <cstddef>
-#include <span>
 #include <string>
 #include <vector>
 
