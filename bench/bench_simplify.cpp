@@ -1,6 +1,6 @@
 // The canonical constructors on growing inputs: sums of distinct monomials
-// and of like terms, products of many factors, and simplify of a random
-// tree of about 10,000 nodes.
+// (in order and shuffled) and of like terms, products of many factors, and
+// simplify of a random tree of about 10,000 nodes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
