@@ -6,47 +6,75 @@
 #include <functional>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "core/tree_walk.hpp"
+#include "simplify/exact_arithmetic.hpp"
 #include "simplify/expand/expand.hpp"
+#include "simplify/expand/packed_monomials.hpp"
 #include "simplify/identical_trees.hpp"
 
 namespace quorvane {
 
 namespace {
 
-// Exponents stay far below the 32-bit range, so two of them always add
-// without overflow; larger ones are left to the trees.
-constexpr std::int64_t kMaxExponent = std::int64_t{1} << 30;
-constexpr std::uint64_t kMaxMagnitude = std::numeric_limits<std::int64_t>::max();
-// Exponent vectors are dense: trees over more variables, or products whose
-// candidate terms would hold more exponents than this, are left to the
-// trees, whose memory grows with the terms alone.
 constexpr std::size_t kMaxVariables = 64;
-constexpr std::size_t kMaxCandidateExponents = std::size_t{1} << 23;
+// Products whose candidate terms would take more monomial words than this
+// are left to the trees, whose memory grows with the terms alone.
+constexpr std::size_t kMaxCandidateWords = std::size_t{1} << 23;
+// Coefficients stay well inside the size the canonical sum and product
+// gather exactly: a product of two of them plus a sum of as many as a
+// distribution forms.
+constexpr std::size_t kMaxCoefficientBits = kMaxExactNumberBits / 5;
 
-// The terms of a sum, in the order they first appeared: a coefficient and
-// `width` exponents each, the constant term with all exponents 0.
+// The terms of a sum, in the order they first appeared: a packed monomial
+// and a coefficient each, the constant term with the monomial 0.
+// Coefficients are machine words while every value met fits one and GMP
+// integers once one does not; only then can a coefficient be the Rational
+// with denominator 1 that the canonical product makes of an overflowing
+// product of two Integers, and `whole_rational` marks it.
 struct Terms {
-  std::vector<std::int64_t> coefficients;
-  std::vector<std::uint32_t> exponents;
-  // The sum of the magnitudes of the coefficients. While the product of two
-  // of these stays in the 64-bit range, no coefficient, product of
-  // coefficients or partial sum met in any order of multiplying out leaves
-  // it, so the canonical constructors compute exactly what these terms do.
-  std::uint64_t magnitude = 0;
+  std::vector<std::uint64_t> monomials;
+  std::vector<std::int64_t> narrow;
+  std::vector<mpz_class> wide_values;
+  std::vector<std::uint8_t> whole_rational;
+  bool wide = false;
   // Whether the canonical sum that made these terms met two or more
   // non-numeric terms: it then rebuilds a product of several powers as its
   // coefficient times the product of the rest, while a lone term keeps the
   // flat form of the canonical product.
   bool grouped = false;
 
-  std::size_t size() const noexcept { return coefficients.size(); }
+  std::size_t size() const noexcept { return wide ? wide_values.size() : narrow.size(); }
+  // Whether the tree of term k shows no coefficient: the Integer 1.
+  bool unit(std::size_t k) const noexcept {
+    return wide ? !whole_rational[k] && wide_values[k] == 1 : narrow[k] == 1;
+  }
+  int compare_coefficients(std::size_t a, std::size_t b) const noexcept {
+    if (!wide) return (narrow[a] > narrow[b]) - (narrow[a] < narrow[b]);
+    const int c = cmp(wide_values[a], wide_values[b]);
+    return (c > 0) - (c < 0);
+  }
+  Expression coefficient(std::size_t k) const {
+    if (!wide) return Expression::integer(narrow[k]);
+    if (whole_rational[k]) return Expression::big_rational(mpq_class(wide_values[k]));
+    return Expression::big_integer(wide_values[k]);
+  }
 };
+
+// The same terms with GMP coefficients.
+void widen(Terms& t) {
+  if (t.wide) return;
+  t.wide_values.reserve(t.narrow.size());
+  for (const std::int64_t c : t.narrow) t.wide_values.push_back(mpz_from_int(c));
+  t.whole_rational.assign(t.narrow.size(), 0);
+  t.narrow.clear();
+  t.wide = true;
+}
 
 // The number of terms the term-by-term expansion counts for its bound on
 // distribution: a sum's terms, or 1 for a single term or zero.
@@ -56,42 +84,100 @@ std::size_t spread(const Terms& t) noexcept { return t.size() >= 2 ? t.size() : 
 constexpr std::int64_t kPowerRank = std::int64_t{1} << 40;
 
 // A kept term of a collection, as the canonical order compares its tree:
-// the coefficient and the term's factors, already in their canonical order
-// and ranked by plain numbers (a symbol by its name, a power by its text).
+// its place among the terms and its factors, already in their canonical
+// order and ranked by plain numbers (a symbol by its name, a power by its
+// text).
 struct TermKey {
-  std::int64_t coefficient;
-  std::uint32_t first, count;  // the factors' ranks in the shared list
+  std::uint32_t term;
+  std::uint32_t first, count;  // the factors in the shared list
 };
 
-// Working memory of one thread's expansions, kept between calls so that
-// multiplying out does not map and fault in fresh pages for each product:
-// the candidate terms of a product and the hash table and groups of a
-// collection. A buffer past kKeptBytes is released after the call.
-struct ExpansionScratch {
-  std::vector<std::int64_t> coefficients;
-  std::vector<std::uint32_t> exponents;
-  std::vector<std::int64_t> merged;
-  std::vector<std::size_t> first_of;
-  std::vector<std::uint32_t> slots;
-
-  static constexpr std::size_t kKeptBytes = std::size_t{1} << 20;
-
-  template <class T>
-  static void trim(std::vector<T>& v) {
-    if (v.capacity() * sizeof(T) > kKeptBytes) std::vector<T>().swap(v);
-  }
-  void trim() {
-    trim(coefficients);
-    trim(exponents);
-    trim(merged);
-    trim(first_of);
-    trim(slots);
-  }
+// A factor of a term with its rank.
+struct RankedFactor {
+  std::int64_t rank;
+  std::uint32_t variable, exponent;
 };
 
-ExpansionScratch& scratch() {
-  thread_local ExpansionScratch buffers;
-  return buffers;
+// Terms gathered one candidate at a time: like monomials merge into the
+// first of them met, in the order the candidates come.
+class TermGathering {
+ public:
+  TermGathering(std::size_t words, std::size_t expected, bool wide) : wide_(wide) {
+    index_.reset(words, expected);
+    out_.wide = wide;
+  }
+
+  // A word coefficient; false when the merged value leaves the 64-bit range.
+  bool add(const std::uint64_t* m, std::int64_t c) {
+    bool appended;
+    const std::size_t k = index_.find_or_append(m, out_.monomials, appended);
+    if (appended) {
+      out_.narrow.push_back(c);
+      return true;
+    }
+    return !__builtin_add_overflow(out_.narrow[k], c, &out_.narrow[k]);
+  }
+  // a·b added to the term of m; a whole rational marks the merged value so.
+  void add_product(const std::uint64_t* m, const mpz_class& a, const mpz_class& b, bool whole_rational) {
+    mpz_addmul(slot(m).get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+    if (whole_rational) out_.whole_rational[last_] = 1;
+  }
+  void add(const std::uint64_t* m, const mpz_class& c, bool whole_rational) {
+    mpz_class& v = slot(m);
+    v += c;
+    if (whole_rational) out_.whole_rational[last_] = 1;
+  }
+  void count_non_numeric(std::size_t n) noexcept { non_numeric_ += n; }
+
+  // The merged terms without those that cancelled; none when a coefficient
+  // grew past kMaxCoefficientBits.
+  std::optional<Terms> finish(std::size_t words);
+
+ private:
+  mpz_class& slot(const std::uint64_t* m) {
+    bool appended;
+    last_ = index_.find_or_append(m, out_.monomials, appended);
+    if (appended) {
+      out_.wide_values.emplace_back();
+      out_.whole_rational.push_back(0);
+    }
+    return out_.wide_values[last_];
+  }
+
+  bool wide_;
+  MonomialIndex index_;
+  Terms out_;
+  std::size_t last_ = 0;
+  std::size_t non_numeric_ = 0;
+};
+
+std::optional<Terms> TermGathering::finish(std::size_t words) {
+  out_.grouped = non_numeric_ >= 2;
+  std::size_t kept = 0;
+  const std::size_t count = out_.size();
+  for (std::size_t k = 0; k < count; ++k) {
+    if (wide_) {
+      if (sgn(out_.wide_values[k]) == 0) continue;
+      if (mpz_sizeinbase(out_.wide_values[k].get_mpz_t(), 2) > kMaxCoefficientBits) return std::nullopt;
+      if (kept != k) {
+        out_.wide_values[kept].swap(out_.wide_values[k]);
+        out_.whole_rational[kept] = out_.whole_rational[k];
+      }
+    } else {
+      if (out_.narrow[k] == 0) continue;
+      out_.narrow[kept] = out_.narrow[k];
+    }
+    if (kept != k) std::copy_n(out_.monomials.begin() + k * words, words, out_.monomials.begin() + kept * words);
+    ++kept;
+  }
+  if (wide_) {
+    out_.wide_values.resize(kept);
+    out_.whole_rational.resize(kept);
+  } else {
+    out_.narrow.resize(kept);
+  }
+  out_.monomials.resize(kept * words);
+  return std::move(out_);
 }
 
 class PolynomialExpansion {
@@ -100,26 +186,29 @@ class PolynomialExpansion {
   bool read(const Expression& root);
   std::optional<Terms> terms_of(const Expression& e);
   // The tree of the canonical sum of the terms, whose order it sets.
-  Expression tree_of(Terms& t);
+  Expression tree_of(const Terms& t);
 
  private:
   bool add_variable(const Expression& symbol);
-  Terms constant(std::int64_t c) const;
-  std::optional<Terms> product(const Terms& left, const Terms& right);
+  std::optional<Terms> constant(const Expression& number) const;
+  Terms narrow_constant(std::int64_t c) const;
+  Terms monomial(std::uint32_t variable, std::uint32_t exponent) const;
+  bool read_single_term(const Expression& e, std::uint64_t* m, std::int64_t& c) const;
+  std::optional<Terms> product(Terms left, Terms right);
+  std::optional<Terms> narrow_product(const Terms& left, const Terms& right);
+  std::optional<Terms> wide_product(const Terms& left, const Terms& right);
   std::optional<Terms> power(const Expression& e);
   std::optional<Terms> square_of_binomial(const Expression& a, const Expression& b);
-  Terms collect(const std::vector<std::int64_t>& coefficients, const std::vector<std::uint32_t>& exponents);
-  void sort_canonically(Terms& t);
+  std::optional<Terms> collect(std::vector<Terms>& parts);
   std::int64_t factor_rank(std::uint32_t variable, std::uint32_t exponent) const;
-  std::vector<std::size_t> canonical_order(const std::vector<const std::uint32_t*>& monomials,
-                                           const std::vector<std::int64_t>& coefficients, bool grouped);
+  std::vector<std::size_t> canonical_order(const Terms& t, std::vector<RankedFactor>& factors, std::vector<TermKey>& keys);
   const Expression& power_of(std::uint32_t variable, std::uint32_t exponent);
-  std::vector<Expression> factors_of(const std::uint32_t* exponents);
 
   std::vector<Expression> symbols_;
   std::vector<std::uint32_t> name_rank_;  // each variable's place in the byte order of the names
   std::vector<std::uint32_t> text_rank_;  // each variable's place in the order of its debug text
   std::size_t width_ = 0;
+  std::size_t words_ = 1;
   // Each power of a variable once, shared by every term that holds it.
   std::unordered_map<std::uint64_t, Expression> powers_;
 };
@@ -147,10 +236,18 @@ bool PolynomialExpansion::add_variable(const Expression& symbol) {
   return true;
 }
 
+// An exact number the terms can hold as it is: an Integer, a BigInteger
+// beyond the 64-bit range or a Rational written with denominator 1.
+bool readable_number(const Expression& x) {
+  if (x.is_integer()) return true;
+  if (x.is_big_integer()) return !fits_int64(x.big_integer_value());
+  return x.is_rational() && x.rational_value().get_den() == 1;
+}
+
 bool PolynomialExpansion::read(const Expression& root) {
   const bool polynomial = walk_distinct_nodes(root, [&](const Expression* x, std::vector<const Expression*>& stack) {
     switch (x->kind()) {
-      case ExprKind::Number: return x->is_integer();
+      case ExprKind::Number: return readable_number(*x);
       case ExprKind::Symbol: return x->is_commutative() && add_variable(*x);
       case ExprKind::Add:
       case ExprKind::Mul:
@@ -162,7 +259,7 @@ bool PolynomialExpansion::read(const Expression& root) {
         if (n < 0) return false;
         // Beyond the expansion bound a power stays a power: a polynomial
         // term only when its base is a symbol.
-        if (n > kMaxExpandedExponent && (!x->base().is_symbol() || n > kMaxExponent)) return false;
+        if (n > kMaxExpandedExponent && (!x->base().is_symbol() || n > kMaxPackedExponent)) return false;
         stack.push_back(&x->base());
         return true;
       }
@@ -171,6 +268,7 @@ bool PolynomialExpansion::read(const Expression& root) {
   });
   if (!polynomial) return false;
   width_ = symbols_.size();
+  words_ = packed_words(width_);
   std::vector<std::uint32_t> by_name(width_);
   std::iota(by_name.begin(), by_name.end(), 0u);
   std::sort(by_name.begin(), by_name.end(),
@@ -188,12 +286,31 @@ bool PolynomialExpansion::read(const Expression& root) {
   return true;
 }
 
-Terms PolynomialExpansion::constant(std::int64_t c) const {
+Terms PolynomialExpansion::narrow_constant(std::int64_t c) const {
   Terms t;
   if (c == 0) return t;
-  t.coefficients.push_back(c);
-  t.exponents.assign(width_, 0);
-  t.magnitude = c < 0 ? 0 - static_cast<std::uint64_t>(c) : static_cast<std::uint64_t>(c);
+  t.narrow.push_back(c);
+  t.monomials.assign(words_, 0);
+  return t;
+}
+
+std::optional<Terms> PolynomialExpansion::constant(const Expression& number) const {
+  if (number.is_integer()) return narrow_constant(number.integer_value());
+  Terms t;
+  t.wide = true;
+  const bool rational = number.is_rational();
+  const mpz_class& value = rational ? number.rational_value().get_num() : number.big_integer_value();
+  if (sgn(value) == 0) return t;
+  if (mpz_sizeinbase(value.get_mpz_t(), 2) > kMaxCoefficientBits) return std::nullopt;
+  t.wide_values.push_back(value);
+  t.whole_rational.push_back(rational ? 1 : 0);
+  t.monomials.assign(words_, 0);
+  return t;
+}
+
+Terms PolynomialExpansion::monomial(std::uint32_t variable, std::uint32_t exponent) const {
+  Terms t = narrow_constant(1);
+  set_packed_exponent(t.monomials.data(), variable, exponent);
   return t;
 }
 
@@ -203,38 +320,90 @@ std::uint32_t variable_of(const std::vector<Expression>& symbols, const Expressi
   return 0;  // read() has registered every symbol
 }
 
+// Multiplies m and c by a term that is one monomial with a word
+// coefficient: an Integer, a symbol, a power of such a term, or a product
+// of them. False for anything else, and when an exponent or the
+// coefficient would leave its range; the general path then reads it.
+bool PolynomialExpansion::read_single_term(const Expression& e, std::uint64_t* m, std::int64_t& c) const {
+  switch (e.kind()) {
+    case ExprKind::Number: return e.is_integer() && !__builtin_mul_overflow(c, e.integer_value(), &c);
+    case ExprKind::Symbol: {
+      const std::uint32_t v = variable_of(symbols_, e);
+      const std::uint32_t exponent = packed_exponent(m, v) + 1;
+      if (exponent > kMaxPackedExponent) return false;
+      set_packed_exponent(m, v, exponent);
+      return true;
+    }
+    case ExprKind::Mul:
+      for (const Expression& f : e.operands())
+        if (!read_single_term(f, m, c)) return false;
+      return true;
+    case ExprKind::Pow: {
+      const std::int64_t n = e.exponent().integer_value();
+      if (n == 0) return true;
+      if (e.base().is_symbol()) {
+        const std::uint32_t v = variable_of(symbols_, e.base());
+        const std::int64_t exponent = packed_exponent(m, v) + n;
+        if (exponent > kMaxPackedExponent) return false;
+        set_packed_exponent(m, v, static_cast<std::uint32_t>(exponent));
+        return true;
+      }
+      if (e.base().is_add()) return false;
+      for (std::int64_t k = 0; k < n; ++k)
+        if (!read_single_term(e.base(), m, c)) return false;
+      return true;
+    }
+    default: return false;
+  }
+}
+
 std::optional<Terms> PolynomialExpansion::terms_of(const Expression& e) {
   switch (e.kind()) {
-    case ExprKind::Number:
-      if (e.integer_value() == std::numeric_limits<std::int64_t>::min()) return std::nullopt;
-      return constant(e.integer_value());
-    case ExprKind::Symbol: {
-      Terms t = constant(1);
-      t.exponents[variable_of(symbols_, e)] = 1;
-      return t;
-    }
+    case ExprKind::Number: return constant(e);
+    case ExprKind::Symbol: return monomial(variable_of(symbols_, e), 1);
     case ExprKind::Add: {
-      std::vector<std::int64_t> coefficients;
-      std::vector<std::uint32_t> exponents;
-      std::uint64_t magnitude = 0;
+      // Runs of single terms are read straight into one part.
+      std::vector<Terms> parts;
+      std::size_t words = 0;
+      std::vector<std::uint64_t> m(words_);
+      bool run_open = false;
       for (const Expression& term : e.operands()) {
-        std::optional<Terms> t = terms_of(term);
-        if (!t) return std::nullopt;
-        magnitude += t->magnitude;
-        if (magnitude > kMaxMagnitude || exponents.size() + t->exponents.size() > kMaxCandidateExponents) return std::nullopt;
-        coefficients.insert(coefficients.end(), t->coefficients.begin(), t->coefficients.end());
-        exponents.insert(exponents.end(), t->exponents.begin(), t->exponents.end());
+        std::int64_t c = 1;
+        std::fill(m.begin(), m.end(), 0);
+        if (read_single_term(term, m.data(), c)) {
+          if (!run_open) parts.emplace_back();
+          run_open = true;
+          if (c != 0) {
+            parts.back().narrow.push_back(c);
+            parts.back().monomials.insert(parts.back().monomials.end(), m.begin(), m.end());
+          }
+          words += words_;
+        } else {
+          std::optional<Terms> t = terms_of(term);
+          if (!t) return std::nullopt;
+          words += t->monomials.size();
+          parts.push_back(std::move(*t));
+          run_open = false;
+        }
+        if (words > kMaxCandidateWords) return std::nullopt;
       }
-      return collect(coefficients, exponents);
+      return collect(parts);
     }
     case ExprKind::Mul: {
+      std::vector<std::uint64_t> m(words_, 0);
+      std::int64_t c = 1;
+      if (read_single_term(e, m.data(), c)) {
+        Terms t = narrow_constant(c);
+        if (c != 0) t.monomials = std::move(m);
+        return t;
+      }
       const auto factors = e.operands();
-      if (factors.empty()) return constant(1);
+      if (factors.empty()) return narrow_constant(1);
       std::optional<Terms> acc = terms_of(factors[0]);
       for (std::size_t i = 1; acc && i < factors.size(); ++i) {
         std::optional<Terms> next = terms_of(factors[i]);
         if (!next) return std::nullopt;
-        acc = product(*acc, *next);
+        acc = product(std::move(*acc), std::move(*next));
       }
       return acc;
     }
@@ -245,12 +414,8 @@ std::optional<Terms> PolynomialExpansion::terms_of(const Expression& e) {
 
 std::optional<Terms> PolynomialExpansion::power(const Expression& e) {
   const std::int64_t n = e.exponent().integer_value();
-  if (n > kMaxExpandedExponent) {
-    Terms t = constant(1);
-    t.exponents[variable_of(symbols_, e.base())] = static_cast<std::uint32_t>(n);
-    return t;
-  }
-  if (n == 0) return constant(1);
+  if (n > kMaxExpandedExponent) return monomial(variable_of(symbols_, e.base()), static_cast<std::uint32_t>(n));
+  if (n == 0) return narrow_constant(1);
   if (n == 1) return terms_of(e.base());
   const Expression& base = e.base();
   if (n == 2 && base.is_add() && base.operands().size() == 2)
@@ -258,141 +423,160 @@ std::optional<Terms> PolynomialExpansion::power(const Expression& e) {
   std::optional<Terms> b = terms_of(base);
   if (!b) return std::nullopt;
   std::optional<Terms> acc = b;
-  for (std::int64_t k = 1; acc && k < n; ++k) acc = product(*acc, *b);
+  for (std::int64_t k = 1; acc && k < n; ++k) acc = product(std::move(*acc), *b);
   return acc;
 }
 
+// The sum of the magnitudes of word coefficients; none past the 64-bit range.
+std::optional<std::uint64_t> magnitude(const Terms& t) {
+  if (t.wide) return std::nullopt;
+  unsigned __int128 m = 0;
+  for (const std::int64_t c : t.narrow) m += c < 0 ? 0 - static_cast<std::uint64_t>(c) : static_cast<std::uint64_t>(c);
+  if (m > std::numeric_limits<std::int64_t>::max()) return std::nullopt;
+  return static_cast<std::uint64_t>(m);
+}
+
 // a^2, 2·a·b and b^2 in this order, as the term-by-term expansion lists
-// them; only for a and b that are single terms.
+// them; only for a and b that are single terms. The canonical power of a
+// term is its product with itself while no coefficient met leaves the
+// 64-bit range, so only such squares are formed here.
 std::optional<Terms> PolynomialExpansion::square_of_binomial(const Expression& a, const Expression& b) {
   if (contains_sum(a) || contains_sum(b)) return std::nullopt;
   std::optional<Terms> ta = terms_of(a), tb = terms_of(b);
   if (!ta || !tb) return std::nullopt;
-  const unsigned __int128 m = static_cast<unsigned __int128>(ta->magnitude) + tb->magnitude;
-  if (m * m > kMaxMagnitude) return std::nullopt;
-  std::optional<Terms> pieces[] = {product(*ta, *ta), product(constant(2), *ta), product(*tb, *tb)};
-  if (pieces[1]) pieces[1] = product(*pieces[1], *tb);
-  std::vector<std::int64_t> coefficients;
-  std::vector<std::uint32_t> exponents;
-  for (const std::optional<Terms>& p : pieces) {
+  const std::optional<std::uint64_t> ma = magnitude(*ta), mb = magnitude(*tb);
+  if (!ma || !mb) return std::nullopt;
+  const unsigned __int128 m = static_cast<unsigned __int128>(*ma) + *mb;
+  if (m * m > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+  std::vector<Terms> pieces;
+  for (std::optional<Terms> p : {product(*ta, *ta), product(narrow_constant(2), *ta), product(*tb, *tb)}) {
     if (!p) return std::nullopt;
-    coefficients.insert(coefficients.end(), p->coefficients.begin(), p->coefficients.end());
-    exponents.insert(exponents.end(), p->exponents.begin(), p->exponents.end());
+    pieces.push_back(std::move(*p));
   }
-  return collect(coefficients, exponents);
+  std::optional<Terms> cross = product(std::move(pieces[1]), *tb);
+  if (!cross) return std::nullopt;
+  pieces[1] = std::move(*cross);
+  return collect(pieces);
 }
 
-// Every term of left times every term of right, left's terms outermost.
-std::optional<Terms> PolynomialExpansion::product(const Terms& left, const Terms& right) {
+// Every term of left times every term of right, left's terms outermost,
+// each product of two terms merged into the first term of its monomial.
+std::optional<Terms> PolynomialExpansion::product(Terms left, Terms right) {
   if ((left.size() >= 2 || right.size() >= 2) && spread(left) > kMaxDistributedProducts / spread(right))
     return std::nullopt;
-  if (static_cast<unsigned __int128>(left.magnitude) * right.magnitude > kMaxMagnitude) return std::nullopt;
-  if (left.size() * right.size() * width_ > kMaxCandidateExponents) return std::nullopt;
-  // Two single terms make a canonical product, not a sum: one term or none.
-  if (left.size() <= 1 && right.size() <= 1) {
-    Terms out;
-    if (left.size() == 0 || right.size() == 0) return out;
-    out.exponents.resize(width_);
-    for (std::size_t v = 0; v < width_; ++v) {
-      out.exponents[v] = left.exponents[v] + right.exponents[v];
-      if (out.exponents[v] > kMaxExponent) return std::nullopt;
-    }
-    out.coefficients.push_back(left.coefficients[0] * right.coefficients[0]);
-    out.magnitude = left.magnitude * right.magnitude;
-    return out;
+  if (left.size() * right.size() * words_ > kMaxCandidateWords) return std::nullopt;
+  if (!left.wide && !right.wide) {
+    if (std::optional<Terms> narrow = narrow_product(left, right)) return narrow;
   }
-  std::vector<std::int64_t>& coefficients = scratch().coefficients;
-  std::vector<std::uint32_t>& exponents = scratch().exponents;
-  coefficients.resize(left.size() * right.size());
-  exponents.resize(coefficients.size() * width_);
-  std::int64_t* c = coefficients.data();
-  std::uint32_t* e = exponents.data();
-  std::uint32_t largest = 0;
-  for (std::size_t i = 0; i < left.size(); ++i) {
-    const std::uint32_t* l = left.exponents.data() + i * width_;
-    for (std::size_t j = 0; j < right.size(); ++j) {
-      const std::uint32_t* r = right.exponents.data() + j * width_;
-      for (std::size_t v = 0; v < width_; ++v) {
-        *e = l[v] + r[v];
-        largest = std::max(largest, *e++);
-      }
-      *c++ = left.coefficients[i] * right.coefficients[j];
-    }
-  }
-  if (largest > kMaxExponent) return std::nullopt;
-  return collect(coefficients, exponents);
+  widen(left);
+  widen(right);
+  return wide_product(left, right);
 }
 
-// Merges like terms into the first of them and drops those that cancel,
-// keeping the terms in the order they first appear. Like terms merge alike
+// Whether the product of two terms is the canonical product of two
+// numbers: the only product whose coefficient the fast path for two
+// factors forms, a Rational with denominator 1 when it overflows.
+bool both_constant(const std::uint64_t* a, const std::uint64_t* b, std::size_t words) noexcept {
+  return is_constant_monomial(a, words) && is_constant_monomial(b, words);
+}
+
+// The product with word coefficients; none when a coefficient or a merged
+// value would leave the 64-bit range or an exponent kMaxPackedExponent.
+std::optional<Terms> PolynomialExpansion::narrow_product(const Terms& left, const Terms& right) {
+  const std::size_t words = words_;
+  const bool single = left.size() <= 1 && right.size() <= 1;
+  TermGathering gathering(words, std::min(left.size() * right.size(), left.size() + right.size() + 64), false);
+  std::vector<std::uint64_t> m(words);
+  std::uint64_t overflow = 0;
+  std::size_t constants = 0;
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    const std::uint64_t* l = left.monomials.data() + i * words;
+    for (std::size_t j = 0; j < right.size(); ++j) {
+      const std::uint64_t* r = right.monomials.data() + j * words;
+      for (std::size_t w = 0; w < words; ++w) {
+        m[w] = l[w] + r[w];
+        overflow |= m[w];
+      }
+      std::int64_t c;
+      if (__builtin_mul_overflow(left.narrow[i], right.narrow[j], &c)) return std::nullopt;
+      if (!gathering.add(m.data(), c)) return std::nullopt;
+      if (is_constant_monomial(m.data(), words)) ++constants;
+    }
+  }
+  if (overflow & kPackedOverflowBits) return std::nullopt;
+  // Two single terms make a canonical product, not a sum.
+  if (!single) gathering.count_non_numeric(left.size() * right.size() - constants);
+  return gathering.finish(words);
+}
+
+std::optional<Terms> PolynomialExpansion::wide_product(const Terms& left, const Terms& right) {
+  const std::size_t words = words_;
+  const bool single = left.size() <= 1 && right.size() <= 1;
+  TermGathering gathering(words, std::min(left.size() * right.size(), left.size() + right.size() + 64), true);
+  std::vector<std::uint64_t> m(words);
+  std::uint64_t overflow = 0;
+  std::size_t constants = 0;
+  mpz_class c;
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    const std::uint64_t* l = left.monomials.data() + i * words;
+    const mpz_class& a = left.wide_values[i];
+    for (std::size_t j = 0; j < right.size(); ++j) {
+      const std::uint64_t* r = right.monomials.data() + j * words;
+      const mpz_class& b = right.wide_values[j];
+      for (std::size_t w = 0; w < words; ++w) {
+        m[w] = l[w] + r[w];
+        overflow |= m[w];
+      }
+      const bool marked = left.whole_rational[i] || right.whole_rational[j];
+      bool whole_rational = false;
+      if (both_constant(l, r, words)) {
+        ++constants;
+        // Two numbers within 64 bits multiply on the fast path; otherwise,
+        // as every other product, an exact product that is whole stays a
+        // Rational when a factor was one and it does not fit 64 bits.
+        c = a * b;
+        whole_rational = fits_int64(a) && fits_int64(b) ? !fits_int64(c) : marked && !fits_int64(c);
+      } else if (marked) {
+        c = a * b;
+        whole_rational = !fits_int64(c);
+      }
+      gathering.add_product(m.data(), a, b, whole_rational);
+    }
+  }
+  if (overflow & kPackedOverflowBits) return std::nullopt;
+  if (!single) gathering.count_non_numeric(left.size() * right.size() - constants);
+  return gathering.finish(words);
+}
+
+// The canonical sum of the parts' terms in order: like terms merge into the
+// first of them and those that cancel are dropped. Like terms merge alike
 // in any order of the candidates, and distinct monomials never tie in the
 // canonical order, so only the final terms need sorting.
-Terms PolynomialExpansion::collect(const std::vector<std::int64_t>& coefficients,
-                                   const std::vector<std::uint32_t>& exponents) {
-  const std::size_t count = coefficients.size();
-  std::vector<std::int64_t>& merged = scratch().merged;
-  std::vector<std::size_t>& first_of = scratch().first_of;  // the candidate that opened each term
-  merged.clear();
-  first_of.clear();
-  // Open addressing from exponent vectors to term numbers (plus one; 0 is free).
-  std::vector<std::uint32_t>& slots = scratch().slots;
-  std::size_t capacity = 16;
-  while (capacity < 2 * count) capacity *= 2;
-  slots.assign(capacity, 0);
+std::optional<Terms> PolynomialExpansion::collect(std::vector<Terms>& parts) {
+  std::size_t count = 0;
+  bool wide = false;
+  for (const Terms& p : parts) {
+    count += p.size();
+    wide = wide || p.wide;
+  }
+  TermGathering gathering(words_, count, wide);
   std::size_t non_numeric = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t* e = exponents.data() + i * width_;
-    if (std::any_of(e, e + width_, [](std::uint32_t x) { return x != 0; })) ++non_numeric;
-    std::uint64_t h = 0x9e3779b97f4a7c15ull;
-    for (std::size_t v = 0; v < width_; ++v) h = (h ^ e[v]) * 0xff51afd7ed558ccdull;
-    for (std::size_t slot = (h ^ (h >> 29)) & (capacity - 1);; slot = (slot + 1) & (capacity - 1)) {
-      const std::uint32_t at = slots[slot];
-      if (at == 0) {
-        slots[slot] = static_cast<std::uint32_t>(merged.size() + 1);
-        merged.push_back(coefficients[i]);
-        first_of.push_back(i);
-        break;
-      }
-      const std::uint32_t* known = exponents.data() + first_of[at - 1] * width_;
-      if (std::equal(e, e + width_, known)) {
-        merged[at - 1] += coefficients[i];
-        break;
+  for (Terms& p : parts) {
+    if (wide) widen(p);
+    for (std::size_t k = 0; k < p.size(); ++k) {
+      const std::uint64_t* m = p.monomials.data() + k * words_;
+      if (!is_constant_monomial(m, words_)) ++non_numeric;
+      if (wide) {
+        gathering.add(m, p.wide_values[k], p.whole_rational[k] != 0);
+      } else if (!gathering.add(m, p.narrow[k])) {
+        // A merged value past the 64-bit range: the same sum, exactly.
+        for (Terms& q : parts) widen(q);
+        return collect(parts);
       }
     }
   }
-  Terms out;
-  out.grouped = non_numeric >= 2;
-  out.coefficients.reserve(merged.size());
-  out.exponents.reserve(merged.size() * width_);
-  for (std::size_t g = 0; g < merged.size(); ++g) {
-    const std::int64_t c = merged[g];
-    if (c == 0) continue;
-    out.coefficients.push_back(c);
-    const std::uint32_t* e = exponents.data() + first_of[g] * width_;
-    out.exponents.insert(out.exponents.end(), e, e + width_);
-    out.magnitude += c < 0 ? 0 - static_cast<std::uint64_t>(c) : static_cast<std::uint64_t>(c);
-  }
-  return out;
-}
-
-// Sorts the terms stably in the canonical order: what the canonical sum
-// does with the same list.
-void PolynomialExpansion::sort_canonically(Terms& t) {
-  if (t.size() < 2) return;
-  std::vector<const std::uint32_t*> monomials;
-  monomials.reserve(t.size());
-  for (std::size_t k = 0; k < t.size(); ++k) monomials.push_back(t.exponents.data() + k * width_);
-  const std::vector<std::size_t> order = canonical_order(monomials, t.coefficients, t.grouped);
-  Terms sorted;
-  sorted.grouped = t.grouped;
-  sorted.magnitude = t.magnitude;
-  sorted.coefficients.reserve(order.size());
-  sorted.exponents.reserve(order.size() * width_);
-  for (std::size_t k : order) {
-    sorted.coefficients.push_back(t.coefficients[k]);
-    sorted.exponents.insert(sorted.exponents.end(), monomials[k], monomials[k] + width_);
-  }
-  t = std::move(sorted);
+  gathering.count_non_numeric(non_numeric);
+  return gathering.finish(words_);
 }
 
 // A factor's place in the canonical order of a product, as a plain number:
@@ -411,31 +595,34 @@ std::int64_t PolynomialExpansion::factor_rank(std::uint32_t variable, std::uint3
 }
 
 // The sort of the kept terms in the canonical order of the trees that
-// `tree_of` builds from them. A constant is a number, a lone symbol or power
-// stands for itself, anything else is a product: c·f1·f2… flat, or, in a
-// grouped sum, c·(f1·f2…) with the product of the factors nested. Products
-// compare element by element, then by length; a nested product ranks after
-// the atoms. Distinct monomials never compare level, so the order is unique.
-std::vector<std::size_t> PolynomialExpansion::canonical_order(const std::vector<const std::uint32_t*>& monomials,
-                                                              const std::vector<std::int64_t>& coefficients,
-                                                              bool grouped) {
-  std::vector<std::int64_t> ranks;
-  std::vector<TermKey> keys;
-  keys.reserve(monomials.size());
-  for (std::size_t k = 0; k < monomials.size(); ++k) {
-    const std::uint32_t* e = monomials[k];
-    TermKey key{coefficients[k], static_cast<std::uint32_t>(ranks.size()), 0};
+// `tree_of` builds from them, which the canonical sum of the same list
+// sets. A constant is a number, a lone symbol or power stands for itself,
+// anything else is a product: c·f1·f2… flat, or, in a grouped sum,
+// c·(f1·f2…) with the product of the factors nested. Products compare
+// element by element, then by length; a nested product ranks after the
+// atoms. Distinct monomials never compare level, so the order is unique.
+// Fills `factors` with each term's factors in the canonical order of a
+// product, as (rank, variable), and `keys` with where they lie.
+std::vector<std::size_t> PolynomialExpansion::canonical_order(const Terms& t, std::vector<RankedFactor>& factors,
+                                                              std::vector<TermKey>& keys) {
+  keys.reserve(t.size());
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    const std::uint64_t* m = t.monomials.data() + k * words_;
+    TermKey key{static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(factors.size()), 0};
     for (std::uint32_t v = 0; v < width_; ++v)
-      if (e[v] != 0) ranks.push_back(factor_rank(v, e[v]));
-    key.count = static_cast<std::uint32_t>(ranks.size()) - key.first;
-    std::sort(ranks.begin() + key.first, ranks.end());
+      if (const std::uint32_t e = packed_exponent(m, v)) factors.push_back({factor_rank(v, e), v, e});
+    key.count = static_cast<std::uint32_t>(factors.size()) - key.first;
+    std::sort(factors.begin() + key.first, factors.end(),
+              [](const RankedFactor& x, const RankedFactor& y) { return x.rank < y.rank; });
     keys.push_back(key);
   }
   enum Rank : int { kNumber = 0, kSymbol = 1, kPower = 2, kProduct = 4 };
   const auto atom_rank = [&](std::int64_t r) { return r >= kPowerRank ? kPower : kSymbol; };
-  const auto rank_of = [&](const TermKey& t) {
-    if (t.count == 0) return static_cast<int>(kNumber);
-    if (t.count == 1 && t.coefficient == 1) return static_cast<int>(atom_rank(ranks[t.first]));
+  const auto rank_at = [&](const TermKey& key, std::uint32_t i) { return factors[key.first + i].rank; };
+  const auto leading = [&](const TermKey& key) { return !t.unit(key.term); };
+  const auto rank_of = [&](const TermKey& key) {
+    if (key.count == 0) return static_cast<int>(kNumber);
+    if (key.count == 1 && !leading(key)) return static_cast<int>(atom_rank(rank_at(key, 0)));
     return static_cast<int>(kProduct);
   };
   const auto three_way = [](auto a, auto b) { return (a > b) - (a < b); };
@@ -443,39 +630,43 @@ std::vector<std::size_t> PolynomialExpansion::canonical_order(const std::vector<
   const auto compare_factors = [&](const TermKey& a, const TermKey& b) {
     const std::uint32_t common = std::min(a.count, b.count);
     for (std::uint32_t i = 0; i < common; ++i)
-      if (const int c = three_way(ranks[a.first + i], ranks[b.first + i])) return c;
+      if (const int c = three_way(rank_at(a, i), rank_at(b, i))) return c;
     return three_way(a.count, b.count);
   };
-  // One element of a product term's list of operands: its kind and value,
-  // with the nested product of a grouped term as its own kind.
+  // One element of a product term's list of operands: its kind and, for a
+  // factor, its rank, with the nested product of a grouped term as its own
+  // kind.
   struct Element {
     int rank;
     std::int64_t value;
   };
-  const auto element = [&](const TermKey& t, std::uint32_t i) -> Element {
-    const bool leading = t.coefficient != 1;
-    if (leading && i == 0) return {kNumber, t.coefficient};
-    const std::uint32_t f = i - (leading ? 1 : 0);
-    if (grouped && leading && t.count > 1) return {kProduct, 0};
-    const std::int64_t r = ranks[t.first + f];
+  const bool grouped = t.grouped;
+  const auto element = [&](const TermKey& key, std::uint32_t i) -> Element {
+    const bool lead = leading(key);
+    if (lead && i == 0) return {kNumber, 0};
+    const std::uint32_t f = i - (lead ? 1 : 0);
+    if (grouped && lead && key.count > 1) return {kProduct, 0};
+    const std::int64_t r = rank_at(key, f);
     return {atom_rank(r), r};
   };
-  const auto length = [&](const TermKey& t) -> std::uint32_t {
-    const bool leading = t.coefficient != 1;
-    if (grouped && leading) return 2;
-    return t.count + (leading ? 1 : 0);
+  const auto length = [&](const TermKey& key) -> std::uint32_t {
+    const bool lead = leading(key);
+    if (grouped && lead) return 2;
+    return key.count + (lead ? 1 : 0);
   };
   const auto compare_terms = [&](const TermKey& a, const TermKey& b) {
     const int ra = rank_of(a), rb = rank_of(b);
     if (ra != rb) return three_way(ra, rb);
-    if (ra == kNumber) return three_way(a.coefficient, b.coefficient);
-    if (ra != kProduct) return three_way(ranks[a.first], ranks[b.first]);
+    if (ra == kNumber) return t.compare_coefficients(a.term, b.term);
+    if (ra != kProduct) return three_way(rank_at(a, 0), rank_at(b, 0));
     const std::uint32_t la = length(a), lb = length(b), common = std::min(la, lb);
     for (std::uint32_t i = 0; i < common; ++i) {
       const Element x = element(a, i), y = element(b, i);
       if (x.rank != y.rank) return three_way(x.rank, y.rank);
       if (x.rank == kProduct) {
         if (const int c = compare_factors(a, b)) return c;
+      } else if (x.rank == kNumber) {
+        if (const int c = t.compare_coefficients(a.term, b.term)) return c;
       } else if (const int c = three_way(x.value, y.value)) {
         return c;
       }
@@ -484,7 +675,7 @@ std::vector<std::size_t> PolynomialExpansion::canonical_order(const std::vector<
   };
   std::vector<std::size_t> order(keys.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
+  std::sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return compare_terms(keys[a], keys[b]) < 0; });
   return order;
 }
@@ -496,35 +687,30 @@ const Expression& PolynomialExpansion::power_of(std::uint32_t variable, std::uin
   return it->second;
 }
 
-// The factors of a monomial in the canonical order of a product.
-std::vector<Expression> PolynomialExpansion::factors_of(const std::uint32_t* exponents) {
-  std::vector<std::pair<std::int64_t, std::uint32_t>> ranked;
-  for (std::uint32_t v = 0; v < width_; ++v)
-    if (exponents[v] != 0) ranked.emplace_back(factor_rank(v, exponents[v]), v);
-  std::sort(ranked.begin(), ranked.end());
-  std::vector<Expression> factors;
-  factors.reserve(ranked.size());
-  for (const auto& [rank, v] : ranked) factors.push_back(exponents[v] == 1 ? symbols_[v] : power_of(v, exponents[v]));
-  return factors;
-}
-
 // A coefficient other than 1 stands first: in the flat canonical product of
 // a lone term, or before the product of the rest in a rebuilt group.
-Expression PolynomialExpansion::tree_of(Terms& t) {
-  sort_canonically(t);
+Expression PolynomialExpansion::tree_of(const Terms& t) {
+  std::vector<RankedFactor> ranked;
+  std::vector<TermKey> keys;
+  const std::vector<std::size_t> order = canonical_order(t, ranked, keys);
   std::vector<Expression> terms;
   terms.reserve(t.size());
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    const std::uint32_t* e = t.exponents.data() + i * width_;
-    const std::int64_t c = t.coefficients[i];
-    if (std::all_of(e, e + width_, [](std::uint32_t x) { return x == 0; })) {
-      terms.push_back(Expression::integer(c));
+  for (const std::size_t k : order) {
+    const TermKey& key = keys[k];
+    if (key.count == 0) {
+      terms.push_back(t.coefficient(key.term));
       continue;
     }
-    std::vector<Expression> factors = factors_of(e);
-    if (c != 1 && !t.grouped) factors.insert(factors.begin(), Expression::integer(c));
+    const bool lead = !t.unit(key.term);
+    std::vector<Expression> factors;
+    factors.reserve(key.count + 1);
+    if (lead && !t.grouped) factors.push_back(t.coefficient(key.term));
+    for (std::uint32_t i = 0; i < key.count; ++i) {
+      const RankedFactor& f = ranked[key.first + i];
+      factors.push_back(f.exponent == 1 ? symbols_[f.variable] : power_of(f.variable, f.exponent));
+    }
     Expression rest = factors.size() == 1 ? std::move(factors[0]) : Expression::raw_mul(std::move(factors));
-    terms.push_back(c == 1 || !t.grouped ? std::move(rest) : Expression::raw_mul({Expression::integer(c), std::move(rest)}));
+    terms.push_back(!lead || !t.grouped ? std::move(rest) : Expression::raw_mul({t.coefficient(key.term), std::move(rest)}));
   }
   if (terms.empty()) return Expression::integer(0);
   if (terms.size() == 1) return std::move(terms[0]);
@@ -537,7 +723,6 @@ std::optional<Expression> expand_polynomial(const Expression& e) {
   PolynomialExpansion expansion;
   if (!expansion.read(e)) return std::nullopt;
   std::optional<Terms> terms = expansion.terms_of(e);
-  scratch().trim();
   if (!terms) return std::nullopt;
   return expansion.tree_of(*terms);
 }

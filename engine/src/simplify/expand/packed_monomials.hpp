@@ -1,0 +1,78 @@
+#pragma once
+// Monomials over a fixed list of variables packed into 64-bit words: four
+// 16-bit exponent fields to a word, so that multiplying two monomials is
+// adding their words. Each field keeps its top bit clear; an addition that
+// sets one has passed kMaxPackedExponent and shows in the result.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace quorvane {
+
+inline constexpr std::size_t kExponentsPerWord = 4;
+inline constexpr std::uint32_t kMaxPackedExponent = 0x7fff;
+inline constexpr std::uint64_t kPackedOverflowBits = 0x8000800080008000ull;
+
+// The words a monomial over `variables` variables takes (at least one).
+constexpr std::size_t packed_words(std::size_t variables) noexcept {
+  return variables == 0 ? 1 : (variables + kExponentsPerWord - 1) / kExponentsPerWord;
+}
+
+constexpr std::uint32_t packed_exponent(const std::uint64_t* m, std::size_t variable) noexcept {
+  return static_cast<std::uint32_t>(m[variable / kExponentsPerWord] >> (16 * (variable % kExponentsPerWord))) & 0xffff;
+}
+
+constexpr void set_packed_exponent(std::uint64_t* m, std::size_t variable, std::uint32_t exponent) noexcept {
+  const unsigned shift = 16 * (variable % kExponentsPerWord);
+  std::uint64_t& w = m[variable / kExponentsPerWord];
+  w = (w & ~(std::uint64_t{0xffff} << shift)) | (std::uint64_t{exponent} << shift);
+}
+
+inline bool is_constant_monomial(const std::uint64_t* m, std::size_t words) noexcept {
+  for (std::size_t w = 0; w < words; ++w)
+    if (m[w] != 0) return false;
+  return true;
+}
+
+// Open addressing from the monomials of a growing list of terms to their
+// places in it; the list itself is the caller's, `words` words a term.
+class MonomialIndex {
+ public:
+  void reset(std::size_t words, std::size_t expected_terms);
+
+  // The place of m among the monomials, appending it when it is new.
+  std::size_t find_or_append(const std::uint64_t* m, std::vector<std::uint64_t>& monomials, bool& appended) {
+    if (2 * (count_ + 1) > slots_.size()) grow(monomials);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = hash(m) & mask;; slot = (slot + 1) & mask) {
+      const std::uint32_t at = slots_[slot];
+      if (at == 0) {
+        slots_[slot] = static_cast<std::uint32_t>(count_ + 1);
+        monomials.insert(monomials.end(), m, m + words_);
+        appended = true;
+        return count_++;
+      }
+      const std::uint64_t* known = monomials.data() + (at - 1) * words_;
+      bool same = true;
+      for (std::size_t w = 0; w < words_ && same; ++w) same = known[w] == m[w];
+      if (same) {
+        appended = false;
+        return at - 1;
+      }
+    }
+  }
+
+ private:
+  std::uint64_t hash(const std::uint64_t* m) const noexcept {
+    std::uint64_t h = 0x9e3779b97f4a7c15ull;
+    for (std::size_t w = 0; w < words_; ++w) h = (h ^ m[w]) * 0xff51afd7ed558ccdull;
+    return h ^ (h >> 29);
+  }
+  void grow(const std::vector<std::uint64_t>& monomials);
+
+  std::size_t words_ = 1;
+  std::size_t count_ = 0;
+  std::vector<std::uint32_t> slots_;  // a place plus one; 0 is free
+};
+
+}  // namespace quorvane
