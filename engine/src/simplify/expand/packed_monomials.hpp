@@ -41,7 +41,8 @@ class MonomialIndex {
   void reset(std::size_t words, std::size_t expected_terms);
 
   // The place of m among the monomials, appending it when it is new.
-  std::size_t find_or_append(const std::uint64_t* m, std::vector<std::uint64_t>& monomials, bool& appended) {
+  [[gnu::always_inline]] std::size_t find_or_append(const std::uint64_t* m, std::vector<std::uint64_t>& monomials,
+                                                    bool& appended) {
     if (2 * (count_ + 1) > slots_.size()) grow(monomials);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t slot = hash(m) & mask;; slot = (slot + 1) & mask) {
@@ -63,10 +64,14 @@ class MonomialIndex {
   }
 
  private:
+  // Mixed until every bit of the monomial reaches the low bits that pick
+  // the slot.
   std::uint64_t hash(const std::uint64_t* m) const noexcept {
     std::uint64_t h = 0x9e3779b97f4a7c15ull;
     for (std::size_t w = 0; w < words_; ++w) h = (h ^ m[w]) * 0xff51afd7ed558ccdull;
-    return h ^ (h >> 29);
+    h ^= h >> 29;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    return h ^ (h >> 32);
   }
   void grow(const std::vector<std::uint64_t>& monomials);
 

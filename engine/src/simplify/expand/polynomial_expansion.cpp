@@ -196,11 +196,13 @@ class PolynomialExpansion {
   bool read_single_term(const Expression& e, std::uint64_t* m, std::int64_t& c) const;
   std::optional<Terms> product(Terms left, Terms right);
   std::optional<Terms> narrow_product(const Terms& left, const Terms& right);
+  std::optional<Terms> dense_narrow_product(const Terms& left, const Terms& right, bool& dense);
   std::optional<Terms> wide_product(const Terms& left, const Terms& right);
   std::optional<Terms> power(const Expression& e);
   std::optional<Terms> square_of_binomial(const Expression& a, const Expression& b);
   std::optional<Terms> collect(std::vector<Terms>& parts);
   std::int64_t factor_rank(std::uint32_t variable, std::uint32_t exponent) const;
+  std::int64_t cached_factor_rank(std::uint32_t variable, std::uint32_t exponent);
   std::vector<std::size_t> canonical_order(const Terms& t, std::vector<RankedFactor>& factors, std::vector<TermKey>& keys);
   const Expression& power_of(std::uint32_t variable, std::uint32_t exponent);
 
@@ -209,6 +211,8 @@ class PolynomialExpansion {
   std::vector<std::uint32_t> text_rank_;  // each variable's place in the order of its debug text
   std::size_t width_ = 0;
   std::size_t words_ = 1;
+  // The rank of each power of a variable met, by exponent; 0 before it is known.
+  std::vector<std::vector<std::int64_t>> ranks_;
   // Each power of a variable once, shared by every term that holds it.
   std::unordered_map<std::uint64_t, Expression> powers_;
 };
@@ -480,32 +484,141 @@ bool both_constant(const std::uint64_t* a, const std::uint64_t* b, std::size_t w
   return is_constant_monomial(a, words) && is_constant_monomial(b, words);
 }
 
+// The number of terms of t with the monomial 0: at most one, since every
+// list of terms is merged.
+std::size_t constant_terms(const Terms& t, std::size_t words) noexcept {
+  for (std::size_t k = 0; k < t.size(); ++k)
+    if (is_constant_monomial(t.monomials.data() + k * words, words)) return 1;
+  return 0;
+}
+
+// Every term of left times every term of right with word coefficients,
+// over monomials of `Words` words (the list's own count when 0); false
+// when a coefficient or a merged value leaves the 64-bit range.
+template <std::size_t Words>
+bool gather_narrow_products(const Terms& left, const Terms& right, std::size_t words, TermGathering& gathering,
+                            std::uint64_t& overflow) {
+  if constexpr (Words != 0) words = Words;
+  std::uint64_t m[Words == 0 ? 1 : Words];
+  std::vector<std::uint64_t> dynamic(Words == 0 ? words : 0);
+  std::uint64_t* sum = Words == 0 ? dynamic.data() : m;
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    const std::uint64_t* l = left.monomials.data() + i * words;
+    const std::int64_t a = left.narrow[i];
+    for (std::size_t j = 0; j < right.size(); ++j) {
+      const std::uint64_t* r = right.monomials.data() + j * words;
+      for (std::size_t w = 0; w < words; ++w) {
+        sum[w] = l[w] + r[w];
+        overflow |= sum[w];
+      }
+      std::int64_t c;
+      if (__builtin_mul_overflow(a, right.narrow[j], &c) || !gathering.add(sum, c)) return false;
+    }
+  }
+  return true;
+}
+
+// Cells of a dense table of products: one for every exponent vector up to
+// the largest exponents of the two sides, while there are few enough of
+// them for zeroing the table to cost no more than the products themselves.
+constexpr std::size_t kMaxDenseCells = std::size_t{1} << 20;
+constexpr std::size_t kDenseCellsPerCandidate = 4;
+
+// The largest exponent of each variable among the terms.
+std::vector<std::uint32_t> largest_exponents(const Terms& t, std::size_t width, std::size_t words) {
+  std::vector<std::uint32_t> largest(width, 0);
+  for (std::size_t k = 0; k < t.size(); ++k)
+    for (std::size_t v = 0; v < width; ++v)
+      largest[v] = std::max(largest[v], packed_exponent(t.monomials.data() + k * words, v));
+  return largest;
+}
+
+// Each term's cell in a dense table with these strides.
+std::vector<std::size_t> dense_cells(const Terms& t, const std::vector<std::size_t>& strides, std::size_t words) {
+  std::vector<std::size_t> cells(t.size(), 0);
+  for (std::size_t k = 0; k < t.size(); ++k)
+    for (std::size_t v = 0; v < strides.size(); ++v)
+      cells[k] += packed_exponent(t.monomials.data() + k * words, v) * strides[v];
+  return cells;
+}
+
+// The product with word coefficients gathered in a dense table, where the
+// cell of a product of two terms is the sum of theirs. Sets `dense` when the
+// table is small enough to be used; none when it is not, or a coefficient or
+// a merged value leaves the 64-bit range, or an exponent kMaxPackedExponent.
+std::optional<Terms> PolynomialExpansion::dense_narrow_product(const Terms& left, const Terms& right, bool& dense) {
+  dense = false;
+  const std::size_t words = words_;
+  const std::vector<std::uint32_t> l_largest = largest_exponents(left, width_, words);
+  const std::vector<std::uint32_t> r_largest = largest_exponents(right, width_, words);
+  std::vector<std::size_t> strides(width_);
+  std::size_t cells = 1;
+  const std::size_t limit = std::min(kMaxDenseCells, kDenseCellsPerCandidate * left.size() * right.size());
+  for (std::size_t v = 0; v < width_; ++v) {
+    const std::size_t largest = std::size_t{l_largest[v]} + r_largest[v];
+    if (largest > kMaxPackedExponent) return std::nullopt;
+    strides[v] = cells;
+    cells *= largest + 1;
+    if (cells > limit) return std::nullopt;
+  }
+  dense = true;
+  const std::vector<std::size_t> l_cells = dense_cells(left, strides, words), r_cells = dense_cells(right, strides, words);
+  std::vector<std::int64_t> values(cells, 0);
+  std::vector<std::uint32_t> place(cells, 0);  // the term's place plus one; 0 before its first product
+  std::vector<std::size_t> opened;             // the cells in the order their terms appeared
+  Terms out;
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    const std::int64_t a = left.narrow[i];
+    for (std::size_t j = 0; j < right.size(); ++j) {
+      const std::size_t cell = l_cells[i] + r_cells[j];
+      std::int64_t c;
+      if (__builtin_mul_overflow(a, right.narrow[j], &c) || __builtin_add_overflow(values[cell], c, &values[cell]))
+        return std::nullopt;
+      if (place[cell] == 0) {
+        opened.push_back(cell);
+        place[cell] = static_cast<std::uint32_t>(opened.size());
+        const std::uint64_t* l = left.monomials.data() + i * words;
+        const std::uint64_t* r = right.monomials.data() + j * words;
+        for (std::size_t w = 0; w < words; ++w) out.monomials.push_back(l[w] + r[w]);
+      }
+    }
+  }
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < opened.size(); ++k) {
+    const std::int64_t c = values[opened[k]];
+    if (c == 0) continue;
+    out.narrow.push_back(c);
+    if (kept != k) std::copy_n(out.monomials.begin() + k * words, words, out.monomials.begin() + kept * words);
+    ++kept;
+  }
+  out.monomials.resize(kept * words);
+  return out;
+}
+
 // The product with word coefficients; none when a coefficient or a merged
 // value would leave the 64-bit range or an exponent kMaxPackedExponent.
 std::optional<Terms> PolynomialExpansion::narrow_product(const Terms& left, const Terms& right) {
   const std::size_t words = words_;
   const bool single = left.size() <= 1 && right.size() <= 1;
-  TermGathering gathering(words, std::min(left.size() * right.size(), left.size() + right.size() + 64), false);
-  std::vector<std::uint64_t> m(words);
-  std::uint64_t overflow = 0;
-  std::size_t constants = 0;
-  for (std::size_t i = 0; i < left.size(); ++i) {
-    const std::uint64_t* l = left.monomials.data() + i * words;
-    for (std::size_t j = 0; j < right.size(); ++j) {
-      const std::uint64_t* r = right.monomials.data() + j * words;
-      for (std::size_t w = 0; w < words; ++w) {
-        m[w] = l[w] + r[w];
-        overflow |= m[w];
-      }
-      std::int64_t c;
-      if (__builtin_mul_overflow(left.narrow[i], right.narrow[j], &c)) return std::nullopt;
-      if (!gathering.add(m.data(), c)) return std::nullopt;
-      if (is_constant_monomial(m.data(), words)) ++constants;
+  // Two single terms make a canonical product, not a sum.
+  const bool grouped =
+      !single && left.size() * right.size() - constant_terms(left, words) * constant_terms(right, words) >= 2;
+  bool dense = false;
+  if (!single) {
+    std::optional<Terms> out = dense_narrow_product(left, right, dense);
+    if (dense) {
+      if (out) out->grouped = grouped;
+      return out;
     }
   }
-  if (overflow & kPackedOverflowBits) return std::nullopt;
+  TermGathering gathering(words, std::min(left.size() * right.size(), left.size() + right.size() + 64), false);
+  std::uint64_t overflow = 0;
+  const bool gathered = words == 1 ? gather_narrow_products<1>(left, right, words, gathering, overflow)
+                                   : gather_narrow_products<0>(left, right, words, gathering, overflow);
+  if (!gathered || (overflow & kPackedOverflowBits)) return std::nullopt;
   // Two single terms make a canonical product, not a sum.
-  if (!single) gathering.count_non_numeric(left.size() * right.size() - constants);
+  if (!single)
+    gathering.count_non_numeric(left.size() * right.size() - constant_terms(left, words) * constant_terms(right, words));
   return gathering.finish(words);
 }
 
@@ -594,89 +707,88 @@ std::int64_t PolynomialExpansion::factor_rank(std::uint32_t variable, std::uint3
   return kPowerRank + (std::int64_t{text_rank_[variable]} << 36) + key;
 }
 
+std::int64_t PolynomialExpansion::cached_factor_rank(std::uint32_t variable, std::uint32_t exponent) {
+  if (ranks_.size() != width_) ranks_.resize(width_);
+  std::vector<std::int64_t>& known = ranks_[variable];
+  if (known.size() <= exponent) known.resize(exponent + 1, 0);
+  if (known[exponent] == 0) known[exponent] = factor_rank(variable, exponent) + 1;
+  return known[exponent] - 1;
+}
+
+// Each term's coefficient as a number that orders as its value: the word
+// itself, or the place of a GMP value among the distinct values.
+std::vector<std::int64_t> coefficient_keys(const Terms& t) {
+  if (!t.wide) return t.narrow;
+  std::vector<std::size_t> by_value(t.size());
+  std::iota(by_value.begin(), by_value.end(), std::size_t{0});
+  std::sort(by_value.begin(), by_value.end(), [&](std::size_t a, std::size_t b) { return t.compare_coefficients(a, b) < 0; });
+  std::vector<std::int64_t> keys(t.size());
+  std::int64_t place = 0;
+  for (std::size_t i = 0; i < by_value.size(); ++i) {
+    if (i > 0 && t.compare_coefficients(by_value[i - 1], by_value[i]) != 0) ++place;
+    keys[by_value[i]] = place;
+  }
+  return keys;
+}
+
 // The sort of the kept terms in the canonical order of the trees that
 // `tree_of` builds from them, which the canonical sum of the same list
 // sets. A constant is a number, a lone symbol or power stands for itself,
 // anything else is a product: c·f1·f2… flat, or, in a grouped sum,
 // c·(f1·f2…) with the product of the factors nested. Products compare
-// element by element, then by length; a nested product ranks after the
-// atoms. Distinct monomials never compare level, so the order is unique.
+// element by element, then by length, a nested product ranking after the
+// atoms; so each term is written as a sequence of plain numbers, kind and
+// value of each element, with a mark below every kind where a list ends,
+// and the sequences compare lexicographically. Distinct monomials never
+// compare level, so the order is unique.
 // Fills `factors` with each term's factors in the canonical order of a
-// product, as (rank, variable), and `keys` with where they lie.
+// product, as (rank, variable, exponent), and `keys` with where they lie.
 std::vector<std::size_t> PolynomialExpansion::canonical_order(const Terms& t, std::vector<RankedFactor>& factors,
                                                               std::vector<TermKey>& keys) {
+  enum Rank : std::int64_t { kEnd = -1, kNumber = 0, kSymbol = 1, kPower = 2, kProduct = 4 };
+  const auto atom_rank = [](std::int64_t r) { return r >= kPowerRank ? kPower : kSymbol; };
+  const std::vector<std::int64_t> coefficients = coefficient_keys(t);
+  std::vector<std::int64_t> sequence;
+  std::vector<std::size_t> starts;
   keys.reserve(t.size());
+  starts.reserve(t.size() + 1);
   for (std::size_t k = 0; k < t.size(); ++k) {
     const std::uint64_t* m = t.monomials.data() + k * words_;
     TermKey key{static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(factors.size()), 0};
     for (std::uint32_t v = 0; v < width_; ++v)
-      if (const std::uint32_t e = packed_exponent(m, v)) factors.push_back({factor_rank(v, e), v, e});
+      if (const std::uint32_t e = packed_exponent(m, v)) factors.push_back({cached_factor_rank(v, e), v, e});
     key.count = static_cast<std::uint32_t>(factors.size()) - key.first;
-    std::sort(factors.begin() + key.first, factors.end(),
-              [](const RankedFactor& x, const RankedFactor& y) { return x.rank < y.rank; });
+    const auto first = factors.begin() + key.first;
+    std::sort(first, factors.end(), [](const RankedFactor& x, const RankedFactor& y) { return x.rank < y.rank; });
     keys.push_back(key);
-  }
-  enum Rank : int { kNumber = 0, kSymbol = 1, kPower = 2, kProduct = 4 };
-  const auto atom_rank = [&](std::int64_t r) { return r >= kPowerRank ? kPower : kSymbol; };
-  const auto rank_at = [&](const TermKey& key, std::uint32_t i) { return factors[key.first + i].rank; };
-  const auto leading = [&](const TermKey& key) { return !t.unit(key.term); };
-  const auto rank_of = [&](const TermKey& key) {
-    if (key.count == 0) return static_cast<int>(kNumber);
-    if (key.count == 1 && !leading(key)) return static_cast<int>(atom_rank(rank_at(key, 0)));
-    return static_cast<int>(kProduct);
-  };
-  const auto three_way = [](auto a, auto b) { return (a > b) - (a < b); };
-  // The factors f1·f2… of two terms as products: element by element, then length.
-  const auto compare_factors = [&](const TermKey& a, const TermKey& b) {
-    const std::uint32_t common = std::min(a.count, b.count);
-    for (std::uint32_t i = 0; i < common; ++i)
-      if (const int c = three_way(rank_at(a, i), rank_at(b, i))) return c;
-    return three_way(a.count, b.count);
-  };
-  // One element of a product term's list of operands: its kind and, for a
-  // factor, its rank, with the nested product of a grouped term as its own
-  // kind.
-  struct Element {
-    int rank;
-    std::int64_t value;
-  };
-  const bool grouped = t.grouped;
-  const auto element = [&](const TermKey& key, std::uint32_t i) -> Element {
-    const bool lead = leading(key);
-    if (lead && i == 0) return {kNumber, 0};
-    const std::uint32_t f = i - (lead ? 1 : 0);
-    if (grouped && lead && key.count > 1) return {kProduct, 0};
-    const std::int64_t r = rank_at(key, f);
-    return {atom_rank(r), r};
-  };
-  const auto length = [&](const TermKey& key) -> std::uint32_t {
-    const bool lead = leading(key);
-    if (grouped && lead) return 2;
-    return key.count + (lead ? 1 : 0);
-  };
-  const auto compare_terms = [&](const TermKey& a, const TermKey& b) {
-    const int ra = rank_of(a), rb = rank_of(b);
-    if (ra != rb) return three_way(ra, rb);
-    if (ra == kNumber) return t.compare_coefficients(a.term, b.term);
-    if (ra != kProduct) return three_way(rank_at(a, 0), rank_at(b, 0));
-    const std::uint32_t la = length(a), lb = length(b), common = std::min(la, lb);
-    for (std::uint32_t i = 0; i < common; ++i) {
-      const Element x = element(a, i), y = element(b, i);
-      if (x.rank != y.rank) return three_way(x.rank, y.rank);
-      if (x.rank == kProduct) {
-        if (const int c = compare_factors(a, b)) return c;
-      } else if (x.rank == kNumber) {
-        if (const int c = t.compare_coefficients(a.term, b.term)) return c;
-      } else if (const int c = three_way(x.value, y.value)) {
-        return c;
+
+    starts.push_back(sequence.size());
+    const bool lead = !t.unit(k);
+    const auto append_atom = [&](const RankedFactor& f) { sequence.insert(sequence.end(), {atom_rank(f.rank), f.rank}); };
+    if (key.count == 0) {
+      sequence.insert(sequence.end(), {kNumber, coefficients[k]});
+    } else if (key.count == 1 && !lead) {
+      append_atom(*first);
+    } else {
+      sequence.push_back(kProduct);
+      if (lead) sequence.insert(sequence.end(), {kNumber, coefficients[k]});
+      if (t.grouped && lead && key.count > 1) {
+        sequence.push_back(kProduct);
+        for (auto f = first; f != factors.end(); ++f) sequence.push_back(f->rank);
+        sequence.push_back(kEnd);
+      } else {
+        for (auto f = first; f != factors.end(); ++f) append_atom(*f);
       }
+      sequence.push_back(kEnd);
     }
-    return three_way(la, lb);
-  };
+  }
+  starts.push_back(sequence.size());
   std::vector<std::size_t> order(keys.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return compare_terms(keys[a], keys[b]) < 0; });
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return std::lexicographical_compare(sequence.begin() + starts[a], sequence.begin() + starts[a + 1],
+                                        sequence.begin() + starts[b], sequence.begin() + starts[b + 1]);
+  });
   return order;
 }
 
