@@ -5,10 +5,13 @@
 // sets one has passed kMaxPackedExponent and shows in the result.
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace quorvane {
 
+// Monomials are over at most this many variables.
+inline constexpr std::size_t kMaxPackedVariables = 64;
 inline constexpr std::size_t kExponentsPerWord = 4;
 inline constexpr std::uint32_t kMaxPackedExponent = 0x7fff;
 inline constexpr std::uint64_t kPackedOverflowBits = 0x8000800080008000ull;
@@ -40,7 +43,12 @@ class MonomialIndex {
  public:
   void reset(std::size_t words, std::size_t expected_terms);
 
-  // The place of m among the monomials, appending it when it is new.
+  // The place of m among the monomials, appending it when it is new. The
+  // places of the two terms whose product m is are not needed here.
+  [[gnu::always_inline]] std::size_t find_or_append(std::size_t, std::size_t, const std::uint64_t* m,
+                                                    std::vector<std::uint64_t>& monomials, bool& appended) {
+    return find_or_append(m, monomials, appended);
+  }
   [[gnu::always_inline]] std::size_t find_or_append(const std::uint64_t* m, std::vector<std::uint64_t>& monomials,
                                                     bool& appended) {
     if (2 * (count_ + 1) > slots_.size()) grow(monomials);
@@ -78,6 +86,85 @@ class MonomialIndex {
   std::size_t words_ = 1;
   std::size_t count_ = 0;
   std::vector<std::uint32_t> slots_;  // a place plus one; 0 is free
+};
+
+// The same places found by a scan of the monomials: for lists of a few
+// terms, where a table costs more than the scan.
+class ScannedMonomialIndex {
+ public:
+  explicit ScannedMonomialIndex(std::size_t words) noexcept : words_(words) {}
+
+  std::size_t find_or_append(std::size_t, std::size_t, const std::uint64_t* m, std::vector<std::uint64_t>& monomials,
+                             bool& appended) {
+    const std::size_t count = monomials.size() / words_;
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::uint64_t* known = monomials.data() + k * words_;
+      bool same = true;
+      for (std::size_t w = 0; w < words_ && same; ++w) same = known[w] == m[w];
+      if (same) {
+        appended = false;
+        return k;
+      }
+    }
+    monomials.insert(monomials.end(), m, m + words_);
+    appended = true;
+    return count;
+  }
+
+ private:
+  std::size_t words_;
+};
+
+// The places of the products of two lists of monomials in a dense table
+// with a cell for every exponent vector up to the largest exponents of the
+// two lists, where the cell of a product is the sum of its factors' cells.
+// Used while the table is small beside the number of products, so that
+// clearing it costs no more than they do. One per thread, kept between
+// products.
+class DenseProductIndex {
+ public:
+  enum class Plan { Dense, TooLarge, ExponentOverflow };
+
+  static DenseProductIndex& of_this_thread();
+
+  Plan plan(const std::vector<std::uint64_t>& left, const std::vector<std::uint64_t>& right, std::size_t variables,
+            std::size_t words);
+
+  [[gnu::always_inline]] std::size_t find_or_append(std::size_t i, std::size_t j, const std::uint64_t* m,
+                                                    std::vector<std::uint64_t>& monomials, bool& appended) {
+    std::uint32_t& at = place_[left_cells_[i] + right_cells_[j]];
+    if (at != 0) {
+      appended = false;
+      return at - 1;
+    }
+    monomials.insert(monomials.end(), m, m + words_);
+    at = static_cast<std::uint32_t>(++count_);
+    appended = true;
+    return count_ - 1;
+  }
+
+  // The cells of the two lists' monomials and the table of places, cleared
+  // by `plan`, for loops that keep their own values per cell.
+  const std::size_t* left_cells() const noexcept { return left_cells_.data(); }
+  const std::size_t* right_cells() const noexcept { return right_cells_.data(); }
+  std::uint32_t* places() noexcept { return place_.data(); }
+  // A word per cell, all 0.
+  std::int64_t* cleared_words();
+  // Lists kept for the caller's loop, emptied by `plan`.
+  std::vector<std::size_t>& opened_cells() noexcept { return opened_; }
+  std::vector<std::pair<std::uint32_t, std::uint32_t>>& first_products() noexcept { return first_; }
+
+  // Gives back memory past a small working size.
+  void trim();
+
+ private:
+  std::size_t words_ = 1;
+  std::size_t count_ = 0;
+  std::vector<std::size_t> left_cells_, right_cells_;
+  std::vector<std::uint32_t> place_;  // a place plus one; 0 is free
+  std::vector<std::int64_t> words_per_cell_;
+  std::vector<std::size_t> opened_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> first_;
 };
 
 }  // namespace quorvane

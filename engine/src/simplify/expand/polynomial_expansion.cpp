@@ -8,6 +8,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -22,7 +23,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr std::size_t kMaxVariables = 64;
 // Products whose candidate terms would take more monomial words than this
 // are left to the trees, whose memory grows with the terms alone.
 constexpr std::size_t kMaxCandidateWords = std::size_t{1} << 23;
@@ -80,6 +80,9 @@ void widen(Terms& t) {
 // distribution: a sum's terms, or 1 for a single term or zero.
 std::size_t spread(const Terms& t) noexcept { return t.size() >= 2 ? t.size() : 1; }
 
+// Lists of up to this many terms are merged by a scan.
+constexpr std::size_t kScannedTerms = 8;
+
 // Factor ranks from this one up are those of powers; below it, of symbols.
 constexpr std::int64_t kPowerRank = std::int64_t{1} << 40;
 
@@ -99,18 +102,18 @@ struct RankedFactor {
 };
 
 // Terms gathered one candidate at a time: like monomials merge into the
-// first of them met, in the order the candidates come.
+// first of them met, in the order the candidates come. The index places
+// each candidate among the terms: candidate (i, j) is the product of the
+// i-th and j-th terms of two lists, or the j-th term of a list gathered.
+template <class Index>
 class TermGathering {
  public:
-  TermGathering(std::size_t words, std::size_t expected, bool wide) : wide_(wide) {
-    index_.reset(words, expected);
-    out_.wide = wide;
-  }
+  TermGathering(Index& index, bool wide) : index_(index) { out_.wide = wide; }
 
   // A word coefficient; false when the merged value leaves the 64-bit range.
-  bool add(const std::uint64_t* m, std::int64_t c) {
+  bool add(std::size_t i, std::size_t j, const std::uint64_t* m, std::int64_t c) {
     bool appended;
-    const std::size_t k = index_.find_or_append(m, out_.monomials, appended);
+    const std::size_t k = index_.find_or_append(i, j, m, out_.monomials, appended);
     if (appended) {
       out_.narrow.push_back(c);
       return true;
@@ -118,67 +121,66 @@ class TermGathering {
     return !__builtin_add_overflow(out_.narrow[k], c, &out_.narrow[k]);
   }
   // a·b added to the term of m; a whole rational marks the merged value so.
-  void add_product(const std::uint64_t* m, const mpz_class& a, const mpz_class& b, bool whole_rational) {
-    mpz_addmul(slot(m).get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
-    if (whole_rational) out_.whole_rational[last_] = 1;
+  void add_product(std::size_t i, std::size_t j, const std::uint64_t* m, const mpz_class& a, const mpz_class& b,
+                   bool whole_rational) {
+    const std::size_t k = slot(i, j, m);
+    mpz_addmul(out_.wide_values[k].get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+    if (whole_rational) out_.whole_rational[k] = 1;
   }
-  void add(const std::uint64_t* m, const mpz_class& c, bool whole_rational) {
-    mpz_class& v = slot(m);
-    v += c;
-    if (whole_rational) out_.whole_rational[last_] = 1;
+  void add(std::size_t i, std::size_t j, const std::uint64_t* m, const mpz_class& c, bool whole_rational) {
+    const std::size_t k = slot(i, j, m);
+    out_.wide_values[k] += c;
+    if (whole_rational) out_.whole_rational[k] = 1;
   }
   void count_non_numeric(std::size_t n) noexcept { non_numeric_ += n; }
 
   // The merged terms without those that cancelled; none when a coefficient
   // grew past kMaxCoefficientBits.
-  std::optional<Terms> finish(std::size_t words);
+  std::optional<Terms> finish(std::size_t words) {
+    Terms& out = out_;
+    out.grouped = non_numeric_ >= 2;
+    std::size_t kept = 0;
+    const std::size_t count = out.size();
+    for (std::size_t k = 0; k < count; ++k) {
+      if (out.wide) {
+        if (sgn(out.wide_values[k]) == 0) continue;
+        if (mpz_sizeinbase(out.wide_values[k].get_mpz_t(), 2) > kMaxCoefficientBits) return std::nullopt;
+        if (kept != k) {
+          out.wide_values[kept].swap(out.wide_values[k]);
+          out.whole_rational[kept] = out.whole_rational[k];
+        }
+      } else {
+        if (out.narrow[k] == 0) continue;
+        out.narrow[kept] = out.narrow[k];
+      }
+      if (kept != k) std::copy_n(out.monomials.begin() + k * words, words, out.monomials.begin() + kept * words);
+      ++kept;
+    }
+    if (out.wide) {
+      out.wide_values.resize(kept);
+      out.whole_rational.resize(kept);
+    } else {
+      out.narrow.resize(kept);
+    }
+    out.monomials.resize(kept * words);
+    return std::move(out);
+  }
 
  private:
-  mpz_class& slot(const std::uint64_t* m) {
+  std::size_t slot(std::size_t i, std::size_t j, const std::uint64_t* m) {
     bool appended;
-    last_ = index_.find_or_append(m, out_.monomials, appended);
+    const std::size_t k = index_.find_or_append(i, j, m, out_.monomials, appended);
     if (appended) {
       out_.wide_values.emplace_back();
       out_.whole_rational.push_back(0);
     }
-    return out_.wide_values[last_];
+    return k;
   }
 
-  bool wide_;
-  MonomialIndex index_;
+  Index& index_;
   Terms out_;
-  std::size_t last_ = 0;
   std::size_t non_numeric_ = 0;
 };
-
-std::optional<Terms> TermGathering::finish(std::size_t words) {
-  out_.grouped = non_numeric_ >= 2;
-  std::size_t kept = 0;
-  const std::size_t count = out_.size();
-  for (std::size_t k = 0; k < count; ++k) {
-    if (wide_) {
-      if (sgn(out_.wide_values[k]) == 0) continue;
-      if (mpz_sizeinbase(out_.wide_values[k].get_mpz_t(), 2) > kMaxCoefficientBits) return std::nullopt;
-      if (kept != k) {
-        out_.wide_values[kept].swap(out_.wide_values[k]);
-        out_.whole_rational[kept] = out_.whole_rational[k];
-      }
-    } else {
-      if (out_.narrow[k] == 0) continue;
-      out_.narrow[kept] = out_.narrow[k];
-    }
-    if (kept != k) std::copy_n(out_.monomials.begin() + k * words, words, out_.monomials.begin() + kept * words);
-    ++kept;
-  }
-  if (wide_) {
-    out_.wide_values.resize(kept);
-    out_.whole_rational.resize(kept);
-  } else {
-    out_.narrow.resize(kept);
-  }
-  out_.monomials.resize(kept * words);
-  return std::move(out_);
-}
 
 class PolynomialExpansion {
  public:
@@ -195,9 +197,11 @@ class PolynomialExpansion {
   Terms monomial(std::uint32_t variable, std::uint32_t exponent) const;
   bool read_single_term(const Expression& e, std::uint64_t* m, std::int64_t& c) const;
   std::optional<Terms> product(Terms left, Terms right);
-  std::optional<Terms> narrow_product(const Terms& left, const Terms& right);
-  std::optional<Terms> dense_narrow_product(const Terms& left, const Terms& right, bool& dense);
-  std::optional<Terms> wide_product(const Terms& left, const Terms& right);
+  template <class Index>
+  std::optional<Terms> gather_product(Terms& left, Terms& right, Index& index);
+  template <class Index>
+  std::optional<Terms> collect_on(std::vector<Terms>& parts, bool wide, Index& index);
+  std::optional<Terms> dense_narrow_product(const Terms& left, const Terms& right, DenseProductIndex& dense);
   std::optional<Terms> power(const Expression& e);
   std::optional<Terms> square_of_binomial(const Expression& a, const Expression& b);
   std::optional<Terms> collect(std::vector<Terms>& parts);
@@ -235,7 +239,7 @@ bool PolynomialExpansion::add_variable(const Expression& symbol) {
     // Two symbols of one name would tie in the canonical order.
     if (known.symbol_name() == symbol.symbol_name()) return false;
   }
-  if (symbols_.size() == kMaxVariables) return false;
+  if (symbols_.size() == kMaxPackedVariables) return false;
   symbols_.push_back(symbol);
   return true;
 }
@@ -469,19 +473,77 @@ std::optional<Terms> PolynomialExpansion::product(Terms left, Terms right) {
   if ((left.size() >= 2 || right.size() >= 2) && spread(left) > kMaxDistributedProducts / spread(right))
     return std::nullopt;
   if (left.size() * right.size() * words_ > kMaxCandidateWords) return std::nullopt;
-  if (!left.wide && !right.wide) {
-    if (std::optional<Terms> narrow = narrow_product(left, right)) return narrow;
+  DenseProductIndex& dense = DenseProductIndex::of_this_thread();
+  const DenseProductIndex::Plan plan = dense.plan(left.monomials, right.monomials, width_, words_);
+  if (plan == DenseProductIndex::Plan::ExponentOverflow) return std::nullopt;
+  std::optional<Terms> out;
+  if (plan == DenseProductIndex::Plan::Dense) {
+    if (!left.wide && !right.wide) {
+      out = dense_narrow_product(left, right, dense);
+      // Past the 64-bit range the products are formed again with GMP
+      // coefficients, on a cleared table.
+      if (!out) {
+        dense.plan(left.monomials, right.monomials, width_, words_);
+        widen(left);
+        widen(right);
+      }
+    }
+    if (!out) out = gather_product(left, right, dense);
+  } else {
+    MonomialIndex hash;
+    hash.reset(words_, std::min(left.size() * right.size(), left.size() + right.size() + 64));
+    out = gather_product(left, right, hash);
   }
-  widen(left);
-  widen(right);
-  return wide_product(left, right);
+  dense.trim();
+  return out;
 }
 
-// Whether the product of two terms is the canonical product of two
-// numbers: the only product whose coefficient the fast path for two
-// factors forms, a Rational with denominator 1 when it overflows.
-bool both_constant(const std::uint64_t* a, const std::uint64_t* b, std::size_t words) noexcept {
-  return is_constant_monomial(a, words) && is_constant_monomial(b, words);
+// Whether the canonical sum of the products of two lists meets two or
+// more non-numeric terms; two single terms make a canonical product, not a
+// sum.
+std::size_t non_numeric_products(const Terms& left, const Terms& right, std::size_t words);
+
+// The product with word coefficients on a dense table, the values kept per
+// cell: the sum of the two cells of a product's factors. None when a
+// coefficient or merged value leaves the 64-bit range.
+std::optional<Terms> PolynomialExpansion::dense_narrow_product(const Terms& left, const Terms& right,
+                                                               DenseProductIndex& dense) {
+  const std::size_t words = words_;
+  const std::size_t* l_cells = dense.left_cells();
+  const std::size_t* r_cells = dense.right_cells();
+  std::uint32_t* opened = dense.places();
+  std::int64_t* values = dense.cleared_words();
+  // The cells in the order their terms appeared, with the first product of each.
+  std::vector<std::size_t>& order = dense.opened_cells();
+  std::vector<std::pair<std::uint32_t, std::uint32_t>>& first = dense.first_products();
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    const std::int64_t a = left.narrow[i];
+    const std::size_t base = l_cells[i];
+    for (std::size_t j = 0; j < right.size(); ++j) {
+      const std::size_t cell = base + r_cells[j];
+      std::int64_t c;
+      if (__builtin_mul_overflow(a, right.narrow[j], &c) || __builtin_add_overflow(values[cell], c, &values[cell]))
+        return std::nullopt;
+      if (opened[cell] == 0) {
+        opened[cell] = 1;
+        order.push_back(cell);
+        first.emplace_back(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j));
+      }
+    }
+  }
+  Terms out;
+  out.narrow.reserve(order.size());
+  out.monomials.reserve(order.size() * words);
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const std::int64_t c = values[order[k]];
+    if (c == 0) continue;
+    out.narrow.push_back(c);
+    const std::uint64_t* l = left.monomials.data() + first[k].first * words;
+    const std::uint64_t* r = right.monomials.data() + first[k].second * words;
+    for (std::size_t w = 0; w < words; ++w) out.monomials.push_back(l[w] + r[w]);
+  }
+  out.grouped = non_numeric_products(left, right, words) >= 2;
+  return out;
 }
 
 // The number of terms of t with the monomial 0: at most one, since every
@@ -494,156 +556,51 @@ std::size_t constant_terms(const Terms& t, std::size_t words) noexcept {
 
 // Every term of left times every term of right with word coefficients,
 // over monomials of `Words` words (the list's own count when 0); false
-// when a coefficient or a merged value leaves the 64-bit range.
-template <std::size_t Words>
-bool gather_narrow_products(const Terms& left, const Terms& right, std::size_t words, TermGathering& gathering,
-                            std::uint64_t& overflow) {
+// when a coefficient or a merged value leaves the 64-bit range. The
+// exponents of every product are or-ed into `exponents`.
+template <std::size_t Words, class Index>
+bool gather_narrow_products(const Terms& left, const Terms& right, std::size_t words,
+                            TermGathering<Index>& gathering, std::uint64_t& exponents) {
   if constexpr (Words != 0) words = Words;
-  std::uint64_t m[Words == 0 ? 1 : Words];
+  std::uint64_t fixed[Words == 0 ? 1 : Words];
   std::vector<std::uint64_t> dynamic(Words == 0 ? words : 0);
-  std::uint64_t* sum = Words == 0 ? dynamic.data() : m;
+  std::uint64_t* m = Words == 0 ? dynamic.data() : fixed;
   for (std::size_t i = 0; i < left.size(); ++i) {
     const std::uint64_t* l = left.monomials.data() + i * words;
     const std::int64_t a = left.narrow[i];
     for (std::size_t j = 0; j < right.size(); ++j) {
       const std::uint64_t* r = right.monomials.data() + j * words;
       for (std::size_t w = 0; w < words; ++w) {
-        sum[w] = l[w] + r[w];
-        overflow |= sum[w];
+        m[w] = l[w] + r[w];
+        exponents |= m[w];
       }
       std::int64_t c;
-      if (__builtin_mul_overflow(a, right.narrow[j], &c) || !gathering.add(sum, c)) return false;
+      if (__builtin_mul_overflow(a, right.narrow[j], &c) || !gathering.add(i, j, m, c)) return false;
     }
   }
   return true;
 }
 
-// Cells of a dense table of products: one for every exponent vector up to
-// the largest exponents of the two sides, while there are few enough of
-// them for zeroing the table to cost no more than the products themselves.
-constexpr std::size_t kMaxDenseCells = std::size_t{1} << 20;
-constexpr std::size_t kDenseCellsPerCandidate = 4;
-
-// The largest exponent of each variable among the terms.
-std::vector<std::uint32_t> largest_exponents(const Terms& t, std::size_t width, std::size_t words) {
-  std::vector<std::uint32_t> largest(width, 0);
-  for (std::size_t k = 0; k < t.size(); ++k)
-    for (std::size_t v = 0; v < width; ++v)
-      largest[v] = std::max(largest[v], packed_exponent(t.monomials.data() + k * words, v));
-  return largest;
-}
-
-// Each term's cell in a dense table with these strides.
-std::vector<std::size_t> dense_cells(const Terms& t, const std::vector<std::size_t>& strides, std::size_t words) {
-  std::vector<std::size_t> cells(t.size(), 0);
-  for (std::size_t k = 0; k < t.size(); ++k)
-    for (std::size_t v = 0; v < strides.size(); ++v)
-      cells[k] += packed_exponent(t.monomials.data() + k * words, v) * strides[v];
-  return cells;
-}
-
-// The product with word coefficients gathered in a dense table, where the
-// cell of a product of two terms is the sum of theirs. Sets `dense` when the
-// table is small enough to be used; none when it is not, or a coefficient or
-// a merged value leaves the 64-bit range, or an exponent kMaxPackedExponent.
-std::optional<Terms> PolynomialExpansion::dense_narrow_product(const Terms& left, const Terms& right, bool& dense) {
-  dense = false;
-  const std::size_t words = words_;
-  const std::vector<std::uint32_t> l_largest = largest_exponents(left, width_, words);
-  const std::vector<std::uint32_t> r_largest = largest_exponents(right, width_, words);
-  std::vector<std::size_t> strides(width_);
-  std::size_t cells = 1;
-  const std::size_t limit = std::min(kMaxDenseCells, kDenseCellsPerCandidate * left.size() * right.size());
-  for (std::size_t v = 0; v < width_; ++v) {
-    const std::size_t largest = std::size_t{l_largest[v]} + r_largest[v];
-    if (largest > kMaxPackedExponent) return std::nullopt;
-    strides[v] = cells;
-    cells *= largest + 1;
-    if (cells > limit) return std::nullopt;
-  }
-  dense = true;
-  const std::vector<std::size_t> l_cells = dense_cells(left, strides, words), r_cells = dense_cells(right, strides, words);
-  std::vector<std::int64_t> values(cells, 0);
-  std::vector<std::uint32_t> place(cells, 0);  // the term's place plus one; 0 before its first product
-  std::vector<std::size_t> opened;             // the cells in the order their terms appeared
-  Terms out;
-  for (std::size_t i = 0; i < left.size(); ++i) {
-    const std::int64_t a = left.narrow[i];
-    for (std::size_t j = 0; j < right.size(); ++j) {
-      const std::size_t cell = l_cells[i] + r_cells[j];
-      std::int64_t c;
-      if (__builtin_mul_overflow(a, right.narrow[j], &c) || __builtin_add_overflow(values[cell], c, &values[cell]))
-        return std::nullopt;
-      if (place[cell] == 0) {
-        opened.push_back(cell);
-        place[cell] = static_cast<std::uint32_t>(opened.size());
-        const std::uint64_t* l = left.monomials.data() + i * words;
-        const std::uint64_t* r = right.monomials.data() + j * words;
-        for (std::size_t w = 0; w < words; ++w) out.monomials.push_back(l[w] + r[w]);
-      }
-    }
-  }
-  std::size_t kept = 0;
-  for (std::size_t k = 0; k < opened.size(); ++k) {
-    const std::int64_t c = values[opened[k]];
-    if (c == 0) continue;
-    out.narrow.push_back(c);
-    if (kept != k) std::copy_n(out.monomials.begin() + k * words, words, out.monomials.begin() + kept * words);
-    ++kept;
-  }
-  out.monomials.resize(kept * words);
-  return out;
-}
-
-// The product with word coefficients; none when a coefficient or a merged
-// value would leave the 64-bit range or an exponent kMaxPackedExponent.
-std::optional<Terms> PolynomialExpansion::narrow_product(const Terms& left, const Terms& right) {
-  const std::size_t words = words_;
-  const bool single = left.size() <= 1 && right.size() <= 1;
-  // Two single terms make a canonical product, not a sum.
-  const bool grouped =
-      !single && left.size() * right.size() - constant_terms(left, words) * constant_terms(right, words) >= 2;
-  bool dense = false;
-  if (!single) {
-    std::optional<Terms> out = dense_narrow_product(left, right, dense);
-    if (dense) {
-      if (out) out->grouped = grouped;
-      return out;
-    }
-  }
-  TermGathering gathering(words, std::min(left.size() * right.size(), left.size() + right.size() + 64), false);
-  std::uint64_t overflow = 0;
-  const bool gathered = words == 1 ? gather_narrow_products<1>(left, right, words, gathering, overflow)
-                                   : gather_narrow_products<0>(left, right, words, gathering, overflow);
-  if (!gathered || (overflow & kPackedOverflowBits)) return std::nullopt;
-  // Two single terms make a canonical product, not a sum.
-  if (!single)
-    gathering.count_non_numeric(left.size() * right.size() - constant_terms(left, words) * constant_terms(right, words));
-  return gathering.finish(words);
-}
-
-std::optional<Terms> PolynomialExpansion::wide_product(const Terms& left, const Terms& right) {
-  const std::size_t words = words_;
-  const bool single = left.size() <= 1 && right.size() <= 1;
-  TermGathering gathering(words, std::min(left.size() * right.size(), left.size() + right.size() + 64), true);
+// Every term of left times every term of right with GMP coefficients.
+template <class Index>
+void gather_wide_products(const Terms& left, const Terms& right, std::size_t words, TermGathering<Index>& gathering,
+                          std::uint64_t& exponents) {
   std::vector<std::uint64_t> m(words);
-  std::uint64_t overflow = 0;
-  std::size_t constants = 0;
   mpz_class c;
   for (std::size_t i = 0; i < left.size(); ++i) {
     const std::uint64_t* l = left.monomials.data() + i * words;
     const mpz_class& a = left.wide_values[i];
+    const bool l_constant = is_constant_monomial(l, words);
     for (std::size_t j = 0; j < right.size(); ++j) {
       const std::uint64_t* r = right.monomials.data() + j * words;
       const mpz_class& b = right.wide_values[j];
       for (std::size_t w = 0; w < words; ++w) {
         m[w] = l[w] + r[w];
-        overflow |= m[w];
+        exponents |= m[w];
       }
       const bool marked = left.whole_rational[i] || right.whole_rational[j];
       bool whole_rational = false;
-      if (both_constant(l, r, words)) {
-        ++constants;
+      if (l_constant && is_constant_monomial(r, words)) {
         // Two numbers within 64 bits multiply on the fast path; otherwise,
         // as every other product, an exact product that is whole stays a
         // Rational when a factor was one and it does not fit 64 bits.
@@ -653,11 +610,45 @@ std::optional<Terms> PolynomialExpansion::wide_product(const Terms& left, const 
         c = a * b;
         whole_rational = !fits_int64(c);
       }
-      gathering.add_product(m.data(), a, b, whole_rational);
+      gathering.add_product(i, j, m.data(), a, b, whole_rational);
     }
   }
-  if (overflow & kPackedOverflowBits) return std::nullopt;
-  if (!single) gathering.count_non_numeric(left.size() * right.size() - constants);
+}
+
+std::size_t non_numeric_products(const Terms& left, const Terms& right, std::size_t words) {
+  if (left.size() <= 1 && right.size() <= 1) return 0;
+  return left.size() * right.size() - constant_terms(left, words) * constant_terms(right, words);
+}
+
+// The product on the index: with word coefficients while they fit, else
+// with GMP coefficients.
+template <class Index>
+std::optional<Terms> PolynomialExpansion::gather_product(Terms& left, Terms& right, Index& index) {
+  const std::size_t words = words_;
+  const std::size_t non_numeric = non_numeric_products(left, right, words);
+  std::uint64_t exponents = 0;
+  if (!left.wide && !right.wide) {
+    TermGathering<Index> gathering(index, false);
+    const bool gathered = words == 1 ? gather_narrow_products<1>(left, right, words, gathering, exponents)
+                                     : gather_narrow_products<0>(left, right, words, gathering, exponents);
+    if (exponents & kPackedOverflowBits) return std::nullopt;
+    if (gathered) {
+      gathering.count_non_numeric(non_numeric);
+      return gathering.finish(words);
+    }
+    // The index is cleared for the products with GMP coefficients.
+    if constexpr (std::is_same_v<Index, DenseProductIndex>) {
+      index.plan(left.monomials, right.monomials, width_, words);
+    } else {
+      index.reset(words, left.size() + right.size() + 64);
+    }
+  }
+  widen(left);
+  widen(right);
+  TermGathering<Index> gathering(index, true);
+  gather_wide_products(left, right, words, gathering, exponents);
+  if (exponents & kPackedOverflowBits) return std::nullopt;
+  gathering.count_non_numeric(non_numeric);
   return gathering.finish(words);
 }
 
@@ -672,7 +663,18 @@ std::optional<Terms> PolynomialExpansion::collect(std::vector<Terms>& parts) {
     count += p.size();
     wide = wide || p.wide;
   }
-  TermGathering gathering(words_, count, wide);
+  if (count <= kScannedTerms) {
+    ScannedMonomialIndex index(words_);
+    return collect_on(parts, wide, index);
+  }
+  MonomialIndex index;
+  index.reset(words_, count);
+  return collect_on(parts, wide, index);
+}
+
+template <class Index>
+std::optional<Terms> PolynomialExpansion::collect_on(std::vector<Terms>& parts, bool wide, Index& index) {
+  TermGathering<Index> gathering(index, wide);
   std::size_t non_numeric = 0;
   for (Terms& p : parts) {
     if (wide) widen(p);
@@ -680,8 +682,8 @@ std::optional<Terms> PolynomialExpansion::collect(std::vector<Terms>& parts) {
       const std::uint64_t* m = p.monomials.data() + k * words_;
       if (!is_constant_monomial(m, words_)) ++non_numeric;
       if (wide) {
-        gathering.add(m, p.wide_values[k], p.whole_rational[k] != 0);
-      } else if (!gathering.add(m, p.narrow[k])) {
+        gathering.add(0, k, m, p.wide_values[k], p.whole_rational[k] != 0);
+      } else if (!gathering.add(0, k, m, p.narrow[k])) {
         // A merged value past the 64-bit range: the same sum, exactly.
         for (Terms& q : parts) widen(q);
         return collect(parts);
@@ -751,6 +753,8 @@ std::vector<std::size_t> PolynomialExpansion::canonical_order(const Terms& t, st
   std::vector<std::int64_t> sequence;
   std::vector<std::size_t> starts;
   keys.reserve(t.size());
+  factors.reserve(t.size() * std::min<std::size_t>(width_, 4));
+  sequence.reserve(t.size() * 10);
   starts.reserve(t.size() + 1);
   for (std::size_t k = 0; k < t.size(); ++k) {
     const std::uint64_t* m = t.monomials.data() + k * words_;
@@ -759,7 +763,9 @@ std::vector<std::size_t> PolynomialExpansion::canonical_order(const Terms& t, st
       if (const std::uint32_t e = packed_exponent(m, v)) factors.push_back({cached_factor_rank(v, e), v, e});
     key.count = static_cast<std::uint32_t>(factors.size()) - key.first;
     const auto first = factors.begin() + key.first;
-    std::sort(first, factors.end(), [](const RankedFactor& x, const RankedFactor& y) { return x.rank < y.rank; });
+    // Few factors a term: sorted by insertion.
+    for (auto f = first + (key.count > 0 ? 1 : 0); f < factors.end(); ++f)
+      for (auto g = f; g != first && g->rank < (g - 1)->rank; --g) std::iter_swap(g, g - 1);
     keys.push_back(key);
 
     starts.push_back(sequence.size());
@@ -786,8 +792,13 @@ std::vector<std::size_t> PolynomialExpansion::canonical_order(const Terms& t, st
   std::vector<std::size_t> order(keys.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return std::lexicographical_compare(sequence.begin() + starts[a], sequence.begin() + starts[a + 1],
-                                        sequence.begin() + starts[b], sequence.begin() + starts[b + 1]);
+    const std::int64_t* x = sequence.data() + starts[a];
+    const std::int64_t* y = sequence.data() + starts[b];
+    const std::int64_t* x_end = sequence.data() + starts[a + 1];
+    const std::int64_t* y_end = sequence.data() + starts[b + 1];
+    for (; x != x_end && y != y_end; ++x, ++y)
+      if (*x != *y) return *x < *y;
+    return x == x_end && y != y_end;
   });
   return order;
 }
