@@ -182,6 +182,13 @@ class TermGathering {
   std::size_t non_numeric_ = 0;
 };
 
+// The coefficient of a term read in one piece: a word, times at most one
+// BigInteger factor.
+struct SingleCoefficient {
+  std::int64_t word = 1;
+  const mpz_class* big = nullptr;
+};
+
 class PolynomialExpansion {
  public:
   // Reads the variables; false when the tree is not a polynomial tree.
@@ -195,7 +202,8 @@ class PolynomialExpansion {
   std::optional<Terms> constant(const Expression& number) const;
   Terms narrow_constant(std::int64_t c) const;
   Terms monomial(std::uint32_t variable, std::uint32_t exponent) const;
-  bool read_single_term(const Expression& e, std::uint64_t* m, std::int64_t& c) const;
+  bool read_single_term(const Expression& e, std::uint64_t* m, SingleCoefficient& c) const;
+  void append_single_term(Terms& run, const std::vector<std::uint64_t>& m, const SingleCoefficient& c) const;
   std::optional<Terms> product(Terms left, Terms right);
   template <class Index>
   std::optional<Terms> gather_product(Terms& left, Terms& right, Index& index);
@@ -328,13 +336,21 @@ std::uint32_t variable_of(const std::vector<Expression>& symbols, const Expressi
   return 0;  // read() has registered every symbol
 }
 
-// Multiplies m and c by a term that is one monomial with a word
-// coefficient: an Integer, a symbol, a power of such a term, or a product
-// of them. False for anything else, and when an exponent or the
-// coefficient would leave its range; the general path then reads it.
-bool PolynomialExpansion::read_single_term(const Expression& e, std::uint64_t* m, std::int64_t& c) const {
+// Multiplies m and c by a term that is one monomial: a number, a symbol,
+// a power of such a term, or a product of them, with at most one BigInteger
+// among them. False for anything else, and when an exponent or the word of
+// the coefficient would leave its range; the general path then reads it.
+// No Rational is read so: the coefficient is an Integer or a BigInteger as
+// the canonical product of the same factors makes it.
+bool PolynomialExpansion::read_single_term(const Expression& e, std::uint64_t* m, SingleCoefficient& c) const {
   switch (e.kind()) {
-    case ExprKind::Number: return e.is_integer() && !__builtin_mul_overflow(c, e.integer_value(), &c);
+    case ExprKind::Number:
+      if (e.is_big_integer() && c.big == nullptr &&
+          mpz_sizeinbase(e.big_integer_value().get_mpz_t(), 2) + 64 <= kMaxCoefficientBits) {
+        c.big = &e.big_integer_value();
+        return true;
+      }
+      return e.is_integer() && !__builtin_mul_overflow(c.word, e.integer_value(), &c.word);
     case ExprKind::Symbol: {
       const std::uint32_t v = variable_of(symbols_, e);
       const std::uint32_t exponent = packed_exponent(m, v) + 1;
@@ -365,6 +381,21 @@ bool PolynomialExpansion::read_single_term(const Expression& e, std::uint64_t* m
   }
 }
 
+void PolynomialExpansion::append_single_term(Terms& run, const std::vector<std::uint64_t>& m,
+                                             const SingleCoefficient& c) const {
+  if (c.word == 0) return;
+  if (c.big != nullptr || run.wide) {
+    widen(run);
+    mpz_class value = mpz_from_int(c.word);
+    if (c.big != nullptr) value *= *c.big;
+    run.wide_values.push_back(std::move(value));
+    run.whole_rational.push_back(0);
+  } else {
+    run.narrow.push_back(c.word);
+  }
+  run.monomials.insert(run.monomials.end(), m.begin(), m.end());
+}
+
 std::optional<Terms> PolynomialExpansion::terms_of(const Expression& e) {
   switch (e.kind()) {
     case ExprKind::Number: return constant(e);
@@ -376,15 +407,12 @@ std::optional<Terms> PolynomialExpansion::terms_of(const Expression& e) {
       std::vector<std::uint64_t> m(words_);
       bool run_open = false;
       for (const Expression& term : e.operands()) {
-        std::int64_t c = 1;
+        SingleCoefficient c;
         std::fill(m.begin(), m.end(), 0);
         if (read_single_term(term, m.data(), c)) {
           if (!run_open) parts.emplace_back();
           run_open = true;
-          if (c != 0) {
-            parts.back().narrow.push_back(c);
-            parts.back().monomials.insert(parts.back().monomials.end(), m.begin(), m.end());
-          }
+          append_single_term(parts.back(), m, c);
           words += words_;
         } else {
           std::optional<Terms> t = terms_of(term);
@@ -399,10 +427,10 @@ std::optional<Terms> PolynomialExpansion::terms_of(const Expression& e) {
     }
     case ExprKind::Mul: {
       std::vector<std::uint64_t> m(words_, 0);
-      std::int64_t c = 1;
+      SingleCoefficient c;
       if (read_single_term(e, m.data(), c)) {
-        Terms t = narrow_constant(c);
-        if (c != 0) t.monomials = std::move(m);
+        Terms t;
+        append_single_term(t, m, c);
         return t;
       }
       const auto factors = e.operands();
@@ -516,13 +544,15 @@ std::optional<Terms> PolynomialExpansion::dense_narrow_product(const Terms& left
   // The cells in the order their terms appeared, with the first product of each.
   std::vector<std::size_t>& order = dense.opened_cells();
   std::vector<std::pair<std::uint32_t, std::uint32_t>>& first = dense.first_products();
-  for (std::size_t i = 0; i < left.size(); ++i) {
+  const std::size_t l_count = left.narrow.size(), r_count = right.narrow.size();
+  const std::int64_t* r_values = right.narrow.data();
+  for (std::size_t i = 0; i < l_count; ++i) {
     const std::int64_t a = left.narrow[i];
     const std::size_t base = l_cells[i];
-    for (std::size_t j = 0; j < right.size(); ++j) {
+    for (std::size_t j = 0; j < r_count; ++j) {
       const std::size_t cell = base + r_cells[j];
       std::int64_t c;
-      if (__builtin_mul_overflow(a, right.narrow[j], &c) || __builtin_add_overflow(values[cell], c, &values[cell]))
+      if (__builtin_mul_overflow(a, r_values[j], &c) || __builtin_add_overflow(values[cell], c, &values[cell]))
         return std::nullopt;
       if (opened[cell] == 0) {
         opened[cell] = 1;
