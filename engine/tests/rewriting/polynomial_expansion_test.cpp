@@ -112,6 +112,21 @@ TEST(PolynomialExpansion, LargeCases) {
   for (std::size_t k = 3; k < std::size(cases); ++k) EXPECT_TRUE(expand_polynomial(cases[k])) << k;
 }
 
+// Exponents past the packed range, from a product or as given, leave the
+// polynomial path for the term-by-term one, with the same tree.
+TEST(PolynomialExpansion, LargeExponentsGoTermByTerm) {
+  const Expression x = sym("x"), y = sym("y");
+  const Expression cases[] = {
+      Expression::raw_mul({Expression::raw_pow(x, num(20000)), Expression::raw_pow(x, num(20000)),
+                           Expression::raw_add({x, y})}),
+      Expression::raw_mul({Expression::raw_pow(x, num(40000)), Expression::raw_add({x, num(1)})}),
+  };
+  for (const Expression& e : cases) {
+    EXPECT_FALSE(expand_polynomial(e)) << e.fmt_debug();
+    EXPECT_TRUE(identical_trees(expand(e), expand_term_by_term(e))) << e.fmt_debug();
+  }
+}
+
 // Dense exponent vectors serve few variables; a square of a sum of many
 // symbols is expanded term by term, to the same tree.
 TEST(PolynomialExpansion, ManyVariablesGoTermByTerm) {
