@@ -15,7 +15,7 @@ add_custom_command(
   DEPENDS lalrgen ${QUORVANE_GRAMMAR}
   COMMENT "Generating the parser tables"
   VERBATIM)
-target_sources(quorvane_engine PRIVATE ${QUORVANE_GRAMMAR_TABLES})
+target_sources(quorvane_parser PRIVATE ${QUORVANE_GRAMMAR_TABLES})
 
 if(QUORVANE_TESTS)
   # The generator computes real LALR(1) lookaheads (a grammar that is LALR(1)

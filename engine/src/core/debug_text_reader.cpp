@@ -15,7 +15,7 @@
 #include "core/expression_data.hpp"
 #include "core/math_constant.hpp"
 #include "core/symbol.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 namespace quorvane {
 

@@ -7,7 +7,7 @@
 #include "core/nodes.hpp"
 #include "core/number_boxes.hpp"
 #include "core/scoped_thread_flag.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 #include <new>
 #include <unordered_set>

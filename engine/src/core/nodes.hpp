@@ -11,7 +11,7 @@
 #include "core/expression_data.hpp"
 #include "core/payload_pool.hpp"
 #include "core/ref_counted.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 namespace quorvane::detail {
 

@@ -10,7 +10,7 @@
 #include "core/expression_data.hpp"
 #include "core/nodes.hpp"
 #include "core/tree_walk.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 namespace quorvane {
 

@@ -1,6 +1,6 @@
 #include "core/zero_one.hpp"
 
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 namespace quorvane {
 

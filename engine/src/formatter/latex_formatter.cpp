@@ -8,7 +8,7 @@
 #include "formatter/number_text.hpp"
 #include "formatter/piecewise_layout.hpp"
 #include "formatter/smart_display_formatter.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 namespace quorvane {
 

@@ -3,7 +3,7 @@
 #include "core/expression_data.hpp"
 #include "formatter/number_text.hpp"
 #include "formatter/smart_display_formatter.hpp"
-#include "functions/registry/wolfram_names.hpp"
+#include "formatter/wolfram_names.hpp"
 
 namespace quorvane {
 

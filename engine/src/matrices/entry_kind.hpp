@@ -8,7 +8,7 @@
 
 #include <gmpxx.h>
 
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/exact_arithmetic.hpp"
 
 namespace quorvane {

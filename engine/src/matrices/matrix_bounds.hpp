@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "matrices/entry_kind.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 namespace quorvane {
 

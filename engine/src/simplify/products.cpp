@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "matrices/operations/core_matrix_ops.hpp"
+#include "core/matrix_arithmetic.hpp"
 #include "simplify/binary_product.hpp"
 #include "simplify/canonical_order.hpp"
 #include "simplify/numeric_accumulator.hpp"

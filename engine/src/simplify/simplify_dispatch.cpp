@@ -5,7 +5,7 @@
 
 #include "core/evaluation/method_call.hpp"
 #include "core/expression_data.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/complex_arm.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/function_simplification.hpp"

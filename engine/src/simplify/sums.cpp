@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "matrices/operations/core_matrix_ops.hpp"
+#include "core/matrix_arithmetic.hpp"
 #include "simplify/canonical_order.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/identical_trees.hpp"

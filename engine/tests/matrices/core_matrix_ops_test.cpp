@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/math_error.hpp"
-#include "matrices/operations/core_matrix_ops.hpp"
+#include "core/matrix_arithmetic.hpp"
 #include "shared/builders.hpp"
 
 using namespace quorvane;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/expression_data.hpp"
-#include "core/matrix_methods.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "matrices/matrix_methods.hpp"
+#include "core/matrix.hpp"
 #include "shared/builders.hpp"
 
 using namespace quorvane;

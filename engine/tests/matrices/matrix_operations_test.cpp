@@ -4,7 +4,7 @@
 #include "core/evaluation/method_call.hpp"
 #include "core/evaluation/substitution.hpp"
 #include "matrices/decomposition/lu.hpp"
-#include "matrices/operations/core_matrix_ops.hpp"
+#include "core/matrix_arithmetic.hpp"
 #include "matrices/operations/matrix_expressions.hpp"
 #include "matrices/solvers/substitution.hpp"
 #include "simplify/builders.hpp"

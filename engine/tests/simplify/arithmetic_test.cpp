@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "builders.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/binary_product.hpp"
 #include "simplify/power_combining.hpp"
 #include "simplify/powers.hpp"

@@ -6,7 +6,7 @@
 
 #include "builders.hpp"
 #include "core/expression_data.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 using namespace quorvane;
 using namespace quorvane::testing;

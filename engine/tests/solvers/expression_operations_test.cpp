@@ -4,7 +4,7 @@
 
 #include "solving/solvers/expression_operations.hpp"
 #include "core/expression_data.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "shared/builders.hpp"
 
 using namespace quorvane;

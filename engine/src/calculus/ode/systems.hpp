@@ -9,7 +9,7 @@
 
 #include "calculus/ode/ode_error.hpp"
 #include "core/result.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 namespace quorvane {
 

@@ -1,4 +1,4 @@
-#include "functions/registry/wolfram_names.hpp"
+#include "formatter/wolfram_names.hpp"
 
 #include "functions/registry/universal_registry.hpp"
 

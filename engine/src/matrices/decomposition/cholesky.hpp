@@ -3,7 +3,7 @@
 // row by row through the simplifier.
 #include <optional>
 
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 namespace quorvane {
 

@@ -3,7 +3,7 @@
 // only to move a zero pivot away.
 #include <optional>
 
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 namespace quorvane {
 

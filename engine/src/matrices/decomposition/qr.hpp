@@ -3,7 +3,7 @@
 // step through the simplifier, so exact input gives exact factors.
 #include <optional>
 
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 namespace quorvane {
 

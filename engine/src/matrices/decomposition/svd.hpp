@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/math_error.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 namespace quorvane {
 

@@ -9,7 +9,7 @@
 #include "core/expression.hpp"
 #include "core/math_error.hpp"
 #include "core/symbol.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 namespace quorvane {
 

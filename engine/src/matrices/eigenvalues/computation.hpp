@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/expression.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 namespace quorvane {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/zero_one.hpp"
-#include "matrices/operations/core_matrix_ops.hpp"
+#include "core/matrix_arithmetic.hpp"
 #include "matrices/operations/element_steps.hpp"
 #include "matrices/operations/matrix_expressions.hpp"
 #include "matrices/eigenvalues/spectral_function.hpp"

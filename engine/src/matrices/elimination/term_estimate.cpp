@@ -5,7 +5,7 @@
 
 #include "matrices/elimination/expanded_arithmetic.hpp"
 #include "matrices/elimination/row_echelon.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 namespace quorvane {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/math_error.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 namespace quorvane {
 

@@ -1,4 +1,4 @@
-#include "matrices/operations/core_matrix_ops.hpp"
+#include "core/matrix_arithmetic.hpp"
 
 #include <optional>
 #include <string>

@@ -9,7 +9,7 @@
 #include "matrices/operations/negligible_determinant.hpp"
 #include "matrices/operations/minor_expansion.hpp"
 #include "matrices/operations/monomial_determinant.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"

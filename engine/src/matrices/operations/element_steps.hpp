@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 namespace quorvane {
 

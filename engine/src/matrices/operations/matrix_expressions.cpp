@@ -1,8 +1,8 @@
 #include "matrices/operations/matrix_expressions.hpp"
 
 #include "matrices/numeric/numeric_matrix.hpp"
-#include "matrices/operations/core_matrix_ops.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix_arithmetic.hpp"
+#include "core/matrix.hpp"
 
 namespace quorvane {
 

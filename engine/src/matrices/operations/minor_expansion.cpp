@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "matrices/elimination/expanded_arithmetic.hpp"
 #include "simplify/expand/expand.hpp"
 

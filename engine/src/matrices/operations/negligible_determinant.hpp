@@ -3,7 +3,7 @@
 // evaluated in it) is zero as far as that arithmetic can tell: at most a
 // small multiple of the rounding of the largest terms, bounded by the
 // product of the row lengths (Hadamard).
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 namespace quorvane {
 

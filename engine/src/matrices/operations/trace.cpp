@@ -1,5 +1,5 @@
 #include "matrices/count_expression.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 

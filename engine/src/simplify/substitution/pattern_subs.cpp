@@ -4,7 +4,7 @@
 
 #include "core/expression_data.hpp"
 #include "core/node_memo.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/rewrite/deep_walk.hpp"
 #include "simplify/rewrite/rebuild.hpp"
 #include "simplify/simplify_scope.hpp"

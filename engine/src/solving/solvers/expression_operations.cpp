@@ -8,7 +8,7 @@
 #include "core/expression_data.hpp"
 #include "core/number.hpp"
 #include "core/tree_walk.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/sums.hpp"
 
 namespace quorvane {

@@ -17,15 +17,11 @@
 #include "simplify/powers.hpp"
 #include "simplify/sums.hpp"
 #include "simplify/term_reader.hpp"
+#include "solving/solvers/binary_arithmetic.hpp"
 
 namespace quorvane {
 
 namespace {
-
-Expression sum_of(const Expression& a, const Expression& b) { return simplify_addition(std::vector<Expression>{a, b}); }
-Expression product_of(const Expression& a, const Expression& b) {
-  return simplify_multiplication(std::vector<Expression>{a, b});
-}
 
 bool is_two_factor_negation(const Expression& e) {
   return e.is_mul() && e.operands().size() == 2 && e.operands()[0].is_integer(-1);

@@ -6,7 +6,7 @@
 #include "core/display.hpp"
 #include "core/zero_one.hpp"
 #include "matrices/operations/matrix_expressions.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 

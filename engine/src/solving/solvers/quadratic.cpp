@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "solving/solvers/binary_arithmetic.hpp"
 #include "solving/solvers/equation_form.hpp"
 #include "solving/solvers/exact_roots.hpp"
 #include "solving/solvers/expression_operations.hpp"
@@ -25,8 +26,6 @@ struct Extraction {
   // A power of the variable other than x and x² was passed over.
   bool passed_over = false;
 };
-
-Expression sum_of(const Expression& a, const Expression& b) { return simplify_addition(std::vector<Expression>{a, b}); }
 
 bool is_power_of(const Expression& e, const Symbol& variable) { return e.is_pow() && e.base().is_symbol(variable); }
 

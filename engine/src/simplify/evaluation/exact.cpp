@@ -7,7 +7,7 @@
 
 #include "core/deep_walk.hpp"
 #include "core/evaluation/dispatch.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/simplify_scope.hpp"
 
 namespace quorvane {

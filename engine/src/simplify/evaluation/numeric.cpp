@@ -7,7 +7,7 @@
 #include "core/evaluation/dispatch.hpp"
 #include "core/expression_data.hpp"
 #include "core/zero_one.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/numeric_accumulator.hpp"
 #include "simplify/simplify_scope.hpp"
 #include "simplify/term_reader.hpp"

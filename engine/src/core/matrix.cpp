@@ -1,4 +1,4 @@
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "core/deep_walk.hpp"
 #include "core/expression_data.hpp"
 #include "formatter/smart_display_formatter.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 namespace quorvane {
 

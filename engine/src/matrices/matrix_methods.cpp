@@ -1,10 +1,10 @@
-#include "core/matrix_methods.hpp"
+#include "matrices/matrix_methods.hpp"
 
 #include <algorithm>
 #include <vector>
 
 #include "core/deep_walk.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 

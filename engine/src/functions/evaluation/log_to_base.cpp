@@ -1,4 +1,4 @@
-#include "core/evaluation/log_to_base.hpp"
+#include "functions/evaluation/log_to_base.hpp"
 
 #include <cmath>
 
