@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <numeric>
 #include <optional>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -225,8 +223,9 @@ class PolynomialExpansion {
   std::size_t words_ = 1;
   // The rank of each power of a variable met, by exponent; 0 before it is known.
   std::vector<std::vector<std::int64_t>> ranks_;
-  // Each power of a variable once, shared by every term that holds it.
-  std::unordered_map<std::uint64_t, Expression> powers_;
+  // Each power of a variable once, by variable and exponent, shared by
+  // every term that holds it; the Integer 0 before it is built.
+  std::vector<std::vector<Expression>> powers_;
 };
 
 bool contains_sum(const Expression& e) {
@@ -783,8 +782,10 @@ std::vector<std::size_t> PolynomialExpansion::canonical_order(const Terms& t, st
   std::vector<std::int64_t> sequence;
   std::vector<std::size_t> starts;
   keys.reserve(t.size());
-  factors.reserve(t.size() * std::min<std::size_t>(width_, 4));
-  sequence.reserve(t.size() * 10);
+  factors.reserve(t.size() * width_);
+  // At most: the product's kind, the coefficient's kind and value, a nested
+  // product's kind, two slots a factor and two end marks.
+  sequence.reserve(t.size() * (6 + 2 * width_));
   starts.reserve(t.size() + 1);
   for (std::size_t k = 0; k < t.size(); ++k) {
     const std::uint64_t* m = t.monomials.data() + k * words_;
@@ -834,10 +835,11 @@ std::vector<std::size_t> PolynomialExpansion::canonical_order(const Terms& t, st
 }
 
 const Expression& PolynomialExpansion::power_of(std::uint32_t variable, std::uint32_t exponent) {
-  const std::uint64_t key = (std::uint64_t{variable} << 32) | exponent;
-  auto [it, inserted] = powers_.try_emplace(key);
-  if (inserted) it->second = Expression::raw_pow(symbols_[variable], Expression::integer(exponent));
-  return it->second;
+  if (powers_.size() != width_) powers_.resize(width_);
+  std::vector<Expression>& known = powers_[variable];
+  if (known.size() <= exponent) known.resize(exponent + 1);
+  if (!known[exponent].is_pow()) known[exponent] = Expression::raw_pow(symbols_[variable], Expression::integer(exponent));
+  return known[exponent];
 }
 
 // A coefficient other than 1 stands first: in the flat canonical product of
@@ -863,7 +865,15 @@ Expression PolynomialExpansion::tree_of(const Terms& t) {
       factors.push_back(f.exponent == 1 ? symbols_[f.variable] : power_of(f.variable, f.exponent));
     }
     Expression rest = factors.size() == 1 ? std::move(factors[0]) : Expression::raw_mul(std::move(factors));
-    terms.push_back(!lead || !t.grouped ? std::move(rest) : Expression::raw_mul({t.coefficient(key.term), std::move(rest)}));
+    if (!lead || !t.grouped) {
+      terms.push_back(std::move(rest));
+      continue;
+    }
+    std::vector<Expression> grouped;
+    grouped.reserve(2);
+    grouped.push_back(t.coefficient(key.term));
+    grouped.push_back(std::move(rest));
+    terms.push_back(Expression::raw_mul(std::move(grouped)));
   }
   if (terms.empty()) return Expression::integer(0);
   if (terms.size() == 1) return std::move(terms[0]);
