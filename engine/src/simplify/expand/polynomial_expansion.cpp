@@ -15,7 +15,6 @@
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/expand/expand.hpp"
 #include "simplify/expand/packed_monomials.hpp"
-#include "simplify/identical_trees.hpp"
 
 namespace quorvane {
 
@@ -242,7 +241,7 @@ bool contains_sum(const Expression& e) {
 
 bool PolynomialExpansion::add_variable(const Expression& symbol) {
   for (const Expression& known : symbols_) {
-    if (identical_trees(known, symbol)) return true;
+    if (known.symbol() == symbol.symbol()) return true;
     // Two symbols of one name would tie in the canonical order.
     if (known.symbol_name() == symbol.symbol_name()) return false;
   }
@@ -330,8 +329,9 @@ Terms PolynomialExpansion::monomial(std::uint32_t variable, std::uint32_t expone
 }
 
 std::uint32_t variable_of(const std::vector<Expression>& symbols, const Expression& s) {
+  const Symbol symbol = s.symbol();
   for (std::uint32_t v = 0; v < symbols.size(); ++v)
-    if (identical_trees(symbols[v], s)) return v;
+    if (symbols[v].symbol() == symbol) return v;
   return 0;  // read() has registered every symbol
 }
 
