@@ -1,9 +1,12 @@
 'use strict';
 // `node scripts/check_layers.js [buildDir]`: holds the engine to its layers.
 // Every file under engine/src/<layer> may include only headers of its own
-// layer and of the layers listed before it in engine/layers.txt; with a
-// configured build folder, each layer's library is then built alone, in
-// order, and the engine library is checked for names defined twice.
+// layer and of the layers listed before it in engine/layers.txt, and defines
+// its names in the layer's namespace quorvane::<layer> (inline, so that
+// quorvane::Name reaches every layer), or in that of a layer below whose
+// declarations it defines. With a configured build folder, each layer's
+// library is then built alone, in order, and the engine library is checked
+// for names defined twice.
 const fs = require('fs');
 const path = require('path');
 const { spawnSync } = require('child_process');
@@ -35,6 +38,10 @@ for (const folder of fs.readdirSync(SRC)) {
   for (const file of sourceFiles(path.join(SRC, folder))) {
     const lines = fs.readFileSync(file, 'utf8').split('\n');
     lines.forEach((line, i) => {
+      const ns = /^\s*namespace quorvane\b(?:::inline ([a-z_]+))?/.exec(line);
+      if (ns && !(ns[1] && rank.has(ns[1]) && rank.get(ns[1]) <= rank.get(folder))) {
+        problems.push(`${path.relative(ROOT, file)}:${i + 1}: code of layer ${folder} belongs in namespace quorvane::inline ${folder}`);
+      }
       const m = /^\s*#\s*include\s+"([a-z_]+)\//.exec(line);
       if (!m || !rank.has(m[1])) return;
       if (rank.get(m[1]) > rank.get(folder)) {
@@ -45,7 +52,7 @@ for (const folder of fs.readdirSync(SRC)) {
 }
 if (problems.length) {
   console.error(problems.join('\n'));
-  console.error(`${problems.length} include(s) against the layer order: ${layers.join(' < ')}`);
+  console.error(`${problems.length} line(s) against the layer order: ${layers.join(' < ')}`);
   process.exit(1);
 }
 console.log(`Layers hold: ${layers.join(' < ')}`);

@@ -17,7 +17,7 @@
 #include "core/symbol.hpp"
 #include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -570,4 +570,4 @@ std::optional<Expression> read_debug_text(std::string_view text) {
   return e;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -4,7 +4,7 @@
 
 #include "core/debug_list.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -249,4 +249,4 @@ std::string Matrix::fmt_debug() const {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -13,7 +13,7 @@
 #include "core/ref_counted.hpp"
 #include "core/matrix.hpp"
 
-namespace quorvane::detail {
+namespace quorvane::inline core::detail {
 
 class DeadNodes;
 
@@ -123,4 +123,4 @@ using IntervalNode = RecordNode<IntervalData>;
 using CalculusNode = RecordNode<CalculusData>;
 using MethodCallNode = RecordNode<MethodCallData>;
 
-}  // namespace quorvane::detail
+}  // namespace quorvane::core::detail

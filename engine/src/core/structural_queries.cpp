@@ -12,7 +12,7 @@
 #include "core/tree_walk.hpp"
 #include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -161,4 +161,4 @@ Commutativity Expression::commutativity() const noexcept {
   return has_noncommutative_part() ? Commutativity::Noncommutative : Commutativity::Commutative;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -7,7 +7,7 @@
 #include "core/hashing.hpp"
 #include "core/quoted_text.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -85,4 +85,4 @@ std::string Symbol::fmt_debug() const {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -2,7 +2,7 @@
 
 #include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -19,4 +19,4 @@ bool is_zero(const Expression& e) { return test_simplified(e, [](const Expressio
 
 bool is_one(const Expression& e) { return test_simplified(e, [](const Expression& n) { return n.number().is_one(); }); }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

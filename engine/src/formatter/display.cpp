@@ -7,7 +7,7 @@
 #include "formatter/smart_display_formatter.hpp"
 #include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -170,4 +170,4 @@ std::string display_text(const Expression& e) {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -5,7 +5,7 @@
 #include "formatter/smart_display_formatter.hpp"
 #include "formatter/wolfram_names.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 namespace {
 
@@ -228,4 +228,4 @@ FormatResult to_wolfram_with_depth(const Expression& e, const WolframContext& co
   });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -8,7 +8,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -55,4 +55,4 @@ Expression transpose(const Expression& e) {
   return walk_on_fitting_stack(e, [&] { return transpose_in_place(e); });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

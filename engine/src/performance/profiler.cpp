@@ -12,7 +12,7 @@
 
 #include "performance/timing_series.hpp"
 
-namespace quorvane::performance {
+namespace quorvane::inline performance {
 namespace {
 
 // The series a measurement joins, by case-sensitive substring of its name;

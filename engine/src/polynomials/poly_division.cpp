@@ -4,7 +4,7 @@
 #include "polynomials/modular_gcd.hpp"
 #include "polynomials/primitive_gcd.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 namespace {
 
@@ -127,4 +127,4 @@ MathResult<RationalPoly> poly_gcd(const RationalPoly& a_in, const RationalPoly& 
   }
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -12,7 +12,7 @@
 #include "core/tree_walk.hpp"
 #include "simplify/exact_arithmetic.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -283,4 +283,4 @@ bool sort_canonical(std::vector<Expression>& items) {
   return strict;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

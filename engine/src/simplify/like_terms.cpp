@@ -12,7 +12,7 @@
 #include "simplify/canonical_order.hpp"
 #include "simplify/products.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -176,4 +176,4 @@ std::vector<LikeTermGroup> group_like_terms(std::span<const Expression> terms) {
   return groups;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

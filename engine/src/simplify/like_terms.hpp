@@ -9,7 +9,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 struct LikeTermGroup {
   Expression first_term;   // the term that opened the group
@@ -54,4 +54,4 @@ std::vector<LikeTermGroup> group_like_terms(std::span<const Expression> terms);
 // the texts.
 bool debug_text_is_structural(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -16,7 +16,7 @@
 #include "simplify/simplify_dispatch.hpp"
 #include "simplify/simplify_scope.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 bool flattens_in_sum(const Expression& summand) {
   if (summand.is_add()) return true;
@@ -254,4 +254,4 @@ Expression simplify_addition(std::vector<Expression>&& terms) {
       [&] { return Expression::raw_add(std::move(terms)); });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

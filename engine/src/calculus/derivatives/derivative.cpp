@@ -11,7 +11,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 namespace {
 
 Expression unevaluated_derivative(const Expression& e, const Symbol& x) { return Expression::derivative(e, x, 1); }
@@ -224,4 +224,4 @@ Expression FunctionDerivatives::get(std::string_view name, const Expression& arg
   return unevaluated_derivative(Expression::function(name, {argument}), variable);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -6,7 +6,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // Maps a call of a known function to its evaluator. The arguments are
 // already evaluated or simplified by the caller. None means the caller
@@ -20,4 +20,4 @@ using ExplicitPolynomial = Expression (*)(std::uint64_t degree);
 std::optional<Expression> evaluate_orthogonal_polynomial(const Expression& degree, const Expression& point,
                                                          ExplicitPolynomial expansion);
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -5,7 +5,7 @@
 #include "core/expression_data.hpp"
 #include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 namespace {
 
@@ -303,4 +303,4 @@ std::optional<std::string> write_expression_json(std::string& out, const Express
   return std::nullopt;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

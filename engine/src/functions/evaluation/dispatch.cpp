@@ -10,7 +10,7 @@
 #include "core/gcd.hpp"
 #include "functions/evaluators.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -183,4 +183,4 @@ std::optional<Expression> evaluate_function_dispatch(std::string_view name, std:
   return std::nullopt;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

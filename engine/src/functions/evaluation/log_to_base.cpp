@@ -4,7 +4,7 @@
 
 #include "functions/evaluators.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::optional<Expression> log_to_base(const Expression& value, const Expression&
   return Expression::floating(*ln_value / *ln_base);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

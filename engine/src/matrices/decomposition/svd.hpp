@@ -7,7 +7,7 @@
 #include "core/math_error.hpp"
 #include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 struct SVDDecomposition {
   Matrix u;
@@ -33,4 +33,4 @@ MathResult<std::uint64_t> rank_via_svd(const Matrix& a);
 // found or ordered.
 Expression condition_number_via_svd(const Matrix& a);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

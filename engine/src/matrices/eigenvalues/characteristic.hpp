@@ -11,7 +11,7 @@
 #include "core/symbol.hpp"
 #include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // multiply refuses products of more coefficient pairs than this.
 inline constexpr std::uint64_t kMaxCoefficientProducts = std::uint64_t{1} << 20;
@@ -55,4 +55,4 @@ struct CharacteristicPolynomial {
 // terms.
 CharacteristicPolynomial characteristic_polynomial(const Matrix& a);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

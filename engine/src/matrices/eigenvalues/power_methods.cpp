@@ -12,7 +12,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -120,4 +120,4 @@ std::optional<Matrix> matrix_power_special(const Matrix& a, std::int64_t k) {
   }
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -6,7 +6,7 @@
 
 #include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 
 // The dense rows × cols matrix whose element (i, j) is element(i, j).
@@ -23,4 +23,4 @@ Matrix dense_of_shape(std::uint64_t rows, std::uint64_t cols, F&& element) {
 // rows × cols within kMaxDenseMatrixElements.
 bool dense_copy_fits(std::uint64_t rows, std::uint64_t cols);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -4,7 +4,7 @@
 #include "core/matrix_arithmetic.hpp"
 #include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::optional<Matrix> integer_matrix_power(const Matrix& a, std::int64_t n) {
   return result;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

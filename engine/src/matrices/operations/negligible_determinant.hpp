@@ -5,7 +5,7 @@
 // product of the row lengths (Hadamard).
 #include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 inline constexpr double kNegligibleDeterminantRatio = 1e-12;
 
@@ -13,4 +13,4 @@ inline constexpr double kNegligibleDeterminantRatio = 1e-12;
 // entry without a numeric value makes the bound 1.
 bool is_negligible_determinant(double value, const Matrix& a);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

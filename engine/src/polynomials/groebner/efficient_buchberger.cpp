@@ -5,7 +5,7 @@
 #include <numeric>
 #include <utility>
 
-namespace quorvane::groebner {
+namespace quorvane::inline polynomials::groebner {
 
 std::string KernelFailure::describe() const {
   switch (kind) {
@@ -359,4 +359,4 @@ Result<SparsePolynomial, KernelFailure> poly_reduce_completely_sparse(const Spar
   }
 }
 
-}  // namespace quorvane::groebner
+}  // namespace quorvane::polynomials::groebner

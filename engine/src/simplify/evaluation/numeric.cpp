@@ -12,7 +12,7 @@
 #include "simplify/simplify_scope.hpp"
 #include "simplify/term_reader.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -214,4 +214,4 @@ MathResult<Expression> eval_numeric(const Expression& e) {
   });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -16,7 +16,7 @@
 #include "simplify/expand/expand.hpp"
 #include "simplify/expand/packed_monomials.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -890,4 +890,4 @@ std::optional<Expression> expand_polynomial(const Expression& e) {
   return expansion.tree_of(*terms);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

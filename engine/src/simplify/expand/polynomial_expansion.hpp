@@ -18,10 +18,10 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // The expanded form of a polynomial tree, or nothing when the tree is not
 // one or its expansion is left to the term-by-term path.
 std::optional<Expression> expand_polynomial(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -9,7 +9,7 @@
 #include "simplify/rewrite/rebuild.hpp"
 #include "simplify/simplify_scope.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -112,4 +112,4 @@ Expression subs(const Expression& e, const Expression& pattern, const Expression
   });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

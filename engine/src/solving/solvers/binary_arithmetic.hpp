@@ -7,7 +7,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 inline Expression sum_of(const Expression& a, const Expression& b) {
   return simplify_addition(std::vector<Expression>{a, b});
@@ -17,4 +17,4 @@ inline Expression product_of(const Expression& a, const Expression& b) {
   return simplify_multiplication(std::vector<Expression>{a, b});
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

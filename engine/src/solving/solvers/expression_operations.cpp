@@ -11,7 +11,7 @@
 #include "core/matrix.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 namespace {
 
@@ -129,4 +129,4 @@ bool is_valid_expression(const Expression& e) {
   });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

@@ -10,7 +10,7 @@
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 namespace {
 
@@ -165,4 +165,4 @@ SolverResultWithSteps MatrixEquationSolver::solve_with_explanation(const Express
   return finish(SolverResult::single(std::move(*solution).value()));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::solving
