@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 void MonomialIndex::reset(std::size_t words, std::size_t expected_terms) {
   words_ = words;
@@ -107,4 +107,4 @@ void DenseProductIndex::trim() {
   release_if_large(place_);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // Monomials are over at most this many variables.
 inline constexpr std::size_t kMaxPackedVariables = 64;
@@ -167,4 +167,4 @@ class DenseProductIndex {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> first_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -1,12 +1,9 @@
 #include "simplify/expand/polynomial_expansion.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <limits>
-#include <numeric>
 #include <optional>
-#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -14,64 +11,23 @@
 #include "core/tree_walk.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/expand/expand.hpp"
+#include "simplify/expand/expanded_tree.hpp"
+#include "simplify/expand/expansion_terms.hpp"
 #include "simplify/expand/packed_monomials.hpp"
 
 namespace quorvane::inline simplify {
 
 namespace {
 
+using expansion::ExpandedTree;
+using expansion::kMaxCoefficientBits;
+using expansion::TermGathering;
+using expansion::Terms;
+using expansion::widen;
+
 // Products whose candidate terms would take more monomial words than this
 // are left to the trees, whose memory grows with the terms alone.
 constexpr std::size_t kMaxCandidateWords = std::size_t{1} << 23;
-// Coefficients stay well inside the size the canonical sum and product
-// gather exactly: a product of two of them plus a sum of as many as a
-// distribution forms.
-constexpr std::size_t kMaxCoefficientBits = kMaxExactNumberBits / 5;
-
-// The terms of a sum, in the order they first appeared: a packed monomial
-// and a coefficient each, the constant term with the monomial 0.
-// Coefficients are machine words while every value met fits one and GMP
-// integers once one does not; only then can a coefficient be the Rational
-// with denominator 1 that the canonical product makes of an overflowing
-// product of two Integers, and `whole_rational` marks it.
-struct Terms {
-  std::vector<std::uint64_t> monomials;
-  std::vector<std::int64_t> narrow;
-  std::vector<mpz_class> wide_values;
-  std::vector<std::uint8_t> whole_rational;
-  bool wide = false;
-  // Whether the canonical sum that made these terms met two or more
-  // non-numeric terms: it then rebuilds a product of several powers as its
-  // coefficient times the product of the rest, while a lone term keeps the
-  // flat form of the canonical product.
-  bool grouped = false;
-
-  std::size_t size() const noexcept { return wide ? wide_values.size() : narrow.size(); }
-  // Whether the tree of term k shows no coefficient: the Integer 1.
-  bool unit(std::size_t k) const noexcept {
-    return wide ? !whole_rational[k] && wide_values[k] == 1 : narrow[k] == 1;
-  }
-  int compare_coefficients(std::size_t a, std::size_t b) const noexcept {
-    if (!wide) return (narrow[a] > narrow[b]) - (narrow[a] < narrow[b]);
-    const int c = cmp(wide_values[a], wide_values[b]);
-    return (c > 0) - (c < 0);
-  }
-  Expression coefficient(std::size_t k) const {
-    if (!wide) return Expression::integer(narrow[k]);
-    if (whole_rational[k]) return Expression::big_rational(mpq_class(wide_values[k]));
-    return Expression::big_integer(wide_values[k]);
-  }
-};
-
-// The same terms with GMP coefficients.
-void widen(Terms& t) {
-  if (t.wide) return;
-  t.wide_values.reserve(t.narrow.size());
-  for (const std::int64_t c : t.narrow) t.wide_values.push_back(mpz_from_int(c));
-  t.whole_rational.assign(t.narrow.size(), 0);
-  t.narrow.clear();
-  t.wide = true;
-}
 
 // The number of terms the term-by-term expansion counts for its bound on
 // distribution: a sum's terms, or 1 for a single term or zero.
@@ -79,105 +35,6 @@ std::size_t spread(const Terms& t) noexcept { return t.size() >= 2 ? t.size() : 
 
 // Lists of up to this many terms are merged by a scan.
 constexpr std::size_t kScannedTerms = 8;
-
-// Factor ranks from this one up are those of powers; below it, of symbols.
-constexpr std::int64_t kPowerRank = std::int64_t{1} << 40;
-
-// A kept term of a collection, as the canonical order compares its tree:
-// its place among the terms and its factors, already in their canonical
-// order and ranked by plain numbers (a symbol by its name, a power by its
-// text).
-struct TermKey {
-  std::uint32_t term;
-  std::uint32_t first, count;  // the factors in the shared list
-};
-
-// A factor of a term with its rank.
-struct RankedFactor {
-  std::int64_t rank;
-  std::uint32_t variable, exponent;
-};
-
-// Terms gathered one candidate at a time: like monomials merge into the
-// first of them met, in the order the candidates come. The index places
-// each candidate among the terms: candidate (i, j) is the product of the
-// i-th and j-th terms of two lists, or the j-th term of a list gathered.
-template <class Index>
-class TermGathering {
- public:
-  TermGathering(Index& index, bool wide) : index_(index) { out_.wide = wide; }
-
-  // A word coefficient; false when the merged value leaves the 64-bit range.
-  bool add(std::size_t i, std::size_t j, const std::uint64_t* m, std::int64_t c) {
-    bool appended;
-    const std::size_t k = index_.find_or_append(i, j, m, out_.monomials, appended);
-    if (appended) {
-      out_.narrow.push_back(c);
-      return true;
-    }
-    return !__builtin_add_overflow(out_.narrow[k], c, &out_.narrow[k]);
-  }
-  // a·b added to the term of m; a whole rational marks the merged value so.
-  void add_product(std::size_t i, std::size_t j, const std::uint64_t* m, const mpz_class& a, const mpz_class& b,
-                   bool whole_rational) {
-    const std::size_t k = slot(i, j, m);
-    mpz_addmul(out_.wide_values[k].get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
-    if (whole_rational) out_.whole_rational[k] = 1;
-  }
-  void add(std::size_t i, std::size_t j, const std::uint64_t* m, const mpz_class& c, bool whole_rational) {
-    const std::size_t k = slot(i, j, m);
-    out_.wide_values[k] += c;
-    if (whole_rational) out_.whole_rational[k] = 1;
-  }
-  void count_non_numeric(std::size_t n) noexcept { non_numeric_ += n; }
-
-  // The merged terms without those that cancelled; none when a coefficient
-  // grew past kMaxCoefficientBits.
-  std::optional<Terms> finish(std::size_t words) {
-    Terms& out = out_;
-    out.grouped = non_numeric_ >= 2;
-    std::size_t kept = 0;
-    const std::size_t count = out.size();
-    for (std::size_t k = 0; k < count; ++k) {
-      if (out.wide) {
-        if (sgn(out.wide_values[k]) == 0) continue;
-        if (mpz_sizeinbase(out.wide_values[k].get_mpz_t(), 2) > kMaxCoefficientBits) return std::nullopt;
-        if (kept != k) {
-          out.wide_values[kept].swap(out.wide_values[k]);
-          out.whole_rational[kept] = out.whole_rational[k];
-        }
-      } else {
-        if (out.narrow[k] == 0) continue;
-        out.narrow[kept] = out.narrow[k];
-      }
-      if (kept != k) std::copy_n(out.monomials.begin() + k * words, words, out.monomials.begin() + kept * words);
-      ++kept;
-    }
-    if (out.wide) {
-      out.wide_values.resize(kept);
-      out.whole_rational.resize(kept);
-    } else {
-      out.narrow.resize(kept);
-    }
-    out.monomials.resize(kept * words);
-    return std::move(out);
-  }
-
- private:
-  std::size_t slot(std::size_t i, std::size_t j, const std::uint64_t* m) {
-    bool appended;
-    const std::size_t k = index_.find_or_append(i, j, m, out_.monomials, appended);
-    if (appended) {
-      out_.wide_values.emplace_back();
-      out_.whole_rational.push_back(0);
-    }
-    return k;
-  }
-
-  Index& index_;
-  Terms out_;
-  std::size_t non_numeric_ = 0;
-};
 
 // The coefficient of a term read in one piece: a word, times at most one
 // BigInteger factor.
@@ -191,8 +48,8 @@ class PolynomialExpansion {
   // Reads the variables; false when the tree is not a polynomial tree.
   bool read(const Expression& root);
   std::optional<Terms> terms_of(const Expression& e);
-  // The tree of the canonical sum of the terms, whose order it sets.
-  Expression tree_of(const Terms& t);
+  // The variables read, in the order of the monomials' fields.
+  const std::vector<Expression>& variables() const noexcept { return symbols_; }
 
  private:
   bool add_variable(const Expression& symbol);
@@ -210,21 +67,10 @@ class PolynomialExpansion {
   std::optional<Terms> power(const Expression& e);
   std::optional<Terms> square_of_binomial(const Expression& a, const Expression& b);
   std::optional<Terms> collect(std::vector<Terms>& parts);
-  std::int64_t factor_rank(std::uint32_t variable, std::uint32_t exponent) const;
-  std::int64_t cached_factor_rank(std::uint32_t variable, std::uint32_t exponent);
-  std::vector<std::size_t> canonical_order(const Terms& t, std::vector<RankedFactor>& factors, std::vector<TermKey>& keys);
-  const Expression& power_of(std::uint32_t variable, std::uint32_t exponent);
 
   std::vector<Expression> symbols_;
-  std::vector<std::uint32_t> name_rank_;  // each variable's place in the byte order of the names
-  std::vector<std::uint32_t> text_rank_;  // each variable's place in the order of its debug text
   std::size_t width_ = 0;
   std::size_t words_ = 1;
-  // The rank of each power of a variable met, by exponent; 0 before it is known.
-  std::vector<std::vector<std::int64_t>> ranks_;
-  // Each power of a variable once, by variable and exponent, shared by
-  // every term that holds it; the Integer 0 before it is built.
-  std::vector<std::vector<Expression>> powers_;
 };
 
 bool contains_sum(const Expression& e) {
@@ -283,20 +129,6 @@ bool PolynomialExpansion::read(const Expression& root) {
   if (!polynomial) return false;
   width_ = symbols_.size();
   words_ = packed_words(width_);
-  std::vector<std::uint32_t> by_name(width_);
-  std::iota(by_name.begin(), by_name.end(), 0u);
-  std::sort(by_name.begin(), by_name.end(),
-            [&](std::uint32_t a, std::uint32_t b) { return symbols_[a].symbol_name() < symbols_[b].symbol_name(); });
-  name_rank_.assign(width_, 0);
-  for (std::uint32_t r = 0; r < width_; ++r) name_rank_[by_name[r]] = r;
-  std::vector<std::string> texts;
-  texts.reserve(width_);
-  for (const Expression& symbol : symbols_) texts.push_back(symbol.fmt_debug());
-  std::vector<std::uint32_t> by_text(width_);
-  std::iota(by_text.begin(), by_text.end(), 0u);
-  std::sort(by_text.begin(), by_text.end(), [&](std::uint32_t a, std::uint32_t b) { return texts[a] < texts[b]; });
-  text_rank_.assign(width_, 0);
-  for (std::uint32_t r = 0; r < width_; ++r) text_rank_[by_text[r]] = r;
   return true;
 }
 
@@ -723,163 +555,6 @@ std::optional<Terms> PolynomialExpansion::collect_on(std::vector<Terms>& parts, 
   return gathering.finish(words_);
 }
 
-// A factor's place in the canonical order of a product, as a plain number:
-// symbols (by name) before powers (in the order of their texts). Two
-// powers' texts differ first in their bases' texts when the variables
-// differ, and otherwise in the exponents' decimal digits, where the shorter
-// of two texts with one prefix comes first: a digit becomes digit + 1 in
-// base 11, an absent digit 0.
-std::int64_t PolynomialExpansion::factor_rank(std::uint32_t variable, std::uint32_t exponent) const {
-  if (exponent == 1) return name_rank_[variable];
-  char digits[10];
-  const auto written = std::to_chars(digits, digits + sizeof digits, exponent).ptr - digits;
-  std::int64_t key = 0;
-  for (std::ptrdiff_t i = 0; i < 10; ++i) key = key * 11 + (i < written ? digits[i] - '0' + 1 : 0);
-  return kPowerRank + (std::int64_t{text_rank_[variable]} << 36) + key;
-}
-
-std::int64_t PolynomialExpansion::cached_factor_rank(std::uint32_t variable, std::uint32_t exponent) {
-  if (ranks_.size() != width_) ranks_.resize(width_);
-  std::vector<std::int64_t>& known = ranks_[variable];
-  if (known.size() <= exponent) known.resize(exponent + 1, 0);
-  if (known[exponent] == 0) known[exponent] = factor_rank(variable, exponent) + 1;
-  return known[exponent] - 1;
-}
-
-// Each term's coefficient as a number that orders as its value: the word
-// itself, or the place of a GMP value among the distinct values.
-std::vector<std::int64_t> coefficient_keys(const Terms& t) {
-  if (!t.wide) return t.narrow;
-  std::vector<std::size_t> by_value(t.size());
-  std::iota(by_value.begin(), by_value.end(), std::size_t{0});
-  std::sort(by_value.begin(), by_value.end(), [&](std::size_t a, std::size_t b) { return t.compare_coefficients(a, b) < 0; });
-  std::vector<std::int64_t> keys(t.size());
-  std::int64_t place = 0;
-  for (std::size_t i = 0; i < by_value.size(); ++i) {
-    if (i > 0 && t.compare_coefficients(by_value[i - 1], by_value[i]) != 0) ++place;
-    keys[by_value[i]] = place;
-  }
-  return keys;
-}
-
-// The sort of the kept terms in the canonical order of the trees that
-// `tree_of` builds from them, which the canonical sum of the same list
-// sets. A constant is a number, a lone symbol or power stands for itself,
-// anything else is a product: c·f1·f2… flat, or, in a grouped sum,
-// c·(f1·f2…) with the product of the factors nested. Products compare
-// element by element, then by length, a nested product ranking after the
-// atoms; so each term is written as a sequence of plain numbers, kind and
-// value of each element, with a mark below every kind where a list ends,
-// and the sequences compare lexicographically. Distinct monomials never
-// compare level, so the order is unique.
-// Fills `factors` with each term's factors in the canonical order of a
-// product, as (rank, variable, exponent), and `keys` with where they lie.
-std::vector<std::size_t> PolynomialExpansion::canonical_order(const Terms& t, std::vector<RankedFactor>& factors,
-                                                              std::vector<TermKey>& keys) {
-  enum Rank : std::int64_t { kEnd = -1, kNumber = 0, kSymbol = 1, kPower = 2, kProduct = 4 };
-  const auto atom_rank = [](std::int64_t r) { return r >= kPowerRank ? kPower : kSymbol; };
-  const std::vector<std::int64_t> coefficients = coefficient_keys(t);
-  std::vector<std::int64_t> sequence;
-  std::vector<std::size_t> starts;
-  keys.reserve(t.size());
-  factors.reserve(t.size() * width_);
-  // At most: the product's kind, the coefficient's kind and value, a nested
-  // product's kind, two slots a factor and two end marks.
-  sequence.reserve(t.size() * (6 + 2 * width_));
-  starts.reserve(t.size() + 1);
-  for (std::size_t k = 0; k < t.size(); ++k) {
-    const std::uint64_t* m = t.monomials.data() + k * words_;
-    TermKey key{static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(factors.size()), 0};
-    for (std::uint32_t v = 0; v < width_; ++v)
-      if (const std::uint32_t e = packed_exponent(m, v)) factors.push_back({cached_factor_rank(v, e), v, e});
-    key.count = static_cast<std::uint32_t>(factors.size()) - key.first;
-    const auto first = factors.begin() + key.first;
-    // Few factors a term: sorted by insertion.
-    for (auto f = first + (key.count > 0 ? 1 : 0); f < factors.end(); ++f)
-      for (auto g = f; g != first && g->rank < (g - 1)->rank; --g) std::iter_swap(g, g - 1);
-    keys.push_back(key);
-
-    starts.push_back(sequence.size());
-    const bool lead = !t.unit(k);
-    const auto append_atom = [&](const RankedFactor& f) { sequence.insert(sequence.end(), {atom_rank(f.rank), f.rank}); };
-    if (key.count == 0) {
-      sequence.insert(sequence.end(), {kNumber, coefficients[k]});
-    } else if (key.count == 1 && !lead) {
-      append_atom(*first);
-    } else {
-      sequence.push_back(kProduct);
-      if (lead) sequence.insert(sequence.end(), {kNumber, coefficients[k]});
-      if (t.grouped && lead && key.count > 1) {
-        sequence.push_back(kProduct);
-        for (auto f = first; f != factors.end(); ++f) sequence.push_back(f->rank);
-        sequence.push_back(kEnd);
-      } else {
-        for (auto f = first; f != factors.end(); ++f) append_atom(*f);
-      }
-      sequence.push_back(kEnd);
-    }
-  }
-  starts.push_back(sequence.size());
-  std::vector<std::size_t> order(keys.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const std::int64_t* x = sequence.data() + starts[a];
-    const std::int64_t* y = sequence.data() + starts[b];
-    const std::int64_t* x_end = sequence.data() + starts[a + 1];
-    const std::int64_t* y_end = sequence.data() + starts[b + 1];
-    for (; x != x_end && y != y_end; ++x, ++y)
-      if (*x != *y) return *x < *y;
-    return x == x_end && y != y_end;
-  });
-  return order;
-}
-
-const Expression& PolynomialExpansion::power_of(std::uint32_t variable, std::uint32_t exponent) {
-  if (powers_.size() != width_) powers_.resize(width_);
-  std::vector<Expression>& known = powers_[variable];
-  if (known.size() <= exponent) known.resize(exponent + 1);
-  if (!known[exponent].is_pow()) known[exponent] = Expression::raw_pow(symbols_[variable], Expression::integer(exponent));
-  return known[exponent];
-}
-
-// A coefficient other than 1 stands first: in the flat canonical product of
-// a lone term, or before the product of the rest in a rebuilt group.
-Expression PolynomialExpansion::tree_of(const Terms& t) {
-  std::vector<RankedFactor> ranked;
-  std::vector<TermKey> keys;
-  const std::vector<std::size_t> order = canonical_order(t, ranked, keys);
-  std::vector<Expression> terms;
-  terms.reserve(t.size());
-  for (const std::size_t k : order) {
-    const TermKey& key = keys[k];
-    if (key.count == 0) {
-      terms.push_back(t.coefficient(key.term));
-      continue;
-    }
-    const bool lead = !t.unit(key.term);
-    std::vector<Expression> factors;
-    factors.reserve(key.count + 1);
-    if (lead && !t.grouped) factors.push_back(t.coefficient(key.term));
-    for (std::uint32_t i = 0; i < key.count; ++i) {
-      const RankedFactor& f = ranked[key.first + i];
-      factors.push_back(f.exponent == 1 ? symbols_[f.variable] : power_of(f.variable, f.exponent));
-    }
-    Expression rest = factors.size() == 1 ? std::move(factors[0]) : Expression::raw_mul(std::move(factors));
-    if (!lead || !t.grouped) {
-      terms.push_back(std::move(rest));
-      continue;
-    }
-    std::vector<Expression> grouped;
-    grouped.reserve(2);
-    grouped.push_back(t.coefficient(key.term));
-    grouped.push_back(std::move(rest));
-    terms.push_back(Expression::raw_mul(std::move(grouped)));
-  }
-  if (terms.empty()) return Expression::integer(0);
-  if (terms.size() == 1) return std::move(terms[0]);
-  return Expression::raw_add(std::move(terms));
-}
-
 }  // namespace
 
 std::optional<Expression> expand_polynomial(const Expression& e) {
@@ -887,7 +562,7 @@ std::optional<Expression> expand_polynomial(const Expression& e) {
   if (!expansion.read(e)) return std::nullopt;
   std::optional<Terms> terms = expansion.terms_of(e);
   if (!terms) return std::nullopt;
-  return expansion.tree_of(*terms);
+  return ExpandedTree(expansion.variables()).of(*terms);
 }
 
 }  // namespace quorvane::simplify
