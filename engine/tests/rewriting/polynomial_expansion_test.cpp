@@ -139,4 +139,14 @@ TEST(PolynomialExpansion, ManyVariablesGoTermByTerm) {
   EXPECT_EQ(expanded.operands().size(), 70u * 71u / 2u);
 }
 
+// Powers of powers read once a level: forty nested 10th powers of a term
+// expand at once, to the term-by-term tree.
+TEST(PolynomialExpansion, NestedPowersOfATerm) {
+  for (const Expression& base : {num(1), Expression::raw_mul({num(-1), sym("x")})}) {
+    Expression e = base;
+    for (int level = 0; level < 40; ++level) e = Expression::raw_pow(e, num(10));
+    EXPECT_TRUE(identical_trees(expand(e), expand_term_by_term(e))) << base.fmt_debug();
+  }
+}
+
 }  // namespace

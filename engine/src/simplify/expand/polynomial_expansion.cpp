@@ -204,8 +204,22 @@ bool PolynomialExpansion::read_single_term(const Expression& e, std::uint64_t* m
         return true;
       }
       if (e.base().is_add()) return false;
+      // The base is read once and raised: its monomial times n, its
+      // coefficient to the n-th power (a BigInteger only to the first).
+      std::uint64_t base[packed_words(kMaxPackedVariables)] = {};
+      SingleCoefficient base_coefficient;
+      if (!read_single_term(e.base(), base, base_coefficient)) return false;
+      if (base_coefficient.big != nullptr) {
+        if (n != 1 || c.big != nullptr) return false;
+        c.big = base_coefficient.big;
+      }
       for (std::int64_t k = 0; k < n; ++k)
-        if (!read_single_term(e.base(), m, c)) return false;
+        if (__builtin_mul_overflow(c.word, base_coefficient.word, &c.word)) return false;
+      for (std::uint32_t v = 0; v < width_; ++v) {
+        const std::int64_t exponent = packed_exponent(m, v) + n * std::int64_t{packed_exponent(base, v)};
+        if (exponent > kMaxPackedExponent) return false;
+        set_packed_exponent(m, v, static_cast<std::uint32_t>(exponent));
+      }
       return true;
     }
     default: return false;
