@@ -9,13 +9,14 @@
 #include "matrices/eigenvalues/characteristic.hpp"
 #include "simplify/expand/expand.hpp"
 #include "spectral_support.hpp"
+#include "shared/symbols.hpp"
 
 using namespace quorvane;
 using namespace quorvane::testing;
 
 namespace {
 
-const Expression a = sym("a"), x = sym("x");
+using test_support::a, test_support::x;
 
 CharacteristicPolynomial poly(std::vector<Expression> c) { return {std::move(c), Symbol::scalar("x")}; }
 

@@ -11,6 +11,7 @@
 #include "matrices/exact_square_root.hpp"
 #include "simplify/expand/expand.hpp"
 #include "spectral_support.hpp"
+#include "shared/symbols.hpp"
 
 using namespace quorvane;
 using namespace quorvane::testing;
@@ -20,7 +21,7 @@ namespace {
 using C = std::complex<double>;
 using MatrixFunction = std::function<std::optional<Matrix>(const Matrix&)>;
 
-const Expression x = sym("x");
+using test_support::x;
 
 double largest(const Grid& g) {
   double m = 0.0;

@@ -4,12 +4,13 @@
 #include "matrices/matrix_methods.hpp"
 #include "core/matrix.hpp"
 #include "shared/builders.hpp"
+#include "shared/symbols.hpp"
 
 using namespace quorvane;
 
 namespace {
 
-const Expression x = Expression::symbol("x");
+using test_support::x;
 const Expression A = Expression::symbol(Symbol::matrix("A"));
 const Expression B = Expression::symbol(Symbol::matrix("B"));
 

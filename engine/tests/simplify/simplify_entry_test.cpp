@@ -7,13 +7,14 @@
 #include "builders.hpp"
 #include "core/expression_data.hpp"
 #include "core/matrix.hpp"
+#include "shared/symbols.hpp"
 
 using namespace quorvane;
 using namespace quorvane::testing;
 
 namespace {
 
-const Expression x = sym("x"), y = sym("y");
+using test_support::x, test_support::y;
 
 TEST(Simplify, Variants) {
   struct Case {

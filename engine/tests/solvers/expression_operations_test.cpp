@@ -6,14 +6,15 @@
 #include "core/expression_data.hpp"
 #include "core/matrix.hpp"
 #include "shared/builders.hpp"
+#include "shared/symbols.hpp"
 
 using namespace quorvane;
 
 namespace {
 
-const Expression x = Expression::symbol("x");
-const Expression y = Expression::symbol("y");
-const Expression z = Expression::symbol("z");
+using test_support::x;
+using test_support::y;
+using test_support::z;
 using test_support::num;
 
 TEST(FlattenAddTerms, OpensNestedSumsInOrder) {

@@ -12,12 +12,13 @@
 #include "solving/solvers/integer_coefficients.hpp"
 #include "solving/solvers/linear.hpp"
 #include "support.hpp"
+#include "shared/symbols.hpp"
 
 using namespace solver_test;
 
 namespace {
 
-const Expression x = Expression::symbol("x");
+using test_support::x;
 constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max();
 
