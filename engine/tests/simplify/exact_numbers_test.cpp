@@ -243,7 +243,9 @@ TEST(ExactNumbers, WordSizedRationalsFollowGmp) {
       ASSERT_EQ(r->sign(), sgn(value));
       const bool whole = value.get_den() == 1 && fits_int64(value.get_num());
       ASSERT_EQ(r->whole_value().has_value(), whole);
-      if (whole) ASSERT_EQ(*r->whole_value(), mpz_get_si(value.get_num_mpz_t()));
+      if (whole) {
+        ASSERT_EQ(*r->whole_value(), mpz_get_si(value.get_num_mpz_t()));
+      }
       auto [operand, v] = source.next();
       const ExactRational o = operand.is_integer() ? ExactRational(ExactInteger(operand.integer_value()))
                                                    : *ExactRational::of(operand);

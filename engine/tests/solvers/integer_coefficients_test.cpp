@@ -79,7 +79,7 @@ TEST(IntegerCoefficients, NegatedQuotientMatchesGmp) {
     if (d == 0) d = kLowest;
     EXPECT_EQ(negated_quotient(n, d), exact_quotient(-to_mpz(n), to_mpz(d))) << n << " / " << d;
   }
-  for (const auto [n, d] : {std::pair{kLowest, std::int64_t{-1}}, {kLowest, std::int64_t{1}}, {kLowest, kLowest},
+  for (const auto& [n, d] : {std::pair{kLowest, std::int64_t{-1}}, {kLowest, std::int64_t{1}}, {kLowest, kLowest},
                             {std::int64_t{3}, kLowest}, {kHighest, kLowest}, {std::int64_t{0}, kLowest}})
     EXPECT_EQ(negated_quotient(n, d), exact_quotient(-to_mpz(n), to_mpz(d))) << n << " / " << d;
 }

@@ -199,7 +199,10 @@ std::string CharacteristicPolynomial::format() const {
     }
     if (k == 0) continue;
     out += variable.name();
-    if (k >= 2) out += "^" + std::to_string(k);
+    if (k >= 2) {
+      out += '^';
+      out += std::to_string(k);
+    }
   }
   return out.empty() ? "0" : out;
 }
