@@ -1,10 +1,13 @@
 // Expansion of powers and products of sums: the polynomial path against
 // the term-by-term path it reproduces, on the workloads the peers are
-// measured on, and (x+y+z+1)^n for growing n to show the growth.
+// measured on, and (x+y+z+1)^n for growing n to show the growth (past the
+// exponent bound of 10 as products of expanded powers).
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
+#include "calculus/derivatives/derivative.hpp"
 #include "parser/parser.hpp"
 #include "simplify/expand/expand.hpp"
 
@@ -43,6 +46,21 @@ void BM_ExpandFifteenthInTwoSteps(benchmark::State& state) {
   run<expand>(state, e);
 }
 
+// (x+y+z+1)^20 as the product of two expanded 10th powers.
+void BM_ExpandTwentiethInTwoSteps(benchmark::State& state) {
+  const Expression tenth = expand(parsed("(x + y + z + 1)^10"));
+  run<expand>(state, Expression::raw_mul({tenth, tenth}));
+}
+
+// (x+1)^200 as the product of 20 factors (x+1)^10, multiplied out, then
+// its derivative: coefficients far beyond 64 bits.
+void BM_ExpandTwentyTenthPowersThenDerivative(benchmark::State& state) {
+  const Expression factor = parsed("(x + 1)^10");
+  const Expression product = Expression::raw_mul(std::vector<Expression>(20, factor));
+  const Symbol x("x");
+  for (auto _ : state) benchmark::DoNotOptimize(derivative(expand(product), x));
+}
+
 void BM_ExpandTwoTenthPowers(benchmark::State& state) { run<expand>(state, parsed("(x + 1)^10*(y + 1)^10")); }
 
 void BM_ExpandTwentyBinomials(benchmark::State& state) { run<expand>(state, binomial_product()); }
@@ -51,9 +69,11 @@ void BM_ExpandTwentyBinomialsTermByTerm(benchmark::State& state) { run<expand_te
 
 }  // namespace
 
-BENCHMARK(BM_ExpandPowerOfFourTerms)->DenseRange(2, 10, 2)->Complexity()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExpandPowerOfFourTerms)->DenseRange(2, 10, 2)->Arg(5)->Complexity()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpandPowerOfFourTermsTermByTerm)->Arg(5)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpandFifteenthInTwoSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExpandTwentiethInTwoSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExpandTwentyTenthPowersThenDerivative)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpandTwoTenthPowers)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpandTwentyBinomials)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpandTwentyBinomialsTermByTerm)->Unit(benchmark::kMicrosecond);

@@ -28,7 +28,7 @@ BENCHMARK(BM_Expand<quorvane::evaluators::expand_chebyshev_second_symbolic>)
 
 void BM_EvaluateLegendre(benchmark::State& state) {
   const auto n = static_cast<std::uint64_t>(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(quorvane::polynomials::Legendre::evaluate(n, 0.37));
+  for (auto _ : state) benchmark::DoNotOptimize(quorvane::orthogonal::Legendre::evaluate(n, 0.37));
 }
 BENCHMARK(BM_EvaluateLegendre)->Arg(100);
 
@@ -36,7 +36,7 @@ template <const char* Name>
 void BM_EvaluateRecurrence(benchmark::State& state) {
   const auto& record = *quorvane::UNIVERSAL_REGISTRY->find(Name)->polynomial();
   const auto n = static_cast<std::uint64_t>(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(quorvane::polynomials::evaluate_recurrence(record, n, 0.37));
+  for (auto _ : state) benchmark::DoNotOptimize(quorvane::orthogonal::evaluate_recurrence(record, n, 0.37));
 }
 constexpr char kLegendre[] = "legendre_p";
 constexpr char kHermite[] = "hermite";

@@ -1,8 +1,9 @@
 // The canonical constructors on growing inputs: sums of distinct monomials
-// and of like terms, products of many factors, and simplify of a random
-// tree of about 10,000 nodes.
+// (in order and shuffled) and of like terms, products of many factors, and
+// simplify of a random tree of about 10,000 nodes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +20,17 @@ void BM_SumOfDistinctMonomials(benchmark::State& state) {
   std::vector<Expression> terms;
   for (std::int64_t i = 1; i <= state.range(0); ++i)
     terms.push_back(Expression::raw_mul({Expression::integer(i), Expression::raw_pow(kX, Expression::integer(i))}));
+  for (auto _ : state) benchmark::DoNotOptimize(Expression::add(terms));
+  state.SetComplexityN(state.range(0));
+}
+
+// The monomials i·x^i, i = 1..n, in an order shuffled with a fixed seed:
+// the sum sorts them back into the canonical order.
+void BM_SumOfShuffledMonomials(benchmark::State& state) {
+  std::vector<Expression> terms;
+  for (std::int64_t i = 1; i <= state.range(0); ++i)
+    terms.push_back(Expression::mul({Expression::integer(i), Expression::pow(kX, Expression::integer(i))}));
+  std::shuffle(terms.begin(), terms.end(), std::mt19937(7));
   for (auto _ : state) benchmark::DoNotOptimize(Expression::add(terms));
   state.SetComplexityN(state.range(0));
 }
@@ -87,6 +99,7 @@ void BM_SimplifyRandomTree(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_SumOfDistinctMonomials)->RangeMultiplier(10)->Range(10, 100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SumOfShuffledMonomials)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SumOfLikeTerms)->RangeMultiplier(10)->Range(10, 10000)->Complexity();
 BENCHMARK(BM_SumBuiltOneTermAtATime)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Complexity();
 BENCHMARK(BM_ProductOfFactors)->RangeMultiplier(10)->Range(10, 10000)->Complexity();

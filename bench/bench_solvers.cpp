@@ -1,10 +1,12 @@
 // Equation solving: a quadratic with machine-integer coefficients through
-// the quadratic solver, and the 3 × 3 system x + 2y + 3z = 14,
+// the quadratic solver, a linear equation through the linear solver, and
+// the 3 × 3 system x + 2y + 3z = 14,
 // 2x − y + z = 3, 3x + y − 2z = −1 as inverse(A)·b. Peers on the same
 // work (h_solve): FLINT 0.002 ms, PARI 0.008 ms, GiNaC 0.027 ms (its
 // linear solve alone).
 #include <benchmark/benchmark.h>
 
+#include "solving/solvers/linear.hpp"
 #include "solving/solvers/quadratic.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 #include "parser/parser.hpp"
@@ -15,6 +17,11 @@ namespace {
 
 const Expression& quadratic_equation() {
   static const Expression e = Parser{}.parse("2x^2 - 3x - 5").value();
+  return e;
+}
+
+const Expression& linear_equation() {
+  static const Expression e = Parser{}.parse("2x + 3").value();
   return e;
 }
 
@@ -33,6 +40,12 @@ void BM_QuadraticSolve(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(QuadraticSolver().solve(quadratic_equation(), x));
 }
 BENCHMARK(BM_QuadraticSolve);
+
+void BM_LinearSolve(benchmark::State& state) {
+  const Symbol x("x");
+  for (auto _ : state) benchmark::DoNotOptimize(LinearSolver().solve(linear_equation(), x));
+}
+BENCHMARK(BM_LinearSolve);
 
 void BM_SystemInverseTimesRhs(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(system_matrix().inverse().value().multiply(system_rhs()));

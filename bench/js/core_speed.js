@@ -7,9 +7,8 @@
 // GiNaC's measured in the same run.
 const fs = require('fs');
 const path = require('path');
-const { spawnSync } = require('child_process');
 const q = require('../..');
-const { bestMs } = require('./timing');
+const { bestMs, ginacTimes } = require('./timing');
 const { formulas } = require('./formulas');
 
 const ROOT = path.join(__dirname, '..', '..');
@@ -38,28 +37,6 @@ function peerTable() {
   return table;
 }
 
-// GiNaC's figures from bench/peers/ginac_core.cpp, built against the
-// installed library; empty when it is not installed.
-function ginacTimes(formulaFile) {
-  if (!fs.existsSync('/usr/include/ginac/ginac.h')) {
-    console.log('GiNaC (libginac-dev) not installed: its in-run figures are skipped');
-    return {};
-  }
-  const exe = path.join(ROOT, 'build', 'ginac_core');
-  const src = path.join(__dirname, '..', 'peers', 'ginac_core.cpp');
-  const cc = spawnSync('g++', ['-O2', '-std=c++17', src, '-o', exe, '-lginac', '-lcln'], { encoding: 'utf8' });
-  if (cc.status !== 0) {
-    console.log(`GiNaC peer did not build: skipped\n${cc.stderr.split('\n').slice(0, 3).join('\n')}`);
-    return {};
-  }
-  const run = spawnSync(exe, formulaFile ? [formulaFile] : [], { encoding: 'utf8', timeout: 120000 });
-  const times = {};
-  for (const line of (run.stdout || '').trim().split('\n')) {
-    const [name, ms] = line.split(' ');
-    if (name) times[name] = Number(ms);
-  }
-  return times;
-}
 
 function polynomial(text) {
   return q.parse(text);
@@ -81,7 +58,7 @@ function distinctMonomials(n) {
 function main() {
   const { texts, file } = sharedFormulas();
   const table = peerTable();
-  const ginac = ginacTimes(file);
+  const ginac = ginacTimes('ginac_core', file ? [file] : [], 120000);
   const xyz1 = polynomial('(x + y + z + 1)^10');
   const tenth = q.parse('(x + y + z + 1)^10').expand();
   const fifth = q.parse('(x + y + z + 1)^5').expand();

@@ -104,4 +104,32 @@ print('{"ms": %f}' % (best * 1000))
   return JSON.parse(py.stdout.trim().split('\n').pop());
 }
 
-module.exports = { bestMs, perTask, sympyTimes, printComparison, inChild, sympyGcdMs };
+// The "name milliseconds" lines of the GiNaC peer bench/peers/<peer>.cpp,
+// built into build/ against the installed library and run with `args`;
+// empty (with a notice) when GiNaC is not installed or the peer does not
+// build.
+function ginacTimes(peer, args = [], timeoutMs = 300000) {
+  const fs = require('fs');
+  const path = require('path');
+  const { spawnSync } = require('child_process');
+  if (!fs.existsSync('/usr/include/ginac/ginac.h')) {
+    console.log('GiNaC not installed (libginac-dev): its in-run figures are skipped');
+    return {};
+  }
+  const exe = path.join(__dirname, '..', '..', 'build', peer);
+  const src = path.join(__dirname, '..', 'peers', `${peer}.cpp`);
+  const cc = spawnSync('g++', ['-O2', '-std=c++17', src, '-o', exe, '-lginac', '-lcln'], { encoding: 'utf8' });
+  if (cc.status !== 0) {
+    console.log(`GiNaC peer did not build: skipped\n${cc.stderr.split('\n').slice(0, 3).join('\n')}`);
+    return {};
+  }
+  const run = spawnSync(exe, args, { encoding: 'utf8', timeout: timeoutMs });
+  const times = {};
+  for (const line of (run.stdout || '').trim().split('\n')) {
+    const [name, ms] = line.split(' ');
+    if (name) times[name] = Number(ms);
+  }
+  return times;
+}
+
+module.exports = { bestMs, perTask, sympyTimes, printComparison, inChild, sympyGcdMs, ginacTimes };

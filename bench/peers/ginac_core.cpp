@@ -3,30 +3,14 @@
 // bench/js/core_speed.js where libginac-dev is installed.
 #include <ginac/ginac.h>
 
-#include <chrono>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "peer_timing.hpp"
+
 using namespace GiNaC;
-
-namespace {
-
-double best_ms(const std::function<void()>& run, int repeats) {
-  run();
-  double best = 1e300;
-  for (int r = 0; r < 3; ++r) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < repeats; ++i) run();
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count() / repeats);
-  }
-  return best;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const symbol x("x"), y("y"), z("z");

@@ -15,7 +15,10 @@ add_custom_command(
   DEPENDS lalrgen ${QUORVANE_GRAMMAR}
   COMMENT "Generating the parser tables"
   VERBATIM)
-target_sources(quorvane_engine PRIVATE ${QUORVANE_GRAMMAR_TABLES})
+# The tables compile on their own, so that no layer waits for the generator.
+add_library(quorvane_grammar_tables OBJECT ${QUORVANE_GRAMMAR_TABLES})
+target_include_directories(quorvane_grammar_tables PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src ${GMP_INCLUDE_DIR})
+target_sources(quorvane_engine PRIVATE $<TARGET_OBJECTS:quorvane_grammar_tables>)
 
 if(QUORVANE_TESTS)
   # The generator computes real LALR(1) lookaheads (a grammar that is LALR(1)

@@ -72,7 +72,7 @@ std::vector<MemberEntry> family_members(std::string_view listing, std::string_vi
 // coefficient vector whose numbers grow with the degree.
 template <class Family>
 struct OrthogonalMembers {
-  using EvaluationDegree = Count<quorvane::polynomials::kMaxRecurrenceSteps>;
+  using EvaluationDegree = Count<quorvane::orthogonal::kMaxRecurrenceSteps>;
   using ExpansionDegree = Count<quorvane::evaluators::kMaxOrthogonalDegree>;
 
   static double evaluate(EvaluationDegree n, double x) { return Family::evaluate(n.value, x); }

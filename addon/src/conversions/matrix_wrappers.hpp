@@ -10,7 +10,7 @@
 #include "matrices/eigenvalues/computation.hpp"
 #include "matrices/eigenvalues/eigen_records.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "runtime/wrapper_declaration.hpp"
 
 namespace quorvane_node {

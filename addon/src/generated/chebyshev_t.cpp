@@ -7,7 +7,7 @@ namespace quorvane_node::generated::chebyshev_t {
 namespace {
 
 const ClassRegistration registration{JsChebyshevT::info,
-                                     OrthogonalMembers<quorvane::polynomials::ChebyshevT>::members()};
+                                     OrthogonalMembers<quorvane::orthogonal::ChebyshevT>::members()};
 
 }  // namespace
 }  // namespace quorvane_node::generated::chebyshev_t

@@ -7,7 +7,7 @@ namespace quorvane_node::generated::chebyshev_u {
 namespace {
 
 const ClassRegistration registration{JsChebyshevU::info,
-                                     OrthogonalMembers<quorvane::polynomials::ChebyshevU>::members()};
+                                     OrthogonalMembers<quorvane::orthogonal::ChebyshevU>::members()};
 
 }  // namespace
 }  // namespace quorvane_node::generated::chebyshev_u

@@ -23,7 +23,7 @@
 #include "polynomials/classification.hpp"
 #include "polynomials/properties.hpp"
 #include "polynomials/symbolic_division.hpp"
-#include "core/matrix_methods.hpp"
+#include "matrices/matrix_methods.hpp"
 #include "calculus/summation/sum_explanations.hpp"
 #include "polynomials/explanations/polynomial_explanations.hpp"
 #include "educational/explain_expansion.hpp"

@@ -99,8 +99,8 @@ quorvane::performance::ProfilerStatistics get_profiler_statistics() {
 }
 
 quorvane::MathResult<double> evaluate_recurrence(const quorvane::PolynomialProperties& properties,
-                                                 Count<quorvane::polynomials::kMaxRecordRecurrenceDegree> n, double x) {
-  return quorvane::polynomials::evaluate_recurrence(properties, n.value, x);
+                                                 Count<quorvane::orthogonal::kMaxRecordRecurrenceDegree> n, double x) {
+  return quorvane::orthogonal::evaluate_recurrence(properties, n.value, x);
 }
 
 // The three counts arrive as signed 64-bit numbers and are reported with
@@ -193,7 +193,7 @@ const ExportRegistration generated[] = {
     {"polynomialDegree", "polynomial_degree", &function<&quorvane::helpers::polynomial_degree>},
     {"setGlobalConfig", "set_global_config", &function<&perf::set_global_config>},
     {"algorithmOverview", "algorithm_overview", &function<&quorvane::algorithm_overview>},
-    {"explainPowerRule", "explain_power_rule", &function<&quorvane::educational::explain_power_rule>},
+    {"explainPowerRule", "explain_power_rule", &function<&quorvane::integration_steps::explain_power_rule>},
     {"getGpuStatistics", "get_gpu_statistics", &function<&perf::get_gpu_statistics>},
     {"integrateRational", "integrate_rational", &function<&quorvane::rational::integrate_rational>},
     {"setBindingConfig", "set_binding_config", &function<&perf::set_binding_config>},
@@ -205,7 +205,7 @@ const ExportRegistration generated[] = {
     {"buildCachedFunction", "build_cached_function", &function<&build_cached_function>},
     {"buildExtensionTower", "build_extension_tower",
          &function<&quorvane::risch::differential_extension::build_extension_tower>},
-    {"explainConstantRule", "explain_constant_rule", &function<&quorvane::educational::explain_constant_rule>},
+    {"explainConstantRule", "explain_constant_rule", &function<&quorvane::integration_steps::explain_constant_rule>},
     {"explainPolyGcdImpl", "explain_poly_gcd_impl", &function<&quorvane::explain_poly_gcd_impl>},
     {"getBackgroundResult", "get_background_result", &function<&bm::get_background_result>},
     {"savePersistentCache", "save_persistent_cache", &function<&bm::save_persistent_cache>},
@@ -215,7 +215,7 @@ const ExportRegistration generated[] = {
     {"clearPersistentCache", "clear_persistent_cache", &function<&bm::clear_persistent_cache>},
     {"explainIterationStep", "explain_iteration_step", &function<&explain_iteration_step>},
     {"explainTrialDivision", "explain_trial_division", &function<&quorvane::explain_trial_division>},
-    {"explainUSubstitution", "explain_u_substitution", &function<&quorvane::educational::explain_u_substitution>},
+    {"explainUSubstitution", "explain_u_substitution", &function<&quorvane::integration_steps::explain_u_substitution>},
     {"polynomialEvaluateAt", "polynomial_evaluate_at", &function<&pm::polynomial_evaluate_at>},
     {"polynomialInterpolate", "polynomial_interpolate", &function<&pm::polynomial_interpolate>},
     {"predictAndPrecompute", "predict_and_precompute", &function<&bm::predict_and_precompute_global>},
@@ -236,7 +236,7 @@ const ExportRegistration generated[] = {
     {"resolveSpecialFunction", "resolve_special_function", &function<&resolve<&quorvane::resolve_special_function>>},
     {"resolveWolframFunction", "resolve_wolfram_function", &function<&resolve<&quorvane::resolve_wolfram_function>>},
     {"tryRegistryIntegration", "try_registry_integration", &function<&im::try_registry_integration>},
-    {"explainDefiniteIntegral", "explain_definite_integral", &function<&quorvane::educational::explain_definite_integral>},
+    {"explainDefiniteIntegral", "explain_definite_integral", &function<&quorvane::integration_steps::explain_definite_integral>},
     {"methodOfCharacteristics", "method_of_characteristics", &function<&quorvane::method_of_characteristics>},
     {"resolveStandardFunction", "resolve_standard_function",
      &function<&resolve<&quorvane::resolve_standard_function>>},
@@ -252,7 +252,7 @@ const ExportRegistration generated[] = {
          &function<&quorvane::quadratic::extract_linear_coefficients>},
     {"isPolynomialWithExprVar", "is_polynomial_with_expr_var", &function<&quorvane::helpers::is_polynomial>},
     {"polynomialGcdWithABVar", "polynomial_gcd_with_a_b_var", &function<&quorvane::dispatch::polynomial_gcd>},
-    {"explainIntegrationByParts", "explain_integration_by_parts", &function<&quorvane::educational::explain_integration_by_parts>},
+    {"explainIntegrationByParts", "explain_integration_by_parts", &function<&quorvane::integration_steps::explain_integration_by_parts>},
     {"getPersistentCachedResult", "get_persistent_cached_result", &function<&bm::get_persistent_cached_result>},
     {"integrateRepeatedQuadratic", "integrate_repeated_quadratic", &function<&im::integrate_repeated_quadratic>},
     {"computeHeavisideCoefficient", "compute_heaviside_coefficient",

@@ -6,7 +6,7 @@
 namespace quorvane_node::generated::hermite {
 namespace {
 
-const ClassRegistration registration{JsHermite::info, OrthogonalMembers<quorvane::polynomials::Hermite>::members()};
+const ClassRegistration registration{JsHermite::info, OrthogonalMembers<quorvane::orthogonal::Hermite>::members()};
 
 }  // namespace
 }  // namespace quorvane_node::generated::hermite

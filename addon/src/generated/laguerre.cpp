@@ -6,7 +6,7 @@
 namespace quorvane_node::generated::laguerre {
 namespace {
 
-const ClassRegistration registration{JsLaguerre::info, OrthogonalMembers<quorvane::polynomials::Laguerre>::members()};
+const ClassRegistration registration{JsLaguerre::info, OrthogonalMembers<quorvane::orthogonal::Laguerre>::members()};
 
 }  // namespace
 }  // namespace quorvane_node::generated::laguerre

@@ -6,7 +6,7 @@
 namespace quorvane_node::generated::legendre {
 namespace {
 
-const ClassRegistration registration{JsLegendre::info, OrthogonalMembers<quorvane::polynomials::Legendre>::members()};
+const ClassRegistration registration{JsLegendre::info, OrthogonalMembers<quorvane::orthogonal::Legendre>::members()};
 
 }  // namespace
 }  // namespace quorvane_node::generated::legendre

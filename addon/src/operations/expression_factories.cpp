@@ -1,6 +1,6 @@
 #include "operations/expression_factories.hpp"
 
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "operations/zero_tests.hpp"
 
 namespace quorvane_node::factories {

@@ -2,7 +2,7 @@
 
 #include "core/expression_data.hpp"
 #include "functions/registry/function_lookup.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "operations/zero_tests.hpp"
 
 namespace quorvane_node::queries {

@@ -2,7 +2,7 @@
 // Bounds on the counts that arrive from JavaScript and drive later work.
 #include <cstdint>
 
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 namespace quorvane_node {
 

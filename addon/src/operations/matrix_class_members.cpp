@@ -1,7 +1,7 @@
 #include "operations/matrix_class_members.hpp"
 
 #include "matrices/eigenvalues/power_methods.hpp"
-#include "matrices/operations/core_matrix_ops.hpp"
+#include "core/matrix_arithmetic.hpp"
 
 namespace quorvane_node::matrix_class {
 

@@ -17,7 +17,7 @@
 #include "matrices/eigenvalues/computation.hpp"
 #include "matrices/eigenvalues/eigen_records.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "operations/expression_factories.hpp"
 
 namespace quorvane_node::matrix_class {

@@ -1,6 +1,6 @@
 #include "operations/matrix_members.hpp"
 
-#include "matrices/operations/core_matrix_ops.hpp"
+#include "core/matrix_arithmetic.hpp"
 #include "operations/expression_queries.hpp"
 
 namespace quorvane_node::matrix_members {

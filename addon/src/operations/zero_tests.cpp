@@ -1,6 +1,6 @@
 #include "operations/zero_tests.hpp"
 
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "core/zero_one.hpp"
 
 namespace quorvane_node {

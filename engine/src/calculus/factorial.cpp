@@ -4,7 +4,7 @@
 
 #include "simplify/powers.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 Expression exact_factorial(std::uint32_t n) {
   mpz_class value;
@@ -23,4 +23,4 @@ Expression reciprocal_factorial(std::uint32_t n) {
   return simplify_power(exact_factorial(n), Expression::integer(-1));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

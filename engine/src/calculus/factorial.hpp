@@ -5,7 +5,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 Expression exact_factorial(std::uint32_t n);
 // The exact binomial coefficient n over k; 0 when k > n.
@@ -13,4 +13,4 @@ Expression exact_binomial(std::uint32_t n, std::uint32_t k);
 // 1 / n! as an exact number.
 Expression reciprocal_factorial(std::uint32_t n);
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

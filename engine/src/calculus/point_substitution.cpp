@@ -9,7 +9,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 namespace {
 
 class PointSubstitution {
@@ -80,4 +80,4 @@ Expression substitute_point(const Expression& e, const Symbol& variable, const E
   return walk_guarded(e, [&] { return PointSubstitution(variable, point, calls, keep_indeterminate).run(e); });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

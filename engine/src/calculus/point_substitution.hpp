@@ -8,7 +8,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 enum class PointCalls : std::uint8_t {
   // Arguments substituted, the call rebuilt raw (a series coefficient).
@@ -29,4 +29,4 @@ Expression substitute_point(const Expression& e, const Symbol& variable, const E
 // True for 0^(−n) with a zero base and a negative Integer exponent.
 bool is_zero_to_negative_power(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -8,7 +8,7 @@
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 bool is_reciprocal_power(const Expression& f) {
   return f.is_pow() && f.exponent().is_integer() && f.exponent().integer_value() < 0 &&
@@ -49,4 +49,4 @@ Vanishing vanishing(const Expression& value) {
   return Vanishing::Unknown;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

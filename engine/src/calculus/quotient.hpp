@@ -10,7 +10,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // e read as N · Π b_i^(−k_i): the numerator, the bases with their positive
 // powers, and the denominator Π b_i^k_i.
@@ -36,4 +36,4 @@ enum class Vanishing : std::uint8_t { Zero, NonZero, Unknown };
 // i² = −1 counts), else only when simplification settles it.
 Vanishing vanishing(const Expression& value);
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -8,10 +8,10 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // Expression::fmt_debug(e), or none once the text would be longer than
 // `max_bytes`.
 std::optional<std::string> debug_text_within(const Expression& e, std::size_t max_bytes);
 
-}  // namespace quorvane
+}  // namespace quorvane::core

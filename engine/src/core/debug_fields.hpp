@@ -8,7 +8,7 @@
 #include "core/float_text.hpp"
 #include "core/quoted_text.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // Writes the debug text of a record, "Name { field: value, ... }", piece by
 // piece.
@@ -56,4 +56,4 @@ struct DebugFields {
   void end() { out += " }"; }
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -4,7 +4,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // Appends "[e, e, …]" with the debug text of each expression.
 inline void append_debug_list(std::string& out, const std::vector<Expression>& items) {
@@ -16,4 +16,4 @@ inline void append_debug_list(std::string& out, const std::vector<Expression>& i
   out += ']';
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -5,7 +5,7 @@
 #include "core/scoped_thread_flag.hpp"
 #include "core/tree_size.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -51,4 +51,4 @@ std::optional<std::string> debug_text_within(const Expression& e, std::size_t ma
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

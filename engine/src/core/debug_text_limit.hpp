@@ -11,7 +11,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 inline constexpr std::size_t kMaxDebugTextBytes = std::size_t{64} << 20;
 inline constexpr std::size_t kDebugExcerptBytes = 1000;
@@ -42,4 +42,4 @@ DebugTextEnd& debug_text_end() noexcept;
 // whatever the size of e.
 void append_debug_excerpt(std::string& out, const Expression& e, std::size_t bytes = kDebugExcerptBytes);
 
-}  // namespace quorvane
+}  // namespace quorvane::core

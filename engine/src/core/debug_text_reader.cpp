@@ -15,9 +15,9 @@
 #include "core/expression_data.hpp"
 #include "core/math_constant.hpp"
 #include "core/symbol.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -570,4 +570,4 @@ std::optional<Expression> read_debug_text(std::string_view text) {
   return e;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -4,7 +4,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // Reads a debug text back into the expression it was written from: the
 // exact inverse of Expression::fmt_debug. The tree is rebuilt with the raw
@@ -16,4 +16,4 @@ namespace quorvane {
 // than kMaxExpressionDepth.
 std::optional<Expression> read_debug_text(std::string_view text);
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -10,7 +10,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -110,4 +110,4 @@ void run_on_deep_stack(const std::function<void()>& fn) {
                              " MiB or more could be made for a walk over a deep expression");
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

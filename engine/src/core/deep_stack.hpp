@@ -4,7 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // Stack a recursive walk may take per level of the tree, generously: a
 // level is often several frames (a walk, a dispatch, an evaluator), and
@@ -40,4 +40,4 @@ class DeepStackUnavailable : public std::runtime_error {
 // when none can be had, throws DeepStackUnavailable without running fn.
 void run_on_deep_stack(const std::function<void()>& fn);
 
-}  // namespace quorvane
+}  // namespace quorvane::core

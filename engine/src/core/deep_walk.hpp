@@ -7,7 +7,7 @@
 #include "core/expression.hpp"
 #include "core/math_error.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // Runs a recursive walk over `tree`, moving to a large stack first when the
 // tree is deep enough to exhaust the caller's.
@@ -30,4 +30,4 @@ MathResult<Expression> bounded_walk(const Expression& tree, std::string_view ope
   return walk_on_fitting_stack(tree, std::forward<Walk>(walk));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

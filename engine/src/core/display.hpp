@@ -3,7 +3,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // The one-line infix text that messages and explanation steps show to
 // people. Numbers and constants appear in their debug form, no parentheses
@@ -12,4 +12,4 @@ namespace quorvane {
 void fmt_display(const Expression& e, std::string& out);
 std::string display_text(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::core

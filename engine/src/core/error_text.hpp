@@ -6,7 +6,7 @@
 
 #include "core/quoted_text.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // Cuts what `text` holds from byte `from` on to at most `bytes` bytes, at
 // the start of a UTF-8 character, and closes it with "…"; a part that fits
@@ -30,4 +30,4 @@ struct ErrorText {
   bool operator==(const ErrorText&) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::core

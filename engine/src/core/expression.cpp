@@ -7,14 +7,14 @@
 #include "core/nodes.hpp"
 #include "core/number_boxes.hpp"
 #include "core/scoped_thread_flag.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 #include <new>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 using detail::Node;
 
@@ -396,4 +396,4 @@ void Expression::cache_text_structure(std::uint8_t value) const noexcept {
   if (is_compound()) node_->text_structure.store(value, std::memory_order_relaxed);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -12,7 +12,7 @@
 #include "core/number.hpp"
 #include "core/symbol.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 class Matrix;
 struct ComplexData;
@@ -296,4 +296,4 @@ void Expression::collect_symbols(SymbolSetT& into) const {
   walk_symbols([](void* set, const Symbol& s) { static_cast<SymbolSetT*>(set)->insert(s); }, &into);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -1,6 +1,6 @@
 #include "core/expression_data.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 std::string_view relation_type_name(RelationType type) noexcept {
   switch (type) {
@@ -31,4 +31,4 @@ const Symbol& CalculusData::variable() const noexcept {
   return std::visit([](const auto& f) -> const Symbol& { return f.variable; }, form_);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -9,7 +9,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 enum class RelationType : std::uint8_t {
   Equal,
@@ -121,4 +121,4 @@ class CalculusData {
   Form form_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 void append_float_text(std::string& out, double value) {
   if (std::isnan(value)) {
@@ -65,4 +65,4 @@ std::string float_text(double value) {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

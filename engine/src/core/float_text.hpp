@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // Appends the debug text of a 64-bit float: the shortest digits that read
 // back to the same value, positional for 1e-4 <= |v| < 1e16 (and zero) with
@@ -10,4 +10,4 @@ namespace quorvane {
 void append_float_text(std::string& out, double value);
 std::string float_text(double value);
 
-}  // namespace quorvane
+}  // namespace quorvane::core

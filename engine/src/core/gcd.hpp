@@ -7,7 +7,7 @@
 #include "core/expression.hpp"
 #include "core/result.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // Why checked_gcd has no gcd: the operands are not polynomials (bound
 // empty), or a size bound refused the work (bound names it).
@@ -37,4 +37,4 @@ std::optional<Expression> exact_quotient(const Expression& a, const Expression& 
 // The variables of a and b together, in one fixed order (name, then type).
 std::vector<Symbol> common_variables(const Expression& a, const Expression& b);
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -4,7 +4,7 @@
 
 #include <gmp.h>
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // Deterministic hash helpers for structural hashes of expressions.
 inline std::uint64_t hash_mix(std::uint64_t seed, std::uint64_t value) noexcept {
@@ -33,4 +33,4 @@ inline std::uint64_t hash_mpz(mpz_srcptr v) noexcept {
   return h;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

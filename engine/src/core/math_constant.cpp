@@ -1,6 +1,6 @@
 #include "core/math_constant.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 std::string_view constant_name(MathConstant c) noexcept {
   switch (c) {
@@ -17,4 +17,4 @@ std::string_view constant_name(MathConstant c) noexcept {
   return "Undefined";
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // The named constants an expression may hold.
 enum class MathConstant : std::uint8_t {
@@ -20,4 +20,4 @@ enum class MathConstant : std::uint8_t {
 // The constant's name as its debug text shows it.
 std::string_view constant_name(MathConstant c) noexcept;
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -2,7 +2,7 @@
 
 #include "core/debug_fields.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 std::string MathError::fmt_debug() const {
   using namespace math_errors;
@@ -38,4 +38,4 @@ std::string MathError::fmt_debug() const {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -6,7 +6,7 @@
 #include "core/expression.hpp"
 #include "core/result.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace math_errors {
 struct DomainError {
@@ -106,4 +106,4 @@ class MathError {
 template <class T>
 using MathResult = Result<T, MathError>;
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -8,7 +8,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 class NodeMemo {
  public:
@@ -28,4 +28,4 @@ class NodeMemo {
   std::unordered_map<const void*, Expression> results_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::core

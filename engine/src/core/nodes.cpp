@@ -7,7 +7,7 @@
 #include "core/hashing.hpp"
 #include "core/quoted_text.hpp"
 
-namespace quorvane::detail {
+namespace quorvane::inline core::detail {
 
 namespace {
 
@@ -513,4 +513,4 @@ bool Node::noncommutative_part(ExprKind kind, bool any_child) const {
   }
 }
 
-}  // namespace quorvane::detail
+}  // namespace quorvane::core::detail

@@ -11,9 +11,9 @@
 #include "core/expression_data.hpp"
 #include "core/payload_pool.hpp"
 #include "core/ref_counted.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane::detail {
+namespace quorvane::inline core::detail {
 
 class DeadNodes;
 
@@ -123,4 +123,4 @@ using IntervalNode = RecordNode<IntervalData>;
 using CalculusNode = RecordNode<CalculusData>;
 using MethodCallNode = RecordNode<MethodCallData>;
 
-}  // namespace quorvane::detail
+}  // namespace quorvane::core::detail

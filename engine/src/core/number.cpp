@@ -9,7 +9,7 @@
 #include "core/hashing.hpp"
 #include "core/number_boxes.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -299,4 +299,4 @@ std::uint64_t Number::hash() const noexcept {
   return 0;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -7,7 +7,7 @@
 
 #include "core/hashing.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 enum class NumberKind : std::uint8_t { Integer, Float, BigInteger, Rational };
 
@@ -114,4 +114,4 @@ class Number {
   NumberKind kind_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -4,7 +4,7 @@
 #include "core/payload_pool.hpp"
 #include "core/ref_counted.hpp"
 
-namespace quorvane::detail {
+namespace quorvane::inline core::detail {
 
 // Shared immutable arbitrary-precision payloads of Number.
 struct BigIntegerBox : Pooled {
@@ -17,4 +17,4 @@ struct RationalBox : Pooled {
   mpq_class value;
 };
 
-}  // namespace quorvane::detail
+}  // namespace quorvane::core::detail

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // A visitor made of lambdas, one per alternative of a variant.
 template <class... F>
@@ -8,4 +8,4 @@ struct Overloaded : F... {
   using F::operator()...;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <new>
 
-namespace quorvane::detail {
+namespace quorvane::inline core::detail {
 
 namespace {
 
@@ -214,4 +214,4 @@ void pool_deallocate(void* block, std::size_t size) noexcept {
   else deallocate_slow(cache, size_class, free_block);
 }
 
-}  // namespace quorvane::detail
+}  // namespace quorvane::core::detail

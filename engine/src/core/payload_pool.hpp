@@ -9,7 +9,7 @@
 // allocator.
 #include <cstddef>
 
-namespace quorvane::detail {
+namespace quorvane::inline core::detail {
 
 void* pool_allocate(std::size_t size);
 // Size is the one given to pool_allocate.
@@ -23,4 +23,4 @@ struct Pooled {
   static void operator delete(void* block, std::size_t size) noexcept { pool_deallocate(block, size); }
 };
 
-}  // namespace quorvane::detail
+}  // namespace quorvane::core::detail

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -63,4 +63,4 @@ void append_quoted(std::string& out, std::string_view text) {
   out += '"';
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -2,7 +2,7 @@
 #include <atomic>
 #include <cstdint>
 
-namespace quorvane::detail {
+namespace quorvane::inline core::detail {
 
 // An atomic reference count for immutable shared payloads. A payload starts
 // with one holder; the last release deletes it. The top bit of the word is a
@@ -26,4 +26,4 @@ class RefCount {
   mutable std::atomic<std::uint32_t> count_{1};
 };
 
-}  // namespace quorvane::detail
+}  // namespace quorvane::core::detail

@@ -2,7 +2,7 @@
 #include <utility>
 #include <variant>
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // The outcome of an operation that can fail: a value or an error value of the
 // operation's error type.
@@ -28,4 +28,4 @@ class Result {
   std::variant<T, E> v_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::core

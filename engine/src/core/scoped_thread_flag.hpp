@@ -1,7 +1,7 @@
 #pragma once
 // Thread-local values set for the lifetime of a scope: each object puts
 // back the value it found, so that such scopes nest.
-namespace quorvane {
+namespace quorvane::inline core {
 
 template <class T>
 class ScopedThreadValue {
@@ -22,4 +22,4 @@ class ScopedThreadFlag : public ScopedThreadValue<bool> {
   explicit ScopedThreadFlag(bool& flag) noexcept : ScopedThreadValue<bool>(flag, true) {}
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::core

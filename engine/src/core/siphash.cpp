@@ -1,6 +1,6 @@
 #include "core/siphash.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 namespace {
 
 constexpr std::uint64_t rotl(std::uint64_t x, int b) noexcept { return (x << b) | (x >> (64 - b)); }
@@ -55,4 +55,4 @@ std::uint64_t siphash(std::span<const unsigned char> message, int compression_ro
   return s.v0 ^ s.v1 ^ s.v2 ^ s.v3;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // SipHash, the keyed 64-bit hash of short messages, with a choice of
 // compression and finalisation rounds. SipHash-1-3 with both keys zero is
@@ -23,4 +23,4 @@ inline std::uint64_t siphash_2_4(std::span<const unsigned char> message, std::ui
   return siphash(message, 2, 4, key0, key1);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

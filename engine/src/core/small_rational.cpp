@@ -2,7 +2,7 @@
 
 #include <limits>
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -64,4 +64,4 @@ std::optional<SmallRational> try_bigrational_to_ratio(const mpq_class& r) {
   return SmallRational::make(n.get_si(), d.get_si());
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -4,7 +4,7 @@
 
 #include <gmpxx.h>
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // A rational with 64-bit numerator and denominator, always in lowest terms
 // with a positive denominator; zero is 0/1. Arithmetic that would leave the
@@ -40,4 +40,4 @@ class SmallRational {
 // denominator both fit 64 bits.
 std::optional<SmallRational> try_bigrational_to_ratio(const mpq_class& r);
 
-}  // namespace quorvane
+}  // namespace quorvane::core

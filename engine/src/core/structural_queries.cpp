@@ -10,9 +10,9 @@
 #include "core/expression_data.hpp"
 #include "core/nodes.hpp"
 #include "core/tree_walk.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -161,4 +161,4 @@ Commutativity Expression::commutativity() const noexcept {
   return has_noncommutative_part() ? Commutativity::Noncommutative : Commutativity::Commutative;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -1,27 +1,44 @@
 #include "core/symbol.hpp"
 
+#include <bit>
 #include <mutex>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "core/hashing.hpp"
 #include "core/quoted_text.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const noexcept { return static_cast<std::size_t>(hash_text(s)); }
-};
-
 // SYMBOL_CACHE: every interned name, never emptied. Created on first use and
 // deliberately never destroyed, so threads that outlive static destruction
-// can still intern.
+// can still intern. The names sit in an open-addressing table by their
+// hashes, which they carry, kept at most half full.
 struct SymbolCache {
   std::mutex lock;
-  std::unordered_map<std::string, const detail::SymbolName*, TextHash, std::equal_to<>> names;
+  std::vector<const detail::SymbolName*> slots = std::vector<const detail::SymbolName*>(1024, nullptr);
+  std::size_t count = 0;
+
+  // The slot that holds the name, or the empty one where it belongs.
+  const detail::SymbolName*& slot_of(std::string_view name, std::uint64_t hash) {
+    const std::size_t mask = slots.size() - 1;
+    // Fibonacci hashing: the top bits of the product, which every bit of
+    // the hash reaches.
+    const int shift = 64 - std::countr_zero(slots.size());
+    for (std::size_t at = static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> shift);; at = (at + 1) & mask) {
+      const detail::SymbolName*& slot = slots[at];
+      if (slot == nullptr || (slot->hash == hash && slot->text == name)) return slot;
+    }
+  }
+
+  void grow() {
+    std::vector<const detail::SymbolName*> old(slots.size() * 2, nullptr);
+    old.swap(slots);
+    for (const detail::SymbolName* name : old)
+      if (name != nullptr) slot_of(name->text, name->hash) = name;
+  }
 };
 
 SymbolCache& symbol_cache() {
@@ -50,14 +67,16 @@ std::string_view symbol_type_name(SymbolType type) noexcept {
 }
 
 const detail::SymbolName* Symbol::intern_symbol(std::string_view name) {
+  const std::uint64_t hash = hash_text(name);
   SymbolCache& cache = symbol_cache();
   std::lock_guard<std::mutex> guard(cache.lock);
-  auto it = cache.names.find(name);
-  if (it != cache.names.end()) return it->second;
+  if (const detail::SymbolName* found = cache.slot_of(name, hash)) return found;
+  if (2 * (cache.count + 1) > cache.slots.size()) cache.grow();
   bool printable = true;
   for (unsigned char c : name) printable = printable && c >= 0x20 && c <= 0x7e;
-  auto* shared = new detail::SymbolName{std::string(name), hash_text(name), printable};
-  cache.names.emplace(std::string(name), shared);
+  const auto* shared = new detail::SymbolName{std::string(name), hash, printable};
+  cache.slot_of(name, hash) = shared;
+  ++cache.count;
   return shared;
 }
 
@@ -85,4 +104,4 @@ std::string Symbol::fmt_debug() const {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

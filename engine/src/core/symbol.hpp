@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // The kind of quantity a symbol stands for; every kind but Scalar makes an
 // expression noncommutative.
@@ -70,4 +70,4 @@ struct SymbolHash {
   std::size_t operator()(const Symbol& s) const noexcept { return static_cast<std::size_t>(s.hash()); }
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::core

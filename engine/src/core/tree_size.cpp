@@ -6,7 +6,7 @@
 
 #include "core/nodes.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -48,4 +48,4 @@ std::uint64_t unshared_node_count(const Expression& e, std::uint64_t cap) {
   return std::min(cap, count_by_node(e, cap));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

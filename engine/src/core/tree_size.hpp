@@ -5,7 +5,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // The largest unshared size of a tree that the bindings hand to work and
 // that a whole debug text is written for: the node bound of the writers.
@@ -17,4 +17,4 @@ inline constexpr std::uint64_t kMaxUnsharedNodes = std::uint64_t{1} << 24;
 // stands for far more nodes than memory could hold) is measured at once.
 std::uint64_t unshared_node_count(const Expression& e, std::uint64_t cap);
 
-}  // namespace quorvane
+}  // namespace quorvane::core

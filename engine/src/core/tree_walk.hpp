@@ -5,7 +5,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // Depth-first walk with an explicit stack, safe on any depth: step(e, stack)
 // pushes the children it wants visited and returns false to stop the walk.
@@ -66,4 +66,4 @@ inline void push_arithmetic_children(const Expression& node, std::vector<const E
   }
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

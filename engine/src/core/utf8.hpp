@@ -5,7 +5,7 @@
 
 #include <unicode/utf8.h>
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // Calls f(code_point, byte_offset, byte_length) for each character of a
 // UTF-8 text; a malformed sequence comes as a negative code point.
@@ -22,4 +22,4 @@ void for_each_code_point(std::string_view text, F&& f) {
   }
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

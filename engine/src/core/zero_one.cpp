@@ -1,8 +1,8 @@
 #include "core/zero_one.hpp"
 
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -19,4 +19,4 @@ bool is_zero(const Expression& e) { return test_simplified(e, [](const Expressio
 
 bool is_one(const Expression& e) { return test_simplified(e, [](const Expression& n) { return n.number().is_one(); }); }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

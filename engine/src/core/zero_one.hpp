@@ -1,7 +1,7 @@
 #pragma once
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // A number node is zero when it is Integer 0, a Float below 1e-10 in
 // magnitude (NaN is not), or an arbitrary-precision zero. Any other node is
@@ -10,4 +10,4 @@ bool is_zero(const Expression& e);
 // The same with Number::is_one (a Float within 1e-10 of 1 counts).
 bool is_one(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::core

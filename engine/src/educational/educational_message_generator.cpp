@@ -4,7 +4,7 @@
 
 #include "educational/message_builder.hpp"
 
-namespace quorvane::EducationalMessageGenerator {
+namespace quorvane::inline educational::EducationalMessageGenerator {
 namespace {
 
 // Every key these lists use exists in the registry (the registry test
@@ -71,4 +71,4 @@ std::optional<Step> mathematical_insight(std::uint8_t insight_type, std::string_
       .build();
 }
 
-}  // namespace quorvane::EducationalMessageGenerator
+}  // namespace quorvane::educational::EducationalMessageGenerator

@@ -11,7 +11,7 @@
 #include "educational/message_key.hpp"
 #include "educational/step.hpp"
 
-namespace quorvane::EducationalMessageGenerator {
+namespace quorvane::inline educational::EducationalMessageGenerator {
 
 // Given Equation, Solution Strategy, Solution Found, Verify Solution.
 std::vector<Step> linear_equation_steps(std::string_view equation, std::string_view variable,
@@ -31,4 +31,4 @@ std::optional<Step> error_explanation(MessageCategory category, std::uint8_t err
 // when there is none.
 std::optional<Step> mathematical_insight(std::uint8_t insight_type, std::string_view variable);
 
-}  // namespace quorvane::EducationalMessageGenerator
+}  // namespace quorvane::educational::EducationalMessageGenerator

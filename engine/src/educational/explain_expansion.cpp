@@ -4,7 +4,7 @@
 #include "educational/explanation_frame.hpp"
 #include "simplify/expand/expand.hpp"
 
-namespace quorvane {
+namespace quorvane::inline educational {
 namespace {
 
 using Expansion = std::optional<std::pair<Expression, std::vector<Step>>>;
@@ -87,4 +87,4 @@ MathResult<StepByStepExplanation> explain_expansion(const Expression& e) {
   return framed_explanation(e, std::move(result), std::move(steps), {"Expansion"});
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::educational

@@ -10,7 +10,7 @@
 #include "core/math_error.hpp"
 #include "educational/step_by_step_explanation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline educational {
 
 // The expansion of the top level and its steps; nothing when the
 // expression is not a product of two factors with a sum among them or the
@@ -22,4 +22,4 @@ MathResult<std::optional<std::pair<Expression, std::vector<Step>>>> expand_expre
 // "Already Expanded" when expand_expression finds nothing to do.
 MathResult<StepByStepExplanation> explain_expansion(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::educational

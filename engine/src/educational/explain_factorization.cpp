@@ -9,7 +9,7 @@
 #include "core/display.hpp"
 #include "educational/explanation_frame.hpp"
 
-namespace quorvane {
+namespace quorvane::inline educational {
 namespace {
 
 // The integer coefficient of a term: the term itself when it is an
@@ -101,4 +101,4 @@ StepByStepExplanation explain_factorization(const Expression& e) {
   return framed_explanation(e, std::move(factored), std::move(steps), {"Factorization"});
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::educational

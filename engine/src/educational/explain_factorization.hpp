@@ -3,7 +3,7 @@
 // coefficients of a sum taken out in front, shown step by step.
 #include "educational/step_by_step_explanation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline educational {
 
 // Given Expression, "Find Greatest Common Factor", "Factor Out GCF" and
 // "Final Factored Form" when every term of the sum has an integer
@@ -12,4 +12,4 @@ namespace quorvane {
 // -2^63 need no negation.
 StepByStepExplanation explain_factorization(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::educational

@@ -7,7 +7,7 @@
 #include "core/display.hpp"
 #include "educational/explanation_frame.hpp"
 
-namespace quorvane {
+namespace quorvane::inline educational {
 namespace {
 
 using Rewrite = std::optional<std::pair<Expression, Step>>;
@@ -242,4 +242,4 @@ StepByStepExplanation explain_simplification(const Expression& e) {
   return framed_explanation(e, current, std::move(steps), {"Simplification"});
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::educational

@@ -10,7 +10,7 @@
 
 #include "educational/step_by_step_explanation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline educational {
 
 // The rounds of one explanation, and the text its steps write, are capped
 // here; past either cap the explanation closes with the expression
@@ -27,4 +27,4 @@ std::optional<std::pair<Expression, Step>> simplify_step_power_rules(const Expre
 // expression as it is.
 StepByStepExplanation explain_simplification(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::educational

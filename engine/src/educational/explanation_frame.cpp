@@ -2,7 +2,7 @@
 
 #include "core/display.hpp"
 
-namespace quorvane {
+namespace quorvane::inline educational {
 
 Step shown_step(std::string title, std::string description, std::string rule_applied, Expression expression) {
   Step step(std::move(title), std::move(description));
@@ -26,4 +26,4 @@ StepByStepExplanation framed_explanation(const Expression& input, Expression res
   return explanation;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::educational

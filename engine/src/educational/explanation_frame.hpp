@@ -8,7 +8,7 @@
 
 #include "educational/step_by_step_explanation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline educational {
 
 // A step that shows an expression under a rule; no LaTeX.
 Step shown_step(std::string title, std::string description, std::string rule_applied, Expression expression);
@@ -22,4 +22,4 @@ Step given_expression_step(std::string_view prefix, const Expression& input);
 StepByStepExplanation framed_explanation(const Expression& input, Expression result, std::vector<Step> steps,
                                          std::vector<std::string> rules_used);
 
-}  // namespace quorvane
+}  // namespace quorvane::educational

@@ -2,7 +2,7 @@
 
 #include "educational/message_registry.hpp"
 
-namespace quorvane {
+namespace quorvane::inline educational {
 
 MessageBuilder& MessageBuilder::with_substitution(std::string_view name, std::string_view value) & {
   substitutions_.insert_or_assign(std::string(name), std::string(value));
@@ -45,4 +45,4 @@ std::optional<Step> MessageBuilder::build() const {
   return Step(std::string(found->title), fill_placeholders(found->content, substitutions_));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::educational

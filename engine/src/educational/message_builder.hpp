@@ -9,7 +9,7 @@
 #include "educational/message_key.hpp"
 #include "educational/step.hpp"
 
-namespace quorvane {
+namespace quorvane::inline educational {
 
 class MessageBuilder {
  public:
@@ -41,4 +41,4 @@ class MessageBuilder {
 std::string fill_placeholders(std::string_view text,
                               const std::map<std::string, std::string, std::less<>>& substitutions);
 
-}  // namespace quorvane
+}  // namespace quorvane::educational

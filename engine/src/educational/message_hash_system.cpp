@@ -4,7 +4,7 @@
 
 #include "core/siphash.hpp"
 
-namespace quorvane::MessageHashSystem {
+namespace quorvane::inline educational::MessageHashSystem {
 namespace {
 
 void put_le64(unsigned char* out, std::uint64_t value) {
@@ -35,4 +35,4 @@ bool validate_registry() {
   return true;
 }
 
-}  // namespace quorvane::MessageHashSystem
+}  // namespace quorvane::educational::MessageHashSystem

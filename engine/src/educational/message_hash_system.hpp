@@ -6,7 +6,7 @@
 
 #include "educational/message_registry.hpp"
 
-namespace quorvane::MessageHashSystem {
+namespace quorvane::inline educational::MessageHashSystem {
 
 // SipHash-1-3 with both keys zero over 17 bytes: the category and the type
 // each as a 64-bit little-endian integer, then the variant byte.
@@ -18,4 +18,4 @@ std::optional<MessageTemplate> get_message_by_hash(std::uint64_t hash);
 // True when every template has a non-empty title and content.
 bool validate_registry();
 
-}  // namespace quorvane::MessageHashSystem
+}  // namespace quorvane::educational::MessageHashSystem

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace quorvane {
+namespace quorvane::inline educational {
 
 // Topic of a template. The values 7 and 8 are unused.
 enum class MessageCategory : std::uint8_t {
@@ -108,4 +108,4 @@ struct MessageKeyHash {
   }
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::educational

@@ -2,7 +2,7 @@
 
 #include "educational/educational_message_generator.hpp"
 
-namespace quorvane::MessageOptimizer {
+namespace quorvane::inline educational::MessageOptimizer {
 
 MessageLists precompute_common_messages() {
   using EducationalMessageGenerator::linear_equation_steps;
@@ -22,4 +22,4 @@ std::optional<std::vector<Step>> get_optimized_message(std::string_view key) {
   return it->second;
 }
 
-}  // namespace quorvane::MessageOptimizer
+}  // namespace quorvane::educational::MessageOptimizer

@@ -9,7 +9,7 @@
 
 #include "educational/step.hpp"
 
-namespace quorvane::MessageOptimizer {
+namespace quorvane::inline educational::MessageOptimizer {
 
 using MessageLists = std::unordered_map<std::string, std::vector<Step>>;
 
@@ -22,4 +22,4 @@ MessageLists precompute_common_messages();
 // or nothing.
 std::optional<std::vector<Step>> get_optimized_message(std::string_view key);
 
-}  // namespace quorvane::MessageOptimizer
+}  // namespace quorvane::educational::MessageOptimizer

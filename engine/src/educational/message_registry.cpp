@@ -5,7 +5,7 @@
 
 #include "educational/message_registry.hpp"
 
-namespace quorvane {
+namespace quorvane::inline educational {
 namespace {
 
 constexpr std::size_t kMaxPlaceholders = 9;
@@ -806,4 +806,4 @@ const MessageTemplate* find_message(MessageKey key) {
   return it == MESSAGE_REGISTRY->end() ? nullptr : &it->second;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::educational

@@ -9,7 +9,7 @@
 
 #include "educational/message_key.hpp"
 
-namespace quorvane {
+namespace quorvane::inline educational {
 
 // One template. All three parts are static texts that live for the whole
 // process; a title never holds a placeholder. `placeholders` lists the
@@ -43,4 +43,4 @@ inline constexpr MessageRegistryAccess MESSAGE_REGISTRY{};
 // The template of the key, or null.
 const MessageTemplate* find_message(MessageKey key);
 
-}  // namespace quorvane
+}  // namespace quorvane::educational

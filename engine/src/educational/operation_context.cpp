@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace quorvane {
+namespace quorvane::inline educational {
 namespace {
 
 OperationContext preset(std::string operation_type, std::string domain, std::vector<std::string> prerequisites,
@@ -25,4 +25,4 @@ OperationContext OperationContext::equation_solving(std::uint8_t difficulty) {
   return preset("solving_equation", "algebra", {"basic_algebra"}, difficulty);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::educational

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace quorvane {
+namespace quorvane::inline educational {
 
 struct OperationContext {
   static constexpr std::uint8_t kMaxDifficulty = 10;
@@ -23,4 +23,4 @@ struct OperationContext {
   bool operator==(const OperationContext&) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::educational

@@ -4,7 +4,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline educational {
 
 // One titled, described stage of an explanation.
 struct Step {
@@ -19,4 +19,4 @@ struct Step {
   bool operator==(const Step& other) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::educational

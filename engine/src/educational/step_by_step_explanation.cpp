@@ -1,6 +1,6 @@
 #include "educational/step_by_step_explanation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline educational {
 
 StepByStepExplanation StepByStepExplanation::from_steps(std::vector<Step> steps) {
   StepByStepExplanation explanation;
@@ -11,4 +11,4 @@ StepByStepExplanation StepByStepExplanation::from_steps(std::vector<Step> steps)
   return explanation;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::educational

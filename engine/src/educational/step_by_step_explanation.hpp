@@ -5,7 +5,7 @@
 
 #include "educational/step.hpp"
 
-namespace quorvane {
+namespace quorvane::inline educational {
 
 // A whole explanation from a starting expression to a result. total_steps
 // and rules_used are set by the producer and never recomputed from steps.
@@ -23,4 +23,4 @@ struct StepByStepExplanation {
   bool operator==(const StepByStepExplanation& other) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::educational

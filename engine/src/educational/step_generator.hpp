@@ -6,7 +6,7 @@
 
 #include "educational/step.hpp"
 
-namespace quorvane {
+namespace quorvane::inline educational {
 
 // Explains how a named function is evaluated.
 class StepGenerator {
@@ -16,4 +16,4 @@ class StepGenerator {
   virtual std::string get_mathematical_context() const = 0;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::educational

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 struct LaTeXContext {
   // Wraps the LaTeX of every sum in \left( and \right).
@@ -25,4 +25,4 @@ struct WolframContext {
   bool use_full_names = false;  // not read by the formatter
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

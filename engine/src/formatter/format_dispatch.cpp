@@ -6,7 +6,7 @@
 #include "formatter/simple_formatter.hpp"
 #include "formatter/wolfram_formatter.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 FormatResult format(const Expression& e) { return to_latex_with_depth(e, LaTeXContext{}, 0); }
 
@@ -35,4 +35,4 @@ FormatResult format_as(const Expression& e, MathLanguage language) {
   return format(e);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -5,7 +5,7 @@
 #include "formatter/format_limits.hpp"
 #include "formatter/math_language.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 // The LaTeX text with the default context (the engine's default output).
 FormatResult format(const Expression& e);
@@ -15,4 +15,4 @@ FormatResult format(const Expression& e);
 // Markdown (the LaTeX text between "$$" marks).
 FormatResult format_as(const Expression& e, MathLanguage language);
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

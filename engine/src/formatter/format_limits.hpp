@@ -7,7 +7,7 @@
 #include "core/tree_size.hpp"
 #include "formatter/formatting_error.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 inline constexpr std::uint64_t MAX_FORMAT_DEPTH = 1000;
 inline constexpr std::uint64_t MAX_FORMAT_TERMS = 10000;
@@ -60,4 +60,4 @@ FormatResult run_formatter(Write&& write) {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -2,7 +2,7 @@
 
 #include "core/quoted_text.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 namespace {
 
@@ -42,4 +42,4 @@ std::string FormattingError::fmt_debug() const {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

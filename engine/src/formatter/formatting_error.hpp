@@ -6,7 +6,7 @@
 #include "core/result.hpp"
 #include "formatter/math_language.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 namespace formatting_errors {
 struct RecursionLimitExceeded {
@@ -85,4 +85,4 @@ class FormattingError {
 
 using FormatResult = Result<std::string, FormattingError>;
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -8,9 +8,9 @@
 #include "formatter/number_text.hpp"
 #include "formatter/piecewise_layout.hpp"
 #include "formatter/smart_display_formatter.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 namespace {
 
@@ -377,4 +377,4 @@ FormatResult format_calculus(const CalculusData& data, const LaTeXContext& conte
   return run_formatter([&](std::string& out) { return write_calculus_latex(out, data, context, depth); });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -7,7 +7,7 @@
 #include "formatter/format_contexts.hpp"
 #include "formatter/format_limits.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 // The LaTeX text of an expression; callers start at depth 0.
 FormatResult to_latex_with_depth(const Expression& e, const LaTeXContext& context, std::uint64_t depth);
@@ -28,4 +28,4 @@ FormatStatus write_calculus_latex(std::string& out, const CalculusData& data, co
 // other than "-" (x^2, x^{10}, x^{-1}).
 void append_script(std::string& out, char mark, const std::string& text);
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -5,7 +5,7 @@
 
 #include "formatter/latex_formatter.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 namespace {
 
@@ -190,4 +190,4 @@ FormatResult function_to_latex_with_depth(std::string_view name, std::span<const
   return run_formatter([&](std::string& out) { return write_function_latex(out, name, args, context, depth); });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

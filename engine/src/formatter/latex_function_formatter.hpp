@@ -8,7 +8,7 @@
 #include "formatter/format_contexts.hpp"
 #include "formatter/format_limits.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 // The LaTeX of a call of `name` with `args`: the notations of the known
 // names (log with base, roots, factorials, indexed functions, ...), the
@@ -21,4 +21,4 @@ FormatStatus write_function_latex(std::string& out, std::string_view name, std::
 // Names written as LaTeX operator commands, with a leading backslash.
 bool is_known_latex_function(std::string_view name) noexcept;
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

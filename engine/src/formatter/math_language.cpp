@@ -1,6 +1,6 @@
 #include "formatter/math_language.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 std::string_view as_str(MathLanguage language) noexcept {
   switch (language) {
@@ -26,4 +26,4 @@ std::string_view math_language_name(MathLanguage language) noexcept {
   return "LaTeX";
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -6,7 +6,7 @@
 
 #include "formatter/shortest_digits.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 namespace {
 
@@ -81,4 +81,4 @@ std::string number_display_text(const Number& number) {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -4,7 +4,7 @@
 
 #include "core/number.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 // Appends a float as the shortest digits that read back as the same value,
 // positional without exponent and without a decimal point for integral
@@ -25,4 +25,4 @@ void append_decimal(std::string& out, const mpz_class& value);
 void append_number_display(std::string& out, const Number& number);
 std::string number_display_text(const Number& number);
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -10,7 +10,7 @@
 #include "core/expression_data.hpp"
 #include "formatter/format_limits.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 struct PiecewiseLayout {
   std::string_view open;
@@ -42,4 +42,4 @@ FormatStatus write_piecewise(std::string& out, const PiecewiseData& data, const 
   return std::nullopt;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 ShortestDigits shortest_digits(double magnitude) {
   char buf[64];
@@ -22,4 +22,4 @@ ShortestDigits shortest_digits(double magnitude) {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 // The shortest decimal digits that read back as a finite, nonzero float's
 // magnitude: magnitude = 0.digits × 10^point. Among equally short strings
@@ -13,4 +13,4 @@ struct ShortestDigits {
 
 ShortestDigits shortest_digits(double magnitude);
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

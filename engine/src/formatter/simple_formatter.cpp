@@ -8,7 +8,7 @@
 #include "formatter/piecewise_layout.hpp"
 #include "formatter/smart_display_formatter.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 namespace {
 
@@ -201,4 +201,4 @@ FormatResult to_simple_with_depth(const Expression& e, const SimpleContext& cont
   });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

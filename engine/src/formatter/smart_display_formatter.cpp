@@ -1,6 +1,6 @@
 #include "formatter/smart_display_formatter.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 namespace {
 
@@ -23,4 +23,4 @@ bool SmartDisplayFormatter::is_division_expression(const Expression& e) noexcept
   return second.is_pow() && is_negative_one(second.exponent());
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

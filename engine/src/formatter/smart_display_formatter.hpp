@@ -3,7 +3,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 // The two expression shapes every formatter treats specially.
 struct SmartDisplayFormatter {
@@ -16,4 +16,4 @@ struct SmartDisplayFormatter {
   static bool is_division_expression(const Expression& e) noexcept;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

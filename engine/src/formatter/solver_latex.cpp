@@ -6,7 +6,7 @@
 #include "core/display.hpp"
 #include "formatter/number_text.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 namespace {
 
@@ -51,4 +51,4 @@ std::string solver_to_latex(const Expression& e) {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -3,7 +3,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 // A shallow LaTeX text for showing an expression beside a solution: only
 // the top node gets LaTeX markup (the joining " + " and " \cdot ", the
@@ -12,4 +12,4 @@ namespace quorvane {
 // and has no depth limit.
 std::string solver_to_latex(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -3,9 +3,9 @@
 #include "core/expression_data.hpp"
 #include "formatter/number_text.hpp"
 #include "formatter/smart_display_formatter.hpp"
-#include "functions/registry/wolfram_names.hpp"
+#include "formatter/wolfram_names.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 namespace {
 
@@ -228,4 +228,4 @@ FormatResult to_wolfram_with_depth(const Expression& e, const WolframContext& co
   });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -9,7 +9,7 @@
 #include "core/expression.hpp"
 #include "core/symbol.hpp"
 
-namespace quorvane::evaluators {
+namespace quorvane::inline functions::evaluators {
 
 // ---- Elementary functions
 Expression ln(const Expression& x);
@@ -65,4 +65,4 @@ Expression expand_laguerre_symbolic(std::uint64_t n);
 Expression expand_chebyshev_first_symbolic(std::uint64_t n);
 Expression expand_chebyshev_second_symbolic(std::uint64_t n);
 
-}  // namespace quorvane::evaluators
+}  // namespace quorvane::functions::evaluators

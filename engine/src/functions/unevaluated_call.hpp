@@ -3,7 +3,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane::evaluators {
+namespace quorvane::inline functions::evaluators {
 
 // The call left as written: a raw function node under `name` holding copies
 // of the arguments, nothing simplified.
@@ -12,4 +12,4 @@ inline Expression unevaluated(std::string_view name, const Expression& a, const 
   return Expression::function(name, {a, b});
 }
 
-}  // namespace quorvane::evaluators
+}  // namespace quorvane::functions::evaluators

@@ -6,7 +6,7 @@
 #include "core/expression_data.hpp"
 #include "core/math_constant.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -101,4 +101,4 @@ Expression complex_float_expression(std::complex<double> z) {
   return Expression::complex(Expression::floating(z.real()), Expression::floating(z.imag()));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

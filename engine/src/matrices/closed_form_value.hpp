@@ -9,7 +9,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // None for a symbol, an unknown function, a non-finite part or a tree
 // deeper than the walk allows.
@@ -23,4 +23,4 @@ bool is_float_value(const Expression& e);
 // Floats when the imaginary part is not zero.
 Expression complex_float_expression(std::complex<double> z);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 Expression count_expression(unsigned __int128 count) {
   if (count <= static_cast<unsigned __int128>(INT64_MAX)) return Expression::integer(static_cast<std::int64_t>(count));
@@ -12,4 +12,4 @@ Expression count_expression(unsigned __int128 count) {
   return Expression::big_integer(value);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -3,7 +3,7 @@
 #include "matrices/operations/element_steps.hpp"
 #include "simplify/expand/expand.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 using u64 = std::uint64_t;
@@ -56,4 +56,4 @@ std::vector<std::vector<Expression>> expanded_element_rows(const Matrix& m) {
   return rows;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -8,10 +8,10 @@
 
 #include <gmpxx.h>
 
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/exact_arithmetic.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 enum class EntryKind : std::uint8_t {
   Exact,     // every element an Integer, arbitrary-precision integer or Rational
@@ -32,4 +32,4 @@ std::vector<std::vector<Expression>> element_rows(const Matrix& m);
 // Every element multiplied out (the input of fraction-free algorithms).
 std::vector<std::vector<Expression>> expanded_element_rows(const Matrix& m);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

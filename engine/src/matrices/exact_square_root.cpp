@@ -6,7 +6,7 @@
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -24,4 +24,4 @@ Expression square_root(const Expression& e) {
   return simplify_power(e, Expression::rational(1, 2)).simplify();
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -5,10 +5,10 @@
 // written √(a·b)/b, and square factors of small primes come out).
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // √e: exact for exact numbers (a negative one gives i·√|e|),
 // simplify_power(e, 1/2) for anything else.
 Expression square_root(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -1,6 +1,6 @@
 #include "matrices/matrix_bounds.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 std::optional<EntryKind> bounded_entry_kind(const Matrix& m) {
   const auto [rows, cols] = m.dimensions();
@@ -11,4 +11,4 @@ std::optional<EntryKind> bounded_entry_kind(const Matrix& m) {
   return kind;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

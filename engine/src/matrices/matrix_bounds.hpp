@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "matrices/entry_kind.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // Exact rational work (characteristic polynomial, elimination, the
 // eigenvalue search) on matrices of numbers up to this many rows and
@@ -25,4 +25,4 @@ inline constexpr std::uint64_t kMaxSymbolicQrColumns = 4;
 // that kind; none beyond it.
 std::optional<EntryKind> bounded_entry_kind(const Matrix& m);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

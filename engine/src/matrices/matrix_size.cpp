@@ -1,6 +1,6 @@
 #include "matrices/matrix_size.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 std::string shape_text(std::uint64_t rows, std::uint64_t cols) {
   return std::to_string(rows) + "x" + std::to_string(cols);
@@ -14,4 +14,4 @@ std::optional<std::uint64_t> bounded_product(std::initializer_list<std::uint64_t
   return product;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

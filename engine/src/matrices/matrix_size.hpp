@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // "{rows}x{cols}"
 std::string shape_text(std::uint64_t rows, std::uint64_t cols);
@@ -15,4 +15,4 @@ std::string shape_text(std::uint64_t rows, std::uint64_t cols);
 // the bound.
 std::optional<std::uint64_t> bounded_product(std::initializer_list<std::uint64_t> factors, std::uint64_t bound);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

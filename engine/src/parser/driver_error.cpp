@@ -2,7 +2,7 @@
 
 #include "core/quoted_text.hpp"
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 DriverError DriverError::invalid_token(std::size_t location) {
   DriverError e(Kind::InvalidToken);
@@ -90,4 +90,4 @@ std::string DriverError::fmt_debug() const {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

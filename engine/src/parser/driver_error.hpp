@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 // A token as an error reports it: its offsets, pattern number and text.
 struct ErrorToken {
@@ -46,4 +46,4 @@ class DriverError {
   std::string error_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

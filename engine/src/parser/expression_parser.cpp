@@ -10,7 +10,7 @@
 #include "parser/grammar_tables.hpp"
 #include "parser/lexer.hpp"
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 namespace {
 
@@ -214,4 +214,4 @@ Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) c
   }
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

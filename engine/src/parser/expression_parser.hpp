@@ -8,7 +8,7 @@
 #include "core/result.hpp"
 #include "parser/driver_error.hpp"
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 // Unfinished constructs the parser holds at once: the parse stack never
 // grows beyond this many symbols, so nesting (brackets, prefix signs,
@@ -22,4 +22,4 @@ class ExpressionParser {
   Result<Expression, DriverError> parse(std::string_view text) const;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

@@ -12,7 +12,7 @@
 
 #include "parser/word_table.hpp"
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 namespace {
 
@@ -121,4 +121,4 @@ std::string pascal_to_snake_case(std::string_view name) {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 // "J" -> "bessel_j", "He" -> "hermite_physicist", ...
 std::optional<std::string_view> resolve_special_function(std::string_view name);
@@ -19,4 +19,4 @@ std::optional<std::string_view> resolve_standard_function(std::string_view name)
 // becomes "_" and its full lower-case mapping, with no "_" at the start.
 std::string pascal_to_snake_case(std::string_view name);
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

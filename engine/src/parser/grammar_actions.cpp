@@ -12,7 +12,7 @@
 #include "parser/name_cache.hpp"
 #include "parser/operator_values.hpp"
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 namespace {
 
@@ -337,4 +337,4 @@ bool run_action(const grammar::Rule& rule, GrammarValue* rhs, std::string& error
   return true;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

@@ -16,7 +16,7 @@
 #include "simplify/product_chain.hpp"
 #include "simplify/sum_chain.hpp"
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 // A symbol on the parse stack: a token's text, an expression, the list of
 // an argument list, or a chain of "+"/"-" or "*"/"/" operators that is
@@ -42,4 +42,4 @@ std::uint32_t value_depth(const GrammarValue::Value& value);
 // correct tables never give, returns false with a description in `error`.
 bool run_action(const grammar::Rule& rule, GrammarValue* rhs, std::string& error);
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

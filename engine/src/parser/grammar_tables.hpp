@@ -3,7 +3,7 @@
 // by engine/tools/lalrgen into the build tree.
 #include <cstdint>
 
-namespace quorvane::grammar {
+namespace quorvane::inline parser::grammar {
 
 inline constexpr int kTokenCount = 501;
 inline constexpr int kEndOfInput = kTokenCount;  // the action column of the end of input
@@ -103,4 +103,4 @@ extern const ActionEntry kActionEntries[];
 // or -1.
 extern const std::int16_t kGoto[kStateCount * kNonterminalCount];
 
-}  // namespace quorvane::grammar
+}  // namespace quorvane::parser::grammar

@@ -9,7 +9,7 @@
 #include "parser/lexer.hpp"
 #include "parser/token_maps.hpp"
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 namespace {
 
@@ -283,4 +283,4 @@ std::string ImplicitMultiplicationProcessor::insert_implicit_multiplication(std:
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

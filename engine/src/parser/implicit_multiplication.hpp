@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 class ImplicitMultiplicationProcessor {
  public:
@@ -16,4 +16,4 @@ class ImplicitMultiplicationProcessor {
   static bool should_split_identifier(std::string_view word);
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

@@ -6,7 +6,7 @@
 
 #include "parser/grammar_tables.hpp"
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 namespace {
 
@@ -182,4 +182,4 @@ Lexer::Pull Lexer::next(Token& token) {
   }
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

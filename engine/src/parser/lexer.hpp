@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 struct Token {
   std::size_t start = 0;
@@ -39,4 +39,4 @@ class Lexer {
 // and U+3000.
 std::size_t whitespace_length(std::string_view text) noexcept;
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

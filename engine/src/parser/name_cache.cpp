@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 namespace {
 
@@ -43,4 +43,4 @@ void clear_caches() {
 
 std::size_t function_name_cache_size() { return caches().function_names.size(); }
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

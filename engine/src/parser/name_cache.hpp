@@ -8,7 +8,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 // base + "_" + suffix, remembered in the calling thread's name cache.
 std::string get_cached_function_name(std::string_view base, std::string_view suffix);
@@ -22,4 +22,4 @@ void clear_caches();
 // The number of names in the calling thread's name cache.
 std::size_t function_name_cache_size();
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

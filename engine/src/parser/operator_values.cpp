@@ -7,7 +7,7 @@
 
 #include "simplify/exact_arithmetic.hpp"
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 namespace {
 
@@ -127,4 +127,4 @@ Expression power_value(Expression base, Expression exponent) {
   return Expression::pow(std::move(base), std::move(exponent));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

@@ -9,7 +9,7 @@
 #include "core/expression.hpp"
 #include "core/scoped_thread_flag.hpp"
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 // A factor that the canonical product keeps as it is behind a numeric
 // coefficient, with no rule that combines the two: a symbol, or a call or
@@ -38,4 +38,4 @@ Expression quotient_value(Expression a, Expression b);
 // Expression::pow(base, exponent).
 Expression power_value(Expression base, Expression exponent);
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

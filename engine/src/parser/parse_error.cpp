@@ -4,7 +4,7 @@
 
 #include "core/quoted_text.hpp"
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 namespace {
 
@@ -45,4 +45,4 @@ std::string ParseError::fmt_debug() const {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

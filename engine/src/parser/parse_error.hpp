@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 class ParseError {
  public:
@@ -45,4 +45,4 @@ class ParseError {
   std::string text_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

@@ -6,7 +6,7 @@
 #include "parser/expression_parser.hpp"
 #include "parser/implicit_multiplication.hpp"
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 Result<Expression, ParseError> Parser::parse(std::string_view input) const {
   std::string prepared;
@@ -31,4 +31,4 @@ Result<Expression, ParseError> Parser::parse(std::string_view input) const {
   return ParseError::syntax_error("LALR parse error: " + result.error().fmt_debug());
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

@@ -15,7 +15,7 @@
 #include "core/result.hpp"
 #include "parser/parse_error.hpp"
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 struct Parser {
   // Whether "*" is inserted between operands written side by side before
@@ -29,4 +29,4 @@ struct Parser {
   Result<Expression, ParseError> parse(std::string_view input) const;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

@@ -8,7 +8,7 @@
 #include "simplify/like_terms.hpp"
 #include "simplify/pythagorean_pairs.hpp"
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 namespace {
 
@@ -119,4 +119,4 @@ Expression PendingSum::take_value() {
   return Expression::add(std::move(terms_));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

@@ -26,7 +26,7 @@
 #include "core/expression.hpp"
 #include "simplify/sum_chain.hpp"
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 class PendingSum {
  public:
@@ -67,4 +67,4 @@ class PendingSum {
   bool has_product_rest_ = false;  // a rest of several factors
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

@@ -4,7 +4,7 @@
 
 #include "parser/word_table.hpp"
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 namespace {
 
@@ -85,4 +85,4 @@ std::optional<TokenCategory> latex_token_category(std::string_view word) { retur
 std::optional<TokenCategory> wolfram_token_category(std::string_view word) { return look_up(wolfram_tokens(), word); }
 std::optional<TokenCategory> standard_token_category(std::string_view word) { return look_up(standard_tokens(), word); }
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

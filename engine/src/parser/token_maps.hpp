@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 // The kind of a word; the numeric values index the pre-pass's insertion
 // table.
@@ -27,4 +27,4 @@ std::optional<TokenCategory> latex_token_category(std::string_view word);
 std::optional<TokenCategory> wolfram_token_category(std::string_view word);
 std::optional<TokenCategory> standard_token_category(std::string_view word);
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

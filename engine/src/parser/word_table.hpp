@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quorvane {
+namespace quorvane::inline parser {
 
 template <class Value>
 class WordTable {
@@ -55,4 +55,4 @@ class WordTable {
   std::size_t mask_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::parser

@@ -11,7 +11,7 @@
 
 #include "performance/shared_workers.hpp"
 
-namespace quorvane {
+namespace quorvane::inline performance {
 
 namespace detail {
 
@@ -327,4 +327,4 @@ BackgroundCompute& global_background_compute() {
   return *instance;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::performance

@@ -16,7 +16,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline performance {
 
 // A task's priority: a higher level runs earlier. The system itself
 // submits the levels 1, 2 and 3.
@@ -103,4 +103,4 @@ class BackgroundCompute {
 // expressions queued, never stopped or freed.
 BackgroundCompute& global_background_compute();
 
-}  // namespace quorvane
+}  // namespace quorvane::performance

@@ -16,7 +16,7 @@
 #include <random>
 #include <vector>
 
-namespace quorvane {
+namespace quorvane::inline performance {
 
 namespace {
 
@@ -215,4 +215,4 @@ CacheFileRead read_cache_file(const fs::path& file) {
   return {Status::Read, std::move(text), true};
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::performance

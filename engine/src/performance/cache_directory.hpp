@@ -11,7 +11,7 @@
 
 #include "core/result.hpp"
 
-namespace quorvane {
+namespace quorvane::inline performance {
 
 // The largest cache file read or written.
 inline constexpr std::uint64_t kMaxCacheFileBytes = std::uint64_t{256} << 20;
@@ -66,4 +66,4 @@ CacheFileRead read_cache_file(const std::filesystem::path& file);
 // The text of a failed system call: "No such file or directory (os error 2)".
 std::string os_error_text(int error);
 
-}  // namespace quorvane
+}  // namespace quorvane::performance

@@ -7,7 +7,7 @@
 #include "formatter/json/json_parser.hpp"
 #include "formatter/json/json_writer.hpp"
 
-namespace quorvane {
+namespace quorvane::inline performance {
 
 namespace {
 
@@ -156,4 +156,4 @@ Result<CacheEntryMap, std::string> read_cache_file_text(std::string_view text, s
   return entries;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::performance

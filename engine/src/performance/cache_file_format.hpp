@@ -13,7 +13,7 @@
 #include "performance/persistent_cache.hpp"
 #include "core/result.hpp"
 
-namespace quorvane {
+namespace quorvane::inline performance {
 
 using CacheEntryMap = std::unordered_map<std::uint64_t, PersistentCacheEntry>;
 
@@ -50,4 +50,4 @@ constexpr std::size_t cache_file_elements(std::uint64_t entries) { return 6 * en
 // error text of the JSON reader on failure.
 Result<CacheEntryMap, std::string> read_cache_file_text(std::string_view text, std::size_t max_elements);
 
-}  // namespace quorvane
+}  // namespace quorvane::performance

@@ -6,7 +6,7 @@
 #include <compare>
 #include <cstdint>
 
-namespace quorvane::performance {
+namespace quorvane::inline performance {
 
 using Nanoseconds128 = unsigned __int128;
 

@@ -15,7 +15,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane::performance {
+namespace quorvane::inline performance {
 
 template <class Key>
 using ExpressionMap = std::unordered_map<Key, Expression>;

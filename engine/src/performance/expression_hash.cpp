@@ -4,7 +4,7 @@
 
 #include "core/siphash.hpp"
 
-namespace quorvane::performance {
+namespace quorvane::inline performance {
 
 std::uint64_t compute_expr_hash(const Expression& e) noexcept {
   std::uint64_t index = static_cast<std::uint64_t>(e.kind());

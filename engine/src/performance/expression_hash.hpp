@@ -6,7 +6,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane::performance {
+namespace quorvane::inline performance {
 
 std::uint64_t compute_expr_hash(const Expression& e) noexcept;
 

@@ -7,7 +7,7 @@
 
 #include "performance/expression_cache.hpp"
 
-namespace quorvane::performance {
+namespace quorvane::inline performance {
 namespace {
 
 struct GuardedConfig {

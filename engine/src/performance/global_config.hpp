@@ -11,7 +11,7 @@
 #include "core/expression.hpp"
 #include "performance/performance_config.hpp"
 
-namespace quorvane::performance {
+namespace quorvane::inline performance {
 
 // The result cache holds this many entries, whatever cache_size_limit says.
 inline constexpr std::uint64_t kResultCacheCapacity = 10000;

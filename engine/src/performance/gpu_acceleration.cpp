@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-namespace quorvane::performance {
+namespace quorvane::inline performance {
 namespace {
 
 struct GuardedAccelerator {

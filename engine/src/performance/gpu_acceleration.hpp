@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace quorvane::performance {
+namespace quorvane::inline performance {
 
 struct GpuCapabilities {
   std::string device_name;

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <utility>
 
-namespace quorvane::performance {
+namespace quorvane::inline performance {
 namespace {
 
 std::atomic<const PerformanceOptimizer*>& global_slot() {

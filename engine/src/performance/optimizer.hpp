@@ -11,7 +11,7 @@
 #include "performance/expression_cache.hpp"
 #include "performance/performance_config.hpp"
 
-namespace quorvane::performance {
+namespace quorvane::inline performance {
 
 // Entry counts of an optimizer's two caches, and 1024 bytes counted per
 // entry.

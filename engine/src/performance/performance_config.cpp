@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-namespace quorvane::performance {
+namespace quorvane::inline performance {
 namespace {
 
 // One row per binding context, in the order of its values.

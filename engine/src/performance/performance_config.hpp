@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace quorvane::performance {
+namespace quorvane::inline performance {
 
 // A parallel threshold of this value means "never".
 inline constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();

@@ -3,7 +3,7 @@
 // they exist to be created and copied.
 #include <cstdint>
 
-namespace quorvane::performance {
+namespace quorvane::inline performance {
 
 // Tolerances and factors of an adaptive strategy, with their defaults.
 struct AdaptiveConfig {

@@ -24,7 +24,7 @@
 #include "core/utf8.hpp"
 #include "formatter/format_limits.hpp"
 
-namespace quorvane {
+namespace quorvane::inline performance {
 
 namespace detail {
 
@@ -413,4 +413,4 @@ PersistentCache& global_persistent_cache() {
   return *instance;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::performance

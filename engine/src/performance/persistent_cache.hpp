@@ -15,7 +15,7 @@
 #include "core/expression.hpp"
 #include "performance/cache_directory.hpp"
 
-namespace quorvane {
+namespace quorvane::inline performance {
 
 struct PersistentCacheConfig {
   // Empty when the user has no absolute home folder: the cache then stays
@@ -119,4 +119,4 @@ PersistentCache& global_persistent_cache();
 // Seconds since the Unix epoch; 0 before it.
 std::uint64_t unix_seconds_now();
 
-}  // namespace quorvane
+}  // namespace quorvane::performance

@@ -12,7 +12,7 @@
 
 #include "performance/timing_series.hpp"
 
-namespace quorvane::performance {
+namespace quorvane::inline performance {
 namespace {
 
 // The series a measurement joins, by case-sensitive substring of its name;
@@ -27,11 +27,17 @@ std::uint8_t series_of(std::string_view name) noexcept {
   return flags;
 }
 
-struct Entry {
+}  // namespace
+
+// One measurement in the profiler's log, with the order it arrived in and
+// the series it joins.
+struct ProfilerLogEntry {
   PerformanceMeasurement measurement;
   std::uint64_t arrival;
   std::uint8_t series;
 };
+
+namespace {
 
 constexpr std::size_t kConfidenceWindow = 100;
 constexpr std::size_t kRecentWindow = 100;
@@ -41,7 +47,7 @@ constexpr std::size_t kAverageWindow = 1000;
 // 1 / (1 + coefficient of variation) (0.5 for a zero mean), averaged over
 // the names and capped at 1. Groups by a linear scan over at most 100
 // entries, so it allocates nothing.
-double confidence_of(const std::deque<Entry>& entries) noexcept {
+double confidence_of(const std::deque<ProfilerLogEntry>& entries) noexcept {
   if (entries.size() < 10) return 0.0;
   const std::size_t window = std::min(entries.size(), kConfidenceWindow);
   const std::size_t start = entries.size() - window;
@@ -92,7 +98,7 @@ std::uint64_t moved_tenth(std::uint64_t found, std::uint64_t old) noexcept {
 
 struct RuntimeProfiler::Log {
   std::shared_mutex mutex;
-  std::deque<Entry> entries;  // arrival order
+  std::deque<ProfilerLogEntry> entries;  // arrival order
   TimingSeries simd;
   TimingSeries sequential;
   TimingSeries parallel;
@@ -131,7 +137,7 @@ void RuntimeProfiler::record_measurement(PerformanceMeasurement measurement) {
     ++log.next_arrival;
     log.for_each_series(series, [&](TimingSeries& s) { s.insert(point); });
     while (log.entries.size() > max_measurements_) {
-      const Entry& oldest = log.entries.front();
+      const ProfilerLogEntry& oldest = log.entries.front();
       log.for_each_series(oldest.series,
                           [&](TimingSeries& s) { s.erase(oldest.measurement.data_size, oldest.arrival); });
       log.entries.pop_front();

@@ -10,7 +10,7 @@
 
 #include "performance/duration.hpp"
 
-namespace quorvane::performance {
+namespace quorvane::inline performance {
 
 struct PerformanceMeasurement {
   std::string operation;

@@ -3,7 +3,7 @@
 #include <system_error>
 #include <thread>
 
-namespace quorvane {
+namespace quorvane::inline performance {
 
 bool SharedWorkers::schedule(const std::shared_ptr<SharedWork>& work) {
   std::lock_guard lock(mutex_);
@@ -66,4 +66,4 @@ void SharedWorkers::run() {
   }
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::performance

@@ -12,7 +12,7 @@
 #include <memory>
 #include <mutex>
 
-namespace quorvane {
+namespace quorvane::inline performance {
 
 // An owner of work served by SharedWorkers.
 class SharedWork {
@@ -59,4 +59,4 @@ class SharedWorkers {
   std::size_t running_ = 0;  // steps in workers' hands
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::performance

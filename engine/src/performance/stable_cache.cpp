@@ -5,7 +5,7 @@
 
 #include "performance/expression_cache.hpp"
 
-namespace quorvane::performance::stable_cache {
+namespace quorvane::inline performance::stable_cache {
 namespace {
 
 std::atomic<std::uint64_t> hits{0};

@@ -8,7 +8,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane::performance::stable_cache {
+namespace quorvane::inline performance::stable_cache {
 
 inline constexpr std::uint64_t kCapacity = 1000;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace quorvane::performance {
+namespace quorvane::inline performance {
 namespace {
 
 constexpr std::array<SizeGrid, 2> kGrids{kSimdGrid, kParallelGrid};

@@ -14,7 +14,7 @@
 
 #include "performance/duration.hpp"
 
-namespace quorvane::performance {
+namespace quorvane::inline performance {
 
 // The sizes first, first + step, ..., first + (count - 1) * step.
 struct SizeGrid {

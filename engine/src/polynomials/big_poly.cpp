@@ -4,7 +4,7 @@
 #include "polynomials/coefficient_ops.hpp"
 #include "polynomials/poly.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 namespace {
 
@@ -205,4 +205,4 @@ ContentAndPrimitive content_and_primitive(const BigRationalCoeffs& p) {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

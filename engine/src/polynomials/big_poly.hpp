@@ -14,7 +14,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 using BigRationalCoeffs = std::vector<mpq_class>;  // constant first, no trailing zero
 
@@ -49,4 +49,4 @@ struct ContentAndPrimitive {
 };
 ContentAndPrimitive content_and_primitive(const BigRationalCoeffs& p);
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

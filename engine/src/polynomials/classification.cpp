@@ -7,7 +7,7 @@
 #include "core/deep_walk.hpp"
 #include "polynomials/properties.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 namespace {
 
@@ -161,4 +161,4 @@ bool is_intpoly_compatible(const Expression& e) {
   return set.size() == 1 && has_only_integer_coefficients(e);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -10,7 +10,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 using SymbolSet = std::unordered_set<Symbol, SymbolHash>;
 
@@ -67,4 +67,4 @@ ExpressionClass classify(const Expression& e);
 // One variable and only machine-integer coefficients.
 bool is_intpoly_compatible(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -13,7 +13,7 @@
 
 #include "core/small_rational.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 // Coefficients past this many bits make the dense integer algorithms refuse
 // the work.
@@ -156,4 +156,4 @@ bool exact_quotient(const Coeffs<Ops>& a, const Coeffs<Ops>& b, Coeffs<Ops>& q) 
 }
 
 }  // namespace coefficient_ops
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 std::atomic<std::uint64_t> GLOBAL_ACCESS_COUNTER{0};
 
@@ -62,4 +62,4 @@ OptionalDegree degree(const Expression& e, const Symbol& x) { return thread_cach
 
 std::size_t polynomial_cache_size() { return thread_cache().size(); }
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -7,7 +7,7 @@
 
 #include "polynomials/properties.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 // Entries a thread's cache holds before its oldest quarter (by last use)
 // is evicted.
@@ -24,4 +24,4 @@ OptionalDegree degree(const Expression& e, const Symbol& x);
 // The number of expressions in the calling thread's cache.
 std::size_t polynomial_cache_size();
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -4,7 +4,7 @@
 #include "polynomials/poly_division.hpp"
 #include "core/zero_one.hpp"
 
-namespace quorvane::dispatch {
+namespace quorvane::inline polynomials::dispatch {
 
 namespace {
 
@@ -87,4 +87,4 @@ Expression polynomial_gcd(const Expression& a, const Expression& b, const Symbol
   return Expression::integer(1);
 }
 
-}  // namespace quorvane::dispatch
+}  // namespace quorvane::polynomials::dispatch

@@ -5,7 +5,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane::dispatch {
+namespace quorvane::inline polynomials::dispatch {
 
 using ExpressionPair = std::pair<Expression, Expression>;
 
@@ -23,4 +23,4 @@ ExpressionPair polynomial_div(const Expression& a, const Expression& b, const Sy
 // gives b, and anything else 1. Never fails.
 Expression polynomial_gcd(const Expression& a, const Expression& b, const Symbol& x);
 
-}  // namespace quorvane::dispatch
+}  // namespace quorvane::polynomials::dispatch

@@ -7,7 +7,7 @@
 
 #include "core/deep_walk.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 namespace {
 
@@ -56,4 +56,4 @@ std::optional<Expression> exact_floats(const Expression& e) {
   });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

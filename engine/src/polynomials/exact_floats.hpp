@@ -6,11 +6,11 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 // e with every finite Float in its sums, products and powers replaced by its
 // exact rational value, rebuilt through the canonical constructors; none
 // when it holds no such float. Infinite and NaN floats stay.
 std::optional<Expression> exact_floats(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -14,7 +14,7 @@
 #include "simplify/expand/expand.hpp"
 #include "core/zero_one.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -217,4 +217,4 @@ std::optional<Expression> exact_quotient(const Expression& a, const Expression& 
   return big_poly_to_expression(*q, pair.value().x);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

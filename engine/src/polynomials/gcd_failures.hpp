@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 struct HeuristicGCDFailed {
   bool operator==(const HeuristicGCDFailed&) const = default;
@@ -56,4 +56,4 @@ struct FiniteFieldError {
   bool operator==(const FiniteFieldError&) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

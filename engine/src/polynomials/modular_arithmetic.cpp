@@ -1,6 +1,6 @@
 #include "polynomials/modular_arithmetic.hpp"
 
-namespace quorvane::modular {
+namespace quorvane::inline polynomials::modular {
 
 namespace {
 
@@ -160,4 +160,4 @@ void CrtAccumulator::make_symmetric() {
     if (c > half) c -= modulus;
 }
 
-}  // namespace quorvane::modular
+}  // namespace quorvane::polynomials::modular

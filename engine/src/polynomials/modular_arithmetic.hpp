@@ -11,7 +11,7 @@
 
 #include <gmpxx.h>
 
-namespace quorvane::modular {
+namespace quorvane::inline polynomials::modular {
 
 using u64 = std::uint64_t;
 
@@ -78,4 +78,4 @@ struct CrtAccumulator {
   void make_symmetric();
 };
 
-}  // namespace quorvane::modular
+}  // namespace quorvane::polynomials::modular

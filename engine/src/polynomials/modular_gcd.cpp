@@ -13,7 +13,7 @@
 #include "polynomials/coefficient_ops.hpp"
 #include "polynomials/modular_arithmetic.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 namespace {
 
@@ -180,4 +180,4 @@ std::optional<std::vector<mpz_class>> modular_gcd(const std::vector<mpz_class>& 
   return modular_gcd_of(a, b, kMaxBigModularGcdPrimes);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

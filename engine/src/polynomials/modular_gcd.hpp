@@ -9,7 +9,7 @@
 #include "polynomials/modular_arithmetic.hpp"
 #include "polynomials/poly.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 // The primitive greatest common divisor of two non-zero integer
 // polynomials, with a positive leading coefficient. Primes whose image has
@@ -30,4 +30,4 @@ std::optional<std::vector<mpz_class>> modular_gcd(const std::vector<mpz_class>& 
 inline constexpr std::size_t kMaxModularGcdPrimes = 64;
 inline constexpr std::size_t kMaxBigModularGcdPrimes = modular::kModularPrimeCount;
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

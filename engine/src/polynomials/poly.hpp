@@ -7,7 +7,7 @@
 #include "core/expression.hpp"
 #include "core/small_rational.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 // Exponents above this make the conversions from expressions give none, so
 // a dense list never holds more than this many coefficients plus one.
@@ -72,4 +72,4 @@ bool extract_rational_coefficients(const Expression& e, const Symbol& x, Rationa
 std::optional<RationalPoly> try_rational_poly_from_expression(const Expression& e, const Symbol& x);
 Expression rational_poly_to_expression(const std::vector<SmallRational>& coeffs, const Symbol& x);
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -8,7 +8,7 @@
 #include "polynomials/poly.hpp"
 #include "simplify/term_reader.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 namespace {
 
@@ -268,4 +268,4 @@ CoefficientType analyze_coefficient_type(const Expression& e, const Symbol& x) {
   return walk_on_fitting_stack(e, [&] { return classify(e, x); });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -4,7 +4,7 @@
 #include "polynomials/modular_gcd.hpp"
 #include "polynomials/primitive_gcd.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 namespace {
 
@@ -24,7 +24,7 @@ struct OpsFor<SmallRational> {
 };
 
 template <class C>
-void trim(std::vector<C>& p) {
+void trim_trailing_zeros(std::vector<C>& p) {
   using Ops = typename OpsFor<C>::type;
   while (!p.empty() && Ops::is_zero(p.back())) p.pop_back();
 }
@@ -50,8 +50,8 @@ MathResult<QuotientRemainder<C>> long_division(const Poly<C>& a, const Poly<C>& 
       }
     }
   }
-  trim(q);
-  trim(r);
+  trim_trailing_zeros(q);
+  trim_trailing_zeros(r);
   return QuotientRemainder<C>{Poly<C>{std::move(q)}, Poly<C>{std::move(r)}};
 }
 
@@ -127,4 +127,4 @@ MathResult<RationalPoly> poly_gcd(const RationalPoly& a_in, const RationalPoly& 
   }
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

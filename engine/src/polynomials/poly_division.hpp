@@ -6,7 +6,7 @@
 #include "core/math_error.hpp"
 #include "polynomials/poly.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 template <class Coeff>
 using QuotientRemainder = std::pair<Poly<Coeff>, Poly<Coeff>>;
@@ -32,4 +32,4 @@ MathResult<IntPoly> poly_gcd(const IntPoly& a, const IntPoly& b);
 // the sign is left as the sequence gives it.
 MathResult<RationalPoly> poly_gcd(const RationalPoly& a, const RationalPoly& b);
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

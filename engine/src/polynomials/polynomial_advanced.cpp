@@ -4,7 +4,7 @@
 
 #include "core/deep_walk.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 namespace {
 
@@ -109,4 +109,4 @@ Expression compose_polynomials(const Expression& f, const Expression& g, const S
 
 }  // namespace polynomial_arithmetic
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -6,7 +6,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 // Bases below this have no balanced digits (0 divides by zero, 1 and the
 // negative bases never end), so polynomial_interpolate refuses them.
@@ -34,4 +34,4 @@ Expression compose_polynomials(const Expression& f, const Expression& g, const S
 
 }  // namespace polynomial_arithmetic
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

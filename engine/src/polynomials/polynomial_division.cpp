@@ -7,7 +7,7 @@
 #include "core/zero_one.hpp"
 #include "simplify/term_reader.hpp"
 
-namespace quorvane::polynomial_division {
+namespace quorvane::inline polynomials::polynomial_division {
 
 namespace {
 
@@ -110,4 +110,4 @@ MathResult<Expression> polynomial_rem(const Expression& a, const Expression& b, 
   return std::move(qr).value().second;
 }
 
-}  // namespace quorvane::polynomial_division
+}  // namespace quorvane::polynomials::polynomial_division

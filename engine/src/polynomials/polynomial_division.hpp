@@ -7,7 +7,7 @@
 #include "core/expression.hpp"
 #include "core/math_error.hpp"
 
-namespace quorvane::polynomial_division {
+namespace quorvane::inline polynomials::polynomial_division {
 
 using ExpressionPair = std::pair<Expression, Expression>;
 
@@ -26,4 +26,4 @@ std::int64_t polynomial_degree_in_var(const Expression& e, const Symbol& x);
 // The coefficient that goes with polynomial_degree_in_var.
 Expression polynomial_leading_coefficient(const Expression& e, const Symbol& x);
 
-}  // namespace quorvane::polynomial_division
+}  // namespace quorvane::polynomials::polynomial_division

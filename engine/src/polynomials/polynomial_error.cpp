@@ -4,7 +4,7 @@
 #include "core/display.hpp"
 #include "core/overloaded.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 std::string PolynomialError::fmt_display() const {
   using namespace polynomial_errors;
@@ -69,4 +69,4 @@ std::string PolynomialError::fmt_debug() const {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -8,7 +8,7 @@
 #include "core/expression.hpp"
 #include "core/result.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 namespace polynomial_errors {
 struct DivisionByZero {};
@@ -84,4 +84,4 @@ class PolynomialError {
 template <class T>
 using PolynomialResult = Result<T, PolynomialError>;
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -10,7 +10,7 @@
 #include "polynomials/poly_division.hpp"
 #include "core/zero_one.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 namespace {
 
@@ -134,4 +134,4 @@ PolynomialResult<Expression> polynomial_lcm(const Expression& a, const Expressio
   return qr.value().first;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -8,7 +8,7 @@
 #include "core/expression.hpp"
 #include "polynomials/polynomial_error.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 // (gcd, first cofactor, second cofactor).
 using CofactorTriple = std::array<Expression, 3>;
@@ -46,4 +46,4 @@ PolynomialResult<CofactorTriple> polynomial_cofactors(const Expression& a, const
 // and divided as polynomials otherwise; 0 when either is 0.
 PolynomialResult<Expression> polynomial_lcm(const Expression& a, const Expression& b);
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

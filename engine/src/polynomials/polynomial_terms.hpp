@@ -5,7 +5,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 // a·x + b to the power multiplicity.
 struct LinearTerm {
@@ -23,4 +23,4 @@ struct QuadraticTerm {
   std::uint64_t multiplicity = 1;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -2,7 +2,7 @@
 
 #include "polynomials/coefficient_ops.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 namespace {
 
@@ -63,4 +63,4 @@ std::optional<std::vector<mpz_class>> primitive_gcd(std::vector<mpz_class> a, st
   return primitive_prs<BigInt>(std::move(a), std::move(b));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -4,7 +4,7 @@
 #include "polynomials/coefficient_ops.hpp"
 #include "polynomials/poly.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 // The primitive greatest common divisor of two integer polynomials by the
 // primitive pseudo-remainder sequence, with a non-negative leading
@@ -17,4 +17,4 @@ std::optional<IntPoly> primitive_gcd(const IntPoly& a, const IntPoly& b);
 // trailing zero, neither zero).
 std::optional<std::vector<mpz_class>> primitive_gcd(std::vector<mpz_class> a, std::vector<mpz_class> b);
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -12,7 +12,7 @@
 #include "core/zero_one.hpp"
 #include "simplify/term_reader.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 namespace {
 
@@ -328,4 +328,4 @@ Expression polynomial_resultant(const Expression& e, const Expression& f, const 
   return Expression::function("resultant", {e, f, Expression::symbol(x)});
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -10,7 +10,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 using OptionalDegree = std::optional<std::int64_t>;
 
@@ -51,4 +51,4 @@ Expression polynomial_primitive_part(const Expression& e);
 Expression polynomial_discriminant(const Expression& e, const Symbol& x);
 Expression polynomial_resultant(const Expression& e, const Expression& f, const Symbol& x);
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

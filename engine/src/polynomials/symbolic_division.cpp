@@ -9,7 +9,7 @@
 #include "core/zero_one.hpp"
 #include "simplify/expand/expand.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 namespace {
 
@@ -78,4 +78,4 @@ PolynomialResult<std::pair<Expression, Expression>> poly_div(const Expression& a
   return std::pair{quotient.simplify(), r};
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -5,7 +5,7 @@
 #include "core/expression.hpp"
 #include "polynomials/polynomial_error.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 // Steps past the dividend's degree plus this make the division unfinished.
 inline constexpr std::int64_t kSymbolicDivisionExtraSteps = 2;
@@ -21,4 +21,4 @@ inline constexpr std::int64_t kMaxSymbolicDivisionSteps = 1000;
 // kMaxSymbolicDivisionSteps) is MaxIterationsExceeded.
 PolynomialResult<std::pair<Expression, Expression>> poly_div(const Expression& a, const Expression& b, const Symbol& x);
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -4,7 +4,7 @@
 #include "simplify/powers.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -84,4 +84,4 @@ std::optional<Expression> try_simplify_binary(const Expression& a, const Express
   return std::nullopt;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -5,8 +5,8 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 std::optional<Expression> try_simplify_binary(const Expression& a, const Expression& b);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

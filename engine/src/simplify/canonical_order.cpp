@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -11,8 +12,9 @@
 
 #include "core/tree_walk.hpp"
 #include "simplify/exact_arithmetic.hpp"
+#include "simplify/read_ahead.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -109,6 +111,24 @@ std::optional<Ordering> compare_power_base_names(const Expression& a, const Expr
                              : (p[common] < '"' ? Ordering::Less : Ordering::Greater);
 }
 
+// Two powers of one base to Integer exponents: their debug texts agree up
+// to the exponents' digits and end alike after them, so the digits, each
+// followed by the closing parenthesis that comes next, decide. None for
+// other powers.
+std::optional<Ordering> compare_integer_exponents(const Expression& a, const Expression& b) noexcept {
+  const Expression& x = a.base();
+  const Expression& y = b.base();
+  const bool same_base = x.is_symbol() ? y.is_symbol() && x.symbol() == y.symbol() : x.same_node(y);
+  if (!same_base || !a.exponent().is_integer() || !b.exponent().is_integer()) return std::nullopt;
+  std::array<char, 24> p{}, q{};
+  char* p_end = std::to_chars(p.data(), p.data() + p.size() - 1, a.exponent().integer_value()).ptr;
+  char* q_end = std::to_chars(q.data(), q.data() + q.size() - 1, b.exponent().integer_value()).ptr;
+  *p_end++ = ')';
+  *q_end++ = ')';
+  return compare_bytes({p.data(), static_cast<std::size_t>(p_end - p.data())},
+                       {q.data(), static_cast<std::size_t>(q_end - q.data())});
+}
+
 }  // namespace
 
 const std::string& CanonicalOrder::text_of(const Expression& e) {
@@ -155,8 +175,10 @@ Ordering CanonicalOrder::compare(const Expression& a, const Expression& b) {
     default: {
       if (a.kind() != b.kind()) return from_int(rank_two_position(a.kind()) - rank_two_position(b.kind()));
       if (a.same_node(b)) return Ordering::Equal;
-      if (a.is_pow())
+      if (a.is_pow()) {
+        if (const std::optional<Ordering> by_exponent = compare_integer_exponents(a, b)) return *by_exponent;
         if (const std::optional<Ordering> by_name = compare_power_base_names(a, b)) return *by_name;
+      }
       return compare_bytes(text_of(a), text_of(b));
     }
   }
@@ -209,21 +231,133 @@ bool orders_strictly(const Expression& e) {
   return compared_numbers_pass(e, exact);
 }
 
-// Stable merge sort of the index range [lo, hi) through the buffer. Under a
-// strict weak order (`strict`), halves already in order need no merge.
+// What decides most comparisons of a long list without reading its nodes
+// again: the rank of the element's kind and, for an Integer or a product or
+// sum whose first element is one, that Integer, or else the rank of that
+// first element. Where the keys of two elements differ in those, they give
+// the comparison's own answer, as it reads exactly these first; otherwise
+// the comparison itself runs.
+struct LeadKey {
+  std::int64_t value = 0;  // the Integer, when the lowest bit of head says so
+  // The rank in bits 16 and up, the leading element's rank plus one (0: none
+  // read) in bits 8 to 15, and in bit 0 whether `value` holds an Integer.
+  std::uint32_t head = 0;
+};
+
+LeadKey lead_key(const Expression& e) noexcept {
+  const auto rank = static_cast<std::uint32_t>(kind_rank(e.kind()));
+  if (e.is_integer()) return {e.integer_value(), rank << 16 | 1};
+  if (!e.is_mul() && !e.is_add()) return {0, rank << 16};
+  const auto list = e.operands();
+  if (list.empty()) return {0, rank << 16};
+  const Expression& lead = list[0];
+  const std::uint32_t head = rank << 16 | static_cast<std::uint32_t>(kind_rank(lead.kind()) + 1) << 8;
+  return lead.is_integer() ? LeadKey{lead.integer_value(), head | 1} : LeadKey{0, head};
+}
+
+// The comparison's answer when the keys decide it.
+inline std::optional<Ordering> compare_lead_keys(const LeadKey& a, const LeadKey& b) noexcept {
+  if (a.head == b.head) {
+    // Both Integers, or both lead by one: unequal values decide.
+    if ((a.head & 1) != 0 && a.value != b.value) return a.value < b.value ? Ordering::Less : Ordering::Greater;
+    return std::nullopt;
+  }
+  const std::uint32_t rank_a = a.head >> 16, rank_b = b.head >> 16;
+  if (rank_a != rank_b) return rank_a < rank_b ? Ordering::Less : Ordering::Greater;
+  // Same rank: the leading elements' ranks decide when both were read and
+  // differ (numbers have none, and an Integer beside another number is
+  // left to the comparison).
+  const std::uint32_t lead_a = a.head >> 8 & 0xff, lead_b = b.head >> 8 & 0xff;
+  if (lead_a == 0 || lead_b == 0 || lead_a == lead_b) return std::nullopt;
+  return lead_a < lead_b ? Ordering::Less : Ordering::Greater;
+}
+
+struct KeyedIndex {
+  LeadKey key;
+  std::size_t index;
+};
+
+// The runs that the merge sort below sorts by insertion under a strict
+// weak order, where every stable sort gives the same result. Otherwise the
+// merges run from single elements, so that the comparisons, and with them
+// the result, are always the same.
+constexpr std::size_t kInsertionRun = 12;
+
+// Stable merge sort of [lo, hi) into `to`, where `from` holds the same
+// elements in that range on entry; the halves are sorted into `from` (with
+// `to` as their scratch) and merged into `to`, so no pass copies back.
+// Under a strict weak order (`strict`), halves already in order are copied
+// without a merge.
 template <class Less>
-void merge_sort(std::vector<std::size_t>& idx, std::vector<std::size_t>& buffer, std::size_t lo, std::size_t hi,
-                Less& less, bool strict) {
-  if (hi - lo <= 1) return;
+void merge_sort(KeyedIndex* from, KeyedIndex* to, std::size_t lo, std::size_t hi, Less& less, bool strict) {
+  if (hi - lo <= (strict ? kInsertionRun : 1)) {
+    for (std::size_t i = lo + 1; i < hi; ++i) {
+      const KeyedIndex moving = to[i];
+      std::size_t j = i;
+      for (; j > lo && less(moving, to[j - 1]); --j) to[j] = to[j - 1];
+      to[j] = moving;
+    }
+    return;
+  }
   const std::size_t mid = lo + (hi - lo) / 2;
-  merge_sort(idx, buffer, lo, mid, less, strict);
-  merge_sort(idx, buffer, mid, hi, less, strict);
-  if (strict && !less(idx[mid], idx[mid - 1])) return;
+  merge_sort(to, from, lo, mid, less, strict);
+  merge_sort(to, from, mid, hi, less, strict);
+  if (strict && !less(from[mid], from[mid - 1])) {
+    std::copy(from + lo, from + hi, to + lo);
+    return;
+  }
   std::size_t i = lo, j = mid, k = lo;
-  while (i < mid && j < hi) buffer[k++] = less(idx[j], idx[i]) ? idx[j++] : idx[i++];
-  while (i < mid) buffer[k++] = idx[i++];
-  while (j < hi) buffer[k++] = idx[j++];
-  for (std::size_t t = lo; t < hi; ++t) idx[t] = buffer[t];
+  while (i < mid && j < hi) {
+    // Selecting by address, not by branch: which side wins is random.
+    const bool right = less(from[j], from[i]);
+    to[k++] = *(right ? from + j : from + i);
+    j += right;
+    i += !right;
+  }
+  while (i < mid) to[k++] = from[i++];
+  while (j < hi) to[k++] = from[j++];
+}
+
+// Sorts the block stably under a strict weak order. Elements that all hold
+// an Integer under one head compare by their Integers first, so they are
+// sorted by (Integer, position), and only runs of equal Integers are left
+// to the full comparison.
+template <class Less>
+void sort_strict_block(KeyedIndex* first, std::size_t count, Less& less) {
+  const auto head = first[0].key.head;
+  if ((head & 1) == 0 || !std::all_of(first, first + count, [&](const KeyedIndex& k) { return k.key.head == head; })) {
+    std::vector<KeyedIndex> buffer(first, first + count);
+    merge_sort(buffer.data(), first, 0, count, less, true);
+    return;
+  }
+  std::sort(first, first + count, [](const KeyedIndex& x, const KeyedIndex& y) {
+    return x.key.value != y.key.value ? x.key.value < y.key.value : x.index < y.index;
+  });
+  std::vector<KeyedIndex> buffer;
+  for (std::size_t lo = 0, hi = 1; lo < count; lo = hi++) {
+    while (hi < count && first[hi].key.value == first[lo].key.value) ++hi;
+    if (hi - lo < 2) continue;
+    buffer.assign(first + lo, first + hi);
+    merge_sort(buffer.data(), first + lo, 0, hi - lo, less, true);
+  }
+}
+
+// Sorts stably under a strict weak order: the ranks of the kinds decide
+// between blocks, so the elements are first placed by rank, in order, and
+// each block is sorted on its own.
+template <class Less>
+void sort_strict(std::vector<KeyedIndex>& keyed, Less& less) {
+  constexpr std::size_t kRanks = 6;
+  std::array<std::size_t, kRanks + 1> start{};
+  for (const KeyedIndex& k : keyed) ++start[(k.key.head >> 16) + 1];
+  for (std::size_t r = 0; r < kRanks; ++r) start[r + 1] += start[r];
+  std::vector<KeyedIndex> placed(keyed.size());
+  std::array<std::size_t, kRanks> next{};
+  std::copy(start.begin(), start.begin() + kRanks, next.begin());
+  for (const KeyedIndex& k : keyed) placed[next[k.key.head >> 16]++] = k;
+  keyed = std::move(placed);
+  for (std::size_t r = 0; r < kRanks; ++r)
+    if (start[r + 1] - start[r] > 1) sort_strict_block(keyed.data() + start[r], start[r + 1] - start[r], less);
 }
 
 }  // namespace
@@ -275,12 +409,30 @@ bool sort_canonical(std::vector<Expression>& items) {
     apply_order(items, idx);
     return true;
   }
-  const bool strict = std::all_of(items.begin(), items.end(), orders_strictly);
-  std::vector<std::size_t> idx(n), buffer(n);
-  std::iota(idx.begin(), idx.end(), std::size_t{0});
-  merge_sort(idx, buffer, 0, n, less, strict);
+  // One pass reads each element for both, while its node is at hand.
+  bool strict = true;
+  std::vector<KeyedIndex> keyed(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    read_ahead(items, i);
+    strict = strict && orders_strictly(items[i]);
+    keyed[i] = {lead_key(items[i]), i};
+  }
+  auto keyed_less = [&](const KeyedIndex& x, const KeyedIndex& y) {
+    // The usual case first, without branching on its answer.
+    if (x.key.head == y.key.head && (x.key.head & 1) != 0 && x.key.value != y.key.value) return x.key.value < y.key.value;
+    const std::optional<Ordering> by_key = compare_lead_keys(x.key, y.key);
+    return (by_key ? *by_key : order.compare(items[x.index], items[y.index])) == Ordering::Less;
+  };
+  if (strict) {
+    sort_strict(keyed, keyed_less);
+  } else {
+    std::vector<KeyedIndex> buffer(keyed);
+    merge_sort(buffer.data(), keyed.data(), 0, n, keyed_less, strict);
+  }
+  std::vector<std::size_t> idx(n);
+  for (std::size_t i = 0; i < n; ++i) idx[i] = keyed[i].index;
   apply_order(items, idx);
   return strict;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -9,7 +9,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 enum class Ordering : signed char { Less = -1, Equal = 0, Greater = 1 };
 
@@ -55,4 +55,4 @@ inline constexpr std::size_t kInsertionSortLimit = 20;
 // numbers, break that), so when they read no Float.
 bool sort_canonical(std::vector<Expression>& items);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -13,7 +13,7 @@
 #include "core/expression.hpp"
 #include "simplify/canonical_order.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 template <class Payload>
 class ChainItems {
@@ -95,4 +95,4 @@ class ChainItems {
   Set items_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

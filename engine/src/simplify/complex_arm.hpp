@@ -3,8 +3,8 @@
 // they stand in the node (not yet simplified).
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 Expression simplify_complex_value(const Expression& real, const Expression& imag);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

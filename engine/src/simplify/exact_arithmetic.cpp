@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 void ExactInteger::add(std::int64_t value) {
   if (is_small()) {
@@ -127,4 +127,4 @@ bool exact_power_within_bound(const mpz_class& base, std::uint64_t exponent) noe
   return bits_per_factor * static_cast<double>(exponent) <= kMaxExactPowerBits;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -10,7 +10,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // Exact integer powers whose result would exceed this many bits are left
 // as unevaluated powers.
@@ -81,4 +81,4 @@ std::size_t rational_bits(const mpq_class& value) noexcept;
 // |base|^exponent stays within kMaxExactPowerBits.
 bool exact_power_within_bound(const mpz_class& base, std::uint64_t exponent) noexcept;
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

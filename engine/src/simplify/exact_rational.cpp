@@ -2,7 +2,7 @@
 
 #include <bit>
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -70,4 +70,4 @@ mpq_class ExactRational::to_mpq() const {
 
 Expression ExactRational::to_expression() const { return Expression::big_rational(to_mpq()); }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

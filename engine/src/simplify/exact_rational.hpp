@@ -12,7 +12,7 @@
 #include "core/small_rational.hpp"
 #include "simplify/exact_arithmetic.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 class ExactRational {
  public:
@@ -43,4 +43,4 @@ class ExactRational {
   std::optional<mpq_class> big_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

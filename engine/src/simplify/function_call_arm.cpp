@@ -5,7 +5,7 @@
 
 #include "core/evaluation/dispatch.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -37,4 +37,4 @@ Expression simplify_function_call(std::string_view name, std::vector<Expression>
   return Expression::function(name, std::move(simplified_args));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

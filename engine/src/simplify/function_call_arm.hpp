@@ -8,7 +8,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 Expression simplify_function_call(std::string_view name, std::vector<Expression> simplified_args);
 
@@ -16,4 +16,4 @@ Expression simplify_function_call(std::string_view name, std::vector<Expression>
 // these arguments.
 std::optional<Expression> function_call_value(std::string_view name, const std::vector<Expression>& simplified_args);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -6,7 +6,7 @@
 #include "simplify/identical_trees.hpp"
 #include "simplify/simplify_dispatch.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -48,4 +48,4 @@ Expression simplify_call(const Expression& call) {
   return call;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -7,11 +7,11 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 Expression simplify_function(std::string_view name, std::span<const Expression> args);
 // The same for a call expression, which comes back as it is when neither
 // its arguments nor the call change.
 Expression simplify_call(const Expression& call);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -111,4 +111,4 @@ bool identical_trees(const Expression& a, const Expression& b) {
   return true;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -6,7 +6,7 @@
 // number of distinct node pairs, not the unshared size of the trees.
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 bool identical_trees(const Expression& a, const Expression& b);
 
@@ -14,4 +14,4 @@ struct IdenticalTrees {
   bool operator()(const Expression& a, const Expression& b) const { return identical_trees(a, b); }
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -1,18 +1,16 @@
 #include "simplify/like_terms.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "core/tree_walk.hpp"
 #include "simplify/canonical_order.hpp"
 #include "simplify/products.hpp"
+#include "simplify/read_ahead.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -40,6 +38,12 @@ bool is_plain_part(const Expression& e) noexcept {
   if (is_plain_leaf(e)) return true;
   return e.is_function() && plain_name(e.function_name()) &&
          std::all_of(e.function_args().begin(), e.function_args().end(), is_plain_leaf);
+}
+
+// A key's hash: the cached structural hash of the rest, or the hash of its
+// debug text.
+std::uint64_t key_hash(bool by_text, const Expression& rest, const std::string& text) {
+  return by_text ? std::hash<std::string>{}(text) : rest.hash();
 }
 
 // A plain part, or its power to a plain leaf.
@@ -128,52 +132,101 @@ bool LikeTermKey::operator==(const LikeTermKey& other) const {
   return by_text_ ? text_ == other.text_ : rest_ == other.rest_;
 }
 
-std::size_t LikeTermKey::hash() const noexcept {
-  return by_text_ ? std::hash<std::string>{}(text_) : static_cast<std::size_t>(rest_.hash());
-}
+std::size_t LikeTermKey::hash() const noexcept { return static_cast<std::size_t>(key_hash(by_text_, rest_, text_)); }
 
 namespace {
 
 // The groups of the terms' keys in the order of their first terms: a few
-// keys are matched one by one, more through a hash table, so that grouping
-// stays linear in the number of terms.
+// keys are matched one by one, more through an open-addressing table, so
+// that grouping stays linear in the number of terms. Two keys are alike
+// exactly when their LikeTermKeys are equal: both compared by text and the
+// texts equal, or both by structure and the rests equal.
 class GroupIndex {
  public:
-  explicit GroupIndex(std::size_t terms) : linear_(terms <= kLinearSearchLimit) {}
+  explicit GroupIndex(std::size_t terms) {
+    if (terms <= kLinearSearchLimit) return;
+    int bits = 4;
+    while ((std::size_t{1} << bits) < 2 * terms) ++bits;
+    slots_.assign(std::size_t{1} << bits, Slot{});
+    shift_ = 64 - bits;
+  }
 
-  // The index of the key's group, a new one (the next index) when none
-  // of the earlier keys is alike.
-  std::size_t find_or_add(LikeTermKey key) {
-    if (!linear_) return group_of_.try_emplace(std::move(key), group_of_.size()).first->second;
-    std::size_t index = 0;
-    while (index < few_count_ && !(*few_[index] == key)) ++index;
-    if (index == few_count_) few_[few_count_++].emplace(std::move(key));
-    return index;
+  // The index of the rest's group among `groups`, or groups.size() when
+  // none of them is alike (the caller then opens it).
+  std::size_t find_or_add(const Expression& rest, const std::vector<LikeTermGroup>& groups) {
+    const bool by_text = !debug_text_is_structural(rest);
+    std::string text = by_text ? rest.fmt_debug() : std::string();
+    const std::uint64_t hash = key_hash(by_text, rest, text);
+    const auto alike = [&](const Slot& slot) {
+      if (slot.hash != hash) return false;
+      const std::size_t g = slot.group_plus_one - 1;
+      if ((text_of_group_[g] != 0) != by_text) return false;
+      return by_text ? texts_[text_of_group_[g] - 1] == text : groups[g].rest() == rest;
+    };
+    const std::size_t next = groups.size();
+    if (slots_.empty()) {
+      for (const Slot& slot : few_)
+        if (alike(slot)) return slot.group_plus_one - 1;
+      few_.push_back(new_slot(hash, next, by_text, std::move(text)));
+      return next;
+    }
+    // Fibonacci hashing spreads hashes that differ in few bits.
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> shift_);; at = (at + 1) & mask) {
+      Slot& slot = slots_[at];
+      if (slot.group_plus_one == 0) {
+        slot = new_slot(hash, next, by_text, std::move(text));
+        return next;
+      }
+      if (alike(slot)) return slot.group_plus_one - 1;
+    }
   }
 
  private:
   static constexpr std::size_t kLinearSearchLimit = 8;
 
-  bool linear_;
-  std::array<std::optional<LikeTermKey>, kLinearSearchLimit> few_;
-  std::size_t few_count_ = 0;
-  std::unordered_map<LikeTermKey, std::size_t, LikeTermKeyHash> group_of_;
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::size_t group_plus_one = 0;  // 0: an empty slot
+  };
+
+  Slot new_slot(std::uint64_t hash, std::size_t group, bool by_text, std::string text) {
+    if (by_text) texts_.push_back(std::move(text));
+    text_of_group_.push_back(by_text ? texts_.size() : 0);
+    return {hash, group + 1};
+  }
+
+  std::vector<Slot> slots_;  // the table, or empty while few_ is searched
+  std::vector<Slot> few_;
+  int shift_ = 0;
+  std::vector<std::string> texts_;  // the texts of the keys compared by text
+  // For each group, 1 + the index of its key's text, or 0 when its key
+  // compares by structure.
+  std::vector<std::size_t> text_of_group_;
 };
 
 }  // namespace
 
-std::vector<LikeTermGroup> group_like_terms(std::span<const Expression> terms) {
+std::vector<LikeTermGroup> group_like_terms(std::vector<Expression> terms) {
   std::vector<LikeTermGroup> groups;
   groups.reserve(terms.size());
   GroupIndex index_of(terms.size());
-  for (const Expression& term : terms) {
+  for (std::size_t at = 0; at < terms.size(); ++at) {
+    read_ahead(terms, at);
+    Expression& term = terms[at];
     Expression coefficient, rest;
     split_coefficient(term, coefficient, rest);
-    const std::size_t index = index_of.find_or_add(LikeTermKey(rest));
-    if (index == groups.size()) groups.push_back({term, std::move(rest), std::move(coefficient), {}});
-    else groups[index].later_coefficients.push_back(std::move(coefficient));
+    const std::size_t index = index_of.find_or_add(rest, groups);
+    if (index < groups.size()) {
+      groups[index].later_coefficients.push_back(std::move(coefficient));
+      continue;
+    }
+    const bool split_pair = term.is_mul() && term.operands().size() == 2 && term.operands()[0].is_number() &&
+                            term.operands()[1].is_compound();
+    if (split_pair) rest = Expression();
+    groups.push_back({std::move(term), std::move(coefficient), split_pair, std::move(rest), {}});
   }
   return groups;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -3,21 +3,26 @@
 // coefficient and a rest, and terms whose rests have the same debug text
 // form one group.
 #include <cstddef>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 struct LikeTermGroup {
   Expression first_term;   // the term that opened the group
-  Expression rest;         // its rest
   Expression coefficient;  // its coefficient
+  // The first term is the product node of exactly [coefficient, rest], so
+  // it holds the rest and can stand for that product rebuilt.
+  bool first_term_is_split = false;
+  Expression own_rest;  // the rest, when the first term does not hold it
   // The coefficients of the like terms after it, in their order; mostly
   // there are none.
   std::vector<Expression> later_coefficients;
+
+  // The rest of the first term (while the group holds that term).
+  const Expression& rest() const { return first_term_is_split ? first_term.operands()[1] : own_rest; }
 };
 
 // A product whose first factor is a number splits into that number and the
@@ -46,12 +51,13 @@ struct LikeTermKeyHash {
   std::size_t operator()(const LikeTermKey& key) const noexcept { return key.hash(); }
 };
 
-// The groups in the order in which their first terms appear.
-std::vector<LikeTermGroup> group_like_terms(std::span<const Expression> terms);
+// The groups in the order in which their first terms appear; the terms
+// move into them.
+std::vector<LikeTermGroup> group_like_terms(std::vector<Expression> terms);
 
 // True when equal debug texts of this expression and another such one
 // coincide with structural equality, so the cached hashes can stand in for
 // the texts.
 bool debug_text_is_structural(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -153,4 +153,4 @@ std::optional<Expression> NumericAccumulator::product_coefficient() const {
   return integer_.to_expression();
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -11,7 +11,7 @@
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/exact_rational.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // While one lives on a thread, the canonical products built there keep a
 // nonzero float coefficient below 1e-10 instead of giving zero: numeric
@@ -68,4 +68,4 @@ class NumericAccumulator {
   std::optional<ExactRational> rational_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -34,7 +34,7 @@
 #include "simplify/chain_items.hpp"
 #include "simplify/numeric_accumulator.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 template <class Operation, class Payload>
 class OperandChain {
@@ -160,4 +160,4 @@ class OperandChain {
   std::uint32_t depth_bound_ = 0;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

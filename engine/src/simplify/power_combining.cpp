@@ -7,7 +7,7 @@
 #include "simplify/powers.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -77,4 +77,4 @@ std::vector<Expression> combine_like_powers(std::vector<Expression> factors) {
   return result;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -5,7 +5,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // The exponent of merged like powers: the canonical sum of their exponents,
 // with a whole rational applied as the integer it is (x^(1/2)·x^(1/2) is x).
@@ -15,4 +15,4 @@ Expression merged_exponent(std::span<const Expression> exponents);
 // order of first appearance, its exponents added.
 std::vector<Expression> combine_like_powers(std::vector<Expression> factors);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -8,7 +8,7 @@
 #include "simplify/simplify_dispatch.hpp"
 #include "simplify/simplify_scope.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -137,4 +137,4 @@ Expression simplify_power(const Expression& base, const Expression& exponent) {
       [&] { return Expression::raw_pow(base, exponent); });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -4,8 +4,8 @@
 // powers rewritten, sqrt(x)² undone.
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 Expression simplify_power(const Expression& base, const Expression& exponent);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -11,7 +11,7 @@
 #include "simplify/powers.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -104,4 +104,4 @@ void ProductChain::place(std::optional<Items::Handle> like, Expression item, std
   finish(std::move(coefficient), settled);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -22,7 +22,7 @@
 #include "simplify/numeric_accumulator.hpp"
 #include "simplify/operand_chain.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace chain_payload {
 // A stable factor of the product read as a power: its base and exponent.
@@ -69,4 +69,4 @@ class ProductChain : public OperandChain<ProductChain, chain_payload::Power> {
   std::size_t undefined_ = 0;  // factors that are calls of "undefined"
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "matrices/operations/core_matrix_ops.hpp"
+#include "core/matrix_arithmetic.hpp"
 #include "simplify/binary_product.hpp"
 #include "simplify/canonical_order.hpp"
 #include "simplify/numeric_accumulator.hpp"
@@ -12,7 +12,7 @@
 #include "simplify/simplify_scope.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -208,4 +208,4 @@ Expression simplify_multiplication(std::span<const Expression> factors) {
       [&] { return Expression::raw_mul({factors.begin(), factors.end()}); });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -7,7 +7,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 Expression simplify_multiplication(std::span<const Expression> factors);
 
@@ -23,4 +23,4 @@ Expression canonical_product_node(std::vector<Expression> factors, bool order_ke
 // one, no Rational with denominator 1, and in its normal kind.
 bool settled_coefficient(const Expression& c);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 int trig_square_kind(const Expression& e) {
   if (!e.is_pow() || !e.exponent().is_integer(2)) return 0;
@@ -37,4 +37,4 @@ std::optional<std::pair<std::size_t, std::size_t>> find_pythagorean_pair(const s
   return std::nullopt;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

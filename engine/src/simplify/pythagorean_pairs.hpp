@@ -8,7 +8,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // sin(a)^2 or cos(a)^2 with an Integer 2 exponent: +1 / -1, else 0.
 int trig_square_kind(const Expression& e);
@@ -17,4 +17,4 @@ int trig_square_kind(const Expression& e);
 // cosine with structurally equal arguments.
 std::optional<std::pair<std::size_t, std::size_t>> find_pythagorean_pair(const std::vector<Expression>& terms);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

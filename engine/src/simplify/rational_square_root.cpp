@@ -4,7 +4,7 @@
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -35,4 +35,4 @@ Expression rational_square_root(const mpq_class& q) {
   return simplify_multiplication(factors);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -7,9 +7,9 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // q ≥ 0.
 Expression rational_square_root(const mpq_class& q);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -5,7 +5,7 @@
 
 #include "core/evaluation/method_call.hpp"
 #include "core/expression_data.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/complex_arm.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/function_simplification.hpp"
@@ -15,7 +15,7 @@
 #include "simplify/simplify_scope.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -113,6 +113,11 @@ Expression simplify_in_scope(const Expression& e) {
   return result;
 }
 
+}  // namespace quorvane::simplify
+
+// The members of Expression that the simplifier defines.
+namespace quorvane::inline core {
+
 Expression Expression::simplify() const {
   return run_simplifier(depth(), [&] { return simplify_in_scope(*this); }, [&] { return *this; });
 }
@@ -121,4 +126,4 @@ Expression Expression::add(std::vector<Expression> terms) { return simplify_addi
 Expression Expression::mul(std::vector<Expression> factors) { return simplify_multiplication(factors); }
 Expression Expression::pow(Expression base, Expression exponent) { return simplify_power(base, exponent); }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -3,7 +3,7 @@
 // simplify their operands inside one simplifier call.
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // Expression::simplify without the entry checks (depth bound, stack, memo
 // scope); only for use inside a running simplifier call.
@@ -13,4 +13,4 @@ Expression simplify_in_scope(const Expression& e);
 // in its normal kind, or a node known to be its own simplification.
 bool simplifies_to_itself(const Expression& e) noexcept;
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

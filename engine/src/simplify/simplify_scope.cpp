@@ -4,7 +4,7 @@
 
 #include "simplify/identical_trees.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -42,4 +42,4 @@ void simplify_memo_store(const Expression& e, const Expression& result) {
   t_memo->try_emplace(e, result);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

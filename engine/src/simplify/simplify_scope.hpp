@@ -8,7 +8,7 @@
 #include "core/deep_stack.hpp"
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // Keeps the results of `simplify` for the duration of the outermost
 // simplifier call on this thread. Simplification is a pure function of the
@@ -52,4 +52,4 @@ Expression run_simplifier(std::uint32_t depth, Compute&& compute, Fallback&& fal
   return compute();
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

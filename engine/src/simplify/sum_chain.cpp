@@ -12,7 +12,7 @@
 #include "simplify/pythagorean_pairs.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -183,4 +183,4 @@ void SumChain::settle(Items::Handle placed, bool settled) {
   note_depth(placed->item);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

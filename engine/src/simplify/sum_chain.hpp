@@ -22,7 +22,7 @@
 #include "simplify/numeric_accumulator.hpp"
 #include "simplify/operand_chain.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace chain_payload {
 // A stable term of the sum: its coefficient, the rest and its like-term key.
@@ -71,4 +71,4 @@ class SumChain : public OperandChain<SumChain, chain_payload::Term> {
   std::size_t noncommutative_ = 0;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

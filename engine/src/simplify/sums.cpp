@@ -5,18 +5,18 @@
 #include <optional>
 #include <vector>
 
-#include "matrices/operations/core_matrix_ops.hpp"
+#include "core/matrix_arithmetic.hpp"
 #include "simplify/canonical_order.hpp"
 #include "simplify/exact_arithmetic.hpp"
-#include "simplify/identical_trees.hpp"
 #include "simplify/like_terms.hpp"
 #include "simplify/numeric_accumulator.hpp"
 #include "simplify/products.hpp"
 #include "simplify/pythagorean_pairs.hpp"
+#include "simplify/read_ahead.hpp"
 #include "simplify/simplify_dispatch.hpp"
 #include "simplify/simplify_scope.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 bool flattens_in_sum(const Expression& summand) {
   if (summand.is_add()) return true;
@@ -39,7 +39,11 @@ void append_distributed(const Expression& number_times_sum, std::vector<Expressi
 }
 
 bool is_flat(std::span<const Expression> terms) {
-  return std::none_of(terms.begin(), terms.end(), [](const Expression& t) { return flattens_in_sum(t); });
+  for (std::size_t at = 0; at < terms.size(); ++at) {
+    read_ahead(terms, at);
+    if (flattens_in_sum(terms[at])) return false;
+  }
+  return true;
 }
 
 std::vector<Expression> flatten_summands(std::vector<Expression> terms) {
@@ -114,22 +118,14 @@ Expression simplify_summand(const Expression& summand) {
   return summand.is_add() ? summand : simplify_in_scope(summand);
 }
 
-// The term is the two-factor product of exactly these nodes, so it can stand
-// for the product rebuilt from them (and keeps what is known of its node).
-bool is_coefficient_times_rest(const Expression& term, const Expression& c, const Expression& rest) {
-  if (!term.is_mul() || term.operands().size() != 2) return false;
-  const Expression& first = term.operands()[0];
-  return first.is_number() && identical_trees(first, c) && term.operands()[1].same_node(rest);
-}
-
 // Rebuilds each group of like terms into at most one term.
-void append_groups(std::span<const Expression> terms, std::vector<Expression>& out) {
-  for (LikeTermGroup& group : group_like_terms(terms)) {
+void append_groups(std::vector<Expression> terms, std::vector<Expression>& out) {
+  for (LikeTermGroup& group : group_like_terms(std::move(terms))) {
     Expression& c = group.coefficient;
     if (group.later_coefficients.empty()) {
-      if (c.is_integer(1)) out.push_back(std::move(group.rest));
-      else if (is_coefficient_times_rest(group.first_term, c, group.rest)) out.push_back(std::move(group.first_term));
-      else out.push_back(canonical_product_node({std::move(c), std::move(group.rest)}));
+      if (c.is_integer(1)) out.push_back(group.rest());
+      else if (group.first_term_is_split) out.push_back(std::move(group.first_term));
+      else out.push_back(canonical_product_node({std::move(c), std::move(group.own_rest)}));
       continue;
     }
     std::vector<Expression> coefficients;
@@ -138,8 +134,8 @@ void append_groups(std::span<const Expression> terms, std::vector<Expression>& o
     for (Expression& later : group.later_coefficients) coefficients.push_back(std::move(later));
     Expression s = simplify_addition(std::move(coefficients));
     if (s.is_integer(0) || (s.is_float() && s.float_value() == 0.0)) continue;
-    if (s.is_integer(1)) out.push_back(std::move(group.rest));
-    else out.push_back(canonical_product_node({std::move(s), std::move(group.rest)}));
+    if (s.is_integer(1)) out.push_back(group.rest());
+    else out.push_back(canonical_product_node({std::move(s), group.rest()}));
   }
 }
 
@@ -150,6 +146,7 @@ void append_groups(std::span<const Expression> terms, std::vector<Expression>& o
 // coefficient and rest that rebuild it, so that it opens its own group again.
 bool settled_terms(const std::vector<Expression>& out, bool has_total) {
   for (std::size_t k = 0; k < out.size(); ++k) {
+    read_ahead(out, k);
     const Expression& t = out[k];
     if (k == 0 && has_total) {
       if (!t.is_integer() && !t.is_rational()) return false;
@@ -197,7 +194,9 @@ Expression canonical_sum(std::vector<Expression> terms) {
     // Summands that only grouping would simplify: a lone one stands as
     // its simplification.
     std::size_t left_for_grouping = 0;
-    for (Expression& summand : flat) {
+    for (std::size_t at = 0; at < flat.size(); ++at) {
+      read_ahead(flat, at);
+      Expression& summand = flat[at];
       if (splits_back_unchanged(summand)) {
         kept[kept_count++] = std::move(summand);
         ++left_for_grouping;
@@ -220,7 +219,7 @@ Expression canonical_sum(std::vector<Expression> terms) {
     std::vector<Expression> out;
     out.reserve(kept.size() + 1);
     if (total) out.push_back(std::move(*total));
-    append_groups(kept, out);
+    append_groups(std::move(kept), out);
 
     if (auto pair = find_pythagorean_pair(out)) {
       std::vector<Expression> rest;
@@ -254,4 +253,4 @@ Expression simplify_addition(std::vector<Expression>&& terms) {
       [&] { return Expression::raw_add(std::move(terms)); });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -7,7 +7,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 Expression simplify_addition(std::span<const Expression> terms);
 // The same, taking the terms.
@@ -17,4 +17,4 @@ Expression simplify_addition(std::vector<Expression>&& terms);
 // a product of two factors, a number and a sum, which it distributes.
 bool flattens_in_sum(const Expression& summand);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

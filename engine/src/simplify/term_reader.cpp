@@ -5,7 +5,7 @@
 
 #include "simplify/products.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 std::vector<Expression> flat_factors(const Expression& e) {
   std::vector<Expression> out;
@@ -60,4 +60,4 @@ Expression TermParts::monomial() const {
   return simplify_multiplication(factors);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -10,7 +10,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 struct TermParts {
   // The product of the factors that are Numbers; Integer 1 when none.
@@ -28,4 +28,4 @@ TermParts read_term(const Expression& term);
 // e itself when it is not a product.
 std::vector<Expression> flat_factors(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

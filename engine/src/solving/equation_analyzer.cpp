@@ -7,7 +7,7 @@
 
 #include "core/deep_walk.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 namespace {
 
@@ -155,4 +155,4 @@ EquationType EquationAnalyzer::analyze(const Expression& equation, const Symbol&
   return static_cast<EquationType>(d);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

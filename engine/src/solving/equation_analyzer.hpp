@@ -8,7 +8,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 enum class EquationType : std::uint8_t {
   Constant,
@@ -46,4 +46,4 @@ struct EquationAnalyzer {
   static std::uint32_t find_highest_degree(const Expression& e, const Symbol& variable);
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

@@ -15,7 +15,7 @@
 #include "core/zero_one.hpp"
 #include "simplify/expand/expand.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 namespace {
 
@@ -120,4 +120,4 @@ MathResult<SolverResultWithSteps> SmartEquationSolver::solve(const Expression& e
   return solve_with_equation(equation, Symbol(*names.begin()));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

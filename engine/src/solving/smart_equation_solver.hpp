@@ -5,7 +5,7 @@
 #include "solving/solvers/solver_result.hpp"
 #include "core/math_error.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 class SmartEquationSolver {
  public:
@@ -17,4 +17,4 @@ class SmartEquationSolver {
   MathResult<SolverResultWithSteps> solve(const Expression& equation) const;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

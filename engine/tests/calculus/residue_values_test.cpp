@@ -13,8 +13,6 @@ namespace calculus_test {
 namespace {
 
 using C = std::complex<double>;
-const Symbol z_var("z");
-const Expression z = Expression::symbol(z_var);
 
 // A real factor of a denominator, its text and its complex roots.
 struct Factor {

@@ -5,9 +5,6 @@
 namespace calculus_test {
 namespace {
 
-const Symbol z_var("z");
-const Expression z = Expression::symbol(z_var);
-
 Expression limit_call(const Expression& e, const Expression& a) {
   return Expression::function("limit", {e, z, a});
 }

@@ -3,11 +3,12 @@
 #include <random>
 
 #include "support.hpp"
+#include "shared/symbols.hpp"
 
 namespace calculus_test {
 namespace {
 
-const Expression n = Expression::symbol("n");
+using test_support::n;
 
 TEST(Summation, ClosedFormsAndUnevaluatedNodes) {
   EXPECT_EXPR(finite_sum(x, x_var, num(1), n), canon("n*(n+1)/2"));

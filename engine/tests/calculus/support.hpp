@@ -22,6 +22,8 @@ using test_support::flt;
 using test_support::num;
 inline const Symbol x_var("x");
 inline const Expression x = Expression::symbol(x_var);
+inline const Symbol z_var("z");
+inline const Expression z = Expression::symbol(z_var);
 
 // The float value of e with x := at, if it evaluates to a number.
 inline std::optional<double> value_at(const Expression& e, double at) {

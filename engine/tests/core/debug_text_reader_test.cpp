@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/expression_data.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 namespace quorvane {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/expression_data.hpp"
 #include "core/float_text.hpp"
 #include "core/math_error.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 using namespace quorvane;
 

@@ -8,7 +8,7 @@
 
 #include "core/expression.hpp"
 #include "core/expression_data.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "shared/builders.hpp"
 
 using namespace quorvane;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/expression.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "shared/builders.hpp"
 
 using namespace quorvane;

@@ -6,7 +6,7 @@
 #include "core/evaluation/numeric.hpp"
 #include "core/expression_data.hpp"
 #include "shared/expression_printer.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "shared/builders.hpp"
 
 using namespace quorvane;

@@ -6,7 +6,7 @@
 #include "formatter/format_dispatch.hpp"
 #include "formatter/json/expression_json.hpp"
 #include "formatter/smart_display_formatter.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 using namespace quorvane;
 using namespace quorvane::test;

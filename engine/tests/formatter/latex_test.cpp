@@ -5,7 +5,7 @@
 #include "fixtures.hpp"
 #include "formatter/latex_formatter.hpp"
 #include "formatter/latex_function_formatter.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 using namespace quorvane;
 using namespace quorvane::test;

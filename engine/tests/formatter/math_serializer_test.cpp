@@ -7,7 +7,7 @@
 #include "fixtures.hpp"
 #include "formatter/json/expression_json.hpp"
 #include "formatter/serialization/math_serializer.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 using namespace quorvane;
 using namespace quorvane::test;

@@ -4,7 +4,7 @@
 
 #include "fixtures.hpp"
 #include "formatter/simple_formatter.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 using namespace quorvane;
 using namespace quorvane::test;

@@ -2,7 +2,7 @@
 
 #include "fixtures.hpp"
 #include "formatter/solver_latex.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 using namespace quorvane;
 using namespace quorvane::test;

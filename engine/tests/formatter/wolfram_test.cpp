@@ -2,8 +2,8 @@
 
 #include "fixtures.hpp"
 #include "formatter/wolfram_formatter.hpp"
-#include "functions/registry/wolfram_names.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "formatter/wolfram_names.hpp"
+#include "core/matrix.hpp"
 
 using namespace quorvane;
 using namespace quorvane::test;

@@ -11,7 +11,7 @@
 #include "functions/families/special_functions.hpp"
 #include "functions/registry/function_lookup.hpp"
 #include "functions/registry/universal_registry.hpp"
-#include "functions/registry/wolfram_names.hpp"
+#include "formatter/wolfram_names.hpp"
 
 namespace quorvane {
 namespace {

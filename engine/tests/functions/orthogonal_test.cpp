@@ -15,7 +15,7 @@ namespace quorvane {
 namespace {
 
 namespace ev = evaluators;
-using polynomials::OrthogonalFamily;
+using orthogonal::OrthogonalFamily;
 using E = Expression;
 
 // The value of a polynomial expression in one symbol at a float point.
@@ -62,8 +62,8 @@ TEST(OrthogonalPolynomials, ExactCoefficients) {
       {OrthogonalFamily::ChebyshevSecond, 2, q({"-1", "0", "4"})},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(polynomials::orthogonal_coefficients(c.family, c.n), c.expected)
-        << polynomials::family_name(c.family) << " " << c.n;
+    EXPECT_EQ(orthogonal::orthogonal_coefficients(c.family, c.n), c.expected)
+        << orthogonal::family_name(c.family) << " " << c.n;
   }
 }
 
@@ -89,9 +89,9 @@ TEST(OrthogonalPolynomials, ExpansionsInX) {
   };
   for (const auto& c : cases) {
     for (std::uint64_t n : {2, 5, 12}) {
-      const double expected = polynomials::evaluate_orthogonal(c.family, n, c.point);
+      const double expected = orthogonal::evaluate_orthogonal(c.family, n, c.point);
       EXPECT_NEAR(value_at(c.expand(n), c.point), expected, 1e-9 * (1 + std::fabs(expected)))
-          << polynomials::family_name(c.family) << " " << n;
+          << orthogonal::family_name(c.family) << " " << n;
     }
   }
 }
@@ -133,12 +133,12 @@ E polynomial_in_x(const std::vector<mpq_class>& coefficients) {
 TEST(OrthogonalPolynomials, CoefficientVectorsAgreeWithStepwiseRecurrence) {
   for (const RationalStep& family : kRecurrences) {
     std::vector<mpq_class> previous{1}, current = family.p1;
-    EXPECT_EQ(polynomials::orthogonal_coefficients(family.family, 0), previous);
-    EXPECT_EQ(polynomials::orthogonal_polynomial(family.family, 0, Symbol("x")), E::integer(1));
+    EXPECT_EQ(orthogonal::orthogonal_coefficients(family.family, 0), previous);
+    EXPECT_EQ(orthogonal::orthogonal_polynomial(family.family, 0, Symbol("x")), E::integer(1));
     for (long n = 1; n <= 60; ++n) {
-      const char* name = polynomials::family_name(family.family);
-      ASSERT_EQ(polynomials::orthogonal_coefficients(family.family, n), current) << name << " " << n;
-      ASSERT_EQ(polynomials::orthogonal_polynomial(family.family, n, Symbol("x")), polynomial_in_x(current))
+      const char* name = orthogonal::family_name(family.family);
+      ASSERT_EQ(orthogonal::orthogonal_coefficients(family.family, n), current) << name << " " << n;
+      ASSERT_EQ(orthogonal::orthogonal_polynomial(family.family, n, Symbol("x")), polynomial_in_x(current))
           << name << " " << n;
       const auto [a, b, c] = family.step(n);
       std::vector<mpq_class> next(current.size() + 1);
@@ -159,13 +159,13 @@ TEST(OrthogonalPolynomials, OtherVariables) {
   const E x = E::symbol("x");
   for (const Symbol& v : {Symbol("y"), Symbol("t_1"), Symbol::matrix("M"), Symbol::matrix("x"), Symbol::operator_("x")}) {
     for (std::uint64_t n : {0, 1, 2, 7, 30}) {
-      EXPECT_EQ(polynomials::Laguerre::polynomial(n, v), subs(ev::expand_laguerre_symbolic(n), x, E(v)))
+      EXPECT_EQ(orthogonal::Laguerre::polynomial(n, v), subs(ev::expand_laguerre_symbolic(n), x, E(v)))
           << v.fmt_debug() << " " << n;
-      EXPECT_EQ(polynomials::ChebyshevT::polynomial(n, v), subs(ev::expand_chebyshev_first_symbolic(n), x, E(v)))
+      EXPECT_EQ(orthogonal::ChebyshevT::polynomial(n, v), subs(ev::expand_chebyshev_first_symbolic(n), x, E(v)))
           << v.fmt_debug() << " " << n;
     }
   }
-  EXPECT_NE(polynomials::Legendre::polynomial(2, Symbol::matrix("x")), ev::expand_legendre_symbolic(2));
+  EXPECT_NE(orthogonal::Legendre::polynomial(2, Symbol::matrix("x")), ev::expand_legendre_symbolic(2));
 }
 
 TEST(OrthogonalPolynomials, DegreeBound) {
@@ -173,29 +173,29 @@ TEST(OrthogonalPolynomials, DegreeBound) {
   ASSERT_TRUE(refused.is_function("legendre_p"));
   EXPECT_EQ(refused.function_args()[0], E::integer(ev::kMaxOrthogonalDegree + 1));
   EXPECT_TRUE(ev::expand_hermite_symbolic(UINT64_MAX).is_function("hermite"));
-  EXPECT_TRUE(std::isnan(polynomials::Legendre::evaluate(UINT64_MAX, 0.5)));
+  EXPECT_TRUE(std::isnan(orthogonal::Legendre::evaluate(UINT64_MAX, 0.5)));
 }
 
 TEST(OrthogonalPolynomials, FamilyTypes) {
-  EXPECT_DOUBLE_EQ(polynomials::Legendre::evaluate(3, 0.5), -7.0 / 16);
-  EXPECT_DOUBLE_EQ(polynomials::ChebyshevT::evaluate(2, 0.5), -0.5);
-  EXPECT_DOUBLE_EQ(polynomials::Laguerre::evaluate(1, 2.0), -1.0);
-  EXPECT_DOUBLE_EQ(polynomials::Hermite::evaluate(0, 7.0), 1.0);
+  EXPECT_DOUBLE_EQ(orthogonal::Legendre::evaluate(3, 0.5), -7.0 / 16);
+  EXPECT_DOUBLE_EQ(orthogonal::ChebyshevT::evaluate(2, 0.5), -0.5);
+  EXPECT_DOUBLE_EQ(orthogonal::Laguerre::evaluate(1, 2.0), -1.0);
+  EXPECT_DOUBLE_EQ(orthogonal::Hermite::evaluate(0, 7.0), 1.0);
   // T_n(cos t) = cos(n t) at a degree where the recurrence runs long.
-  EXPECT_NEAR(polynomials::ChebyshevT::evaluate(1000, std::cos(0.3)), std::cos(300.0), 1e-10);
+  EXPECT_NEAR(orthogonal::ChebyshevT::evaluate(1000, std::cos(0.3)), std::cos(300.0), 1e-10);
 
   const Symbol y("y");
   const E Y(y);
-  EXPECT_EQ(polynomials::Hermite::polynomial(2, y),
+  EXPECT_EQ(orthogonal::Hermite::polynomial(2, y),
             E::add({E::integer(-2), E::mul({E::integer(4), E::pow(Y, E::integer(2))})}).simplify());
-  EXPECT_EQ(polynomials::Hermite::polynomial(2, Symbol("x")), ev::expand_hermite_symbolic(2));
+  EXPECT_EQ(orthogonal::Hermite::polynomial(2, Symbol("x")), ev::expand_hermite_symbolic(2));
 
-  using C = polynomials::RecurrenceCoefficients;
-  EXPECT_EQ(polynomials::ChebyshevT::recurrence_coefficients(0), (C{1, 0, 0}));
-  EXPECT_EQ(polynomials::ChebyshevT::recurrence_coefficients(3), (C{2, 0, 1}));
-  EXPECT_EQ(polynomials::Hermite::recurrence_coefficients(3), (C{2, 0, 6}));
-  EXPECT_EQ(polynomials::Legendre::recurrence_coefficients(1), (C{1.5, 0, 0.5}));
-  EXPECT_EQ(polynomials::Laguerre::recurrence_coefficients(1), (C{-0.5, 1.5, 0.5}));
+  using C = orthogonal::RecurrenceCoefficients;
+  EXPECT_EQ(orthogonal::ChebyshevT::recurrence_coefficients(0), (C{1, 0, 0}));
+  EXPECT_EQ(orthogonal::ChebyshevT::recurrence_coefficients(3), (C{2, 0, 1}));
+  EXPECT_EQ(orthogonal::Hermite::recurrence_coefficients(3), (C{2, 0, 6}));
+  EXPECT_EQ(orthogonal::Legendre::recurrence_coefficients(1), (C{1.5, 0, 0.5}));
+  EXPECT_EQ(orthogonal::Laguerre::recurrence_coefficients(1), (C{-0.5, 1.5, 0.5}));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace quorvane {
 namespace {
 
 using E = Expression;
-using polynomials::evaluate_recurrence;
+using orthogonal::evaluate_recurrence;
 
 const PolynomialProperties& record(const char* name) {
   const FunctionProperties* found = UNIVERSAL_REGISTRY->find(name);
@@ -31,9 +31,9 @@ TEST(RecurrenceEvaluation, RegistryRecordsAgreeWithTheFamilyTypes) {
     const char* name;
     Evaluate family;
   } cases[] = {
-      {"legendre_p", polynomials::Legendre::evaluate},   {"hermite", polynomials::Hermite::evaluate},
-      {"laguerre", polynomials::Laguerre::evaluate},     {"chebyshev_first", polynomials::ChebyshevT::evaluate},
-      {"chebyshev_second", polynomials::ChebyshevU::evaluate},
+      {"legendre_p", orthogonal::Legendre::evaluate},   {"hermite", orthogonal::Hermite::evaluate},
+      {"laguerre", orthogonal::Laguerre::evaluate},     {"chebyshev_first", orthogonal::ChebyshevT::evaluate},
+      {"chebyshev_second", orthogonal::ChebyshevU::evaluate},
   };
   for (const auto& c : cases) {
     const PolynomialProperties& properties = record(c.name);
@@ -83,7 +83,7 @@ TEST(RecurrenceEvaluation, CoefficientsMayDependOnX) {
   for (double point : {0.3, 4.0}) {
     const auto value = evaluate_recurrence(properties, 6, point);
     ASSERT_TRUE(value) << value.error().fmt_debug();
-    expect_close(*value, polynomials::Laguerre::evaluate(6, point), "laguerre in x", 6, point);
+    expect_close(*value, orthogonal::Laguerre::evaluate(6, point), "laguerre in x", 6, point);
   }
 }
 
@@ -127,10 +127,10 @@ TEST(RecurrenceEvaluation, EntriesThatDoNotEvaluateAreErrors) {
 
 TEST(RecurrenceEvaluation, DegreeIsBounded) {
   const PolynomialProperties& chebyshev = record("chebyshev_first");
-  const auto at_bound = evaluate_recurrence(chebyshev, polynomials::kMaxRecordRecurrenceDegree, std::cos(0.3));
+  const auto at_bound = evaluate_recurrence(chebyshev, orthogonal::kMaxRecordRecurrenceDegree, std::cos(0.3));
   ASSERT_TRUE(at_bound);
-  EXPECT_NEAR(*at_bound, std::cos(0.3 * polynomials::kMaxRecordRecurrenceDegree), 1e-6);
-  for (std::uint64_t n : {polynomials::kMaxRecordRecurrenceDegree + 1, UINT64_MAX}) {
+  EXPECT_NEAR(*at_bound, std::cos(0.3 * orthogonal::kMaxRecordRecurrenceDegree), 1e-6);
+  for (std::uint64_t n : {orthogonal::kMaxRecordRecurrenceDegree + 1, UINT64_MAX}) {
     const auto refused = evaluate_recurrence(chebyshev, n, 0.5);
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().kind(), MathErrorKind::MaxIterationsReached);

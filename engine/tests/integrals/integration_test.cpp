@@ -156,13 +156,13 @@ TEST(Integration, DefiniteIntegralsNeedNoPoleInTheRange) {
 }
 
 TEST(Integration, ExplanationsCountTheirStepsAndEndInALogarithmForMinusOne) {
-  EXPECT_EQ(educational::explain_u_substitution(parse("x*cos(x^2)"), parse("x^2"), x_var).steps.size(), 6u);
-  EXPECT_EQ(educational::explain_definite_integral(x, x_var, num(0), num(1)).steps.size(), 5u);
-  EXPECT_EQ(educational::explain_integration_by_parts(x, parse("exp(x)"), x_var).steps.size(), 7u);
-  EXPECT_EQ(educational::explain_constant_rule(num(5), x_var).steps.size(), 2u);
-  const auto power = educational::explain_power_rule(x, num(2), x_var);
+  EXPECT_EQ(integration_steps::explain_u_substitution(parse("x*cos(x^2)"), parse("x^2"), x_var).steps.size(), 6u);
+  EXPECT_EQ(integration_steps::explain_definite_integral(x, x_var, num(0), num(1)).steps.size(), 5u);
+  EXPECT_EQ(integration_steps::explain_integration_by_parts(x, parse("exp(x)"), x_var).steps.size(), 7u);
+  EXPECT_EQ(integration_steps::explain_constant_rule(num(5), x_var).steps.size(), 2u);
+  const auto power = integration_steps::explain_power_rule(x, num(2), x_var);
   EXPECT_EQ(power.steps.size(), 3u);
-  const auto log = educational::explain_power_rule(x, num(-1), x_var);
+  const auto log = integration_steps::explain_power_rule(x, num(-1), x_var);
   EXPECT_EXPR(log.final_expression, Expression::function("ln", {Expression::function("abs", {x})}));
   EXPECT_EQ(log.steps.back().description.find("undefined"), std::string::npos);
 }
@@ -175,19 +175,19 @@ TEST(Integration, ExplanationTexts) {
     for (const Step& s : e.steps) out.push_back(s.title + ": " + s.description);
     return out;
   };
-  const auto parts = texts(educational::explain_integration_by_parts(x, parse("exp(x)"), x_var));
+  const auto parts = texts(integration_steps::explain_integration_by_parts(x, parse("exp(x)"), x_var));
   ASSERT_EQ(parts.size(), 7u);
   EXPECT_EQ(parts[0], "Identify Integration by Parts: Product of functions: x and exp(x)");
   EXPECT_EQ(parts[1], "State Formula: integral(u dv) = uv - integral(v du)");
   EXPECT_EQ(parts[3], "Find du and v: du = d/dx(x) dx\nv = integral(exp(x) dx)");
   EXPECT_EQ(parts[6], "Complete Solution: Combine terms and add constant C");
-  const auto u = texts(educational::explain_u_substitution(parse("x*cos(x^2)"), parse("x^2"), x_var));
+  const auto u = texts(integration_steps::explain_u_substitution(parse("x*cos(x^2)"), parse("x^2"), x_var));
   EXPECT_EQ(u[0], "Identify Substitution Candidate: Inner function: x^Integer(2) (whose derivative appears in integrand)");
   EXPECT_EQ(u[4], "Integrate with Respect to u: Perform integration in terms of u");
-  const auto definite = educational::explain_definite_integral(x, x_var, num(0), num(1));
+  const auto definite = integration_steps::explain_definite_integral(x, x_var, num(0), num(1));
   EXPECT_EQ(texts(definite)[4], "Calculate Difference: F(Integer(1)) - F(Integer(0))");
   EXPECT_EXPR(definite.final_expression, Expression::definite_integral(x, x_var, num(0), num(1)));
-  const auto constant = texts(educational::explain_constant_rule(num(5), x_var));
+  const auto constant = texts(integration_steps::explain_constant_rule(num(5), x_var));
   EXPECT_EQ(constant[1], "Apply Integration: integral(Integer(5) dx) = Integer(5)*x + C");
 
   struct Row {

@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/zero_one.hpp"
+#include "matrices/eigenvalues/berkowitz.hpp"
+#include "matrices/elimination/fields.hpp"
+#include "matrices/entry_kind.hpp"
 #include "matrices/eigenvalues/characteristic.hpp"
 #include "simplify/expand/expand.hpp"
 #include "spectral_support.hpp"
+#include "shared/symbols.hpp"
 
 using namespace quorvane;
 using namespace quorvane::testing;
 
 namespace {
 
-const Expression a = sym("a"), x = sym("x");
+using test_support::a, test_support::x;
 
 CharacteristicPolynomial poly(std::vector<Expression> c) { return {std::move(c), Symbol::scalar("x")}; }
 
@@ -72,6 +78,27 @@ TEST(CharacteristicPolynomial, VanishesAtTheMatrixOnRandomMatrices) {
       for (std::size_t i = 0; i < n; ++i) acc[i][i] += c[k].float_value();
     }
     expect_near(acc, Grid(n, std::vector<std::complex<double>>(n, 0.0)), 1e-9, "p(A)");
+  }
+}
+
+// Integer matrices take machine words, and GMP integers after an overflow;
+// both must give what Berkowitz's algorithm gives in exact rationals.
+TEST(CharacteristicPolynomial, IntegerMatricesMatchRationalBerkowitz) {
+  std::mt19937_64 rng(29);
+  const std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+  const std::int64_t bounds[] = {9, 1'000'000, std::int64_t{1} << 40, std::numeric_limits<std::int64_t>::max()};
+  for (int trial = 0; trial < 48; ++trial) {
+    const std::size_t n = 1 + trial % 8;
+    const std::int64_t bound = bounds[trial % 4];
+    std::uniform_int_distribution<std::int64_t> pick(-bound, bound);
+    std::vector<std::vector<std::int64_t>> v(n, std::vector<std::int64_t>(n));
+    for (auto& r : v)
+      for (auto& e : r) e = pick(rng);
+    if (trial % 8 == 7) v[0][n - 1] = lowest;
+    const Matrix m = integer_matrix(v);
+    std::vector<Expression> expected;
+    for (const mpq_class& c : berkowitz(exact_rows(m), ExactField{})) expected.push_back(rational_expression(c));
+    EXPECT_EQ(coefficients(m), expected) << m.fmt_debug();
   }
 }
 

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/math_error.hpp"
-#include "matrices/operations/core_matrix_ops.hpp"
+#include "core/matrix_arithmetic.hpp"
 #include "shared/builders.hpp"
+#include "shared/domain_reason.hpp"
 
 using namespace quorvane;
 
@@ -11,7 +12,7 @@ namespace {
 using test_support::sym;
 using test_support::num;
 
-std::string reason(const MathError& e) { return e.get_if<math_errors::DomainError>()->reason; }
+using test_support::reason;
 
 TEST(CoreMatrixOps, ShapeErrors) {
   const Matrix a = Matrix::dense({{num(1), num(2)}, {num(3), num(4)}});

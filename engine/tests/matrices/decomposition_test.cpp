@@ -7,13 +7,14 @@
 #include "matrices/decomposition/svd.hpp"
 #include "matrices/exact_square_root.hpp"
 #include "spectral_support.hpp"
+#include "shared/symbols.hpp"
 
 using namespace quorvane;
 using namespace quorvane::testing;
 
 namespace {
 
-const Expression a = sym("a"), b = sym("b"), c = sym("c"), d = sym("d"), x = sym("x");
+using test_support::a, test_support::b, test_support::c, test_support::d, test_support::x;
 
 // Roots of rationals come out in lowest terms, square factors taken out.
 TEST(ExactSquareRoot, RationalsInLowestTerms) {

@@ -6,13 +6,14 @@
 #include "matrices/exact_square_root.hpp"
 #include "matrices/operations/matrix_expressions.hpp"
 #include "spectral_support.hpp"
+#include "shared/symbols.hpp"
 
 using namespace quorvane;
 using namespace quorvane::testing;
 
 namespace {
 
-const Expression a = sym("a"), b = sym("b"), c = sym("c"), d = sym("d"), x = sym("x");
+using test_support::a, test_support::b, test_support::c, test_support::d, test_support::x;
 
 std::vector<std::string> texts(const std::vector<Expression>& v) {
   std::vector<std::string> out;

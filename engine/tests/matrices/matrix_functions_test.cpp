@@ -11,6 +11,7 @@
 #include "matrices/exact_square_root.hpp"
 #include "simplify/expand/expand.hpp"
 #include "spectral_support.hpp"
+#include "shared/symbols.hpp"
 
 using namespace quorvane;
 using namespace quorvane::testing;
@@ -20,7 +21,7 @@ namespace {
 using C = std::complex<double>;
 using MatrixFunction = std::function<std::optional<Matrix>(const Matrix&)>;
 
-const Expression x = sym("x");
+using test_support::x;
 
 double largest(const Grid& g) {
   double m = 0.0;
@@ -184,7 +185,9 @@ TEST(EigenDecomposition, TriangularMatricesPairEachValueWithItsVector) {
     EXPECT_EQ(e.has_value(), k.diagonalizable) << k.what;
     EXPECT_EQ(is_diagonalizable(k.m), k.diagonalizable) << k.what;
     if (e) expect_eigen_pairs(k.m, *e, k.what);
-    if (!k.diagonalizable) EXPECT_FALSE(matrix_exponential_eigen(k.m)) << k.what;
+    if (!k.diagonalizable) {
+      EXPECT_FALSE(matrix_exponential_eigen(k.m)) << k.what;
+    }
   }
   const Expression a = sym("a"), c = sym("c"), d = sym("d");
   const std::optional<EigenDecomposition> s = eigen_decomposition(dense({{a, num(0)}, {c, d}}));
@@ -214,7 +217,9 @@ TEST(EigenDecomposition, PairsHoldOnRandomTriangularMatrices) {
     const std::optional<EigenDecomposition> e = eigen_decomposition(m);
     std::sort(diagonal_values.begin(), diagonal_values.end());
     const bool distinct = std::adjacent_find(diagonal_values.begin(), diagonal_values.end()) == diagonal_values.end();
-    if (distinct || shape == 2) ASSERT_TRUE(e) << m.fmt_debug();
+    if (distinct || shape == 2) {
+      ASSERT_TRUE(e) << m.fmt_debug();
+    }
     if (e) expect_eigen_pairs(m, *e, m.fmt_debug());
   }
 }
@@ -350,7 +355,9 @@ TEST(CholeskyDecomposition, ClaimedOnlyWhereDecidedOnRandomSymmetricMatrices) {
     const bool some_negative = std::any_of(minors.begin(), minors.end(), [](double v) { return v < -1e-9; });
     const std::optional<CholeskyDecomposition> ch = cholesky_decomposition(m);
     const bool claimed = is_positive_definite_cholesky(m);
-    if (all_positive) EXPECT_TRUE(claimed) << m.fmt_debug();
+    if (all_positive) {
+      EXPECT_TRUE(claimed) << m.fmt_debug();
+    }
     if (some_negative) {
       EXPECT_FALSE(claimed) << m.fmt_debug();
       EXPECT_FALSE(ch) << m.fmt_debug();

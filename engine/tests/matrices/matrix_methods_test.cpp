@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "core/expression_data.hpp"
-#include "core/matrix_methods.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "matrices/matrix_methods.hpp"
+#include "core/matrix.hpp"
 #include "shared/builders.hpp"
+#include "shared/symbols.hpp"
 
 using namespace quorvane;
 
 namespace {
 
-const Expression x = Expression::symbol("x");
+using test_support::x;
 const Expression A = Expression::symbol(Symbol::matrix("A"));
 const Expression B = Expression::symbol(Symbol::matrix("B"));
 

@@ -4,10 +4,12 @@
 #include "core/evaluation/method_call.hpp"
 #include "core/evaluation/substitution.hpp"
 #include "matrices/decomposition/lu.hpp"
-#include "matrices/operations/core_matrix_ops.hpp"
+#include "core/matrix_arithmetic.hpp"
 #include "matrices/operations/matrix_expressions.hpp"
 #include "matrices/solvers/substitution.hpp"
 #include "simplify/builders.hpp"
+#include "shared/symbols.hpp"
+#include "shared/domain_reason.hpp"
 
 using namespace quorvane;
 using namespace quorvane::testing;
@@ -18,7 +20,7 @@ using Rows = std::vector<std::vector<Expression>>;
 
 Matrix dense(Rows rows) { return Matrix::dense(std::move(rows)); }
 Expression undefined_call() { return call("undefined", {}); }
-std::string reason(const MathError& e) { return e.get_if<math_errors::DomainError>()->reason; }
+using test_support::reason;
 
 // a·b − c·d as the simplifier writes it.
 Expression difference_of_products(Expression a, Expression b, Expression c, Expression d) {
@@ -40,7 +42,7 @@ void expect_floats_near(const Matrix& m, const std::vector<std::vector<double>>&
     }
 }
 
-const Expression a = sym("a"), b = sym("b"), c = sym("c"), d = sym("d"), e = sym("e"), f = sym("f"), x = sym("x");
+using test_support::a, test_support::b, test_support::c, test_support::d, test_support::e, test_support::f, test_support::x;
 
 TEST(MatrixOperations, TransposeByForm) {
   struct Case {

@@ -14,7 +14,7 @@
 #include "core/evaluation/exact.hpp"
 #include "core/expression_data.hpp"
 #include "matrices/closed_form_value.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/builders.hpp"
 
 namespace quorvane::testing {

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "parse_helpers.hpp"
+#include "shared/symbols.hpp"
 
 using namespace quorvane;
 using namespace quorvane::testing;
 
 namespace {
 
-const Expression a = sym("a"), b = sym("b"), x = sym("x"), y = sym("y");
+using test_support::a, test_support::b, test_support::x, test_support::y;
 
 TEST(Atoms, NumberLiterals) {
   EXPECT_EQ(parsed("42"), num(42));

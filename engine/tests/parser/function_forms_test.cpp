@@ -5,22 +5,15 @@
 
 #include "parse_helpers.hpp"
 #include "parser/name_cache.hpp"
+#include "shared/symbols.hpp"
 
 using namespace quorvane;
 using namespace quorvane::testing;
 
 namespace {
 
-const Expression a = sym("a"), b = sym("b"), f = sym("f"), k = sym("k"), n = sym("n"), x = sym("x");
+using test_support::a, test_support::b, test_support::f, test_support::k, test_support::n, test_support::x;
 
-struct Case {
-  std::string text;
-  Expression expected;
-};
-
-void expect_all(const std::vector<Case>& cases) {
-  for (const Case& c : cases) EXPECT_EQ(parsed(c.text), c.expected) << c.text << " gave " << parsed(c.text).fmt_debug();
-}
 
 TEST(FunctionForms, CalculusNotationBuildsNamedCalls) {
   const Expression k_is_1 = Expression::relation(k, num(1), RelationType::Equal);

@@ -4,24 +4,14 @@
 #include <vector>
 
 #include "parse_helpers.hpp"
+#include "shared/symbols.hpp"
 
 using namespace quorvane;
 using namespace quorvane::testing;
 
 namespace {
 
-// Expected values are built with the same canonical constructors the
-// grammar uses, so the cases hold whatever canonical form they produce.
-struct Case {
-  std::string text;
-  Expression expected;
-};
-
-void expect_all(const std::vector<Case>& cases) {
-  for (const Case& c : cases) EXPECT_EQ(parsed(c.text), c.expected) << c.text << " gave " << parsed(c.text).fmt_debug();
-}
-
-const Expression a = sym("a"), b = sym("b"), c = sym("c"), x = sym("x"), y = sym("y"), z = sym("z");
+using test_support::a, test_support::b, test_support::c, test_support::x, test_support::y, test_support::z;
 
 TEST(Operators, PrefixMinusBindsLooserThanPowers) {
   expect_all({

@@ -26,6 +26,18 @@ inline Expression parsed(std::string_view text) {
   return r.value();
 }
 
+// A text and the expression it must parse to. Expected values are built
+// with the same canonical constructors the grammar uses, so the cases hold
+// whatever canonical form they produce.
+struct Case {
+  std::string text;
+  Expression expected;
+};
+
+inline void expect_all(const std::vector<Case>& cases) {
+  for (const Case& c : cases) EXPECT_EQ(parsed(c.text), c.expected) << c.text << " gave " << parsed(c.text).fmt_debug();
+}
+
 // The driver error's debug text, or "parsed" when the text parses.
 inline std::string parse_failure(std::string_view text) {
   auto r = ExpressionParser().parse(text);

@@ -15,8 +15,10 @@ namespace {
 
 // Random sums, products and powers, built raw or through the canonical
 // constructors, over a few symbols and small integers; now and then a piece
-// that leaves the polynomial path (a matrix symbol, a call, a rational, a
-// large coefficient, an exponent past the expansion bound).
+// that leaves the polynomial path (a matrix symbol, a call, a rational, an
+// exponent past the expansion bound) or whose coefficients leave 64 bits
+// (a big integer, a Rational with denominator 1, Integers whose products
+// overflow).
 class RandomTrees {
  public:
   explicit RandomTrees(unsigned seed) : rng_(seed) {}
@@ -56,11 +58,15 @@ class RandomTrees {
 
   Expression leaf() {
     static const char* const kNames[] = {"x", "y", "z", "w", "ab", "a"};
-    switch (pick(40)) {
+    switch (pick(44)) {
       case 0: return matrix_sym("M");
       case 1: return call("sin", {sym("x")});
       case 2: return Expression::rational(1, 2);
       case 3: return num(std::int64_t{1} << 40);
+      case 4: return num(3037000500);
+      case 5: return num(-(std::int64_t{1} << 62));
+      case 6: return Expression::big_integer(mpz_class("-123456789012345678901234567890"));
+      case 7: return Expression::big_rational(mpq_class(mpz_class("98765432109876543210")));
       default:
         if (pick(3) == 0) return num(static_cast<std::int64_t>(pick(7)) - 3);
         return sym(kNames[pick(std::size(kNames))]);
@@ -92,15 +98,33 @@ TEST(PolynomialExpansion, LargeCases) {
       Expression::raw_mul({Expression::raw_pow(Expression::raw_add({x, num(1)}), num(10)),
                            Expression::raw_pow(Expression::raw_add({y, num(1)}), num(10))}),
       Expression::raw_mul({expand(Expression::raw_pow(xyz1, num(10))), expand(Expression::raw_pow(xyz1, num(5)))}),
-      // Coefficients near the 64-bit range leave the polynomial path.
+      // Coefficients past the 64-bit range.
       Expression::raw_pow(Expression::raw_add({x, num(std::int64_t{1} << 20)}), num(4)),
+      Expression::raw_mul(std::vector<Expression>(20, Expression::raw_pow(Expression::raw_add({x, num(1)}), num(10)))),
+      Expression::raw_mul({Expression::raw_add({x, num(3037000500)}), Expression::raw_add({x, num(3037000500)}),
+                           Expression::raw_add({y, num(-3037000500)})}),
   };
   for (const Expression& e : cases) {
     const Expression fast = expand(e), reference = expand_term_by_term(e);
     EXPECT_TRUE(identical_trees(fast, reference)) << e.fmt_debug();
   }
   EXPECT_EQ(expand(cases[0]).operands().size(), 286u);
-  EXPECT_FALSE(expand_polynomial(cases[3]));
+  for (std::size_t k = 3; k < std::size(cases); ++k) EXPECT_TRUE(expand_polynomial(cases[k])) << k;
+}
+
+// Exponents past the packed range, from a product or as given, leave the
+// polynomial path for the term-by-term one, with the same tree.
+TEST(PolynomialExpansion, LargeExponentsGoTermByTerm) {
+  const Expression x = sym("x"), y = sym("y");
+  const Expression cases[] = {
+      Expression::raw_mul({Expression::raw_pow(x, num(20000)), Expression::raw_pow(x, num(20000)),
+                           Expression::raw_add({x, y})}),
+      Expression::raw_mul({Expression::raw_pow(x, num(40000)), Expression::raw_add({x, num(1)})}),
+  };
+  for (const Expression& e : cases) {
+    EXPECT_FALSE(expand_polynomial(e)) << e.fmt_debug();
+    EXPECT_TRUE(identical_trees(expand(e), expand_term_by_term(e))) << e.fmt_debug();
+  }
 }
 
 // Dense exponent vectors serve few variables; a square of a sum of many
@@ -113,6 +137,16 @@ TEST(PolynomialExpansion, ManyVariablesGoTermByTerm) {
   const Expression expanded = expand(square);
   EXPECT_TRUE(identical_trees(expanded, expand_term_by_term(square)));
   EXPECT_EQ(expanded.operands().size(), 70u * 71u / 2u);
+}
+
+// Powers of powers read once a level: forty nested 10th powers of a term
+// expand at once, to the term-by-term tree.
+TEST(PolynomialExpansion, NestedPowersOfATerm) {
+  for (const Expression& base : {num(1), Expression::raw_mul({num(-1), sym("x")})}) {
+    Expression e = base;
+    for (int level = 0; level < 40; ++level) e = Expression::raw_pow(e, num(10));
+    EXPECT_TRUE(identical_trees(expand(e), expand_term_by_term(e))) << base.fmt_debug();
+  }
 }
 
 }  // namespace

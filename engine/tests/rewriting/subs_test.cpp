@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/expression_data.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/substitution/pattern_subs.hpp"
 #include "support.hpp"
 

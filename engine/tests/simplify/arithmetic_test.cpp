@@ -4,12 +4,13 @@
 #include <limits>
 
 #include "builders.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/binary_product.hpp"
 #include "simplify/power_combining.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
+#include "shared/symbols.hpp"
 
 using namespace quorvane;
 using namespace quorvane::testing;
@@ -29,7 +30,7 @@ void check(const std::vector<Case>& cases) {
 Expression sin2(Expression a) { return raw_pow(call("sin", {std::move(a)}), num(2)); }
 Expression cos2(Expression a) { return raw_pow(call("cos", {std::move(a)}), num(2)); }
 
-const Expression x = sym("x"), y = sym("y"), z = sym("z");
+using test_support::x, test_support::y, test_support::z;
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 
 TEST(CanonicalSum, Cases) {

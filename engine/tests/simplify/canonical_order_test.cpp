@@ -270,7 +270,7 @@ TEST(LikeTerms, GroupingMatchesTextKeys) {
     const std::vector<LikeTermGroup> groups = group_like_terms(terms);
     ASSERT_EQ(groups.size(), expected.size());
     for (std::size_t g = 0; g < groups.size(); ++g) {
-      ASSERT_EQ(text(groups[g].rest), expected[g].rest);
+      ASSERT_EQ(text(groups[g].rest()), expected[g].rest);
       const std::vector<std::string>& coefficients = expected[g].coefficients;
       ASSERT_EQ(text(groups[g].coefficient), coefficients[0]);
       ASSERT_EQ(groups[g].later_coefficients.size() + 1, coefficients.size());

@@ -13,6 +13,7 @@
 #include "simplify/canonical_order.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/exact_rational.hpp"
+#include "shared/symbols.hpp"
 
 using namespace quorvane;
 using namespace quorvane::testing;
@@ -21,7 +22,7 @@ namespace {
 
 Expression neg(Expression e) { return Expression::neg(std::move(e)); }
 
-const Expression x = sym("x"), y = sym("y");
+using test_support::x, test_support::y;
 const Expression two_64_literal = big("18446744073709551616");
 const Expression two_64_power = pow(num(2), num(64));
 
@@ -242,7 +243,9 @@ TEST(ExactNumbers, WordSizedRationalsFollowGmp) {
       ASSERT_EQ(r->sign(), sgn(value));
       const bool whole = value.get_den() == 1 && fits_int64(value.get_num());
       ASSERT_EQ(r->whole_value().has_value(), whole);
-      if (whole) ASSERT_EQ(*r->whole_value(), mpz_get_si(value.get_num_mpz_t()));
+      if (whole) {
+        ASSERT_EQ(*r->whole_value(), mpz_get_si(value.get_num_mpz_t()));
+      }
       auto [operand, v] = source.next();
       const ExactRational o = operand.is_integer() ? ExactRational(ExactInteger(operand.integer_value()))
                                                    : *ExactRational::of(operand);

@@ -6,14 +6,15 @@
 
 #include "builders.hpp"
 #include "core/expression_data.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
+#include "shared/symbols.hpp"
 
 using namespace quorvane;
 using namespace quorvane::testing;
 
 namespace {
 
-const Expression x = sym("x"), y = sym("y");
+using test_support::x, test_support::y;
 
 TEST(Simplify, Variants) {
   struct Case {

@@ -21,6 +21,7 @@
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/expand/expand.hpp"
 #include "support.hpp"
+#include "shared/symbols.hpp"
 
 using namespace solver_test;
 using test_support::Bindings;
@@ -29,8 +30,8 @@ using test_support::complex_value;
 
 namespace {
 
-const Expression x = Expression::symbol("x");
-const Expression a = Expression::symbol("a");
+using test_support::x;
+using test_support::a;
 constexpr double kParameter = 1.37;
 
 struct Equation {

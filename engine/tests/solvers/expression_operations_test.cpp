@@ -4,16 +4,17 @@
 
 #include "solving/solvers/expression_operations.hpp"
 #include "core/expression_data.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "shared/builders.hpp"
+#include "shared/symbols.hpp"
 
 using namespace quorvane;
 
 namespace {
 
-const Expression x = Expression::symbol("x");
-const Expression y = Expression::symbol("y");
-const Expression z = Expression::symbol("z");
+using test_support::x;
+using test_support::y;
+using test_support::z;
 using test_support::num;
 
 TEST(FlattenAddTerms, OpensNestedSumsInOrder) {

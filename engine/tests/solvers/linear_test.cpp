@@ -5,6 +5,7 @@
 #include "solving/solvers/linear.hpp"
 #include "core/expression_data.hpp"
 #include "support.hpp"
+#include "shared/symbols.hpp"
 
 using namespace solver_test;
 using test_support::canon;
@@ -12,8 +13,8 @@ using test_support::canon;
 namespace {
 
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-const Expression x = Expression::symbol("x");
-const Expression y = Expression::symbol("y");
+using test_support::x;
+using test_support::y;
 Expression relation(const char* left, const char* right, RelationType type) {
   return Expression::relation(parse(left), parse(right), type);
 }

@@ -4,7 +4,7 @@
 #include "core/expression_data.hpp"
 #include "core/evaluation/exact.hpp"
 #include "matrices/operations/matrix_expressions.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "support.hpp"
 
 using namespace solver_test;

@@ -6,14 +6,15 @@
 #include "solving/solvers/quadratic.hpp"
 #include "core/expression_data.hpp"
 #include "support.hpp"
+#include "shared/symbols.hpp"
 
 using namespace solver_test;
 
 namespace {
 
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-const Expression x = Expression::symbol("x");
-const Expression y = Expression::symbol("y");
+using test_support::x;
+using test_support::y;
 Expression complex(double re, double im) { return Expression::complex(flt(re), flt(im)); }
 
 TEST(QuadraticSolver, Solves) {

@@ -14,12 +14,13 @@
 #include "solving/solvers/quadratic.hpp"
 #include "core/expression_data.hpp"
 #include "support.hpp"
+#include "shared/symbols.hpp"
 
 using namespace solver_test;
 
 namespace {
 
-const Expression x = Expression::symbol("x");
+using test_support::x;
 
 Expression polynomial(const std::vector<std::int64_t>& coefficients) {
   std::vector<Expression> terms;

@@ -11,10 +11,10 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 namespace {
 
-Expression unevaluated(const Expression& e, const Symbol& x) { return Expression::derivative(e, x, 1); }
+Expression unevaluated_derivative(const Expression& e, const Symbol& x) { return Expression::derivative(e, x, 1); }
 
 Expression function_call(const Expression& call) {
   auto args = call.function_args();
@@ -68,7 +68,7 @@ class Differentiator {
       case ExprKind::Pow: return power(e.base(), e.exponent());
       case ExprKind::Function: return call(e);
       case ExprKind::Calculus: return derivative_node(e);
-      default: return unevaluated(e, x_);
+      default: return unevaluated_derivative(e, x_);
     }
   }
 
@@ -132,7 +132,7 @@ class Differentiator {
   // derivatives f1'(f2(…)), f2'(…), … and u' go into one canonical product,
   // so no level re-sorts the product that the level below built.
   Expression call(const Expression& e) {
-    if (e.function_args().size() != 1) return unevaluated(function_call(e), x_);
+    if (e.function_args().size() != 1) return unevaluated_derivative(function_call(e), x_);
     std::vector<Expression> factors;
     const Expression* current = &e;
     while (current->is_function() && current->function_args().size() == 1) {
@@ -150,15 +150,15 @@ class Differentiator {
 
   Expression derivative_node(const Expression& e) {
     const auto* d = e.calculus_data().get_if<DerivativeForm>();
-    if (d == nullptr) return unevaluated(e, x_);
+    if (d == nullptr) return unevaluated_derivative(e, x_);
     if (d->variable == x_) {
-      if (d->order == UINT32_MAX) return unevaluated(e, x_);
+      if (d->order == UINT32_MAX) return unevaluated_derivative(e, x_);
       return Expression::derivative(d->expression, x_, d->order + 1);
     }
     // A derivative in another variable is constant in x only when its
     // expression does not hold x.
     if (d->expression.count_variable_occurrences(x_) == 0) return Expression::integer(0);
-    return unevaluated(e, x_);
+    return unevaluated_derivative(e, x_);
   }
 
   const Symbol& x_;
@@ -171,7 +171,7 @@ class Differentiator {
 std::optional<Expression> derivative_within(const Expression& e, const Symbol& variable,
                                             DifferentiationBudget& budget) {
   const std::uint32_t depth = e.depth();
-  if (depth > kMaxExpressionDepth) return unevaluated(e, variable);
+  if (depth > kMaxExpressionDepth) return unevaluated_derivative(e, variable);
   std::optional<Expression> result;
   auto compute = [&] {
     try {
@@ -191,7 +191,7 @@ std::optional<Expression> derivative_within(const Expression& e, const Symbol& v
 Expression derivative(const Expression& e, const Symbol& variable) {
   DifferentiationBudget budget(kMaxDifferentiationWork);
   auto result = derivative_within(e, variable, budget);
-  return result ? *std::move(result) : unevaluated(e, variable);
+  return result ? *std::move(result) : unevaluated_derivative(e, variable);
 }
 
 Expression PowerRule::simple_power_rule(std::int64_t n, const Symbol& variable) {
@@ -221,7 +221,7 @@ Expression FunctionDerivatives::get(std::string_view name, const Expression& arg
   if (const FunctionProperties* props = UNIVERSAL_REGISTRY->find(registered_name(name))) {
     if (auto outer = props->get_derivative_expression(argument)) return *outer;
   }
-  return unevaluated(Expression::function(name, {argument}), variable);
+  return unevaluated_derivative(Expression::function(name, {argument}), variable);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -8,7 +8,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // The work of differentiation, estimated before each result is built: the
 // operands handed to the canonical constructors, each weighted by 1 + its
@@ -60,4 +60,4 @@ struct FunctionDerivatives {
   static Expression get(std::string_view name, const Expression& argument, const Symbol& variable);
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -6,7 +6,7 @@
 
 #include "core/tree_walk.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 bool DifferentiabilityChecker::check(const Expression& e, const Symbol&) {
   static constexpr std::array<std::string_view, 4> kKinked{"abs", "sign", "ceil", "floor"};
@@ -30,4 +30,4 @@ bool DifferentiabilityChecker::check(const Expression& e, const Symbol&) {
   });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -3,7 +3,7 @@
 // everywhere.
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 struct DifferentiabilityChecker {
   // False when a call of abs, sign, ceil or floor (exact names) occurs
@@ -12,4 +12,4 @@ struct DifferentiabilityChecker {
   static bool check(const Expression& e, const Symbol& x);
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

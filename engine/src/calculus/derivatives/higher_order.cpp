@@ -6,7 +6,7 @@
 #include "calculus/derivatives/derivative.hpp"
 #include "core/tree_walk.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 std::uint64_t distinct_node_count(const Expression& e, std::uint64_t limit) {
   std::unordered_set<const void*> seen;
@@ -61,4 +61,4 @@ Expression HigherOrderDerivatives::compute(const Expression& e, const Symbol& va
   return current;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

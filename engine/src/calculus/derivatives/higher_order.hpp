@@ -9,7 +9,7 @@
 #include "calculus/derivatives/derivative.hpp"
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // The largest number of distinct nodes an intermediate derivative may
 // reach; repeated differentiation stops beyond it.
@@ -36,4 +36,4 @@ std::optional<Expression> next_derivative(const Expression& previous, const Symb
 // subtree counts once).
 std::uint64_t distinct_node_count(const Expression& e, std::uint64_t limit);
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

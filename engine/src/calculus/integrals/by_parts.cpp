@@ -8,7 +8,7 @@
 #include "calculus/integrals/integral_support.hpp"
 #include "calculus/integrals/strategy.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 namespace {
 
 constexpr std::array<std::string_view, 8> kGoodUFunctions{"ln",     "log",    "arcsin", "arccos",
@@ -122,4 +122,4 @@ std::optional<Expression> IntegrationByParts::integrate_repeated(const Expressio
   return std::nullopt;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

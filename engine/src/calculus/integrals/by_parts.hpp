@@ -9,7 +9,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // By parts works only up to this depth of the dispatcher.
 inline constexpr std::uint64_t kMaxByPartsDepth = 2;
@@ -27,4 +27,4 @@ struct IntegrationByParts {
   static std::optional<Expression> integrate_repeated(const Expression& e, const Symbol& x, std::int64_t count);
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -10,7 +10,7 @@
 #include "core/deep_walk.hpp"
 #include "core/number.hpp"
 
-namespace quorvane::integrals {
+namespace quorvane::inline calculus::integrals {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -259,4 +259,4 @@ bool continuous_on(const Expression& e, const Symbol& x, double lo, double hi) {
   return walk_on_fitting_stack(e, [&] { return prove(e, x, lo, hi); });
 }
 
-}  // namespace quorvane::integrals
+}  // namespace quorvane::calculus::integrals

@@ -7,7 +7,7 @@
 // then the answer is no. Used to refuse definite integrals across poles.
 #include "core/expression.hpp"
 
-namespace quorvane::integrals {
+namespace quorvane::inline calculus::integrals {
 
 // Work bounds of one proof: pieces examined, and nodes visited over all
 // pieces together.
@@ -19,4 +19,4 @@ inline constexpr long kMaxContinuityNodeVisits = 4000000;
 // constants; a function whose behaviour is not known gives false.
 bool continuous_on(const Expression& e, const Symbol& x, double lo, double hi);
 
-}  // namespace quorvane::integrals
+}  // namespace quorvane::calculus::integrals

@@ -12,7 +12,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 namespace {
 
 std::optional<double> real_value(const Expression& e) {
@@ -54,4 +54,4 @@ Expression definite_integrate(const Expression& e, const Symbol& x, const Expres
   return value;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

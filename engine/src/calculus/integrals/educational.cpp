@@ -10,7 +10,7 @@
 #include "core/zero_one.hpp"
 #include "educational/message_builder.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 namespace {
 
 std::string show(const Expression& e) { return display_text(e); }
@@ -40,7 +40,7 @@ StepByStepExplanation explanation(std::vector<Step> steps, Expression initial, E
 
 }  // namespace
 
-namespace educational {
+namespace integration_steps {
 
 StepByStepExplanation explain_u_substitution(const Expression& e, const Expression& u, const Symbol& x) {
   const std::string name(x.name());
@@ -117,7 +117,7 @@ StepByStepExplanation explain_constant_rule(const Expression& c, const Symbol& x
   return explanation(std::move(steps), c, r, 2, "Constant Rule");
 }
 
-}  // namespace educational
+}  // namespace integration_steps
 
 IntegrationExplanation IntegrationExplanation::generate(const Expression& e, const Symbol& x) {
   const std::string v(x.name());
@@ -178,4 +178,4 @@ IntegrationExplanation IntegrationExplanation::generate(const Expression& e, con
   }
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -8,9 +8,9 @@
 #include "core/expression.hpp"
 #include "educational/step_by_step_explanation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
-namespace educational {
+namespace integration_steps {
 StepByStepExplanation explain_u_substitution(const Expression& e, const Expression& u, const Symbol& x);
 StepByStepExplanation explain_definite_integral(const Expression& e, const Symbol& x, const Expression& lower,
                                                 const Expression& upper);
@@ -18,7 +18,7 @@ StepByStepExplanation explain_integration_by_parts(const Expression& u, const Ex
 // The power rule for b^n; n = −1 ends in ln(abs(b)).
 StepByStepExplanation explain_power_rule(const Expression& base, const Expression& exponent, const Symbol& x);
 StepByStepExplanation explain_constant_rule(const Expression& c, const Symbol& x);
-}  // namespace educational
+}  // namespace integration_steps
 
 // A short strategy summary chosen by the top node of an integrand.
 struct IntegrationExplanation {
@@ -29,4 +29,4 @@ struct IntegrationExplanation {
   bool operator==(const IntegrationExplanation&) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -7,7 +7,7 @@
 #include "calculus/integrals/integral_support.hpp"
 #include "core/deep_walk.hpp"
 
-namespace quorvane::integrals {
+namespace quorvane::inline calculus::integrals {
 namespace {
 
 enum class Reading { Powers, SineCosine, SecantCosecant };
@@ -95,4 +95,4 @@ std::vector<Expression> equivalent_forms(const Expression& e) {
   });
 }
 
-}  // namespace quorvane::integrals
+}  // namespace quorvane::calculus::integrals

@@ -8,7 +8,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane::integrals {
+namespace quorvane::inline calculus::integrals {
 
 // The distinct readings of e that differ from e, in the order: powers,
 // sin and cos, sec and csc.
@@ -19,4 +19,4 @@ bool holds_tan_cot_sec_csc(const Expression& e);
 // e with tan, cot, sec and csc written through sin and cos.
 Expression through_sine_cosine(const Expression& e);
 
-}  // namespace quorvane::integrals
+}  // namespace quorvane::calculus::integrals

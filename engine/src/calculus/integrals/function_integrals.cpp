@@ -10,7 +10,7 @@
 #include "functions/properties/function_properties.hpp"
 #include "functions/registry/universal_registry.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 namespace {
 
 using integrals::product;
@@ -85,4 +85,4 @@ Expression FunctionIntegrals::substitute_variable_with_coefficient(const Express
   return walk_on_fitting_stack(e, [&] { return substitute_walk(e, a, x); });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

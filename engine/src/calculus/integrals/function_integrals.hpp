@@ -7,7 +7,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 struct FunctionIntegrals {
   // The antiderivative, or the unevaluated integral of the call.
@@ -18,4 +18,4 @@ struct FunctionIntegrals {
   static Expression substitute_variable_with_coefficient(const Expression& e, const Expression& a, const Symbol& x);
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -6,7 +6,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane::integrals {
+namespace quorvane::inline calculus::integrals {
 
 bool is_variable(const Expression& e, const Symbol& x) { return e.is_symbol(x); }
 
@@ -63,4 +63,4 @@ std::optional<Expression> exact_ratio(const mpq_class& p, const mpq_class& q) {
   return rational_expression(r);
 }
 
-}  // namespace quorvane::integrals
+}  // namespace quorvane::calculus::integrals

@@ -10,7 +10,7 @@
 #include "core/expression.hpp"
 #include "simplify/exact_arithmetic.hpp"
 
-namespace quorvane::integrals {
+namespace quorvane::inline calculus::integrals {
 
 // The symbol node of the variable (same name and symbol type).
 bool is_variable(const Expression& e, const Symbol& x);
@@ -35,4 +35,4 @@ Expression power(const Expression& base, const Expression& exponent);
 // The exact number p/q (Integer when whole); none for q = 0.
 std::optional<Expression> exact_ratio(const mpq_class& p, const mpq_class& q);
 
-}  // namespace quorvane::integrals
+}  // namespace quorvane::calculus::integrals

@@ -1,10 +1,10 @@
 #include "calculus/integrals/numerical.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 Result<GaussianQuadrature, QuadratureOrderError> GaussianQuadrature::create(std::int64_t order) {
   if (order < 2 || order > 5) return QuadratureOrderError{};
   return GaussianQuadrature{static_cast<std::uint64_t>(order)};
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

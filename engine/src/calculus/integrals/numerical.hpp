@@ -6,7 +6,7 @@
 
 #include "core/result.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // The refusal of a quadrature order outside 2 to 5.
 struct QuadratureOrderError {
@@ -42,4 +42,4 @@ struct IntegrationResult {
   bool operator==(const IntegrationResult&) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -5,7 +5,7 @@
 #include "polynomials/polynomial_division.hpp"
 #include "core/deep_walk.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 namespace {
 
@@ -36,4 +36,4 @@ std::int64_t helpers::polynomial_degree(const Expression& e, const Symbol& x) {
   return polynomial_division::polynomial_degree_in_var(e, x);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -6,7 +6,7 @@
 #include "calculus/integrals/strategy.hpp"
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 namespace helpers {
 // Numbers and symbols; sums and products of passing parts; x^k and p^k
@@ -17,4 +17,4 @@ bool is_polynomial(const Expression& e, const Symbol& x);
 std::int64_t polynomial_degree(const Expression& e, const Symbol& x);
 }  // namespace helpers
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -19,7 +19,7 @@
 #include "core/tree_walk.hpp"
 #include "simplify/products.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 namespace {
 
 using integrals::depends_on;
@@ -250,4 +250,4 @@ Expression integrate_with_strategy(const Expression& e, const Symbol& x, std::ui
   });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -9,7 +9,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // Above this depth the dispatcher answers with the unevaluated integral.
 inline constexpr std::uint64_t kMaxIntegrationDepth = 9;
@@ -65,4 +65,4 @@ namespace strategy {
 bool is_polynomial(const Expression& e);
 }  // namespace strategy
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -11,7 +11,7 @@
 #include "core/zero_one.hpp"
 #include "simplify/products.hpp"
 
-namespace quorvane::substitution {
+namespace quorvane::inline calculus::substitution {
 namespace {
 
 using integrals::depends_on;
@@ -258,4 +258,4 @@ std::optional<Expression> try_substitution(const Expression& e, const Symbol& x,
   return std::nullopt;
 }
 
-}  // namespace quorvane::substitution
+}  // namespace quorvane::calculus::substitution

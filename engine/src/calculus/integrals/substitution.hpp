@@ -8,7 +8,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // Candidates tried per call, the most complex first.
 inline constexpr std::size_t kMaxSubstitutionCandidates = 32;
@@ -30,4 +30,4 @@ Expression replace_expression(const Expression& e, const Expression& pattern, co
 std::optional<Expression> compute_constant_ratio(const Expression& a, const Expression& b);
 
 }  // namespace substitution
-}  // namespace quorvane
+}  // namespace quorvane::calculus

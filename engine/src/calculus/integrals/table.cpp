@@ -9,7 +9,7 @@
 #include "core/zero_one.hpp"
 #include "simplify/products.hpp"
 
-namespace quorvane::table {
+namespace quorvane::inline calculus::table {
 namespace {
 
 using integrals::call;
@@ -224,4 +224,4 @@ std::optional<Expression> try_table_lookup(const Expression& e, const Symbol& x)
   return product({c, *r});
 }
 
-}  // namespace quorvane::table
+}  // namespace quorvane::calculus::table

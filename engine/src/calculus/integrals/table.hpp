@@ -8,7 +8,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane::table {
+namespace quorvane::inline calculus::table {
 
 enum class TableEntry : std::uint8_t {
   Power,
@@ -36,4 +36,4 @@ bool is_constant_wrt(const Expression& e, const Symbol& x);
 // coefficient a); none when a coefficient would divide by zero.
 std::optional<Expression> integrate_pattern(TableEntry entry, std::int64_t parameter, const Symbol& x);
 
-}  // namespace quorvane::table
+}  // namespace quorvane::calculus::table

@@ -5,7 +5,7 @@
 
 #include "calculus/integrals/integral_support.hpp"
 
-namespace quorvane::trigonometric {
+namespace quorvane::inline calculus::trigonometric {
 namespace {
 
 using integrals::call;
@@ -311,4 +311,4 @@ bool update_trig_powers(const std::string& name, std::int64_t power, TrigPowers&
 
 }  // namespace detection
 
-}  // namespace quorvane::trigonometric
+}  // namespace quorvane::calculus::trigonometric

@@ -12,7 +12,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane::trigonometric {
+namespace quorvane::inline calculus::trigonometric {
 
 struct SinCosPower {
   std::int64_t sin_power, cos_power;
@@ -76,4 +76,4 @@ bool update_trig_powers(const std::string& name, std::int64_t power, TrigPowers&
                         std::vector<Expression>& unmatched, const Expression& factor);
 }  // namespace detection
 
-}  // namespace quorvane::trigonometric
+}  // namespace quorvane::calculus::trigonometric

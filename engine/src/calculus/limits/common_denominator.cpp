@@ -4,7 +4,7 @@
 #include "core/zero_one.hpp"
 #include "simplify/expand/expand.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 RationalForm over_common_denominator(const Expression& e) {
   if (!e.is_add()) return to_rational_form(e);
@@ -26,4 +26,4 @@ RationalForm over_common_denominator(const Expression& e) {
   return {expand(numerator).simplify(), denominator.simplify()};
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

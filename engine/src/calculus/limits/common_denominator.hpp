@@ -7,7 +7,7 @@
 #include "core/expression.hpp"
 #include "simplify/rational/rational_form.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // A longer sum is not combined: the product of its denominators would be
 // expanded against every term.
@@ -20,4 +20,4 @@ inline constexpr std::uint64_t kMaxCommonNumeratorNodes = 400;
 // to_rational_form.
 RationalForm over_common_denominator(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

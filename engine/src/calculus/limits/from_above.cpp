@@ -17,7 +17,7 @@
 #include "simplify/rational/rational_form.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 namespace {
 
 using Limit = std::optional<Expression>;
@@ -463,4 +463,4 @@ std::optional<int> LimitFromAbove::side_of_zero(const Expression& e) {
   return sign_near(*d);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

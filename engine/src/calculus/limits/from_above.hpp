@@ -17,7 +17,7 @@
 #include "core/expression.hpp"
 #include "simplify/rational/rational_form.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // Differentiations one limit may spend, over all its quotients and signs.
 inline constexpr std::uint32_t kMaxLimitDifferentiations = 20;
@@ -71,4 +71,4 @@ class LimitFromAbove {
   std::unordered_map<Expression, std::optional<Expression>, ExpressionHash> known_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -16,7 +16,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 namespace {
 
 
@@ -214,4 +214,4 @@ Expression limit_directed(const Expression& e, const Symbol& x, const Expression
       "limit_directed", {e, Expression::symbol(x), a, Expression::symbol(kNames[static_cast<int>(direction)])});
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

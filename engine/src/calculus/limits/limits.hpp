@@ -9,7 +9,7 @@
 #include "core/expression.hpp"
 #include "core/expression_data.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // Rounds of LimitMethods::lhopital_rule_recursive.
 inline constexpr std::uint32_t kMaxLhopitalRounds = 5;
@@ -40,4 +40,4 @@ Expression limit_directed(const Expression& e, const Symbol& x, const Expression
 // −∞ as the canonical product −1·Infinity.
 Expression negative_infinity_product();
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -11,7 +11,7 @@
 #include "simplify/rewrite/rebuild.hpp"
 #include "simplify/term_reader.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 namespace {
 
 bool is_real_number(const Expression& e) {
@@ -176,4 +176,4 @@ Expression take_out_leading_powers(const Expression& e, const Symbol& t) {
   return walk_guarded(e, [&] { return take_out(e, t).simplify(); });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -6,7 +6,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // sin, cos, tanh or arctan of an argument that is real for real t, and
 // sums, products and positive Integer powers of such factors and numbers:
@@ -23,4 +23,4 @@ std::optional<Expression> least_power_outside(const Expression& sum, const Symbo
 // m·ln(t) + ln(S·t^(−m)); also (t^k)^r as t^(k·r) and ln(t^k) as k·ln(t).
 Expression take_out_leading_powers(const Expression& e, const Symbol& t);
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

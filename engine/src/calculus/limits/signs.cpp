@@ -7,7 +7,7 @@
 #include "core/tree_walk.hpp"
 #include "simplify/products.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 std::optional<int> numeric_sign(const Expression& value) {
   if (value.is_constant(MathConstant::Infinity)) return 1;
@@ -56,4 +56,4 @@ std::optional<LeadingTerm> leading_term(const Expression& e, const Symbol& x) {
   return LeadingTerm{poly->degree(), Expression::rational(lc.numer(), lc.denom()).simplify()};
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

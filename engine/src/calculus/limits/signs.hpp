@@ -6,7 +6,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // −1, 0 or 1 for a value that evaluates to a real number or to ±∞ (also
 // the product −1·Infinity); nothing otherwise.
@@ -26,4 +26,4 @@ struct LeadingTerm {
 };
 std::optional<LeadingTerm> leading_term(const Expression& e, const Symbol& x);
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

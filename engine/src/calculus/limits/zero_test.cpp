@@ -12,7 +12,7 @@
 #include "simplify/expand/expand.hpp"
 #include "simplify/rewrite/rebuild.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 namespace {
 
 // Below this magnitude a numeric value may be a zero that simplification
@@ -112,4 +112,4 @@ ZeroTest test_zero(const Expression& value) {
   return ZeroTest::Open;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

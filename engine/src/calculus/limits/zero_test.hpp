@@ -7,7 +7,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // Deeper values are left open.
 inline constexpr std::uint32_t kMaxZeroTestDepth = 200;
@@ -33,4 +33,4 @@ bool holds_float(const Expression& e);
 // read as floats; nothing when it is not a real number.
 std::optional<double> float_value(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

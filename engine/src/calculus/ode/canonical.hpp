@@ -10,7 +10,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane::ode {
+namespace quorvane::inline calculus::ode {
 
 inline Expression sum(std::initializer_list<Expression> terms) {
   return simplify_addition(std::span<const Expression>(terms.begin(), terms.size()));
@@ -24,4 +24,4 @@ inline Expression raw_exp(Expression argument) { return Expression::function("ex
 // e holds the variable somewhere (same name and symbol type).
 inline bool holds(const Expression& e, const Symbol& variable) { return e.count_variable_occurrences(variable) != 0; }
 
-}  // namespace quorvane::ode
+}  // namespace quorvane::calculus::ode

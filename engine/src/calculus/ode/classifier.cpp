@@ -10,7 +10,7 @@
 #include "core/zero_one.hpp"
 #include "simplify/expand/expand.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 namespace {
 
@@ -137,4 +137,4 @@ std::optional<Expression> ExactODESolver::find_integrating_factor(const Expressi
   return ode::raw_exp(integrate_with_strategy(g, y, 0));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -10,7 +10,7 @@
 #include "calculus/ode/registry.hpp"
 #include "functions/properties/special_function_facts.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 struct ODEClassifier {
   // Separable when f separates; linear when every term (or the one factor)
@@ -79,4 +79,4 @@ struct ODESolution {
   bool operator==(const ODESolution&) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

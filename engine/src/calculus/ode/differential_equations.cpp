@@ -4,7 +4,7 @@
 #include "calculus/ode/registry.hpp"
 #include "calculus/pde/educational/educational_pde_solver.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 SolverResult solve_ode(const Expression& equation, const Symbol& dependent, const Symbol& independent) {
   return ode_registry().solve_ode(equation, dependent, independent);
@@ -18,4 +18,4 @@ SolverResultWithSteps solve_pde_with_steps(const Expression& equation, const Sym
   return educational_pde_solver().solve_with_explanation(equation, variable);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

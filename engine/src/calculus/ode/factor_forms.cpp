@@ -4,7 +4,7 @@
 #include "simplify/powers.hpp"
 #include "simplify/term_reader.hpp"
 
-namespace quorvane::ode {
+namespace quorvane::inline calculus::ode {
 
 namespace {
 
@@ -61,4 +61,4 @@ std::vector<Expression> split_factors(const Expression& f) {
   return out;
 }
 
-}  // namespace quorvane::ode
+}  // namespace quorvane::calculus::ode

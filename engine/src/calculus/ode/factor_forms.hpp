@@ -6,11 +6,11 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane::ode {
+namespace quorvane::inline calculus::ode {
 
 // The factors of f, nested products flattened, (a·b)^n read as a^n·b^n for
 // an integer n, and exp(u + v) and c^(u + v) for a constant base c read as
 // products of one exponential per term.
 std::vector<Expression> split_factors(const Expression& f);
 
-}  // namespace quorvane::ode
+}  // namespace quorvane::calculus::ode

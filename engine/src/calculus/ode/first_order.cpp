@@ -9,7 +9,7 @@
 #include "simplify/term_reader.hpp"
 #include "core/tree_walk.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 namespace {
 
@@ -165,4 +165,4 @@ ODEResult HomogeneousSolverAdapter::solve(const Expression& equation, const Symb
   return ode::sum({integral, ode::negated(log_x), Expression::symbol("C")}).simplify();
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -8,7 +8,7 @@
 
 #include "calculus/ode/first_order_solver.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // e holds s in a sum, product, power or function argument; other nodes
 // (sets, relations, calculus nodes, …) are not entered.
@@ -56,4 +56,4 @@ class HomogeneousSolverAdapter final : public FirstOrderSolver {
   std::string_view description() const override { return "Solves homogeneous ODEs of the form dy/dx = f(y/x)"; }
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

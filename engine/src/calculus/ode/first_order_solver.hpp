@@ -6,7 +6,7 @@
 #include "calculus/ode/ode_error.hpp"
 #include "core/result.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 using ODEResult = Result<Expression, ODEError>;
 
@@ -20,4 +20,4 @@ class FirstOrderSolver {
   virtual std::string_view description() const = 0;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -3,7 +3,7 @@
 #include "core/debug_fields.hpp"
 #include "core/overloaded.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 std::string ODEError::fmt_debug() const {
   std::string out;
@@ -28,4 +28,4 @@ std::string ODEError::fmt_debug() const {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

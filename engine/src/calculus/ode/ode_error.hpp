@@ -8,7 +8,7 @@
 #include "core/expression.hpp"
 #include "core/math_error.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 namespace ode_errors {
 struct UnknownType {
@@ -56,4 +56,4 @@ class ODEError {
   Variant v_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 namespace {
 
@@ -15,4 +15,4 @@ constexpr std::array<std::string_view, 8> kOdeTypeNames = {
 
 std::string_view ode_type_name(ODEType type) noexcept { return kOdeTypeNames[static_cast<std::size_t>(type)]; }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -6,7 +6,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 enum class ODEType : std::uint8_t {
   Separable,
@@ -34,4 +34,4 @@ struct InitialCondition {
   bool operator==(const InitialCondition&) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -2,7 +2,7 @@
 
 #include "calculus/ode/first_order.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 ODESolverRegistry::ODESolverRegistry()
     : solvers_{{ODEType::Separable, std::make_shared<const SeparableSolverAdapter>()},
@@ -35,4 +35,4 @@ const ODESolverRegistry& ode_registry() {
   return *registry;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -10,7 +10,7 @@
 #include "calculus/ode/first_order_solver.hpp"
 #include "calculus/ode/ode_type.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 class ODESolverRegistry {
  public:
@@ -34,4 +34,4 @@ class ODESolverRegistry {
 // and never destroyed.
 const ODESolverRegistry& ode_registry();
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -10,7 +10,7 @@
 #include "matrices/entry_kind.hpp"
 #include "simplify/expand/expand.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 namespace {
 
@@ -133,4 +133,4 @@ LinearSystemResult LinearSystemSolver::solve_2x2(const Expression& a, const Expr
   return solve(Matrix::dense({{a, b}, {c, d}}).optimize(), t, std::nullopt);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

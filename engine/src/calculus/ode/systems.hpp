@@ -9,9 +9,9 @@
 
 #include "calculus/ode/ode_error.hpp"
 #include "core/result.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // Systems with more unknowns than this are refused before any work, as
 // are symbolic ones beyond the matrices' symbolic eigenvector bound.
@@ -31,4 +31,4 @@ struct LinearSystemSolver {
   bool operator==(const LinearSystemSolver&) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -7,7 +7,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 struct LocationExpressionList {
   std::vector<Expression> expressions;
@@ -91,4 +91,4 @@ struct BoundaryCondition {
   }
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

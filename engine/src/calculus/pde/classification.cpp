@@ -5,7 +5,7 @@
 
 #include "calculus/pde/independent_variables.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 namespace {
 
@@ -31,4 +31,4 @@ Result<PdeType, ErrorText> classify_pde(const Pde& pde) {
   return PdeType::Parabolic;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -6,7 +6,7 @@
 #include "core/error_text.hpp"
 #include "core/result.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 inline constexpr const char* kOnlySecondOrderClassified = "Only second-order PDEs can be classified by type";
 
@@ -16,4 +16,4 @@ inline constexpr const char* kOnlySecondOrderClassified = "Only second-order PDE
 // Fewer than two variables fail.
 Result<PdeType, ErrorText> classify_pde(const Pde& pde);
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

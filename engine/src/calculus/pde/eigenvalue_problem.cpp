@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace quorvane::eigenvalue_problem {
+namespace quorvane::inline calculus::eigenvalue_problem {
 
 namespace {
 
@@ -67,4 +67,4 @@ Eigenpairs solve_neumann_neumann(const Expression& position, const Expression& l
   return out;
 }
 
-}  // namespace quorvane::eigenvalue_problem
+}  // namespace quorvane::calculus::eigenvalue_problem

@@ -7,7 +7,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane::eigenvalue_problem {
+namespace quorvane::inline calculus::eigenvalue_problem {
 
 // Pair i of the two lists belongs together.
 struct Eigenpairs {
@@ -25,4 +25,4 @@ Eigenpairs solve_neumann_dirichlet(const Expression& position, const Expression&
 // (0, 1), then (kπ/L)², cos(kπ·x/L) for k = 1..n−1: at least the one pair.
 Eigenpairs solve_neumann_neumann(const Expression& position, const Expression& length, std::uint64_t n);
 
-}  // namespace quorvane::eigenvalue_problem
+}  // namespace quorvane::calculus::eigenvalue_problem

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace quorvane::fourier {
+namespace quorvane::inline calculus::fourier {
 
 std::vector<Expression> create_symbolic_coefficients(std::string_view prefix, std::uint64_t n) {
   std::vector<Expression> out;
@@ -18,4 +18,4 @@ std::vector<Expression> create_symbolic_coefficients(std::string_view prefix, st
   return out;
 }
 
-}  // namespace quorvane::fourier
+}  // namespace quorvane::calculus::fourier

@@ -6,7 +6,7 @@
 
 #include "core/tree_walk.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 namespace {
 
@@ -52,4 +52,4 @@ std::vector<Symbol> extract_independent_vars(const Expression& equation, const S
   return ordered;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -8,7 +8,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // The number of distinct symbol names (a scalar and a matrix x count once).
 std::size_t count_variable_names(const Expression& equation);
@@ -21,4 +21,4 @@ std::vector<Symbol> extract_independent_vars(const Expression& equation, const S
 // The names that stand for time: t and time.
 bool is_time_name(std::string_view name);
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -1,6 +1,6 @@
 #include "calculus/pde/method_of_characteristics.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 Result<CharacteristicSolution, CharacteristicsError> method_of_characteristics(const Pde& pde) {
   const std::uint64_t count = pde.independent_variables.size();
@@ -11,4 +11,4 @@ Result<CharacteristicSolution, CharacteristicsError> method_of_characteristics(c
   return CharacteristicsError::of(CharacteristicsError::Kind::SolutionConstructionFailed);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

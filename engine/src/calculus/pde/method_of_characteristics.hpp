@@ -8,7 +8,7 @@
 #include "calculus/pde/pde_error.hpp"
 #include "core/result.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // The record the construction would fill; no operation produces one.
 struct CharacteristicSolution {
@@ -25,4 +25,4 @@ struct CharacteristicSolution {
 // then NotFirstOrder.
 Result<CharacteristicSolution, CharacteristicsError> method_of_characteristics(const Pde& pde);
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 std::string_view pde_type_name(PdeType type) noexcept {
   static constexpr std::array<std::string_view, 3> kNames = {"Elliptic", "Parabolic", "Hyperbolic"};
@@ -19,4 +19,4 @@ PdeLinearity Pde::linearity() const noexcept {
   return PdeLinearity::Linear;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -8,7 +8,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // The class of a second-order PDE; the debug text is the variant name.
 enum class PdeType : std::uint8_t { Elliptic, Parabolic, Hyperbolic };
@@ -55,4 +55,4 @@ struct Pde {
   bool operator==(const Pde&) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -7,7 +7,7 @@
 
 #include "calculus/pde/pde.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 struct PDEError {
   enum class Kind : std::uint8_t {
@@ -61,4 +61,4 @@ struct CharacteristicsError {
   bool operator==(const CharacteristicsError&) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

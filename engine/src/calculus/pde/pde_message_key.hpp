@@ -2,7 +2,7 @@
 // The key of one explanation text about partial differential equations.
 #include <cstdint>
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // One byte, 0 to 22: the number of a text of the PDE explanation table.
 enum class PdeMessageVariant : std::uint8_t {
@@ -39,4 +39,4 @@ struct PdeMessageKey {
   bool operator==(const PdeMessageKey&) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 namespace {
 
@@ -41,4 +41,4 @@ std::optional<std::string_view> get_pde_message(PdeMessageKey key) noexcept {
   return kPdeMessages[index];
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -5,9 +5,9 @@
 
 #include "calculus/pde/pde_message_key.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // The text of the key's variant; nothing for a number without a text.
 std::optional<std::string_view> get_pde_message(PdeMessageKey key) noexcept;
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

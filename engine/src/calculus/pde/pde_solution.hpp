@@ -7,7 +7,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 struct HeatMetadata {
   Expression alpha;
@@ -83,4 +83,4 @@ struct WaveSolution {
   bool operator==(const WaveSolution&) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

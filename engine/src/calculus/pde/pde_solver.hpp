@@ -9,7 +9,7 @@
 #include "calculus/pde/pde_solution.hpp"
 #include "core/result.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 using PDEResult = Result<PDESolution, PDEError>;
 
@@ -24,4 +24,4 @@ class PDESolver {
   virtual std::string_view description() const = 0;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

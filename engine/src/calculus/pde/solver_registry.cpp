@@ -4,7 +4,7 @@
 
 #include "calculus/pde/standard/models.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 PDESolverRegistry::PDESolverRegistry() {
   register_solver(PdeType::Parabolic, std::make_shared<const HeatEquationSolver>());
@@ -38,4 +38,4 @@ std::uint64_t PDESolverRegistry::solver_count() const noexcept {
   return n;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -10,7 +10,7 @@
 
 #include "calculus/pde/pde_solver.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 class PDESolverRegistry {
  public:
@@ -33,4 +33,4 @@ class PDESolverRegistry {
   std::vector<std::pair<PdeType, SolverList>> entries_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

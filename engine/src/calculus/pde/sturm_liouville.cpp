@@ -4,7 +4,7 @@
 
 #include "calculus/pde/eigenvalue_problem.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 namespace {
 
@@ -56,4 +56,4 @@ Result<EigenvalueSolution, ErrorText> solve_sturm_liouville(const BoundaryCondit
   return EigenvalueSolution{std::move(pairs.eigenvalues), std::move(pairs.eigenfunctions), left->variable, a, b};
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

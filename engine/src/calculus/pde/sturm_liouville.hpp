@@ -9,7 +9,7 @@
 #include "core/result.hpp"
 #include "matrices/eigenvalues/eigen_records.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // Counts from scripts above this are refused before any work.
 inline constexpr std::uint64_t kMaxSturmLiouvilleCount = 10000;
@@ -21,4 +21,4 @@ inline constexpr std::uint64_t kMaxSturmLiouvilleCount = 10000;
 Result<EigenvalueSolution, ErrorText> solve_sturm_liouville(const BoundaryCondition& first,
                                                             const BoundaryCondition& second, std::uint64_t n);
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -9,7 +9,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 namespace {
 
 void trim(GaussianPolynomial& p) {
@@ -170,4 +170,4 @@ GaussianPolynomial multiply(const GaussianPolynomial& p, const GaussianPolynomia
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -12,7 +12,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 struct Gaussian {
   mpq_class re;
@@ -65,4 +65,4 @@ GaussianPolynomial shifted(const GaussianPolynomial& p, const Gaussian& a);
 // p·q.
 GaussianPolynomial multiply(const GaussianPolynomial& p, const GaussianPolynomial& q);
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

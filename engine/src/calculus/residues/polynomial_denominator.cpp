@@ -11,7 +11,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 namespace {
 
 bool holds(const Expression& e, const Symbol& z) { return e.count_variable_occurrences(z) > 0; }
@@ -136,4 +136,4 @@ std::optional<Expression> residue_over_polynomial(const Expression& e, const Sym
   return simplify_multiplication(factors).simplify();
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -7,7 +7,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // True when e is built from z, expressions free of z, sums, products,
 // non-negative integer powers, powers of a positive number and exp, sin,
@@ -19,4 +19,4 @@ bool is_entire(const Expression& e, const Symbol& z);
 // shape, or a point or denominator that the exact reading does not take.
 std::optional<Expression> residue_over_polynomial(const Expression& e, const Symbol& z, const Expression& a);
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

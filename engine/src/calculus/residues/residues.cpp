@@ -19,7 +19,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 namespace {
 
 
@@ -194,4 +194,4 @@ bool is_expression_zero(const Expression& e) {
   }
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -11,9 +11,11 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
-
+namespace quorvane::inline functions {
 class FunctionProperties;
+}  // namespace quorvane::functions
+
+namespace quorvane::inline calculus {
 
 // The largest pole order the residue search tries.
 inline constexpr std::uint32_t kMaxPoleOrder = 100;
@@ -51,4 +53,4 @@ std::vector<Expression> get_singularities_from_props(const FunctionProperties& p
 // numbers (a Float below 1e-10); nothing is simplified.
 bool is_expression_zero(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -8,7 +8,7 @@
 #include "core/tree_walk.hpp"
 #include "simplify/exact_arithmetic.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 namespace {
 
 // Entry k is the k-th derivative at the point; every series of one call
@@ -299,4 +299,4 @@ std::vector<Expression> number_expressions(const std::vector<mpq_class>& values)
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

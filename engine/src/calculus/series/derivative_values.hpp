@@ -14,7 +14,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // The estimated rational products of one call (series operations of f
 // times (n + 1)²/2); a larger estimate leaves f to repeated
@@ -50,4 +50,4 @@ ExactSeries exact_taylor_coefficients(const Expression& f, const Symbol& x, cons
 // The values as number expressions, each an integer when whole.
 std::vector<Expression> number_expressions(const std::vector<mpq_class>& values);
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

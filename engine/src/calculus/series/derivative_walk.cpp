@@ -2,7 +2,7 @@
 
 #include "calculus/derivatives/higher_order.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 DerivativeWalk::DerivativeWalk(Expression f, const Symbol& variable) : current_(std::move(f)), variable_(variable) {}
 
@@ -21,4 +21,4 @@ std::optional<Expression> DerivativeWalk::next() {
   return current_;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -10,7 +10,7 @@
 #include "calculus/derivatives/derivative.hpp"
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // The distinct nodes of all derivatives of one walk together; the walk
 // ends before the derivative that would pass it.
@@ -36,4 +36,4 @@ class DerivativeWalk {
   bool ended_ = false;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -16,7 +16,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 namespace {
 
 // f⁽ᵏ⁾(a)/k! for k = 0 … n, or nothing when one of them is singular or the
@@ -153,4 +153,4 @@ std::optional<std::vector<Expression>> quotient_series_coefficients(const Expres
   return divide_symbolically(*p, *d, m, n);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

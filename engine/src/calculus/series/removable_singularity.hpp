@@ -8,7 +8,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // The largest order to which the denominator may vanish at the point.
 inline constexpr std::uint32_t kMaxRemovableOrder = 16;
@@ -30,4 +30,4 @@ bool singular_at_point(const Expression& e, const Symbol& x, const Expression& a
 std::optional<std::vector<Expression>> quotient_series_coefficients(const Expression& f, const Symbol& x,
                                                                     const Expression& a, std::uint32_t n);
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

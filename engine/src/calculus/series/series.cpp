@@ -11,7 +11,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 namespace {
 
 
@@ -160,4 +160,4 @@ Expression laurent_series(const Expression& f, const Symbol& x, const Expression
   return call_node("laurent_series", f, x, a, n);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -9,7 +9,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // The kinds of series; no operation produces them.
 enum class SeriesType : std::uint8_t { Taylor, Maclaurin, Laurent };
@@ -42,4 +42,4 @@ std::vector<Expression> power_series_coefficients(const Expression& f, const Sym
 // The unevaluated "laurent_series"(f, x, a, n).
 Expression laurent_series(const Expression& f, const Symbol& x, const Expression& a, std::uint32_t n);
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

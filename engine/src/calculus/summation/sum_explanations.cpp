@@ -9,7 +9,7 @@
 #include "core/display.hpp"
 #include "educational/message_builder.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 namespace {
 
 // The reason texts of the convergence step, by test outcome.
@@ -91,4 +91,4 @@ StepByStepExplanation explain_infinite_sum(const Expression& summand, const Symb
   return close(std::move(steps), summand, infinite_sum(summand, variable, start), "Infinite Sum");
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

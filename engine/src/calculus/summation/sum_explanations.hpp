@@ -5,11 +5,11 @@
 #include "core/expression.hpp"
 #include "educational/step_by_step_explanation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 StepByStepExplanation explain_finite_sum(const Expression& summand, const Symbol& variable, const Expression& start,
                                          const Expression& end);
 StepByStepExplanation explain_infinite_sum(const Expression& summand, const Symbol& variable,
                                            const Expression& start);
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -9,7 +9,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 namespace {
 
 Expression add(std::vector<Expression> terms) { return simplify_addition(terms); }
@@ -150,4 +150,4 @@ Expression infinite_product(const Expression& e, const Symbol& variable, const E
   return call("infinite_product", {e, Expression::symbol(variable), start});
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -9,7 +9,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 enum class ConvergenceResult : std::uint8_t { Converges = 0, Diverges = 1, Undetermined = 3 };
 
@@ -40,4 +40,4 @@ Expression infinite_product(const Expression& e, const Symbol& variable, const E
 // end − start + 1, simplified.
 Expression term_count(const Expression& start, const Expression& end);
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -6,7 +6,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // Maps a call of a known function to its evaluator. The arguments are
 // already evaluated or simplified by the caller. None means the caller
@@ -16,8 +16,8 @@ std::optional<Expression> evaluate_function_dispatch(std::string_view name, std:
 
 // The explicit polynomial of the given degree (a non-negative Integer or
 // BigInteger within the expansion's bound) in x, evaluated at `point`.
-using PolynomialExpansion = Expression (*)(std::uint64_t degree);
+using ExplicitPolynomial = Expression (*)(std::uint64_t degree);
 std::optional<Expression> evaluate_orthogonal_polynomial(const Expression& degree, const Expression& point,
-                                                         PolynomialExpansion expansion);
+                                                         ExplicitPolynomial expansion);
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -4,7 +4,7 @@
 #include "core/evaluation/variable_map.hpp"
 #include "core/math_error.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // How evaluate_with_context treats an expression: the values bound to its
 // variables, whether to simplify after binding them and whether to evaluate
@@ -35,4 +35,4 @@ struct EvalContext {
 // substituted expression itself is the result.
 MathResult<Expression> evaluate_with_context(const Expression& e, const EvalContext& context);
 
-}  // namespace quorvane
+}  // namespace quorvane::core

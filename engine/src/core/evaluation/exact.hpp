@@ -3,7 +3,7 @@
 
 #include "core/math_error.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // The value of an expression as far as exact arithmetic reaches: sums,
 // products and powers are evaluated from their parts and rebuilt
@@ -21,4 +21,4 @@ MathResult<double> evaluate_to_f64(const Expression& e);
 // The float value of a number node; none for any other node.
 std::optional<double> try_extract_numeric_value(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/expression_data.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -39,4 +39,4 @@ Expression evaluate_method_call(const Expression& e) {
   return value;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

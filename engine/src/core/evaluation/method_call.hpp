@@ -3,11 +3,11 @@
 // "trace", "inverse" and "transpose".
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // The value of a method call on a matrix, or on an object that evaluates to
 // one; a failed determinant gives undefined(). Every other expression, and
 // a call of any other method, comes back unchanged. Never fails.
 Expression evaluate_method_call(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/math_error.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // Replaces the named constants by their float values and evaluates every
 // function call through the dispatch with numerically evaluated arguments.
@@ -13,4 +13,4 @@ MathResult<Expression> eval_numeric(const Expression& e);
 // Strictly below zero (-0.0 and NaN are not).
 bool is_number_negative(const Number& n);
 
-}  // namespace quorvane
+}  // namespace quorvane::core

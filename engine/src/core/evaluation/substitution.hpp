@@ -2,7 +2,7 @@
 #include "core/evaluation/variable_map.hpp"
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // Replaces every symbol whose name is a key of the map by the mapped
 // expression, all names at once (a mapped expression is not substituted
@@ -11,4 +11,4 @@ namespace quorvane {
 // rebuilt raw. Matrices are kept as they are.
 Expression substitute(const Expression& e, const VariableMap& map);
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -6,7 +6,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 struct NameHash {
   using is_transparent = void;
@@ -16,4 +16,4 @@ struct NameHash {
 // Values bound to variable names; looked up by a symbol's name alone.
 using VariableMap = std::unordered_map<std::string, Expression, NameHash, std::equal_to<>>;
 
-}  // namespace quorvane
+}  // namespace quorvane::core

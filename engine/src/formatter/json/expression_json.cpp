@@ -3,9 +3,9 @@
 #include "formatter/format_limits.hpp"
 
 #include "core/expression_data.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 namespace {
 
@@ -303,4 +303,4 @@ std::optional<std::string> write_expression_json(std::string& out, const Express
   return std::nullopt;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

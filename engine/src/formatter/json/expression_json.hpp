@@ -5,7 +5,7 @@
 #include "core/expression.hpp"
 #include "formatter/json/json_writer.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 // Writes the JSON form that mirrors an expression variant by variant:
 // {"Pow": [base, exponent]}, {"Symbol": {"name": ..., "symbol_type": ...}}
@@ -13,4 +13,4 @@ namespace quorvane {
 // success; only a tree deeper than kMaxJsonWriteDepth fails.
 std::optional<std::string> write_expression_json(std::string& out, const Expression& e, JsonLayout layout);
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -4,7 +4,7 @@
 
 #include "formatter/shortest_digits.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 void append_json_float(std::string& out, double value) {
   if (std::signbit(value)) out += '-';
@@ -38,4 +38,4 @@ void append_json_float(std::string& out, double value) {
   }
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 // Appends a finite float as JSON writes it: "0.0" and "-0.0" for zeros;
 // otherwise the shortest round-trip digits, positional with at least one
@@ -9,4 +9,4 @@ namespace quorvane {
 // exponential without "+" ("2.0", "0.00001", "1e16", "1.5e-7").
 void append_json_float(std::string& out, double value);
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cmath>
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 namespace {
 
@@ -303,4 +303,4 @@ bool JsonParser::read_float(std::string_view number, bool negative, JsonValue& o
   return true;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -5,7 +5,7 @@
 
 #include "formatter/json/json_value.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 // Strict JSON text reading, one pass. Every failure records one message
 // with its place (" at line L column C") and makes the call return false;
@@ -129,4 +129,4 @@ bool JsonParser::read_elements(OnElement on_element) {
   }
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -3,7 +3,7 @@
 #include "core/quoted_text.hpp"
 #include "formatter/json/json_float.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 std::string found_kind(const JsonValue& value) {
   std::string out;
@@ -27,4 +27,4 @@ std::string found_kind(const JsonValue& value) {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

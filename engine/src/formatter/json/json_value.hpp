@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 struct JsonMember;
 
@@ -35,4 +35,4 @@ struct JsonMember {
 // "string \"a\"", "boolean `true`", "null", "sequence", "map".
 std::string found_kind(const JsonValue& value);
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

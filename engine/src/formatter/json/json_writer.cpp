@@ -4,7 +4,7 @@
 
 #include "formatter/json/json_float.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 void append_json_string(std::string& out, std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
@@ -108,4 +108,4 @@ void JsonWriter::null() {
   out_ += "null";
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

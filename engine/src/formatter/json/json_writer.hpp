@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 // Trees nested deeper than this are not written as JSON: the indentation
 // of the pretty layout grows with the square of the depth, and the reader
@@ -60,4 +60,4 @@ class JsonWriter {
 // those controls, \u00xx for the other controls, every other byte as is.
 void append_json_string(std::string& out, std::string_view text);
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 DataBox::DataBox(ExpressionData data) : ptr_(std::make_unique<ExpressionData>(std::move(data))) {}
 DataBox::DataBox(const DataBox& other) : ptr_(std::make_unique<ExpressionData>(*other.ptr_)) {}
@@ -25,4 +25,4 @@ bool MethodCall::operator==(const MethodCall& other) const {
 
 }  // namespace expression_data
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -13,7 +13,7 @@
 #include "core/expression_data.hpp"
 #include "core/math_constant.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 class ExpressionData;
 
@@ -165,4 +165,4 @@ class ExpressionData {
   Variant v_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -5,7 +5,7 @@
 
 #include "formatter/json/json_parser.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 namespace {
 
@@ -370,4 +370,4 @@ Result<ExpressionData, std::string> deserialize_expression_data(std::string_view
   return TopLevelReader(text).read();
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

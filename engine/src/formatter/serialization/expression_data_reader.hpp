@@ -5,7 +5,7 @@
 #include "core/result.hpp"
 #include "formatter/serialization/expression_data.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 // Reads one record from JSON text. Accepts the written layouts and also
 // members in any order, unknown members (skipped), records written as
@@ -16,4 +16,4 @@ namespace quorvane {
 // " at line L column C".
 Result<ExpressionData, std::string> deserialize_expression_data(std::string_view text);
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -1,6 +1,6 @@
 #include "formatter/serialization/expression_data_writer.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 namespace {
 
@@ -99,4 +99,4 @@ void serialize(std::string& out, const ExpressionData& data, JsonLayout layout) 
   RecordWriter(json).record(data);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

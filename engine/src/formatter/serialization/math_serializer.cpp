@@ -7,7 +7,7 @@
 #include "formatter/serialization/expression_data_reader.hpp"
 #include "formatter/serialization/expression_data_writer.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 namespace {
 
@@ -292,4 +292,4 @@ SerializationResult<Expression> MathSerializer::parse(std::string_view json) {
   return FromData().convert(data.value(), 0);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

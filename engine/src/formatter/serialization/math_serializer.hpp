@@ -7,7 +7,7 @@
 #include "formatter/serialization/expression_data.hpp"
 #include "formatter/serialization/serialization_error.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 template <class T>
 using SerializationResult = Result<T, SerializationError>;
@@ -28,4 +28,4 @@ struct MathSerializer {
   static SerializationResult<Expression> parse(std::string_view json);
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -2,7 +2,7 @@
 
 #include "core/quoted_text.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 std::string SerializationError::fmt_debug() const {
   static constexpr const char* kNames[] = {"InvalidFormat", "SerializationError", "ParseError", "UnsupportedType"};
@@ -13,4 +13,4 @@ std::string SerializationError::fmt_debug() const {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 // The error of the expression serializer: a kind and its text. The debug
 // text, e.g. InvalidFormat("expected value at line 1 column 1"), is the
@@ -31,4 +31,4 @@ class SerializationError {
   std::string message_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -5,7 +5,7 @@
 
 #include "functions/families/notation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 using namespace notation;
 
@@ -143,4 +143,4 @@ std::optional<VerifiedRelationship> AccuracyVerifier::get_verified_relationship(
   return it->second;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -7,7 +7,7 @@
 #include "functions/accuracy/verified_records.hpp"
 #include "functions/properties/properties_map.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // Reference constants and relationships with their sources, and the
 // relative-error tolerance of each function domain.
@@ -33,4 +33,4 @@ class AccuracyVerifier {
   TextMap<double> error_bounds_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -6,7 +6,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // A mathematical constant with the formulas that compute it and its sources.
 struct VerifiedConstant {
@@ -32,4 +32,4 @@ struct VerifiedRelationship {
   bool operator==(const VerifiedRelationship& other) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

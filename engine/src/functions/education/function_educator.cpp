@@ -2,7 +2,7 @@
 
 #include "functions/education/step_generators.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 namespace {
 
 using SpecialValueRow = std::pair<std::string_view, std::string_view>;
@@ -109,4 +109,4 @@ FunctionEducator::FunctionEducator() {
                  "lcm(a,b) = |a×b| / gcd(a,b)", kLcm, "Positive integers"});
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -8,7 +8,7 @@
 #include "educational/step_generator.hpp"
 #include "functions/properties/properties_map.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 struct FunctionEducator {
   using GeneratorMap = std::unordered_map<std::string, std::unique_ptr<const StepGenerator>, TextHash, std::equal_to<>>;
@@ -21,4 +21,4 @@ struct FunctionEducator {
   GeneratorMap step_generators;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -2,7 +2,7 @@
 
 #include "core/display.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 namespace {
 
 // The steps of one family: (title, description) in order, each made as
@@ -103,4 +103,4 @@ std::vector<Step> NumberTheoryStepGenerator::generate_steps(std::string_view, st
   });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -12,7 +12,7 @@
 #include "educational/step_generator.hpp"
 #include "functions/properties/polynomial_properties.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // (input, value) pairs of known values; steps show only their number.
 using KnownValues = std::span<const std::pair<std::string_view, std::string_view>>;
@@ -77,4 +77,4 @@ struct NumberTheoryStepGenerator final : FactsStepGenerator<NumberTheoryFacts> {
   std::vector<Step> generate_steps(std::string_view, std::span<const Expression> args) const override;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

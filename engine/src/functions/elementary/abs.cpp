@@ -5,7 +5,7 @@
 #include "functions/evaluators.hpp"
 #include "functions/unevaluated_call.hpp"
 
-namespace quorvane::evaluators {
+namespace quorvane::inline functions::evaluators {
 
 Expression abs(const Expression& x) {
   if (!x.is_number()) return unevaluated("abs", x);
@@ -23,4 +23,4 @@ Expression abs(const Expression& x) {
   return unevaluated("abs", x);
 }
 
-}  // namespace quorvane::evaluators
+}  // namespace quorvane::functions::evaluators

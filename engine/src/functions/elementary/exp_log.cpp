@@ -3,7 +3,7 @@
 #include "functions/evaluators.hpp"
 #include "functions/unevaluated_call.hpp"
 
-namespace quorvane::evaluators {
+namespace quorvane::inline functions::evaluators {
 
 Expression exp(const Expression& x) {
   if (x.is_integer(0)) return Expression::integer(1);
@@ -44,4 +44,4 @@ Expression log10(const Expression& x) {
   return unevaluated("log10", x);
 }
 
-}  // namespace quorvane::evaluators
+}  // namespace quorvane::functions::evaluators

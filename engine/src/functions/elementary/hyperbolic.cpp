@@ -3,7 +3,7 @@
 #include "functions/evaluators.hpp"
 #include "functions/unevaluated_call.hpp"
 
-namespace quorvane::evaluators {
+namespace quorvane::inline functions::evaluators {
 
 namespace {
 // Integer 0 gives `at_zero`; another Integer or a Float gives f of its value.
@@ -19,4 +19,4 @@ Expression sinh(const Expression& x) { return hyperbolic("sinh", x, 0, [](double
 Expression cosh(const Expression& x) { return hyperbolic("cosh", x, 1, [](double v) { return std::cosh(v); }); }
 Expression tanh(const Expression& x) { return hyperbolic("tanh", x, 0, [](double v) { return std::tanh(v); }); }
 
-}  // namespace quorvane::evaluators
+}  // namespace quorvane::functions::evaluators

@@ -5,7 +5,7 @@
 #include "functions/evaluators.hpp"
 #include "functions/unevaluated_call.hpp"
 
-namespace quorvane::evaluators {
+namespace quorvane::inline functions::evaluators {
 
 namespace {
 enum class Direction { Down, Up, HalfAwayFromZero };
@@ -57,4 +57,4 @@ Expression sign(const Expression& x) {
   return Expression::integer(x.number().sign());
 }
 
-}  // namespace quorvane::evaluators
+}  // namespace quorvane::functions::evaluators

@@ -7,7 +7,7 @@
 #include "functions/evaluators.hpp"
 #include "functions/unevaluated_call.hpp"
 
-namespace quorvane::evaluators {
+namespace quorvane::inline functions::evaluators {
 
 namespace {
 std::uint64_t magnitude(std::int64_t n) noexcept {
@@ -88,4 +88,4 @@ Expression evaluate_sqrt_number(const Number& n) {
   return unevaluated("sqrt", self);
 }
 
-}  // namespace quorvane::evaluators
+}  // namespace quorvane::functions::evaluators

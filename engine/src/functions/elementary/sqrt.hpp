@@ -5,7 +5,7 @@
 #include "core/expression.hpp"
 #include "core/number.hpp"
 
-namespace quorvane::evaluators {
+namespace quorvane::inline functions::evaluators {
 
 // The exact integer root of n when n is a perfect square (r * r == n exactly).
 std::optional<std::uint64_t> exact_integer_root(std::uint64_t n) noexcept;
@@ -16,4 +16,4 @@ std::optional<std::uint64_t> exact_integer_root(std::uint64_t n) noexcept;
 // the unevaluated "sqrt" of the number.
 Expression evaluate_sqrt_number(const Number& n);
 
-}  // namespace quorvane::evaluators
+}  // namespace quorvane::functions::evaluators

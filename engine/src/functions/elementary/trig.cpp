@@ -5,7 +5,7 @@
 #include "functions/numeric/float_checks.hpp"
 #include "functions/unevaluated_call.hpp"
 
-namespace quorvane::evaluators {
+namespace quorvane::inline functions::evaluators {
 
 namespace {
 bool is_pi_over(const Expression& e, long n) {
@@ -166,4 +166,4 @@ Expression arctan(const Expression& x) {
   return unevaluated("arctan", x);
 }
 
-}  // namespace quorvane::evaluators
+}  // namespace quorvane::functions::evaluators

@@ -6,7 +6,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 enum class EvaluationStrategy : std::uint8_t { Exact, Numeric, Symbolic, Cached };
 
@@ -28,4 +28,4 @@ struct EvaluationResult {
   bool operator==(const EvaluationResult& other) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -3,7 +3,7 @@
 // that need one, a 64-bit detail (a value, a count or a name hash).
 #include <cstdint>
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 enum class PatternKind : std::uint8_t {
   Integer,        // detail: the value
@@ -50,4 +50,4 @@ struct PatternKey {
   }
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 struct Version {
   std::uint32_t major = 0;
@@ -42,4 +42,4 @@ struct CompatibilityInfo {
   std::uint64_t reserved = 0;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

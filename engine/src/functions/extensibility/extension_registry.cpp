@@ -1,6 +1,6 @@
 #include "functions/extensibility/extension_registry.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 void ExtensionRegistry::register_family(std::string name, std::shared_ptr<const FamilyExtension> extension) {
   families_.insert_or_assign(std::move(name), std::move(extension));
@@ -30,4 +30,4 @@ std::vector<std::string> ExtensionRegistry::registered_families() const {
   return names;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -8,7 +8,7 @@
 
 #include "functions/extensibility/family_extension.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // Family extensions by family name, with merged queries over them.
 class ExtensionRegistry {
@@ -30,4 +30,4 @@ class ExtensionRegistry {
   std::optional<PropertiesMap> properties_cache_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -3,7 +3,7 @@
 
 #include "functions/properties/properties_map.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // A family of functions attached beside the built-in ones.
 class FamilyExtension {
@@ -14,4 +14,4 @@ class FamilyExtension {
   virtual bool has_function(std::string_view name) const = 0;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

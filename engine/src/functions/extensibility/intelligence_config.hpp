@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_map>
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // Settings of the function intelligence; nothing reads them yet.
 struct IntelligenceConfig {
@@ -14,4 +14,4 @@ struct IntelligenceConfig {
   bool caching_enabled = true;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

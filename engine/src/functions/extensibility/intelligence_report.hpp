@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // A summary of what the function intelligence covers: a title, the
 // functions it knows, the gaps it found and how many records it holds.
@@ -16,4 +16,4 @@ struct IntelligenceReport {
   bool operator==(const IntelligenceReport& other) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

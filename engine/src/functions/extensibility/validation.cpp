@@ -1,6 +1,6 @@
 #include "functions/extensibility/validation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 ValidationResult DefaultValidator::validate_performance(std::string_view function_name,
                                                         std::uint64_t benchmark_size) const {
@@ -11,4 +11,4 @@ ValidationResult DefaultValidator::validate_performance(std::string_view functio
   return ValidationResult{true, std::move(message), ValidationMetrics{1000000.0, 1024, 1e-15}};
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // How thoroughly an extension is checked.
 enum class ValidationLevel : std::uint8_t { Basic, Standard, Strict };
@@ -49,4 +49,4 @@ class DefaultValidator final : public FunctionValidator {
   ValidationResult validate_performance(std::string_view function_name, std::uint64_t benchmark_size) const override;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -2,7 +2,7 @@
 
 #include "functions/families/notation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 using namespace notation;
 
@@ -38,4 +38,4 @@ void AbsoluteValueIntelligence::initialize_abs() {
       });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -1,7 +1,7 @@
 #pragma once
 #include "functions/families/family_container.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // abs.
 class AbsoluteValueIntelligence : public FamilyContainer {
@@ -12,4 +12,4 @@ class AbsoluteValueIntelligence : public FamilyContainer {
   void initialize_abs();
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

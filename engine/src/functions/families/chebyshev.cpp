@@ -4,7 +4,7 @@
 #include "functions/families/notation.hpp"
 #include "functions/families/orthogonal_polynomial.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 using namespace notation;
 
@@ -41,4 +41,4 @@ void ChebyshevIntelligence::initialize_chebyshev_polynomials() {
   add("chebyshev_second", std::move(second));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -1,7 +1,7 @@
 #pragma once
 #include "functions/families/family_container.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // The Chebyshev polynomials of the first kind (chebyshev_first, T_n) and of
 // the second kind (chebyshev_second, U_n).
@@ -13,4 +13,4 @@ class ChebyshevIntelligence : public FamilyContainer {
   void initialize_chebyshev_polynomials();
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -2,7 +2,7 @@
 
 #include "functions/families/notation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 using namespace notation;
 
@@ -96,4 +96,4 @@ void CircularTrigIntelligence::initialize_sec_csc() {
                     {}, {}, Range::real(), {num(0)}, two_pi(), "Csc"));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

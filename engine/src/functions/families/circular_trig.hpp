@@ -1,7 +1,7 @@
 #pragma once
 #include "functions/families/family_container.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // sin, cos, tan, cot, sec and csc.
 class CircularTrigIntelligence : public FamilyContainer {
@@ -14,4 +14,4 @@ class CircularTrigIntelligence : public FamilyContainer {
   void initialize_sec_csc();
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -1,6 +1,6 @@
 #include "functions/families/elementary.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 PropertiesMap ElementaryIntelligence::get_all_properties() const {
   PropertiesMap all;
@@ -19,4 +19,4 @@ bool ElementaryIntelligence::is_elementary_function(std::string_view name) const
          exponential.has_function(name) || logarithmic.has_function(name) || hyperbolic.has_function(name);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -8,7 +8,7 @@
 #include "functions/families/sqrt.hpp"
 #include "functions/families/trigonometric.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // Every elementary family. Merged, a later family's record replaces an
 // earlier one of the same name, so sqrt comes from the exponential family.
@@ -25,4 +25,4 @@ class ElementaryIntelligence {
   HyperbolicIntelligence hyperbolic;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -3,7 +3,7 @@
 #include "functions/families/notation.hpp"
 #include "functions/families/sqrt.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 using namespace notation;
 
@@ -43,4 +43,4 @@ void ExponentialIntelligence::initialize_sqrt() {
       });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

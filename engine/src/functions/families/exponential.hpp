@@ -1,7 +1,7 @@
 #pragma once
 #include "functions/families/family_container.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // exp and a second sqrt record (the one the registry keeps).
 class ExponentialIntelligence : public FamilyContainer {
@@ -13,4 +13,4 @@ class ExponentialIntelligence : public FamilyContainer {
   void initialize_sqrt();
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -3,7 +3,7 @@
 
 #include "functions/properties/properties_map.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // A family of functions held in one map from name to record, filled by the
 // family's constructor and never changed afterwards.
@@ -24,4 +24,4 @@ class FamilyContainer {
   PropertiesMap properties_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

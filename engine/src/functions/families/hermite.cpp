@@ -4,7 +4,7 @@
 #include "functions/families/notation.hpp"
 #include "functions/families/orthogonal_polynomial.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 using namespace notation;
 
@@ -31,4 +31,4 @@ void HermiteIntelligence::initialize_hermite_polynomials() {
   add("hermite", std::move(record));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -1,7 +1,7 @@
 #pragma once
 #include "functions/families/family_container.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // The Hermite polynomials, under "hermite".
 class HermiteIntelligence : public FamilyContainer {
@@ -12,4 +12,4 @@ class HermiteIntelligence : public FamilyContainer {
   void initialize_hermite_polynomials();
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -2,7 +2,7 @@
 
 #include "functions/families/notation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 using namespace notation;
 
@@ -98,4 +98,4 @@ void HyperbolicIntelligence::initialize_inverse() {
                       {num(-1), num(1)}));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

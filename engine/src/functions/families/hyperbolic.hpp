@@ -1,7 +1,7 @@
 #pragma once
 #include "functions/families/family_container.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // sinh, cosh, tanh, sech, csch, coth, asinh, acosh and atanh.
 class HyperbolicIntelligence : public FamilyContainer {
@@ -15,4 +15,4 @@ class HyperbolicIntelligence : public FamilyContainer {
   void initialize_inverse();
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

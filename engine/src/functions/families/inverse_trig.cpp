@@ -2,7 +2,7 @@
 
 #include "functions/families/notation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 using namespace notation;
 
@@ -90,4 +90,4 @@ void InverseTrigIntelligence::initialize_inverse_trig() {
              std::nullopt, Domain::real(), zero_to_pi(), "ArcCot"));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -1,7 +1,7 @@
 #pragma once
 #include "functions/families/family_container.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // arcsin, arccos, arctan, arcsec, arccsc and arccot.
 class InverseTrigIntelligence : public FamilyContainer {
@@ -12,4 +12,4 @@ class InverseTrigIntelligence : public FamilyContainer {
   void initialize_inverse_trig();
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -4,7 +4,7 @@
 #include "functions/families/notation.hpp"
 #include "functions/families/orthogonal_polynomial.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 using namespace notation;
 
@@ -28,4 +28,4 @@ void LaguerreIntelligence::initialize_laguerre_polynomials() {
   add("laguerre", std::move(record));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

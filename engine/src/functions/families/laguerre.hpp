@@ -1,7 +1,7 @@
 #pragma once
 #include "functions/families/family_container.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // The Laguerre polynomials, under "laguerre".
 class LaguerreIntelligence : public FamilyContainer {
@@ -12,4 +12,4 @@ class LaguerreIntelligence : public FamilyContainer {
   void initialize_laguerre_polynomials();
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

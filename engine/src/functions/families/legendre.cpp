@@ -4,7 +4,7 @@
 #include "functions/families/notation.hpp"
 #include "functions/families/orthogonal_polynomial.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 using namespace notation;
 
@@ -32,4 +32,4 @@ void LegendreIntelligence::initialize_legendre_polynomials() {
   add("legendre_p", std::move(record));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

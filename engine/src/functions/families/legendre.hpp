@@ -1,7 +1,7 @@
 #pragma once
 #include "functions/families/family_container.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // The Legendre polynomials, under "legendre_p".
 class LegendreIntelligence : public FamilyContainer {
@@ -12,4 +12,4 @@ class LegendreIntelligence : public FamilyContainer {
   void initialize_legendre_polynomials();
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -2,7 +2,7 @@
 
 #include "functions/families/notation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 using namespace notation;
 
@@ -58,4 +58,4 @@ void LogarithmicIntelligence::initialize_log() {
              });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

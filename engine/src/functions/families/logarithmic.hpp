@@ -1,7 +1,7 @@
 #pragma once
 #include "functions/families/family_container.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // ln (natural) and log (base 10).
 class LogarithmicIntelligence : public FamilyContainer {
@@ -13,4 +13,4 @@ class LogarithmicIntelligence : public FamilyContainer {
   void initialize_log();
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -10,7 +10,7 @@
 #include "core/expression.hpp"
 #include "functions/properties/special_value.hpp"
 
-namespace quorvane::notation {
+namespace quorvane::inline functions::notation {
 
 inline Expression num(std::int64_t value) { return Expression::integer(value); }
 inline Expression frac(std::int64_t numerator, std::int64_t denominator) {
@@ -47,4 +47,4 @@ inline SpecialValue value(std::string input, Expression output, std::string late
   return SpecialValue{std::move(input), std::move(output), std::move(latex)};
 }
 
-}  // namespace quorvane::notation
+}  // namespace quorvane::functions::notation

@@ -2,7 +2,7 @@
 
 #include "functions/families/notation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 using namespace notation;
 
@@ -37,4 +37,4 @@ NumberTheoryIntelligence::NumberTheoryIntelligence() {
                                                   Domain::positive_integer(), Range::integer()));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

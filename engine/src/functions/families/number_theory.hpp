@@ -3,7 +3,7 @@
 
 #include "functions/properties/properties_map.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // gcd, lcm, mod and is_prime.
 class NumberTheoryIntelligence {
@@ -18,4 +18,4 @@ class NumberTheoryIntelligence {
   PropertiesMap properties_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -4,7 +4,7 @@
 
 #include "functions/families/notation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 AntiderivativeRule orthogonal_antiderivative_rule(std::string_view name, char letter) {
   // `name` is always a literal, so the builder holds no state of its own.
@@ -25,4 +25,4 @@ PolynomialProperties orthogonal_record(std::string_view name, char letter, Polyn
   return record;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -4,7 +4,7 @@
 
 #include "functions/properties/polynomial_properties.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // The unevaluated integral of name(x) with respect to the integration
 // variable; result_text names the family by its letter (P, H, L, T, U).
@@ -14,4 +14,4 @@ AntiderivativeRule orthogonal_antiderivative_rule(std::string_view name, char le
 PolynomialProperties orthogonal_record(std::string_view name, char letter, PolynomialFamily family,
                                        ThreeTermRecurrence recurrence);
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -1,6 +1,6 @@
 #include "functions/families/polynomial.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 PropertiesMap PolynomialIntelligence::get_all_properties() const {
   PropertiesMap all;
@@ -17,4 +17,4 @@ bool PolynomialIntelligence::is_polynomial_function(std::string_view name) const
          laguerre_family.has_function(name) || chebyshev_family.has_function(name);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -6,7 +6,7 @@
 #include "functions/families/laguerre.hpp"
 #include "functions/families/legendre.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // Every orthogonal-polynomial family.
 class PolynomialIntelligence {
@@ -20,4 +20,4 @@ class PolynomialIntelligence {
   ChebyshevIntelligence chebyshev_family;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

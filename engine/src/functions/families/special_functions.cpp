@@ -2,7 +2,7 @@
 
 #include "functions/families/notation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 using namespace notation;
 
@@ -123,4 +123,4 @@ std::vector<std::pair<std::string, FunctionProperties>> SpecialIntelligence::get
   return all;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -5,7 +5,7 @@
 
 #include "functions/properties/function_properties.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // gamma, beta, digamma, polygamma, bessel_j, bessel_y and zeta. Holds
 // nothing: every request builds the records afresh.
@@ -15,4 +15,4 @@ class SpecialIntelligence {
   static std::vector<std::pair<std::string, FunctionProperties>> get_all_properties();
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

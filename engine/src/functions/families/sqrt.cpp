@@ -2,7 +2,7 @@
 
 #include "functions/families/notation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 using namespace notation;
 
@@ -39,4 +39,4 @@ void SqrtIntelligence::initialize_sqrt() {
       });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -1,7 +1,7 @@
 #pragma once
 #include "functions/families/family_container.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // sqrt, as its own family (the registry holds the exponential family's
 // sqrt record instead).
@@ -16,4 +16,4 @@ class SqrtIntelligence : public FamilyContainer {
 // 2/3·(x^(3/2)): the antiderivative of sqrt in the variable.
 Expression sqrt_antiderivative(const Symbol& variable);
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -1,6 +1,6 @@
 #include "functions/families/trigonometric.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 PropertiesMap TrigonometricIntelligence::get_properties() const {
   PropertiesMap all;
@@ -10,4 +10,4 @@ PropertiesMap TrigonometricIntelligence::get_properties() const {
   return all;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

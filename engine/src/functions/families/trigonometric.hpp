@@ -4,7 +4,7 @@
 #include "functions/families/circular_trig.hpp"
 #include "functions/families/inverse_trig.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // The circular and inverse circular families together.
 class TrigonometricIntelligence {
@@ -17,4 +17,4 @@ class TrigonometricIntelligence {
   InverseTrigIntelligence inverse;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

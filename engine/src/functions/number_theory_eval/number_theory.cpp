@@ -7,7 +7,7 @@
 #include "functions/numeric/float_checks.hpp"
 #include "functions/unevaluated_call.hpp"
 
-namespace quorvane::evaluators {
+namespace quorvane::inline functions::evaluators {
 
 Expression isprime(const Expression& n) {
   if (!n.is_integer()) return unevaluated("isprime", n);
@@ -36,4 +36,4 @@ Expression lcm(const Expression& a, const Expression& b) {
   return Expression::big_integer(result);
 }
 
-}  // namespace quorvane::evaluators
+}  // namespace quorvane::functions::evaluators

@@ -1,6 +1,6 @@
 #include "functions/number_theory_eval/primality.hpp"
 
-namespace quorvane::numeric {
+namespace quorvane::inline functions::numeric {
 
 namespace {
 using u128 = unsigned __int128;
@@ -46,4 +46,4 @@ bool is_prime_u64(std::uint64_t n) noexcept {
   return true;
 }
 
-}  // namespace quorvane::numeric
+}  // namespace quorvane::functions::numeric

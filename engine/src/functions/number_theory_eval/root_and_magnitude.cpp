@@ -7,7 +7,7 @@
 #include "functions/evaluators.hpp"
 #include "functions/unevaluated_call.hpp"
 
-namespace quorvane::evaluators {
+namespace quorvane::inline functions::evaluators {
 
 namespace {
 Expression raw_abs(const Expression& e) { return unevaluated("abs", e); }
@@ -81,4 +81,4 @@ Expression simplify_abs(const Expression& e) {
 
 bool is_one(const Expression& e) { return e.is_number() && e.number().is_one(); }
 
-}  // namespace quorvane::evaluators
+}  // namespace quorvane::functions::evaluators

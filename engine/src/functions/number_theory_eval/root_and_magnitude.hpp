@@ -1,7 +1,7 @@
 #pragma once
 #include "core/expression.hpp"
 
-namespace quorvane::evaluators {
+namespace quorvane::inline functions::evaluators {
 
 // The square root of e with exact square factors taken out: numbers by
 // evaluate_sqrt_number, y^2 as abs(y), y^(2m) as abs(y)^m for odd m and
@@ -17,4 +17,4 @@ Expression simplify_abs(const Expression& e);
 // simplified first.
 bool is_one(const Expression& e);
 
-}  // namespace quorvane::evaluators
+}  // namespace quorvane::functions::evaluators

@@ -7,7 +7,7 @@
 
 // The C library's Bessel functions are accurate to a few ulps for every
 // order, where an upward recurrence loses all digits once the order passes |x|.
-namespace quorvane::numeric {
+namespace quorvane::inline functions::numeric {
 
 namespace {
 double reflect_order(std::int32_t n, double value) noexcept {
@@ -34,4 +34,4 @@ double bessel_y_float(std::int32_t n, double x) noexcept {
 double bessel_y0(double x) noexcept { return bessel_y_float(0, x); }
 double bessel_y1(double x) noexcept { return bessel_y_float(1, x); }
 
-}  // namespace quorvane::numeric
+}  // namespace quorvane::functions::numeric

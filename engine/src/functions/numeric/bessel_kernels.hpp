@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-namespace quorvane::numeric {
+namespace quorvane::inline functions::numeric {
 
 // Orders of magnitude above this are refused (NaN here, the unevaluated
 // call in the evaluators): the recurrences cost one step per order.
@@ -16,4 +16,4 @@ double bessel_y_float(std::int32_t n, double x) noexcept;
 double bessel_y0(double x) noexcept;
 double bessel_y1(double x) noexcept;
 
-}  // namespace quorvane::numeric
+}  // namespace quorvane::functions::numeric

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace quorvane::numeric {
+namespace quorvane::inline functions::numeric {
 
 double erf_approximation(double v) noexcept {
   constexpr double p = 0.3275911;
@@ -17,4 +17,4 @@ double erf_float(double x) noexcept {
   return x < 0 ? -y : y;
 }
 
-}  // namespace quorvane::numeric
+}  // namespace quorvane::functions::numeric

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace quorvane::numeric {
+namespace quorvane::inline functions::numeric {
 
 // The absolute tolerance of the evaluators' float tests (zero, one, lying on
 // an integer).
@@ -23,4 +23,4 @@ inline std::int64_t saturating_to_int64(double v) noexcept {
 // A non-positive float on an integer: a pole of gamma and its derivatives.
 inline bool is_nonpositive_integer(double v) noexcept { return v <= 0 && near_integer(v); }
 
-}  // namespace quorvane::numeric
+}  // namespace quorvane::functions::numeric

@@ -8,7 +8,7 @@
 #include "functions/numeric/float_checks.hpp"
 #include "functions/numeric/hurwitz_zeta.hpp"
 
-namespace quorvane::numeric {
+namespace quorvane::inline functions::numeric {
 
 namespace {
 constexpr double kPi = 3.141592653589793;
@@ -99,4 +99,4 @@ double factorial_with_n(std::int64_t n) noexcept {
   return Number::big_integer(std::move(product)).to_float();
 }
 
-}  // namespace quorvane::numeric
+}  // namespace quorvane::functions::numeric

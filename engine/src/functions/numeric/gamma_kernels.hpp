@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-namespace quorvane::numeric {
+namespace quorvane::inline functions::numeric {
 
 // Orders of polygamma above this are refused (NaN here, the unevaluated
 // call in the evaluator); n! already overflows a double at 171.
@@ -34,4 +34,4 @@ inline constexpr std::int64_t kMaxFiniteFactorial = 170;
 // 53 significant bits): 1 for n < 2, +inf beyond kMaxFiniteFactorial.
 double factorial_with_n(std::int64_t n) noexcept;
 
-}  // namespace quorvane::numeric
+}  // namespace quorvane::functions::numeric

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace quorvane::numeric {
+namespace quorvane::inline functions::numeric {
 
 namespace {
 // B_2j / (2j)! for j = 1 .. 10.
@@ -46,4 +46,4 @@ double hurwitz_zeta(double s, double a) noexcept {
   return sum + tail;
 }
 
-}  // namespace quorvane::numeric
+}  // namespace quorvane::functions::numeric

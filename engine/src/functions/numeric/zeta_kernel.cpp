@@ -6,7 +6,7 @@
 #include "functions/numeric/gamma_kernels.hpp"
 #include "functions/numeric/hurwitz_zeta.hpp"
 
-namespace quorvane::numeric {
+namespace quorvane::inline functions::numeric {
 
 double zeta_numerical(double s) noexcept {
   if (!std::isfinite(s)) return NAN;
@@ -18,4 +18,4 @@ double zeta_numerical(double s) noexcept {
          zeta_numerical(1.0 - s);
 }
 
-}  // namespace quorvane::numeric
+}  // namespace quorvane::functions::numeric

@@ -1,10 +1,10 @@
 #pragma once
 
-namespace quorvane::numeric {
+namespace quorvane::inline functions::numeric {
 
 // The Riemann zeta function of a real s: +inf at the pole s = 1, -1/2 at 0,
 // the Euler-Maclaurin sum for s > 0 and the functional equation for s < 0.
 // NaN for NaN and +-inf.
 double zeta_numerical(double s) noexcept;
 
-}  // namespace quorvane::numeric
+}  // namespace quorvane::functions::numeric

@@ -7,7 +7,7 @@
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/substitution/pattern_subs.hpp"
 
-namespace quorvane::polynomials {
+namespace quorvane::inline functions::orthogonal {
 
 namespace {
 
@@ -151,24 +151,24 @@ Expression orthogonal_polynomial(OrthogonalFamily family, std::uint64_t n, const
   return sum;
 }
 
-}  // namespace quorvane::polynomials
+}  // namespace quorvane::functions::orthogonal
 
-namespace quorvane::evaluators {
+namespace quorvane::inline functions::evaluators {
 
 namespace {
-Expression in_x(polynomials::OrthogonalFamily family, std::uint64_t n) {
-  return polynomials::orthogonal_polynomial(family, n, Symbol::scalar("x"));
+Expression in_x(orthogonal::OrthogonalFamily family, std::uint64_t n) {
+  return orthogonal::orthogonal_polynomial(family, n, Symbol::scalar("x"));
 }
 }  // namespace
 
-Expression expand_hermite_symbolic(std::uint64_t n) { return in_x(polynomials::OrthogonalFamily::Hermite, n); }
-Expression expand_legendre_symbolic(std::uint64_t n) { return in_x(polynomials::OrthogonalFamily::Legendre, n); }
-Expression expand_laguerre_symbolic(std::uint64_t n) { return in_x(polynomials::OrthogonalFamily::Laguerre, n); }
+Expression expand_hermite_symbolic(std::uint64_t n) { return in_x(orthogonal::OrthogonalFamily::Hermite, n); }
+Expression expand_legendre_symbolic(std::uint64_t n) { return in_x(orthogonal::OrthogonalFamily::Legendre, n); }
+Expression expand_laguerre_symbolic(std::uint64_t n) { return in_x(orthogonal::OrthogonalFamily::Laguerre, n); }
 Expression expand_chebyshev_first_symbolic(std::uint64_t n) {
-  return in_x(polynomials::OrthogonalFamily::ChebyshevFirst, n);
+  return in_x(orthogonal::OrthogonalFamily::ChebyshevFirst, n);
 }
 Expression expand_chebyshev_second_symbolic(std::uint64_t n) {
-  return in_x(polynomials::OrthogonalFamily::ChebyshevSecond, n);
+  return in_x(orthogonal::OrthogonalFamily::ChebyshevSecond, n);
 }
 
-}  // namespace quorvane::evaluators
+}  // namespace quorvane::functions::evaluators

@@ -7,7 +7,7 @@
 #include "core/expression.hpp"
 #include "core/symbol.hpp"
 
-namespace quorvane::polynomials {
+namespace quorvane::inline functions::orthogonal {
 
 // The classical orthogonal families, each defined by its first two members
 // and a three-term recurrence P(k+1) = (a_k x + b_k) P(k) + c_k P(k-1).
@@ -32,4 +32,4 @@ std::vector<mpq_class> orthogonal_coefficients(OrthogonalFamily family, std::uin
 // kMaxOrthogonalDegree.
 Expression orthogonal_polynomial(OrthogonalFamily family, std::uint64_t n, const Symbol& variable);
 
-}  // namespace quorvane::polynomials
+}  // namespace quorvane::functions::orthogonal

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace quorvane::polynomials {
+namespace quorvane::inline functions::orthogonal {
 
 RecurrenceCoefficients orthogonal_recurrence_coefficients(OrthogonalFamily family, std::uint64_t n) noexcept {
   const double k = static_cast<double>(n);
@@ -46,4 +46,4 @@ double evaluate_orthogonal(OrthogonalFamily family, std::uint64_t n, double x) n
   return current;
 }
 
-}  // namespace quorvane::polynomials
+}  // namespace quorvane::functions::orthogonal

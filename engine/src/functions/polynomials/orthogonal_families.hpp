@@ -6,7 +6,7 @@
 #include "core/symbol.hpp"
 #include "functions/polynomials/orthogonal_coefficients.hpp"
 
-namespace quorvane::polynomials {
+namespace quorvane::inline functions::orthogonal {
 
 // Float evaluation costs one step per degree; degrees above this give NaN.
 inline constexpr std::uint64_t kMaxRecurrenceSteps = 10'000'000;
@@ -37,4 +37,4 @@ using Laguerre = OrthogonalPolynomialFamily<OrthogonalFamily::Laguerre>;
 using ChebyshevT = OrthogonalPolynomialFamily<OrthogonalFamily::ChebyshevFirst>;
 using ChebyshevU = OrthogonalPolynomialFamily<OrthogonalFamily::ChebyshevSecond>;
 
-}  // namespace quorvane::polynomials
+}  // namespace quorvane::functions::orthogonal

@@ -3,7 +3,7 @@
 #include "functions/evaluators.hpp"
 #include "functions/unevaluated_call.hpp"
 
-namespace quorvane::evaluators {
+namespace quorvane::inline functions::evaluators {
 
 namespace {
 bool integral(const Expression& e) { return e.is_integer() || e.is_big_integer(); }
@@ -45,4 +45,4 @@ Expression degree(const Expression& p, const Symbol& x) {
   return unevaluated("degree", p, Expression(x));
 }
 
-}  // namespace quorvane::evaluators
+}  // namespace quorvane::functions::evaluators

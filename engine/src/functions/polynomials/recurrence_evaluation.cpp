@@ -7,7 +7,7 @@
 #include "core/evaluation/substitution.hpp"
 #include "functions/polynomials/orthogonal_coefficients.hpp"
 
-namespace quorvane::polynomials {
+namespace quorvane::inline functions::orthogonal {
 
 namespace {
 
@@ -56,4 +56,4 @@ MathResult<double> evaluate_recurrence(const PolynomialProperties& properties, s
   return current;
 }
 
-}  // namespace quorvane::polynomials
+}  // namespace quorvane::functions::orthogonal

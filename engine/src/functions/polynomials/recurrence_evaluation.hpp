@@ -6,7 +6,7 @@
 #include "core/math_error.hpp"
 #include "functions/properties/polynomial_properties.hpp"
 
-namespace quorvane::polynomials {
+namespace quorvane::inline functions::orthogonal {
 
 // Each step evaluates three record expressions exactly, so the degree is
 // bounded: degrees above this give MaxIterationsReached.
@@ -26,4 +26,4 @@ MathResult<double> eval_expr_at_x_internal(const Expression& e, double x);
 // that coefficient of its family at step k, whatever its arguments.
 MathResult<double> eval_coeff_at_n_internal(const Expression& e, std::uint64_t k, double x);
 
-}  // namespace quorvane::polynomials
+}  // namespace quorvane::functions::orthogonal

@@ -8,7 +8,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // Builds the antiderivative, without a constant, in the integration variable.
 using AntiderivativeBuilder = std::function<Expression(const Symbol& variable)>;
@@ -63,4 +63,4 @@ struct AntiderivativeRule {
   }
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -6,7 +6,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // Builds the derivative of f(u) with respect to u from the argument u; the
 // caller applies the chain rule.
@@ -46,4 +46,4 @@ struct DerivativeRule {
   }
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

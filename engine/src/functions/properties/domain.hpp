@@ -4,7 +4,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 enum class DomainKind : std::uint8_t { Real, Complex, Integer, PositiveInteger, Rational, Interval, Union };
 
@@ -56,4 +56,4 @@ struct DomainRangeData {
   bool operator==(const DomainRangeData& other) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

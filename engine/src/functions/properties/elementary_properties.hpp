@@ -9,7 +9,7 @@
 #include "functions/properties/math_identity.hpp"
 #include "functions/properties/special_value.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // What is known of an elementary (or number-theory) function.
 struct ElementaryProperties {
@@ -23,4 +23,4 @@ struct ElementaryProperties {
   std::optional<std::string_view> wolfram_name;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

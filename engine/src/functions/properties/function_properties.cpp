@@ -2,7 +2,7 @@
 
 #include "core/overloaded.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 bool FunctionProperties::has_derivative() const noexcept {
   return std::visit(Overloaded{
@@ -49,4 +49,4 @@ std::optional<Expression> FunctionProperties::get_derivative_expression(const Ex
   return std::nullopt;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -10,7 +10,7 @@
 #include "functions/properties/special_properties.hpp"
 #include "functions/properties/user_properties.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 enum class FunctionFamily : std::uint8_t { Elementary, Special, Polynomial, User };
 
@@ -45,4 +45,4 @@ class FunctionProperties {
   Record record_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

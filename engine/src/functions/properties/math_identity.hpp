@@ -4,7 +4,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // lhs = rhs under the listed conditions.
 struct MathIdentity {
@@ -16,4 +16,4 @@ struct MathIdentity {
   bool operator==(const MathIdentity& other) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

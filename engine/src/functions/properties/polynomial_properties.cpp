@@ -1,6 +1,6 @@
 #include "functions/properties/polynomial_properties.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 std::string_view polynomial_family_name(PolynomialFamily family) noexcept {
   switch (family) {
@@ -14,4 +14,4 @@ std::string_view polynomial_family_name(PolynomialFamily family) noexcept {
   return "Legendre";
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -8,7 +8,7 @@
 #include "functions/properties/antiderivative_rule.hpp"
 #include "functions/properties/special_value.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 enum class PolynomialFamily : std::uint8_t { Legendre, Hermite, Laguerre, Chebyshev, Jacobi, Gegenbauer };
 
@@ -74,4 +74,4 @@ struct PolynomialProperties {
   std::optional<std::string_view> wolfram_name;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -7,7 +7,7 @@
 
 #include "functions/properties/function_properties.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // Hashes std::string and std::string_view alike, so maps keyed by text can
 // be searched without building a string.
@@ -25,4 +25,4 @@ inline void merge_properties(PropertiesMap& into, const PropertiesMap& from) {
   for (const auto& [name, record] : from) into.insert_or_assign(name, record);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

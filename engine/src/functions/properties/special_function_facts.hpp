@@ -5,7 +5,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // A named relation between values of a special function, as LaTeX.
 struct RecurrenceRule {
@@ -34,4 +34,4 @@ struct AsymptoticBehavior {
   bool operator==(const AsymptoticBehavior& other) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

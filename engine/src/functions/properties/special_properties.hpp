@@ -7,7 +7,7 @@
 #include "functions/properties/special_function_facts.hpp"
 #include "functions/properties/special_value.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // What is known of a special function (gamma, Bessel, zeta, ...).
 struct SpecialProperties {
@@ -21,4 +21,4 @@ struct SpecialProperties {
   std::optional<std::string_view> wolfram_name;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

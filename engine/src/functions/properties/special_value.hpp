@@ -3,7 +3,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // A known value of a function: the argument as text ("π/2", "1, 1" for two
 // arguments), the value and its LaTeX statement.
@@ -15,4 +15,4 @@ struct SpecialValue {
   bool operator==(const SpecialValue& other) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

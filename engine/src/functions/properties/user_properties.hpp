@@ -7,7 +7,7 @@
 
 #include "functions/properties/domain.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 namespace user_property {
 struct Continuous {};
@@ -31,4 +31,4 @@ struct UserProperties {
   std::optional<std::string_view> wolfram_name;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -4,7 +4,7 @@
 
 #include "functions/registry/universal_registry.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 std::optional<FunctionProperties> function_intelligence_of(const Expression& expression) {
   if (!expression.is_function()) return std::nullopt;
@@ -26,4 +26,4 @@ std::vector<Step> explain_function(const Expression& expression) {
           Step("Arguments", "With " + std::to_string(expression.function_args().size()) + " arguments")};
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

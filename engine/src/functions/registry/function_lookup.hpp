@@ -5,7 +5,7 @@
 #include "educational/step.hpp"
 #include "functions/properties/function_properties.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // A copy of the registry's record for a function call's name; nullopt for
 // anything that is not a call of a registered name.
@@ -18,4 +18,4 @@ bool is_registered_function(const Expression& expression);
 // its name, or two generic steps naming the call and counting its arguments.
 std::vector<Step> explain_function(const Expression& expression);
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

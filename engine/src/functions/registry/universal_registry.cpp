@@ -5,7 +5,7 @@
 #include "functions/families/polynomial.hpp"
 #include "functions/families/special_functions.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 UniversalFunctionRegistry::UniversalFunctionRegistry() {
   properties_.reserve(112);
@@ -42,4 +42,4 @@ const UniversalFunctionRegistry& UniversalRegistryAccess::operator*() const {
   return *registry;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -10,7 +10,7 @@
 #include "educational/step_generator.hpp"
 #include "functions/properties/properties_map.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // Every function the engine knows by name: the elementary, special,
 // orthogonal-polynomial and number-theory families merged into one map.
@@ -48,4 +48,4 @@ struct UniversalRegistryAccess {
 };
 inline constexpr UniversalRegistryAccess UNIVERSAL_REGISTRY{};
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

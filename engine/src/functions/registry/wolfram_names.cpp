@@ -1,8 +1,8 @@
-#include "functions/registry/wolfram_names.hpp"
+#include "formatter/wolfram_names.hpp"
 
 #include "functions/registry/universal_registry.hpp"
 
-namespace quorvane {
+namespace quorvane::inline formatter {
 
 std::optional<std::string> wolfram_name_of(std::string_view function_name) {
   const FunctionProperties* record = UNIVERSAL_REGISTRY->find(function_name);
@@ -13,4 +13,4 @@ std::optional<std::string> wolfram_name_of(std::string_view function_name) {
   return record->wolfram_name();
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::formatter

@@ -4,7 +4,7 @@
 #include "functions/numeric/bessel_kernels.hpp"
 #include "functions/unevaluated_call.hpp"
 
-namespace quorvane::evaluators {
+namespace quorvane::inline functions::evaluators {
 
 namespace {
 bool order_allowed(std::int32_t order) { return std::llabs(static_cast<std::int64_t>(order)) <= numeric::kMaxBesselOrder; }
@@ -25,4 +25,4 @@ Expression bessel_y(std::int32_t order, const Expression& x) {
   return unevaluated("bessel_y", Expression::integer(order), x);
 }
 
-}  // namespace quorvane::evaluators
+}  // namespace quorvane::functions::evaluators

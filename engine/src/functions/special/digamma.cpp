@@ -5,7 +5,7 @@
 #include "functions/special/factorial.hpp"
 #include "functions/unevaluated_call.hpp"
 
-namespace quorvane::evaluators {
+namespace quorvane::inline functions::evaluators {
 
 namespace {
 // 1 + 1/2 + ... + 1/m, reduced once at the end.
@@ -45,4 +45,4 @@ Expression polygamma(std::int32_t order, const Expression& x) {
   return unevaluated("polygamma", Expression::integer(order), x);
 }
 
-}  // namespace quorvane::evaluators
+}  // namespace quorvane::functions::evaluators

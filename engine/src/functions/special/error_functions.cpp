@@ -2,7 +2,7 @@
 #include "functions/numeric/erf_kernel.hpp"
 #include "functions/unevaluated_call.hpp"
 
-namespace quorvane::evaluators {
+namespace quorvane::inline functions::evaluators {
 
 Expression erf(const Expression& x) {
   if (x.is_constant(MathConstant::Infinity)) return Expression::integer(1);
@@ -20,4 +20,4 @@ Expression erfc(const Expression& x) {
   return unevaluated("erfc", x);
 }
 
-}  // namespace quorvane::evaluators
+}  // namespace quorvane::functions::evaluators

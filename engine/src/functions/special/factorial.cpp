@@ -5,7 +5,7 @@
 #include "functions/evaluators.hpp"
 #include "functions/unevaluated_call.hpp"
 
-namespace quorvane::evaluators {
+namespace quorvane::inline functions::evaluators {
 
 std::optional<Expression> exact_factorial(std::int64_t n) {
   if (n < 0 || n > kMaxExactSteps) return std::nullopt;
@@ -27,4 +27,4 @@ Expression factorial(const Expression& x) {
   return unevaluated("factorial", x);
 }
 
-}  // namespace quorvane::evaluators
+}  // namespace quorvane::functions::evaluators

@@ -4,7 +4,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane::evaluators {
+namespace quorvane::inline functions::evaluators {
 
 // The exact forms that take one step per unit of the argument (factorial
 // and gamma of an integer, gamma of a half-integer, digamma of an integer)
@@ -15,4 +15,4 @@ inline constexpr std::int64_t kMaxExactSteps = 10000;
 // none above kMaxExactSteps.
 std::optional<Expression> exact_factorial(std::int64_t n);
 
-}  // namespace quorvane::evaluators
+}  // namespace quorvane::functions::evaluators

@@ -8,7 +8,7 @@
 #include "functions/special/factorial.hpp"
 #include "functions/unevaluated_call.hpp"
 
-namespace quorvane::evaluators {
+namespace quorvane::inline functions::evaluators {
 
 namespace {
 // Gamma(k + 1/2) = (1 * 3 * ... * (2k - 1)) sqrt(pi) / 2^k.
@@ -48,4 +48,4 @@ Expression beta(const Expression& a, const Expression& b) {
   return Expression::mul({gamma(a), gamma(b), Expression::pow(gamma(Expression::add(a, b)), Expression::integer(-1))});
 }
 
-}  // namespace quorvane::evaluators
+}  // namespace quorvane::functions::evaluators

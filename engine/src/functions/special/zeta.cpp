@@ -7,7 +7,7 @@
 #include "functions/numeric/zeta_kernel.hpp"
 #include "functions/unevaluated_call.hpp"
 
-namespace quorvane::evaluators {
+namespace quorvane::inline functions::evaluators {
 
 namespace {
 // pi^n / d
@@ -46,4 +46,4 @@ Expression zeta(const Expression& s) {
   return unevaluated("zeta", s);
 }
 
-}  // namespace quorvane::evaluators
+}  // namespace quorvane::functions::evaluators

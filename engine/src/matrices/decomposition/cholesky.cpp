@@ -15,7 +15,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -188,4 +188,4 @@ bool is_positive_definite_cholesky(const Matrix& a) {
   return f && f->decided;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -3,9 +3,9 @@
 // row by row through the simplifier.
 #include <optional>
 
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 struct CholeskyDecomposition {
   Matrix l;  // lower triangular
@@ -23,4 +23,4 @@ std::optional<CholeskyDecomposition> cholesky_decomposition(const Matrix& a);
 // cholesky_decomposition gives a factor and every pivot was shown positive.
 bool is_positive_definite_cholesky(const Matrix& a);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -4,7 +4,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::optional<LUDecomposition> lu_decomposition(const Matrix& a) {
   return general_lu(a, n);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

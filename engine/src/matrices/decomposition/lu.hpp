@@ -3,9 +3,9 @@
 // only to move a zero pivot away.
 #include <optional>
 
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // P·A = L·U, up to entries that the numeric zero test takes for zero.
 struct LUDecomposition {
@@ -19,4 +19,4 @@ struct LUDecomposition {
 // kMaxSymbolicEliminationSize rows.
 std::optional<LUDecomposition> lu_decomposition(const Matrix& a);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -9,7 +9,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -78,4 +78,4 @@ std::optional<QRDecomposition> qr_decomposition(const Matrix& a) {
   return QRDecomposition{std::move(q_matrix), Matrix::dense(std::move(r)).optimize()};
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -3,9 +3,9 @@
 // step through the simplifier, so exact input gives exact factors.
 #include <optional>
 
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // A = Q·R: Q with orthonormal columns, R upper triangular.
 struct QRDecomposition {
@@ -19,4 +19,4 @@ struct QRDecomposition {
 // kMaxNumberQrColumns (kMaxSymbolicQrColumns for symbolic entries) columns.
 std::optional<QRDecomposition> qr_decomposition(const Matrix& a);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -14,7 +14,7 @@
 #include "matrices/operations/element_steps.hpp"
 #include "simplify/products.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -182,4 +182,4 @@ Expression condition_number_via_svd(const Matrix& a) {
   return ratio_or_infinity(svd->sigma.front(), svd->sigma.back());
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

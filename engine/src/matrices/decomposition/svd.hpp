@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "core/math_error.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 struct SVDDecomposition {
   Matrix u;
@@ -33,4 +33,4 @@ MathResult<std::uint64_t> rank_via_svd(const Matrix& a);
 // found or ordered.
 Expression condition_number_via_svd(const Matrix& a);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

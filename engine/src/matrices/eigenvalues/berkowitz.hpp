@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // c[0] … c[n] with c[k] the coefficient of λᵏ (c[n] = 1), for the square
 // matrix given by its rows.
@@ -43,4 +43,4 @@ std::vector<typename Ring::Value> berkowitz(const std::vector<std::vector<typena
   return std::vector<Value>(p.rbegin(), p.rend());
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

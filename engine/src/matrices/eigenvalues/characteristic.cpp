@@ -1,21 +1,24 @@
 #include "matrices/eigenvalues/characteristic.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/display.hpp"
 #include "core/tree_walk.hpp"
 #include "core/zero_one.hpp"
 #include "matrices/eigenvalues/berkowitz.hpp"
+#include "matrices/eigenvalues/integer_rings.hpp"
 #include "matrices/elimination/fields.hpp"
 #include "matrices/elimination/term_estimate.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
 #include "matrices/matrix_size.hpp"
+#include "simplify/exact_arithmetic.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -107,6 +110,37 @@ CharacteristicPolynomial by_berkowitz(std::vector<std::vector<typename Field::Va
   return in_lambda(std::move(out));
 }
 
+using WordRows = std::vector<std::vector<std::int64_t>>;
+
+// The elements as machine words when every one is an Integer.
+std::optional<WordRows> word_rows(const Matrix& a, u64 n) {
+  WordRows rows(n, std::vector<std::int64_t>(n));
+  for (u64 i = 0; i < n; ++i)
+    for (u64 j = 0; j < n; ++j) {
+      const Expression e = a.get_element(i, j);
+      if (!e.is_integer()) return std::nullopt;
+      rows[i][j] = e.integer_value();
+    }
+  return rows;
+}
+
+// Berkowitz's algorithm in machine words, taken again in GMP integers when
+// a word overflows on the way.
+CharacteristicPolynomial by_integer_berkowitz(const WordRows& rows) {
+  const WordRing words;
+  const std::vector<std::int64_t> c = berkowitz(rows, words);
+  if (!words.failed()) {
+    std::vector<Expression> out;
+    out.reserve(c.size());
+    for (const std::int64_t v : c) out.push_back(Expression::integer(v));
+    return in_lambda(std::move(out));
+  }
+  std::vector<std::vector<mpz_class>> big(rows.size());
+  for (u64 i = 0; i < rows.size(); ++i)
+    for (const std::int64_t v : rows[i]) big[i].push_back(mpz_from_int(v));
+  return by_berkowitz(std::move(big), BigIntegerRing{}, [](const mpz_class& v) { return Expression::big_integer(v); });
+}
+
 }  // namespace
 
 MathResult<CharacteristicPolynomial> CharacteristicPolynomial::multiply(std::span<const Expression> other) const {
@@ -165,7 +199,10 @@ std::string CharacteristicPolynomial::format() const {
     }
     if (k == 0) continue;
     out += variable.name();
-    if (k >= 2) out += "^" + std::to_string(k);
+    if (k >= 2) {
+      out += '^';
+      out += std::to_string(k);
+    }
   }
   return out.empty() ? "0" : out;
 }
@@ -197,10 +234,10 @@ MathResult<Expression> CharacteristicPolynomial::to_expression() const {
 CharacteristicPolynomial characteristic_polynomial(const Matrix& a) {
   const auto [rows, cols] = a.dimensions();
   if (rows != cols) return in_lambda({Expression::integer(0)});
-  if (is_triangular_form(a)) {
-    if (rows > kMaxExactMatrixSize) return in_lambda({Expression::undefined_call()});
-    return product_of_linear_factors(a, rows);
-  }
+  if (rows > kMaxExactMatrixSize) return in_lambda({Expression::undefined_call()});
+  if (is_triangular_form(a)) return product_of_linear_factors(a, rows);
+  // Integer matrices, the common case, skip the reading of the entry kind.
+  if (const std::optional<WordRows> words = word_rows(a, rows)) return by_integer_berkowitz(*words);
   const std::optional<EntryKind> kind = bounded_entry_kind(a);
   if (!kind) return in_lambda({Expression::undefined_call()});
   switch (*kind) {
@@ -223,4 +260,4 @@ CharacteristicPolynomial characteristic_polynomial(const Matrix& a) {
   return in_lambda({Expression::undefined_call()});
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -9,9 +9,9 @@
 #include "core/expression.hpp"
 #include "core/math_error.hpp"
 #include "core/symbol.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // multiply refuses products of more coefficient pairs than this.
 inline constexpr std::uint64_t kMaxCoefficientProducts = std::uint64_t{1} << 20;
@@ -55,4 +55,4 @@ struct CharacteristicPolynomial {
 // terms.
 CharacteristicPolynomial characteristic_polynomial(const Matrix& a);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

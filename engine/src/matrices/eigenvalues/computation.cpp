@@ -22,7 +22,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -353,4 +353,4 @@ Expression determinant_via_eigenvalues(const Matrix& a) {
   return std::move(det).value();
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/expression.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // Eigenvalue lists of the special forms longer than this are not built.
 inline constexpr std::uint64_t kMaxEigenvalueCount = std::uint64_t{1} << 16;
@@ -42,4 +42,4 @@ bool is_nilpotent(const Matrix& a);
 // found; undefined() when neither exists.
 Expression determinant_via_eigenvalues(const Matrix& a);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -7,9 +7,9 @@
 
 #include "core/expression.hpp"
 #include "core/symbol.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 struct ComplexEigenDecomposition {
   std::vector<std::pair<Expression, Expression>> eigenvalues;  // (real part, imaginary part)
@@ -34,4 +34,4 @@ struct EigenvalueSolution {
   bool operator==(const EigenvalueSolution&) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -13,7 +13,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -116,4 +116,4 @@ std::optional<std::vector<ExactRoot>> exact_polynomial_roots(Poly c,
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

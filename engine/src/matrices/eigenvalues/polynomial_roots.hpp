@@ -11,7 +11,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // One root and how it is known: a rational a, a quadratic irrational
 // a + b·√d (d rational, not a square), or a floating estimate.
@@ -36,4 +36,4 @@ Expression quadratic_value(const mpq_class& a, const mpq_class& b, const mpq_cla
 // two Floats), ordered by real part, then imaginary part, descending.
 std::vector<Expression> float_roots(std::vector<std::complex<double>> roots);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

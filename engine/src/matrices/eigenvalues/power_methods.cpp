@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/zero_one.hpp"
-#include "matrices/operations/core_matrix_ops.hpp"
+#include "core/matrix_arithmetic.hpp"
 #include "matrices/operations/element_steps.hpp"
 #include "matrices/operations/matrix_expressions.hpp"
 #include "matrices/eigenvalues/spectral_function.hpp"
@@ -12,7 +12,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -120,4 +120,4 @@ std::optional<Matrix> matrix_power_special(const Matrix& a, std::int64_t k) {
   }
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -6,7 +6,7 @@
 
 #include "matrices/eigenvalues/computation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // Power iteration is carried out symbolically on matrices up to this many
 // rows; larger ones give the estimate undefined().
@@ -30,4 +30,4 @@ std::optional<Matrix> matrix_power_eigen(const Matrix& a, std::int64_t k);
 // k < 0), every other form as matrix_power_eigen.
 std::optional<Matrix> matrix_power_special(const Matrix& a, std::int64_t k);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

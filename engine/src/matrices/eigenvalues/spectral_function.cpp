@@ -13,7 +13,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -111,4 +111,4 @@ std::optional<Matrix> spectral_function(const Matrix& a, const ScalarFunction& f
   return exact_function(*d, f);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

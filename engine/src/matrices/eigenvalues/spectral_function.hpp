@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "core/expression.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // The scalar function on both kinds of eigenvalue; an absent value (the
 // logarithm of zero) refuses the matrix function.
@@ -23,4 +23,4 @@ struct ScalarFunction {
 // diagonal form of f(λ).
 std::optional<Matrix> spectral_function(const Matrix& a, const ScalarFunction& f);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -3,7 +3,7 @@
 #include "simplify/expand/expand.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 std::size_t term_count(const Expression& e) noexcept { return e.is_add() ? e.operands().size() : 1; }
 
@@ -48,4 +48,4 @@ Expression ExpandedArithmetic::cross(const Expression& a, const Expression& b, c
   return sum(terms);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -9,7 +9,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // The largest number of terms one symbolic matrix result may have (the
 // expanded determinant of 8 × 8 distinct symbols has 40,320).
@@ -36,4 +36,4 @@ class ExpandedArithmetic {
 // else 1.
 std::size_t term_count(const Expression& e) noexcept;
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

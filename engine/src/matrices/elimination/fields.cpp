@@ -4,7 +4,7 @@
 #include "simplify/expand/expand.hpp"
 #include "simplify/products.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 bool ExpressionField::is_zero(const Value& v) const { return quorvane::is_zero(v); }
 
@@ -13,4 +13,4 @@ ExpressionField::Value ExpressionField::div(const Value& a, const Value& b) cons
   return expand(simplify_multiplication(factors).simplify());
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

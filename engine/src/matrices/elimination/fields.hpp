@@ -11,7 +11,7 @@
 #include "core/expression.hpp"
 #include "matrices/elimination/expanded_arithmetic.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // Exact numbers a + b·√d in the quadratic extension by one rational d that
 // is not a square (negative d included): the field of the eigenvalues that
@@ -98,4 +98,4 @@ class ExpressionField {
   std::shared_ptr<ExpandedArithmetic> arithmetic_ = std::make_shared<ExpandedArithmetic>();
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

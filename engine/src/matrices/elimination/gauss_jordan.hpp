@@ -9,7 +9,7 @@
 
 #include "matrices/elimination/row_echelon.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // The pivot of a column is its entry of largest magnitude (the first
 // non-zero one for exact fields). None when a column has no pivot.
@@ -42,4 +42,4 @@ std::optional<std::vector<std::vector<typename Field::Value>>> gauss_jordan_inve
   return inverse;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

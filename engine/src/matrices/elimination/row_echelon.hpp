@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 template <class Value>
 struct Echelon {
@@ -86,4 +86,4 @@ std::optional<std::vector<std::vector<typename Field::Value>>> null_space(
   return basis;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -5,9 +5,9 @@
 
 #include "matrices/elimination/expanded_arithmetic.hpp"
 #include "matrices/elimination/row_echelon.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 std::vector<std::vector<double>> term_counts(const std::vector<std::vector<Expression>>& expanded_rows) {
   std::vector<std::vector<double>> out;
@@ -64,4 +64,4 @@ bool row_echelon_fits(std::vector<std::vector<double>> counts) {
   return !ring.failed();
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -11,7 +11,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // The term work (terms multiplied plus terms added) of one symbolic matrix
 // operation; a few seconds of multiplied-out arithmetic.
@@ -57,4 +57,4 @@ bool minor_expansion_fits(const std::vector<std::vector<double>>& counts);
 // bounds for entries of these term counts.
 bool row_echelon_fits(std::vector<std::vector<double>> counts);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -2,7 +2,7 @@
 
 #include "matrices/matrix_size.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -56,4 +56,4 @@ Matrix NumericMatrix::to_matrix() const {
 
 Expression NumericMatrix::to_expression() const { return Expression::matrix(to_matrix()); }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -6,7 +6,7 @@
 #include "matrices/numeric/numeric_errors.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -69,4 +69,4 @@ MathResult<double> NumericMatrix::determinant() const {
   return lu->swap_count % 2 == 1 ? -product : product;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -5,7 +5,7 @@
 #include "matrices/matrix_size.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -212,4 +212,4 @@ std::optional<std::vector<std::complex<double>>> polynomial_roots(const std::vec
   return hessenberg_eigenvalues(d, a);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // QR steps allowed for one eigenvalue (or pair) to split off.
 inline constexpr int kMaxQrIterationsPerEigenvalue = 60;
@@ -20,4 +20,4 @@ std::optional<std::vector<std::complex<double>>> hessenberg_qr_eigenvalues(std::
 // its companion matrix.
 std::optional<std::vector<std::complex<double>>> polynomial_roots(const std::vector<double>& c);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -7,7 +7,7 @@
 #include "matrices/matrix_size.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -157,4 +157,4 @@ std::optional<ThinSvd> jacobi_svd(u64 rows, u64 cols, const std::vector<double>&
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

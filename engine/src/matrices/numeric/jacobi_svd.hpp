@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // Sweeps over all column pairs before giving up.
 inline constexpr int kMaxJacobiSweeps = 60;
@@ -26,4 +26,4 @@ struct ThinSvd {
 // sweep cap is reached, and for an empty or non-finite matrix.
 std::optional<ThinSvd> jacobi_svd(std::uint64_t rows, std::uint64_t cols, const std::vector<double>& data);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

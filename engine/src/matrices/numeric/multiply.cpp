@@ -4,7 +4,7 @@
 #include "matrices/numeric/numeric_errors.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -51,4 +51,4 @@ MathResult<NumericMatrix> NumericMatrix::multiply(const NumericMatrix& other) co
   return NumericMatrix(m, p, std::move(c));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -3,7 +3,7 @@
 #include "formatter/number_text.hpp"
 #include "matrices/count_expression.hpp"
 
-namespace quorvane::numeric_errors {
+namespace quorvane::inline matrices::numeric_errors {
 
 std::string float_text(double value) {
   std::string out;
@@ -19,4 +19,4 @@ MathError too_large(const char* operation, std::uint64_t rows) {
   return domain(operation, count_expression(rows), "Matrix too large");
 }
 
-}  // namespace quorvane::numeric_errors
+}  // namespace quorvane::matrices::numeric_errors

@@ -5,7 +5,7 @@
 
 #include "core/math_error.hpp"
 
-namespace quorvane::numeric_errors {
+namespace quorvane::inline matrices::numeric_errors {
 
 // A float in its shortest positional form ("0.0000000001", "0").
 std::string float_text(double value);
@@ -13,4 +13,4 @@ MathError domain(const char* operation, Expression value, std::string reason);
 // A size beyond the work bound of the operation.
 MathError too_large(const char* operation, std::uint64_t rows);
 
-}  // namespace quorvane::numeric_errors
+}  // namespace quorvane::matrices::numeric_errors

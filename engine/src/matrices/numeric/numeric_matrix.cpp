@@ -7,7 +7,7 @@
 #include "matrices/matrix_size.hpp"
 #include "matrices/numeric/numeric_errors.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -130,4 +130,4 @@ bool NumericMatrix::operator==(const NumericMatrix& other) const noexcept {
   return true;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/math_error.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // Pivots and diagonal entries below this magnitude count as zero.
 inline constexpr double kNumericSingularThreshold = 1e-10;
@@ -93,4 +93,4 @@ struct NumericLUDecomposition {
   std::uint64_t swap_count;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

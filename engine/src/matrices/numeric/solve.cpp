@@ -4,7 +4,7 @@
 #include "matrices/numeric/numeric_errors.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -59,4 +59,4 @@ MathResult<NumericMatrix> NumericMatrix::inverse() const {
   return from_flat(n, n, std::move(out));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -1,4 +1,4 @@
-#include "matrices/operations/core_matrix_ops.hpp"
+#include "core/matrix_arithmetic.hpp"
 
 #include <optional>
 #include <string>
@@ -11,7 +11,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -161,4 +161,4 @@ Matrix scalar_multiply(const Matrix& m, const Expression& scalar) {
       .optimize();
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -9,12 +9,12 @@
 #include "matrices/operations/negligible_determinant.hpp"
 #include "matrices/operations/minor_expansion.hpp"
 #include "matrices/operations/monomial_determinant.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -54,6 +54,11 @@ Expression two_by_two(const Matrix& a) {
 }
 
 }  // namespace
+
+}  // namespace quorvane::matrices
+
+// Members of Matrix, declared with the value type in core.
+namespace quorvane::inline core {
 
 MathResult<Expression> Matrix::determinant() const {
   switch (form()) {
@@ -130,4 +135,4 @@ Expression Matrix::determinant_lu() const {
   return product_of({Expression::integer(sign), product_of(std::move(diagonal))});
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

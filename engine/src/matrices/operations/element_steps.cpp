@@ -2,10 +2,10 @@
 
 #include "matrices/matrix_size.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 bool dense_copy_fits(std::uint64_t rows, std::uint64_t cols) {
   return bounded_product({rows, cols}, kMaxDenseMatrixElements).has_value();
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

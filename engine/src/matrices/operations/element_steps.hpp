@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 
 // The dense rows × cols matrix whose element (i, j) is element(i, j).
@@ -23,4 +23,4 @@ Matrix dense_of_shape(std::uint64_t rows, std::uint64_t cols, F&& element) {
 // rows × cols within kMaxDenseMatrixElements.
 bool dense_copy_fits(std::uint64_t rows, std::uint64_t cols);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

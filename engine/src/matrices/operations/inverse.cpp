@@ -17,7 +17,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -117,6 +117,11 @@ bool symbolic_determinant_is_nonzero(const Matrix& a) {
 
 }  // namespace
 
+}  // namespace quorvane::matrices
+
+// Members of Matrix, declared with the value type in core.
+namespace quorvane::inline core {
+
 Matrix Matrix::inverse() const {
   if (const auto* i = get_if<IdentityMatrixData>()) return Matrix(IdentityMatrixData{i->size});
   // A zero on the diagonal makes the matrix singular: no inverse, rather
@@ -152,4 +157,4 @@ Matrix Matrix::inverse() const {
   return inverse_by_gauss_jordan(*this);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

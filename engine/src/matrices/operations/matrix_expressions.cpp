@@ -1,10 +1,10 @@
 #include "matrices/operations/matrix_expressions.hpp"
 
 #include "matrices/numeric/numeric_matrix.hpp"
-#include "matrices/operations/core_matrix_ops.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix_arithmetic.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::optional<Matrix> integer_matrix_power(const Matrix& a, std::int64_t n) {
   return result;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "core/expression.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // Each unit of a matrix power costs one matrix product. Exponents beyond
 // this magnitude (−2^63 included, whose negation does not exist) give
@@ -27,4 +27,4 @@ Expression matrix_power(const Expression& a, const Expression& exponent);
 // (outside the bounds, no inverse, not square).
 std::optional<Matrix> integer_matrix_power(const Matrix& a, std::int64_t n);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

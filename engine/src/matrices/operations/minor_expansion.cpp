@@ -3,11 +3,11 @@
 #include <bit>
 #include <cstdint>
 
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "matrices/elimination/expanded_arithmetic.hpp"
 #include "simplify/expand/expand.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 std::optional<Expression> determinant_by_minors(const std::vector<std::vector<Expression>>& rows) {
   const std::size_t n = rows.size();
@@ -43,4 +43,4 @@ std::optional<Expression> determinant_by_minors(const std::vector<std::vector<Ex
   return minors[full];
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

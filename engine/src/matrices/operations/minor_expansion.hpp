@@ -8,10 +8,10 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // None when an intermediate result passes kMaxSymbolicResultTerms. The
 // caller bounds the size (2ⁿ minors are kept).
 std::optional<Expression> determinant_by_minors(const std::vector<std::vector<Expression>>& rows);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

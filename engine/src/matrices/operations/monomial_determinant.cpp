@@ -10,7 +10,7 @@
 #include "simplify/canonical_order.hpp"
 #include "simplify/powers.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -168,4 +168,4 @@ std::optional<Expression> monomial_determinant(const std::vector<std::vector<Exp
   return to_expression(minors[full], vars.symbols());
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -9,10 +9,10 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // None when an entry is not such a monomial, a coefficient leaves the
 // 64-bit range, or a minor passes kMaxSymbolicResultTerms terms.
 std::optional<Expression> monomial_determinant(const std::vector<std::vector<Expression>>& rows);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -6,7 +6,7 @@
 
 #include "matrices/closed_form_value.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -31,4 +31,4 @@ bool is_negligible_determinant(double value, const Matrix& a) {
   return std::fabs(value) <= kNegligibleDeterminantRatio * row_length_product(a);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

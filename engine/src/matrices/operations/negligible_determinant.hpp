@@ -3,9 +3,9 @@
 // evaluated in it) is zero as far as that arithmetic can tell: at most a
 // small multiple of the rounding of the largest terms, bounded by the
 // product of the row lengths (Hadamard).
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 inline constexpr double kNegligibleDeterminantRatio = 1e-12;
 
@@ -13,4 +13,4 @@ inline constexpr double kNegligibleDeterminantRatio = 1e-12;
 // entry without a numeric value makes the bound 1.
 bool is_negligible_determinant(double value, const Matrix& a);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -1,9 +1,9 @@
 #include "matrices/count_expression.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -22,6 +22,11 @@ u64 stored_diagonal_length(const Matrix& m) {
 
 }  // namespace
 
+}  // namespace quorvane::matrices
+
+// Members of Matrix, declared with the value type in core.
+namespace quorvane::inline core {
+
 Expression Matrix::trace() const {
   if (const auto* i = get_if<IdentityMatrixData>()) return count_expression(i->size);
   if (form() == MatrixForm::Zero) return Expression::integer(0);
@@ -38,4 +43,4 @@ Expression Matrix::trace() const {
   return simplify_addition(diagonal).simplify();
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

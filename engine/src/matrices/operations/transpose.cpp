@@ -1,6 +1,6 @@
 #include "matrices/operations/element_steps.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -27,6 +27,11 @@ Matrix transposed_triangle(const Matrix& source, const Source& data) {
 
 }  // namespace
 
+}  // namespace quorvane::matrices
+
+// Members of Matrix, declared with the value type in core.
+namespace quorvane::inline core {
+
 Matrix Matrix::transpose() const {
   switch (form()) {
     case MatrixForm::Identity:
@@ -49,4 +54,4 @@ Matrix Matrix::transpose() const {
   return dense_of_shape(cols, rows, [&](u64 i, u64 j) { return get_element(j, i); }).optimize();
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -8,7 +8,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -79,4 +79,4 @@ MathResult<std::vector<Expression>> backward_substitution(const Matrix& u, const
   return substitute(u, y, Direction::Backward);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

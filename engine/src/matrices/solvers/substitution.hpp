@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/math_error.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 // y with l·y = b, l read as lower triangular. Fails when l is not square,
 // b has another length, a diagonal element is zero (DivisionByZero), or
@@ -15,4 +15,4 @@ MathResult<std::vector<Expression>> forward_substitution(const Matrix& l, const 
 // x with u·x = y, u read as upper triangular; fails as above.
 MathResult<std::vector<Expression>> backward_substitution(const Matrix& u, const std::vector<Expression>& y);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -2,7 +2,7 @@
 
 #include <span>
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 namespace {
 
 // 24 lines.
@@ -198,4 +198,4 @@ std::string explain_iteration_step(std::uint64_t iteration, std::uint64_t prime,
          (converged ? "CONVERGED - ready for trial division" : "not yet stabilized - need more primes");
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

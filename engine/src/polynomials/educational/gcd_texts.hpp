@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 std::string algorithm_overview();
 std::string explain_algorithm_selection();
@@ -26,4 +26,4 @@ std::string explain_selection_rationale(bool univariate, std::int64_t max_degree
 // in unsigned decimal, and whether the coefficients have converged.
 std::string explain_iteration_step(std::uint64_t iteration, std::uint64_t prime, std::uint64_t degree, bool converged);
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -20,7 +20,7 @@
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 namespace {
 
 // Every step these explanations write: a title, a description template
@@ -278,4 +278,4 @@ StepByStepExplanation explain_poly_factorization_impl(const Expression& p, const
   return steps.finish(p, simplify_multiplication(product));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -7,7 +7,7 @@
 #include "core/expression.hpp"
 #include "educational/step_by_step_explanation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 // The case analysis behind polynomial_gcd (integers, zero and one
 // operands, then the method suited to the variables and degree) and its
@@ -28,4 +28,4 @@ StepByStepExplanation explain_poly_factorization_impl(const Expression& polynomi
 StepByStepExplanation create_explanation(const Expression& initial, const Expression& final_expression,
                                          std::vector<Step> steps);
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

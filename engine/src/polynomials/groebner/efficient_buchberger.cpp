@@ -11,7 +11,7 @@
 #include "polynomials/groebner/monomial_words.hpp"
 #include "polynomials/groebner/pair_ledger.hpp"
 
-namespace quorvane::groebner {
+namespace quorvane::inline polynomials::groebner {
 
 std::string KernelFailure::describe() const {
   switch (kind) {
@@ -523,4 +523,4 @@ Result<SparsePolynomial, KernelFailure> poly_reduce_completely_sparse(const Spar
   }
 }
 
-}  // namespace quorvane::groebner
+}  // namespace quorvane::polynomials::groebner

@@ -17,7 +17,7 @@
 #include "polynomials/sparse_polynomial/polynomial.hpp"
 #include "core/result.hpp"
 
-namespace quorvane::groebner {
+namespace quorvane::inline polynomials::groebner {
 
 // Pairs taken from the queue, skipped ones included; the computation only
 // succeeds when the queue empties within the first kMaxPairs - 1.
@@ -52,4 +52,4 @@ Result<SparsePolynomial, KernelFailure> poly_reduce_completely_sparse(const Spar
                                                                       std::span<const SparsePolynomial> reducers,
                                                                       MonomialOrder order);
 
-}  // namespace quorvane::groebner
+}  // namespace quorvane::polynomials::groebner

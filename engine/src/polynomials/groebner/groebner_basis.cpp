@@ -9,7 +9,7 @@
 #include "core/zero_one.hpp"
 #include "simplify/expand/expand.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 std::string GroebnerError::fmt_debug() const {
   return std::visit([](const auto& e) { return e.fmt_debug(); }, v_);
@@ -99,4 +99,4 @@ std::vector<Symbol> GroebnerBasis::get_variables() const {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -14,7 +14,7 @@
 #include "polynomials/sparse_polynomial/monomial.hpp"
 #include "core/result.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 // Bounds of one record, beside those of the kernel (efficient_buchberger.hpp).
 inline constexpr std::size_t kMaxGroebnerGenerators = 1000;
@@ -70,4 +70,4 @@ class GroebnerBasis {
   bool is_reduced_ = false;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace quorvane::groebner {
+namespace quorvane::inline polynomials::groebner {
 
 namespace {
 
@@ -212,4 +212,4 @@ std::optional<std::vector<std::uint32_t>> modular_leading_monomials(const Monomi
   }
 }
 
-}  // namespace quorvane::groebner
+}  // namespace quorvane::polynomials::groebner

@@ -15,7 +15,7 @@
 
 #include "polynomials/groebner/monomial_words.hpp"
 
-namespace quorvane::groebner {
+namespace quorvane::inline polynomials::groebner {
 
 // Term operations of one modular basis; past it there is no guess.
 inline constexpr std::uint64_t kMaxModularWork = 20'000'000;
@@ -34,4 +34,4 @@ struct IntegerTerms {
 std::optional<std::vector<std::uint32_t>> modular_leading_monomials(const MonomialWords& layout,
                                                                     std::span<const IntegerTerms> polynomials);
 
-}  // namespace quorvane::groebner
+}  // namespace quorvane::polynomials::groebner

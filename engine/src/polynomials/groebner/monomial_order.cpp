@@ -5,7 +5,7 @@
 
 #include "simplify/term_reader.hpp"
 
-namespace quorvane::groebner {
+namespace quorvane::inline polynomials::groebner {
 namespace {
 
 std::int64_t saturating_add(std::int64_t a, std::int64_t b) {
@@ -85,4 +85,4 @@ Expression leading_coefficient(MonomialOrder order, const Expression& polynomial
 }
 
 }  // namespace MonomialOrdering
-}  // namespace quorvane::groebner
+}  // namespace quorvane::polynomials::groebner

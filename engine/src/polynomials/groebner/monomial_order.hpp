@@ -11,7 +11,7 @@
 #include "core/expression.hpp"
 #include "polynomials/sparse_polynomial/monomial.hpp"
 
-namespace quorvane::groebner {
+namespace quorvane::inline polynomials::groebner {
 
 Expression extract_monomial_part(const Expression& term);
 Expression extract_coefficient(const Expression& term);
@@ -28,4 +28,4 @@ Expression leading_monomial(MonomialOrder order, const Expression& polynomial, s
 Expression leading_coefficient(MonomialOrder order, const Expression& polynomial, std::span<const Symbol> variables);
 }  // namespace MonomialOrdering
 
-}  // namespace quorvane::groebner
+}  // namespace quorvane::polynomials::groebner

@@ -7,7 +7,7 @@
 
 #include "polynomials/sparse_polynomial/monomial.hpp"
 
-namespace quorvane::groebner {
+namespace quorvane::inline polynomials::groebner {
 
 struct MonomialWords {
   std::size_t num_vars;
@@ -51,4 +51,4 @@ struct MonomialWords {
   }
 };
 
-}  // namespace quorvane::groebner
+}  // namespace quorvane::polynomials::groebner

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace quorvane::groebner {
+namespace quorvane::inline polynomials::groebner {
 
 void PairLedger::add(std::span<const std::uint32_t> leading) {
   leads_.insert(leads_.end(), leading.begin(), leading.begin() + n_);
@@ -32,4 +32,4 @@ bool PairLedger::try_settle(std::size_t i, std::size_t j) {
   return false;
 }
 
-}  // namespace quorvane::groebner
+}  // namespace quorvane::polynomials::groebner

@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-namespace quorvane::groebner {
+namespace quorvane::inline polynomials::groebner {
 
 class PairLedger {
  public:
@@ -40,4 +40,4 @@ class PairLedger {
   std::vector<std::vector<bool>> settled_;
 };
 
-}  // namespace quorvane::groebner
+}  // namespace quorvane::polynomials::groebner

@@ -8,7 +8,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane::groebner::reduction {
+namespace quorvane::inline polynomials::groebner::reduction {
 
 std::vector<std::int64_t> extract_exponents(const Expression& monomial, std::span<const Symbol> variables) {
   // A numeric factor contributes nothing, so reading the monomial part off
@@ -61,4 +61,4 @@ std::pair<Expression, bool> poly_reduce(const Expression& f, std::span<const Exp
   return {f, false};
 }
 
-}  // namespace quorvane::groebner::reduction
+}  // namespace quorvane::polynomials::groebner::reduction

@@ -9,7 +9,7 @@
 #include "core/expression.hpp"
 #include "polynomials/sparse_polynomial/monomial.hpp"
 
-namespace quorvane::groebner::reduction {
+namespace quorvane::inline polynomials::groebner::reduction {
 
 // The exponent vector of an expression that is already a monomial part.
 std::vector<std::int64_t> extract_exponents(const Expression& monomial, std::span<const Symbol> variables);
@@ -20,4 +20,4 @@ std::vector<std::int64_t> extract_exponents(const Expression& monomial, std::spa
 std::pair<Expression, bool> poly_reduce(const Expression& f, std::span<const Expression> basis,
                                         std::span<const Symbol> variables, MonomialOrder order);
 
-}  // namespace quorvane::groebner::reduction
+}  // namespace quorvane::polynomials::groebner::reduction

@@ -6,7 +6,7 @@
 
 #include "simplify/canonical_order.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 namespace {
 
@@ -91,4 +91,4 @@ Expression canonical_expression(const FlatPolynomial& p, std::span<const Symbol>
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -8,11 +8,11 @@
 #include "core/expression.hpp"
 #include "polynomials/sparse_polynomial/flat_polynomial.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 // Σ c·x^e over the variables, equal to what Expression::add of the
 // Expression::mul of each term gives, and marked simplified. Integer 0 for
 // the zero polynomial.
 Expression canonical_expression(const FlatPolynomial& p, std::span<const Symbol> variables);
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 namespace {
 
 std::optional<mpq_class> exact_value(const Expression& e) {
@@ -231,4 +231,4 @@ std::optional<SparsePolynomial> sparse_from_expression(const Expression& e, std:
   return SparsePolynomial{std::move(terms), variables.size()};
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -10,7 +10,7 @@
 #include "polynomials/sparse_polynomial/flat_polynomial.hpp"
 #include "polynomials/sparse_polynomial/polynomial.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 using SparseTerms = std::unordered_map<Monomial, mpq_class, MonomialHash>;
 
@@ -40,4 +40,4 @@ struct FlatPolynomialPair {
 // else or they hold more than kMaxSparseVariables symbols.
 std::optional<FlatPolynomialPair> read_flat_pair(const Expression& a, const Expression& b);
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 // Coefficients are exchanged, never copied or moved: a moved-from GMP
 // rational allocates again, and these lists are rebuilt on every read.
@@ -71,4 +71,4 @@ SparsePolynomial FlatPolynomial::to_sparse() const {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -13,7 +13,7 @@
 
 #include "polynomials/sparse_polynomial/polynomial.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 struct FlatPolynomial {
   std::size_t num_vars = 0;
@@ -37,4 +37,4 @@ struct FlatPolynomial {
   SparsePolynomial to_sparse() const;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

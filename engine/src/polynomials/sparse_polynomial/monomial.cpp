@@ -2,7 +2,7 @@
 
 #include "core/siphash.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 std::optional<MonomialOrder> parse_monomial_order(std::string_view keyword) noexcept {
   if (keyword == "lex") return MonomialOrder::Lex;
@@ -24,4 +24,4 @@ std::size_t MonomialHash::operator()(const Monomial& m) const noexcept {
       siphash_1_3(std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

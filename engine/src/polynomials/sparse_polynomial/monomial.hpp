@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 enum class MonomialOrder : std::uint8_t { Lex, Grlex, Grevlex };
 
@@ -65,4 +65,4 @@ struct MonomialHash {
   std::size_t operator()(const Monomial& m) const noexcept;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

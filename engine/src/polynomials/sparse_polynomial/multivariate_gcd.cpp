@@ -8,7 +8,7 @@
 #include "polynomials/modular_arithmetic.hpp"
 #include "polynomials/poly.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 namespace {
 
@@ -525,4 +525,4 @@ std::optional<SparsePolynomial> multivariate_exact_quotient(const SparsePolynomi
   return q->to_sparse();
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

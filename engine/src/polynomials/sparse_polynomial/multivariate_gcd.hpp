@@ -13,7 +13,7 @@
 #include "polynomials/sparse_polynomial/polynomial.hpp"
 #include "core/result.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 // Dense slots (the product over the variables of degree + 1) of the
 // operands together.
@@ -47,4 +47,4 @@ Result<SparsePolynomial, MultivariateGcdRefusal> multivariate_gcd(const SparsePo
 std::optional<FlatPolynomial> multivariate_exact_quotient(const FlatPolynomial& a, const FlatPolynomial& d);
 std::optional<SparsePolynomial> multivariate_exact_quotient(const SparsePolynomial& a, const SparsePolynomial& d);
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -5,7 +5,7 @@
 
 #include "simplify/powers.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 std::optional<Monomial> SparsePolynomial::leading_monomial(MonomialOrder order) const {
   const Monomial* best = nullptr;
@@ -101,4 +101,4 @@ Expression SparsePolynomial::to_expression(std::span<const Symbol> variables) co
   return Expression::raw_add(std::move(out));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

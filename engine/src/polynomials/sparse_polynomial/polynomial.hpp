@@ -14,7 +14,7 @@
 #include "core/expression.hpp"
 #include "polynomials/sparse_polynomial/monomial.hpp"
 
-namespace quorvane {
+namespace quorvane::inline polynomials {
 
 struct SparsePolynomial {
   std::unordered_map<Monomial, mpq_class, MonomialHash> terms;
@@ -43,4 +43,4 @@ struct SparsePolynomial {
   Expression to_expression(std::span<const Symbol> variables) const;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::polynomials

@@ -9,7 +9,7 @@
 #include "simplify/rewrite/rebuild.hpp"
 #include "simplify/strategies/registry.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -72,4 +72,4 @@ Expression advanced_simplify(const Expression& e) {
   return simplify_special_functions(simplify_trigonometric(simplify_logarithms(simplify_factorial(e))));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

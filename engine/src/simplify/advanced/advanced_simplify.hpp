@@ -3,7 +3,7 @@
 // the per-function strategies of the process-wide registry.
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // factorial(n) calls, through sums, products, powers and other calls.
 Expression simplify_factorial(const Expression& e);
@@ -16,4 +16,4 @@ Expression simplify_special_functions(const Expression& e);
 // The four above in turn: factorial, logarithms, trigonometric, special.
 Expression advanced_simplify(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -9,7 +9,7 @@
 #include "simplify/rewrite/factor_lists.hpp"
 #include "simplify/rewrite/rebuild.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -77,4 +77,4 @@ Expression collect(const Expression& e, const Symbol& v) {
   return sum_or_single(std::move(terms));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -2,7 +2,7 @@
 // Collection of the terms of a sum by the powers of one variable.
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // The sum regrouped as constant + Σ c_p·v^p with exact integer coefficients.
 // Terms that are not an integer times a power of v are carried unchanged
@@ -10,4 +10,4 @@ namespace quorvane {
 // comes back unchanged.
 Expression collect(const Expression& e, const Symbol& v);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -9,7 +9,7 @@
 #include "simplify/rewrite/rebuild.hpp"
 #include "simplify/simplify_scope.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -64,4 +64,4 @@ Expression collect_terms(const Expression& e) {
   return e;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

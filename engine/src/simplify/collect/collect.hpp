@@ -3,7 +3,7 @@
 // exact integer coefficients, at the top level only.
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // A sum: terms with structurally equal rests combined, their Integer
 // coefficients added exactly. A product of commutative factors: Integer
@@ -11,4 +11,4 @@ namespace quorvane {
 // (including products with a noncommutative factor) comes back unchanged.
 Expression collect_terms(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -5,7 +5,7 @@
 #include "core/expression_data.hpp"
 #include "simplify/rewrite/deep_walk.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -35,4 +35,4 @@ bool is_constant(const Expression& e) {
   return test_guarded(e, false, [&] { return constant_node(e); });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -5,7 +5,7 @@
 #include "core/gcd.hpp"
 #include "core/zero_one.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 Expression simplify_complex(const Expression& e) {
   if (!e.is(ExprKind::Complex)) return e;
@@ -59,4 +59,4 @@ Expression complex_divide(const Expression& p, const Expression& q) {
   return Expression::mul({p, Expression::reciprocal(q)});
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -3,7 +3,7 @@
 // Complex variant with a real and an imaginary part).
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // A Complex value with simplified parts: the real part alone when the
 // imaginary part is zero, im·i when the real part is zero. Anything else is
@@ -20,4 +20,4 @@ Expression complex_subtract(const Expression& p, const Expression& q);
 // p / q through the conjugate of q; a zero divisor is not tested.
 Expression complex_divide(const Expression& p, const Expression& q);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

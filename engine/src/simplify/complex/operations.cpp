@@ -4,7 +4,7 @@
 
 #include "core/expression_data.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -67,4 +67,4 @@ Expression complex_conjugate(const Expression& e) {
   return Expression::complex(e.complex_data().real, simplified_product(Expression::integer(-1), e.complex_data().imag));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

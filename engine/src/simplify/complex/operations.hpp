@@ -2,7 +2,7 @@
 // Modulus, argument, product and conjugate of complex values.
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // sqrt(a^2 + b^2) for Complex(a, b) as a raw call; abs(e) otherwise.
 Expression complex_modulus(const Expression& e);
@@ -20,4 +20,4 @@ Expression simplified_product(const Expression& a, const Expression& b);
 // The simplified canonical sum of two terms.
 Expression simplified_sum(const Expression& a, const Expression& b);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -4,7 +4,7 @@
 
 #include "simplify/expand/expand.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -37,4 +37,4 @@ Expression expand_binomial(const Expression& a, const Expression& b, std::uint32
   return Expression::add(std::move(terms));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

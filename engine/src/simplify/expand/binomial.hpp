@@ -4,7 +4,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // Commutative operands are expanded by binomial coefficients up to this
 // power; above it the power stays.
@@ -16,4 +16,4 @@ inline constexpr std::uint32_t kMaxNoncommutativeBinomialPower = 12;
 // (a + b)^n: 1 for n = 0, a + b for n = 1, the binomial sum for small n.
 Expression expand_binomial(const Expression& a, const Expression& b, std::uint32_t n);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

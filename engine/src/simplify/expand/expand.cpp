@@ -7,7 +7,7 @@
 #include "simplify/rewrite/rebuild.hpp"
 #include "simplify/simplify_scope.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -139,4 +139,4 @@ Expression distribute_multiply(const Expression& left, const Expression& right) 
   return sum_of(std::move(products));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

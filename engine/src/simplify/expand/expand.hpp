@@ -6,7 +6,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // Powers with an Integer exponent up to this are multiplied out; larger
 // ones stay powers.
@@ -36,4 +36,4 @@ Expression distribute_multiply(const Expression& left, const Expression& right);
 // kMaxDistributedProducts.
 Expression multiply_out_power(const Expression& e, std::int64_t times);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -1,127 +1,76 @@
 #include "simplify/expand/polynomial_expansion.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
-#include <functional>
 #include <limits>
-#include <numeric>
-#include <string>
-#include <unordered_map>
+#include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "core/tree_walk.hpp"
+#include "simplify/exact_arithmetic.hpp"
 #include "simplify/expand/expand.hpp"
-#include "simplify/identical_trees.hpp"
+#include "simplify/expand/expanded_tree.hpp"
+#include "simplify/expand/expansion_terms.hpp"
+#include "simplify/expand/packed_monomials.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
-// Exponents stay far below the 32-bit range, so two of them always add
-// without overflow; larger ones are left to the trees.
-constexpr std::int64_t kMaxExponent = std::int64_t{1} << 30;
-constexpr std::uint64_t kMaxMagnitude = std::numeric_limits<std::int64_t>::max();
-// Exponent vectors are dense: trees over more variables, or products whose
-// candidate terms would hold more exponents than this, are left to the
-// trees, whose memory grows with the terms alone.
-constexpr std::size_t kMaxVariables = 64;
-constexpr std::size_t kMaxCandidateExponents = std::size_t{1} << 23;
+using expansion::ExpandedTree;
+using expansion::kMaxCoefficientBits;
+using expansion::TermGathering;
+using expansion::Terms;
+using expansion::widen;
 
-// The terms of a sum, in the order they first appeared: a coefficient and
-// `width` exponents each, the constant term with all exponents 0.
-struct Terms {
-  std::vector<std::int64_t> coefficients;
-  std::vector<std::uint32_t> exponents;
-  // The sum of the magnitudes of the coefficients. While the product of two
-  // of these stays in the 64-bit range, no coefficient, product of
-  // coefficients or partial sum met in any order of multiplying out leaves
-  // it, so the canonical constructors compute exactly what these terms do.
-  std::uint64_t magnitude = 0;
-  // Whether the canonical sum that made these terms met two or more
-  // non-numeric terms: it then rebuilds a product of several powers as its
-  // coefficient times the product of the rest, while a lone term keeps the
-  // flat form of the canonical product.
-  bool grouped = false;
-
-  std::size_t size() const noexcept { return coefficients.size(); }
-};
+// Products whose candidate terms would take more monomial words than this
+// are left to the trees, whose memory grows with the terms alone.
+constexpr std::size_t kMaxCandidateWords = std::size_t{1} << 23;
 
 // The number of terms the term-by-term expansion counts for its bound on
 // distribution: a sum's terms, or 1 for a single term or zero.
 std::size_t spread(const Terms& t) noexcept { return t.size() >= 2 ? t.size() : 1; }
 
-// Factor ranks from this one up are those of powers; below it, of symbols.
-constexpr std::int64_t kPowerRank = std::int64_t{1} << 40;
+// Lists of up to this many terms are merged by a scan.
+constexpr std::size_t kScannedTerms = 8;
 
-// A kept term of a collection, as the canonical order compares its tree:
-// the coefficient and the term's factors, already in their canonical order
-// and ranked by plain numbers (a symbol by its name, a power by its text).
-struct TermKey {
-  std::int64_t coefficient;
-  std::uint32_t first, count;  // the factors' ranks in the shared list
+// The coefficient of a term read in one piece: a word, times at most one
+// BigInteger factor.
+struct SingleCoefficient {
+  std::int64_t word = 1;
+  const mpz_class* big = nullptr;
 };
-
-// Working memory of one thread's expansions, kept between calls so that
-// multiplying out does not map and fault in fresh pages for each product:
-// the candidate terms of a product and the hash table and groups of a
-// collection. A buffer past kKeptBytes is released after the call.
-struct ExpansionScratch {
-  std::vector<std::int64_t> coefficients;
-  std::vector<std::uint32_t> exponents;
-  std::vector<std::int64_t> merged;
-  std::vector<std::size_t> first_of;
-  std::vector<std::uint32_t> slots;
-
-  static constexpr std::size_t kKeptBytes = std::size_t{1} << 20;
-
-  template <class T>
-  static void trim(std::vector<T>& v) {
-    if (v.capacity() * sizeof(T) > kKeptBytes) std::vector<T>().swap(v);
-  }
-  void trim() {
-    trim(coefficients);
-    trim(exponents);
-    trim(merged);
-    trim(first_of);
-    trim(slots);
-  }
-};
-
-ExpansionScratch& scratch() {
-  thread_local ExpansionScratch buffers;
-  return buffers;
-}
 
 class PolynomialExpansion {
  public:
   // Reads the variables; false when the tree is not a polynomial tree.
   bool read(const Expression& root);
   std::optional<Terms> terms_of(const Expression& e);
-  // The tree of the canonical sum of the terms, whose order it sets.
-  Expression tree_of(Terms& t);
+  // The variables read, in the order of the monomials' fields.
+  const std::vector<Expression>& variables() const noexcept { return symbols_; }
 
  private:
   bool add_variable(const Expression& symbol);
-  Terms constant(std::int64_t c) const;
-  std::optional<Terms> product(const Terms& left, const Terms& right);
+  std::optional<Terms> constant(const Expression& number) const;
+  Terms narrow_constant(std::int64_t c) const;
+  Terms monomial(std::uint32_t variable, std::uint32_t exponent) const;
+  bool read_single_term(const Expression& e, std::uint64_t* m, SingleCoefficient& c) const;
+  void append_single_term(Terms& run, const std::vector<std::uint64_t>& m, const SingleCoefficient& c) const;
+  std::optional<Terms> product(Terms left, Terms right);
+  template <class Index>
+  std::optional<Terms> gather_product(Terms& left, Terms& right, Index& index);
+  template <class Index>
+  std::optional<Terms> collect_on(std::vector<Terms>& parts, bool wide, Index& index);
+  std::optional<Terms> dense_narrow_product(const Terms& left, const Terms& right, DenseProductIndex& dense);
   std::optional<Terms> power(const Expression& e);
   std::optional<Terms> square_of_binomial(const Expression& a, const Expression& b);
-  Terms collect(const std::vector<std::int64_t>& coefficients, const std::vector<std::uint32_t>& exponents);
-  void sort_canonically(Terms& t);
-  std::int64_t factor_rank(std::uint32_t variable, std::uint32_t exponent) const;
-  std::vector<std::size_t> canonical_order(const std::vector<const std::uint32_t*>& monomials,
-                                           const std::vector<std::int64_t>& coefficients, bool grouped);
-  const Expression& power_of(std::uint32_t variable, std::uint32_t exponent);
-  std::vector<Expression> factors_of(const std::uint32_t* exponents);
+  std::optional<Terms> collect(std::vector<Terms>& parts);
 
   std::vector<Expression> symbols_;
-  std::vector<std::uint32_t> name_rank_;  // each variable's place in the byte order of the names
-  std::vector<std::uint32_t> text_rank_;  // each variable's place in the order of its debug text
   std::size_t width_ = 0;
-  // Each power of a variable once, shared by every term that holds it.
-  std::unordered_map<std::uint64_t, Expression> powers_;
+  std::size_t words_ = 1;
 };
 
 bool contains_sum(const Expression& e) {
@@ -138,19 +87,27 @@ bool contains_sum(const Expression& e) {
 
 bool PolynomialExpansion::add_variable(const Expression& symbol) {
   for (const Expression& known : symbols_) {
-    if (identical_trees(known, symbol)) return true;
+    if (known.symbol() == symbol.symbol()) return true;
     // Two symbols of one name would tie in the canonical order.
     if (known.symbol_name() == symbol.symbol_name()) return false;
   }
-  if (symbols_.size() == kMaxVariables) return false;
+  if (symbols_.size() == kMaxPackedVariables) return false;
   symbols_.push_back(symbol);
   return true;
+}
+
+// An exact number the terms can hold as it is: an Integer, a BigInteger
+// beyond the 64-bit range or a Rational written with denominator 1.
+bool readable_number(const Expression& x) {
+  if (x.is_integer()) return true;
+  if (x.is_big_integer()) return !fits_int64(x.big_integer_value());
+  return x.is_rational() && x.rational_value().get_den() == 1;
 }
 
 bool PolynomialExpansion::read(const Expression& root) {
   const bool polynomial = walk_distinct_nodes(root, [&](const Expression* x, std::vector<const Expression*>& stack) {
     switch (x->kind()) {
-      case ExprKind::Number: return x->is_integer();
+      case ExprKind::Number: return readable_number(*x);
       case ExprKind::Symbol: return x->is_commutative() && add_variable(*x);
       case ExprKind::Add:
       case ExprKind::Mul:
@@ -162,7 +119,7 @@ bool PolynomialExpansion::read(const Expression& root) {
         if (n < 0) return false;
         // Beyond the expansion bound a power stays a power: a polynomial
         // term only when its base is a symbol.
-        if (n > kMaxExpandedExponent && (!x->base().is_symbol() || n > kMaxExponent)) return false;
+        if (n > kMaxExpandedExponent && (!x->base().is_symbol() || n > kMaxPackedExponent)) return false;
         stack.push_back(&x->base());
         return true;
       }
@@ -171,70 +128,163 @@ bool PolynomialExpansion::read(const Expression& root) {
   });
   if (!polynomial) return false;
   width_ = symbols_.size();
-  std::vector<std::uint32_t> by_name(width_);
-  std::iota(by_name.begin(), by_name.end(), 0u);
-  std::sort(by_name.begin(), by_name.end(),
-            [&](std::uint32_t a, std::uint32_t b) { return symbols_[a].symbol_name() < symbols_[b].symbol_name(); });
-  name_rank_.assign(width_, 0);
-  for (std::uint32_t r = 0; r < width_; ++r) name_rank_[by_name[r]] = r;
-  std::vector<std::string> texts;
-  texts.reserve(width_);
-  for (const Expression& symbol : symbols_) texts.push_back(symbol.fmt_debug());
-  std::vector<std::uint32_t> by_text(width_);
-  std::iota(by_text.begin(), by_text.end(), 0u);
-  std::sort(by_text.begin(), by_text.end(), [&](std::uint32_t a, std::uint32_t b) { return texts[a] < texts[b]; });
-  text_rank_.assign(width_, 0);
-  for (std::uint32_t r = 0; r < width_; ++r) text_rank_[by_text[r]] = r;
+  words_ = packed_words(width_);
   return true;
 }
 
-Terms PolynomialExpansion::constant(std::int64_t c) const {
+Terms PolynomialExpansion::narrow_constant(std::int64_t c) const {
   Terms t;
   if (c == 0) return t;
-  t.coefficients.push_back(c);
-  t.exponents.assign(width_, 0);
-  t.magnitude = c < 0 ? 0 - static_cast<std::uint64_t>(c) : static_cast<std::uint64_t>(c);
+  t.narrow.push_back(c);
+  t.monomials.assign(words_, 0);
+  return t;
+}
+
+std::optional<Terms> PolynomialExpansion::constant(const Expression& number) const {
+  if (number.is_integer()) return narrow_constant(number.integer_value());
+  Terms t;
+  t.wide = true;
+  const bool rational = number.is_rational();
+  const mpz_class& value = rational ? number.rational_value().get_num() : number.big_integer_value();
+  if (sgn(value) == 0) return t;
+  if (mpz_sizeinbase(value.get_mpz_t(), 2) > kMaxCoefficientBits) return std::nullopt;
+  t.wide_values.push_back(value);
+  t.whole_rational.push_back(rational ? 1 : 0);
+  t.monomials.assign(words_, 0);
+  return t;
+}
+
+Terms PolynomialExpansion::monomial(std::uint32_t variable, std::uint32_t exponent) const {
+  Terms t = narrow_constant(1);
+  set_packed_exponent(t.monomials.data(), variable, exponent);
   return t;
 }
 
 std::uint32_t variable_of(const std::vector<Expression>& symbols, const Expression& s) {
+  const Symbol symbol = s.symbol();
   for (std::uint32_t v = 0; v < symbols.size(); ++v)
-    if (identical_trees(symbols[v], s)) return v;
+    if (symbols[v].symbol() == symbol) return v;
   return 0;  // read() has registered every symbol
+}
+
+// Multiplies m and c by a term that is one monomial: a number, a symbol,
+// a power of such a term, or a product of them, with at most one BigInteger
+// among them. False for anything else, and when an exponent or the word of
+// the coefficient would leave its range; the general path then reads it.
+// No Rational is read so: the coefficient is an Integer or a BigInteger as
+// the canonical product of the same factors makes it.
+bool PolynomialExpansion::read_single_term(const Expression& e, std::uint64_t* m, SingleCoefficient& c) const {
+  switch (e.kind()) {
+    case ExprKind::Number:
+      if (e.is_big_integer() && c.big == nullptr &&
+          mpz_sizeinbase(e.big_integer_value().get_mpz_t(), 2) + 64 <= kMaxCoefficientBits) {
+        c.big = &e.big_integer_value();
+        return true;
+      }
+      return e.is_integer() && !__builtin_mul_overflow(c.word, e.integer_value(), &c.word);
+    case ExprKind::Symbol: {
+      const std::uint32_t v = variable_of(symbols_, e);
+      const std::uint32_t exponent = packed_exponent(m, v) + 1;
+      if (exponent > kMaxPackedExponent) return false;
+      set_packed_exponent(m, v, exponent);
+      return true;
+    }
+    case ExprKind::Mul:
+      for (const Expression& f : e.operands())
+        if (!read_single_term(f, m, c)) return false;
+      return true;
+    case ExprKind::Pow: {
+      const std::int64_t n = e.exponent().integer_value();
+      if (n == 0) return true;
+      if (e.base().is_symbol()) {
+        const std::uint32_t v = variable_of(symbols_, e.base());
+        const std::int64_t exponent = packed_exponent(m, v) + n;
+        if (exponent > kMaxPackedExponent) return false;
+        set_packed_exponent(m, v, static_cast<std::uint32_t>(exponent));
+        return true;
+      }
+      if (e.base().is_add()) return false;
+      // The base is read once and raised: its monomial times n, its
+      // coefficient to the n-th power (a BigInteger only to the first).
+      std::uint64_t base[packed_words(kMaxPackedVariables)] = {};
+      SingleCoefficient base_coefficient;
+      if (!read_single_term(e.base(), base, base_coefficient)) return false;
+      if (base_coefficient.big != nullptr) {
+        if (n != 1 || c.big != nullptr) return false;
+        c.big = base_coefficient.big;
+      }
+      for (std::int64_t k = 0; k < n; ++k)
+        if (__builtin_mul_overflow(c.word, base_coefficient.word, &c.word)) return false;
+      for (std::uint32_t v = 0; v < width_; ++v) {
+        const std::int64_t exponent = packed_exponent(m, v) + n * std::int64_t{packed_exponent(base, v)};
+        if (exponent > kMaxPackedExponent) return false;
+        set_packed_exponent(m, v, static_cast<std::uint32_t>(exponent));
+      }
+      return true;
+    }
+    default: return false;
+  }
+}
+
+void PolynomialExpansion::append_single_term(Terms& run, const std::vector<std::uint64_t>& m,
+                                             const SingleCoefficient& c) const {
+  if (c.word == 0) return;
+  if (c.big != nullptr || run.wide) {
+    widen(run);
+    mpz_class value = mpz_from_int(c.word);
+    if (c.big != nullptr) value *= *c.big;
+    run.wide_values.push_back(std::move(value));
+    run.whole_rational.push_back(0);
+  } else {
+    run.narrow.push_back(c.word);
+  }
+  run.monomials.insert(run.monomials.end(), m.begin(), m.end());
 }
 
 std::optional<Terms> PolynomialExpansion::terms_of(const Expression& e) {
   switch (e.kind()) {
-    case ExprKind::Number:
-      if (e.integer_value() == std::numeric_limits<std::int64_t>::min()) return std::nullopt;
-      return constant(e.integer_value());
-    case ExprKind::Symbol: {
-      Terms t = constant(1);
-      t.exponents[variable_of(symbols_, e)] = 1;
-      return t;
-    }
+    case ExprKind::Number: return constant(e);
+    case ExprKind::Symbol: return monomial(variable_of(symbols_, e), 1);
     case ExprKind::Add: {
-      std::vector<std::int64_t> coefficients;
-      std::vector<std::uint32_t> exponents;
-      std::uint64_t magnitude = 0;
+      // Runs of single terms are read straight into one part.
+      std::vector<Terms> parts;
+      std::size_t words = 0;
+      std::vector<std::uint64_t> m(words_);
+      bool run_open = false;
       for (const Expression& term : e.operands()) {
-        std::optional<Terms> t = terms_of(term);
-        if (!t) return std::nullopt;
-        magnitude += t->magnitude;
-        if (magnitude > kMaxMagnitude || exponents.size() + t->exponents.size() > kMaxCandidateExponents) return std::nullopt;
-        coefficients.insert(coefficients.end(), t->coefficients.begin(), t->coefficients.end());
-        exponents.insert(exponents.end(), t->exponents.begin(), t->exponents.end());
+        SingleCoefficient c;
+        std::fill(m.begin(), m.end(), 0);
+        if (read_single_term(term, m.data(), c)) {
+          if (!run_open) parts.emplace_back();
+          run_open = true;
+          append_single_term(parts.back(), m, c);
+          words += words_;
+        } else {
+          std::optional<Terms> t = terms_of(term);
+          if (!t) return std::nullopt;
+          words += t->monomials.size();
+          parts.push_back(std::move(*t));
+          run_open = false;
+        }
+        if (words > kMaxCandidateWords) return std::nullopt;
       }
-      return collect(coefficients, exponents);
+      return collect(parts);
     }
     case ExprKind::Mul: {
+      std::vector<std::uint64_t> m(words_, 0);
+      SingleCoefficient c;
+      if (read_single_term(e, m.data(), c)) {
+        Terms t;
+        append_single_term(t, m, c);
+        return t;
+      }
       const auto factors = e.operands();
-      if (factors.empty()) return constant(1);
+      if (factors.empty()) return narrow_constant(1);
       std::optional<Terms> acc = terms_of(factors[0]);
       for (std::size_t i = 1; acc && i < factors.size(); ++i) {
         std::optional<Terms> next = terms_of(factors[i]);
         if (!next) return std::nullopt;
-        acc = product(*acc, *next);
+        acc = product(std::move(*acc), std::move(*next));
       }
       return acc;
     }
@@ -245,12 +295,8 @@ std::optional<Terms> PolynomialExpansion::terms_of(const Expression& e) {
 
 std::optional<Terms> PolynomialExpansion::power(const Expression& e) {
   const std::int64_t n = e.exponent().integer_value();
-  if (n > kMaxExpandedExponent) {
-    Terms t = constant(1);
-    t.exponents[variable_of(symbols_, e.base())] = static_cast<std::uint32_t>(n);
-    return t;
-  }
-  if (n == 0) return constant(1);
+  if (n > kMaxExpandedExponent) return monomial(variable_of(symbols_, e.base()), static_cast<std::uint32_t>(n));
+  if (n == 0) return narrow_constant(1);
   if (n == 1) return terms_of(e.base());
   const Expression& base = e.base();
   if (n == 2 && base.is_add() && base.operands().size() == 2)
@@ -258,277 +304,269 @@ std::optional<Terms> PolynomialExpansion::power(const Expression& e) {
   std::optional<Terms> b = terms_of(base);
   if (!b) return std::nullopt;
   std::optional<Terms> acc = b;
-  for (std::int64_t k = 1; acc && k < n; ++k) acc = product(*acc, *b);
+  for (std::int64_t k = 1; acc && k < n; ++k) acc = product(std::move(*acc), *b);
   return acc;
 }
 
+// The sum of the magnitudes of word coefficients; none past the 64-bit range.
+std::optional<std::uint64_t> magnitude(const Terms& t) {
+  if (t.wide) return std::nullopt;
+  unsigned __int128 m = 0;
+  for (const std::int64_t c : t.narrow) m += c < 0 ? 0 - static_cast<std::uint64_t>(c) : static_cast<std::uint64_t>(c);
+  if (m > std::numeric_limits<std::int64_t>::max()) return std::nullopt;
+  return static_cast<std::uint64_t>(m);
+}
+
 // a^2, 2·a·b and b^2 in this order, as the term-by-term expansion lists
-// them; only for a and b that are single terms.
+// them; only for a and b that are single terms. The canonical power of a
+// term is its product with itself while no coefficient met leaves the
+// 64-bit range, so only such squares are formed here.
 std::optional<Terms> PolynomialExpansion::square_of_binomial(const Expression& a, const Expression& b) {
   if (contains_sum(a) || contains_sum(b)) return std::nullopt;
   std::optional<Terms> ta = terms_of(a), tb = terms_of(b);
   if (!ta || !tb) return std::nullopt;
-  const unsigned __int128 m = static_cast<unsigned __int128>(ta->magnitude) + tb->magnitude;
-  if (m * m > kMaxMagnitude) return std::nullopt;
-  std::optional<Terms> pieces[] = {product(*ta, *ta), product(constant(2), *ta), product(*tb, *tb)};
-  if (pieces[1]) pieces[1] = product(*pieces[1], *tb);
-  std::vector<std::int64_t> coefficients;
-  std::vector<std::uint32_t> exponents;
-  for (const std::optional<Terms>& p : pieces) {
+  const std::optional<std::uint64_t> ma = magnitude(*ta), mb = magnitude(*tb);
+  if (!ma || !mb) return std::nullopt;
+  const unsigned __int128 m = static_cast<unsigned __int128>(*ma) + *mb;
+  if (m * m > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+  std::vector<Terms> pieces;
+  for (std::optional<Terms> p : {product(*ta, *ta), product(narrow_constant(2), *ta), product(*tb, *tb)}) {
     if (!p) return std::nullopt;
-    coefficients.insert(coefficients.end(), p->coefficients.begin(), p->coefficients.end());
-    exponents.insert(exponents.end(), p->exponents.begin(), p->exponents.end());
+    pieces.push_back(std::move(*p));
   }
-  return collect(coefficients, exponents);
+  std::optional<Terms> cross = product(std::move(pieces[1]), *tb);
+  if (!cross) return std::nullopt;
+  pieces[1] = std::move(*cross);
+  return collect(pieces);
 }
 
-// Every term of left times every term of right, left's terms outermost.
-std::optional<Terms> PolynomialExpansion::product(const Terms& left, const Terms& right) {
+// Every term of left times every term of right, left's terms outermost,
+// each product of two terms merged into the first term of its monomial.
+std::optional<Terms> PolynomialExpansion::product(Terms left, Terms right) {
   if ((left.size() >= 2 || right.size() >= 2) && spread(left) > kMaxDistributedProducts / spread(right))
     return std::nullopt;
-  if (static_cast<unsigned __int128>(left.magnitude) * right.magnitude > kMaxMagnitude) return std::nullopt;
-  if (left.size() * right.size() * width_ > kMaxCandidateExponents) return std::nullopt;
-  // Two single terms make a canonical product, not a sum: one term or none.
-  if (left.size() <= 1 && right.size() <= 1) {
-    Terms out;
-    if (left.size() == 0 || right.size() == 0) return out;
-    out.exponents.resize(width_);
-    for (std::size_t v = 0; v < width_; ++v) {
-      out.exponents[v] = left.exponents[v] + right.exponents[v];
-      if (out.exponents[v] > kMaxExponent) return std::nullopt;
-    }
-    out.coefficients.push_back(left.coefficients[0] * right.coefficients[0]);
-    out.magnitude = left.magnitude * right.magnitude;
-    return out;
-  }
-  std::vector<std::int64_t>& coefficients = scratch().coefficients;
-  std::vector<std::uint32_t>& exponents = scratch().exponents;
-  coefficients.resize(left.size() * right.size());
-  exponents.resize(coefficients.size() * width_);
-  std::int64_t* c = coefficients.data();
-  std::uint32_t* e = exponents.data();
-  std::uint32_t largest = 0;
-  for (std::size_t i = 0; i < left.size(); ++i) {
-    const std::uint32_t* l = left.exponents.data() + i * width_;
-    for (std::size_t j = 0; j < right.size(); ++j) {
-      const std::uint32_t* r = right.exponents.data() + j * width_;
-      for (std::size_t v = 0; v < width_; ++v) {
-        *e = l[v] + r[v];
-        largest = std::max(largest, *e++);
+  if (left.size() * right.size() * words_ > kMaxCandidateWords) return std::nullopt;
+  DenseProductIndex& dense = DenseProductIndex::of_this_thread();
+  const DenseProductIndex::Plan plan = dense.plan(left.monomials, right.monomials, width_, words_);
+  if (plan == DenseProductIndex::Plan::ExponentOverflow) return std::nullopt;
+  std::optional<Terms> out;
+  if (plan == DenseProductIndex::Plan::Dense) {
+    if (!left.wide && !right.wide) {
+      out = dense_narrow_product(left, right, dense);
+      // Past the 64-bit range the products are formed again with GMP
+      // coefficients, on a cleared table.
+      if (!out) {
+        dense.plan(left.monomials, right.monomials, width_, words_);
+        widen(left);
+        widen(right);
       }
-      *c++ = left.coefficients[i] * right.coefficients[j];
     }
+    if (!out) out = gather_product(left, right, dense);
+  } else {
+    MonomialIndex hash;
+    hash.reset(words_, std::min(left.size() * right.size(), left.size() + right.size() + 64));
+    out = gather_product(left, right, hash);
   }
-  if (largest > kMaxExponent) return std::nullopt;
-  return collect(coefficients, exponents);
+  dense.trim();
+  return out;
 }
 
-// Merges like terms into the first of them and drops those that cancel,
-// keeping the terms in the order they first appear. Like terms merge alike
-// in any order of the candidates, and distinct monomials never tie in the
-// canonical order, so only the final terms need sorting.
-Terms PolynomialExpansion::collect(const std::vector<std::int64_t>& coefficients,
-                                   const std::vector<std::uint32_t>& exponents) {
-  const std::size_t count = coefficients.size();
-  std::vector<std::int64_t>& merged = scratch().merged;
-  std::vector<std::size_t>& first_of = scratch().first_of;  // the candidate that opened each term
-  merged.clear();
-  first_of.clear();
-  // Open addressing from exponent vectors to term numbers (plus one; 0 is free).
-  std::vector<std::uint32_t>& slots = scratch().slots;
-  std::size_t capacity = 16;
-  while (capacity < 2 * count) capacity *= 2;
-  slots.assign(capacity, 0);
-  std::size_t non_numeric = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t* e = exponents.data() + i * width_;
-    if (std::any_of(e, e + width_, [](std::uint32_t x) { return x != 0; })) ++non_numeric;
-    std::uint64_t h = 0x9e3779b97f4a7c15ull;
-    for (std::size_t v = 0; v < width_; ++v) h = (h ^ e[v]) * 0xff51afd7ed558ccdull;
-    for (std::size_t slot = (h ^ (h >> 29)) & (capacity - 1);; slot = (slot + 1) & (capacity - 1)) {
-      const std::uint32_t at = slots[slot];
-      if (at == 0) {
-        slots[slot] = static_cast<std::uint32_t>(merged.size() + 1);
-        merged.push_back(coefficients[i]);
-        first_of.push_back(i);
-        break;
-      }
-      const std::uint32_t* known = exponents.data() + first_of[at - 1] * width_;
-      if (std::equal(e, e + width_, known)) {
-        merged[at - 1] += coefficients[i];
-        break;
+// Whether the canonical sum of the products of two lists meets two or
+// more non-numeric terms; two single terms make a canonical product, not a
+// sum.
+std::size_t non_numeric_products(const Terms& left, const Terms& right, std::size_t words);
+
+// The product with word coefficients on a dense table, the values kept per
+// cell: the sum of the two cells of a product's factors. None when a
+// coefficient or merged value leaves the 64-bit range.
+std::optional<Terms> PolynomialExpansion::dense_narrow_product(const Terms& left, const Terms& right,
+                                                               DenseProductIndex& dense) {
+  const std::size_t words = words_;
+  const std::size_t* l_cells = dense.left_cells();
+  const std::size_t* r_cells = dense.right_cells();
+  std::uint32_t* opened = dense.places();
+  std::int64_t* values = dense.cleared_words();
+  // The cells in the order their terms appeared, with the first product of each.
+  std::vector<std::size_t>& order = dense.opened_cells();
+  std::vector<std::pair<std::uint32_t, std::uint32_t>>& first = dense.first_products();
+  const std::size_t l_count = left.narrow.size(), r_count = right.narrow.size();
+  const std::int64_t* r_values = right.narrow.data();
+  for (std::size_t i = 0; i < l_count; ++i) {
+    const std::int64_t a = left.narrow[i];
+    const std::size_t base = l_cells[i];
+    for (std::size_t j = 0; j < r_count; ++j) {
+      const std::size_t cell = base + r_cells[j];
+      std::int64_t c;
+      if (__builtin_mul_overflow(a, r_values[j], &c) || __builtin_add_overflow(values[cell], c, &values[cell]))
+        return std::nullopt;
+      if (opened[cell] == 0) {
+        opened[cell] = 1;
+        order.push_back(cell);
+        first.emplace_back(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j));
       }
     }
   }
   Terms out;
-  out.grouped = non_numeric >= 2;
-  out.coefficients.reserve(merged.size());
-  out.exponents.reserve(merged.size() * width_);
-  for (std::size_t g = 0; g < merged.size(); ++g) {
-    const std::int64_t c = merged[g];
+  out.narrow.reserve(order.size());
+  out.monomials.reserve(order.size() * words);
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const std::int64_t c = values[order[k]];
     if (c == 0) continue;
-    out.coefficients.push_back(c);
-    const std::uint32_t* e = exponents.data() + first_of[g] * width_;
-    out.exponents.insert(out.exponents.end(), e, e + width_);
-    out.magnitude += c < 0 ? 0 - static_cast<std::uint64_t>(c) : static_cast<std::uint64_t>(c);
+    out.narrow.push_back(c);
+    const std::uint64_t* l = left.monomials.data() + first[k].first * words;
+    const std::uint64_t* r = right.monomials.data() + first[k].second * words;
+    for (std::size_t w = 0; w < words; ++w) out.monomials.push_back(l[w] + r[w]);
   }
+  out.grouped = non_numeric_products(left, right, words) >= 2;
   return out;
 }
 
-// Sorts the terms stably in the canonical order: what the canonical sum
-// does with the same list.
-void PolynomialExpansion::sort_canonically(Terms& t) {
-  if (t.size() < 2) return;
-  std::vector<const std::uint32_t*> monomials;
-  monomials.reserve(t.size());
-  for (std::size_t k = 0; k < t.size(); ++k) monomials.push_back(t.exponents.data() + k * width_);
-  const std::vector<std::size_t> order = canonical_order(monomials, t.coefficients, t.grouped);
-  Terms sorted;
-  sorted.grouped = t.grouped;
-  sorted.magnitude = t.magnitude;
-  sorted.coefficients.reserve(order.size());
-  sorted.exponents.reserve(order.size() * width_);
-  for (std::size_t k : order) {
-    sorted.coefficients.push_back(t.coefficients[k]);
-    sorted.exponents.insert(sorted.exponents.end(), monomials[k], monomials[k] + width_);
-  }
-  t = std::move(sorted);
+// The number of terms of t with the monomial 0: at most one, since every
+// list of terms is merged.
+std::size_t constant_terms(const Terms& t, std::size_t words) noexcept {
+  for (std::size_t k = 0; k < t.size(); ++k)
+    if (is_constant_monomial(t.monomials.data() + k * words, words)) return 1;
+  return 0;
 }
 
-// A factor's place in the canonical order of a product, as a plain number:
-// symbols (by name) before powers (in the order of their texts). Two
-// powers' texts differ first in their bases' texts when the variables
-// differ, and otherwise in the exponents' decimal digits, where the shorter
-// of two texts with one prefix comes first: a digit becomes digit + 1 in
-// base 11, an absent digit 0.
-std::int64_t PolynomialExpansion::factor_rank(std::uint32_t variable, std::uint32_t exponent) const {
-  if (exponent == 1) return name_rank_[variable];
-  char digits[10];
-  const auto written = std::to_chars(digits, digits + sizeof digits, exponent).ptr - digits;
-  std::int64_t key = 0;
-  for (std::ptrdiff_t i = 0; i < 10; ++i) key = key * 11 + (i < written ? digits[i] - '0' + 1 : 0);
-  return kPowerRank + (std::int64_t{text_rank_[variable]} << 36) + key;
+// Every term of left times every term of right with word coefficients,
+// over monomials of `Words` words (the list's own count when 0); false
+// when a coefficient or a merged value leaves the 64-bit range. The
+// exponents of every product are or-ed into `exponents`.
+template <std::size_t Words, class Index>
+bool gather_narrow_products(const Terms& left, const Terms& right, std::size_t words,
+                            TermGathering<Index>& gathering, std::uint64_t& exponents) {
+  if constexpr (Words != 0) words = Words;
+  std::uint64_t fixed[Words == 0 ? 1 : Words];
+  std::vector<std::uint64_t> dynamic(Words == 0 ? words : 0);
+  std::uint64_t* m = Words == 0 ? dynamic.data() : fixed;
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    const std::uint64_t* l = left.monomials.data() + i * words;
+    const std::int64_t a = left.narrow[i];
+    for (std::size_t j = 0; j < right.size(); ++j) {
+      const std::uint64_t* r = right.monomials.data() + j * words;
+      for (std::size_t w = 0; w < words; ++w) {
+        m[w] = l[w] + r[w];
+        exponents |= m[w];
+      }
+      std::int64_t c;
+      if (__builtin_mul_overflow(a, right.narrow[j], &c) || !gathering.add(i, j, m, c)) return false;
+    }
+  }
+  return true;
 }
 
-// The sort of the kept terms in the canonical order of the trees that
-// `tree_of` builds from them. A constant is a number, a lone symbol or power
-// stands for itself, anything else is a product: c·f1·f2… flat, or, in a
-// grouped sum, c·(f1·f2…) with the product of the factors nested. Products
-// compare element by element, then by length; a nested product ranks after
-// the atoms. Distinct monomials never compare level, so the order is unique.
-std::vector<std::size_t> PolynomialExpansion::canonical_order(const std::vector<const std::uint32_t*>& monomials,
-                                                              const std::vector<std::int64_t>& coefficients,
-                                                              bool grouped) {
-  std::vector<std::int64_t> ranks;
-  std::vector<TermKey> keys;
-  keys.reserve(monomials.size());
-  for (std::size_t k = 0; k < monomials.size(); ++k) {
-    const std::uint32_t* e = monomials[k];
-    TermKey key{coefficients[k], static_cast<std::uint32_t>(ranks.size()), 0};
-    for (std::uint32_t v = 0; v < width_; ++v)
-      if (e[v] != 0) ranks.push_back(factor_rank(v, e[v]));
-    key.count = static_cast<std::uint32_t>(ranks.size()) - key.first;
-    std::sort(ranks.begin() + key.first, ranks.end());
-    keys.push_back(key);
+// Every term of left times every term of right with GMP coefficients.
+template <class Index>
+void gather_wide_products(const Terms& left, const Terms& right, std::size_t words, TermGathering<Index>& gathering,
+                          std::uint64_t& exponents) {
+  std::vector<std::uint64_t> m(words);
+  mpz_class c;
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    const std::uint64_t* l = left.monomials.data() + i * words;
+    const mpz_class& a = left.wide_values[i];
+    const bool l_constant = is_constant_monomial(l, words);
+    for (std::size_t j = 0; j < right.size(); ++j) {
+      const std::uint64_t* r = right.monomials.data() + j * words;
+      const mpz_class& b = right.wide_values[j];
+      for (std::size_t w = 0; w < words; ++w) {
+        m[w] = l[w] + r[w];
+        exponents |= m[w];
+      }
+      const bool marked = left.whole_rational[i] || right.whole_rational[j];
+      bool whole_rational = false;
+      if (l_constant && is_constant_monomial(r, words)) {
+        // Two numbers within 64 bits multiply on the fast path; otherwise,
+        // as every other product, an exact product that is whole stays a
+        // Rational when a factor was one and it does not fit 64 bits.
+        c = a * b;
+        whole_rational = fits_int64(a) && fits_int64(b) ? !fits_int64(c) : marked && !fits_int64(c);
+      } else if (marked) {
+        c = a * b;
+        whole_rational = !fits_int64(c);
+      }
+      gathering.add_product(i, j, m.data(), a, b, whole_rational);
+    }
   }
-  enum Rank : int { kNumber = 0, kSymbol = 1, kPower = 2, kProduct = 4 };
-  const auto atom_rank = [&](std::int64_t r) { return r >= kPowerRank ? kPower : kSymbol; };
-  const auto rank_of = [&](const TermKey& t) {
-    if (t.count == 0) return static_cast<int>(kNumber);
-    if (t.count == 1 && t.coefficient == 1) return static_cast<int>(atom_rank(ranks[t.first]));
-    return static_cast<int>(kProduct);
-  };
-  const auto three_way = [](auto a, auto b) { return (a > b) - (a < b); };
-  // The factors f1·f2… of two terms as products: element by element, then length.
-  const auto compare_factors = [&](const TermKey& a, const TermKey& b) {
-    const std::uint32_t common = std::min(a.count, b.count);
-    for (std::uint32_t i = 0; i < common; ++i)
-      if (const int c = three_way(ranks[a.first + i], ranks[b.first + i])) return c;
-    return three_way(a.count, b.count);
-  };
-  // One element of a product term's list of operands: its kind and value,
-  // with the nested product of a grouped term as its own kind.
-  struct Element {
-    int rank;
-    std::int64_t value;
-  };
-  const auto element = [&](const TermKey& t, std::uint32_t i) -> Element {
-    const bool leading = t.coefficient != 1;
-    if (leading && i == 0) return {kNumber, t.coefficient};
-    const std::uint32_t f = i - (leading ? 1 : 0);
-    if (grouped && leading && t.count > 1) return {kProduct, 0};
-    const std::int64_t r = ranks[t.first + f];
-    return {atom_rank(r), r};
-  };
-  const auto length = [&](const TermKey& t) -> std::uint32_t {
-    const bool leading = t.coefficient != 1;
-    if (grouped && leading) return 2;
-    return t.count + (leading ? 1 : 0);
-  };
-  const auto compare_terms = [&](const TermKey& a, const TermKey& b) {
-    const int ra = rank_of(a), rb = rank_of(b);
-    if (ra != rb) return three_way(ra, rb);
-    if (ra == kNumber) return three_way(a.coefficient, b.coefficient);
-    if (ra != kProduct) return three_way(ranks[a.first], ranks[b.first]);
-    const std::uint32_t la = length(a), lb = length(b), common = std::min(la, lb);
-    for (std::uint32_t i = 0; i < common; ++i) {
-      const Element x = element(a, i), y = element(b, i);
-      if (x.rank != y.rank) return three_way(x.rank, y.rank);
-      if (x.rank == kProduct) {
-        if (const int c = compare_factors(a, b)) return c;
-      } else if (const int c = three_way(x.value, y.value)) {
-        return c;
+}
+
+std::size_t non_numeric_products(const Terms& left, const Terms& right, std::size_t words) {
+  if (left.size() <= 1 && right.size() <= 1) return 0;
+  return left.size() * right.size() - constant_terms(left, words) * constant_terms(right, words);
+}
+
+// The product on the index: with word coefficients while they fit, else
+// with GMP coefficients.
+template <class Index>
+std::optional<Terms> PolynomialExpansion::gather_product(Terms& left, Terms& right, Index& index) {
+  const std::size_t words = words_;
+  const std::size_t non_numeric = non_numeric_products(left, right, words);
+  std::uint64_t exponents = 0;
+  if (!left.wide && !right.wide) {
+    TermGathering<Index> gathering(index, false);
+    const bool gathered = words == 1 ? gather_narrow_products<1>(left, right, words, gathering, exponents)
+                                     : gather_narrow_products<0>(left, right, words, gathering, exponents);
+    if (exponents & kPackedOverflowBits) return std::nullopt;
+    if (gathered) {
+      gathering.count_non_numeric(non_numeric);
+      return gathering.finish(words);
+    }
+    // The index is cleared for the products with GMP coefficients.
+    if constexpr (std::is_same_v<Index, DenseProductIndex>) {
+      index.plan(left.monomials, right.monomials, width_, words);
+    } else {
+      index.reset(words, left.size() + right.size() + 64);
+    }
+  }
+  widen(left);
+  widen(right);
+  TermGathering<Index> gathering(index, true);
+  gather_wide_products(left, right, words, gathering, exponents);
+  if (exponents & kPackedOverflowBits) return std::nullopt;
+  gathering.count_non_numeric(non_numeric);
+  return gathering.finish(words);
+}
+
+// The canonical sum of the parts' terms in order: like terms merge into the
+// first of them and those that cancel are dropped. Like terms merge alike
+// in any order of the candidates, and distinct monomials never tie in the
+// canonical order, so only the final terms need sorting.
+std::optional<Terms> PolynomialExpansion::collect(std::vector<Terms>& parts) {
+  std::size_t count = 0;
+  bool wide = false;
+  for (const Terms& p : parts) {
+    count += p.size();
+    wide = wide || p.wide;
+  }
+  if (count <= kScannedTerms) {
+    ScannedMonomialIndex index(words_);
+    return collect_on(parts, wide, index);
+  }
+  MonomialIndex index;
+  index.reset(words_, count);
+  return collect_on(parts, wide, index);
+}
+
+template <class Index>
+std::optional<Terms> PolynomialExpansion::collect_on(std::vector<Terms>& parts, bool wide, Index& index) {
+  TermGathering<Index> gathering(index, wide);
+  std::size_t non_numeric = 0;
+  for (Terms& p : parts) {
+    if (wide) widen(p);
+    for (std::size_t k = 0; k < p.size(); ++k) {
+      const std::uint64_t* m = p.monomials.data() + k * words_;
+      if (!is_constant_monomial(m, words_)) ++non_numeric;
+      if (wide) {
+        gathering.add(0, k, m, p.wide_values[k], p.whole_rational[k] != 0);
+      } else if (!gathering.add(0, k, m, p.narrow[k])) {
+        // A merged value past the 64-bit range: the same sum, exactly.
+        for (Terms& q : parts) widen(q);
+        return collect(parts);
       }
     }
-    return three_way(la, lb);
-  };
-  std::vector<std::size_t> order(keys.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return compare_terms(keys[a], keys[b]) < 0; });
-  return order;
-}
-
-const Expression& PolynomialExpansion::power_of(std::uint32_t variable, std::uint32_t exponent) {
-  const std::uint64_t key = (std::uint64_t{variable} << 32) | exponent;
-  auto [it, inserted] = powers_.try_emplace(key);
-  if (inserted) it->second = Expression::raw_pow(symbols_[variable], Expression::integer(exponent));
-  return it->second;
-}
-
-// The factors of a monomial in the canonical order of a product.
-std::vector<Expression> PolynomialExpansion::factors_of(const std::uint32_t* exponents) {
-  std::vector<std::pair<std::int64_t, std::uint32_t>> ranked;
-  for (std::uint32_t v = 0; v < width_; ++v)
-    if (exponents[v] != 0) ranked.emplace_back(factor_rank(v, exponents[v]), v);
-  std::sort(ranked.begin(), ranked.end());
-  std::vector<Expression> factors;
-  factors.reserve(ranked.size());
-  for (const auto& [rank, v] : ranked) factors.push_back(exponents[v] == 1 ? symbols_[v] : power_of(v, exponents[v]));
-  return factors;
-}
-
-// A coefficient other than 1 stands first: in the flat canonical product of
-// a lone term, or before the product of the rest in a rebuilt group.
-Expression PolynomialExpansion::tree_of(Terms& t) {
-  sort_canonically(t);
-  std::vector<Expression> terms;
-  terms.reserve(t.size());
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    const std::uint32_t* e = t.exponents.data() + i * width_;
-    const std::int64_t c = t.coefficients[i];
-    if (std::all_of(e, e + width_, [](std::uint32_t x) { return x == 0; })) {
-      terms.push_back(Expression::integer(c));
-      continue;
-    }
-    std::vector<Expression> factors = factors_of(e);
-    if (c != 1 && !t.grouped) factors.insert(factors.begin(), Expression::integer(c));
-    Expression rest = factors.size() == 1 ? std::move(factors[0]) : Expression::raw_mul(std::move(factors));
-    terms.push_back(c == 1 || !t.grouped ? std::move(rest) : Expression::raw_mul({Expression::integer(c), std::move(rest)}));
   }
-  if (terms.empty()) return Expression::integer(0);
-  if (terms.size() == 1) return std::move(terms[0]);
-  return Expression::raw_add(std::move(terms));
+  gathering.count_non_numeric(non_numeric);
+  return gathering.finish(words_);
 }
 
 }  // namespace
@@ -537,9 +575,8 @@ std::optional<Expression> expand_polynomial(const Expression& e) {
   PolynomialExpansion expansion;
   if (!expansion.read(e)) return std::nullopt;
   std::optional<Terms> terms = expansion.terms_of(e);
-  scratch().trim();
   if (!terms) return std::nullopt;
-  return expansion.tree_of(*terms);
+  return ExpandedTree(expansion.variables()).of(*terms);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -4,7 +4,7 @@
 
 #include "simplify/rewrite/factor_lists.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 std::vector<Expression> extract_factors(const Expression& e) {
   if (e.is_integer(0) || e.is_integer(1)) return {};
@@ -25,4 +25,4 @@ Expression divide_by_factor(const Expression& term, const Expression& divisor) {
   return term;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -5,7 +5,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // The factors of e: none for Integer 0 and 1, the factors of a product, the
 // base of a power, otherwise e itself.
@@ -16,4 +16,4 @@ std::vector<Expression> extract_factors(const Expression& e);
 // term unchanged.
 Expression divide_by_factor(const Expression& term, const Expression& divisor);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -5,7 +5,7 @@
 #include "simplify/rewrite/factor_lists.hpp"
 #include "simplify/term_reader.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -79,4 +79,4 @@ std::optional<Expression> exact_quotient(const Expression& term, std::span<const
   return q;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -6,7 +6,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // One divisor: an integer, or a base taken out with an exponent.
 struct DivisorPower {
@@ -24,4 +24,4 @@ DivisorPower plain_divisor(const Expression& factor);
 // an equal factor or of a power of it. Nothing when a divisor is not found.
 std::optional<Expression> exact_quotient(const Expression& term, std::span<const DivisorPower> divisors);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -14,7 +14,7 @@
 #include "core/gcd.hpp"
 #include "core/zero_one.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -159,4 +159,4 @@ Expression factor_out_gcd(const Expression& e) {
   return Expression::mul({g, sum_of(std::move(quotients))});
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -3,7 +3,7 @@
 // front of the sum.
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // Common factors and the numeric gcd of commutative sums; a common leftmost
 // or rightmost factor of sums with noncommutative terms. Products, powers
@@ -14,4 +14,4 @@ Expression factor(const Expression& e);
 // copy of e when the gcd is one or a term cannot be divided exactly.
 Expression factor_out_gcd(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

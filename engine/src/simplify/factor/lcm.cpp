@@ -2,7 +2,7 @@
 
 #include <gmpxx.h>
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 Expression lcm(const Expression& a, const Expression& b) {
   if (!a.is_integer() || !b.is_integer()) return Expression::function("lcm", {a, b});
@@ -12,4 +12,4 @@ Expression lcm(const Expression& a, const Expression& b) {
   return Expression::big_integer(result);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -5,7 +5,7 @@
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/rewrite/factor_lists.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 Expression divide_expressions(const Expression& dividend, const Expression& divisor) {
   return exact_division(dividend, divisor).value_or(dividend);
@@ -23,4 +23,4 @@ std::optional<Expression> exact_division(const Expression& dividend, const Expre
   return std::nullopt;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

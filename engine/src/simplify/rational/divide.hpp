@@ -4,7 +4,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // Two Integers: the reduced fraction (the dividend for a zero divisor);
 // equal expressions: 1; a product holding the divisor: the product without
@@ -15,4 +15,4 @@ Expression divide_expressions(const Expression& dividend, const Expression& divi
 // none applies (a zero Integer divisor included).
 std::optional<Expression> exact_division(const Expression& dividend, const Expression& divisor);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

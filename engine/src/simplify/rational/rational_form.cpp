@@ -7,7 +7,7 @@
 #include "core/gcd.hpp"
 #include "core/zero_one.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -65,4 +65,4 @@ Expression add_rationals(const Expression& a, const Expression& b) {
                                   Expression::mul({x.denominator, y.denominator}));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -7,7 +7,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // numerator / denominator; the denominator Integer 1 means none.
 struct RationalForm {
@@ -35,4 +35,4 @@ Expression multiply_rationals(const Expression& a, const Expression& b);
 // A/B + C/D: over B when B and D are equal, else over B·D.
 Expression add_rationals(const Expression& a, const Expression& b);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -9,7 +9,7 @@
 #include "core/gcd.hpp"
 #include "core/zero_one.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -58,4 +58,4 @@ RationalParts extract_rational_parts(const Expression& e) {
   return {1, e};
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -4,7 +4,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // A product over its negative-power factors with their gcd cancelled; a
 // negative Integer power as 1 over its reciprocal; everything else
@@ -21,4 +21,4 @@ struct RationalParts {
 // number on its own, or 1 with the whole expression as the rest.
 RationalParts extract_rational_parts(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

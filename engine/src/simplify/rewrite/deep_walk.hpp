@@ -7,7 +7,7 @@
 #include "core/deep_stack.hpp"
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // Runs walk() for e, on the deep stack when e is deep. A tree deeper than
 // kMaxExpressionDepth is not walked: the rewrites leave it as it is.
@@ -31,4 +31,4 @@ bool test_guarded(const Expression& e, bool too_deep, Walk&& walk) {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

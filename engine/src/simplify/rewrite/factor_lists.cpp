@@ -4,7 +4,7 @@
 
 #include "simplify/term_reader.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 Expression product_of_factors(std::vector<Expression> factors) {
   if (factors.empty()) return Expression::integer(1);
@@ -68,4 +68,4 @@ Expression flattened_product(const Expression& e) {
   return Expression::raw_mul(flat_factors(e));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

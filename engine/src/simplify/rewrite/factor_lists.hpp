@@ -9,7 +9,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // No factor: Integer 1; one factor: that factor; more: their canonical
 // product in the given order.
@@ -45,4 +45,4 @@ std::vector<CoefficientAndRest> group_by_integer_coefficient(std::span<const Exp
 // the coefficient alone for the rest Integer 1, else their canonical product.
 void push_scaled_term(std::vector<Expression>& out, const mpz_class& coefficient, const Expression& rest);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -5,7 +5,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 template <class F>
 std::vector<Expression> map_members(std::span<const Expression> members, F&& f) {
@@ -43,4 +43,4 @@ Expression rebuild_call(const Expression& e, F&& f) {
   return Expression::function(e.function_name(), map_members(e.function_args(), f));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

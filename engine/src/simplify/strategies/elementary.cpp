@@ -4,7 +4,7 @@
 
 #include <gmpxx.h>
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 Expression ExpSimplificationStrategy::simplify(std::span<const Expression> args) const {
   if (args.size() == 1) {
@@ -37,4 +37,4 @@ Expression SqrtSimplificationStrategy::simplify(std::span<const Expression> args
   return unevaluated_call("sqrt", args);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

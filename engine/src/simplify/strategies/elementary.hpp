@@ -2,7 +2,7 @@
 // Strategies of the exponential, the absolute value and the square root.
 #include "simplify/strategies/strategy.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // exp(0) = 1, exp(ln(x)) = x.
 class ExpSimplificationStrategy final : public SimplificationStrategy {
@@ -25,4 +25,4 @@ class SqrtSimplificationStrategy final : public SimplificationStrategy {
   std::string_view name() const override { return "SqrtSimplificationStrategy"; }
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

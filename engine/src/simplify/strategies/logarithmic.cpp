@@ -5,7 +5,7 @@
 #include "core/gcd.hpp"
 #include "core/zero_one.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -55,4 +55,4 @@ Expression LogarithmSimplificationStrategy::simplify(std::span<const Expression>
   return unevaluated_call("log", args);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -2,7 +2,7 @@
 // Strategies of the natural and the general logarithm.
 #include "simplify/strategies/strategy.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // ln(b^e) = e·ln(b), ln(exp(x)) = x, ln(1) = 0.
 class NaturalLogSimplificationStrategy final : public SimplificationStrategy {
@@ -21,4 +21,4 @@ class LogarithmSimplificationStrategy final : public SimplificationStrategy {
   std::string_view name() const override { return "LogarithmSimplificationStrategy"; }
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

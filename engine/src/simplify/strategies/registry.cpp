@@ -5,7 +5,7 @@
 #include "simplify/strategies/special.hpp"
 #include "simplify/strategies/trigonometric.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 SimplificationRegistry SimplificationRegistry::new_registry() {
   SimplificationRegistry r;
@@ -55,4 +55,4 @@ const SimplificationRegistry& simplification_registry() {
   return *registry;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -10,7 +10,7 @@
 
 #include "simplify/strategies/strategy.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 class SimplificationRegistry {
  public:
@@ -45,4 +45,4 @@ class SimplificationRegistry {
 // The process-wide registry, built on first use and never freed.
 const SimplificationRegistry& simplification_registry();
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

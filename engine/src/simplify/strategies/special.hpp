@@ -2,7 +2,7 @@
 // Strategies of the gamma function and the factorial.
 #include "simplify/strategies/strategy.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // Γ(n) = (n − 1)! for the Integers 1 to 10.
 class GammaSimplificationStrategy final : public SimplificationStrategy {
@@ -18,4 +18,4 @@ class FactorialSimplificationStrategy final : public SimplificationStrategy {
   std::string_view name() const override { return "FactorialSimplificationStrategy"; }
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

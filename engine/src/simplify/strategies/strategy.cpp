@@ -2,10 +2,10 @@
 
 #include <vector>
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 Expression unevaluated_call(std::string_view function, std::span<const Expression> args) {
   return Expression::function(function, std::vector<Expression>(args.begin(), args.end()));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -6,7 +6,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 class SimplificationStrategy {
  public:
@@ -23,4 +23,4 @@ class SimplificationStrategy {
 // The raw call name(args...), arguments copied unchanged.
 Expression unevaluated_call(std::string_view function, std::span<const Expression> args);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -3,7 +3,7 @@
 #include "core/gcd.hpp"
 #include "core/zero_one.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -31,4 +31,4 @@ Expression GenericTrigSimplificationStrategy::simplify(std::span<const Expressio
   return unevaluated_call(function_name_, args);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

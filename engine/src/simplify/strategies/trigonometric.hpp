@@ -4,7 +4,7 @@
 
 #include "simplify/strategies/strategy.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // sin(0) = 0.
 class SinSimplificationStrategy final : public SimplificationStrategy {
@@ -39,4 +39,4 @@ class GenericTrigSimplificationStrategy final : public SimplificationStrategy {
   std::string function_name_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -4,12 +4,12 @@
 
 #include "core/expression_data.hpp"
 #include "core/node_memo.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/rewrite/deep_walk.hpp"
 #include "simplify/rewrite/rebuild.hpp"
 #include "simplify/simplify_scope.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -112,4 +112,4 @@ Expression subs(const Expression& e, const Expression& pattern, const Expression
   });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

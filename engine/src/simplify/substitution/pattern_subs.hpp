@@ -3,11 +3,11 @@
 // is replaced, and what was rebuilt is simplified again.
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // e with every occurrence of pattern replaced by replacement. A match is
 // taken as it is; every rebuilt level passes through the canonical
 // simplifier. The variables of calculus nodes, names and flags stay.
 Expression subs(const Expression& e, const Expression& pattern, const Expression& replacement);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

@@ -8,7 +8,7 @@
 #include "core/gcd.hpp"
 #include "core/zero_one.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 namespace {
 
@@ -131,4 +131,4 @@ bool are_additive_inverses(const Expression& a, const Expression& b) {
   return false;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

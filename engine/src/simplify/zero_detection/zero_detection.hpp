@@ -5,7 +5,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 // Sums with more terms than this skip the search for cancelling pairs (the
 // like-term and integer-multiple tests still run).
@@ -21,4 +21,4 @@ bool detect_zero_patterns(const Expression& e);
 // in order otherwise) with an odd number of −1 factors between them.
 bool are_additive_inverses(const Expression& a, const Expression& b);
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

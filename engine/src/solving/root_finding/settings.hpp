@@ -6,7 +6,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 struct RootFindingConfig {
   double tolerance = 1e-10;
@@ -54,4 +54,4 @@ struct RootType {
   bool operator==(const RootType&) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

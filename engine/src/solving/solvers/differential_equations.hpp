@@ -4,7 +4,7 @@
 // through the educational solvers. None of them fails.
 #include "solving/solvers/solver_result.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 // dy/dx = equation through ODE_REGISTRY: Single or NoSolution.
 SolverResult solve_ode(const Expression& equation, const Symbol& dependent, const Symbol& independent);
@@ -14,4 +14,4 @@ SolverResultWithSteps solve_ode_with_steps(const Expression& equation, const Sym
 // EducationalPDESolver.
 SolverResultWithSteps solve_pde_with_steps(const Expression& equation, const Symbol& variable);
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

@@ -7,7 +7,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 std::optional<Expression> equation_as_zero(const Expression& equation) {
   if (!equation.is(ExprKind::Relation)) return equation;
@@ -18,6 +18,8 @@ std::optional<Expression> equation_as_zero(const Expression& equation) {
 }
 
 bool contains_variable(const Expression& e, const Symbol& variable) {
+  // A number, the usual coefficient and root, holds no symbol to count.
+  if (e.is_number()) return false;
   return e.count_variable_occurrences(variable) > 0;
 }
 
@@ -32,4 +34,4 @@ Step wrong_degree_step(std::string_view kind, const Symbol& variable) {
   return Step("Not " + std::string(kind), "The equation is not " + lower + " in " + std::string(variable.name()));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

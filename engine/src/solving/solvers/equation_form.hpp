@@ -11,7 +11,7 @@
 #include "solving/solvers/solver_result.hpp"
 #include "educational/step.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 // The expression whose zero is sought; nothing for a relation other than
 // equality.
@@ -27,4 +27,4 @@ SolverResultWithSteps not_an_equation(const Expression& relation);
 // `kind` is "Linear" or "Quadratic".
 Step wrong_degree_step(std::string_view kind, const Symbol& variable);
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

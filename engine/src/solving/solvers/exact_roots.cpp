@@ -1,10 +1,20 @@
 #include "solving/solvers/exact_roots.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <numeric>
 
 #include "simplify/exact_arithmetic.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
+
+namespace {
+
+std::uint64_t magnitude(std::int64_t v) {
+  return v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+}
+
+}  // namespace
 
 mpz_class to_mpz(std::int64_t value) { return mpz_from_int(value); }
 
@@ -18,12 +28,20 @@ Expression exact_quotient(const mpz_class& num, const mpz_class& den) {
 }
 
 Expression negated_quotient(std::int64_t num, std::int64_t den) {
-  // 128 bits hold −num for every 64-bit num, so the common whole case needs
-  // no arbitrary precision.
-  const __int128 negated = -static_cast<__int128>(num);
-  if (negated % den == 0) {
-    const __int128 q = negated / den;
-    if (q >= INT64_MIN && q <= INT64_MAX) return Expression::integer(static_cast<std::int64_t>(q));
+  // −num and den both lie within ±2^63, so their magnitudes reduce in
+  // unsigned words and the common cases need no arbitrary precision.
+  const bool negative = (num > 0) != (den < 0);
+  const std::uint64_t n = magnitude(num), d = magnitude(den);
+  const std::uint64_t g = std::gcd(n, d);
+  const std::uint64_t p = n / g, q = d / g;
+  constexpr std::uint64_t kMaxWord = INT64_MAX;
+  if (p <= kMaxWord && q <= kMaxWord) {
+    const auto signed_p = negative ? -static_cast<std::int64_t>(p) : static_cast<std::int64_t>(p);
+    if (q == 1) return Expression::integer(signed_p);
+    mpq_class fraction;
+    mpz_set_si(fraction.get_num_mpz_t(), signed_p);
+    mpz_set_ui(fraction.get_den_mpz_t(), q);
+    return Expression::big_rational(std::move(fraction));
   }
   return exact_quotient(-to_mpz(num), to_mpz(den));
 }
@@ -36,4 +54,4 @@ std::optional<mpz_class> nearby_whole(double r) {
   return mpz_class(nearest);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

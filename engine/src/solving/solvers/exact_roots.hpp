@@ -8,7 +8,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 // num ÷ den for den ≠ 0: an Integer when whole and within 64 bits, a
 // Rational with denominator 1 when whole beyond, else the reduced Rational.
@@ -27,4 +27,4 @@ Expression whole_number(const mpz_class& n);
 // Sign-aware mpz of a machine integer.
 mpz_class to_mpz(std::int64_t value);
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

@@ -8,10 +8,10 @@
 #include "core/expression_data.hpp"
 #include "core/number.hpp"
 #include "core/tree_walk.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 namespace {
 
@@ -129,4 +129,4 @@ bool is_valid_expression(const Expression& e) {
   });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

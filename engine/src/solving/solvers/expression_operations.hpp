@@ -5,7 +5,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 // Rows and columns a matrix may have to count as well formed.
 inline constexpr std::uint64_t kMaxValidMatrixSide = 1000;
@@ -25,4 +25,4 @@ Expression negate(const Expression& e);
 // subtrees.
 bool is_valid_expression(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

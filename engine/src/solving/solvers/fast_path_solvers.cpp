@@ -7,7 +7,7 @@
 #include "solving/solvers/quadratic.hpp"
 #include "core/display.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 // Function-local statics: the first use from any thread builds the value
 // once, every later use reads it.
@@ -65,4 +65,4 @@ StepByStepExplanation explain_solving_steps(const Expression& e, const Symbol& v
   });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

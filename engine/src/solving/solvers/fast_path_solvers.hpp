@@ -6,7 +6,7 @@
 #include "solving/solvers/matrix_equations.hpp"
 #include "core/math_error.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 // LINEAR_SOLVER->solve(...): the shared LinearSolver (made by new_fast).
 struct LinearSolverAccess {
@@ -37,4 +37,4 @@ MathResult<SolverResultWithSteps> solve_with_steps(const Expression& e, const Sy
 // A three-step outline of the task that solves nothing.
 StepByStepExplanation explain_solving_steps(const Expression& e, const Symbol& variable);
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

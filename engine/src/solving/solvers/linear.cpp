@@ -6,26 +6,22 @@
 
 #include "solving/solvers/equation_form.hpp"
 #include "solving/solvers/exact_roots.hpp"
+#include "solving/solvers/integer_coefficients.hpp"
 #include "solving/solvers/expression_operations.hpp"
 #include "solving/solvers/matrix_equations.hpp"
 #include "core/deep_walk.hpp"
 #include "core/display.hpp"
 #include "core/zero_one.hpp"
 #include "simplify/exact_arithmetic.hpp"
-#include "simplify/expand/expand.hpp"
 #include "simplify/products.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/sums.hpp"
 #include "simplify/term_reader.hpp"
+#include "solving/solvers/binary_arithmetic.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 namespace {
-
-Expression sum_of(const Expression& a, const Expression& b) { return simplify_addition(std::vector<Expression>{a, b}); }
-Expression product_of(const Expression& a, const Expression& b) {
-  return simplify_multiplication(std::vector<Expression>{a, b});
-}
 
 bool is_two_factor_negation(const Expression& e) {
   return e.is_mul() && e.operands().size() == 2 && e.operands()[0].is_integer(-1);
@@ -36,6 +32,14 @@ std::optional<Expression> exact_number_quotient(const Expression& n, const Expre
 // The root −B ÷ A for simplified coefficients, A not zero: exact for exact
 // numbers, otherwise the canonical quotient −B·A⁻¹, so that common factors
 // cancel (x·y + y gives −1, not an unevaluated "fraction"(y, y)).
+// The coefficients of a multiplied-out form; integer multiples of 1 and x
+// are read without the simplifier, which would find the same integers.
+LinearCoefficients coefficients_of(const Expression& s, const Symbol& variable) {
+  if (const auto k = integer_coefficients(s, variable); k && (*k)[2] == 0)
+    return {Expression::integer((*k)[1]), Expression::integer((*k)[0])};
+  return LinearSolver::collect_coefficients(s, variable);
+}
+
 Expression isolated_root(const Expression& a, const Expression& b) {
   if (a.is_integer() && b.is_integer()) return negated_quotient(b.integer_value(), a.integer_value());
   const Expression minus_b = negate(b).simplify();
@@ -184,7 +188,7 @@ SolverResult LinearSolver::solve(const Expression& equation, const Symbol& varia
   if (!zero_form) return SolverResult::partial({});
   const Expression& e = *zero_form;
   if (!e.is_commutative()) return MatrixEquationSolver::new_fast().solve(e, variable);
-  const Expression s = expand(e.simplify());
+  const Expression s = multiplied_out(e, variable);
   if (is_zero(s)) return SolverResult::infinite_solutions();
   if (s.is_integer()) return SolverResult::no_solution();
   if (auto roots = extract_factored_roots(s, variable)) {
@@ -193,7 +197,7 @@ SolverResult LinearSolver::solve(const Expression& equation, const Symbol& varia
     if (roots->size() == 1) return SolverResult::single(std::move(roots->front()));
     return SolverResult::multiple(std::move(*roots));
   }
-  const LinearCoefficients k = collect_coefficients(s, variable);
+  const LinearCoefficients k = coefficients_of(s, variable);
   if (e.is_add() && e.operands().size() == 2 && is_degenerate_zero_product(e.operands()[0], variable))
     return e.operands()[1].is_integer(0) ? SolverResult::infinite_solutions() : SolverResult::no_solution();
   const Expression a = k.a.simplify();
@@ -278,4 +282,4 @@ std::optional<std::vector<Expression>> LinearSolver::extract_factored_roots(cons
   return roots;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

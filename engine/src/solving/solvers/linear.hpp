@@ -8,7 +8,7 @@
 #include "solving/solvers/solver_result.hpp"
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 // The coefficients of the variable and the rest of a sum.
 struct LinearCoefficients {
@@ -49,4 +49,4 @@ class LinearSolver {
   bool standard_mode_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

@@ -6,11 +6,11 @@
 #include "core/display.hpp"
 #include "core/zero_one.hpp"
 #include "matrices/operations/matrix_expressions.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 namespace {
 
@@ -165,4 +165,4 @@ SolverResultWithSteps MatrixEquationSolver::solve_with_explanation(const Express
   return finish(SolverResult::single(std::move(*solution).value()));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

@@ -10,7 +10,7 @@
 #include "core/expression.hpp"
 #include "core/result.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 // The coefficient A of the variable and the right-hand side B.
 struct DivisionPattern {
@@ -50,4 +50,4 @@ class MatrixEquationSolver {
   bool standard_mode_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

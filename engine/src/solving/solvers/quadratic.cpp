@@ -1,22 +1,22 @@
 #include "solving/solvers/quadratic.hpp"
 
-#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
 
+#include "solving/solvers/binary_arithmetic.hpp"
 #include "solving/solvers/equation_form.hpp"
 #include "solving/solvers/exact_roots.hpp"
+#include "solving/solvers/integer_coefficients.hpp"
 #include "solving/solvers/expression_operations.hpp"
 #include "core/zero_one.hpp"
 #include "formatter/latex_formatter.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
-#include "simplify/expand/expand.hpp"
 #include "simplify/sums.hpp"
 #include "simplify/term_reader.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 namespace {
 
@@ -25,8 +25,6 @@ struct Extraction {
   // A power of the variable other than x and x² was passed over.
   bool passed_over = false;
 };
-
-Expression sum_of(const Expression& a, const Expression& b) { return simplify_addition(std::vector<Expression>{a, b}); }
 
 bool is_power_of(const Expression& e, const Symbol& variable) { return e.is_pow() && e.base().is_symbol(variable); }
 
@@ -75,32 +73,6 @@ Extraction extract(const Expression& e, const Symbol& variable) {
     }
   }
   return out;
-}
-
-// a, b and c of a sum of integer multiples of 1, x and x², read without the
-// simplifier; nothing for any other shape or when a total overflows.
-std::optional<std::array<std::int64_t, 3>> integer_coefficients(const Expression& e, const Symbol& variable) {
-  std::array<std::int64_t, 3> k{0, 0, 0};  // c, b, a: indexed by degree
-  const auto add = [&](int degree, std::int64_t v) { return !__builtin_add_overflow(k[degree], v, &k[degree]); };
-  const auto degree_of = [&](const Expression& f) -> int {
-    if (f.is_symbol(variable)) return 1;
-    if (is_power_of(f, variable) && f.exponent().is_integer(2)) return 2;
-    return -1;
-  };
-  const auto read = [&](const Expression& term) {
-    if (term.is_integer()) return add(0, term.integer_value());
-    if (const int d = degree_of(term); d > 0) return add(d, 1);
-    if (!term.is_mul() || term.operands().size() != 2 || !term.operands()[0].is_integer()) return false;
-    const int d = degree_of(term.operands()[1]);
-    return d > 0 && add(d, term.operands()[0].integer_value());
-  };
-  if (e.is_add()) {
-    for (const Expression& term : e.operands())
-      if (!read(term)) return std::nullopt;
-  } else if (!read(e)) {
-    return std::nullopt;
-  }
-  return k;
 }
 
 struct Simplified {
@@ -257,8 +229,7 @@ SolverResult QuadraticSolver::solve_linear(const Expression& b, const Expression
 SolverResult QuadraticSolver::solve(const Expression& equation, const Symbol& variable) const {
   const std::optional<Expression> zero_form = equation_as_zero(equation);
   if (!zero_form) return SolverResult::partial({});
-  // A product is multiplied out, so that (x − 1)·(x − 2) shows its terms.
-  const Expression e = expand(zero_form->simplify());
+  const Expression e = multiplied_out(*zero_form, variable);
   // Machine-integer coefficients stay off the simplifier.
   if (const auto k = integer_coefficients(e, variable)) {
     const auto [c, b, a] = *k;
@@ -281,7 +252,7 @@ SolverResultWithSteps QuadraticSolver::solve_with_explanation(const Expression& 
   const std::optional<Expression> zero_form = equation_as_zero(equation);
   if (!zero_form)
     return not_an_equation(equation);
-  const Expression e = expand(zero_form->simplify());
+  const Expression e = multiplied_out(*zero_form, variable);
   std::vector<Step> steps;
   steps.emplace_back("Given Equation", "Solve: " + latex_or(e, "equation") + " = 0");
   const Extraction x = extract(e, variable);
@@ -331,4 +302,4 @@ SolverResultWithSteps QuadraticSolver::solve_with_explanation(const Expression& 
   return finish(std::move(r));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

@@ -5,7 +5,7 @@
 #include "solving/solvers/solver_result.hpp"
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 struct QuadraticCoefficients {
   Expression a;  // of the variable squared
@@ -32,4 +32,4 @@ class QuadraticSolver {
   bool operator==(const QuadraticSolver&) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

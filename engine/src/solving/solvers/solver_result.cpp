@@ -7,7 +7,7 @@
 #include "solving/solvers/expression_operations.hpp"
 #include "core/quoted_text.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 namespace {
 
@@ -56,4 +56,4 @@ std::string SolverError::fmt_debug() const {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

@@ -12,7 +12,7 @@
 #include "core/expression.hpp"
 #include "educational/step_by_step_explanation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 enum class SolverResultKind : std::uint8_t { Single, Multiple, NoSolution, InfiniteSolutions, Parametric, Partial };
 
@@ -78,4 +78,4 @@ struct SolverConfig {
 // An outcome together with the explanation of how it was reached.
 using SolverResultWithSteps = std::tuple<SolverResult, StepByStepExplanation>;
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

@@ -8,7 +8,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 StepByStepExplanation explain_power_rule(const Expression& base, const Expression& exponent) {
   const Expression power = simplify_power(base, exponent);
@@ -30,4 +30,4 @@ StepByStepExplanation explain_power_rule(const Expression& base, const Expressio
   return rule_explanation(std::move(steps), "Power Rule", power, result);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

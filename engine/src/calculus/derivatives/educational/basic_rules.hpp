@@ -3,10 +3,10 @@
 #include "core/expression.hpp"
 #include "educational/step_by_step_explanation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // d/dx base^exponent = exponent·base^(exponent − 1), in four steps (three
 // without the registry's template); the base is the variable.
 StepByStepExplanation explain_power_rule(const Expression& base, const Expression& exponent);
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

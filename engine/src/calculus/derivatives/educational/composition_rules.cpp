@@ -9,7 +9,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 StepByStepExplanation explain_quotient_rule(const Expression& u, const Expression& v, const Symbol& variable) {
   const Expression minus_one = Expression::integer(-1);
@@ -41,4 +41,4 @@ StepByStepExplanation explain_quotient_rule(const Expression& u, const Expressio
   return rule_explanation(std::move(steps), "Quotient Rule", q, result);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

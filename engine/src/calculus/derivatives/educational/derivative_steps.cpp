@@ -12,7 +12,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 namespace {
 
 // The steps of one rule and the derivative it gives.
@@ -229,4 +229,4 @@ MathResult<StepByStepExplanation> derivative_with_steps(const Expression& e, con
   return explanation;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -8,11 +8,11 @@
 #include "core/result.hpp"
 #include "educational/step_by_step_explanation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // The explanation of the order-th derivative of e. An intermediate
 // derivative beyond kMaxDerivativeNodes distinct nodes is a DomainError.
 MathResult<StepByStepExplanation> derivative_with_steps(const Expression& e, const Symbol& variable,
                                                         std::uint32_t order);
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

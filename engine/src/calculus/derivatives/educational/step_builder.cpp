@@ -4,7 +4,7 @@
 #include "educational/message_builder.hpp"
 #include "formatter/latex_formatter.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 std::string latex_or(const Expression& e, std::string_view fallback) {
   auto latex = to_latex_with_depth(e, LaTeXContext{}, 0);
@@ -40,4 +40,4 @@ void append_message_step(std::vector<Step>& steps, MessageType type,
   if (auto step = builder.build()) steps.push_back(std::move(*step));
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

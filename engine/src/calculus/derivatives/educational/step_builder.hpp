@@ -12,7 +12,7 @@
 #include "educational/step.hpp"
 #include "educational/step_by_step_explanation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // The LaTeX of e, or `fallback` when the formatter refuses it.
 std::string latex_or(const Expression& e, std::string_view fallback);
@@ -33,4 +33,4 @@ StepByStepExplanation rule_explanation(std::vector<Step> steps, std::string rule
 void append_message_step(std::vector<Step>& steps, MessageType type,
                          std::initializer_list<std::pair<std::string_view, std::string>> substitutions);
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

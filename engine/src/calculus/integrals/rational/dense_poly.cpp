@@ -6,7 +6,7 @@
 #include "polynomials/modular_gcd.hpp"
 #include "polynomials/primitive_gcd.hpp"
 
-namespace quorvane::integrals::dense {
+namespace quorvane::inline calculus::integrals::dense {
 
 void trim(QPoly& p) { big_poly_trim(p); }
 
@@ -262,4 +262,4 @@ std::optional<mpq_class> exact_sqrt(const mpq_class& v) {
   return mpq_class(sqrt(v.get_num()), sqrt(v.get_den()));
 }
 
-}  // namespace quorvane::integrals::dense
+}  // namespace quorvane::calculus::integrals::dense

@@ -12,7 +12,7 @@
 
 #include "polynomials/big_poly.hpp"
 
-namespace quorvane::integrals::dense {
+namespace quorvane::inline calculus::integrals::dense {
 
 using QPoly = BigRationalCoeffs;
 
@@ -72,4 +72,4 @@ std::optional<std::vector<mpq_class>> rational_roots(const QPoly& p);
 // The exact square root of a non-negative rational when it has one.
 std::optional<mpq_class> exact_sqrt(const mpq_class& v);
 
-}  // namespace quorvane::integrals::dense
+}  // namespace quorvane::calculus::integrals::dense

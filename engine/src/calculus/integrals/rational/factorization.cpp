@@ -11,7 +11,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 namespace integrals {
 
@@ -278,4 +278,4 @@ std::optional<std::pair<Expression, Expression>> helpers::try_extract_quadratic(
   return std::pair{b.simplify(), c.simplify()};
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

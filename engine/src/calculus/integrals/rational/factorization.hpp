@@ -11,7 +11,7 @@
 #include "calculus/integrals/rational/dense_poly.hpp"
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // Denominators of higher degree, or with coefficients of more bits, are
 // not factored.
@@ -91,4 +91,4 @@ namespace helpers {
 std::optional<std::pair<Expression, Expression>> try_extract_quadratic(const Expression& e, const Symbol& x);
 }  // namespace helpers
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

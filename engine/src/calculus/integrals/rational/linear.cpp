@@ -10,7 +10,7 @@
 #include "core/tree_walk.hpp"
 #include "core/zero_one.hpp"
 
-namespace quorvane::linear {
+namespace quorvane::inline calculus::linear {
 namespace dense = integrals::dense;
 namespace {
 
@@ -133,4 +133,4 @@ std::optional<Expression> integrate_linear_factor(const Expression& numerator, c
   return acc;
 }
 
-}  // namespace quorvane::linear
+}  // namespace quorvane::calculus::linear

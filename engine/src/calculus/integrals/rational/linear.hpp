@@ -6,7 +6,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane::linear {
+namespace quorvane::inline calculus::linear {
 
 // Coefficients A_k with more than this many derivatives to take (m - k),
 // and factors of higher multiplicity, are not computed.
@@ -30,4 +30,4 @@ std::optional<Expression> compute_heaviside_coefficient(const Expression& numera
                                                         const Expression& root, std::int64_t multiplicity,
                                                         std::int64_t k, const Symbol& x);
 
-}  // namespace quorvane::linear
+}  // namespace quorvane::calculus::linear

@@ -6,7 +6,7 @@
 #include "polynomials/polynomial_terms.hpp"
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 struct PartialFractionDecomposition {
   Expression polynomial_part;
@@ -14,4 +14,4 @@ struct PartialFractionDecomposition {
   std::vector<QuadraticTerm> quadratic_terms;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -7,7 +7,7 @@
 #include "core/zero_one.hpp"
 #include "simplify/rational_square_root.hpp"
 
-namespace quorvane::quadratic {
+namespace quorvane::inline calculus::quadratic {
 namespace {
 
 using integrals::call;
@@ -152,4 +152,4 @@ std::optional<std::pair<Expression, Expression>> extract_linear_coefficients(con
   }
 }
 
-}  // namespace quorvane::quadratic
+}  // namespace quorvane::calculus::quadratic

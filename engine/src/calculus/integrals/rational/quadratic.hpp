@@ -8,7 +8,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane::quadratic {
+namespace quorvane::inline calculus::quadratic {
 
 // Powers of a quadratic factor beyond this are not integrated.
 inline constexpr std::int64_t kMaxQuadraticMultiplicity = 32;
@@ -41,4 +41,4 @@ std::optional<Expression> integrate_repeated_quadratic(const Expression& numerat
 // e read as B x + C (see the definition for the shapes read).
 std::optional<std::pair<Expression, Expression>> extract_linear_coefficients(const Expression& e, const Symbol& x);
 
-}  // namespace quorvane::quadratic
+}  // namespace quorvane::calculus::quadratic

@@ -13,7 +13,7 @@
 #include "core/zero_one.hpp"
 #include "simplify/expand/expand.hpp"
 
-namespace quorvane::rational {
+namespace quorvane::inline calculus::rational {
 namespace dense = integrals::dense;
 namespace {
 
@@ -291,4 +291,4 @@ std::optional<Expression> integrate_rational(const Expression& f, const Symbol& 
   return walk_on_fitting_stack(f, [&] { return integrate_on_this_stack(f, x); });
 }
 
-}  // namespace quorvane::rational
+}  // namespace quorvane::calculus::rational

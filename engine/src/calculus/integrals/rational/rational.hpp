@@ -10,7 +10,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane::rational {
+namespace quorvane::inline calculus::rational {
 
 // The antiderivative of a rational function of x, or none (see the
 // definition for the cases). Coefficients outside the rationals are taken
@@ -31,4 +31,4 @@ std::pair<Expression, Expression> extract_numerator_denominator(const Expression
 // free of x as the coefficient, anything else is taken as a constant.
 Expression integrate_polynomial(const Expression& p, const Symbol& x);
 
-}  // namespace quorvane::rational
+}  // namespace quorvane::calculus::rational

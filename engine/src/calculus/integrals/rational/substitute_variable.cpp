@@ -5,7 +5,7 @@
 #include "calculus/integrals/integral_support.hpp"
 #include "core/deep_walk.hpp"
 
-namespace quorvane::helpers {
+namespace quorvane::inline calculus::helpers {
 namespace {
 
 Expression replace(const Expression& e, const Symbol& x, const Expression& v) {
@@ -35,4 +35,4 @@ Expression substitute_variable(const Expression& e, const Symbol& x, const Expre
   return walk_on_fitting_stack(e, [&] { return replace(e, x, v); });
 }
 
-}  // namespace quorvane::helpers
+}  // namespace quorvane::calculus::helpers

@@ -5,7 +5,7 @@
 #include "calculus/integrals/risch/helpers.hpp"
 #include "core/deep_walk.hpp"
 
-namespace quorvane::risch::differential_extension {
+namespace quorvane::inline calculus::risch::differential_extension {
 namespace {
 
 using integrals::call;
@@ -83,4 +83,4 @@ Expression derivative_of(const Expression& e, const Symbol& x) {
   return walk_on_fitting_stack(e, [&] { return reduced(e, x); });
 }
 
-}  // namespace quorvane::risch::differential_extension
+}  // namespace quorvane::calculus::risch::differential_extension

@@ -9,7 +9,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 struct DifferentialExtension {
   struct Base {
@@ -60,4 +60,4 @@ Expression derivative_of(const Expression& e, const Symbol& x);
 
 }  // namespace risch::differential_extension
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

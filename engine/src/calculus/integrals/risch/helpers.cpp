@@ -1,6 +1,6 @@
 #include "calculus/integrals/risch/helpers.hpp"
 
-namespace quorvane::risch::helpers {
+namespace quorvane::inline calculus::risch::helpers {
 namespace {
 
 const Expression* reciprocal_base(const Expression& f) {
@@ -22,4 +22,4 @@ std::optional<std::pair<Expression, Expression>> extract_division(const Expressi
   return std::nullopt;
 }
 
-}  // namespace quorvane::risch::helpers
+}  // namespace quorvane::calculus::risch::helpers

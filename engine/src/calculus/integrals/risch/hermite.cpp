@@ -7,7 +7,7 @@
 #include "calculus/integrals/risch/helpers.hpp"
 #include "core/deep_walk.hpp"
 
-namespace quorvane::risch::hermite {
+namespace quorvane::inline calculus::risch::hermite {
 namespace {
 
 constexpr std::array<std::string_view, 15> kTranscendental = {
@@ -35,4 +35,4 @@ bool is_rational_function(const Expression& e) {
   return walk_on_fitting_stack(e, [&] { return walk(e); });
 }
 
-}  // namespace quorvane::risch::hermite
+}  // namespace quorvane::calculus::risch::hermite

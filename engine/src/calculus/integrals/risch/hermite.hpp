@@ -3,7 +3,7 @@
 // without the elementary transcendental functions it integrates.
 #include "core/expression.hpp"
 
-namespace quorvane::risch::hermite {
+namespace quorvane::inline calculus::risch::hermite {
 
 // Numbers, symbols and constants; sums, products and Integer powers of
 // rational functions; calls of any function except ln, exp, log and the
@@ -11,4 +11,4 @@ namespace quorvane::risch::hermite {
 // definition (whose arguments are not examined). Other nodes are not.
 bool is_rational_function(const Expression& e);
 
-}  // namespace quorvane::risch::hermite
+}  // namespace quorvane::calculus::risch::hermite

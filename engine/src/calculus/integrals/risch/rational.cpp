@@ -12,7 +12,7 @@
 #include "simplify/expand/expand.hpp"
 #include "core/zero_one.hpp"
 
-namespace quorvane::risch::rational {
+namespace quorvane::inline calculus::risch::rational {
 namespace {
 
 namespace dense = integrals::dense;
@@ -296,4 +296,4 @@ std::vector<std::pair<Expression, Expression>> extract_logarithmic_terms(const E
   return {{c, d}};
 }
 
-}  // namespace quorvane::risch::rational
+}  // namespace quorvane::calculus::risch::rational

@@ -9,7 +9,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 struct RationalIntegral {
   Expression polynomial_part;
@@ -61,4 +61,4 @@ std::vector<std::pair<Expression, Expression>> extract_logarithmic_terms(const E
 
 }  // namespace risch::rational
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

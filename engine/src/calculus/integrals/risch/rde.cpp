@@ -7,7 +7,7 @@
 #include "calculus/integrals/risch/differential_extension.hpp"
 #include "calculus/integrals/risch/helpers.hpp"
 
-namespace quorvane::risch::rde {
+namespace quorvane::inline calculus::risch::rde {
 namespace {
 
 using integrals::call;
@@ -138,4 +138,4 @@ bool is_negative_one(const Expression& e) {
   return (a.is_integer(-1) && b.number().is_one()) || (a.number().is_one() && b.is_integer(-1));
 }
 
-}  // namespace quorvane::risch::rde
+}  // namespace quorvane::calculus::risch::rde

@@ -8,7 +8,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 struct RischResult {
   struct Elementary {
@@ -45,4 +45,4 @@ bool is_negative_one(const Expression& e);
 
 }  // namespace risch::rde
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

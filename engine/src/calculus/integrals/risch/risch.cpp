@@ -4,7 +4,7 @@
 #include "calculus/integrals/risch/hermite.hpp"
 #include "calculus/integrals/risch/rde.hpp"
 
-namespace quorvane::risch {
+namespace quorvane::inline calculus::risch {
 
 std::optional<Expression> try_risch_integration(const Expression& integrand, const Symbol& x) {
   auto q = helpers::extract_division(integrand);
@@ -15,4 +15,4 @@ std::optional<Expression> try_risch_integration(const Expression& integrand, con
   return std::nullopt;
 }
 
-}  // namespace quorvane::risch
+}  // namespace quorvane::calculus::risch

@@ -6,9 +6,9 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane::risch {
+namespace quorvane::inline calculus::risch {
 
 // The Elementary answer of the transcendental method, or none.
 std::optional<Expression> try_risch_integration(const Expression& integrand, const Symbol& x);
 
-}  // namespace quorvane::risch
+}  // namespace quorvane::calculus::risch

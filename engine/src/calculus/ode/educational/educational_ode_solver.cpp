@@ -1,6 +1,6 @@
 #include "calculus/ode/educational/educational_ode_solver.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 SolverResultWithSteps EducationalODESolver::solve_with_explanation(const Expression&, const Symbol&) {
   return {SolverResult::partial({}),
@@ -10,4 +10,4 @@ SolverResultWithSteps EducationalODESolver::solve_with_explanation(const Express
           })};
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -5,7 +5,7 @@
 // two-step explanation.
 #include "solving/solvers/solver_result.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 struct EducationalODESolver {
   static bool can_solve(const Expression&) { return false; }
@@ -14,4 +14,4 @@ struct EducationalODESolver {
   bool operator==(const EducationalODESolver&) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -2,7 +2,7 @@
 
 #include "calculus/ode/canonical.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 namespace {
 
@@ -117,4 +117,4 @@ std::optional<ODEExplanation> ODEExamples::get_example(std::string_view name) {
   return std::nullopt;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

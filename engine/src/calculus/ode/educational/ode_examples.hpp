@@ -8,7 +8,7 @@
 
 #include "calculus/ode/educational/ode_explanation.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 struct ODEExamples {
   static ODEExplanation separable_simple();
@@ -24,4 +24,4 @@ struct ODEExamples {
   static std::optional<ODEExplanation> get_example(std::string_view name);
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -2,7 +2,7 @@
 
 #include "core/display.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 namespace {
 
@@ -177,4 +177,4 @@ std::string ODEExplanation::to_human_readable() const {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -12,7 +12,7 @@
 #include "core/expression.hpp"
 #include "core/result.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 enum class ODEPhase : std::uint8_t { Detection, Separation, Integration, SolutionConstruction, Verification };
 
@@ -83,4 +83,4 @@ struct ODEExplanation {
   bool operator==(const ODEExplanation&) const = default;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

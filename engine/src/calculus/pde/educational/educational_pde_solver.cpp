@@ -8,7 +8,7 @@
 #include "calculus/pde/independent_variables.hpp"
 #include "core/display.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 namespace {
 
@@ -95,4 +95,4 @@ const EducationalPDESolver& educational_pde_solver() {
   return *solver;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

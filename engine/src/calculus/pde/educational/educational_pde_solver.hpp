@@ -8,7 +8,7 @@
 #include "solving/solvers/solver_result.hpp"
 #include "calculus/pde/solver_registry.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 class EducationalPDESolver {
  public:
@@ -35,4 +35,4 @@ class EducationalPDESolver {
 // and the smart solver, made on first use and never destroyed.
 const EducationalPDESolver& educational_pde_solver();
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -2,7 +2,7 @@
 #include "calculus/pde/standard/integer_modes.hpp"
 #include "calculus/pde/standard/models.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 PDESolution HeatModel::build(const Expression& x, const Expression& t, std::uint64_t n) {
   const Expression alpha = Expression::integer(1);
@@ -17,4 +17,4 @@ PDESolution HeatModel::build(const Expression& x, const Expression& t, std::uint
   return PDESolution::heat(series.solution, alpha, series.eigenvalues, coefficients);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -7,7 +7,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 struct IntegerModeSeries {
   std::vector<Expression> eigenvalues;
@@ -29,4 +29,4 @@ IntegerModeSeries sum_integer_modes(std::uint64_t n, Term term) {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -2,7 +2,7 @@
 
 #include "calculus/pde/fourier.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 PDESolution LaplaceModel::build(const Expression& x, const Expression& y, std::uint64_t n) {
   // The side of the square enters through its inverse.
@@ -23,4 +23,4 @@ PDESolution LaplaceModel::build(const Expression& x, const Expression& y, std::u
   return PDESolution::laplace(solution, eigenvalues, coefficients);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

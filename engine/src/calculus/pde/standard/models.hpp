@@ -4,7 +4,7 @@
 // wave) or y (Laplace).
 #include "calculus/pde/standard/separation_solver.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // u_t = u_xx: Σ A_k · sin(√k · x) · exp(−k · t), k = 1..N, each term a
 // solution on its own, vanishing at x = 0.
@@ -46,4 +46,4 @@ using HeatEquationSolver = SeparationSolver<HeatModel>;
 using WaveEquationSolver = SeparationSolver<WaveModel>;
 using LaplaceEquationSolver = SeparationSolver<LaplaceModel>;
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

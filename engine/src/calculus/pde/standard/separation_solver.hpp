@@ -8,7 +8,7 @@
 
 #include "calculus/pde/pde_solver.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 // Series longer than this are refused with InvalidForm before any term is
 // built.
@@ -52,4 +52,4 @@ class SeparationSolver final : public PDESolver {
   std::uint64_t max_terms_ = kDefaultTerms;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

@@ -2,7 +2,7 @@
 #include "calculus/pde/standard/integer_modes.hpp"
 #include "calculus/pde/standard/models.hpp"
 
-namespace quorvane {
+namespace quorvane::inline calculus {
 
 PDESolution WaveModel::build(const Expression& x, const Expression& t, std::uint64_t n) {
   const Expression speed = Expression::integer(1);
@@ -19,4 +19,4 @@ PDESolution WaveModel::build(const Expression& x, const Expression& t, std::uint
   return PDESolution::wave(series.solution, speed, series.eigenvalues, coefficients);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::calculus

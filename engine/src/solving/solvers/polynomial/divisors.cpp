@@ -7,7 +7,7 @@
 
 #include "functions/number_theory_eval/primality.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 namespace {
 
@@ -88,4 +88,4 @@ std::vector<std::int64_t> positive_divisors(std::int64_t n) {
   return divisors;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 // The prime factors of n ≥ 1 with their multiplicities, ascending.
 std::vector<std::pair<std::uint64_t, unsigned>> factor_u64(std::uint64_t n);
@@ -15,4 +15,4 @@ std::vector<std::pair<std::uint64_t, unsigned>> factor_u64(std::uint64_t n);
 // −2^63, whose magnitude does not fit.
 std::vector<std::int64_t> positive_divisors(std::int64_t n);
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

@@ -17,7 +17,7 @@
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/expand/expand.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 namespace {
 
@@ -175,4 +175,4 @@ SolverResultWithSteps polynomial_solve_with_explanation(const Expression& equati
   return {std::move(result), StepByStepExplanation::from_steps(std::move(steps))};
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

@@ -8,7 +8,7 @@
 #include "solving/solvers/solver_result.hpp"
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 // Beyond this many rational-root candidates (± each divisor of the
 // constant term) the search is not listed and its steps are left out.
@@ -18,4 +18,4 @@ inline constexpr std::size_t kMaxRationalRootCandidates = 64;
 // lhs − rhs = 0, other relations have no solution.
 SolverResultWithSteps polynomial_solve_with_explanation(const Expression& equation, const Symbol& variable);
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

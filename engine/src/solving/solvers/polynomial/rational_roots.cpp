@@ -10,7 +10,7 @@
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/term_reader.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 namespace {
 
@@ -189,4 +189,4 @@ PolynomialRoots polynomial_roots(const std::vector<mpq_class>& coefficients) {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

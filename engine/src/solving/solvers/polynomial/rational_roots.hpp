@@ -12,7 +12,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 // Degrees beyond this are not read as polynomials to solve, and candidate
 // lists beyond the second bound are not searched: each test costs one
@@ -43,4 +43,4 @@ PolynomialRoots polynomial_roots(const std::vector<mpq_class>& coefficients);
 // fit 64 bits, is zero, or the list would exceed kMaxRootCandidates.
 std::optional<std::vector<mpq_class>> rational_root_candidates(const mpz_class& constant, const mpz_class& leading);
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

@@ -15,7 +15,7 @@
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 namespace {
 
@@ -120,4 +120,4 @@ SolverResult solve_polynomial(const Expression& equation, const Symbol& variable
   return SolverResult::partial({});
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

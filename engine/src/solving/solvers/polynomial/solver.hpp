@@ -9,7 +9,7 @@
 #include "solving/solvers/solver_result.hpp"
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline solving {
 
 struct PolynomialSolver {
   // The integers tried by the search, in order.
@@ -32,4 +32,4 @@ struct PolynomialSolver {
 // relations have no solution.
 SolverResult solve_polynomial(const Expression& equation, const Symbol& variable);
 
-}  // namespace quorvane
+}  // namespace quorvane::solving

@@ -5,9 +5,9 @@
 // "inverse"(e) or "transpose"(e).
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 Expression inverse(const Expression& e);
 Expression transpose(const Expression& e);
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

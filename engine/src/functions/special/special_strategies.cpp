@@ -2,7 +2,7 @@
 
 #include "functions/evaluators.hpp"
 
-namespace quorvane {
+namespace quorvane::inline simplify {
 
 Expression GammaSimplificationStrategy::simplify(std::span<const Expression> args) const {
   if (args.size() == 1 && args[0].is_integer()) {
@@ -17,4 +17,4 @@ Expression FactorialSimplificationStrategy::simplify(std::span<const Expression>
   return unevaluated_call("factorial", args);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::simplify

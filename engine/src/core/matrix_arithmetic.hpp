@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "core/math_error.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // Element-wise work beyond this many element operations is refused with a
 // DomainError (the callers then keep the matrices as they are).
@@ -23,4 +23,4 @@ struct CoreMatrixOps {
 // The matrix times a scalar expression.
 Matrix scalar_multiply(const Matrix& m, const Expression& scalar);
 
-}  // namespace quorvane
+}  // namespace quorvane::core

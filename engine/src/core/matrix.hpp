@@ -7,7 +7,7 @@
 #include "core/expression.hpp"
 #include "core/math_error.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 // The records of the nine matrix forms.
 struct MatrixData {
@@ -171,4 +171,4 @@ void Matrix::for_each_stored_mut(F&& f) {
       v_);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

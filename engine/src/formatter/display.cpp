@@ -5,9 +5,9 @@
 #include "core/deep_walk.hpp"
 #include "core/expression_data.hpp"
 #include "formatter/smart_display_formatter.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -170,4 +170,4 @@ std::string display_text(const Expression& e) {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -1,10 +1,10 @@
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 
 #include <cmath>
 
 #include "core/debug_list.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -249,4 +249,4 @@ std::string Matrix::fmt_debug() const {
   return out;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <limits>
 
-#include "core/evaluation/log_to_base.hpp"
+#include "functions/evaluation/log_to_base.hpp"
 #include "core/evaluation/substitution.hpp"
 #include "core/gcd.hpp"
 #include "functions/evaluators.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -49,7 +49,7 @@ std::optional<Expression> with_order(Args a) {
   return F(static_cast<std::int32_t>(order), a[1]);
 }
 
-template <PolynomialExpansion E>
+template <ExplicitPolynomial E>
 std::optional<Expression> orthogonal(Args a) {
   return evaluate_orthogonal_polynomial(a[0], a[1], E);
 }
@@ -166,7 +166,7 @@ std::optional<std::uint64_t> polynomial_degree(const Expression& d) {
 }  // namespace
 
 std::optional<Expression> evaluate_orthogonal_polynomial(const Expression& degree, const Expression& point,
-                                                         PolynomialExpansion expansion) {
+                                                         ExplicitPolynomial expansion) {
   const auto n = polynomial_degree(degree);
   if (!n) return std::nullopt;
   Expression p = expansion(*n);
@@ -183,4 +183,4 @@ std::optional<Expression> evaluate_function_dispatch(std::string_view name, std:
   return std::nullopt;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -7,12 +7,12 @@
 #include "core/evaluation/dispatch.hpp"
 #include "core/expression_data.hpp"
 #include "core/zero_one.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/numeric_accumulator.hpp"
 #include "simplify/simplify_scope.hpp"
 #include "simplify/term_reader.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -214,4 +214,4 @@ MathResult<Expression> eval_numeric(const Expression& e) {
   });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -1,10 +1,10 @@
-#include "core/evaluation/log_to_base.hpp"
+#include "functions/evaluation/log_to_base.hpp"
 
 #include <cmath>
 
 #include "functions/evaluators.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::optional<Expression> log_to_base(const Expression& value, const Expression&
   return Expression::floating(*ln_value / *ln_base);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -1,14 +1,14 @@
-#include "core/matrix_methods.hpp"
+#include "matrices/matrix_methods.hpp"
 
 #include <algorithm>
 #include <vector>
 
 #include "core/deep_walk.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
-namespace quorvane {
+namespace quorvane::inline matrices {
 
 namespace {
 
@@ -55,4 +55,4 @@ Expression transpose(const Expression& e) {
   return walk_on_fitting_stack(e, [&] { return transpose_in_place(e); });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::matrices

@@ -7,7 +7,7 @@
 #include "core/node_memo.hpp"
 #include "simplify/simplify_scope.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -112,4 +112,4 @@ Expression substitute(const Expression& e, const VariableMap& map) {
   });
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -3,7 +3,7 @@
 
 #include "core/expression.hpp"
 
-namespace quorvane {
+namespace quorvane::inline functions {
 
 // The logarithm of `value` to `base`: exact for 1, for the base itself and
 // for exact integer powers of an Integer base; the Float ratio of natural
@@ -11,4 +11,4 @@ namespace quorvane {
 // base-10 evaluator. None (the call stays as written) otherwise.
 std::optional<Expression> log_to_base(const Expression& value, const Expression& base);
 
-}  // namespace quorvane
+}  // namespace quorvane::functions

@@ -4,7 +4,7 @@
 #include "core/evaluation/substitution.hpp"
 #include "simplify/simplify_scope.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 MathResult<Expression> evaluate_with_context(const Expression& e, const EvalContext& context) {
   // One scope for all three steps: the simplification after substitution
@@ -16,4 +16,4 @@ MathResult<Expression> evaluate_with_context(const Expression& e, const EvalCont
   return bound;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -7,10 +7,10 @@
 
 #include "core/deep_walk.hpp"
 #include "core/evaluation/dispatch.hpp"
-#include "matrices/unified/matrix.hpp"
+#include "core/matrix.hpp"
 #include "simplify/simplify_scope.hpp"
 
-namespace quorvane {
+namespace quorvane::inline core {
 
 namespace {
 
@@ -132,4 +132,4 @@ MathResult<double> evaluate_to_f64(const Expression& e) {
   return exact;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::core

@@ -1,0 +1,238 @@
+'use strict';
+// The heavy algebra through the JavaScript API, each workload beside its
+// peers: expansion of (x+y+z+1)^N, canonical sums of shuffled monomials
+// i·x^i, (x+1)^200 multiplied out from twenty factors (x+1)^10 and then
+// differentiated, the characteristic polynomial of the shared 10 × 10
+// integer matrix, Gröbner bases of katsura-4 (lex) and cyclic-5 (grevlex),
+// and a quadratic plus a 3 × 3 linear system. Every figure is the minimum
+// of five rounds in milliseconds. GiNaC is measured in the same run where
+// libginac-dev is installed (bench/peers/ginac_algebra.cpp); otherwise,
+// like the other peers, its figure is the one measured side by side on
+// this kind of machine.
+const fs = require('fs');
+const path = require('path');
+const q = require('../..');
+const { bestMs, inChild, ginacTimes } = require('./timing');
+
+const ROOT = path.join(__dirname, '..', '..');
+const SHARED = ['/work/shared/bench-data', path.join(ROOT, '..', 'shared', 'bench-data')].find((d) => fs.existsSync(d));
+const ROUNDS = 5;
+// A workload whose first call takes longer than this is timed once.
+const SINGLE_RUN_MS = 3000;
+// Each workload runs in a child process of its own, so that no workload's
+// garbage is collected in another's time, under this limit.
+const CASE_LIMIT_MS = 5 * 60 * 1000;
+
+// Peer figures (ms) measured side by side with Quorvane's earlier figure.
+const PEERS = {
+  'expand-5': { was: 0.023, ginac: 0.029, fastest: ['FLINT', 0.003] },
+  'expand-10': { was: 0.85, ginac: 0.19, fastest: ['FLINT', 0.010] },
+  'expand-15': { was: 2.5, ginac: 0.56, fastest: ['FLINT', 0.042] },
+  'expand-20': { was: 4.9, ginac: 1.4, fastest: ['FLINT', 0.153] },
+  'sum-1000': { was: 0.69, ginac: 0.30, fastest: ['FLINT', 0.019] },
+  'sum-10000': { was: 28.6, ginac: 4.4, fastest: ['FLINT', 0.71] },
+  'sum-100000': { was: 533, ginac: 95, fastest: ['FLINT', 9.2] },
+  'power-200-diff': { was: 42.7, ginac: 1.15, fastest: ['FLINT', 0.006] },
+  charpoly10: { was: 0.47, ginac: 1.6, fastest: ['FLINT', 0.006] },
+  'katsura4-lex': { was: 778, ginac: null, fastest: ['Giac', 53] },
+  'cyclic5-grevlex': { was: null, ginac: null, fastest: null },
+  solve: { was: 0.076, ginac: 0.015, fastest: ['FLINT', 0.001] },
+};
+
+// A fixed-seed generator, so every run sums the same shuffled order.
+function lcg(seed) {
+  let s = seed;
+  return () => {
+    s = (s * 1103515245 + 12345) % 2147483648;
+    return s / 2147483648;
+  };
+}
+
+function shuffled(items, seed) {
+  const next = lcg(seed);
+  const out = items.slice();
+  for (let i = out.length - 1; i > 0; i--) {
+    const j = Math.floor(next() * (i + 1));
+    [out[i], out[j]] = [out[j], out[i]];
+  }
+  return out;
+}
+
+// katsura-n in u0 … un: u0 + 2·Σ uᵢ = 1 and, for m = 0 … n−1,
+// Σ over l = −n … n of u|l|·u|m−l| = um.
+function katsura(n) {
+  const names = Array.from({ length: n + 1 }, (_, i) => `u${i}`);
+  const u = (k) => (Math.abs(k) <= n ? names[Math.abs(k)] : null);
+  const texts = [[names[0], ...names.slice(1).map((v) => `2*${v}`), '-1'].join(' + ')];
+  for (let m = 0; m < n; m++) {
+    const products = [];
+    for (let l = -n; l <= n; l++) {
+      const a = u(l), b = u(m - l);
+      if (a && b) products.push(`${a}*${b}`);
+    }
+    texts.push(`${products.join(' + ')} - ${names[m]}`);
+  }
+  return { polynomials: texts.map(q.parse), variables: names };
+}
+
+// cyclic-n in x0 … x(n−1): for k = 1 … n−1 the sum over i of the products
+// of k cyclically consecutive variables from xi on, and x0·…·x(n−1) − 1.
+function cyclic(n) {
+  const names = Array.from({ length: n }, (_, i) => `x${i}`);
+  const texts = [];
+  for (let k = 1; k < n; k++) {
+    const terms = [];
+    for (let i = 0; i < n; i++) terms.push(Array.from({ length: k }, (_, j) => names[(i + j) % n]).join('*'));
+    texts.push(terms.join(' + '));
+  }
+  texts.push(`${names.join('*')} - 1`);
+  return { polynomials: texts.map(q.parse), variables: names };
+}
+
+// The shared 10 × 10 integer matrix, or a fixed random one where the
+// shared data is not there.
+function charpolyRows() {
+  const file = SHARED && path.join(SHARED, 'charpoly10.txt');
+  if (file && fs.existsSync(file)) {
+    return { rows: fs.readFileSync(file, 'utf8').trim().split('\n').map((l) => l.trim().split(/\s+/).map(Number)), file };
+  }
+  const next = lcg(2);
+  return { rows: Array.from({ length: 10 }, () => Array.from({ length: 10 }, () => Math.round(18 * next()) - 9)), file: null };
+}
+
+// A dense integer matrix: the upper triangle plus the strictly lower one.
+function integerMatrix(rows) {
+  const n = rows.length;
+  const int = (v) => q.Expression.integer(v);
+  const upper = [], lower = [];
+  for (let i = 0; i < n; i++) for (let j = i; j < n; j++) upper.push(int(rows[i][j]));
+  for (let i = 0; i < n; i++) for (let j = 0; j <= i; j++) lower.push(int(i === j ? 0 : rows[i][j]));
+  return q.Matrix.upperTriangular(n, upper).add(q.Matrix.lowerTriangular(n, lower));
+}
+
+
+// { ms } as the minimum of ROUNDS rounds of `repeats` calls (one call when
+// the first takes longer than SINGLE_RUN_MS), or { error } when it fails.
+function measure(prepare, repeats) {
+  try {
+    const run = prepare();
+    const start = process.hrtime.bigint();
+    run();
+    const first = Number(process.hrtime.bigint() - start) / 1e6;
+    if (first > SINGLE_RUN_MS) return { ms: first };
+    return { ms: bestMs(run, repeats, ROUNDS) };
+  } catch (err) {
+    return { error: String(err.message || err).split('\n')[0] };
+  }
+}
+
+// [label, key, prepare, repeats]: prepare() makes the inputs and returns
+// the timed call.
+function cases() {
+  const out = [];
+  const s = '(x + y + z + 1)';
+  for (const n of [5, 10, 15, 20]) {
+    // Powers above the tenth stay powers when expanded, so the higher ones
+    // are the product of the expanded tenth and (N − 10)th powers.
+    const label = `expand (x+y+z+1)^${n}${n > 10 ? ' *' : ''}`;
+    out.push([label, `expand-${n}`, () => {
+      if (n <= 10) {
+        const power = q.parse(`${s}^${n}`);
+        return () => power.expand();
+      }
+      const product = q.Expression.mul([q.parse(`${s}^10`).expand(), q.parse(`${s}^${n - 10}`).expand()]);
+      return () => product.expand();
+    }, n <= 10 ? 20 : 5]);
+  }
+  for (const n of [1000, 10000, 100000]) {
+    out.push([`canonical sum of ${n} shuffled i·x^i`, `sum-${n}`, () => {
+      const x = q.symbol('x');
+      const monomials = [];
+      for (let i = 1; i <= n; i++) monomials.push(q.Expression.mul([q.Expression.integer(i), q.Expression.pow(x, q.Expression.integer(i))]));
+      const terms = shuffled(monomials, n);
+      return () => q.Expression.add(terms);
+    }, n > 10000 ? 1 : 5]);
+  }
+  const dx = new q.Symbol('x');
+  // Twenty equal factors would merge into one power, so the product is
+  // multiplied out one factor at a time.
+  out.push(['(x+1)^10 times 20, multiplied out, d/dx', 'power-200-diff', () => {
+    const factor = q.parse('(x + 1)^10').expand();
+    return () => {
+      let p = factor;
+      for (let i = 1; i < 20; i++) p = q.Expression.mul([p, factor]).expand();
+      return p.derivative(dx);
+    };
+  }, 5]);
+  out.push(['characteristic polynomial 10 × 10', 'charpoly10', () => {
+    const matrix = integerMatrix(charpolyRows().rows);
+    return () => matrix.characteristicPolynomial();
+  }, 200]);
+  out.push(['Gröbner basis katsura-4, lex', 'katsura4-lex', () => {
+    const k4 = katsura(4);
+    return () => q.groebnerBasis(k4.polynomials, k4.variables, 'lex');
+  }, 1]);
+  out.push(['Gröbner basis cyclic-5, grevlex', 'cyclic5-grevlex', () => {
+    const c5 = cyclic(5);
+    return () => q.groebnerBasis(c5.polynomials, c5.variables, 'grevlex');
+  }, 1]);
+  out.push(['solve 2x²−3x−5 and a 3×3 system', 'solve', () => {
+    const equation = q.parse('2x^2 - 3x - 5');
+    const solver = new q.QuadraticSolver();
+    const system = q.NumericMatrix.fromFlat(3, 3, [1, 2, 3, 2, -1, 1, 3, 1, -2]);
+    const rhs = q.NumericMatrix.fromFlat(3, 1, [14, 3, -1]);
+    return () => {
+      solver.solve(equation, dx);
+      return system.inverse().multiply(rhs);
+    };
+  }, 2000]);
+  return out;
+}
+
+const fixed = (v) => (v >= 100 ? v.toFixed(0) : v >= 1 ? v.toFixed(2) : v.toFixed(3));
+
+function main() {
+  const { file } = charpolyRows();
+  const ginac = ginacTimes('ginac_algebra', file ? [file] : []);
+  if (Object.keys(ginac).length === 0) console.log('GiNaC figures below: those measured side by side earlier');
+  const load = require('os').loadavg()[0].toFixed(1);
+  console.log(`\nAlgebra speed (milliseconds, minimum of ${ROUNDS} rounds; load average ${load}; ratio = peer ÷ Quorvane)`);
+  const expandTimes = [];
+  // An optional argument keeps the workloads whose key contains it.
+  const only = process.argv[2] || '';
+  for (const [label, key] of cases().filter(([, k]) => k.includes(only))) {
+    const child = inChild(__filename, ['--case', key], CASE_LIMIT_MS);
+    const r = child.timedOut ? { error: `no result within ${CASE_LIMIT_MS / 60000} minutes` } : child;
+    const peer = PEERS[key];
+    const ours = r.error ? `fails: ${r.error}` : fixed(r.ms);
+    const notes = [];
+    if (peer.was !== null) notes.push(`was ${fixed(peer.was)}`);
+    // GiNaC has no quadratic solver: its solve figure is the system alone.
+    const here = key === 'solve' ? 'GiNaC here (system only)' : 'GiNaC here';
+    const g = ginac[key] !== undefined ? [here, ginac[key]] : peer.ginac !== null ? ['GiNaC', peer.ginac] : null;
+    for (const [name, ms] of [g, peer.fastest].filter(Boolean)) {
+      notes.push(r.error ? `${name} ${fixed(ms)}` : `${name} ${fixed(ms)} (ratio ${(ms / r.ms).toFixed(2)})`);
+    }
+    if (key === 'cyclic5-grevlex') notes.push('Giac and SymPy finish');
+    console.log(`${label.padEnd(42)} quorvane ${ours.padStart(9)}   ${notes.join(', ')}`);
+    if (key.startsWith('expand-') && !r.error) expandTimes.push([Number(key.slice(7)), r.ms]);
+  }
+  if (expandTimes.some(([n]) => n > 10)) {
+    console.log('* the product of the expanded tenth and (N−10)th powers: powers above the tenth stay powers');
+  }
+  if (expandTimes.length > 1) {
+    // The least-squares slope of log time over log N.
+    const pts = expandTimes.map(([n, ms]) => [Math.log(n), Math.log(ms)]);
+    const mx = pts.reduce((s, [a]) => s + a, 0) / pts.length;
+    const my = pts.reduce((s, [, b]) => s + b, 0) / pts.length;
+    const slope = pts.reduce((s, [a, b]) => s + (a - mx) * (b - my), 0) / pts.reduce((s, [a]) => s + (a - mx) ** 2, 0);
+    console.log(`expansion grows as N^${slope.toFixed(1)} (GiNaC N^2.8, FLINT N^2.8)`);
+  }
+}
+
+if (process.argv[2] === '--case') {
+  const [, , prepare, repeats] = cases().find(([, k]) => k === process.argv[3]);
+  console.log(JSON.stringify(measure(prepare, repeats)));
+} else {
+  main();
+}
