@@ -1,4 +1,4 @@
-// Gröbner bases of cyclic-4 over [x, y, z, t] and katsura-4 over
+// Gröbner bases of cyclic-4 over [x0, …, x3] and katsura-4 over
 // [u0, …, u4], in grevlex and lex, and of cyclic-5 over [x0, …, x4] and
 // katsura-5 over [u0, …, u5] in grevlex, through the record JavaScript
 // reaches. Peers on the same inputs (grevlex / lex): Giac gbasis 3.8 / 3.9
@@ -8,6 +8,9 @@
 // error.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "polynomials/groebner/groebner_basis.hpp"
 #include "parser/parser.hpp"
 
@@ -15,56 +18,44 @@ using namespace quorvane;
 
 namespace {
 
-std::vector<Expression> parse_all(std::initializer_list<const char*> texts) {
-  std::vector<Expression> out;
-  for (auto t : texts) out.push_back(Parser{}.parse(t).value());
-  return out;
+// cyclic-n over x0 … x(n-1): for k = 1 … n-1 the sum over i of the
+// products of k cyclically consecutive variables from xi on, and
+// x0·…·x(n-1) - 1.
+std::vector<Expression> cyclic(int n) {
+  std::vector<Expression> gens;
+  std::string all;
+  for (int k = 1; k <= n; ++k) {
+    std::string sum;
+    for (int i = 0; i < (k < n ? n : 1); ++i) {
+      std::string product;
+      for (int j = 0; j < k; ++j) product += (j ? "*x" : "x") + std::to_string((i + j) % n);
+      sum += (i ? " + " : "") + product;
+    }
+    gens.push_back(Parser{}.parse(k < n ? sum : sum + " - 1").value());
+  }
+  return gens;
 }
 
-std::vector<Symbol> symbols(std::initializer_list<const char*> names) {
+// katsura-n over u0 … un: u0 + 2·Σ ui = 1 and, for m = 0 … n-1, the sum
+// over l = -n … n of u|l|·u|m-l| = um.
+std::vector<Expression> katsura(int n) {
+  auto u = [](int k) { return "u" + std::to_string(std::abs(k)); };
+  std::string linear = "u0";
+  for (int l = 1; l <= n; ++l) linear += " + 2*" + u(l);
+  std::vector<Expression> gens{Parser{}.parse(linear + " - 1").value()};
+  for (int m = 0; m < n; ++m) {
+    std::string sum;
+    for (int l = -n; l <= n; ++l)
+      if (std::abs(m - l) <= n) sum += (sum.empty() ? "" : " + ") + u(l) + "*" + u(m - l);
+    gens.push_back(Parser{}.parse(sum + " - " + u(m)).value());
+  }
+  return gens;
+}
+
+std::vector<Symbol> named(const char* prefix, int count) {
   std::vector<Symbol> out;
-  for (auto n : names) out.push_back(Symbol::scalar(n));
+  for (int i = 0; i < count; ++i) out.push_back(Symbol::scalar(prefix + std::to_string(i)));
   return out;
-}
-
-const std::vector<Expression>& cyclic4() {
-  static const auto gens = parse_all({"x + y + z + t", "x*y + y*z + z*t + t*x", "x*y*z + y*z*t + z*t*x + t*x*y",
-                                      "x*y*z*t - 1"});
-  return gens;
-}
-
-const std::vector<Expression>& katsura4() {
-  static const auto gens = parse_all({
-      "u0 + 2*u1 + 2*u2 + 2*u3 + 2*u4 - 1",
-      "u0^2 + 2*u1^2 + 2*u2^2 + 2*u3^2 + 2*u4^2 - u0",
-      "2*u0*u1 + 2*u1*u2 + 2*u2*u3 + 2*u3*u4 - u1",
-      "u1^2 + 2*u0*u2 + 2*u1*u3 + 2*u2*u4 - u2",
-      "2*u0*u3 + 2*u1*u2 + 2*u1*u4 - u3",
-  });
-  return gens;
-}
-
-const std::vector<Expression>& cyclic5() {
-  static const auto gens = parse_all({
-      "x0 + x1 + x2 + x3 + x4",
-      "x0*x1 + x1*x2 + x2*x3 + x3*x4 + x4*x0",
-      "x0*x1*x2 + x1*x2*x3 + x2*x3*x4 + x3*x4*x0 + x4*x0*x1",
-      "x0*x1*x2*x3 + x1*x2*x3*x4 + x2*x3*x4*x0 + x3*x4*x0*x1 + x4*x0*x1*x2",
-      "x0*x1*x2*x3*x4 - 1",
-  });
-  return gens;
-}
-
-const std::vector<Expression>& katsura5() {
-  static const auto gens = parse_all({
-      "u0 + 2*u1 + 2*u2 + 2*u3 + 2*u4 + 2*u5 - 1",
-      "u0^2 + 2*u1^2 + 2*u2^2 + 2*u3^2 + 2*u4^2 + 2*u5^2 - u0",
-      "2*u0*u1 + 2*u1*u2 + 2*u2*u3 + 2*u3*u4 + 2*u4*u5 - u1",
-      "u1^2 + 2*u0*u2 + 2*u1*u3 + 2*u2*u4 + 2*u3*u5 - u2",
-      "2*u0*u3 + 2*u1*u2 + 2*u1*u4 + 2*u2*u5 - u3",
-      "u2^2 + 2*u0*u4 + 2*u1*u3 + 2*u1*u5 - u4",
-  });
-  return gens;
 }
 
 void run(benchmark::State& state, const std::vector<Expression>& gens, const std::vector<Symbol>& vars,
@@ -79,20 +70,12 @@ void run(benchmark::State& state, const std::vector<Expression>& gens, const std
   }
 }
 
-void BM_Cyclic4Grevlex(benchmark::State& s) { run(s, cyclic4(), symbols({"x", "y", "z", "t"}), MonomialOrder::Grevlex); }
-void BM_Cyclic4Lex(benchmark::State& s) { run(s, cyclic4(), symbols({"x", "y", "z", "t"}), MonomialOrder::Lex); }
-void BM_Katsura4Grevlex(benchmark::State& s) {
-  run(s, katsura4(), symbols({"u0", "u1", "u2", "u3", "u4"}), MonomialOrder::Grevlex);
-}
-void BM_Katsura4Lex(benchmark::State& s) {
-  run(s, katsura4(), symbols({"u0", "u1", "u2", "u3", "u4"}), MonomialOrder::Lex);
-}
-void BM_Cyclic5Grevlex(benchmark::State& s) {
-  run(s, cyclic5(), symbols({"x0", "x1", "x2", "x3", "x4"}), MonomialOrder::Grevlex);
-}
-void BM_Katsura5Grevlex(benchmark::State& s) {
-  run(s, katsura5(), symbols({"u0", "u1", "u2", "u3", "u4", "u5"}), MonomialOrder::Grevlex);
-}
+void BM_Cyclic4Grevlex(benchmark::State& s) { run(s, cyclic(4), named("x", 4), MonomialOrder::Grevlex); }
+void BM_Cyclic4Lex(benchmark::State& s) { run(s, cyclic(4), named("x", 4), MonomialOrder::Lex); }
+void BM_Katsura4Grevlex(benchmark::State& s) { run(s, katsura(4), named("u", 5), MonomialOrder::Grevlex); }
+void BM_Katsura4Lex(benchmark::State& s) { run(s, katsura(4), named("u", 5), MonomialOrder::Lex); }
+void BM_Cyclic5Grevlex(benchmark::State& s) { run(s, cyclic(5), named("x", 5), MonomialOrder::Grevlex); }
+void BM_Katsura5Grevlex(benchmark::State& s) { run(s, katsura(5), named("u", 6), MonomialOrder::Grevlex); }
 BENCHMARK(BM_Cyclic4Grevlex)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cyclic4Lex)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Katsura4Grevlex)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,7 @@ const fs = require('fs');
 const path = require('path');
 const q = require('../..');
 const { bestMs, inChild, ginacTimes } = require('./timing');
+const { katsura, cyclic } = require('./standard_systems');
 
 const ROOT = path.join(__dirname, '..', '..');
 const SHARED = ['/work/shared/bench-data', path.join(ROOT, '..', 'shared', 'bench-data')].find((d) => fs.existsSync(d));
@@ -56,37 +57,6 @@ function shuffled(items, seed) {
     [out[i], out[j]] = [out[j], out[i]];
   }
   return out;
-}
-
-// katsura-n in u0 … un: u0 + 2·Σ uᵢ = 1 and, for m = 0 … n−1,
-// Σ over l = −n … n of u|l|·u|m−l| = um.
-function katsura(n) {
-  const names = Array.from({ length: n + 1 }, (_, i) => `u${i}`);
-  const u = (k) => (Math.abs(k) <= n ? names[Math.abs(k)] : null);
-  const texts = [[names[0], ...names.slice(1).map((v) => `2*${v}`), '-1'].join(' + ')];
-  for (let m = 0; m < n; m++) {
-    const products = [];
-    for (let l = -n; l <= n; l++) {
-      const a = u(l), b = u(m - l);
-      if (a && b) products.push(`${a}*${b}`);
-    }
-    texts.push(`${products.join(' + ')} - ${names[m]}`);
-  }
-  return { polynomials: texts.map(q.parse), variables: names };
-}
-
-// cyclic-n in x0 … x(n−1): for k = 1 … n−1 the sum over i of the products
-// of k cyclically consecutive variables from xi on, and x0·…·x(n−1) − 1.
-function cyclic(n) {
-  const names = Array.from({ length: n }, (_, i) => `x${i}`);
-  const texts = [];
-  for (let k = 1; k < n; k++) {
-    const terms = [];
-    for (let i = 0; i < n; i++) terms.push(Array.from({ length: k }, (_, j) => names[(i + j) % n]).join('*'));
-    texts.push(terms.join(' + '));
-  }
-  texts.push(`${names.join('*')} - 1`);
-  return { polynomials: texts.map(q.parse), variables: names };
 }
 
 // The shared 10 × 10 integer matrix, or a fixed random one where the

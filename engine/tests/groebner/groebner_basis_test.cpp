@@ -100,19 +100,38 @@ TEST(GroebnerMembershipTest, ContainsAndReduceWorkOnExpandedForms) {
 
 // ---- Random ideals
 
-SparsePolynomial random_polynomial(std::mt19937& rng, std::size_t n) {
+// One to four terms with exponents up to `max_exponent` and coefficients
+// ±`max_numerator` over 1 … `max_denominator`.
+SparsePolynomial random_polynomial(std::mt19937& rng, std::size_t n, int max_exponent, int max_numerator = 5,
+                                   int max_denominator = 1) {
   SparsePolynomial p{{}, n};
   const int terms = std::uniform_int_distribution<int>(1, 4)(rng);
   for (int t = 0; t < terms; ++t) {
     Monomial m{std::vector<std::uint64_t>(n)};
-    // Square-free monomials in three variables keep lex computations short.
-    for (auto& e : m.exponents) e = std::uniform_int_distribution<int>(0, n == 3 ? 1 : 2)(rng);
-    const int c = std::uniform_int_distribution<int>(-5, 5)(rng);
-    if (c != 0) p.terms[m] += c;
+    for (auto& e : m.exponents) e = std::uniform_int_distribution<int>(0, max_exponent)(rng);
+    mpq_class c(std::uniform_int_distribution<int>(-max_numerator, max_numerator)(rng));
+    if (max_denominator > 1) {
+      c /= std::uniform_int_distribution<int>(1, max_denominator)(rng);
+    }
+    p.terms[m] += c;
   }
   std::erase_if(p.terms, [](const auto& t) { return sgn(t.second) == 0; });
   return p;
 }
+
+// min_count … 4 generators in min_vars … max_vars variables, each drawn by
+// `draw` for the number of variables.
+template <class Draw>
+std::vector<SparsePolynomial> random_system(std::mt19937& rng, std::size_t min_vars, std::size_t max_vars,
+                                            int min_count, Draw draw) {
+  const std::size_t n = std::uniform_int_distribution<std::size_t>(min_vars, max_vars)(rng);
+  std::vector<SparsePolynomial> gens;
+  const int count = std::uniform_int_distribution<int>(min_count, 4)(rng);
+  for (int k = 0; k < count; ++k) gens.push_back(draw(n));
+  return gens;
+}
+
+const MonomialOrder kOrders[] = {MonomialOrder::Lex, MonomialOrder::Grlex, MonomialOrder::Grevlex};
 
 SparsePolynomial s_polynomial(const SparsePolynomial& f, const SparsePolynomial& g, MonomialOrder order) {
   const Monomial lf = *f.leading_monomial(order), lg = *g.leading_monomial(order);
@@ -132,13 +151,12 @@ bool reduces_to_zero(const SparsePolynomial& f, const std::vector<SparsePolynomi
 
 TEST(GroebnerPropertyTest, RandomIdealsGiveGroebnerBasesOfTheSameIdeal) {
   std::mt19937 rng(20261216);
-  const MonomialOrder orders[] = {MonomialOrder::Lex, MonomialOrder::Grlex, MonomialOrder::Grevlex};
+  const auto& orders = kOrders;
   int checked = 0;
   for (int round = 0; round < 60; ++round) {
-    const std::size_t n = std::uniform_int_distribution<std::size_t>(2, 3)(rng);
-    std::vector<SparsePolynomial> gens;
-    const int count = std::uniform_int_distribution<int>(2, 4)(rng);
-    for (int k = 0; k < count; ++k) gens.push_back(random_polynomial(rng, n));
+    // Square-free monomials in three variables keep lex computations short.
+    const auto gens =
+        random_system(rng, 2, 3, 2, [&](std::size_t n) { return random_polynomial(rng, n, n == 3 ? 1 : 2); });
     std::vector<std::vector<SparsePolynomial>> bases;
     for (auto order : orders) {
       auto b = groebner::buchberger(gens, order);
@@ -171,26 +189,11 @@ TEST(GroebnerPropertyTest, RandomIdealsGiveGroebnerBasesOfTheSameIdeal) {
 // exactly the step-by-step one.
 TEST(GroebnerPropertyTest, RandomSystemsGiveTheStepByStepBasis) {
   std::mt19937 rng(36108);
-  const MonomialOrder orders[] = {MonomialOrder::Lex, MonomialOrder::Grlex, MonomialOrder::Grevlex};
   int compared = 0;
   for (int round = 0; round < 80; ++round) {
-    const std::size_t n = std::uniform_int_distribution<std::size_t>(1, 4)(rng);
-    std::vector<SparsePolynomial> gens;
-    const int count = std::uniform_int_distribution<int>(1, 4)(rng);
-    for (int k = 0; k < count; ++k) {
-      SparsePolynomial p{{}, n};
-      const int terms = std::uniform_int_distribution<int>(1, 4)(rng);
-      for (int t = 0; t < terms; ++t) {
-        Monomial m{std::vector<std::uint64_t>(n)};
-        for (auto& e : m.exponents) e = std::uniform_int_distribution<int>(0, n <= 2 ? 3 : 2)(rng);
-        mpq_class c(std::uniform_int_distribution<int>(-9, 9)(rng), std::uniform_int_distribution<int>(1, 3)(rng));
-        c.canonicalize();
-        p.terms[m] += c;
-      }
-      std::erase_if(p.terms, [](const auto& t) { return sgn(t.second) == 0; });
-      gens.push_back(std::move(p));
-    }
-    for (auto order : orders) {
+    const auto gens =
+        random_system(rng, 1, 4, 1, [&](std::size_t n) { return random_polynomial(rng, n, n <= 2 ? 3 : 2, 9, 3); });
+    for (auto order : kOrders) {
       auto expected = ReferenceBuchberger(order, 4000).basis(gens);
       if (!expected) continue;
       auto basis = groebner::buchberger(gens, order);
