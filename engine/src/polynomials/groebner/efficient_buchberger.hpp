@@ -1,9 +1,12 @@
 #pragma once
 // Buchberger's algorithm on sparse polynomials: a first-in first-out pair
-// queue, the product criterion as the only pair criterion, top reduction of
-// every S-polynomial by the working list in list order, and a final
-// inter-reduction. The returned basis depends on each of these choices, so
-// none of them is varied for speed.
+// queue, the product criterion as the only criterion that skips a pair,
+// top reduction of every S-polynomial by the working list in list order,
+// and a final inter-reduction. The returned basis depends on each of these
+// choices, so none of them is varied for speed. What speed allows is
+// stopping once the list is shown to be a Gröbner basis (every S-polynomial
+// still queued then top-reduces to zero and is only counted) and
+// inter-reducing that basis by its leading monomials alone.
 //
 // The kernel keeps each polynomial as integer coefficients times one
 // rational scale, with its terms sorted by the monomial order, and works
