@@ -76,8 +76,10 @@ void ModularBuchberger::combine(ModularPolynomial& out, const std::uint32_t* sa,
                                 const ModularPolynomial& q) {
   work_ += p.size() - lead + q.size();
   if (work_ > kMaxModularWork) throw OutOfBounds{};
-  out.words.clear();
-  out.coefficients.clear();
+  const std::size_t most = p.size() - lead + q.size();
+  out.words.resize(most * stride_);
+  out.coefficients.resize(most);
+  std::size_t k = 0;
   auto shifted = [&](std::uint32_t* into, const std::uint32_t* t, const std::uint32_t* s) {
     for (std::size_t i = 0; i < stride_; ++i) {
       into[i] = t[i] + s[i];
@@ -103,9 +105,11 @@ void ModularBuchberger::combine(ModularPolynomial& out, const std::uint32_t* sa,
       have_a = have_b = false;
     }
     if (value == 0) continue;
-    out.words.insert(out.words.end(), w, w + stride_);
-    out.coefficients.push_back(value);
+    std::copy(w, w + stride_, out.words.data() + k * stride_);
+    out.coefficients[k++] = value;
   }
+  out.words.resize(k * stride_);
+  out.coefficients.resize(k);
 }
 
 ModularPolynomial ModularBuchberger::normal_form(ModularPolynomial p) {
