@@ -76,18 +76,33 @@ class RandomTrees {
   std::mt19937 rng_;
 };
 
+// The same tree in a fresh node, which does not carry the mark of being
+// simplified.
+Expression unmarked_copy(const Expression& e) {
+  if (e.is_add()) return Expression::raw_add(std::vector<Expression>(e.operands().begin(), e.operands().end()));
+  if (e.is_mul()) return Expression::raw_mul(std::vector<Expression>(e.operands().begin(), e.operands().end()));
+  if (e.is_pow()) return Expression::raw_pow(e.base(), e.exponent());
+  return e;
+}
+
 TEST(PolynomialExpansion, GivesTheTermByTermTree) {
   RandomTrees trees(2024);
-  int on_polynomial_path = 0;
+  int on_polynomial_path = 0, marked = 0;
   for (int i = 0; i < 2000; ++i) {
     const Expression e = trees.tree(3);
     if (expand_polynomial(e)) ++on_polynomial_path;
     const Expression fast = expand(e), reference = expand_term_by_term(e);
     ASSERT_TRUE(identical_trees(fast, reference)) << "input     " << e.fmt_debug() << "\nfast      " << fast.fmt_debug()
                                                   << "\nreference " << reference.fmt_debug();
+    if (fast.known_simplified()) {
+      ++marked;
+      ASSERT_TRUE(identical_trees(unmarked_copy(fast).simplify(), fast)) << fast.fmt_debug();
+    }
   }
-  // Most random trees are polynomials: the comparison covers the new path.
+  // Most random trees are polynomials: the comparison covers the new path,
+  // and the expansions it marks as simplified are what simplify makes of them.
   EXPECT_GT(on_polynomial_path, 700);
+  EXPECT_GT(marked, 300);
 }
 
 TEST(PolynomialExpansion, LargeCases) {

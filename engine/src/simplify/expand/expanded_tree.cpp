@@ -153,22 +153,35 @@ const Expression& ExpandedTree::power_of(std::uint32_t variable, std::uint32_t e
 
 // A coefficient other than 1 stands first: in the flat canonical product of
 // a lone term, or before the product of the rest in a rebuilt group.
+//
+// A sum whose coefficients are all Integers or BigIntegers is its own
+// simplification (products of powers of distinct symbols, in canonical
+// order), so it is marked as such: arithmetic on the expansion then does
+// not put it into canonical form again.
 Expression ExpandedTree::of(const Terms& t) {
   std::vector<RankedFactor> ranked;
   std::vector<TermKey> keys;
   const std::vector<std::size_t> order = canonical_order(t, ranked, keys);
   std::vector<Expression> terms;
   terms.reserve(t.size());
+  bool whole_coefficients = true;
+  const auto note = [&](const Expression& c) {
+    whole_coefficients = whole_coefficients && (c.is_integer() || c.is_big_integer());
+  };
   for (const std::size_t k : order) {
     const TermKey& key = keys[k];
     if (key.count == 0) {
       terms.push_back(t.coefficient(key.term));
+      note(terms.back());
       continue;
     }
     const bool lead = !t.unit(key.term);
     std::vector<Expression> factors;
     factors.reserve(key.count + 1);
-    if (lead && !t.grouped) factors.push_back(t.coefficient(key.term));
+    if (lead && !t.grouped) {
+      factors.push_back(t.coefficient(key.term));
+      note(factors.back());
+    }
     for (std::uint32_t i = 0; i < key.count; ++i) {
       const RankedFactor& f = ranked[key.first + i];
       factors.push_back(f.exponent == 1 ? symbols_[f.variable] : power_of(f.variable, f.exponent));
@@ -181,12 +194,14 @@ Expression ExpandedTree::of(const Terms& t) {
     std::vector<Expression> grouped;
     grouped.reserve(2);
     grouped.push_back(t.coefficient(key.term));
+    note(grouped.back());
     grouped.push_back(std::move(rest));
     terms.push_back(Expression::raw_mul(std::move(grouped)));
   }
   if (terms.empty()) return Expression::integer(0);
-  if (terms.size() == 1) return std::move(terms[0]);
-  return Expression::raw_add(std::move(terms));
+  Expression sum = terms.size() == 1 ? std::move(terms[0]) : Expression::raw_add(std::move(terms));
+  if (whole_coefficients) sum.mark_simplified();
+  return sum;
 }
 
 }  // namespace quorvane::simplify::expansion
