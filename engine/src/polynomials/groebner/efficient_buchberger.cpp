@@ -311,9 +311,10 @@ mpz_class Kernel::reduce_step(ScaledPolynomial& r, const ScaledPolynomial& g) {
 
 void Kernel::reduce_completely(ScaledPolynomial& r, std::span<const ScaledPolynomial> list) {
   // Each step multiplies every coefficient of r by a factor of a reducer's
-  // leading coefficient; taking the content out after each step keeps r
-  // primitive, so a coefficient only grows as far as the exact result's.
-  // The scale changes by gained / lost, applied once at the end.
+  // leading coefficient; the content is taken out whenever the coefficients
+  // have grown eightfold since r was last primitive, and at the end, so a
+  // coefficient grows at most eightfold past the exact result's. The scale
+  // changes by gained / lost, applied once at the end.
   mpz_class gained = 1, lost = 1;
   std::size_t primitive_limbs = 0;
   for (std::size_t t = 0; t < r.size(); ++t) primitive_limbs = std::max(primitive_limbs, mpz_size(r.coefficients[t].get_mpz_t()));
