@@ -12,6 +12,7 @@
 #include "core/matrix.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
+#include "simplify/rewrite/rebuild.hpp"
 #include "simplify/sums.hpp"
 
 namespace quorvane::inline matrices {
@@ -43,8 +44,6 @@ std::int64_t permutation_sign(const std::vector<u64>& permutation) {
   }
   return (n - cycles) % 2 == 0 ? 1 : -1;
 }
-
-Expression product_of(std::vector<Expression> factors) { return simplify_multiplication(factors); }
 
 Expression two_by_two(const Matrix& a) {
   const Expression minus_one = Expression::integer(-1);

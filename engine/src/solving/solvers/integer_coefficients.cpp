@@ -1,6 +1,7 @@
 #include "solving/solvers/integer_coefficients.hpp"
 
 #include "simplify/expand/expand.hpp"
+#include "simplify/term_reader.hpp"
 
 namespace quorvane::inline solving {
 
@@ -13,11 +14,12 @@ std::optional<std::array<std::int64_t, 3>> integer_coefficients(const Expression
     return -1;
   };
   const auto read = [&](const Expression& term) {
-    if (term.is_integer()) return add(0, term.integer_value());
-    if (const int d = degree_of(term); d > 0) return add(d, 1);
-    if (!term.is_mul() || term.operands().size() != 2 || !term.operands()[0].is_integer()) return false;
-    const int d = degree_of(term.operands()[1]);
-    return d > 0 && add(d, term.operands()[0].integer_value());
+    const TermParts parts = read_term(term);
+    if (!parts.coefficient.is_integer()) return false;
+    const std::int64_t c = parts.coefficient.integer_value();
+    if (parts.factors.empty()) return add(0, c);
+    const int d = parts.factors.size() == 1 ? degree_of(parts.factors[0]) : -1;
+    return d > 0 && add(d, c);
   };
   if (e.is_add()) {
     for (const Expression& term : e.operands())

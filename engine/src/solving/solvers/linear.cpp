@@ -14,10 +14,10 @@
 #include "core/zero_one.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/products.hpp"
+#include "simplify/rewrite/rebuild.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/sums.hpp"
 #include "simplify/term_reader.hpp"
-#include "solving/solvers/binary_arithmetic.hpp"
 
 namespace quorvane::inline solving {
 
@@ -161,7 +161,7 @@ LinearCoefficients LinearSolver::collect_coefficients(const Expression& e, const
   LinearCoefficients k{Expression::integer(0), Expression::integer(0)};
   for (const Expression& term : flatten_add_terms(e)) {
     if (term.is_symbol(variable)) {
-      k.a = sum_of(k.a, Expression::integer(1));
+      k.a = sum_of({k.a, Expression::integer(1)});
     } else if (term.is_mul() && !term.operands().empty()) {
       // 2·a·x is held as 2·(a·x): the flat factors show the variable.
       Expression c = Expression::integer(1);
@@ -170,14 +170,14 @@ LinearCoefficients LinearSolver::collect_coefficients(const Expression& e, const
         if (f.is_symbol(variable))
           ++variable_factors;
         else
-          c = product_of(c, f);
+          c = product_of({c, f});
       }
       if (variable_factors == 1)
-        k.a = sum_of(k.a, c);
+        k.a = sum_of({k.a, c});
       else
-        k.b = sum_of(k.b, term);
+        k.b = sum_of({k.b, term});
     } else {
-      k.b = sum_of(k.b, term);
+      k.b = sum_of({k.b, term});
     }
   }
   return k;

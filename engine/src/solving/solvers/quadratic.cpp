@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "solving/solvers/binary_arithmetic.hpp"
 #include "solving/solvers/equation_form.hpp"
 #include "solving/solvers/exact_roots.hpp"
 #include "solving/solvers/integer_coefficients.hpp"
@@ -13,6 +12,7 @@
 #include "formatter/latex_formatter.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
+#include "simplify/rewrite/rebuild.hpp"
 #include "simplify/sums.hpp"
 #include "simplify/term_reader.hpp"
 
@@ -56,20 +56,20 @@ Extraction extract(const Expression& e, const Symbol& variable) {
       }
       if (variable_factors > 1) out.passed_over = true;
       if (squared)
-        k.a = sum_of(k.a, coefficient);
+        k.a = sum_of({k.a, coefficient});
       else if (linear)
-        k.b = sum_of(k.b, coefficient);
+        k.b = sum_of({k.b, coefficient});
       else
-        k.c = sum_of(k.c, term);
+        k.c = sum_of({k.c, term});
     } else if (is_power_of(term, variable)) {
       if (term.exponent().is_integer(2))
-        k.a = sum_of(k.a, Expression::integer(1));
+        k.a = sum_of({k.a, Expression::integer(1)});
       else
         out.passed_over = true;
     } else if (term.is_symbol(variable)) {
-      k.b = sum_of(k.b, Expression::integer(1));
+      k.b = sum_of({k.b, Expression::integer(1)});
     } else {
-      k.c = sum_of(k.c, term);
+      k.c = sum_of({k.c, term});
     }
   }
   return out;
@@ -173,7 +173,6 @@ SolverResult integer_formula(std::int64_t ai, std::int64_t bi, std::int64_t ci) 
   return irrational_roots(e, f, d.get_d(), ai, ci);
 }
 
-Expression product_of(std::vector<Expression> factors) { return simplify_multiplication(factors); }
 
 std::string latex_or(const Expression& e, const char* fallback) {
   FormatResult r = to_latex_with_depth(e, LaTeXContext{}, 0);
