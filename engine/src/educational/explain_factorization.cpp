@@ -7,6 +7,7 @@
 #include <gmpxx.h>
 
 #include "core/display.hpp"
+#include "core/integer_magnitude.hpp"
 #include "educational/explanation_frame.hpp"
 
 namespace quorvane::inline educational {
@@ -20,10 +21,6 @@ std::optional<std::int64_t> coefficient_of(const Expression& term) {
     return term.operands()[0].integer_value();
   }
   return std::nullopt;
-}
-
-std::uint64_t magnitude(std::int64_t v) {
-  return v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
 }
 
 std::uint64_t gcd(std::uint64_t a, std::uint64_t b) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <numeric>
 
+#include "core/integer_magnitude.hpp"
 #include "polynomials/big_poly.hpp"
 #include "polynomials/exact_floats.hpp"
 #include "polynomials/modular_gcd.hpp"
@@ -26,7 +27,7 @@ Expression integer_gcd(const Expression& a, const Expression& b) {
   return Expression::big_integer(::gcd(a.number().to_mpz(), b.number().to_mpz()));
 }
 
-Expression magnitude(const Expression& n) {
+Expression absolute_value(const Expression& n) {
   if (n.number().sign() >= 0) return n;
   if (n.is_float()) return Expression::floating(-n.float_value());
   const mpq_class v = -n.number().to_mpq();
@@ -70,7 +71,7 @@ std::optional<Expression> small_integer_gcd(const Expression& a, const Expressio
   // Magnitudes as unsigned: |-2^63| is 2^63.
   std::uint64_t content = 0;
   for (const IntPoly* p : {&*pa, &*pb})
-    for (std::int64_t c : p->coeffs) content = std::gcd(content, c < 0 ? 0 - static_cast<std::uint64_t>(c) : static_cast<std::uint64_t>(c));
+    for (std::int64_t c : p->coeffs) content = std::gcd(content, magnitude(c));
   if (content == 1) return g.value().to_expression(x);
   BigRationalCoeffs scaled(g.value().coeffs.size());
   const mpz_class factor(static_cast<unsigned long>(content));
@@ -154,8 +155,8 @@ Result<Expression, GcdRefusal> checked_gcd(const Expression& a, const Expression
   if (a.is_number() && b.is_number()) {
     if (is_whole(a) && is_whole(b)) return integer_gcd(a, b);
     // A gcd of numbers is non-negative: gcd(-1/2, 0) is 1/2.
-    if (a == b || is_zero(b)) return magnitude(a);
-    if (is_zero(a)) return magnitude(b);
+    if (a == b || is_zero(b)) return absolute_value(a);
+    if (is_zero(a)) return absolute_value(b);
     return Expression::integer(1);
   }
   if (a == b) return a;

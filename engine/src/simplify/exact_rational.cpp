@@ -2,13 +2,15 @@
 
 #include <bit>
 
+#include "core/integer_magnitude.hpp"
+
 namespace quorvane::inline simplify {
 
 namespace {
 
 // The bits mpz_sizeinbase(v, 2) counts: one for zero.
 std::size_t bits_of(std::int64_t v) noexcept {
-  const std::uint64_t m = v < 0 ? -static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  const std::uint64_t m = magnitude(v);
   return m == 0 ? 1 : static_cast<std::size_t>(std::bit_width(m));
 }
 

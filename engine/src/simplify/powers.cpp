@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/integer_magnitude.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/products.hpp"
 #include "simplify/simplify_dispatch.hpp"
@@ -21,10 +22,6 @@ std::optional<std::int64_t> checked_power(std::int64_t f, std::uint64_t g) {
     if (g != 0 && __builtin_mul_overflow(square, square, &square)) return std::nullopt;
   }
   return result;
-}
-
-std::uint64_t magnitude(std::int64_t g) noexcept {
-  return g < 0 ? static_cast<std::uint64_t>(-(g + 1)) + 1 : static_cast<std::uint64_t>(g);
 }
 
 // |x|^n with its sign, exactly; none beyond the size bound.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/integer_magnitude.hpp"
 #include "core/matrix_arithmetic.hpp"
 #include "simplify/canonical_order.hpp"
 #include "simplify/exact_arithmetic.hpp"
@@ -90,8 +91,7 @@ bool in_lowest_terms(const Expression& c) {
   if (!c.is_rational()) return true;
   const std::optional<WordFraction> f = word_fraction(c);
   if (!f) return false;
-  const std::uint64_t magnitude = f->num < 0 ? -static_cast<std::uint64_t>(f->num) : static_cast<std::uint64_t>(f->num);
-  return std::gcd(magnitude, static_cast<std::uint64_t>(f->den)) == 1;
+  return std::gcd(magnitude(f->num), static_cast<std::uint64_t>(f->den)) == 1;
 }
 
 // A coefficient times a product, c * (r1 * ... * rn), as the sum rebuilds a

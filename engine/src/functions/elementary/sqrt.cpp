@@ -4,16 +4,13 @@
 
 #include <gmpxx.h>
 
+#include "core/integer_magnitude.hpp"
 #include "functions/evaluators.hpp"
 #include "functions/unevaluated_call.hpp"
 
 namespace quorvane::inline functions::evaluators {
 
 namespace {
-std::uint64_t magnitude(std::int64_t n) noexcept {
-  return n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-}
-
 Expression times_i(Expression k) { return Expression::mul({std::move(k), Expression::i()}); }
 
 // The root of a non-negative value: the exact Integer root of a perfect

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/integer_magnitude.hpp"
 #include "core/tree_walk.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/expand/expand.hpp"
@@ -309,10 +310,10 @@ std::optional<Terms> PolynomialExpansion::power(const Expression& e) {
 }
 
 // The sum of the magnitudes of word coefficients; none past the 64-bit range.
-std::optional<std::uint64_t> magnitude(const Terms& t) {
+std::optional<std::uint64_t> coefficient_norm(const Terms& t) {
   if (t.wide) return std::nullopt;
   unsigned __int128 m = 0;
-  for (const std::int64_t c : t.narrow) m += c < 0 ? 0 - static_cast<std::uint64_t>(c) : static_cast<std::uint64_t>(c);
+  for (const std::int64_t c : t.narrow) m += magnitude(c);
   if (m > std::numeric_limits<std::int64_t>::max()) return std::nullopt;
   return static_cast<std::uint64_t>(m);
 }
@@ -325,7 +326,7 @@ std::optional<Terms> PolynomialExpansion::square_of_binomial(const Expression& a
   if (contains_sum(a) || contains_sum(b)) return std::nullopt;
   std::optional<Terms> ta = terms_of(a), tb = terms_of(b);
   if (!ta || !tb) return std::nullopt;
-  const std::optional<std::uint64_t> ma = magnitude(*ta), mb = magnitude(*tb);
+  const std::optional<std::uint64_t> ma = coefficient_norm(*ta), mb = coefficient_norm(*tb);
   if (!ma || !mb) return std::nullopt;
   const unsigned __int128 m = static_cast<unsigned __int128>(*ma) + *mb;
   if (m * m > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;

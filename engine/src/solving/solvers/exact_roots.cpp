@@ -4,17 +4,10 @@
 #include <cstdint>
 #include <numeric>
 
+#include "core/integer_magnitude.hpp"
 #include "simplify/exact_arithmetic.hpp"
 
 namespace quorvane::inline solving {
-
-namespace {
-
-std::uint64_t magnitude(std::int64_t v) {
-  return v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-}
-
-}  // namespace
 
 mpz_class to_mpz(std::int64_t value) { return mpz_from_int(value); }
 
