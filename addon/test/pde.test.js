@@ -33,6 +33,13 @@ test('classifyPde reads variable names and the top node', () => {
     assert.ok(q.classifyPde(pde(equation, ...vars)).equals(expected), `${equation} in ${vars}`);
   }
   assert.ok(!elliptic.equals(parabolic) && !parabolic.equals(hyperbolic) && !elliptic.equals(hyperbolic));
+  // An equation in derivatives is classified by its second-order part.
+  const derivatives = [['pdiff(u, t, 2) - pdiff(u, x, 2)', hyperbolic], ['pdiff(u, x, 2) - pdiff(u, y, 2)', hyperbolic],
+    ['pdiff(u, t, 1) - pdiff(u, x, 2)', parabolic], ['pdiff(u, x, 2) + pdiff(u, t, 2)', elliptic]];
+  for (const [equation, expected] of derivatives) {
+    const vars = equation.includes('y') ? ['x', 'y'] : ['x', 't'];
+    assert.ok(q.classifyPde(pde(equation, ...vars)).equals(expected), equation);
+  }
   assert.ok(hyperbolic.cloneValue().equals(hyperbolic));
   for (const vars of [['x'], []]) {
     throwsWith(() => q.classifyPde(pde('a + b', ...vars)), 'GenericFailure',
