@@ -46,6 +46,9 @@ class Reference {
       case CircularFunction::Sin: return nearest(sin_x);
       case CircularFunction::Cos: return nearest(cos_x);
       case CircularFunction::Tan: return nearest(sin_x / cos_x);
+      case CircularFunction::Sec: return nearest(1 / cos_x);
+      case CircularFunction::Csc: return nearest(1 / sin_x);
+      case CircularFunction::Cot: return nearest(cos_x / sin_x);
     }
     return 0;
   }
@@ -124,7 +127,9 @@ TEST(ExactAngles, RandomIntegersAndRationalsMatchAnIndependentReduction) {
     }
     const Number number = x.get_den() == 1 && x.get_num().fits_slong_p() ? Number::integer(x.get_num().get_si())
                                                                          : Number::rational(x);
-    for (CircularFunction f : {CircularFunction::Sin, CircularFunction::Cos, CircularFunction::Tan}) {
+    for (CircularFunction f : {CircularFunction::Sin, CircularFunction::Cos, CircularFunction::Tan, CircularFunction::Sec,
+                               CircularFunction::Csc, CircularFunction::Cot}) {
+      if (x == 0 && (f == CircularFunction::Csc || f == CircularFunction::Cot)) continue;
       const std::optional<double> v = numeric::exact_angle_value(f, number);
       ASSERT_TRUE(v) << x.get_str();
       // Both correctly rounded: equal to the last bit.

@@ -57,19 +57,17 @@ Expression two_over_root3() {
   return Expression::mul({Expression::integer(2), std::move(inverse_root)});
 }
 
-// The Float value of f, or of 1/f when reciprocal, at a number: a Float
-// through of_float, an exact number reduced exactly first (its double may
-// be off by whole turns); the call when there is none.
-Expression numeric_or_call(const char* name, const Expression& x, numeric::CircularFunction f, bool reciprocal,
-                           double (*of_float)(double)) {
+using numeric::CircularFunction;
+
+// The Float value of f at a number: a Float through of_float, an exact
+// number reduced exactly first (its double may be off by whole turns); the
+// call when there is none.
+Expression numeric_or_call(const char* name, const Expression& x, CircularFunction f, double (*of_float)(double)) {
   if (x.is_float()) return Expression::floating(of_float(x.float_value()));
   if (x.is_number())
-    if (const std::optional<double> v = numeric::exact_angle_value(f, x.number()))
-      return Expression::floating(reciprocal ? 1.0 / *v : *v);
+    if (const std::optional<double> v = numeric::exact_angle_value(f, x.number())) return Expression::floating(*v);
   return unevaluated(name, x);
 }
-
-using numeric::CircularFunction;
 }  // namespace
 
 bool is_pi_over_2(const Expression& e) { return is_pi_over(e, 2); }
@@ -87,7 +85,7 @@ Expression sin(const Expression& x) {
     case Angle::PiOver3: return half_root(3);
     case Angle::None: break;
   }
-  return numeric_or_call("sin", x, CircularFunction::Sin, false, [](double v) { return std::sin(v); });
+  return numeric_or_call("sin", x, CircularFunction::Sin, [](double v) { return std::sin(v); });
 }
 
 Expression cos(const Expression& x) {
@@ -100,7 +98,7 @@ Expression cos(const Expression& x) {
     case Angle::PiOver3: return Expression::rational(1, 2);
     case Angle::None: break;
   }
-  return numeric_or_call("cos", x, CircularFunction::Cos, false, [](double v) { return std::cos(v); });
+  return numeric_or_call("cos", x, CircularFunction::Cos, [](double v) { return std::cos(v); });
 }
 
 Expression tan(const Expression& x) {
@@ -113,7 +111,7 @@ Expression tan(const Expression& x) {
     case Angle::PiOver3: return Expression::pow(Expression::integer(3), Expression::rational(1, 2));
     case Angle::None: break;
   }
-  return numeric_or_call("tan", x, CircularFunction::Tan, false, [](double v) { return std::tan(v); });
+  return numeric_or_call("tan", x, CircularFunction::Tan, [](double v) { return std::tan(v); });
 }
 
 // The reciprocal functions: exact at the special angles, a pole left as
@@ -128,7 +126,7 @@ Expression sec(const Expression& x) {
     case Angle::PiOver3: return Expression::integer(2);
     case Angle::None: break;
   }
-  return numeric_or_call("sec", x, CircularFunction::Cos, true, [](double v) { return 1.0 / std::cos(v); });
+  return numeric_or_call("sec", x, CircularFunction::Sec, [](double v) { return 1.0 / std::cos(v); });
 }
 
 Expression csc(const Expression& x) {
@@ -141,7 +139,7 @@ Expression csc(const Expression& x) {
     case Angle::PiOver3: return two_over_root3();
     case Angle::None: break;
   }
-  return numeric_or_call("csc", x, CircularFunction::Sin, true, [](double v) { return 1.0 / std::sin(v); });
+  return numeric_or_call("csc", x, CircularFunction::Csc, [](double v) { return 1.0 / std::sin(v); });
 }
 
 Expression cot(const Expression& x) {
@@ -154,7 +152,7 @@ Expression cot(const Expression& x) {
     case Angle::PiOver3: return Expression::pow(Expression::integer(3), Expression::rational(-1, 2));
     case Angle::None: break;
   }
-  return numeric_or_call("cot", x, CircularFunction::Tan, true, [](double v) { return std::cos(v) / std::sin(v); });
+  return numeric_or_call("cot", x, CircularFunction::Cot, [](double v) { return std::cos(v) / std::sin(v); });
 }
 
 Expression arctan(const Expression& x) {

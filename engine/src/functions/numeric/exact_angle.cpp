@@ -79,7 +79,9 @@ double nearest_double(const mpf_class& v) {
 std::optional<double> exact_angle_value(CircularFunction f, const Number& x) {
   if (!x.is_exact()) return std::nullopt;
   const std::optional<ReducedAngle> a = reduce(x.to_mpq());
-  if (!a) return std::nullopt;
+  // Only 0 itself lands on a multiple of π/2, a pole of csc and cot; any
+  // other r is known to be nonzero.
+  if (!a || (a->r == 0 && (f == CircularFunction::Csc || f == CircularFunction::Cot))) return std::nullopt;
   // sin and cos of x from those of r by the quadrant.
   const mpf_class s = series(a->r, 1), c = series(a->r, 0);
   const mpf_class sines[4] = {s, c, -s, -c};
@@ -89,6 +91,9 @@ std::optional<double> exact_angle_value(CircularFunction f, const Number& x) {
     case CircularFunction::Sin: return nearest_double(sin_x);
     case CircularFunction::Cos: return nearest_double(cos_x);
     case CircularFunction::Tan: return nearest_double(sin_x / cos_x);
+    case CircularFunction::Sec: return nearest_double(1 / cos_x);
+    case CircularFunction::Csc: return nearest_double(1 / sin_x);
+    case CircularFunction::Cot: return nearest_double(cos_x / sin_x);
   }
   return std::nullopt;
 }

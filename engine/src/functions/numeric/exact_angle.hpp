@@ -19,11 +19,12 @@ namespace quorvane::inline functions::numeric {
 // decimal digits) are not reduced: their value is left unevaluated.
 inline constexpr std::uint64_t kMaxExactAngleBits = std::uint64_t{1} << 16;
 
-enum class CircularFunction { Sin, Cos, Tan };
+enum class CircularFunction { Sin, Cos, Tan, Sec, Csc, Cot };
 
 // f(x) for an exact number x, correctly rounded (to within 2^-96 of a tie);
-// none for a Float, for an angle beyond kMaxExactAngleBits, and for one
-// so close to a multiple of π/2 that thousands of guard bits do not fix r.
+// none for a Float, for csc and cot of 0, for an angle beyond
+// kMaxExactAngleBits, and for one so close to a multiple of π/2 that
+// thousands of guard bits do not fix r.
 std::optional<double> exact_angle_value(CircularFunction f, const Number& x);
 
 }  // namespace quorvane::functions::numeric
