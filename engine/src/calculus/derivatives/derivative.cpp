@@ -206,9 +206,12 @@ Expression PowerRule::simple_power_rule(std::int64_t n, const Symbol& variable) 
 }
 
 // A raw call by another spelling of a registered name (atan, asin)
-// differentiates as the call the parser makes of it.
+// differentiates as the call the parser makes of it. Only the spellings
+// of the standard map count: a raw call named by a special-function letter
+// (L, P, J) is a function of the caller's, not the polynomial or Bessel
+// function that the parser reads into the letter with its index.
 Expression FunctionDerivatives::get(std::string_view name, const Expression& argument, const Symbol& variable) {
-  if (const FunctionProperties* props = UNIVERSAL_REGISTRY->find(canonical_function_name(name))) {
+  if (const FunctionProperties* props = UNIVERSAL_REGISTRY->find(resolve_standard_function(name).value_or(name))) {
     if (auto outer = props->get_derivative_expression(argument)) return *outer;
   }
   return unevaluated_derivative(Expression::function(name, {argument}), variable);

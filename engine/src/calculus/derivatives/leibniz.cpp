@@ -23,11 +23,13 @@ constexpr std::uint64_t kMaxReadDegree = std::uint64_t{1} << 32;
 bool holds(const Expression& e, const Symbol& x) { return e.count_variable_occurrences(x) != 0; }
 
 // The degree of e in x when e is a polynomial in x (coefficients free of
-// x); none otherwise or beyond kMaxReadDegree.
+// x); none otherwise or beyond kMaxReadDegree. Calls and other nodes are
+// searched for x once, so the walk stays linear in the tree.
 std::optional<std::uint64_t> degree_walk(const Expression& e, const Symbol& x) {
-  if (!holds(e, x)) return 0;
   switch (e.kind()) {
-    case ExprKind::Symbol: return 1;
+    case ExprKind::Number:
+    case ExprKind::Constant: return 0;
+    case ExprKind::Symbol: return e.is_symbol(x) ? 1 : 0;
     case ExprKind::Add:
     case ExprKind::Mul: {
       std::uint64_t degree = 0;
@@ -40,13 +42,17 @@ std::optional<std::uint64_t> degree_walk(const Expression& e, const Symbol& x) {
       return degree;
     }
     case ExprKind::Pow: {
-      if (!e.exponent().is_integer() || e.exponent().integer_value() < 0) return std::nullopt;
       const auto d = degree_walk(e.base(), x);
+      if (!d) return std::nullopt;
+      if (!e.exponent().is_integer() || e.exponent().integer_value() < 0) {
+        if (*d == 0 && !holds(e.exponent(), x)) return 0;
+        return std::nullopt;
+      }
       const auto n = static_cast<std::uint64_t>(e.exponent().integer_value());
-      if (!d || (*d != 0 && n > kMaxReadDegree / *d)) return std::nullopt;
+      if (*d != 0 && n > kMaxReadDegree / *d) return std::nullopt;
       return *d * n;
     }
-    default: return std::nullopt;
+    default: return holds(e, x) ? std::nullopt : std::optional<std::uint64_t>(0);
   }
 }
 
