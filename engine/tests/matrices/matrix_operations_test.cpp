@@ -140,23 +140,23 @@ TEST(MatrixOperations, NumericProductsGoThroughTheFloatPath) {
 
 TEST(MatrixOperations, LUDecomposition) {
   const Matrix i2(IdentityMatrixData{2});
-  EXPECT_FALSE(lu_decomposition(dense({{a, b, c}, {d, e, f}})).has_value());
-  const auto zero = lu_decomposition(Matrix(ZeroMatrixData{3, 3})).value();
+  EXPECT_FALSE(lu_decomposition(dense({{a, b, c}, {d, e, f}}))->has_value());
+  const auto zero = lu_decomposition(Matrix(ZeroMatrixData{3, 3}))->value();
   EXPECT_EQ(zero.l, Matrix(IdentityMatrixData{3}));
   EXPECT_EQ(zero.u, Matrix(ZeroMatrixData{3, 3}));
   EXPECT_EQ(*zero.p, Matrix(IdentityMatrixData{3}));
 
-  const auto swapped = lu_decomposition(dense({{num(0), num(1)}, {num(2), num(3)}})).value();
+  const auto swapped = lu_decomposition(dense({{num(0), num(1)}, {num(2), num(3)}}))->value();
   EXPECT_EQ(swapped.l, i2);
   EXPECT_EQ(swapped.u.fmt_debug(), dense({{num(2), num(3)}, {num(0), num(1)}}).fmt_debug());
   EXPECT_EQ(swapped.p->fmt_debug(), dense({{num(0), num(1)}, {num(1), num(0)}}).fmt_debug());
 
-  const auto kept = lu_decomposition(dense({{num(1), num(2)}, {num(3), num(4)}})).value();
+  const auto kept = lu_decomposition(dense({{num(1), num(2)}, {num(3), num(4)}}))->value();
   EXPECT_EQ(kept.l.fmt_debug(), dense({{num(1), num(0)}, {num(3), num(1)}}).fmt_debug());
   EXPECT_EQ(kept.u.fmt_debug(), dense({{num(1), num(2)}, {num(0), num(-2)}}).fmt_debug());
   EXPECT_EQ(*kept.p, i2);
 
-  const auto zero_column = lu_decomposition(dense({{num(0), num(0)}, {num(0), num(1)}})).value();
+  const auto zero_column = lu_decomposition(dense({{num(0), num(0)}, {num(0), num(1)}}))->value();
   EXPECT_EQ(zero_column.u, Matrix(DiagonalMatrixData{{num(0), num(1)}}));
 }
 
@@ -285,7 +285,7 @@ TEST(MatrixOperations, SymbolicEliminationIsBounded) {
   const Matrix big_symbolic = dense(rows);
   EXPECT_FALSE(big_symbolic.determinant().ok());
   EXPECT_EQ(big_symbolic.determinant_lu().fmt_debug(), undefined_call().fmt_debug());
-  EXPECT_FALSE(lu_decomposition(big_symbolic).has_value());
+  EXPECT_FALSE(lu_decomposition(big_symbolic)->has_value());
   EXPECT_EQ(big_symbolic.inverse().fmt_debug(), dense({}).fmt_debug());
   const std::uint64_t k = kMaxSymbolicInverseSize + 1;
   Rows beyond_inverse(k, std::vector<Expression>(k, num(0)));
