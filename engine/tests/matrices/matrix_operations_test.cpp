@@ -5,9 +5,11 @@
 #include "core/evaluation/substitution.hpp"
 #include "matrices/decomposition/lu.hpp"
 #include "core/matrix_arithmetic.hpp"
+#include "matrices/operations/diagonal_product.hpp"
 #include "matrices/operations/matrix_expressions.hpp"
 #include "matrices/solvers/substitution.hpp"
 #include "simplify/builders.hpp"
+#include "simplify/products.hpp"
 #include "shared/symbols.hpp"
 #include "shared/domain_reason.hpp"
 
@@ -295,6 +297,36 @@ TEST(MatrixOperations, SymbolicEliminationIsBounded) {
   EXPECT_EQ(huge_permutation.inverse().fmt_debug(), dense({}).fmt_debug());
   const Matrix huge_triangle(UpperTriangularMatrixData{std::uint64_t{1} << 40, {x}});
   EXPECT_EQ(huge_triangle.inverse().fmt_debug(), dense({}).fmt_debug());
+}
+
+// Diagonal and triangular determinants are products of the diagonal: a
+// long exact diagonal multiplies in a balanced tree, triangular forms of
+// numbers give a Float as the elimination in doubles would.
+TEST(MatrixOperations, DiagonalAndTriangularDeterminantsAreProducts) {
+  std::vector<Expression> counting;
+  mpz_class factorial = 1;
+  for (int k = 1; k <= 20000; ++k) {
+    counting.push_back(num(k));
+    factorial *= k;
+  }
+  EXPECT_EQ(Matrix(DiagonalMatrixData{counting}).determinant().value(), Expression::big_integer(factorial));
+  counting[7] = num(0);
+  EXPECT_EQ(Matrix(DiagonalMatrixData{counting}).determinant().value(), num(0));
+  const std::vector<Expression> mixed = {flt(2.5), rat(4, 3), x, num(3)};
+  EXPECT_EQ(Matrix(DiagonalMatrixData{mixed}).determinant().value(), simplify_multiplication(mixed).simplify());
+  EXPECT_EQ(Matrix(UpperTriangularMatrixData{3, {num(2), x, num(7), num(3), num(1), num(5)}}).determinant().value(),
+            flt(30));
+  EXPECT_EQ(Matrix(LowerTriangularMatrixData{2, {flt(1e-11), num(4), num(5)}}).determinant().value(), flt(0));
+  EXPECT_EQ(Matrix(UpperTriangularMatrixData{2, {a, b, a}}).determinant().value(), pow(a, 2).simplify());
+  // Past the bounds: a clear error, at once.
+  const MathResult<Expression> wide = Matrix(DiagonalMatrixData{std::vector<Expression>(
+      2000, Expression::big_integer(mpz_class(1) << 1000))}).determinant();
+  ASSERT_FALSE(wide.ok());
+  EXPECT_EQ(reason(wide.error()), "the exact diagonal needs more than 1000000 bits");
+  const MathResult<Expression> symbolic =
+      Matrix(DiagonalMatrixData{std::vector<Expression>(kMaxDiagonalSymbolicFactors + 1, x)}).determinant();
+  ASSERT_FALSE(symbolic.ok());
+  EXPECT_EQ(reason(symbolic.error()), "more than 100000 diagonal elements that are not numbers");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "matrices/decomposition/number_entries.hpp"
+#include "matrices/number_entries.hpp"
 #include "matrices/operations/element_steps.hpp"
 
 namespace quorvane::inline matrices {
@@ -26,8 +26,9 @@ struct ExactArithmetic {
   Expression entry(const Value& v) const { return exact_entry(v); }
 };
 
-// A double with a bound on the magnitudes of the terms that formed it:
-// its rounding error is within rounding_tolerance(n) of that bound.
+// A double with the sum of the magnitudes of the terms that formed it,
+// |a(i, j)| + Σ |l(i, t)·u(t, j)|: the rounding error of elimination is
+// within a small multiple of n·ε of that sum.
 struct BoundedFloat {
   double value;
   double magnitude;
@@ -44,7 +45,7 @@ struct FloatArithmetic {
   }
   void reduce(Value& x, const Value& f, const Value& y) const {
     x.value -= f.value * y.value;
-    x.magnitude += std::fabs(f.value) * y.magnitude;
+    x.magnitude += std::fabs(f.value * y.value);
   }
   void clear(Value& v) const { v = {0.0, 0.0}; }
   Expression entry(const Value& v) const { return float_entry(v.value); }
@@ -110,7 +111,7 @@ MathResult<LUDecomposition> number_lu_decomposition(const Matrix& a, EntryKind k
     return decompose(std::move(rows), ExactArithmetic{});
   }
   if (std::optional<MathError> refusal = float_work_refusal(kLuOperation, n, n, n)) return *refusal;
-  const FloatRows values = float_rows(a);
+  const std::vector<std::vector<double>> values = float_rows(a);
   std::vector<std::vector<BoundedFloat>> rows(n, std::vector<BoundedFloat>(n));
   for (u64 i = 0; i < n; ++i)
     for (u64 j = 0; j < n; ++j) rows[i][j] = {values[i][j], std::fabs(values[i][j])};

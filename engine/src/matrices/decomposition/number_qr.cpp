@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "matrices/decomposition/number_entries.hpp"
+#include "matrices/number_entries.hpp"
 #include "matrices/exact_square_root.hpp"
 #include "matrices/operations/element_steps.hpp"
 #include "simplify/products.hpp"
@@ -52,11 +52,17 @@ std::optional<QRDecomposition> float_qr(Columns<double> a, u64 m, u64 n) {
   Columns<double>& q = a;  // each column becomes its normalised remainder
   for (u64 j = 0; j < n; ++j) {
     std::vector<double>& v = q[j];
+    if (j >= m) return std::nullopt;  // more columns than rows
     const double own_norm = norm_of(v);
-    for (u64 i = 0; i < j; ++i) {
-      r[i][j] = dot(v, q[i]);
-      for (u64 t = 0; t < m; ++t) v[t] -= r[i][j] * q[i][t];
-    }
+    // A second pass takes out what rounding left of the earlier directions,
+    // so the remainder of a dependent column is rounding of its own size,
+    // however close the earlier columns are to dependence.
+    for (int pass = 0; pass < 2; ++pass)
+      for (u64 i = 0; i < j; ++i) {
+        const double c = dot(v, q[i]);
+        r[i][j] += c;
+        for (u64 t = 0; t < m; ++t) v[t] -= c * q[i][t];
+      }
     const double norm = norm_of(v);
     if (!(norm > tolerance * own_norm)) return std::nullopt;
     r[j][j] = norm;

@@ -8,10 +8,12 @@
 // as the simplifier writes them: R(j, j) the exact square root of the
 // squared norm, q_j and the coefficients rationals times its reciprocal.
 //
-// Floats: a column whose remainder has a norm of at most
-// rounding_tolerance(rows · columns) times its own norm counts as reduced
-// to zero (dependent on the columns before it): below that the remainder
-// is rounding, not direction.
+// Floats: each column is taken twice through the earlier ones (the second
+// pass adds rounding-sized amounts to R), and a column whose remainder has
+// a norm of at most rounding_tolerance(rows · columns) times its own norm
+// counts as reduced to zero (dependent on the columns before it): below
+// that the remainder is rounding, not direction. A column beyond the
+// number of rows always reduces to zero.
 #include <optional>
 
 #include "core/math_error.hpp"

@@ -250,13 +250,8 @@ CharacteristicPolynomial characteristic_polynomial(const Matrix& a) {
   if (!kind) return in_lambda({Expression::undefined_call()});
   switch (*kind) {
     case EntryKind::Exact: return by_berkowitz(exact_rows(a), ExactField{}, rational_expression);
-    case EntryKind::Floats: {
-      std::vector<std::vector<double>> rows_f(rows, std::vector<double>(rows));
-      const std::vector<double> data = float_data(a);
-      for (u64 i = 0; i < rows; ++i)
-        for (u64 j = 0; j < rows; ++j) rows_f[i][j] = data[i * rows + j];
-      return by_berkowitz(std::move(rows_f), FloatField{}, [](double v) { return Expression::floating(v); });
-    }
+    case EntryKind::Floats:
+      return by_berkowitz(float_rows(a), FloatField{}, [](double v) { return Expression::floating(v); });
     case EntryKind::Symbolic: {
       std::vector<std::vector<Expression>> expanded = expanded_element_rows(a);
       const TermCountRing estimate;

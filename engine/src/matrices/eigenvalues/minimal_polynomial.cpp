@@ -6,7 +6,7 @@
 
 #include <gmpxx.h>
 
-#include "matrices/decomposition/number_entries.hpp"
+#include "matrices/number_entries.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
 #include "polynomials/big_poly.hpp"

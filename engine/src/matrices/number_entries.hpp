@@ -1,7 +1,7 @@
 #pragma once
-// What the decompositions of number matrices share: the elements read as
-// exact rationals or as doubles, the values written back as numbers, and
-// the bounds of both arithmetics.
+// What the exact and float work on number matrices shares: the elements
+// read as exact rationals or as doubles, the values written back as
+// numbers, and the bounds of both arithmetics.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -15,10 +15,6 @@
 namespace quorvane::inline matrices {
 
 using ExactRows = std::vector<std::vector<mpq_class>>;
-using FloatRows = std::vector<std::vector<double>>;
-
-// The elements as doubles (precondition: every element a number).
-FloatRows float_rows(const Matrix& m);
 
 // An exact value as the simplifier writes it: an integer when whole, else
 // a Rational in lowest terms.

@@ -1,4 +1,4 @@
-#include "matrices/decomposition/number_entries.hpp"
+#include "matrices/number_entries.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -27,14 +27,6 @@ MathError too_large(const char* operation, u64 rows, std::string what) {
 }
 
 }  // namespace
-
-FloatRows float_rows(const Matrix& m) {
-  const auto [rows, cols] = m.dimensions();
-  FloatRows out(rows, std::vector<double>(cols));
-  for (u64 i = 0; i < rows; ++i)
-    for (u64 j = 0; j < cols; ++j) out[i][j] = m.get_element(i, j).number().to_float();
-  return out;
-}
 
 Expression exact_entry(const mpq_class& value) { return rational_expression(value); }
 
