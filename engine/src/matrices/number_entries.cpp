@@ -18,9 +18,10 @@ namespace {
 
 using u64 = std::uint64_t;
 
-// size³ · (bits of an entry) beyond which exact work is refused: about a
-// second of GMP arithmetic.
-constexpr u64 kMaxExactBitWork = u64{1} << 33;
+// size³ · (bits of an entry)² beyond which exact work is refused: rational
+// arithmetic reduces every result by a gcd, whose cost grows about as the
+// square of the bits at these sizes; the bound is about a second of it.
+constexpr u64 kMaxExactBitWork = u64{1} << 45;
 
 MathError too_large(const char* operation, u64 rows, std::string what) {
   return numeric_errors::domain(operation, count_expression(rows), "Matrix too large for " + std::move(what));
@@ -43,7 +44,7 @@ std::optional<MathError> exact_work_refusal(const char* operation, const Matrix&
   // A k × k minor of entries of b bits (over a common denominator) has
   // about k·(b + log2 k) bits; a quotient of two such minors twice that.
   const u64 per_entry = (square_growth ? 4 : 2) * size * (entry_bits * (square_growth ? 2 : 1) + std::bit_width(size) + 1);
-  if (!bounded_product({size, size, size, per_entry}, kMaxExactBitWork)) return too_large(operation, r, what);
+  if (!bounded_product({size, size, size, per_entry, per_entry}, kMaxExactBitWork)) return too_large(operation, r, what);
   return std::nullopt;
 }
 

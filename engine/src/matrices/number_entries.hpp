@@ -28,7 +28,8 @@ Expression float_entry(double value);
 // Gram matrix for Gram–Schmidt, whose entries are squares). `size` is the
 // number of steps and `square_growth` is true for Gram–Schmidt. None when
 // the work is within bounds (at most kMaxExactMatrixSize rows and columns,
-// and size³ times the estimated bits of an entry within 2^33); otherwise
+// and size³ times the square of the estimated bits of an entry within
+// 2^45); otherwise
 // the error "Matrix too large for exact {operation}".
 std::optional<MathError> exact_work_refusal(const char* operation, const Matrix& m, const ExactRows& rows,
                                             std::uint64_t size, bool square_growth);

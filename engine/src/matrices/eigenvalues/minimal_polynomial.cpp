@@ -7,9 +7,12 @@
 #include <gmpxx.h>
 
 #include "matrices/number_entries.hpp"
+#include "matrices/eigenvalues/berkowitz.hpp"
+#include "matrices/eigenvalues/integer_rings.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
 #include "polynomials/big_poly.hpp"
+#include "polynomials/modular_arithmetic.hpp"
 
 namespace quorvane::inline matrices {
 
@@ -73,11 +76,34 @@ Coefficients vector_minimal_polynomial(const IntegerRows& b, const IntegerVector
   }
 }
 
+// Whether p (integer coefficients, constant first) is squarefree over the
+// rationals, as shown by one of a few primes: modulo a prime that does not
+// divide the leading coefficient, a square factor of p stays a square
+// factor, so a squarefree image proves p squarefree. False when no prime
+// shows it.
+bool shown_squarefree(const std::vector<mpz_class>& p) {
+  constexpr std::size_t kPrimesTried = 4;
+  for (std::size_t k = 0; k < kPrimesTried; ++k) {
+    const modular::Modulus mod(modular::modular_primes()[k]);
+    modular::Residues image, derivative;
+    for (const mpz_class& c : p) image.push_back(mod.of(c));
+    if (image.back() == 0) continue;
+    for (u64 t = 1; t < image.size(); ++t) derivative.push_back(mod.mul(mod.of(static_cast<std::int64_t>(t)), image[t]));
+    modular::trim(derivative);
+    if (derivative.empty()) continue;
+    if (modular::gcd_mod(image, derivative, mod).size() == 1) return true;
+  }
+  return false;
+}
+
 // The minimal polynomial of B as the least common multiple of those of the
 // unit vectors: with m the multiple so far, the minimal polynomial g of
-// m(B)·e is m_e / gcd(m_e, m), so m·g = lcm(m, m_e).
+// m(B)·e is m_e / gcd(m_e, m), so m·g = lcm(m, m_e). A squarefree
+// characteristic polynomial is the minimal polynomial at once.
 Coefficients integer_matrix_minimal_polynomial(const IntegerRows& b) {
   const u64 n = b.size();
+  const std::vector<mpz_class> characteristic = berkowitz(b, BigIntegerRing{});
+  if (shown_squarefree(characteristic)) return Coefficients(characteristic.begin(), characteristic.end());
   Coefficients m{1};
   for (u64 i = 0; i < n && m.size() <= n; ++i) {
     IntegerVector e(n);
