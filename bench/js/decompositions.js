@@ -7,16 +7,8 @@
 // 40 × 40 and 100 × 100 matrices, in one run.
 const q = require('../..');
 const { bestMs } = require('./timing');
+const { randomGrid } = require('./random_grid');
 const math = require('mathjs');
-
-function randomGrid(n, seed) {
-  let s = seed;
-  const next = () => {
-    s = (s * 1103515245 + 12345) % 2147483648;
-    return s / 2147483648;
-  };
-  return Array.from({ length: n }, () => Array.from({ length: n }, () => 2 * next() - 1));
-}
 
 console.log('\nLU and QR of float matrices (milliseconds per call)');
 console.log(`${'size'.padEnd(10)}${['Matrix LU', 'Matrix QR', 'NumericMatrix det', 'mathjs lup', 'mathjs qr']
