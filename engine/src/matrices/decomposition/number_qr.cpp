@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "matrices/number_entries.hpp"
 #include "matrices/exact_square_root.hpp"
+#include "matrices/number_entries.hpp"
 #include "matrices/operations/element_steps.hpp"
 #include "simplify/products.hpp"
 

@@ -6,11 +6,11 @@
 
 #include <gmpxx.h>
 
-#include "matrices/number_entries.hpp"
 #include "matrices/eigenvalues/berkowitz.hpp"
 #include "matrices/eigenvalues/integer_rings.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
+#include "matrices/number_entries.hpp"
 #include "polynomials/big_poly.hpp"
 #include "polynomials/modular_arithmetic.hpp"
 
