@@ -1,5 +1,6 @@
 #include "calculus/limits/from_above.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -24,23 +25,42 @@ namespace {
 
 using Limit = std::optional<Expression>;
 
-
 Expression simplified_product(std::vector<Expression> factors) {
   if (factors.empty()) return Expression::integer(1);
   if (factors.size() == 1) return std::move(factors[0]);
   return simplify_multiplication(std::move(factors)).simplify();
 }
 
-// n/d with the reciprocal of each factor of d apart, so that c·t^r over
-// c·t^r cancels: the canonical product keeps (c·t^r)^(−1) whole.
 Expression divided(const Expression& n, const Expression& d) {
+  return simplify_multiplication(std::vector{n, simplify_power(d, Expression::integer(-1))}).simplify();
+}
+
+// n/d with the reciprocal of each factor of d apart, so that t^m·a over
+// t^m·b cancels: the canonical product keeps (t^m·b)^(−1) whole.
+Expression divided_apart(const Expression& n, const Expression& d) {
+  if (!d.is_mul()) return divided(n, d);
   std::vector<Expression> factors{n};
-  if (d.is_mul()) {
-    for (const Expression& f : d.operands()) factors.push_back(simplify_power(f, Expression::integer(-1)));
-  } else {
-    factors.push_back(simplify_power(d, Expression::integer(-1)));
-  }
+  for (const Expression& f : d.operands()) factors.push_back(simplify_power(f, Expression::integer(-1)));
   return simplify_multiplication(std::move(factors)).simplify();
+}
+
+// n/d with the factors that n and d share taken out first: the canonical
+// product keeps (a·b)^(−1) whole, so that a·b over a·b would not cancel.
+Expression cancelled(const Expression& n, const Expression& d) {
+  if (!d.is_mul()) return divided(n, d);
+  std::vector<Expression> top = n.is_mul() ? std::vector<Expression>(n.operands().begin(), n.operands().end())
+                                           : std::vector<Expression>{n};
+  std::vector<Expression> bottom;
+  for (const Expression& f : d.operands()) {
+    auto shared = std::find(top.begin(), top.end(), f);
+    if (shared == top.end()) {
+      bottom.push_back(f);
+    } else {
+      top.erase(shared);
+    }
+  }
+  if (bottom.size() == d.operands().size()) return divided(n, d);
+  return divided(simplified_product(std::move(top)), simplified_product(std::move(bottom)));
 }
 
 Expression called(std::string_view name, const Expression& argument) {
@@ -241,7 +261,7 @@ Limit LimitFromAbove::halves(const std::function<Limit()>& first, const std::fun
   return second();
 }
 
-Expression LimitFromAbove::reciprocal(const Expression& e) { return divided(Expression::integer(1), e); }
+Expression LimitFromAbove::reciprocal(const Expression& e) { return simplify_power(e, Expression::integer(-1)).simplify(); }
 
 Limit LimitFromAbove::quotient(const Expression& numerator, const Expression& denominator) {
   Nesting nesting(recursion_);
@@ -286,7 +306,7 @@ Limit LimitFromAbove::indeterminate(const Expression& numerator, const Expressio
   const Expression leading_numerator = leading_power_outside(numerator);
   const Expression leading_denominator = leading_power_outside(denominator);
   if (leading_numerator != numerator || leading_denominator != denominator) {
-    if (Limit l = of(divided(leading_numerator, leading_denominator))) return l;
+    if (Limit l = of(divided_apart(leading_numerator, leading_denominator))) return l;
   }
   const Limit d = of(denominator);
   if (numerator.is_add() && d && is_signed_infinity(*d)) {
@@ -304,7 +324,7 @@ Limit LimitFromAbove::indeterminate(const Expression& numerator, const Expressio
 Limit LimitFromAbove::termwise(const Expression& numerator, const Expression& denominator) {
   std::vector<Expression> limits;
   for (const Expression& term : numerator.operands()) {
-    Limit l = of(divided(term, denominator));
+    Limit l = of(divided_apart(term, denominator));
     if (!l) return std::nullopt;
     limits.push_back(std::move(*l));
   }
@@ -351,7 +371,7 @@ Limit LimitFromAbove::lhopital(const Expression& numerator, const Expression& de
   // Multiplied out, a quotient such as (−2/t + 2t/(1 + t²))·(−t) shows its
   // cancellations; another one (√(1+t) + t/(2√(1+t)) − 1)/(2t) would split
   // into terms that grow.
-  const Expression ratio = divided(*dn, *dd);
+  const Expression ratio = cancelled(*dn, *dd);
   return halves([&] { return of(ratio); },
                 [&]() -> Limit {
                   if (unshared_node_count(ratio, kMaxExpandedQuotientNodes) >= kMaxExpandedQuotientNodes)
