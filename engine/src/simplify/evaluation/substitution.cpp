@@ -31,11 +31,13 @@ class Substituter {
       case ExprKind::Matrix:
         return e;
       case ExprKind::Add:
-        return Expression::add(all(e.operands()));
+        return Expression::add(budget_.charge_list(ExprKind::Add, all(e.operands())));
       case ExprKind::Mul:
-        return Expression::mul(all(e.operands()));
-      case ExprKind::Pow:
-        return Expression::pow((*this)(e.base()), (*this)(e.exponent()));
+        return Expression::mul(budget_.charge_list(ExprKind::Mul, all(e.operands())));
+      case ExprKind::Pow: {
+        auto [base, exponent] = budget_.charge_pair((*this)(e.base()), (*this)(e.exponent()));
+        return Expression::pow(std::move(base), std::move(exponent));
+      }
       case ExprKind::Function:
         return Expression::function(e.function_name(), all(e.function_args()));
       case ExprKind::Set:
@@ -99,6 +101,7 @@ class Substituter {
 
   const VariableMap& map_;
   mutable NodeMemo done_;
+  mutable SubstitutionBudget budget_;
 };
 
 }  // namespace
