@@ -55,7 +55,8 @@ test('substituting a sum into itself ends in every round, with a result or an er
   // Round k stores about 4^k nodes, 2^k levels deep, and stands for a tree
   // of about 2^(2^k) leaves: substitution works on the shared form, refuses
   // to build past its bound (at round 11), and calls that would unshare
-  // the result refuse it. A quiet run takes about three seconds of CPU.
+  // the result refuse it. A quiet run takes about three seconds of CPU,
+  // forty-five in the sanitizer build.
   const script = `const q = require(${JSON.stringify(ADDON)});
     const x = q.symbol('x');
     const steps = {
@@ -73,7 +74,7 @@ test('substituting a sum into itself ends in every round, with a result or an er
         same: e.equals(e.cloneValue()) };
     }
     process.stdout.write(JSON.stringify(out));`;
-  const out = runChild(script, sanitized ? 600 : 30);
+  const out = runChild(script, sanitized ? 450 : 30);
   const refusedAtEleventh = 'ok '.repeat(10) + 'GenericFailure';
   assert.deepEqual(out, {
     substitute: { rounds: refusedAtEleventh, simplify: 'ok', expand: 'InvalidArg', same: true },
