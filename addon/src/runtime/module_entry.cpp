@@ -89,9 +89,9 @@ void define_classes(napi_env env, napi_value exports, Environment* environment) 
 // The Node-API version the host runs the module under. Under the
 // experimental version the host calls the wrappers' finalizers while the
 // garbage collector collects their objects rather than on a later turn of
-// the event loop; they are basic finalizers (runtime/wrap.hpp) and the
-// module calls no Node-API function that this version takes away. A host
-// that does not ask keeps its default version and its later finalizers.
+// the event loop; they are basic finalizers (runtime/wrap.hpp), which call
+// no Node-API function. A host that does not ask for this version keeps
+// its default one and runs the finalizers later.
 extern "C" __attribute__((visibility("default"))) int32_t node_api_module_get_api_version_v1() {
   return NAPI_VERSION_EXPERIMENTAL;
 }
