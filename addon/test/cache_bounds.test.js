@@ -2,14 +2,14 @@
 // The persistent cache under hostile or unlucky use: full files, files of
 // the wrong kind or unreadable at its name, leftovers of killed saves and
 // entries past the writers' bounds. Every script runs in a child process
-// with a cache folder of its own and a time limit.
+// with a cache folder of its own and a limit on the CPU time it spends.
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
-const { ADDON } = require('./helpers');
+const { runScript } = require('./child_scripts');
 
 const homes = [];
 function cacheHome() {
@@ -25,28 +25,23 @@ test.after(() => {
 const folder = (home) => path.join(home, 'quorvane');
 const cacheFile = (home) => path.join(folder(home), 'quorvane_cache.json');
 
-// Runs a script with q bound to the addon and the given cache home; a
-// script that hangs is killed at the time limit and fails the test.
-function run(home, body, timeout = 30000) {
-  const script = `const q = require(${JSON.stringify(ADDON)});\n${body}`;
-  const child = spawnSync(process.execPath, ['-e', script], {
-    encoding: 'utf8', timeout, env: { ...process.env, XDG_CACHE_HOME: home }, maxBuffer: 1 << 26,
-  });
-  assert.equal(child.error, undefined, `the script did not end: ${child.error}`);
-  assert.equal(child.status, 0, child.stderr);
-  return child;
+// Runs a script with q bound to the addon and the given cache home. A
+// quiet run of the largest script here spends about a second of CPU, and
+// about ten under the sanitizers; the others spend well under that.
+function run(home, body, cpuSeconds = 120) {
+  return runScript(body, { env: { XDG_CACHE_HOME: home }, cpuSeconds });
 }
 
 test('a full cache of 50,000 entries written by one process is read back whole by the next', () => {
   const home = cacheHome();
   const first = run(home, `
     for (let i = 0; i < 50000; i++) { q.storePersistentCachedResult(i, q.parse('x + ' + i)); q.getPersistentCachedResult(i); }
-    q.savePersistentCache();`, 120000);
+    q.savePersistentCache();`, 300);
   assert.match(first.stdout, /Saved 50000 entries to persistent cache\n$/);
   assert.equal(first.stderr, '');
   const second = run(home, `
     console.log(q.getPersistentCachedResult(49999).equals(q.parse('x + 49999')));
-    q.savePersistentCache();`, 60000);
+    q.savePersistentCache();`);
   assert.equal(second.stderr, '');
   assert.equal(second.stdout, 'Loaded 50000 persistent cache entries\ntrue\nSaved 50000 entries to persistent cache\n');
   assert.equal(Object.keys(JSON.parse(fs.readFileSync(cacheFile(home), 'utf8'))).length, 50000);
@@ -67,7 +62,7 @@ test('a pipe, a folder or a link at the file name is neither waited on nor follo
     const child = run(home, `
       console.log(q.getPersistentCachedResult(1));
       q.storePersistentCachedResult(1, q.parse('x')); q.getPersistentCachedResult(1);
-      q.savePersistentCache();`, 10000);
+      q.savePersistentCache();`);
     assert.match(child.stderr, /^WARNING: Failed to read persistent cache file: not a regular file\n/, what);
     assert.match(child.stdout, /^null\n/, what);
   }
@@ -118,7 +113,7 @@ test('entries past the writers\' bounds are refused at once with a code, and the
     console.log(refused(nodes));
     console.log(refused(bytes));
     q.storePersistentCachedResult(2, q.parse('y'));
-    console.log(q.getPersistentCachedResult(1), q.getPersistentCachedResult(2).equals(q.parse('y')));`, 20000);
+    console.log(q.getPersistentCachedResult(1), q.getPersistentCachedResult(2).equals(q.parse('y')));`);
   assert.equal(child.stdout, [
     'GenericFailure: Persistent cache entry refused: the expression has more than 16777216 nodes',
     'GenericFailure: Persistent cache entry refused: the expression\'s text is longer than 67108864 bytes',

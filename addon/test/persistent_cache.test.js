@@ -6,10 +6,8 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { spawn, spawnSync } = require('node:child_process');
 const { q, throwsWith } = require('./helpers');
-
-const { ADDON: ROOT } = require('./helpers');
+const { runScript, startScript } = require('./child_scripts');
 
 const homes = [];
 function cacheHome() {
@@ -21,14 +19,13 @@ test.after(() => {
   for (const home of homes) fs.rmSync(home, { recursive: true, force: true });
 });
 
+// A quiet run of any script here spends well under a second of CPU, a few
+// seconds under the sanitizers.
+const CPU_SECONDS = 60;
+
 // Runs a script with q bound to the addon and the given cache home.
-function run(home, body, extraEnv = {}) {
-  const script = `const q = require(${JSON.stringify(ROOT)});\n${body}`;
-  const child = spawnSync(process.execPath, ['-e', script], {
-    encoding: 'utf8', timeout: 20000, env: { ...process.env, XDG_CACHE_HOME: home, ...extraEnv },
-  });
-  assert.equal(child.status, 0, child.stderr);
-  return child;
+function run(home, body, env = {}) {
+  return runScript(body, { env: { XDG_CACHE_HOME: home, ...env }, cpuSeconds: CPU_SECONDS });
 }
 
 const cacheFile = (home) => path.join(home, 'quorvane', 'quorvane_cache.json');
@@ -111,13 +108,10 @@ test('a link at the file name is replaced, never followed', () => {
 
 test('a relative cache home is never used', () => {
   const cwd = cacheHome();
-  const script = `const q = require(${JSON.stringify(ROOT)});
-    q.storePersistentCachedResult(1, q.parse('x'));
-    console.log(q.getPersistentCachedResult(1).equals(q.parse('x')));`;
-  const child = spawnSync(process.execPath, ['-e', script], {
-    cwd, encoding: 'utf8', timeout: 20000, env: { ...process.env, XDG_CACHE_HOME: 'relative/cache', HOME: 'relative' },
+  const child = runScript(`q.storePersistentCachedResult(1, q.parse('x'));
+    console.log(q.getPersistentCachedResult(1).equals(q.parse('x')));`, {
+    cwd, env: { XDG_CACHE_HOME: 'relative/cache', HOME: 'relative' }, cpuSeconds: CPU_SECONDS,
   });
-  assert.equal(child.status, 0, child.stderr);
   assert.match(child.stdout, /true\n$/);
   assert.deepEqual(fs.readdirSync(cwd), []);
 });
@@ -127,15 +121,87 @@ test('two processes saving at once leave a whole file', async () => {
   const body = `for (let i = 0; i < 300; i++) { q.storePersistentCachedResult(i, q.parse('x + ' + i));
     q.getPersistentCachedResult(i); }
     for (let i = 0; i < 20; i++) q.savePersistentCache();`;
-  const start = () => new Promise((resolve) => {
-    const child = spawn(process.execPath, ['-e', `const q = require(${JSON.stringify(ROOT)});\n${body}`], {
-      env: { ...process.env, XDG_CACHE_HOME: home }, stdio: 'ignore', timeout: 20000,
-    });
-    child.on('exit', (code) => resolve(code));
-  });
-  assert.deepEqual(await Promise.all([start(), start()]), [0, 0]);
+  const start = () => startScript(body, { env: { XDG_CACHE_HOME: home }, cpuSeconds: CPU_SECONDS }).ended;
+  await Promise.all([start(), start()]);
   assert.equal(Object.keys(JSON.parse(fs.readFileSync(cacheFile(home), 'utf8'))).length, 300);
   assert.deepEqual(fs.readdirSync(path.join(home, 'quorvane')), ['quorvane_cache.json']);
+});
+
+// A cache file of about `bytes` bytes that only its end makes unreadable:
+// the closing brace is missing, so a reader finds it broken only once it
+// has read and parsed it all.
+function lateBrokenCacheText(bytes) {
+  const now = Math.floor(Date.now() / 1000);
+  const padding = 'x'.repeat(8000);
+  const entries = [];
+  for (let i = 0; i * 8100 < bytes; i++) {
+    entries.push(`  "${i}": {\n    "expression_hash": ${i},\n    "simplified_expression": "${padding}",\n`
+      + `    "access_count": 2,\n    "last_access": ${now},\n    "created_at": ${now}\n  }`);
+  }
+  return `{\n${entries.join(',\n')}\n`;
+}
+
+// Runs `act` once the process has read `bytes` bytes (so, here, while it
+// parses the cache file it has read); false when the process ended first
+// or `act` found the file already moved.
+async function onceRead(pid, bytes, act) {
+  for (;;) {
+    let io;
+    try {
+      io = fs.readFileSync(`/proc/${pid}/io`, 'utf8');
+    } catch {
+      return false;
+    }
+    if (Number(/^rchar: (\d+)/m.exec(io)[1]) >= bytes) break;
+    await new Promise((resolve) => setImmediate(resolve));
+  }
+  try {
+    act();
+    return true;
+  } catch (error) {
+    if (error.code === 'ENOENT') return false;
+    throw error;
+  }
+}
+
+test('a broken file that another process moves or replaces while it is read costs no entry', async () => {
+  const text = lateBrokenCacheText(64 << 20);
+  // What another process does that read the same file and ended first:
+  // it keeps the broken file aside, and may save its own entries.
+  const keepAside = (home) => fs.renameSync(cacheFile(home), `${cacheFile(home)}.unreadable.1`);
+  const saveFresh = (home) => {
+    const now = Math.floor(Date.now() / 1000);
+    const entry = { expression_hash: 4242, simplified_expression: 'Number(Integer(4242))', access_count: 2,
+      last_access: now, created_at: now };
+    fs.writeFileSync(`${cacheFile(home)}.fresh`, JSON.stringify({ 4242: entry }, null, 2));
+    fs.renameSync(`${cacheFile(home)}.fresh`, cacheFile(home));
+  };
+  const cases = [
+    { reader: 'q.getPersistentCachedResult(1);', meanwhile: (home) => { keepAside(home); saveFresh(home); } },
+    {
+      reader: `q.getPersistentCachedResult(1); q.storePersistentCachedResult(4242, q.parse('4242'));
+        q.getPersistentCachedResult(4242); q.savePersistentCache();`,
+      meanwhile: keepAside,
+    },
+  ];
+  for (const { reader, meanwhile } of cases) {
+    let interleaved = false;
+    for (let attempt = 0; attempt < 5 && !interleaved; attempt++) {
+      const home = cacheHome();
+      fs.mkdirSync(path.join(home, 'quorvane'), { mode: 0o700 });
+      fs.writeFileSync(cacheFile(home), text);
+      const { child, ended } = startScript(reader, { env: { XDG_CACHE_HOME: home }, cpuSeconds: CPU_SECONDS });
+      interleaved = await onceRead(child.pid, text.length, () => meanwhile(home));
+      const { stderr } = await ended;
+      if (!interleaved) continue;
+      const third = run(home, 'console.log(q.getPersistentCachedResult(4242)?.equals(q.parse("4242")) ?? null);');
+      assert.match(third.stdout, /true\n$/, stderr);
+      assert.ok(!fs.existsSync(`${cacheFile(home)}.unreadable.2`), stderr);
+      assert.equal(fs.readFileSync(`${cacheFile(home)}.unreadable.1`, 'utf8'), text);
+      assert.match(stderr, /moved or replaced by another process/);
+    }
+    assert.ok(interleaved, 'the reader always ended before the file could be moved');
+  }
 });
 
 test('the cache classes: configs and statistics can be made and copied, caches not at all', () => {

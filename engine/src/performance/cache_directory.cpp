@@ -5,15 +5,20 @@
 #include <pwd.h>
 #include <signal.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <random>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace quorvane::inline performance {
@@ -44,10 +49,69 @@ struct FileDescriptor {
   }
 };
 
-std::optional<std::string> make_folder(const fs::path& folder) {
-  if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) return std::nullopt;
-  return folder.string() + ": " + os_error_text(errno);
+// Makes the folder and its missing ancestors, one level at a time,
+// outermost first.
+std::optional<std::string> make_folders(const fs::path& directory) {
+  fs::path partial;
+  for (const fs::path& part : directory) {
+    partial /= part;
+    if (partial == partial.root_path()) continue;
+    struct stat info{};
+    if (::lstat(partial.c_str(), &info) == 0) continue;
+    if (errno != ENOENT) return partial.string() + ": " + os_error_text(errno);
+    if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return partial.string() + ": " + os_error_text(errno);
+  }
+  return std::nullopt;
 }
+
+FileIdentity identity_of(const struct stat& info) {
+  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+          static_cast<std::int64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec),
+          static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+}
+
+// Holds the folder's lock while it lives. Every rename or deletion of the
+// cache file is made under it, so that looking at the file at the name and
+// acting on it are one step for every process of this system. A lock still
+// held by another process after a few seconds (one stopped while it held
+// it) is given up on; where the file system has no such locks, the steps
+// go on without one.
+class FolderLock {
+ public:
+  explicit FolderLock(int fd) : fd_(fd) {
+    constexpr auto kPatience = std::chrono::seconds(10);
+    const auto give_up = std::chrono::steady_clock::now() + kPatience;
+    auto pause = std::chrono::milliseconds(1);
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EINTR) continue;
+      if (errno != EWOULDBLOCK) {
+        fd_ = -1;
+        held_ = true;
+        return;
+      }
+      if (std::chrono::steady_clock::now() >= give_up) {
+        fd_ = -1;
+        return;
+      }
+      std::this_thread::sleep_for(pause);
+      pause = std::min(pause * 2, std::chrono::milliseconds(50));
+    }
+    held_ = true;
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::flock(fd_, LOCK_UN);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  explicit operator bool() const { return held_; }
+
+ private:
+  int fd_;
+  bool held_ = false;
+};
+
+constexpr std::string_view kLockedFolder = "the cache folder stays locked by another process";
 
 constexpr std::string_view kTemporaryPrefix = ".quorvane_cache.";
 constexpr std::string_view kTemporarySuffix = ".tmp";
@@ -55,6 +119,7 @@ constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr std::time_t kStaleTemporarySeconds = 3600;
 // Text is handed to the file in writes of about this size.
 constexpr std::size_t kWriteChunkBytes = std::size_t{1} << 20;
+constexpr int kMaxKeptFiles = 100;
 
 std::string temporary_name() {
   static thread_local std::mt19937_64 random{std::random_device{}()};
@@ -106,37 +171,98 @@ fs::path default_cache_directory() {
   return {};
 }
 
-std::optional<std::string> prepare_cache_directory(const fs::path& directory) {
-  // Missing folders are made one level at a time, outermost first.
-  fs::path partial;
-  for (const fs::path& part : directory) {
-    partial /= part;
-    if (partial == partial.root_path()) continue;
-    struct stat info{};
-    if (::lstat(partial.c_str(), &info) == 0) continue;
-    if (errno != ENOENT) return partial.string() + ": " + os_error_text(errno);
-    if (auto failure = make_folder(partial)) return failure;
+Result<CacheDirectory, CacheDirectoryRefusal> CacheDirectory::open(const fs::path& directory, bool create) {
+  if (create) {
+    if (auto failure = make_folders(directory)) return CacheDirectoryRefusal{*failure};
   }
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == ELOOP || error == ENOTDIR) return CacheDirectoryRefusal{directory.string() + " is not a folder"};
+    return CacheDirectoryRefusal{directory.string() + ": " + os_error_text(error), error == ENOENT};
+  }
+  CacheDirectory opened(fd, directory);
   struct stat info{};
-  if (::lstat(directory.c_str(), &info) != 0) return directory.string() + ": " + os_error_text(errno);
-  if (!S_ISDIR(info.st_mode)) return directory.string() + " is not a folder";
-  if (info.st_uid != ::geteuid()) return directory.string() + " is owned by another user";
-  if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) return directory.string() + " is writable by other users";
-  return std::nullopt;
+  if (::fstat(fd, &info) != 0) return CacheDirectoryRefusal{directory.string() + ": " + os_error_text(errno)};
+  if (info.st_uid != ::geteuid()) return CacheDirectoryRefusal{directory.string() + " is owned by another user"};
+  if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    return CacheDirectoryRefusal{directory.string() + " is writable by other users"};
+  }
+  return opened;
 }
 
-std::optional<std::string> replace_file_atomically(const fs::path& directory, const fs::path& file,
-                                                   const TextPieces& pieces, std::uint64_t max_bytes) {
-  fs::path temporary;
+CacheDirectory::CacheDirectory(CacheDirectory&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+
+CacheDirectory& CacheDirectory::operator=(CacheDirectory&& other) noexcept {
+  std::swap(fd_, other.fd_);
+  std::swap(path_, other.path_);
+  return *this;
+}
+
+CacheDirectory::~CacheDirectory() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<FileIdentity> CacheDirectory::identity_at(std::string_view name) const {
+  struct stat info{};
+  if (::fstatat(fd_, std::string(name).c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+  return identity_of(info);
+}
+
+bool CacheDirectory::holds(std::string_view name, const std::optional<FileIdentity>& keep) const {
+  if (!keep) return false;
+  const auto found = identity_at(name);
+  return found && found->same_file(*keep);
+}
+
+CacheFileRead CacheDirectory::read_file(std::string_view name) const {
+  using Status = CacheFileRead::Status;
+  const std::string file(name);
+  struct stat info{};
+  if (::fstatat(fd_, file.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return {Status::Missing, {}, std::nullopt};
+  if (!S_ISREG(info.st_mode)) return {Status::Failed, "not a regular file", std::nullopt};
+  FileDescriptor in;
+  // A pipe put at the name after the look above must not block the open.
+  in.fd = ::openat(fd_, file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (in.fd < 0) return {Status::Failed, os_error_text(errno), std::nullopt};
+  if (::fstat(in.fd, &info) != 0) return {Status::Failed, os_error_text(errno), std::nullopt};
+  if (!S_ISREG(info.st_mode)) return {Status::Failed, "not a regular file", std::nullopt};
+  const FileIdentity identity = identity_of(info);
+  if (static_cast<std::uint64_t>(info.st_size) > kMaxCacheFileBytes)
+    return {Status::Failed, "file larger than " + std::to_string(kMaxCacheFileBytes) + " bytes", identity};
+  std::string text(static_cast<std::size_t>(info.st_size), '\0');
+  std::size_t filled = 0;
+  while (filled < text.size()) {
+    const ssize_t n = ::read(in.fd, text.data() + filled, text.size() - filled);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return {Status::Failed, os_error_text(errno), identity};
+    }
+    if (n == 0) break;
+    filled += static_cast<std::size_t>(n);
+  }
+  text.resize(filled);
+  return {Status::Read, std::move(text), identity};
+}
+
+std::optional<std::string> CacheDirectory::replace_file(std::string_view name, const TextPieces& pieces,
+                                                        std::uint64_t max_bytes,
+                                                        const std::optional<FileIdentity>& keep) const {
+  const std::string file(name);
+  const std::string kept_text =
+      "an unreadable cache file at " + (path_ / file).string() + " is kept; move it away to save";
+  if (holds(name, keep)) return kept_text;
+  std::string temporary;
   FileDescriptor out;
   for (int attempt = 0; attempt < 16 && out.fd < 0; ++attempt) {
-    temporary = directory / temporary_name();
-    out.fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    temporary = temporary_name();
+    out.fd = ::openat(fd_, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (out.fd < 0 && errno != EEXIST) return os_error_text(errno);
   }
   if (out.fd < 0) return os_error_text(EEXIST);
   auto abandon_with = [&](std::string failure) {
-    ::unlink(temporary.c_str());
+    ::unlinkat(fd_, temporary.c_str(), 0);
     return failure;
   };
   auto abandon = [&](int error) { return abandon_with(os_error_text(error)); };
@@ -151,68 +277,58 @@ std::optional<std::string> replace_file_atomically(const fs::path& directory, co
     if (auto failure = write_all(out.fd, buffer)) return abandon_with(*failure);
   }
   if (::fsync(out.fd) != 0) return abandon(errno);
-  if (::close(out.fd) != 0) {
-    out.fd = -1;
-    return abandon(errno);
-  }
-  out.fd = -1;
-  if (::rename(temporary.c_str(), file.c_str()) != 0) return abandon(errno);
+  if (::close(std::exchange(out.fd, -1)) != 0) return abandon(errno);
+  const FolderLock lock(fd_);
+  if (!lock) return abandon_with(std::string(kLockedFolder));
+  if (holds(name, keep)) return abandon_with(kept_text);
+  if (::renameat(fd_, temporary.c_str(), fd_, file.c_str()) != 0) return abandon(errno);
   return std::nullopt;
 }
 
-void remove_stale_temporary_files(const fs::path& directory) {
-  DIR* folder = ::opendir(directory.c_str());
-  if (folder == nullptr) return;
+KeptAside CacheDirectory::keep_aside(std::string_view name, const FileIdentity& file) const {
+  using Status = KeptAside::Status;
+  const FolderLock lock(fd_);
+  if (!lock) return {Status::Failed, std::string(kLockedFolder)};
+  if (identity_at(name) != file) return {Status::Gone, {}};
+  const std::string from(name);
+  for (int n = 1; n <= kMaxKeptFiles; ++n) {
+    const std::string kept = from + ".unreadable." + std::to_string(n);
+    if (::renameat2(fd_, from.c_str(), fd_, kept.c_str(), RENAME_NOREPLACE) == 0) {
+      return {Status::Kept, (path_ / kept).string()};
+    }
+    if (errno == ENOENT) return {Status::Gone, {}};
+    if (errno != EEXIST) return {Status::Failed, os_error_text(errno)};
+  }
+  return {Status::Failed, "already " + std::to_string(kMaxKeptFiles) + " unreadable files kept beside it"};
+}
+
+void CacheDirectory::remove_file(std::string_view name, const std::optional<FileIdentity>& keep) const {
+  const FolderLock lock(fd_);
+  if (lock && !holds(name, keep)) ::unlinkat(fd_, std::string(name).c_str(), 0);
+}
+
+void CacheDirectory::remove_stale_temporary_files() const {
+  // The listing reads through a descriptor of its own, opened on the
+  // checked folder itself.
+  const int listing = ::openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) return;
+  DIR* folder = ::fdopendir(listing);
+  if (folder == nullptr) {
+    ::close(listing);
+    return;
+  }
   const std::time_t now = std::time(nullptr);
   while (const dirent* item = ::readdir(folder)) {
     const std::string_view name = item->d_name;
     if (!is_temporary_name(name)) continue;
     struct stat info{};
-    if (::fstatat(::dirfd(folder), item->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (::fstatat(fd_, item->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || info.st_nlink != 1) continue;
     const auto writer = writer_of(name);
     const bool ended = writer && *writer != ::getpid() && process_has_ended(*writer);
-    if (ended || now - info.st_mtime > kStaleTemporarySeconds) ::unlinkat(::dirfd(folder), item->d_name, 0);
+    if (ended || now - info.st_mtime > kStaleTemporarySeconds) ::unlinkat(fd_, item->d_name, 0);
   }
   ::closedir(folder);
-}
-
-Result<fs::path, std::string> keep_file_aside(const fs::path& file) {
-  constexpr int kMaxKeptFiles = 100;
-  for (int n = 1; n <= kMaxKeptFiles; ++n) {
-    fs::path kept = file;
-    kept += ".unreadable." + std::to_string(n);
-    if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) return kept;
-    if (errno != EEXIST) return std::string(os_error_text(errno));
-  }
-  return std::string("already " + std::to_string(kMaxKeptFiles) + " unreadable files kept beside it");
-}
-
-CacheFileRead read_cache_file(const fs::path& file) {
-  using Status = CacheFileRead::Status;
-  struct stat info{};
-  if (::lstat(file.c_str(), &info) != 0) return {Status::Missing, {}};
-  if (!S_ISREG(info.st_mode)) return {Status::Failed, "not a regular file"};
-  FileDescriptor in;
-  // A pipe put at the name after the look above must not block the open.
-  in.fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (in.fd < 0) return {Status::Failed, os_error_text(errno)};
-  if (::fstat(in.fd, &info) != 0) return {Status::Failed, os_error_text(errno)};
-  if (!S_ISREG(info.st_mode)) return {Status::Failed, "not a regular file"};
-  if (static_cast<std::uint64_t>(info.st_size) > kMaxCacheFileBytes)
-    return {Status::Failed, "file larger than " + std::to_string(kMaxCacheFileBytes) + " bytes", true};
-  std::string text(static_cast<std::size_t>(info.st_size), '\0');
-  std::size_t filled = 0;
-  while (filled < text.size()) {
-    const ssize_t n = ::read(in.fd, text.data() + filled, text.size() - filled);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return {Status::Failed, os_error_text(errno), true};
-    }
-    if (n == 0) break;
-    filled += static_cast<std::size_t>(n);
-  }
-  text.resize(filled);
-  return {Status::Read, std::move(text), true};
 }
 
 }  // namespace quorvane::performance

@@ -1,7 +1,6 @@
 #include "performance/persistent_cache.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -51,9 +50,9 @@ struct PersistentCacheState : SharedWork {
   // Saves of one cache run one at a time, so the file ends with the
   // latest snapshot.
   std::mutex save_lock;
-  // Set while an unreadable file that could not be renamed aside lies at
-  // the file's name: no save replaces it.
-  std::atomic<bool> file_kept = false;
+  // An unreadable file that could not be renamed aside: no save replaces
+  // it while it lies at the file's name. Set only while the cache is made.
+  std::optional<FileIdentity> kept_file;
 
   void run_step() override;
   bool has_more() override { return false; }
@@ -196,17 +195,24 @@ std::string entry_text(const Expression& e) {
   return std::move(*text);
 }
 
-// Renames an unreadable cache file aside; when that fails, no save of this
-// cache replaces it.
-void keep_unreadable_file(PersistentCacheState& state) {
-  auto kept = keep_file_aside(state.cache_file);
-  if (kept) {
-    warning("WARNING: Kept the unreadable persistent cache file as " + kept->string());
-    return;
+// Renames the unreadable cache file aside, unless another process moved or
+// replaced it meanwhile; when that fails, no save of this cache replaces it.
+void keep_unreadable_file(PersistentCacheState& state, const CacheDirectory& directory, const FileIdentity& file) {
+  const KeptAside kept = directory.keep_aside(PersistentCache::kFileName, file);
+  switch (kept.status) {
+    case KeptAside::Status::Kept:
+      warning("WARNING: Kept the unreadable persistent cache file as " + kept.text);
+      return;
+    case KeptAside::Status::Gone:
+      warning("WARNING: The unreadable persistent cache file was moved or replaced by another process before it "
+              "could be kept aside");
+      return;
+    case KeptAside::Status::Failed:
+      state.kept_file = file;
+      warning("WARNING: Failed to keep the unreadable persistent cache file aside: " + kept.text +
+              "; the cache will not be saved over it");
+      return;
   }
-  state.file_kept = true;
-  warning("WARNING: Failed to keep the unreadable persistent cache file aside: " + kept.error() +
-          "; the cache will not be saved over it");
 }
 
 void save(PersistentCacheState& state) {
@@ -216,14 +222,10 @@ void save(PersistentCacheState& state) {
     state.operation_count = 0;
   };
   if (state.config.cache_dir.empty()) return reset_counter();
-  if (auto failure = prepare_cache_directory(state.config.cache_dir)) {
-    warning("WARNING: Failed to create cache directory: " + *failure);
+  const auto directory = CacheDirectory::open(state.config.cache_dir, true);
+  if (!directory) {
+    warning("WARNING: Failed to create cache directory: " + directory.error().text);
     return;
-  }
-  if (state.file_kept) {
-    warning("WARNING: Failed to write persistent cache: an unreadable cache file at " + state.cache_file.string() +
-            " is kept; move it away to save");
-    return reset_counter();
   }
   KeyedCacheEntries kept;
   {
@@ -238,8 +240,8 @@ void save(PersistentCacheState& state) {
     }
   }
   CacheFilePieces pieces(kept);
-  if (auto failure = replace_file_atomically(state.config.cache_dir, state.cache_file, std::ref(pieces),
-                                             kMaxCacheFileBytes)) {
+  if (auto failure = directory->replace_file(PersistentCache::kFileName, std::ref(pieces), kMaxCacheFileBytes,
+                                             state.kept_file)) {
     warning("WARNING: Failed to write persistent cache: " + *failure);
   } else {
     notice("Saved " + std::to_string(kept.size()) + " entries to persistent cache");
@@ -283,15 +285,21 @@ PersistentCache::PersistentCache(PersistentCacheConfig config) : state_(std::mak
     return;
   }
   state.cache_file = state.config.cache_dir / kFileName;
-  remove_stale_temporary_files(state.config.cache_dir);
-  CacheFileRead file = read_cache_file(state.cache_file);
+  // Nothing is read from, nor removed from, a folder that fails its checks.
+  const auto directory = CacheDirectory::open(state.config.cache_dir, false);
+  if (!directory) {
+    if (!directory.error().missing) warning("WARNING: Failed to read persistent cache file: " + directory.error().text);
+    return;
+  }
+  directory->remove_stale_temporary_files();
+  CacheFileRead file = directory->read_file(kFileName);
   if (file.status == CacheFileRead::Status::Missing) return;
   if (file.status == CacheFileRead::Status::Read && !is_utf8(file.text)) {
-    file = {CacheFileRead::Status::Failed, "stream did not contain valid UTF-8", true};
+    file = {CacheFileRead::Status::Failed, "stream did not contain valid UTF-8", file.file};
   }
   if (file.status == CacheFileRead::Status::Failed) {
     warning("WARNING: Failed to read persistent cache file: " + file.text);
-    if (file.regular_file) keep_unreadable_file(state);
+    if (file.file) keep_unreadable_file(state, *directory, *file.file);
     return;
   }
   // The file of the largest cache this system writes is always read.
@@ -299,7 +307,7 @@ PersistentCache::PersistentCache(PersistentCacheConfig config) : state_(std::mak
   auto parsed = read_cache_file_text(file.text, cache_file_elements(most_entries));
   if (!parsed) {
     warning("WARNING: Failed to parse persistent cache: " + parsed.error());
-    keep_unreadable_file(state);
+    keep_unreadable_file(state, *directory, *file.file);
     return;
   }
   const std::uint64_t now = unix_seconds_now();
@@ -385,9 +393,9 @@ void PersistentCache::clear() {
     state_->entries.clear();
     state_->file_bytes = 0;
   }
-  if (!state_->cache_file.empty() && !state_->file_kept) {
-    std::error_code ignored;
-    std::filesystem::remove(state_->cache_file, ignored);
+  if (state_->cache_file.empty()) return;
+  if (const auto directory = CacheDirectory::open(state_->config.cache_dir, false)) {
+    directory->remove_file(kFileName, state_->kept_file);
   }
 }
 

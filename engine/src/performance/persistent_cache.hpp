@@ -74,10 +74,13 @@ class PersistentCache {
   static constexpr std::size_t kMaxNumberDigits = 5'000'000;
 
   // Loads the entries of the cache file that are younger than
-  // max_age_seconds; a missing file gives an empty cache silently, an
-  // unreadable one an empty cache and a warning, and an unreadable regular
-  // file is renamed aside so that no save replaces it. Leftover temporary
-  // files of saves that never finished are removed.
+  // max_age_seconds; a missing file or folder gives an empty cache
+  // silently, an unreadable file an empty cache and a warning, and an
+  // unreadable regular file is renamed aside so that no save replaces it
+  // (unless another process moved or replaced it meanwhile). Leftover
+  // temporary files of saves that never finished are removed. A folder
+  // that fails its checks (see CacheDirectory::open) is neither read nor
+  // touched: the cache starts empty, with a warning.
   explicit PersistentCache(PersistentCacheConfig config);
 
   // Stores the expression's debug text under the key, evicting the
@@ -96,7 +99,8 @@ class PersistentCache {
   void save_to_disk();
   // Waits until the saves asked of the saving thread are done.
   void wait_for_saves() const;
-  // Empties the cache and deletes its file.
+  // Empties the cache and deletes its file, unless the folder fails its
+  // checks or the file is an unreadable one kept in place.
   void clear();
 
   const PersistentCacheConfig& config() const noexcept;

@@ -7,14 +7,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "performance/cache_directory.hpp"
 
@@ -246,25 +249,182 @@ TEST_F(CacheFolder, OnlyARegularFileIsRead) {
   }
 }
 
-TEST_F(CacheFolder, OpeningRemovesTheTemporaryFilesOfEndedSaves) {
-  fs::create_directories(folder_);
-  fs::permissions(folder_, fs::perms::owner_all);
-  // A process that has ended: a child that exits at once and is reaped.
+// The name of a temporary file of a save by a process that has ended: a
+// child that exits at once and is reaped.
+std::string temporary_of_ended_process(const std::string& random) {
   const pid_t ended = fork();
   if (ended == 0) _exit(0);
-  ASSERT_GT(ended, 0);
   waitpid(ended, nullptr, 0);
+  return ".quorvane_cache." + std::to_string(ended) + "." + random + ".tmp";
+}
+
+void make_hours_old(const fs::path& file) {
+  const timespec times[2] = {{0, UTIME_OMIT}, {time(nullptr) - 2 * 3600, 0}};
+  utimensat(AT_FDCWD, file.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+// A user other than the one running the tests, for files and folders a
+// test gives away; only root can give them.
+constexpr uid_t kOtherUser = 65534;
+
+TEST_F(CacheFolder, OpeningRemovesTheTemporaryFilesOfEndedSavesAndNothingElse) {
+  fs::create_directories(folder_);
+  fs::permissions(folder_, fs::perms::owner_all);
   const std::string own = ".quorvane_cache." + std::to_string(getpid()) + ".aaaaaaaaaaaa.tmp";
-  const std::string dead = ".quorvane_cache." + std::to_string(ended) + ".bbbbbbbbbbbb.tmp";
+  const std::string dead = temporary_of_ended_process("bbbbbbbbbbbb");
   const std::string old = ".quorvane_cache.cccccccccccc.tmp";
   const std::string other = "notes.tmp";
   for (const auto& name : {own, dead, old, other}) std::ofstream(folder_ / name) << "partial";
-  fs::last_write_time(folder_ / old, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  make_hours_old(folder_ / old);
+  // Names of temporary files on what is not a temporary file of this
+  // user's saves: links to files elsewhere, a file of another user.
+  const fs::path elsewhere = root_ / "elsewhere";
+  std::ofstream(elsewhere) << "keep";
+  const std::string symlinked = temporary_of_ended_process("dddddddddddd");
+  const std::string hard_linked = temporary_of_ended_process("eeeeeeeeeeee");
+  const std::string old_link = ".quorvane_cache.ffffffffffff.tmp";
+  const std::string others = temporary_of_ended_process("gggggggggggg");
+  fs::create_symlink(elsewhere, folder_ / symlinked);
+  fs::create_hard_link(elsewhere, folder_ / hard_linked);
+  fs::create_symlink(elsewhere, folder_ / old_link);
+  make_hours_old(folder_ / old_link);
+  std::vector<std::string> kept = {own, other, symlinked, hard_linked, old_link};
+  if (geteuid() == 0) {
+    std::ofstream(folder_ / others) << "partial";
+    ASSERT_EQ(chown((folder_ / others).c_str(), kOtherUser, kOtherUser), 0);
+    kept.push_back(others);
+  }
   PersistentCache cache(config());
-  EXPECT_TRUE(fs::exists(folder_ / own));
   EXPECT_FALSE(fs::exists(folder_ / dead));
   EXPECT_FALSE(fs::exists(folder_ / old));
-  EXPECT_TRUE(fs::exists(folder_ / other));
+  for (const auto& name : kept) EXPECT_TRUE(fs::exists(fs::symlink_status(folder_ / name))) << name;
+  std::ifstream in(elsewhere);
+  std::string text;
+  in >> text;
+  EXPECT_EQ(text, "keep");
+}
+
+// A folder that fails its checks is neither read nor swept: not through a
+// link at the folder's name, not when others may write it or own it.
+TEST_F(CacheFolder, RefusedFoldersAreNeverTouched) {
+  const fs::path target = root_ / "target";
+  auto link_to_folder = [&](fs::perms mode) {
+    return [&, mode] {
+      fs::create_directory(target);
+      fs::permissions(target, mode);
+      fs::create_directory_symlink(target, folder_);
+      return target;
+    };
+  };
+  const struct {
+    const char* what;
+    std::function<fs::path()> make;  // gives the folder the files go in
+  } cases[] = {
+      {"link to a private folder", link_to_folder(fs::perms::owner_all)},
+      {"link to a folder all may write", link_to_folder(fs::perms::all)},
+      {"folder all may write",
+       [&] {
+         fs::create_directory(folder_);
+         fs::permissions(folder_, fs::perms::all);
+         return folder_;
+       }},
+      {"folder of another user",
+       [&] {
+         fs::create_directory(folder_);
+         fs::permissions(folder_, fs::perms::owner_all);
+         if (chown(folder_.c_str(), kOtherUser, kOtherUser) != 0) return fs::path();
+         return folder_;
+       }},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(folder_);
+    fs::remove_all(target);
+    const fs::path files = c.make();
+    if (files.empty()) continue;  // only root can give a folder away
+    const std::string dead = temporary_of_ended_process("hhhhhhhhhhhh");
+    const std::string old = ".quorvane_cache.iiiiiiiiiiii.tmp";
+    for (const auto& name : {dead, old}) std::ofstream(files / name) << "partial";
+    make_hours_old(files / old);
+    std::ofstream(files / "quorvane_cache.json") << "{";
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    PersistentCache cache(config());
+    cache.put(1, Expression::integer(1));
+    ASSERT_TRUE(cache.get(1).has_value());
+    cache.save_to_disk();
+    cache.clear();
+    testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("WARNING: Failed to read persistent cache file: ", 0), 0u) << c.what << ": " << err;
+    std::vector<std::string> left, made = {old, dead, "quorvane_cache.json"};
+    for (const auto& item : fs::directory_iterator(files)) left.push_back(item.path().filename().string());
+    std::sort(left.begin(), left.end());
+    std::sort(made.begin(), made.end());
+    EXPECT_EQ(left, made) << c.what;
+  }
+}
+
+// An unreadable file is kept aside only while it is the very file that was
+// read: one that another process moved, replaced or wrote to meanwhile is
+// left as it is.
+TEST_F(CacheFolder, OnlyTheFileThatFailedToReadIsKeptAside) {
+  const std::string name(PersistentCache::kFileName);
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    KeptAside::Status status;
+  } cases[] = {
+      {"left as it was", [] {}, KeptAside::Status::Kept},
+      {"moved away", [&] { fs::rename(file(), root_ / "moved"); }, KeptAside::Status::Gone},
+      {"replaced", [&] {
+         std::ofstream(root_ / "fresh") << "{}";
+         fs::rename(root_ / "fresh", file());
+       }, KeptAside::Status::Gone},
+      {"written to", [&] { std::ofstream(file(), std::ios::app) << "}"; }, KeptAside::Status::Gone},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(folder_);
+    write("{");
+    const auto directory = CacheDirectory::open(folder_, false);
+    ASSERT_TRUE(directory);
+    const CacheFileRead read = directory->read_file(name);
+    ASSERT_TRUE(read.file.has_value());
+    c.act();
+    const bool there = fs::exists(file());
+    const KeptAside kept = directory->keep_aside(name, *read.file);
+    EXPECT_EQ(kept.status, c.status) << c.what;
+    EXPECT_EQ(fs::exists(folder_ / (name + ".unreadable.1")), c.status == KeptAside::Status::Kept) << c.what;
+    if (c.status == KeptAside::Status::Gone) {
+      EXPECT_EQ(fs::exists(file()), there) << c.what;
+    }
+  }
+}
+
+// Past 100 kept files an unreadable file stays at the name, and no save of
+// the process replaces it; once another process has put another file
+// there, saves go on.
+TEST_F(CacheFolder, AnUnreadableFileLeftInPlaceIsSavedOverOnlyOnceReplaced) {
+  write("{");
+  for (int n = 1; n <= 100; ++n) std::ofstream(folder_ / ("quorvane_cache.json.unreadable." + std::to_string(n)));
+  testing::internal::CaptureStderr();
+  PersistentCache cache(config());
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("already 100 unreadable files kept beside it"),
+            std::string::npos);
+  cache.put(1, Expression::integer(1));
+  ASSERT_TRUE(cache.get(1).has_value());
+  testing::internal::CaptureStderr();
+  cache.save_to_disk();
+  cache.clear();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("is kept; move it away to save"), std::string::npos);
+  EXPECT_EQ(contents(), "{");
+
+  std::ofstream(root_ / "fresh") << "{}";
+  fs::rename(root_ / "fresh", file());
+  cache.put(1, Expression::integer(1));
+  ASSERT_TRUE(cache.get(1).has_value());
+  testing::internal::CaptureStdout();
+  cache.save_to_disk();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Saved 1 entries to persistent cache\n");
 }
 
 // Big entries: the bytes the entries take in the file stay within the
@@ -356,7 +516,10 @@ TEST_F(CacheFolder, ALinkAtTheFileNameIsReplacedNeverFollowed) {
 TEST_F(CacheFolder, AFolderOthersMayWriteIsNotUsed) {
   fs::create_directories(folder_);
   fs::permissions(folder_, fs::perms::all);
+  testing::internal::CaptureStderr();
   PersistentCache cache(config());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "WARNING: Failed to read persistent cache file: " + folder_.string() + " is writable by other users\n");
   cache.put(1, Expression::integer(1));
   testing::internal::CaptureStderr();
   cache.save_to_disk();
