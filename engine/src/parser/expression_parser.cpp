@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/long_integer_digits.hpp"
+#include "core/number_work_meter.hpp"
 #include "parser/grammar_actions.hpp"
 #include "parser/grammar_tables.hpp"
 #include "parser/lexer.hpp"
@@ -125,6 +127,17 @@ DriverError nesting_error() {
 
 }  // namespace
 
+// Words of 64 bits of the long numbers that one parse may make, its
+// literals and every total, coefficient and power its sums and products
+// compute (a second or two of work): a long number changed by each operand
+// of a long chain, as in 111…1 + 1 + 1 + …, is made anew at every step.
+constexpr std::uint64_t kMaxNumberWords = 100'000'000;
+
+// The token INTEGER, the first scanned token; its literals of this many
+// digits or fewer fit 64 bits.
+constexpr int kIntegerToken = 0;
+constexpr std::size_t kWordDigits = 18;
+
 // Room on the stacks for the nesting of common formulas, so that they do
 // not grow while parsing.
 constexpr std::size_t kInitialStackCapacity = 32;
@@ -139,6 +152,8 @@ Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) c
   values.reserve(kInitialStackCapacity);
   std::size_t last_location = 0;
   std::string action_error;
+  const NumberWorkMeter number_work;
+  std::size_t long_integer_digits = 0;
   Token token;
   for (;;) {
     const Lexer::Pull pull = lexer.next(token);
@@ -148,6 +163,11 @@ Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) c
     if (!at_end) {
       column = grammar::token_of_pattern(token.pattern);
       last_location = token.end;
+      if (column == kIntegerToken && token.text.size() > kWordDigits &&
+          (long_integer_digits += token.text.size()) > kMaxLongIntegerDigits) {
+        return DriverError::user("integers beyond 64 bits of more than " + std::to_string(kMaxLongIntegerDigits) +
+                                 " digits in all");
+      }
     }
     for (;;) {
       const std::int16_t a = action_of(table, states.back(), column);
@@ -199,6 +219,10 @@ Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) c
         if (!run_action(rule, rhs, action_error)) return DriverError::user(action_error);
       } catch (const std::exception& e) {
         return DriverError::user(e.what());
+      }
+      if (number_work.words() > kMaxNumberWords) {
+        return DriverError::user("the numbers built take more than " + std::to_string(kMaxNumberWords) +
+                                 " words of 64 bits");
       }
       if (value_depth(rhs[0].value) > kMaxExpressionDepth) {
         return DriverError::user("expression deeper than " + std::to_string(kMaxExpressionDepth) + " levels");
