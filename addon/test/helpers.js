@@ -2,6 +2,7 @@
 // Shared helpers of the addon tests.
 const assert = require('node:assert/strict');
 const { spawn, spawnSync } = require('node:child_process');
+const { cpuLimited } = require('../../scripts/toolchain');
 // The addon under test: the package's own, or the one QUORVANE_ADDON names
 // (the sanitizer build of `npm run test:sanitize`).
 const ADDON = process.env.QUORVANE_ADDON || require.resolve('../..');
@@ -64,11 +65,9 @@ const DEADLOCK_BACKSTOP_MS = 30 * 60 * 1000;
 // SIGXCPU past it) and, outside sanitizer runs (the sanitizers reserve
 // terabytes of address space), at most `addressSpaceKib` of address space.
 function guardedNode(nodeArgs, { cpuSeconds = DEFAULT_CPU_SECONDS, addressSpaceKib } = {}) {
-  // SIGXCPU comes at the soft limit; the hard one, a little later, kills.
-  const seconds = Math.ceil(cpuSeconds * cpuScale);
-  const limits = [`ulimit -H -t ${seconds + 10}`, `ulimit -S -t ${seconds}`];
-  if (addressSpaceKib && !sanitized) limits.push(`ulimit -v ${addressSpaceKib}`);
-  return ['/bin/sh', ['-c', `${limits.join('; ')}; exec "$0" "$@"`, process.execPath, ...nodeArgs]];
+  const [shell, [flag, script, ...rest]] = cpuLimited(process.execPath, nodeArgs, cpuSeconds * cpuScale);
+  const memory = addressSpaceKib && !sanitized ? `ulimit -v ${addressSpaceKib}; ` : '';
+  return [shell, [flag, memory + script, ...rest]];
 }
 
 // Why a guarded child ended early, in words; null when it exited with 0.
