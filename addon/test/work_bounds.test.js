@@ -103,7 +103,7 @@ test('long numbers in long chains parse, or stop at the bound on the numbers bui
     ["const t = text(q.parse('1'.repeat(1000000) + '+1'.repeat(1000000))); return t.length + ' ' + t.slice(0, 12);",
       '1000010 1000000 + 11'],
     ["try { q.parse('1'.repeat(300000) + '/3'.repeat(300000)); return 'parsed'; } catch (err) { return err.code + ' ' + err.message; }",
-      'InvalidArg Parse error: Syntax error: LALR parse error: User { error: "the numbers built take more than 100000000 words of 64 bits" }'],
+      'InvalidArg Parse error: Syntax error: LALR parse error: User { error: "the numbers built take more than 300000000 words of 64 bits" }'],
   ];
   for (const [body, want] of cases) assert.equal(runBounded(body), want, body);
 });

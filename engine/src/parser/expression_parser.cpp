@@ -131,7 +131,17 @@ DriverError nesting_error() {
 // literals and every total, coefficient and power its sums and products
 // compute (a second or two of work): a long number changed by each operand
 // of a long chain, as in 111…1 + 1 + 1 + …, is made anew at every step.
-constexpr std::uint64_t kMaxNumberWords = 100'000'000;
+constexpr std::uint64_t kMaxNumberWords = 300'000'000;
+
+// Sums, differences, products and quotients one text may hold: each is a
+// step of a canonical constructor, a microsecond or three, so a text at the
+// bound parses in a few seconds.
+constexpr std::size_t kMaxArithmeticOperators = 1'000'000;
+
+bool is_arithmetic_operator(grammar::ActionKind kind) {
+  using K = grammar::ActionKind;
+  return kind == K::sum || kind == K::difference || kind == K::product || kind == K::quotient;
+}
 
 // The token INTEGER, the first scanned token; its literals of this many
 // digits or fewer fit 64 bits.
@@ -154,6 +164,7 @@ Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) c
   std::string action_error;
   const NumberWorkMeter number_work;
   std::size_t long_integer_digits = 0;
+  std::size_t arithmetic_operators = 0;
   Token token;
   for (;;) {
     const Lexer::Pull pull = lexer.next(token);
@@ -212,6 +223,10 @@ Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) c
       }
       // Reduce: the action's value takes the place of the right-hand side,
       // in the slot of its first symbol (a new slot for an empty one).
+      if (is_arithmetic_operator(rule.action) && ++arithmetic_operators > kMaxArithmeticOperators) {
+        return DriverError::user("more than " + std::to_string(kMaxArithmeticOperators) +
+                                 " sums, differences, products and quotients");
+      }
       if (rule.length == 0) values.emplace_back(last_location, last_location, GrammarValue::Value());
       const std::size_t length = rule.length ? rule.length : 1;
       GrammarValue* rhs = values.data() + (values.size() - length);

@@ -18,8 +18,9 @@ inline constexpr std::size_t kMaxParseNesting = 1000;
 class ExpressionParser {
  public:
   // Beyond kMaxParseNesting, when an action builds a tree deeper than
-  // kMaxExpressionDepth, or when the long numbers made on the way take too
-  // many words, the parse fails with a User error.
+  // kMaxExpressionDepth, when the text holds too many arithmetic operators
+  // or integers of too many digits, or when the long numbers made on the
+  // way take too many words, the parse fails with a User error.
   Result<Expression, DriverError> parse(std::string_view text) const;
 };
 

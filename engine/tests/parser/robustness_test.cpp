@@ -129,14 +129,22 @@ TEST(Robustness, LongNumbersAreBounded) {
   EXPECT_EQ(parsed(text), Expression::big_integer(mpz_class(shorter, 10) + 3000));
 
   text = std::string(300000, '1');
-  for (int i = 0; i < 10000; ++i) text += "+1";
-  EXPECT_EQ(parse_failure(text), "User { error: \"the numbers built take more than 100000000 words of 64 bits\" }");
+  for (int i = 0; i < 30000; ++i) text += "+1";
+  EXPECT_EQ(parse_failure(text), "User { error: \"the numbers built take more than 300000000 words of 64 bits\" }");
 
   EXPECT_TRUE(parsed(std::string(kMaxLongIntegerDigits, '9')).is_big_integer());
   const std::string half(kMaxLongIntegerDigits / 2 + 1, '9');
   for (const std::string& over : {std::string(kMaxLongIntegerDigits + 1, '9'), half + "+" + half}) {
     EXPECT_EQ(parse_failure(over), "User { error: \"integers beyond 64 bits of more than 10000000 digits in all\" }");
   }
+}
+
+TEST(Robustness, ArithmeticOperatorsAreBounded) {
+  std::string text = "x";
+  for (int i = 0; i < 1000000; ++i) text += i % 2 ? "+x" : "*y";
+  EXPECT_EQ(parse_failure(text), "parsed");
+  EXPECT_EQ(parse_failure(text + "-y"),
+            "User { error: \"more than 1000000 sums, differences, products and quotients\" }");
 }
 
 TEST(Robustness, ParsesConcurrently) {
