@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "parser/parser.hpp"
+#include "peer_data.hpp"
 
 using namespace quorvane;
 
@@ -81,18 +82,16 @@ void BM_ParsePlainCorpus(benchmark::State& state) { parse_corpus(state, plain_co
 void BM_ParseLatexCorpus(benchmark::State& state) { parse_corpus(state, latex_corpus()); }
 void BM_ParseWolframCorpus(benchmark::State& state) { parse_corpus(state, wolfram_corpus()); }
 // The 10,000 formulas the peers are measured on, parsed, and parsed then
-// simplified; skipped where the shared data is not beside the checkout.
+// simplified; skipped where the peer data is not found.
 const std::vector<std::string>* shared_formulas() {
   static const std::vector<std::string>* lines = []() -> const std::vector<std::string>* {
-    for (const char* path : {"/work/shared/bench-data/formulas.txt", "../shared/bench-data/formulas.txt"}) {
-      std::ifstream in(path);
-      if (!in) continue;
-      auto* out = new std::vector<std::string>();
-      for (std::string line; std::getline(in, line);)
-        if (!line.empty()) out->push_back(line);
-      return out;
-    }
-    return nullptr;
+    const auto path = bench::peer_data_file("formulas.txt");
+    if (!path) return nullptr;
+    std::ifstream in(*path);
+    auto* out = new std::vector<std::string>();
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty()) out->push_back(line);
+    return out;
   }();
   return lines;
 }
@@ -175,23 +174,36 @@ BENCHMARK(BM_ParseDifferenceChain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(ben
 BENCHMARK(BM_ParseMonomialChain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseProductChain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// A long first term followed by as many short ones, "yyy…y + x + x + …",
-// and the same terms with the long one last: both should grow linearly
-// with the length, the order of the terms making no difference.
-void parse_long_term_sum(benchmark::State& state, bool long_first) {
+// A long first term followed by as many short ones, "yyy…y + x + x + …"
+// or "111…1 + x + x + …", and the same terms with the long one last: all
+// should grow linearly with the length, neither the order of the terms nor
+// a long number in place of a long name making a difference.
+void parse_long_term_sum(benchmark::State& state, bool long_first, char filler) {
   const auto n = static_cast<std::size_t>(state.range(0));
   std::string shorts;
   for (std::size_t i = 0; i < n; ++i) shorts += "+x";
-  const std::string f = long_first ? std::string(n, 'y') + shorts : shorts.substr(1) + "+" + std::string(n, 'y');
+  const std::string f = long_first ? std::string(n, filler) + shorts : shorts.substr(1) + "+" + std::string(n, filler);
   if (!parse_repeatedly(state, f)) return;
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(f.size()));
   state.SetComplexityN(static_cast<std::int64_t>(n));
 }
 
-void BM_ParseLongFirstTerm(benchmark::State& state) { parse_long_term_sum(state, true); }
-void BM_ParseLongLastTerm(benchmark::State& state) { parse_long_term_sum(state, false); }
+void BM_ParseLongFirstTerm(benchmark::State& state) { parse_long_term_sum(state, true, 'y'); }
+void BM_ParseLongLastTerm(benchmark::State& state) { parse_long_term_sum(state, false, 'y'); }
+void BM_ParseLongFirstNumber(benchmark::State& state) { parse_long_term_sum(state, true, '1'); }
+void BM_ParseLongLastNumber(benchmark::State& state) { parse_long_term_sum(state, false, '1'); }
 BENCHMARK(BM_ParseLongFirstTerm)->RangeMultiplier(4)->Range(1 << 12, 1 << 18)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_ParseLongLastTerm)->RangeMultiplier(4)->Range(1 << 12, 1 << 18)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_ParseLongFirstNumber)->RangeMultiplier(4)->Range(1 << 12, 1 << 20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_ParseLongLastNumber)->RangeMultiplier(4)->Range(1 << 12, 1 << 20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// A sum of n distinct symbols, up to a million: linear in n.
+void BM_ParseLongSum(benchmark::State& state) {
+  const std::string f = chain_formula(state.range(0), " + ", false);
+  if (!parse_repeatedly(state, f)) return;
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ParseLongSum)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace
 

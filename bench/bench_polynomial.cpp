@@ -14,6 +14,7 @@
 #include "polynomials/poly_division.hpp"
 #include "polynomials/primitive_gcd.hpp"
 #include "parser/parser.hpp"
+#include "peer_data.hpp"
 
 using namespace quorvane;
 
@@ -50,13 +51,13 @@ Pair products_of_degree_50() {
 
 // The two lines of bench-data/gcd.txt, or none when the file is not there.
 std::optional<std::pair<Expression, Expression>> shared_pair() {
-  for (const char* path : {"/work/shared/bench-data/gcd.txt", "../shared/bench-data/gcd.txt", "shared/bench-data/gcd.txt"}) {
-    std::ifstream in(path);
-    std::string a, b;
-    if (in && std::getline(in, a) && std::getline(in, b)) {
-      auto pa = Parser{}.parse(a), pb = Parser{}.parse(b);
-      if (pa.ok() && pb.ok()) return std::pair{pa.value(), pb.value()};
-    }
+  const auto path = bench::peer_data_file("gcd.txt");
+  if (!path) return std::nullopt;
+  std::ifstream in(*path);
+  std::string a, b;
+  if (in && std::getline(in, a) && std::getline(in, b)) {
+    auto pa = Parser{}.parse(a), pb = Parser{}.parse(b);
+    if (pa.ok() && pb.ok()) return std::pair{pa.value(), pb.value()};
   }
   return std::nullopt;
 }

@@ -10,6 +10,7 @@ const path = require('path');
 const { ROOT } = require('./toolchain');
 
 function npm(args, cwd) {
+  if (stopped) throw new Error(`stopped by ${stopped}`);
   const r = spawnSync('npm', args, { cwd, encoding: 'utf8', stdio: ['ignore', 'pipe', 'inherit'] });
   if (r.error) throw r.error;
   if (r.status !== 0) {
@@ -23,6 +24,14 @@ const FORBIDDEN = [/^engine\/tests\//, /^addon\/test\//, /^bench\//, /^build/, /
   /^examples\//, /testdata\//];
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvane-pack-'));
+// Asked to stop (npm test stopped by its user): the commands running end
+// with the same signal, and the folder goes with the rest below.
+let stopped = null;
+for (const signal of ['SIGINT', 'SIGTERM']) {
+  process.on(signal, () => {
+    stopped = signal;
+  });
+}
 try {
   const [packed] = JSON.parse(npm(['pack', '--json', '--pack-destination', work], ROOT));
   const wrong = packed.files.map((f) => f.path).filter((p) => FORBIDDEN.some((re) => re.test(p)));
@@ -42,4 +51,5 @@ try {
   console.log('The packed package installs and loads as require(\'quorvane\').');
 } finally {
   fs.rmSync(work, { recursive: true, force: true });
+  if (stopped) process.exit(1);
 }

@@ -1,16 +1,22 @@
 'use strict';
-// `npm test`: build what is out of date, hold the engine to its layers, run
-// every C++ test through CTest, then every JavaScript test of the addon with
-// node's test runner, and install a packed copy of the package.
-const { spawn } = require('child_process');
+// `npm test`: build what is out of date, then run every suite, whatever the
+// others give: the layer check, every C++ test through CTest, every
+// JavaScript test of the addon with node's test runner, and the install of
+// a packed copy of the package. Prints a summary line per suite and exits
+// with 1 when any failed. Each test process runs under a limit on its CPU
+// time, a guard against hangs that a busy machine cannot trip.
+const { spawn, spawnSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { ROOT, run, checkSystemPackages, configureAndBuild, releaseOptions } = require('./toolchain');
+const { ROOT, cpuLimited, checkSystemPackages, configureAndBuild, releaseOptions } = require('./toolchain');
+
+// CPU time of one test binary or one JavaScript test file: far beyond what
+// any of them takes.
+const TEST_PROCESS_CPU_SECONDS = 1800;
 
 checkSystemPackages(['tests']);
 configureAndBuild('build', releaseOptions({ tests: true, bench: false }));
-run(process.execPath, [path.join(ROOT, 'scripts', 'check_layers.js'), path.join(ROOT, 'build')]);
 
 // The packed copy builds the addon again in a folder of its own. It runs at
 // low priority beside the tests, and its report follows theirs.
@@ -21,25 +27,44 @@ const pack = spawn('nice', ['-n', '19', process.execPath, path.join(ROOT, 'scrip
   detached: true,
   stdio: ['ignore', packOutput, packOutput],
 });
-const packDone = new Promise((resolve) => pack.on('close', resolve));
-process.on('exit', () => {
-  try {
-    process.kill(-pack.pid, 'SIGKILL');
-  } catch {
-    // Already ended.
-  }
-  fs.rmSync(packLog, { force: true });
-});
+fs.closeSync(packOutput);
+const packDone = new Promise((resolve) => pack.on('close', (status, signal) => resolve(signal ? 1 : status)));
+// Stopped by the user: the pack check is asked to end, and removes its
+// folder itself.
+for (const signal of ['SIGINT', 'SIGTERM']) {
+  process.on(signal, () => {
+    try {
+      process.kill(-pack.pid, 'SIGTERM');
+    } catch {
+      // Already ended.
+    }
+    process.exit(1);
+  });
+}
 
-run('ctest', ['--test-dir', path.join(ROOT, 'build'), '--output-on-failure', '-j', String(os.cpus().length)]);
+const results = [];
+function suite(name, cmd, args) {
+  const r = spawnSync(cmd, args, { stdio: 'inherit', cwd: ROOT });
+  const passed = !r.error && r.status === 0;
+  results.push({ name, passed });
+  if (r.error) console.error(`${name}: ${r.error.message}`);
+}
 
+suite('layer check', process.execPath, [path.join(ROOT, 'scripts', 'check_layers.js'), path.join(ROOT, 'build')]);
+suite('C++ tests', ...cpuLimited('ctest', ['--test-dir', path.join(ROOT, 'build'), '--output-on-failure', '-j',
+  String(os.cpus().length)], TEST_PROCESS_CPU_SECONDS));
 const jsTests = path.join(ROOT, 'addon', 'test');
 const files = fs.existsSync(jsTests) ? fs.readdirSync(jsTests).filter((f) => f.endsWith('.test.js')) : [];
 if (files.length) {
-  run(process.execPath, ['--test', ...files.map((f) => path.join('addon', 'test', f))]);
+  suite('JavaScript tests', ...cpuLimited(process.execPath, ['--test', ...files.map((f) => path.join('addon', 'test', f))],
+    TEST_PROCESS_CPU_SECONDS));
 }
 
 packDone.then((status) => {
   process.stdout.write(fs.readFileSync(packLog, 'utf8'));
-  if (status !== 0) process.exit(status === null ? 1 : status);
+  fs.rmSync(packLog, { force: true });
+  results.push({ name: 'packed package', passed: status === 0 });
+  console.log('');
+  for (const { name, passed } of results) console.log(`${passed ? 'passed' : 'FAILED'}  ${name}`);
+  process.exit(results.every((r) => r.passed) ? 0 : 1);
 });

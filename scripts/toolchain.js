@@ -20,6 +20,16 @@ function run(cmd, args, opts = {}) {
   if (r.status !== 0) process.exit(r.status === null ? 1 : r.status);
 }
 
+// The command and arguments that run `cmd args` with at most `seconds` of
+// CPU time in each of its processes (their children inherit the limit):
+// SIGXCPU at the limit, SIGKILL ten seconds of CPU time later. A guard
+// against a hang that a slow, busy machine cannot trip, since waiting for a
+// core costs no CPU time.
+function cpuLimited(cmd, args, seconds) {
+  const limits = `ulimit -H -t ${Math.ceil(seconds) + 10}; ulimit -S -t ${Math.ceil(seconds)}`;
+  return ['/bin/sh', ['-c', `${limits}; exec "$0" "$@"`, cmd, ...args]];
+}
+
 function quiet(cmd, args, input) {
   const r = spawnSync(cmd, args, { input, encoding: 'utf8' });
   return !r.error && r.status === 0;
@@ -82,4 +92,4 @@ function releaseOptions({ tests, bench }) {
   return ['-DCMAKE_BUILD_TYPE=Release', `-DQUORVANE_TESTS=${onOff(tests)}`, `-DQUORVANE_BENCH=${onOff(bench)}`];
 }
 
-module.exports = { ROOT, run, checkSystemPackages, configureAndBuild, releaseOptions };
+module.exports = { ROOT, run, cpuLimited, checkSystemPackages, configureAndBuild, releaseOptions };

@@ -2,23 +2,9 @@
 // Background simplification: services of one's own and the process-wide one.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const path = require('node:path');
-const { spawn, spawnSync } = require('node:child_process');
-const { q, throwsWith } = require('./helpers');
+const { q, throwsWith, eventually, runGuarded, startGuarded } = require('./helpers');
 
 const { ADDON: ROOT } = require('./helpers');
-
-// Polls until fn() gives a value other than null, or fails after five seconds.
-async function eventually(fn) {
-  // Generous: under a heavily loaded machine the worker may wait for a core.
-  const deadline = Date.now() + 60000;
-  for (;;) {
-    const value = fn();
-    if (value !== null && value !== false) return value;
-    if (Date.now() > deadline) assert.fail('timed out waiting for the background worker');
-    await new Promise((resolve) => setTimeout(resolve, 5));
-  }
-}
 
 test('a new service is empty and running; its first ids are the common expressions', async () => {
   const service = new q.BackgroundCompute();
@@ -85,15 +71,10 @@ test('scripts that use both services exit at once with code 0', async () => {
     const own = new q.BackgroundCompute(); own.precomputeCommonExpressions();
     q.predictAndPrecompute(q.parse('x*y'));
     q.storePersistentCachedResult(1, q.parse('x + 1'));`;
-  const run = () => new Promise((resolve) => {
-    const child = spawn(process.execPath, ['-e', script], {
-      env: { ...process.env, XDG_CACHE_HOME: '/nonexistent-quorvane-test' }, stdio: 'ignore', timeout: 60000,
-    });
-    child.on('exit', (code, signal) => resolve({ code, signal }));
-  });
+  const run = () => startGuarded(['-e', script], { env: { ...process.env, XDG_CACHE_HOME: '/nonexistent-quorvane-test' } });
   for (let batch = 0; batch < 20; batch++) {
     const outcomes = await Promise.all(Array.from({ length: 5 }, run));
-    for (const outcome of outcomes) assert.deepEqual(outcome, { code: 0, signal: null });
+    for (const outcome of outcomes) assert.equal(outcome.problem, null);
   }
 });
 
@@ -103,15 +84,18 @@ test('collected services end their worker threads', () => {
     const threads = () => fs.readdirSync('/proc/self/task').length;
     const before = threads();
     for (let i = 0; i < 1000; i++) new q.BackgroundCompute();
-    const deadline = Date.now() + 10000;
+    // The wait ends when the threads have gone, or once the collections it
+    // runs have taken 20 s of CPU time: a machine that is only slow makes
+    // it wait longer, never end early.
+    const cpu = process.cpuUsage();
     const settle = () => {
       global.gc();
-      if (threads() > before + 2 && Date.now() < deadline) setTimeout(settle, 20);
+      const used = process.cpuUsage(cpu);
+      if (threads() > before + 2 && used.user + used.system < 20e6) setTimeout(settle, 20);
       else console.log(threads() - before);
     };
     settle();
 `;
-  const child = spawnSync(process.execPath, ['--expose-gc', '-e', script], { encoding: 'utf8', timeout: 20000 });
-  assert.equal(child.status, 0, child.stderr);
-  assert.ok(Number(child.stdout) <= 2, `extra threads: ${child.stdout}`);
+  const extra = runGuarded(['--expose-gc', '-e', script]);
+  assert.ok(Number(extra) <= 2, `extra threads: ${extra}`);
 });

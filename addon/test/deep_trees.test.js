@@ -4,24 +4,16 @@
 // fits the tree, or refuse with a code, and never run on the caller's.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { spawnSync } = require('node:child_process');
-const { ADDON } = require('./helpers');
+const { ADDON, runGuarded } = require('./helpers');
 
-// The sanitizers reserve terabytes of address space and cannot start under
-// a limit; their runs check the walks without it.
-const sanitized = Boolean(process.env.QUORVANE_ADDON);
-
+// Runs body under a limit on the address space, which sanitizer runs leave
+// out (the sanitizers reserve terabytes of it and cannot start under one):
+// they check the walks without it.
 function runLimited(limitKib, body) {
   const script = `const q = require(${JSON.stringify(ADDON)}); const x = q.symbol('x'); const X = new q.Symbol('x');
     const outcome = (f) => { try { f(); return 'ok'; } catch (err) { return String(err.code); } };
     process.stdout.write(String((() => { ${body} })()));`;
-  const command = sanitized
-    ? [process.execPath, ['-e', script]]
-    : ['/bin/sh', ['-c', `ulimit -v ${limitKib}; exec "$0" -e "$1"`, process.execPath, script]];
-  const child = spawnSync(command[0], command[1], { timeout: 60000, encoding: 'utf8' });
-  assert.equal(child.signal, null, `killed by ${child.signal}: ${body}\n${child.stderr}`);
-  assert.equal(child.status, 0, `${body}\n${child.stderr}`);
-  return child.stdout;
+  return runGuarded(['-e', script], { addressSpaceKib: limitKib, what: body });
 }
 
 test('deep walks under a limited address space answer or refuse with a code', () => {

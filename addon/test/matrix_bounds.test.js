@@ -1,13 +1,10 @@
 'use strict';
 // Matrix work at and past its bounds: each call runs in a child process
-// with a time limit, and past a bound must give its refusal instead of a
-// result reached after minutes of work.
+// under a limit on its CPU time, and past a bound must give its refusal
+// instead of a result reached after minutes of work.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { spawnSync } = require('node:child_process');
-const { ADDON } = require('./helpers');
-
-const TIME_LIMIT_MS = 60000;
+const { ADDON, runGuarded } = require('./helpers');
 
 // Runs `body` (a function body that sees q, M, int and the builders below
 // and returns a string) in a child and returns what it returned.
@@ -23,10 +20,7 @@ function runBounded(body) {
     const rationals = (n) => dense(n, (i, j) => ((i * 7 + j * 3 + i * j * 5) % 97 + 1) + '/' + ((i + 2 * j + i * j) % 13 + 2));
     const reason = (f) => { try { f(); return 'ok'; } catch (err) { return err.code + ' ' + (/reason: "([^"]*)"/.exec(err.message) || [])[1]; } };
     process.stdout.write(String((() => { ${body} })()));`;
-  const child = spawnSync(process.execPath, ['-e', script], { timeout: TIME_LIMIT_MS, encoding: 'utf8' });
-  assert.equal(child.signal, null, `killed by ${child.signal}: ${body}\n${child.stderr}`);
-  assert.equal(child.status, 0, `${body}\n${child.stderr}`);
-  return child.stdout;
+  return runGuarded(['-e', script], { what: body });
 }
 
 // Each [body, wanted output] pair, run in its own child.

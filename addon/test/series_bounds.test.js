@@ -1,13 +1,10 @@
 'use strict';
 // Series at their order bound and past their work bounds: each call runs
-// in a child process under a time limit that stops a hang, and reports what
-// it returned and the memory the process reached.
+// in a child process under a limit on its CPU time that stops a hang, and
+// reports what it returned and the memory the process reached.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { spawnSync } = require('node:child_process');
-const { ADDON } = require('./helpers');
-
-const TIME_LIMIT_MS = 60000;
+const { ADDON, runGuarded } = require('./helpers');
 const MEMORY_LIMIT_BYTES = 1024 * 1024 * 1024;
 
 // Runs `body` (a function body that sees q and x and returns a JSON-able
@@ -19,10 +16,7 @@ function inChild(body) {
     const refusal = (f) => { try { f(); return 'ok'; } catch (err) { return err.code + ': ' + err.message; } };
     const value = (() => { ${body} })();
     process.stdout.write(JSON.stringify({ value, rss: process.memoryUsage().rss }));`;
-  const child = spawnSync(process.execPath, ['-e', script], { timeout: TIME_LIMIT_MS, encoding: 'utf8' });
-  assert.equal(child.signal, null, `killed by ${child.signal}: ${body}`);
-  assert.equal(child.status, 0, `${body}\n${child.stderr}`);
-  const { value, rss } = JSON.parse(child.stdout);
+  const { value, rss } = JSON.parse(runGuarded(['-e', script], { what: body }));
   assert.ok(rss < MEMORY_LIMIT_BYTES, `${rss} bytes: ${body}`);
   return value;
 }

@@ -2,22 +2,22 @@
 // Trees that share their subtrees stand for far more nodes than they store:
 // `x*y + x` substituted into itself five times stores about 20 nodes for
 // 2^32 leaves. Every member and function (found by walking the exports)
-// gets such trees as receiver and as arguments, in a child process with a
-// limit on each call's time, and must return or throw an Error with a
-// `code`: calls that work on the shared form finish, every other one is
-// refused before any work.
+// gets such trees as receiver and as arguments, in a child process under a
+// limit on its CPU time, and must return or throw an Error with a `code`:
+// calls that work on the shared form finish, every other one is refused
+// before any work.
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { spawn } = require('node:child_process');
 const path = require('node:path');
+const { DEADLOCK_BACKSTOP_MS, guardedNode, earlyEnd } = require('./helpers');
 
 // A hang detector, not a speed requirement: refused calls take
-// microseconds.
-const CALL_LIMIT_MS = 20000;
-// Address space, as in the work-bound tests; the sanitizers reserve
-// terabytes of it, so they run without the limit.
+// microseconds, and all of them together a few seconds. A child that
+// passes it ends, and the calls go on after the one it was in.
+const CHILD_CPU_SECONDS = 120;
+// Address space, as in the work-bound tests (not in sanitizer runs).
 const MEMORY_LIMIT_KIB = 4 * 1024 * 1024;
-const sanitized = Boolean(process.env.QUORVANE_ADDON);
 
 // Lists the calls, runs those from argv[1] on, and reports each on its own
 // line: "start i name", then "end i" with what went wrong, if anything.
@@ -68,9 +68,8 @@ process.exit(0);
 // to go on (past a call that hung or killed the child), or with `next`
 // null when all ran.
 function runFrom(first) {
-  const command = sanitized
-    ? [process.execPath, ['-e', CHILD, String(first)]]
-    : ['/bin/sh', ['-c', `ulimit -v ${MEMORY_LIMIT_KIB}; exec "$0" -e "$1" "$2"`, process.execPath, CHILD, String(first)]];
+  const limits = { cpuSeconds: CHILD_CPU_SECONDS, addressSpaceKib: MEMORY_LIMIT_KIB };
+  const command = guardedNode(['-e', CHILD, String(first)], limits);
   return new Promise((resolve) => {
     const child = spawn(command[0], command[1], { stdio: ['ignore', 'pipe', 'pipe'] });
     const faults = [];
@@ -82,9 +81,9 @@ function runFrom(first) {
     const arm = () => {
       clearTimeout(timer);
       timer = setTimeout(() => {
-        faults.push(`${current ? current.name : 'setup'}: no answer within ${CALL_LIMIT_MS} ms`);
+        faults.push(`${current ? current.name : 'setup'}: no answer within ${DEADLOCK_BACKSTOP_MS / 60000} minutes`);
         child.kill('SIGKILL');
-      }, CALL_LIMIT_MS);
+      }, DEADLOCK_BACKSTOP_MS);
     };
     arm();
     child.stderr.on('data', (chunk) => { stderr = (stderr + chunk).slice(-2000); });
@@ -105,7 +104,7 @@ function runFrom(first) {
       clearTimeout(timer);
       if (finished) return resolve({ faults, next: null });
       if (!faults.length || !faults[faults.length - 1].includes('no answer'))
-        faults.push(`${current ? current.name : 'setup'}: child ended (${signal || status}) ${stderr}`);
+        faults.push(`${current ? current.name : 'setup'}: ${earlyEnd({ status, signal }, CHILD_CPU_SECONDS) || 'ended early'} ${stderr}`);
       resolve({ faults, next: current ? current.index + 1 : null });
     });
   });

@@ -1,19 +1,15 @@
 'use strict';
 // Work bombs: inputs whose naive handling hangs, exhausts memory or
-// overflows the stack. Each case runs in a child process with a time limit
-// and, outside sanitizer runs, a memory limit, and must print its result.
+// overflows the stack. Each case runs in a child process under a limit on
+// its CPU time and, outside sanitizer runs, on its address space, and must
+// print its result.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { spawnSync } = require('node:child_process');
-const { ADDON } = require('./helpers');
+const { ADDON, runGuarded } = require('./helpers');
 
-const TIME_LIMIT_MS = 60000;
 // Address space, not memory in use: Node reserves much of it up front, and
 // the engine's large stack for deep trees takes 1 GiB of it.
 const MEMORY_LIMIT_KIB = 4 * 1024 * 1024;
-// The sanitizers reserve terabytes of address space, so a limit on it
-// would stop them from starting.
-const sanitized = Boolean(process.env.QUORVANE_ADDON);
 
 // Runs `body` (the text of a function body that sees q, E and x and
 // returns a string) in a child and returns what it returned.
@@ -22,13 +18,7 @@ function runBounded(body) {
     const text = (e) => e.toSimpleWithDepth(new q.SimpleContext(), 0);
     const codeOf = (f) => { try { f(); return 'ok'; } catch (err) { return String(err.code); } };
     process.stdout.write(String((() => { ${body} })()));`;
-  const command = sanitized
-    ? [process.execPath, ['-e', script]]
-    : ['/bin/sh', ['-c', `ulimit -v ${MEMORY_LIMIT_KIB}; exec "$0" -e "$1"`, process.execPath, script]];
-  const child = spawnSync(command[0], command[1], { timeout: TIME_LIMIT_MS, encoding: 'utf8' });
-  assert.equal(child.signal, null, `killed by ${child.signal}: ${body}\n${child.stderr}`);
-  assert.equal(child.status, 0, `${body}\n${child.stderr}`);
-  return child.stdout;
+  return runGuarded(['-e', script], { addressSpaceKib: MEMORY_LIMIT_KIB, what: body });
 }
 
 test('substitution and simplification of shared trees cost their distinct subtrees', () => {
@@ -97,14 +87,25 @@ test('every writer refuses text beyond its bound at once', () => {
   assert.match(runBounded(`${bomb} try { text(e); } catch (err) { return err.message; }`), /^MemoryLimitExceeded$/);
 });
 
-test('a long sum parses in time linear in its length', () => {
-  // The sanitizer build runs many times slower: a tenth of the length
-  // still shows a quadratic step.
-  const terms = sanitized ? 100000 : 1000000;
+test('a long sum parses into its terms', () => {
+  const terms = 200000;
   const body = `const text = Array.from({ length: ${terms} }, (_, i) => 'x' + i).join(' + ');
     const e = q.parse(text);
     return [0, ${terms - 1}, ${terms}].map((i) => e.countVariableOccurrences(new q.Symbol('x' + i))).join(' ');`;
   assert.equal(runBounded(body), '1 1 0');
+});
+
+test('long numbers in long chains parse, or stop at the bound on the numbers built', () => {
+  const cases = [
+    // The number keeps its digits; a total beyond the exact bound stands apart.
+    ["const t = text(q.parse('1'.repeat(1000000) + '+x'.repeat(1000000))); return t.length + ' ' + t.slice(-15);",
+      '1000014 1 + 1000000 * x'],
+    ["const t = text(q.parse('1'.repeat(1000000) + '+1'.repeat(1000000))); return t.length + ' ' + t.slice(0, 12);",
+      '1000010 1000000 + 11'],
+    ["try { q.parse('1'.repeat(300000) + '/3'.repeat(300000)); return 'parsed'; } catch (err) { return err.code + ' ' + err.message; }",
+      'InvalidArg Parse error: Syntax error: LALR parse error: User { error: "the numbers built take more than 300000000 words of 64 bits" }'],
+  ];
+  for (const [body, want] of cases) assert.equal(runBounded(body), want, body);
 });
 
 test('the JSON reader refuses documents of more elements than its bound, in its own error form', () => {

@@ -2,13 +2,12 @@
 // Calls whose work is estimated before it is done: repeated differentiation,
 // Gröbner bases and the characteristic polynomial record. Each call at or
 // past its bound must end with a result or an error carrying a code; the
-// time limit of each test only stops a hang.
+// limit on the CPU time of every test file (scripts/test.js) stops a hang.
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const crypto = require('node:crypto');
 const { q, E, int, throwsWith } = require('./helpers');
 
-const LIMIT = { timeout: 60_000 };
 const X = new q.Symbol('x');
 
 function sinChain(depth) {
@@ -19,7 +18,7 @@ function sinChain(depth) {
 
 const unevaluated = (e, order) => E.derivativeWithExpressionVariableOrder(e, X, order);
 
-test('repeated differentiation stops at its work budget with the unevaluated derivative', LIMIT, () => {
+test('repeated differentiation stops at its work budget with the unevaluated derivative', () => {
   const chain = sinChain(1000);
   // The first derivative, one product of 1000 factors, is within the budget.
   const first = chain.nthDerivative(X, 1);
@@ -36,7 +35,7 @@ test('repeated differentiation stops at its work budget with the unevaluated der
   assert.ok(q.parse('x^3*exp(x)').nthDerivative(X, 3).equals(q.parse('(x^3 + 9*x^2 + 18*x + 6)*exp(x)').expand()));
 });
 
-test('derivatives with steps refuse deep chains with an error naming the work bound', LIMIT, () => {
+test('derivatives with steps refuse deep chains with an error naming the work bound', () => {
   for (const depth of [400, 1000]) {
     throwsWith(() => sinChain(depth).derivativeWithSteps(X, 2), 'GenericFailure',
       /^DomainError \{ operation: "derivative_with_steps", .*reason: "the derivatives need more than 3000000 units of work" \}$/s);
@@ -75,7 +74,7 @@ function katsura(n) {
 const basis = ([gens, vars], order) => q.groebnerBasis(gens.map((g) => q.parse(g)), vars, order);
 const BOUND = /^DomainError \{ operation: "groebner_basis", value: Number\(Integer\((\d+)\)\), reason: "(more than 1200000000 units of coefficient work|a coefficient above 65536 bits)" \}$/;
 
-test('standard systems end with a basis or an error naming the bound and the quantity reached', LIMIT, () => {
+test('standard systems end with a basis or an error naming the bound and the quantity reached', () => {
   const systems = [
     [cyclic(5), 'grevlex'], [cyclic(6), 'grevlex'], [cyclic(7), 'grevlex'],
     [katsura(5), 'grevlex'], [katsura(7), 'grevlex'], [katsura(5), 'lex'], [katsura(6), 'lex'],
@@ -145,7 +144,7 @@ function randomSystems(count) {
   return out;
 }
 
-test('the bases of random small systems are the ones computed before', LIMIT, () => {
+test('the bases of random small systems are the ones computed before', () => {
   const systems = randomSystems(RANDOM_BASES.length);
   systems.forEach((system, i) => {
     if (RANDOM_BASES[i] === null) return;
@@ -160,7 +159,7 @@ test('the bases of random small systems are the ones computed before', LIMIT, ()
 
 // ---- CharacteristicPolynomial
 
-test('characteristic polynomial arithmetic refuses work past its bound', LIMIT, () => {
+test('characteristic polynomial arithmetic refuses work past its bound', () => {
   const lambda = new q.Symbol('lambda');
   const ones = new q.CharacteristicPolynomial(Array(2_000_000).fill(int(1)), lambda);
   const WORK = (op) => new RegExp(`^DomainError \\{ operation: "CharacteristicPolynomial::${op}", value: Number\\(Integer\\(\\d+\\)\\), reason: "more than 64000000 units of work" \\}$`);

@@ -4,10 +4,9 @@
 // class are read as instances of it.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { spawnSync } = require('node:child_process');
 const { once } = require('node:events');
 const { Worker } = require('node:worker_threads');
-const { ADDON, q, E, x, int, throwsWith } = require('./helpers');
+const { ADDON, q, E, x, int, throwsWith, runGuarded } = require('./helpers');
 
 const NOT_SYMBOL = 'Failed to recover `JsSymbol` type from napi value';
 const NOT_EXPRESSION_RECEIVER = 'Failed to unwrap exclusive reference of `JsExpression` type from napi value';
@@ -51,9 +50,7 @@ test('values survive the collection of the objects around them', () => {
     }
     console.log(kept.length);
 `;
-  const child = spawnSync(process.execPath, ['--expose-gc', '-e', script], { encoding: 'utf8', timeout: 60000 });
-  assert.equal(child.status, 0, child.stderr);
-  assert.ok(Number(child.stdout) > 1000);
+  assert.ok(Number(runGuarded(['--expose-gc', '-e', script])) > 1000);
 });
 
 test('worker threads that end while they hold values leave the main thread working', async () => {

@@ -10,13 +10,11 @@
 // like the other peers, its figure is the one measured side by side on
 // this kind of machine.
 const fs = require('fs');
-const path = require('path');
 const q = require('../..');
 const { bestMs, inChild, ginacTimes } = require('./timing');
+const { peerDataFile } = require('./peer_data');
 const { katsura, cyclic } = require('./standard_systems');
 
-const ROOT = path.join(__dirname, '..', '..');
-const SHARED = ['/work/shared/bench-data', path.join(ROOT, '..', 'shared', 'bench-data')].find((d) => fs.existsSync(d));
 const ROUNDS = 5;
 // A workload whose first call takes longer than this is timed once.
 const SINGLE_RUN_MS = 3000;
@@ -62,8 +60,8 @@ function shuffled(items, seed) {
 // The shared 10 × 10 integer matrix, or a fixed random one where the
 // shared data is not there.
 function charpolyRows() {
-  const file = SHARED && path.join(SHARED, 'charpoly10.txt');
-  if (file && fs.existsSync(file)) {
+  const file = peerDataFile('charpoly10.txt');
+  if (file) {
     return { rows: fs.readFileSync(file, 'utf8').trim().split('\n').map((l) => l.trim().split(/\s+/).map(Number)), file };
   }
   const next = lcg(2);

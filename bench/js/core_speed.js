@@ -6,24 +6,21 @@
 // shared benchmark table and, where libginac-dev is installed, beside
 // GiNaC's measured in the same run.
 const fs = require('fs');
-const path = require('path');
 const q = require('../..');
 const { bestMs, ginacTimes } = require('./timing');
 const { formulas } = require('./formulas');
-
-const ROOT = path.join(__dirname, '..', '..');
-const SHARED = ['/work/shared/bench-data', path.join(ROOT, '..', 'shared', 'bench-data')].find((d) => fs.existsSync(d));
+const { peerDataFile } = require('./peer_data');
 
 function sharedFormulas() {
-  const file = SHARED && path.join(SHARED, 'formulas.txt');
-  if (!file || !fs.existsSync(file)) return { texts: formulas(), file: null };
+  const file = peerDataFile('formulas.txt');
+  if (!file) return { texts: formulas(), file: null };
   return { texts: fs.readFileSync(file, 'utf8').split('\n').filter((l) => l.trim() !== ''), file };
 }
 
 // The peer table of the shared README: workload label -> { peer: text }.
 function peerTable() {
-  const readme = SHARED && path.join(SHARED, 'README.md');
-  if (!readme || !fs.existsSync(readme)) return {};
+  const readme = peerDataFile('README.md');
+  if (!readme) return {};
   const rows = fs.readFileSync(readme, 'utf8').split('\n').filter((l) => l.startsWith('|'));
   const header = rows.find((l) => l.includes('FLINT'));
   if (!header) return {};

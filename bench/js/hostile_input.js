@@ -1,7 +1,8 @@
 'use strict';
 // Inputs whose naive handling hangs or exhausts memory, timed as a caller
 // meets them: a long sum parsed (against mathjs, nerdamer and Algebrite on
-// the same text), and the work bombs that end at a bound (exact squaring,
+// the same text), a long number followed by a long chain of terms, whose
+// time per term must stay flat as both grow, and the work bombs that end at a bound (exact squaring,
 // shared trees substituted into themselves, oversized writing and JSON,
 // strings offered as substitutions). Each case runs in a child process, so
 // its peak memory is its own; a peer is skipped at larger sizes once it
@@ -65,6 +66,25 @@ function longSums() {
 
 const codeOf = 'const codeOf = (f) => { try { f(); return "ok"; } catch (err) { return err.code; } };';
 
+// n digits, then n terms "+x" or "+1": a number the chain leaves as it is
+// costs nothing per term; one the chain changes is made anew at each term,
+// until the bound on the numbers a parse builds.
+function longNumbers() {
+  console.log('\nParsing 1…1 (n digits) followed by n terms (time, µs a term, peak memory, outcome)');
+  for (const term of ['+x', '+1']) {
+    for (const n of [25000, 50000, 100000, 200000, 1000000]) {
+      const r = measure(`${codeOf} const text = '1'.repeat(${n}) + '${term}'.repeat(${n});`, 'return codeOf(() => q.parse(text));');
+      const label = `"${term}" n=${String(n).padStart(7)}`;
+      if (r === null) {
+        console.log(`${label}  failed or over ${(2 * BUDGET_MS) / 1000} s`);
+        continue;
+      }
+      const perTerm = ((r.ms * 1000) / n).toFixed(2).padStart(6);
+      console.log(`${label}  ${r.ms.toFixed(0).padStart(7)} ms  ${perTerm} µs/term  ${r.rssMb.toFixed(0).padStart(5)} MB  ${r.note}`);
+    }
+  }
+}
+
 const BOMBS = [
   ['squaring 3 thirty-two times', '',
     "let e = E.integer(3); for (let i = 0; i < 32; i++) e = E.mul([e, e]).simplify(); return e.format().slice(-10);"],
@@ -94,4 +114,5 @@ function bombs() {
 }
 
 longSums();
+longNumbers();
 bombs();

@@ -13,6 +13,7 @@
 
 #include "core/deep_stack.hpp"
 #include "core/expression_data.hpp"
+#include "core/long_integer_digits.hpp"
 #include "core/math_constant.hpp"
 #include "core/symbol.hpp"
 #include "core/matrix.hpp"
@@ -103,6 +104,8 @@ class Reader {
     if (digits.size() == first) return fail(), std::nullopt;
     for (std::size_t i = first; i < digits.size(); ++i)
       if (digits[i] < '0' || digits[i] > '9') return fail(), std::nullopt;
+    long_integer_digits_ += digits.size() - first;
+    if (long_integer_digits_ > kMaxLongIntegerDigits) return fail(), std::nullopt;
     return mpz_class(std::string(digits), 10);
   }
 
@@ -527,6 +530,7 @@ class Reader {
   std::string_view text_;
   std::size_t pos_ = 0;
   std::uint32_t depth_ = 0;
+  std::size_t long_integer_digits_ = 0;
   bool failed_ = false;
 };
 

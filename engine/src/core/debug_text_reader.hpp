@@ -12,8 +12,9 @@ namespace quorvane::inline core {
 // 7^4000000000 costs nothing). Anything fmt_debug would not have written
 // is refused: unknown forms, texts in another spelling, trailing text,
 // matrix records whose sizes disagree with their elements, sizes beyond
-// the dense-matrix bound, derivative orders beyond 1,000 and trees deeper
-// than kMaxExpressionDepth.
+// the dense-matrix bound, derivative orders beyond 1,000, trees deeper
+// than kMaxExpressionDepth and arbitrary-precision numbers of more than
+// kMaxLongIntegerDigits digits together.
 std::optional<Expression> read_debug_text(std::string_view text);
 
 }  // namespace quorvane::core

@@ -66,7 +66,7 @@ Expression Expression::rational(std::int64_t numerator, std::int64_t denominator
   mpz_set_si(den.get_mpz_t(), denominator);
   mpq_class q(num, den);
   q.canonicalize();
-  return Expression(Number::rational(std::move(q)));
+  return Expression(Number::lowest_terms_rational(std::move(q)));
 }
 
 Expression Expression::big_rational(mpq_class value) { return Expression(Number::rational(std::move(value))); }

@@ -8,6 +8,7 @@
 #include "core/float_text.hpp"
 #include "core/hashing.hpp"
 #include "core/number_boxes.hpp"
+#include "core/number_work_meter.hpp"
 
 namespace quorvane::inline core {
 
@@ -69,16 +70,24 @@ Number Number::from_float(double value) noexcept {
 }
 
 Number Number::big_integer(mpz_class value) {
+  NumberWorkMeter::charge(mpz_size(value.get_mpz_t()));
   Number n;
-  n.big_ = new detail::BigIntegerBox{{}, {}, std::move(value)};
+  n.big_ = new detail::BigIntegerBox{{}, {}, {}, std::move(value)};
   n.kind_ = NumberKind::BigInteger;
   return n;
 }
 
 Number Number::rational(mpq_class value) {
+  NumberWorkMeter::charge(mpz_size(value.get_num_mpz_t()) + mpz_size(value.get_den_mpz_t()));
   Number n;
-  n.rat_ = new detail::RationalBox{{}, {}, std::move(value)};
+  n.rat_ = new detail::RationalBox{{}, {}, {}, false, std::move(value)};
   n.kind_ = NumberKind::Rational;
+  return n;
+}
+
+Number Number::lowest_terms_rational(mpq_class value) {
+  Number n = rational(std::move(value));
+  n.rat_->lowest_terms = true;
   return n;
 }
 
@@ -89,6 +98,7 @@ Number Number::from_mpz(const mpz_class& value) {
 
 const mpz_class& Number::big_integer_value() const noexcept { return big_->value; }
 const mpq_class& Number::rational_value() const noexcept { return rat_->value; }
+bool Number::known_lowest_terms() const noexcept { return kind_ == NumberKind::Rational && rat_->lowest_terms; }
 
 mpq_class Number::to_mpq() const {
   switch (kind_) {
@@ -280,23 +290,28 @@ std::uint64_t Number::hash() const noexcept {
       std::memcpy(&bits, &v, sizeof bits);
       return hash_mix(0x22, bits);
     }
-    case NumberKind::BigInteger: return hash_exact_integer(big_->value);
+    case NumberKind::BigInteger: return big_->hash.get([this] { return hash_exact_integer(big_->value); });
     case NumberKind::Rational: {
       const mpq_class& q = rat_->value;
       if (mpz_fits_slong_p(q.get_num_mpz_t()) && mpz_fits_slong_p(q.get_den_mpz_t()) && sgn(q.get_den()) != 0)
         return hash_small_rational(mpz_get_si(q.get_num_mpz_t()), mpz_get_si(q.get_den_mpz_t()));
-      mpz_class num, den;
-      if (!exact_parts(*this, num, den)) return 0x44;
-      const mpz_class divisor = gcd(num, den);
-      if (divisor != 1) {
-        num /= divisor;
-        den /= divisor;
-      }
-      if (den == 1) return hash_exact_integer(num);
-      return hash_mix(hash_mix(0x44, hash_mpz(num.get_mpz_t())), hash_mpz(den.get_mpz_t()));
+      return rat_->hash.get([this] { return hash_of_large_rational(); });
     }
   }
   return 0;
+}
+
+// The hash of the reduced value of a Rational beyond 64-bit parts.
+std::uint64_t Number::hash_of_large_rational() const noexcept {
+  mpz_class num, den;
+  if (!exact_parts(*this, num, den)) return 0x44;
+  const mpz_class divisor = rat_->lowest_terms ? mpz_class(1) : gcd(num, den);
+  if (divisor != 1) {
+    num /= divisor;
+    den /= divisor;
+  }
+  if (den == 1) return hash_exact_integer(num);
+  return hash_mix(hash_mix(0x44, hash_mpz(num.get_mpz_t())), hash_mpz(den.get_mpz_t()));
 }
 
 }  // namespace quorvane::core

@@ -52,6 +52,9 @@ class Number {
   static Number big_integer(mpz_class value);
   // A Rational holding the value as given (no reduction, no demotion).
   static Number rational(mpq_class value);
+  // A Rational of a value the caller knows to be in lowest terms with a
+  // positive denominator (as GMP's arithmetic leaves it); no demotion.
+  static Number lowest_terms_rational(mpq_class value);
   // Integer when the value fits the signed 64-bit range, else BigInteger.
   static Number from_mpz(const mpz_class& value);
 
@@ -66,6 +69,8 @@ class Number {
   double float_value() const noexcept { return float_; }
   const mpz_class& big_integer_value() const noexcept;
   const mpq_class& rational_value() const noexcept;
+  // A Rational made by lowest_terms_rational: reducing it changes nothing.
+  bool known_lowest_terms() const noexcept;
 
   // The exact value of an exact kind (a Float gives its exact binary value).
   mpq_class to_mpq() const;
@@ -103,6 +108,7 @@ class Number {
   }
   static void retain_box(NumberKind kind, void* box) noexcept;
   static void release_box(NumberKind kind, void* box) noexcept;
+  std::uint64_t hash_of_large_rational() const noexcept;
 
   union {
     std::int64_t int_;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/long_integer_digits.hpp"
+#include "core/number_work_meter.hpp"
 #include "parser/grammar_actions.hpp"
 #include "parser/grammar_tables.hpp"
 #include "parser/lexer.hpp"
@@ -125,6 +127,27 @@ DriverError nesting_error() {
 
 }  // namespace
 
+// Words of 64 bits of the long numbers that one parse may make, its
+// literals and every total, coefficient and power its sums and products
+// compute (a second or two of work): a long number changed by each operand
+// of a long chain, as in 111…1 + 1 + 1 + …, is made anew at every step.
+constexpr std::uint64_t kMaxNumberWords = 300'000'000;
+
+// Sums, differences, products and quotients one text may hold: each is a
+// step of a canonical constructor, a microsecond or three, so a text at the
+// bound parses in a few seconds.
+constexpr std::size_t kMaxArithmeticOperators = 1'000'000;
+
+bool is_arithmetic_operator(grammar::ActionKind kind) {
+  using K = grammar::ActionKind;
+  return kind == K::sum || kind == K::difference || kind == K::product || kind == K::quotient;
+}
+
+// The token INTEGER, the first scanned token; its literals of this many
+// digits or fewer fit 64 bits.
+constexpr int kIntegerToken = 0;
+constexpr std::size_t kWordDigits = 18;
+
 // Room on the stacks for the nesting of common formulas, so that they do
 // not grow while parsing.
 constexpr std::size_t kInitialStackCapacity = 32;
@@ -139,6 +162,9 @@ Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) c
   values.reserve(kInitialStackCapacity);
   std::size_t last_location = 0;
   std::string action_error;
+  const NumberWorkMeter number_work;
+  std::size_t long_integer_digits = 0;
+  std::size_t arithmetic_operators = 0;
   Token token;
   for (;;) {
     const Lexer::Pull pull = lexer.next(token);
@@ -148,6 +174,11 @@ Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) c
     if (!at_end) {
       column = grammar::token_of_pattern(token.pattern);
       last_location = token.end;
+      if (column == kIntegerToken && token.text.size() > kWordDigits &&
+          (long_integer_digits += token.text.size()) > kMaxLongIntegerDigits) {
+        return DriverError::user("integers beyond 64 bits of more than " + std::to_string(kMaxLongIntegerDigits) +
+                                 " digits in all");
+      }
     }
     for (;;) {
       const std::int16_t a = action_of(table, states.back(), column);
@@ -192,6 +223,10 @@ Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) c
       }
       // Reduce: the action's value takes the place of the right-hand side,
       // in the slot of its first symbol (a new slot for an empty one).
+      if (is_arithmetic_operator(rule.action) && ++arithmetic_operators > kMaxArithmeticOperators) {
+        return DriverError::user("more than " + std::to_string(kMaxArithmeticOperators) +
+                                 " sums, differences, products and quotients");
+      }
       if (rule.length == 0) values.emplace_back(last_location, last_location, GrammarValue::Value());
       const std::size_t length = rule.length ? rule.length : 1;
       GrammarValue* rhs = values.data() + (values.size() - length);
@@ -199,6 +234,10 @@ Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) c
         if (!run_action(rule, rhs, action_error)) return DriverError::user(action_error);
       } catch (const std::exception& e) {
         return DriverError::user(e.what());
+      }
+      if (number_work.words() > kMaxNumberWords) {
+        return DriverError::user("the numbers built take more than " + std::to_string(kMaxNumberWords) +
+                                 " words of 64 bits");
       }
       if (value_depth(rhs[0].value) > kMaxExpressionDepth) {
         return DriverError::user("expression deeper than " + std::to_string(kMaxExpressionDepth) + " levels");

@@ -17,8 +17,10 @@ inline constexpr std::size_t kMaxParseNesting = 1000;
 
 class ExpressionParser {
  public:
-  // Beyond kMaxParseNesting, or when an action builds a tree deeper than
-  // kMaxExpressionDepth, the parse fails with a User error.
+  // Beyond kMaxParseNesting, when an action builds a tree deeper than
+  // kMaxExpressionDepth, when the text holds too many arithmetic operators
+  // or integers of too many digits, or when the long numbers made on the
+  // way take too many words, the parse fails with a User error.
   Result<Expression, DriverError> parse(std::string_view text) const;
 };
 

@@ -69,7 +69,7 @@ bool fits_int64(const mpz_class& value) noexcept { return mpz_fits_slong_p(value
 std::optional<mpq_class> canonical_rational(const Expression& e) {
   const mpq_class& value = e.rational_value();
   if (sgn(value.get_den()) == 0) return std::nullopt;
-  if (value.get_den() == 1) return value;
+  if (value.get_den() == 1 || e.number().known_lowest_terms()) return value;
   mpq_class copy = value;
   copy.canonicalize();
   return copy;

@@ -70,6 +70,8 @@ mpq_class ExactRational::to_mpq() const {
   return q;
 }
 
-Expression ExactRational::to_expression() const { return Expression::big_rational(to_mpq()); }
+Expression ExactRational::to_expression() const {
+  return Expression::number(Number::lowest_terms_rational(to_mpq()));
+}
 
 }  // namespace quorvane::simplify

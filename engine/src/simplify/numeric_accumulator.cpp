@@ -22,6 +22,23 @@ TinyFloatProductsKept::TinyFloatProductsKept() noexcept : ScopedThreadFlag(t_tin
 
 bool NumericAccumulator::absorb(const Expression& value) {
   if (!value.is_number()) return false;
+  if (!absorbed_any_ && value.is_big_integer() && !fits_int64(value.big_integer_value())) {
+    if (integer_.bits() + mpz_sizeinbase(value.big_integer_value().get_mpz_t(), 2) > kMaxExactNumberBits) return false;
+    held_ = value;
+    absorbed_any_ = true;
+    return true;
+  }
+  if (held_) {
+    // Within the bound when it was held, so it is taken now.
+    absorb_now(*held_);
+    held_.reset();
+  }
+  if (!absorb_now(value)) return false;
+  absorbed_any_ = true;
+  return true;
+}
+
+bool NumericAccumulator::absorb_now(const Expression& value) {
   const bool sum = op_ == Operation::Sum;
   switch (value.number_kind()) {
     case NumberKind::Integer:
@@ -64,7 +81,9 @@ bool NumericAccumulator::absorb(const Expression& value) {
   return false;
 }
 
-bool NumericAccumulator::exact_is_zero() const noexcept { return integer_.is_zero() || (rational_ && rational_->sign() == 0); }
+bool NumericAccumulator::exact_is_zero() const noexcept {
+  return !held_ && (integer_.is_zero() || (rational_ && rational_->sign() == 0));
+}
 
 void NumericAccumulator::weigh(const Expression& factor) noexcept {
   if (!factor.is_pow() || !factor.base().is_number() || !factor.exponent().is_number()) return;
@@ -121,6 +140,7 @@ double NumericAccumulator::combined_float() const noexcept {
 
 // A NaN stays: dropping it would turn an undefined value into a defined one.
 std::optional<Expression> NumericAccumulator::sum_total() const {
+  if (held_) return held_;
   if (float_seen_) {
     const double total = combined_float();
     if (std::fabs(total) < 1e-10) return std::nullopt;
@@ -136,6 +156,7 @@ std::optional<Expression> NumericAccumulator::sum_total() const {
 }
 
 std::optional<Expression> NumericAccumulator::product_coefficient() const {
+  if (held_) return held_;
   if (float_seen_) {
     const double c = combined_float();
     if (std::fabs(c - 1.0) < 1e-10) return std::nullopt;

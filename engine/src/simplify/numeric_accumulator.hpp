@@ -53,8 +53,14 @@ class NumericAccumulator {
   double exact_part_as_double() const noexcept;
   ExactRational combined_rational() const;
   bool exact_is_zero() const noexcept;
+  bool absorb_now(const Expression& value);
 
   Operation op_;
+  // The first number while it is the only one, a BigInteger beyond 64
+  // bits: a total or coefficient of one number is that number itself, so a
+  // sum or product that keeps a long number neither copies nor hashes it.
+  std::optional<Expression> held_;
+  bool absorbed_any_ = false;
   ExactInteger integer_;
   // A sum adds floats into float_. A product keeps the product of its
   // floats as float_ * 2^float_exponent_ with float_ in [0.5, 1) (or zero,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/expression_data.hpp"
+#include "core/long_integer_digits.hpp"
 #include "core/matrix.hpp"
 
 namespace quorvane {
@@ -182,6 +183,20 @@ TEST(DebugTextReader, DeepTreesWithinTheBoundReadBackOthersAreRefused) {
   EXPECT_TRUE(read_debug_text(chain(static_cast<int>(kMaxExpressionDepth) - 1)).has_value());
   EXPECT_FALSE(read_debug_text(chain(static_cast<int>(kMaxExpressionDepth) + 1)).has_value());
   EXPECT_FALSE(read_debug_text(std::string(1000000, '(')).has_value());
+}
+
+TEST(DebugTextReader, LongNumbersWithinTheDigitBoundReadBackOthersAreRefused) {
+  const auto big = [](std::size_t digits) { return "Number(BigInteger(" + std::string(digits, '7') + "))"; };
+  const auto fraction = [](std::size_t numer, std::size_t denom) {
+    return "Number(Rational(Ratio { numer: " + std::string(numer, '1') + ", denom: 2" + std::string(denom - 1, '0') +
+           " }))";
+  };
+  EXPECT_TRUE(read_debug_text(big(kMaxLongIntegerDigits)).has_value());
+  EXPECT_FALSE(read_debug_text(big(kMaxLongIntegerDigits + 1)).has_value());
+  // Numerator and denominator count together, and so do all numbers of one text.
+  EXPECT_FALSE(read_debug_text(fraction(kMaxLongIntegerDigits / 2, kMaxLongIntegerDigits / 2 + 1)).has_value());
+  const std::string half = big(kMaxLongIntegerDigits / 2 + 1);
+  EXPECT_FALSE(read_debug_text("Add([" + half + ", " + half + "])").has_value());
 }
 
 }  // namespace

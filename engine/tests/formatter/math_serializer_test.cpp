@@ -4,6 +4,7 @@
 #include <cstring>
 #include <random>
 
+#include "core/long_integer_digits.hpp"
 #include "fixtures.hpp"
 #include "formatter/json/expression_json.hpp"
 #include "formatter/serialization/math_serializer.hpp"
@@ -128,6 +129,21 @@ TEST(MathSerializer, ReaderFailuresAreInvalidFormat) {
   EXPECT_EQ(MathSerializer::parse(compact(Expression::floating(INFINITY))).error().kind(),
             SerializationError::Kind::InvalidFormat);
   EXPECT_EQ(SerializationError::unsupported_type("a\x1b").fmt_debug(), "UnsupportedType(\"a\\u{1b}\")");
+}
+
+TEST(MathSerializer, IntegersBeyond64BitsReadBackWithinTheDigitBound) {
+  const auto number = [](std::size_t digits) { return R"({"type":"Number","value":)" + std::string(digits, '9') + "}"; };
+  EXPECT_EQ(parsed(number(kMaxLongIntegerDigits)),
+            Expression::big_integer(mpz_class(std::string(kMaxLongIntegerDigits, '9'), 10)));
+  // The digits of all integers of one document count together.
+  const std::string half(kMaxLongIntegerDigits / 2 + 1, '9');
+  const std::string two = R"({"type":"Add","terms":[{"type":"Number","value":)" + half +
+                          R"(},{"type":"Number","value":-)" + half + "}]}";
+  for (const std::string& text : {number(kMaxLongIntegerDigits + 1), two}) {
+    EXPECT_EQ(MathSerializer::parse(text).error().fmt_debug().rfind(
+                  "InvalidFormat(\"more than 10000000 digits of integers beyond 64 bits at line 1 column ", 0),
+              0u);
+  }
 }
 
 TEST(MathSerializer, DepthGuard) {

@@ -33,11 +33,11 @@ TEST(ImplicitMultiplication, InsertsBetweenAdjacentOperands) {
 }
 
 // The byte-level pre-pass gives exactly the text of the plain
-// character-by-character reading, on the shared formulas and on random
+// character-by-character reading, on the sample formulas and on random
 // texts of words, commands, Unicode letters and digits, spaces and
 // malformed bytes.
 TEST(ImplicitMultiplication, MatchesTheCharacterModel) {
-  const std::vector<std::string> formulas = quorvane::testing::shared_formulas();
+  const std::vector<std::string> formulas = quorvane::testing::sample_formulas();
   for (const std::string& f : formulas)
     ASSERT_EQ(ImplicitMultiplicationProcessor::insert_implicit_multiplication(f), quorvane::testing::reference_prepass(f)) << f;
   const std::vector<std::string> pieces = {

@@ -55,11 +55,11 @@ std::vector<Expression> edge_operands() {
   return out;
 }
 
-// Every distinct subtree of the shared formulas as parsed.
+// Every distinct subtree of the sample formulas as parsed.
 std::vector<Expression> corpus_operands() {
   std::vector<Expression> out;
   const Parser parser;
-  const std::vector<std::string> formulas = shared_formulas();
+  const std::vector<std::string> formulas = sample_formulas();
   for (std::size_t i = 0; i < formulas.size(); i += 7) {
     auto r = parser.parse(formulas[i]);
     if (!r.ok()) continue;
@@ -112,9 +112,8 @@ TEST(OperatorValues, EqualTheCanonicalConstructorsOnEdgeOperands) {
   }
 }
 
-TEST(OperatorValues, EqualTheCanonicalConstructorsOnTheSharedFormulas) {
+TEST(OperatorValues, EqualTheCanonicalConstructorsOnTheSampleFormulas) {
   std::vector<Expression> operands = corpus_operands();
-  if (operands.empty()) GTEST_SKIP() << "shared formulas not found";
   const std::vector<Expression> edges = edge_operands();
   operands.insert(operands.end(), edges.begin(), edges.end());
   std::mt19937 rng(31415);
@@ -147,9 +146,8 @@ void expect_same_parse(const Parser& parser, const std::string& formula) {
       << formula << "\n  " << fast.value().fmt_debug() << "\n  instead of " << reference->value().fmt_debug();
 }
 
-TEST(OperatorValues, SharedFormulasParseToTheTreesOfTheCanonicalConstructors) {
-  const std::vector<std::string> formulas = shared_formulas();
-  if (formulas.empty()) GTEST_SKIP() << "shared formulas not found";
+TEST(OperatorValues, SampleFormulasParseToTheTreesOfTheCanonicalConstructors) {
+  const std::vector<std::string> formulas = sample_formulas();
   const Parser parser;
   for (const std::string& f : formulas) expect_same_parse(parser, f);
 }

@@ -11,7 +11,7 @@
 #include "core/expression_data.hpp"
 #include "parser/expression_parser.hpp"
 #include "shared/builders.hpp"
-#include "shared/shared_formulas.hpp"
+#include "shared/sample_formulas.hpp"
 
 namespace quorvane::testing {
 
@@ -44,7 +44,7 @@ inline std::string parse_failure(std::string_view text) {
   return r.ok() ? std::string("parsed") : r.error().fmt_debug();
 }
 
-using test_support::shared_formulas;
+using test_support::sample_formulas;
 
 using test_support::call;
 using test_support::num;

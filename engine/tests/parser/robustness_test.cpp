@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/long_integer_digits.hpp"
 #include "parse_helpers.hpp"
 #include "parser/grammar_tables.hpp"
 #include "parser/parser.hpp"
@@ -106,6 +107,44 @@ TEST(Robustness, NestingIsBounded) {
   const auto r = Parser{}.parse(too_deep);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.error().display_text(), "Syntax error: LALR parse error: User { error: \"nesting deeper than 1000 levels\" }");
+}
+
+// A long number that every operand of a chain leaves as it is costs
+// nothing per step; one that each operand changes is made anew at every
+// step, and the words made are bounded, as are the digits of literals.
+TEST(Robustness, LongNumbersAreBounded) {
+  const std::string digits(1000000, '1');
+  const mpz_class n(digits, 10);
+  std::string text = digits;
+  for (int i = 0; i < 3000; ++i) text += "+x";
+  EXPECT_EQ(parsed(text), Expression::add(Expression::big_integer(n), Expression::mul(num(3000), sym("x"))));
+  // Within the bits of an exact total the ones add up; beyond them the
+  // number stays a term of its own.
+  text = digits;
+  for (int i = 0; i < 3000; ++i) text += "+1";
+  EXPECT_EQ(parsed(text), Expression::add(Expression::big_integer(n), num(3000)));
+  const std::string shorter(200000, '1');
+  text = shorter;
+  for (int i = 0; i < 3000; ++i) text += "+1";
+  EXPECT_EQ(parsed(text), Expression::big_integer(mpz_class(shorter, 10) + 3000));
+
+  text = std::string(300000, '1');
+  for (int i = 0; i < 30000; ++i) text += "+1";
+  EXPECT_EQ(parse_failure(text), "User { error: \"the numbers built take more than 300000000 words of 64 bits\" }");
+
+  EXPECT_TRUE(parsed(std::string(kMaxLongIntegerDigits, '9')).is_big_integer());
+  const std::string half(kMaxLongIntegerDigits / 2 + 1, '9');
+  for (const std::string& over : {std::string(kMaxLongIntegerDigits + 1, '9'), half + "+" + half}) {
+    EXPECT_EQ(parse_failure(over), "User { error: \"integers beyond 64 bits of more than 10000000 digits in all\" }");
+  }
+}
+
+TEST(Robustness, ArithmeticOperatorsAreBounded) {
+  std::string text = "x";
+  for (int i = 0; i < 1000000; ++i) text += i % 2 ? "+x" : "*y";
+  EXPECT_EQ(parse_failure(text), "parsed");
+  EXPECT_EQ(parse_failure(text + "-y"),
+            "User { error: \"more than 1000000 sums, differences, products and quotients\" }");
 }
 
 TEST(Robustness, ParsesConcurrently) {

@@ -4,27 +4,16 @@
 
 #include <dirent.h>
 
-#include <chrono>
-#include <thread>
 #include <vector>
+
+#include "shared/eventually.hpp"
 
 namespace quorvane {
 namespace {
 
-using namespace std::chrono_literals;
-
 Expression x() { return Expression::symbol("x"); }
 
-// Polls until the condition holds or five seconds pass.
-template <class Condition>
-bool eventually(Condition condition) {
-  const auto deadline = std::chrono::steady_clock::now() + 5s;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(2ms);
-  }
-  return condition();
-}
+using test_support::eventually;
 
 std::vector<std::uint64_t> ids_of(const BackgroundCompute& service) {
   std::vector<std::uint64_t> ids;

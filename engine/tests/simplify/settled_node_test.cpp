@@ -2,7 +2,7 @@
 // simplification are not simplified again when a sum or product takes them
 // in. That is sound only while simplifying such a node once more gives
 // exactly the same tree: checked here for random sums and products, for
-// sums built on them, and for every such node in the shared formulas as
+// sums built on them, and for every such node in the sample formulas as
 // parsed.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "builders.hpp"
 #include "parser/parser.hpp"
 #include "random_operands.hpp"
-#include "shared/shared_formulas.hpp"
+#include "shared/sample_formulas.hpp"
 
 namespace quorvane::testing {
 namespace {
@@ -100,9 +100,8 @@ TEST(SettledNode, SumsEqualSumsOfUnmarkedCopies) {
   EXPECT_GT(marked, 2000) << "too few marked products to test them";
 }
 
-TEST(SettledNode, SharedFormulasKeepTheirTrees) {
-  const std::vector<std::string> formulas = test_support::shared_formulas();
-  if (formulas.empty()) GTEST_SKIP() << "shared formulas not found";
+TEST(SettledNode, SampleFormulasKeepTheirTrees) {
+  const std::vector<std::string> formulas = test_support::sample_formulas();
   const Parser parser;
   int checked = 0;
   for (const std::string& line : formulas) {

@@ -2,7 +2,7 @@
 // coefficient times the product of the others, c * (x * y). Taking such a
 // term in again, the sum may group it as it stands instead of simplifying
 // it first: checked here against sums of the same terms that it simplifies
-// first, for random terms and for the terms of the shared formulas.
+// first, for random terms and for the terms of the sample formulas.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -12,7 +12,7 @@
 #include "builders.hpp"
 #include "parser/parser.hpp"
 #include "random_operands.hpp"
-#include "shared/shared_formulas.hpp"
+#include "shared/sample_formulas.hpp"
 
 namespace quorvane::testing {
 namespace {
@@ -99,9 +99,8 @@ TEST(SumRegrouping, RegroupedTermsSumAsIfSimplifiedFirst) {
   }
 }
 
-TEST(SumRegrouping, SharedFormulasRegroupAsIfSimplifiedFirst) {
-  const std::vector<std::string> formulas = test_support::shared_formulas();
-  if (formulas.empty()) GTEST_SKIP() << "shared formulas not found";
+TEST(SumRegrouping, SampleFormulasRegroupAsIfSimplifiedFirst) {
+  const std::vector<std::string> formulas = test_support::sample_formulas();
   const Parser parser;
   RegroupedTerms extra(9);
   int regrouped = 0;

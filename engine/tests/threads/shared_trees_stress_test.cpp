@@ -3,11 +3,10 @@
 // by `npm run test:sanitize`.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 #include <vector>
 
 #include "performance/background_compute.hpp"
+#include "shared/eventually.hpp"
 
 namespace quorvane {
 namespace {
@@ -36,12 +35,9 @@ TEST(SharedTrees, WorkersAndTheCallerSimplifyTheSameTreesTogether) {
     second.submit_task(tree, {3}, 0.0);
   }
   for (const Expression& tree : trees) (void)tree.simplify();
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while ((first.get_statistics().stored_results < trees.size() || second.get_statistics().stored_results <
-                                                                       trees.size()) &&
-         std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  test_support::eventually([&] {
+    return first.get_statistics().stored_results == trees.size() && second.get_statistics().stored_results == trees.size();
+  });
   ASSERT_EQ(first.get_statistics().stored_results, trees.size());
   for (std::uint64_t id = 1; id <= trees.size(); ++id)
     EXPECT_EQ(first.get_result(id)->simplified_result, second.get_result(id)->simplified_result);

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cmath>
 
+#include "core/long_integer_digits.hpp"
+
 namespace quorvane::inline formatter {
 
 namespace {
@@ -280,7 +282,13 @@ bool JsonParser::read_number(JsonValue& out) {
     }
     // An integer beyond 64 bits reads as a float that keeps its exact digits
     // (-0 is no such integer: it stays the float -0.0).
-    if (ec != std::errc() || magnitude != 0) out.text = number;
+    if (ec != std::errc() || magnitude != 0) {
+      long_integer_digits_ += integer_end - start;
+      if (long_integer_digits_ > kMaxLongIntegerDigits) {
+        return fail("more than " + std::to_string(kMaxLongIntegerDigits) + " digits of integers beyond 64 bits");
+      }
+      out.text = number;
+    }
   }
   return read_float(number, negative, out);
 }

@@ -18,6 +18,8 @@ class JsonParser {
   // document of more is refused at the first one past the bound, before
   // the rest is read.
   static constexpr std::size_t kMaxElements = 100'000;
+  // Integers beyond 64 bits keep their digits, at most
+  // kMaxLongIntegerDigits of them in one text.
 
   // `max_elements` replaces kMaxElements for a text whose size the caller
   // bounds by other means (a file this system wrote itself).
@@ -63,6 +65,7 @@ class JsonParser {
   std::size_t pos_ = 0;
   std::size_t max_elements_;
   std::size_t elements_ = 0;
+  std::size_t long_integer_digits_ = 0;
   std::string error_;
 };
 
