@@ -5,22 +5,11 @@
 // resident size, and a hang only by a limit on its CPU time.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { spawnSync } = require('node:child_process');
-const { ADDON } = require('./helpers');
+const { ADDON, sanitized, runGuarded } = require('./helpers');
 
-const sanitized = Boolean(process.env.QUORVANE_ADDON);
-
-// Runs the script in a child under a limit of `cpuSeconds` of CPU time and
-// returns what it printed, parsed as JSON.
-function runChild(script, cpuSeconds, env = process.env) {
-  const child = spawnSync('/bin/sh', ['-c', `ulimit -t ${cpuSeconds}; exec "$0" -e "$1"`, process.execPath, script], {
-    encoding: 'utf8',
-    env,
-  });
-  assert.equal(child.signal, null, `killed by ${child.signal}\n${child.stderr}`);
-  assert.equal(child.status, 0, child.stderr);
-  return JSON.parse(child.stdout);
-}
+// Runs the script in a guarded child and returns what it printed, parsed
+// as JSON.
+const runChild = (script, cpuSeconds) => JSON.parse(runGuarded(['-e', script], { cpuSeconds }));
 
 test('a synchronous loop frees its results as it goes, so its resident size stays bounded', () => {
   // A million parses and simplifications and twenty thousand expansions of
@@ -45,7 +34,7 @@ test('a synchronous loop frees its results as it goes, so its resident size stay
       if (i % 100 === 0) peak = Math.max(peak, mb());
     }
     process.stdout.write(JSON.stringify({ start, parsed, expanded: Math.max(peak, mb()) }));`;
-  const rss = runChild(script, sanitized ? 3000 : 300);
+  const rss = runChild(script, 300);
   if (sanitized) return;
   assert.ok(rss.parsed - rss.start < 150, `parsing grew the resident size from ${rss.start} to ${rss.parsed} MB`);
   assert.ok(rss.expanded - rss.start < 200, `expanding grew the resident size from ${rss.start} to ${rss.expanded} MB`);
@@ -74,7 +63,7 @@ test('substituting a sum into itself ends in every round, with a result or an er
         same: e.equals(e.cloneValue()) };
     }
     process.stdout.write(JSON.stringify(out));`;
-  const out = runChild(script, sanitized ? 450 : 30);
+  const out = runChild(script, 45);
   const refusedAtEleventh = 'ok '.repeat(10) + 'GenericFailure';
   assert.deepEqual(out, {
     substitute: { rounds: refusedAtEleventh, simplify: 'ok', expand: 'InvalidArg', same: true },

@@ -10,12 +10,14 @@ namespace quorvane::inline core {
 
 namespace {
 
-// Post-order over the distinct compound nodes: a node's count is one plus
-// its children's, saturating at cap.
-std::uint64_t count_by_node(const Expression& root, std::uint64_t cap) {
-  std::unordered_map<const void*, std::uint64_t> count_of;
-  auto known = [&](const Expression* e) { return !e->is_compound() || count_of.contains(e->node_for_equality()); };
-  auto count = [&](const Expression* e) { return e->is_compound() ? count_of.at(e->node_for_equality()) : 1; };
+// Post-order over the distinct compound nodes: a node's total is its own
+// weight plus its children's totals, saturating at cap.
+std::uint64_t total_by_node(const Expression& root, std::uint64_t cap, OccurrenceWeight weight) {
+  std::unordered_map<const void*, std::uint64_t> total_of;
+  auto known = [&](const Expression* e) { return !e->is_compound() || total_of.contains(e->node_for_equality()); };
+  auto total = [&](const Expression* e) {
+    return e->is_compound() ? total_of.at(e->node_for_equality()) : std::min(cap, weight(*e));
+  };
   std::vector<std::pair<const Expression*, bool>> stack{{&root, false}};
   std::vector<const Expression*> kids;
   while (!stack.empty()) {
@@ -33,19 +35,25 @@ std::uint64_t count_by_node(const Expression& root, std::uint64_t cap) {
       continue;
     }
     stack.pop_back();
-    std::uint64_t total = 1;
-    for (const Expression* kid : kids) total = std::min(cap, total + count(kid));
-    count_of.emplace(e->node_for_equality(), total);
+    std::uint64_t sum = std::min(cap, weight(*e));
+    for (const Expression* kid : kids) sum = std::min(cap, sum + total(kid));
+    total_of.emplace(e->node_for_equality(), sum);
   }
-  return count(&root);
+  return total(&root);
 }
+
+std::uint64_t one(const Expression&) { return 1; }
 
 }  // namespace
 
 std::uint64_t unshared_node_count(const Expression& e, std::uint64_t cap) {
   const std::uint64_t stored = e.is_compound() ? e.node_for_equality()->unshared_size : 1;
   if (stored < detail::Node::kMaxUnsharedSize || cap <= stored) return std::min(stored, cap);
-  return std::min(cap, count_by_node(e, cap));
+  return std::min(cap, total_by_node(e, cap, one));
+}
+
+std::uint64_t unshared_total(const Expression& e, std::uint64_t cap, OccurrenceWeight weight) {
+  return total_by_node(e, cap, weight);
 }
 
 }  // namespace quorvane::core

@@ -17,4 +17,11 @@ inline constexpr std::uint64_t kMaxUnsharedNodes = std::uint64_t{1} << 24;
 // stands for far more nodes than memory could hold) is measured at once.
 std::uint64_t unshared_node_count(const Expression& e, std::uint64_t cap);
 
+// A weight of one node, not counting its children.
+using OccurrenceWeight = std::uint64_t (*)(const Expression&);
+
+// The sum of weight over the nodes of e counted without sharing, or `cap`
+// when it reaches that; costs the distinct nodes of e.
+std::uint64_t unshared_total(const Expression& e, std::uint64_t cap, OccurrenceWeight weight);
+
 }  // namespace quorvane::core

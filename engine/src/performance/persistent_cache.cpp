@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "core/bounded_debug_text.hpp"
+#include "core/long_integer_digits.hpp"
 #include "core/debug_text_reader.hpp"
 #include "core/nodes.hpp"
 #include "performance/cache_directory.hpp"
@@ -156,20 +157,24 @@ void evict(PersistentCacheState& state) {
   notice("Cleaned up " + std::to_string(removed) + " old cache entries");
 }
 
-// The decimal digits of the longest number in e (numerator and denominator
-// of a fraction together), at most a few more than the exact count.
+// The decimal digits of a number as its text writes them beyond 64 bits
+// (numerator and denominator of a fraction together), at most a few more
+// than the exact count; zero for anything else.
+std::uint64_t long_number_digits(const Expression& x) {
+  auto digits = [](const mpz_class& n) { return mpz_sizeinbase(n.get_mpz_t(), 10); };
+  if (x.kind() != ExprKind::Number) return 0;
+  if (x.number().is_big_integer()) return digits(x.number().big_integer_value());
+  if (!x.number().is_rational()) return 0;
+  const mpq_class& q = x.number().rational_value();
+  return digits(q.get_num()) + digits(q.get_den());
+}
+
+// The digits of the longest number in e.
 std::size_t longest_number_digits(const Expression& e) {
   std::size_t longest = 0;
-  auto digits = [](const mpz_class& n) { return mpz_sizeinbase(n.get_mpz_t(), 10); };
   walk_distinct_nodes(e, [&](const Expression* x, std::vector<const Expression*>& stack) {
-    if (x->is_compound()) {
-      x->node_for_equality()->children(stack);
-    } else if (x->kind() == ExprKind::Number && x->number().is_big_integer()) {
-      longest = std::max(longest, digits(x->number().big_integer_value()));
-    } else if (x->kind() == ExprKind::Number && x->number().is_rational()) {
-      const mpq_class& q = x->number().rational_value();
-      longest = std::max(longest, digits(q.get_num()) + digits(q.get_den()));
-    }
+    if (x->is_compound()) x->node_for_equality()->children(stack);
+    else longest = std::max<std::size_t>(longest, long_number_digits(*x));
     return true;
   });
   return longest;
@@ -182,6 +187,12 @@ std::string entry_text(const Expression& e) {
   if (longest_number_digits(e) > PersistentCache::kMaxNumberDigits) {
     throw PersistentCacheEntryTooLarge("Persistent cache entry refused: the expression holds a number of more than " +
                                        std::to_string(PersistentCache::kMaxNumberDigits) + " digits");
+  }
+  // The reader takes at most kMaxLongIntegerDigits digits of long numbers
+  // in one text, where a shared number is written at each occurrence.
+  if (unshared_total(e, kMaxLongIntegerDigits + 1, long_number_digits) > kMaxLongIntegerDigits) {
+    throw PersistentCacheEntryTooLarge("Persistent cache entry refused: the expression's numbers have more than " +
+                                       std::to_string(kMaxLongIntegerDigits) + " digits in all");
   }
   if (unshared_node_count(e, MAX_FORMAT_NODES + 1) > MAX_FORMAT_NODES) {
     throw PersistentCacheEntryTooLarge("Persistent cache entry refused: the expression has more than " +

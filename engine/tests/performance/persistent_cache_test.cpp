@@ -472,12 +472,15 @@ TEST_F(CacheFolder, EntriesPastTheWritersBoundsAreRefused) {
   const Expression long_number = Expression::number(Number::big_integer(power));
   const Expression long_fraction = Expression::add(
       Expression::symbol("x"), Expression::number(Number::rational(mpq_class(power / 1000 + 1, power / 1000))));
+  const Expression shared_number = Expression::number(Number::big_integer(power / 100));
   PersistentCache cache(config());
   const std::pair<Expression, const char*> cases[] = {
       {many_nodes, "more than 16777216 nodes"},
       {long_text, "longer than 67108864 bytes"},
       {long_number, "a number of more than 5000000 digits"},
       {long_fraction, "a number of more than 5000000 digits"},
+      // Shared once, but written and read back at each of its occurrences.
+      {Expression::function("f", {shared_number, shared_number, shared_number}), "more than 10000000 digits in all"},
   };
   for (const auto& [e, reason] : cases) {
     try {
