@@ -26,7 +26,10 @@ function run(cmd, args, opts = {}) {
 // against a hang that a slow, busy machine cannot trip, since waiting for a
 // core costs no CPU time.
 function cpuLimited(cmd, args, seconds) {
-  const limits = `ulimit -H -t ${Math.ceil(seconds) + 10}; ulimit -S -t ${Math.ceil(seconds)}`;
+  // The soft limit first, so that it never stands above the hard one; under
+  // a lower inherited limit (the test driver's own) the inherited one holds.
+  const soft = Math.ceil(seconds);
+  const limits = `{ ulimit -S -t ${soft} || ulimit -S -t "$(ulimit -H -t)"; ulimit -H -t ${soft + 10}; } 2>/dev/null`;
   return ['/bin/sh', ['-c', `${limits}; exec "$0" "$@"`, cmd, ...args]];
 }
 
