@@ -73,6 +73,8 @@ TEST(FactoredForms, ARootSharedInDifferentFormsIsListedOnce) {
     ASSERT_TRUE(complete(factored) && complete(expanded)) << text;
     EXPECT_EQ(sorted_values(factored).size(), sorted_values(expanded).size()) << text << ": " << factored.fmt_debug();
   }
+  // Exact roots closer than the doubles can tell apart stay two.
+  EXPECT_EQ(smart(parse("(x - 1)^2*(x - 1000000000000001/1000000000000000)")).solutions().size(), 2u);
 }
 
 // Random products of linear and quadratic factors with small integer

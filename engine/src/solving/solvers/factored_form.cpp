@@ -26,11 +26,13 @@ bool is_pole(const Expression& root, const std::vector<FactorPower>& factors, co
 
 // Two factors may give one root in different forms: 1/2 from 2x − 1 and
 // the correctly rounded 0.5 of −4x² + 1, or 5/3 and the unreduced
-// (5 + √25)/6 of 3x² − 5x. They are one root where their values agree to
-// a few units in the last place; distinct roots of factors with
-// coefficients of ordinary size lie far further apart.
+// (5 + √25)/6 of 3x² − 5x. Exact numbers are one root only when equal;
+// other forms where their values agree to a few units in the last place,
+// as distinct roots of factors with coefficients of ordinary size lie far
+// further apart.
 bool same_root(const Expression& a, const Expression& b) {
   if (a == b) return true;
+  if (is_exact_number(a) && is_exact_number(b)) return false;
   const auto va = closed_form_value(a), vb = closed_form_value(b);
   if (!va || !vb) return false;
   return std::abs(*va - *vb) <= 8 * std::numeric_limits<double>::epsilon() * std::max(std::abs(*va), std::abs(*vb));
