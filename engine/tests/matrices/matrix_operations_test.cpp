@@ -317,6 +317,24 @@ TEST(MatrixOperations, DiagonalAndTriangularDeterminantsAreProducts) {
   EXPECT_EQ(Matrix(UpperTriangularMatrixData{3, {num(2), x, num(7), num(3), num(1), num(5)}}).determinant().value(),
             flt(30));
   EXPECT_EQ(Matrix(LowerTriangularMatrixData{2, {flt(1e-11), num(4), num(5)}}).determinant().value(), flt(0));
+  // Beyond the range of doubles an exact determinant stays exact, never ∞:
+  // a triangle of 30 diagonal elements 10^21, and the same as a dense
+  // matrix with one more element below the diagonal.
+  const mpz_class ten21 = mpz_class("1000000000000000000000"), ten630 = [&] {
+    mpz_class p = 1;
+    for (int k = 0; k < 30; ++k) p *= ten21;
+    return p;
+  }();
+  std::vector<Expression> upper;
+  std::vector<std::vector<Expression>> full(30, std::vector<Expression>(30, num(0)));
+  for (std::size_t i = 0; i < 30; ++i)
+    for (std::size_t j = i; j < 30; ++j) {
+      upper.push_back(i == j ? Expression::big_integer(ten21) : num(0));
+      full[i][j] = upper.back();
+    }
+  full[29][0] = num(1);
+  EXPECT_EQ(Matrix(UpperTriangularMatrixData{30, upper}).determinant().value(), Expression::big_integer(ten630));
+  EXPECT_EQ(dense(full).determinant().value(), Expression::big_integer(ten630));
   EXPECT_EQ(Matrix(UpperTriangularMatrixData{2, {a, b, a}}).determinant().value(), pow(a, 2).simplify());
   // Past the bounds: a clear error, at once.
   const MathResult<Expression> wide = Matrix(DiagonalMatrixData{std::vector<Expression>(

@@ -63,6 +63,20 @@ TEST(FactoredForms, SolvedFactorByFactor) {
   EXPECT_RESULT(smart(parse("(x - 1)*(x - 2)")), multiple({num(2), num(1)}));
 }
 
+// A root that two factors share in different forms (1/2 and the rounded
+// 0.5 of a quadratic without linear term, 5/3 and an unreduced radical
+// form) is listed once, as the expanded form lists it.
+TEST(FactoredForms, ARootSharedInDifferentFormsIsListedOnce) {
+  for (const char* text : {"(2*x - 1)^3*(-4*x^2 + 1)^2", "(x - 5/3)^3*(3*x^2 - 5*x)^2", "(2*x - 3/2)*(4*x^2 - 3*x)^2",
+                           "(x + 1/2)*(-2*x^2 + x + 1)*(x - 3)"}) {
+    const SolverResult factored = smart(parse(text)), expanded = smart(expand(parse(text).simplify()));
+    ASSERT_TRUE(complete(factored) && complete(expanded)) << text;
+    EXPECT_EQ(sorted_values(factored).size(), sorted_values(expanded).size()) << text << ": " << factored.fmt_debug();
+  }
+  // Exact roots closer than the doubles can tell apart stay two.
+  EXPECT_EQ(smart(parse("(x - 1)^2*(x - 1000000000000001/1000000000000000)")).solutions().size(), 2u);
+}
+
 // Random products of linear and quadratic factors with small integer
 // coefficients and exponents 1 to 3: every root of the factored form makes
 // a factor zero, and where the expanded form is solved completely, the

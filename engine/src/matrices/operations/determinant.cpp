@@ -13,6 +13,7 @@
 #include "matrices/operations/minor_expansion.hpp"
 #include "matrices/operations/monomial_determinant.hpp"
 #include "core/matrix.hpp"
+#include "simplify/exact_arithmetic.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 #include "simplify/rewrite/rebuild.hpp"
@@ -55,6 +56,15 @@ Expression two_by_two(const Matrix& a) {
       .simplify();
 }
 
+// An exact determinant of numbers as the Float the elimination in doubles
+// gives, or as itself where it lies beyond the range of doubles, whose
+// Float would be ∞.
+Expression exact_determinant_value(const mpq_class& det) {
+  const auto bits = [](const mpz_class& v) { return static_cast<long>(mpz_sizeinbase(v.get_mpz_t(), 2)); };
+  if (sgn(det) != 0 && bits(det.get_num()) - bits(det.get_den()) > 1022) return rational_expression(det);
+  return Expression::floating(det.get_d());
+}
+
 // A triangular form: the product of its diagonal; of numbers a Float, as
 // the elimination in doubles gives it (0 once a pivot is below the
 // threshold of the numeric matrix).
@@ -72,6 +82,7 @@ MathResult<Expression> triangular_determinant(const Matrix& a) {
   if (numbers && negligible_pivot) return Expression::floating(0.0);
   MathResult<Expression> product = diagonal_product(diagonal);
   if (!product || !numbers || n == 0) return product;
+  if (product->number().is_exact()) return exact_determinant_value(product->number().to_mpq());
   return Expression::floating(product->number().to_float());
 }
 
@@ -104,8 +115,7 @@ MathResult<Expression> Matrix::determinant() const {
     // gives 0 whatever rounding the elimination would meet.
     if (rows <= kMaxExactMatrixSize && entry_kind(*this) == EntryKind::Exact) {
       const std::vector<mpq_class> c = berkowitz(exact_rows(*this), ExactField{});
-      const mpq_class det = rows % 2 == 0 ? c[0] : mpq_class(-c[0]);
-      return Expression::floating(det.get_d());
+      return exact_determinant_value(rows % 2 == 0 ? c[0] : mpq_class(-c[0]));
     }
     MathResult<double> value = numeric->determinant();
     if (!value) return std::move(value).error();

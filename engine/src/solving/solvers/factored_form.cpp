@@ -1,10 +1,12 @@
 #include "solving/solvers/factored_form.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/evaluation/substitution.hpp"
 #include "core/zero_one.hpp"
+#include "matrices/closed_form_value.hpp"
 #include "solving/equation_analyzer.hpp"
 #include "solving/solvers/equation_form.hpp"
 #include "simplify/term_reader.hpp"
@@ -22,11 +24,26 @@ bool is_pole(const Expression& root, const std::vector<FactorPower>& factors, co
   });
 }
 
+// Two factors may give one root in different forms: 1/2 from 2x − 1 and
+// the correctly rounded 0.5 of −4x² + 1, or 5/3 and the unreduced
+// (5 + √25)/6 of 3x² − 5x. Exact numbers are one root only when equal;
+// other forms where their values agree to a few units in the last place,
+// as distinct roots of factors with coefficients of ordinary size lie far
+// further apart.
+bool same_root(const Expression& a, const Expression& b) {
+  if (a == b) return true;
+  if (is_exact_number(a) && is_exact_number(b)) return false;
+  const auto va = closed_form_value(a), vb = closed_form_value(b);
+  if (!va || !vb) return false;
+  return std::abs(*va - *vb) <= 8 * std::numeric_limits<double>::epsilon() * std::max(std::abs(*va), std::abs(*vb));
+}
+
 // Exact roots ascending, then the others in their order, each once.
 std::vector<Expression> ordered_roots(std::vector<Expression> roots) {
   std::vector<Expression> out;
   for (Expression& r : roots)
-    if (std::find(out.begin(), out.end(), r) == out.end()) out.push_back(std::move(r));
+    if (std::none_of(out.begin(), out.end(), [&](const Expression& o) { return same_root(o, r); }))
+      out.push_back(std::move(r));
   const auto others = std::stable_partition(out.begin(), out.end(), is_exact_number);
   std::sort(out.begin(), others, [](const Expression& a, const Expression& b) {
     return a.number().to_mpq() < b.number().to_mpq();
