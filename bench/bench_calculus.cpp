@@ -1,6 +1,7 @@
 // Costs of the calculus core: the derivative of a deep chain of calls (two
 // depths, so the growth can be read off: quadratic at most), of a product of
-// 100 linear factors, a Taylor series from successive derivatives, series
+// 100 linear factors, of a sum of 600 products and quotients of powers and
+// calls, a Taylor series from successive derivatives, series
 // at the order bound, a set of limits and a set of closed-form sums.
 #include <benchmark/benchmark.h>
 
@@ -38,6 +39,18 @@ void BM_DerivativeOfLinearProduct(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(derivative(e, x_var));
 }
 BENCHMARK(BM_DerivativeOfLinearProduct)->Unit(benchmark::kMillisecond);
+
+// The 600-term sum of k·x^k·sin(k·x) and cos(x)^k/(x + k), k = 1..300.
+void BM_DerivativeOfLongSum(benchmark::State& state) {
+  std::string text;
+  for (int k = 1; k <= 300; ++k) {
+    const std::string n = std::to_string(k);
+    text += (k > 1 ? " + " : "") + n + "*x^" + n + "*sin(" + n + "*x) + cos(x)^" + n + "/(x + " + n + ")";
+  }
+  const Expression e = parse(text);
+  for (auto _ : state) benchmark::DoNotOptimize(derivative(e, x_var));
+}
+BENCHMARK(BM_DerivativeOfLongSum)->Unit(benchmark::kMillisecond);
 
 void BM_TaylorExpSin(benchmark::State& state) {
   const Expression e = parse("exp(x)*sin(x)");
