@@ -1,7 +1,8 @@
 // Costs of the calculus core: the derivative of a deep chain of calls (two
 // depths, so the growth can be read off: quadratic at most), of a product of
 // 100 linear factors, of a sum of 600 products and quotients of powers and
-// calls, a Taylor series from successive derivatives, series
+// calls, derivatives of high order beside the same orders taken one plain
+// derivative at a time, a Taylor series from successive derivatives, series
 // at the order bound, a set of limits and a set of closed-form sums.
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "calculus/derivatives/derivative.hpp"
+#include "calculus/derivatives/higher_order.hpp"
 #include "calculus/limits/limits.hpp"
 #include "calculus/series/series.hpp"
 #include "calculus/summation/summation.hpp"
@@ -51,6 +53,39 @@ void BM_DerivativeOfLongSum(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(derivative(e, x_var));
 }
 BENCHMARK(BM_DerivativeOfLongSum)->Unit(benchmark::kMillisecond);
+
+// The high-order cases: x^1000·exp(x) to order 500 (Leibniz's rule for the
+// polynomial factor) and x^x to order 13 (each order's like terms
+// collected).
+struct HighOrderCase {
+  const char* text;
+  std::uint32_t order;
+};
+constexpr HighOrderCase kHighOrderCases[] = {{"x^1000*exp(x)", 500}, {"x^x", 13}};
+
+void BM_NthDerivative(benchmark::State& state) {
+  const HighOrderCase& c = kHighOrderCases[state.range(0)];
+  const Expression e = parse(c.text);
+  state.SetLabel(std::string(c.text) + " order " + std::to_string(c.order));
+  for (auto _ : state) benchmark::DoNotOptimize(HigherOrderDerivatives::compute(e, x_var, c.order));
+}
+BENCHMARK(BM_NthDerivative)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The peer in the same run: the same orders as plain derivatives, each
+// simplified and neither collected nor under one shared budget (each call
+// has its own); a refused order ends the loop.
+void BM_NthDerivativeOrderByOrder(benchmark::State& state) {
+  const HighOrderCase& c = kHighOrderCases[state.range(0)];
+  const Expression e = parse(c.text);
+  state.SetLabel(std::string(c.text) + " order " + std::to_string(c.order));
+  for (auto _ : state) {
+    Expression current = e;
+    for (std::uint32_t k = 0; k < c.order && !current.is(ExprKind::Calculus); ++k)
+      current = derivative(current, x_var).simplify();
+    benchmark::DoNotOptimize(current);
+  }
+}
+BENCHMARK(BM_NthDerivativeOrderByOrder)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_TaylorExpSin(benchmark::State& state) {
   const Expression e = parse("exp(x)*sin(x)");

@@ -1,13 +1,18 @@
 // Linear algebra costs: the expanded determinant of a matrix of distinct
-// symbols, and the float kernels (LU, singular values, eigenvalues) on a
-// 100 × 100 matrix, and the exact characteristic polynomial of a 10 × 10
-// integer matrix. Peers (GiNaC 224 ms for the 8 × 8 determinant, Giac
+// symbols, the float kernels (LU, singular values, eigenvalues) on a
+// 100 × 100 matrix, LU and QR of float matrices through the symbolic
+// matrix (number arithmetic, factors written back as Float expressions)
+// beside the LU of the dense numeric matrix at 10, 40 and 100 rows and the
+// same work through the simplifier at 8 rows (LU) and 4 columns (QR), and
+// the exact characteristic polynomial of a 10 × 10 integer matrix. Peers (GiNaC 224 ms for the 8 × 8 determinant, Giac
 // 2.5 ms and FLINT 4.5 ms for the LU) stand in the README.
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <string>
 
+#include "matrices/decomposition/lu.hpp"
+#include "matrices/decomposition/qr.hpp"
 #include "matrices/decomposition/svd.hpp"
 #include "matrices/eigenvalues/characteristic.hpp"
 #include "matrices/eigenvalues/computation.hpp"
@@ -53,7 +58,32 @@ void BM_NumericLU(benchmark::State& state) {
   const NumericMatrix m = NumericMatrix::from_flat(n, n, random_data(n, 1)).value();
   for (auto _ : state) benchmark::DoNotOptimize(m.lu_decomposition());
 }
-BENCHMARK(BM_NumericLU)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NumericLU)->Arg(10)->Arg(40)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+void BM_MatrixFloatLU(benchmark::State& state) {
+  const Matrix m = float_matrix(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(lu_decomposition(m));
+}
+BENCHMARK(BM_MatrixFloatLU)->Arg(10)->Arg(40)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+void BM_MatrixFloatQR(benchmark::State& state) {
+  const Matrix m = float_matrix(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(qr_decomposition(m));
+}
+BENCHMARK(BM_MatrixFloatQR)->Arg(10)->Arg(40)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// The same work through the simplifier, on the sizes it can still do.
+void BM_SimplifierFloatLU(benchmark::State& state) {
+  const Matrix m = float_matrix(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(symbolic_lu_decomposition(m));
+}
+BENCHMARK(BM_SimplifierFloatLU)->Arg(8)->Unit(benchmark::kMillisecond);
+
+void BM_SimplifierFloatQR(benchmark::State& state) {
+  const Matrix m = float_matrix(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(symbolic_qr_decomposition(m));
+}
+BENCHMARK(BM_SimplifierFloatQR)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void BM_FloatSvd(benchmark::State& state) {
   const Matrix m = float_matrix(static_cast<int>(state.range(0)));

@@ -14,7 +14,10 @@ namespace {
 
 void BM_HeatSeries(benchmark::State& state) {
   const auto solver = HeatEquationSolver::with_max_terms(static_cast<std::uint64_t>(state.range(0)));
-  const Pde pde{Expression::symbol("q"), Symbol("u"), {Symbol("x"), Symbol("t")}};
+  const Expression u = Expression::symbol("u");
+  const Expression heat_equation = Expression::sub(Expression::function("pdiff", {u, Expression::symbol("t")}),
+                                                   Expression::function("pdiff", {u, Expression::symbol("x"), Expression::integer(2)}));
+  const Pde pde{heat_equation, Symbol("u"), {Symbol("x"), Symbol("t")}};
   for (auto _ : state) benchmark::DoNotOptimize(solver.solve(pde));
   state.SetComplexityN(state.range(0));
 }

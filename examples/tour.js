@@ -44,6 +44,28 @@ console.log('x^2 has base x:', base.equals(q.symbol('x')), '- exponent 2:', expo
 const d = Expression.diagonalMatrix([Expression.integer(1), Expression.integer(1)]);
 console.log('diag(1, 1) is the identity:', d.isIdentityMatrix(), '- dimensions:', d.matrixDimensions());
 
+// Calculus: derivatives, antiderivatives (the second argument is the
+// recursion depth, 0 for a fresh request), limits and series.
+console.log('d/dx x^3 sin(x) =', q.parse('x^3*sin(x)').derivative(x).format());
+console.log('integral of x e^x =', q.parse('x*exp(x)').integrate(x, 0).format());
+console.log('lim sin(x)/x at 0 =', q.parse('sin(x)/x').limit(x, Expression.integer(0)).format());
+console.log('Taylor series of e^x to x^3:', q.parse('exp(x)').taylorSeries(x, Expression.integer(0), 3).format());
+
+// Solving: results are records that give their count and compare equal;
+// the explained PDE solver answers the heat equation with its series.
+const roots = q.parse('x^2 - 5*x + 6').solve(x);
+console.log('x^2 - 5x + 6 = 0 has', roots.solutionCount(), 'solutions; same as solveQuadratic:',
+  roots.equals(q.parse('x^2 - 5*x + 6').solveQuadratic(x)));
+const u = new Symbol('u');
+const [heat] = q.parse('pdiff(u, t, 1) = pdiff(u, x, 2)').solvePdeWithSteps(u);
+const [other] = q.parse('pdiff(u, t, 1) = 3*pdiff(u, x, 2)').solvePdeWithSteps(u);
+console.log('u_t = u_xx solved:', heat.solutionCount() === 1, '- u_t = 3 u_xx solved:', other.solutionCount() === 1);
+
+// Matrices: the Matrix class holds exact entries.
+const m = q.Matrix.symmetric(2, [Expression.integer(2), Expression.integer(1), Expression.integer(2)]);
+console.log('[[2, 1], [1, 2]]: determinant', m.determinant().format(), '- trace', m.trace().format(),
+  '- eigenvalues', m.eigenvalues().map((v) => v.format()).join(', '));
+
 // symbols() reads ranges and lists of names.
 console.log('symbols("a0:3"):', q.symbols('a0:3').map((s) => s.asSymbol().name()).join(', '));
 

@@ -19,6 +19,19 @@ test('derivative and nthDerivative', () => {
   for (const bad of [-1, 1001, 1.5]) assert.throws(() => p('x').nthDerivative(x, bad), { code: 'InvalidArg' });
 });
 
+test('high orders: each order collected, Leibniz for a polynomial factor', () => {
+  // The 13th derivative of x^x at 1 is -47607144.
+  const d13 = p('x^x').nthDerivative(x, 13);
+  same(d13.substitute({ x: int(1) }).simplify(), int(-47607144));
+  // exp(x) times 501 powers of x; the highest term 1000!/500!·x^500·exp(x)
+  // comes from C(500, 500) alone.
+  const d500 = p('x^1000*exp(x)').nthDerivative(x, 500);
+  assert.ok(!d500.format().includes('\\frac{d'), 'evaluated');
+  same(d500.substitute({ x: int(0) }).simplify(), int(0));
+  same(p('x^3*sin(x)').nthDerivative(x, 2),
+    p('6*x*sin(x) + 6*x^2*cos(x) - x^3*sin(x)').simplify());
+});
+
 
 test('limits at a point, at infinity and unevaluated forms', () => {
   same(p('sin(x)/x').limit(x, int(0)), int(1));

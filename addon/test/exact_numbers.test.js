@@ -1,12 +1,14 @@
 'use strict';
-// Exact numbers of every kind combine, numeric folding creates no zeros,
-// JSON reads back what it writes, and the pre-pass breaks no readable text.
+// Exact numbers of every kind combine, have gcds and exact angles, numeric
+// folding creates no zeros, factored forms are solved as they stand, JSON
+// reads back what it writes, and the pre-pass breaks no readable text.
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { q, E, x, int, throwsWith } = require('./helpers');
 
 const { parse } = q;
 const TWO_64 = '18446744073709551616';
+const X = new q.Symbol('x');
 
 test('exact numbers combine whatever kind holds them', () => {
   const cases = [
@@ -43,6 +45,44 @@ test('numeric folding creates no zeros', () => {
   const power = parse('(0.2*x)^32').evalNumeric(53);
   assert.ok(!power.isZero(), power.format());
   assert.match(power.format(), /^0\.0+4294967296\d* \\cdot x\^\{32\}$/);
+});
+
+test('whole numbers of any size have their gcd and lcm in every entry', () => {
+  const [a, b] = [parse('2^70'), parse('2^65')];
+  const g = parse('2^65');
+  for (const r of [a.gcd(b), a.gcdWithOther(b), a.polynomialGcd(b), q.polynomialGcd(a, b), q.gcd(a, b).simplify()]) {
+    assert.ok(r.equals(g), r.format());
+  }
+  assert.ok(parse('2^70*x').gcd(parse('2^65*x')).equals(parse('2^65*x').simplify()));
+  const l = parse('2^70*3^45');
+  for (const r of [a.lcm(parse('3^45')), a.polynomialLcm(parse('3^45')), q.lcm(a, parse('3^45'))]) {
+    assert.ok(r.equals(l), r.format());
+  }
+});
+
+test('circular functions of huge exact angles are right to the last digit', () => {
+  const value = (text) => parse(text).evalNumeric(30).evaluateToF64({});
+  assert.equal(value('cos(10^23)'), -0.7130230032300483);
+  assert.equal(value('sin(10^23)'), 0.7011406398610784);
+  assert.equal(value('tan(10^22)'), -1.6287782256068988);
+  assert.equal(value('sin(7/3 * 10^30)'), parse('sin(7/3 * 10^30)').simplify().evaluateToF64({}));
+  const area = parse('sin(x)').definiteIntegrate(X, int(0), parse('10^300'));
+  assert.equal(area.evaluateToF64({}), 1.168214444374245);
+});
+
+test('the zero rule judges whole terms, not their partial products', () => {
+  const at = (text, bindings) => parse(text).substitute(bindings).evalNumeric(53).evaluateToF64({});
+  const sum = at('1225*x^34*sin(35*x) + 1225*x^35*cos(35*x)', { x: E.float(0.5) });
+  assert.ok(Math.abs(sum / -6.174289616939345e-8 - 1) < 1e-12, String(sum));
+  const zw = { z: E.float(1.5), w: E.float(1.8) };
+  assert.ok(Math.abs(at('2*z*w^(-40) + 3*z*w^(-40)', zw) / 4.614886871321712e-10 - 1) < 1e-12);
+});
+
+test('factored forms are solved factor by factor', () => {
+  assert.equal(parse('(x-1)^11').solve(X).solutionCount(), 1);
+  const twenty = Array.from({ length: 20 }, (_, k) => `(x - ${k + 1})`).join('*');
+  assert.equal(parse(twenty).solve(X).solutionCount(), 20);
+  assert.ok(parse('(x-1)^11').solve(X).equals(parse('x - 1').solve(X)));
 });
 
 test('JSON reads back what it writes and refuses what it cannot', () => {

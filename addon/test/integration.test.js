@@ -22,6 +22,19 @@ test('integrate and definiteIntegrate', () => {
     'Failed to recover `JsExpression` type from napi value');
 });
 
+test('products of exponentials, sums times exponentials and canonical names', () => {
+  same(p('exp(x)*exp(-x)').integrate(x, 0), p('x'));
+  same(p('(3*x+2)*exp(-x)').integrate(x, 0).derivative(x).simplify().expand(), p('(3*x+2)*exp(-x)').expand());
+  const y = new q.Symbol('y');
+  same(p('1/exp(y)').integrate(y, 0), p('exp(-y)').integrate(y, 0));
+  assert.ok(!unevaluated(p('exp(x)*(-1-cos(x))').integrate(x, 0)));
+  // The parser's names: arctan, never atan.
+  const r = p('1/(x^2+1)').integrate(x, 0);
+  same(r, p('atan(x)'));
+  assert.equal(r.format(), p('atan(x)').format());
+  assert.equal(r.toWolframWithDepth(new q.WolframContext(), 0), 'ArcTan[x]');
+});
+
 test('definite integrals across poles are refused, off-line poles do not block', () => {
   for (const [text, a, b] of [['sec(x)^2', 1, 2], ['1/x^2', -1, 1], ['tan(x)', 1, 2], ['cot(x)', -1, 1],
     ['csc(x)', -1, 1], ['ln(x)', 0, 1]]) {

@@ -32,8 +32,31 @@ test('limits that substitution or the canonical forms got wrong', () => {
   assert.ok(!isUnevaluated(withIdentity) && !withIdentity.format().includes('z'), withIdentity.format());
 });
 
+test('leading terms, poles of tan and cot, domain edges and bounded terms give values', () => {
+  const cases = [
+    [p('x^4 + x^3 - x^2').limitAtInfinity(x), E.infinity()],
+    [p('-1/(3*x^4+x^3-2*x^2+x+3)').limitAtInfinity(x), int(0)],
+    [p('x^4 - 2*x^5').limitAtNegativeInfinity(x), E.infinity()],
+    [p('1/tan(x)').limit(x, p('-pi/2')), int(0)],
+    [p('1/tan(x)').limit(x, p('3*pi/2')), int(0)],
+    [p('tan(x)').limitDirected(x, p('-pi/2'), D.left()), E.infinity()],
+    [p('cot(x)').limitDirected(x, p('-3*pi'), D.right()), E.infinity()],
+    [p('x*ln(x)').limit(x, int(0)), int(0)],
+    [p('x^x').limit(x, int(0)), int(1)],
+    [p('abs(ln(x))^x').limit(x, int(0)), int(1)],
+    [p('(2*x+sin(x))/(2*x)').limitAtInfinity(x), int(1)],
+    [p('ln(exp(x)+1)/x').limitAtInfinity(x), int(1)],
+    [p('x^(77/3)/(x^(77/3)+1)').limitAtInfinity(x), int(1)],
+    [p('abs(x-2)/(x-2)').limitDirected(x, int(2), D.left()), int(-1)],
+    [p('abs(x-2)/(x-2)').limitDirected(x, int(2), D.right()), int(1)],
+  ];
+  for (const [got, expected] of cases) assert.ok(got.equals(expected), `${got.format()} != ${expected.format()}`);
+  assert.ok(p('tan(x)').limitDirected(x, p('-pi/2'), D.right()).format().startsWith('-'));
+});
+
 test('no two-sided limit where the sides differ or are not shown', () => {
-  for (const [f, at] of [['floor(x)', '2'], ['(3^(1/x) + 5^(1/x))^x', '0'], ['5/x', '0'],
+  for (const [f, at] of [['floor(x)', '2'], ['(3^(1/x) + 5^(1/x))^x', '0'], ['5/x', '0'], ['tan(x)', '-pi/2'],
+    ['x*(ln(x) + ln(-x))', '0'],
     ['(1 - 1/x)^x*(ln(1 - 1/x) + 1/(x*(1 - 1/x)))', '1']]) {
     assert.ok(isUnevaluated(p(f).limit(x, p(at))), f);
   }

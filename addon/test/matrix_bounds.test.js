@@ -68,12 +68,22 @@ test('symbolic rank and exact work on number matrices stay at their bounds', () 
   expectEach(cases);
 });
 
-test('QR through the simplifier stops at its column bounds', () => {
+test('QR of numbers runs to the exact bounds, through the simplifier to its column bounds', () => {
   const cases = [
-    ['return rationals(5).qrDecomposition() !== null;', 'true'],
-    ['return rationals(6).qrDecomposition() + " " + rationals(10).qrDecomposition();', 'null null'],
+    ['return [6, 10, 40].map((n) => rationals(n).qrDecomposition() !== null).join(" ");', 'true true true'],
+    ['return reason(() => rationals(41).qrDecomposition());', 'GenericFailure Matrix too large for exact QR decomposition'],
     ['return symbols(4).qrDecomposition() !== null;', 'true'],
     ['return String(symbols(5).qrDecomposition());', 'null'],
+  ];
+  expectEach(cases);
+});
+
+test('long diagonal determinants multiply in a balanced tree or refuse at once', () => {
+  const cases = [
+    ['return M.diagonal(Array.from({ length: 1e6 }, (_, i) => int(i % 97 === 0 ? 3 : 1))).determinant().format().length;',
+      '4920'],
+    ['return reason(() => M.diagonal(Array.from({ length: 3e6 }, (_, i) => int(i + 2))).determinant());',
+      'GenericFailure the exact diagonal needs more than 1000000 bits'],
   ];
   expectEach(cases);
 });

@@ -67,6 +67,43 @@ test('decompositions come back as records or null', () => {
   for (const C of [q.LUDecomposition, q.EigenvalueSolution, q.ComplexEigenvalue]) assert.throws(() => new C());
 });
 
+test('LU and QR of number matrices of any size within the bounds', () => {
+  // A pseudo-random float matrix n × n (m × n), independent columns.
+  let seed = 11;
+  const random = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648 - 0.5;
+  const floats = (m, n = m) => N.fromFlat(m, n, Array.from({ length: m * n }, random)).toMatrix();
+  for (const n of [4, 6, 11, 40]) {
+    assert.ok(floats(n).qrDecomposition() !== null, `QR ${n}`);
+    assert.ok(floats(n).luDecomposition() !== null, `LU ${n}`);
+  }
+  assert.ok(floats(12, 5).qrDecompositionAll() !== null);
+  assert.equal(floats(5, 6).qrDecomposition(), null, 'more columns than rows');
+  assert.equal(floats(5, 6).luDecomposition(), null, 'not square');
+  // A repeated column: QR refuses it, LU goes on.
+  const data = Array.from({ length: 36 }, random);
+  for (let i = 0; i < 6; i++) data[i * 6 + 5] = data[i * 6 + 2];
+  const repeated = N.fromFlat(6, 6, data).toMatrix();
+  assert.equal(repeated.qrDecomposition(), null);
+  assert.ok(repeated.luDecomposition() !== null);
+  // Exact: the same factors from the simplifier's Gram–Schmidt on one
+  // column, and a clear error past the exact bounds.
+  assert.ok(dense([[3, 0], [4, 5]]).qrDecomposition().equals(dense([[3, 0], [4, 5]]).qrDecompositionAll()));
+  const big = M.symmetric(41, [int(2), int(1)]);
+  throwsWith(() => big.luDecomposition(), 'GenericFailure', /Matrix too large for exact LU decomposition/);
+  throwsWith(() => big.qrDecomposition(), 'GenericFailure', /Matrix too large for exact QR decomposition/);
+});
+
+test('the minimal polynomial is the least annihilating one', () => {
+  const twoTwoThree = M.diagonal([int(2), int(2), int(3)]);
+  assert.equal(twoTwoThree.minimalPolynomial().format(), 'Integer(6) + Integer(-5)\u00B7lambda + lambda^2');
+  assert.equal(twoTwoThree.characteristicPolynomial().degree(), 3);
+  // A Jordan block of 2 beside a 2: (λ − 2)².
+  const jordan = dense([[2, 1, 0], [0, 2, 0], [0, 0, 2]]);
+  assert.equal(jordan.minimalPolynomial().format(), 'Integer(4) + Integer(-4)\u00B7lambda + lambda^2');
+  assert.ok(jordan.minimalPolynomial() instanceof CP);
+  assert.equal(dense([[x, int(1)], [int(0), x]]).minimalPolynomial().format(), 'undefined()');
+});
+
 test('rank, condition number, eigenvalues and the characteristic polynomial', () => {
   assert.equal(dense([[1, 2, 3], [2, 4, 6], [3, 6, 9]]).rank(), 1);
   assert.equal(M.diagonal([int(1), int(0)]).rankViaSvd(), 1);

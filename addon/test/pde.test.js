@@ -12,6 +12,12 @@ const p = (text) => q.parse(text);
 const pde = (text, ...vars) => new q.Pde(p(text), u, vars.map(sym));
 const steps = (...pairs) => new q.StepByStepExplanation(pairs.map(([a, b]) => q.Step.fromStrings(a, b)));
 const recover = (wrapper) => `Failed to recover \`${wrapper}\` type from napi value`;
+const classification = ['PDE Classification', 'Analyzing partial differential equation structure'];
+const notPde = steps(['Equation Analysis', 'This equation does not appear to be a PDE']);
+const solvedSteps = (type, solution) => steps(classification, ['PDE Type Detected', `This is a ${type} PDE`],
+  ['Solution Found', 'PDE solved successfully'], ['General Solution', `Solution: ${solution}`]);
+const unsolvedSteps = (type) => steps(classification, ['PDE Type Detected', `This is a ${type} PDE`],
+  ['Solver Status', `PDE solving: NoSolverAvailable { pde_type: ${type} }`]);
 const [elliptic, parabolic, hyperbolic] = [pde('x + y', 'x', 'y'), pde('x + t', 't', 'x'), pde('x*t', 't', 'x')]
   .map((e) => q.classifyPde(e));
 
@@ -27,6 +33,13 @@ test('classifyPde reads variable names and the top node', () => {
     assert.ok(q.classifyPde(pde(equation, ...vars)).equals(expected), `${equation} in ${vars}`);
   }
   assert.ok(!elliptic.equals(parabolic) && !parabolic.equals(hyperbolic) && !elliptic.equals(hyperbolic));
+  // An equation in derivatives is classified by its second-order part.
+  const derivatives = [['pdiff(u, t, 2) - pdiff(u, x, 2)', hyperbolic], ['pdiff(u, x, 2) - pdiff(u, y, 2)', hyperbolic],
+    ['pdiff(u, t, 1) - pdiff(u, x, 2)', parabolic], ['pdiff(u, x, 2) + pdiff(u, t, 2)', elliptic]];
+  for (const [equation, expected] of derivatives) {
+    const vars = equation.includes('y') ? ['x', 'y'] : ['x', 't'];
+    assert.ok(q.classifyPde(pde(equation, ...vars)).equals(expected), equation);
+  }
   assert.ok(hyperbolic.cloneValue().equals(hyperbolic));
   for (const vars of [['x'], []]) {
     throwsWith(() => q.classifyPde(pde('a + b', ...vars)), 'GenericFailure',
@@ -73,28 +86,69 @@ test('the registry and the explaining solver', () => {
 
   const solver = new q.EducationalPDESolver();
   assert.equal(solver.canSolve(p('2*x + 1')), false);
-  assert.equal(solver.canSolve(p('x + y')), true);
+  assert.equal(solver.canSolve(p('x + y')), false);
+  assert.equal(solver.canSolve(p('pdiff(u, x, 2) + pdiff(u, y, 2)')), true);
   assert.equal(solver.canSolve(q.symbol('∂u')), true);
-  const classification = ['PDE Classification', 'Analyzing partial differential equation structure'];
-  const [solved, explained] = solver.solveWithExplanation(p('x + y'), u);
+  const laplace = p('pdiff(u, x, 2) + pdiff(u, y, 2)');
+  const [solved, explained] = solver.solveWithExplanation(laplace, u);
   assert.equal(solved.solutionCount(), 1);
-  assert.ok(explained.equals(steps(classification, ['PDE Type Detected', 'This is a Elliptic PDE'],
-    ['Solution Found', 'PDE solved successfully'],
-    ['General Solution', 'Solution: C_1 * sin(x * Pi) * sinh(y * Pi)'])));
-  assert.ok(solver.solve(p('x + y'), u).equals(solved));
-  const [none, failed] = solver.solveWithExplanation(p('x + y + z'), u);
+  assert.ok(explained.equals(solvedSteps('Elliptic', 'C_1 * sin(x * Pi) * sinh(y * Pi)')));
+  assert.ok(solver.solve(laplace, u).equals(solved));
+  const [none, failed] = solver.solveWithExplanation(p('pdiff(u, x, 2) + pdiff(u, y, 2) + pdiff(u, z, 2)'), u);
   assert.equal(none.solutionCount(), 0);
-  assert.ok(failed.equals(steps(classification, ['PDE Type Detected', 'This is a Elliptic PDE'],
-    ['Solver Status', 'PDE solving: NoSolverAvailable { pde_type: Elliptic }'])));
-  const notPde = steps(['Equation Analysis', 'This equation does not appear to be a PDE']);
+  assert.ok(failed.equals(unsolvedSteps('Elliptic')));
   for (const text of ['x^2 - 4', '2*x + 1']) assert.ok(solver.solveWithExplanation(p(text), x)[1].equals(notPde));
   assert.equal(solver.solve(p('2*x + 1'), x).solutionCount(), 0);
 
   // The Expression member and the smart solver go through the same solver.
-  const [viaMember, memberSteps] = p('x + y').solvePdeWithSteps(u);
+  const [viaMember, memberSteps] = laplace.solvePdeWithSteps(u);
   assert.ok(viaMember.equals(solved) && memberSteps.equals(explained));
-  assert.equal(p('x*t').solvePdeWithSteps(u)[0].solutionCount(), 1);
+  assert.ok(laplace.solve(u).equals(solved));
   throwsWith(() => solver.canSolve(u), 'InvalidArg', recover('JsExpression'));
+});
+
+test('the PDE solvers answer their model equations and nothing else', () => {
+  // Each model written two ways gets one answer; the series texts of heat and
+  // wave are long, so only the Laplace text is spelt out here.
+  const models = [
+    ['pdiff(u, t, 1) = pdiff(u, x, 2)', '2*pdiff(u, x, 2) - 2*pdiff(u, t, 1)', 'Parabolic'],
+    ['pdiff(u, t, 2) = pdiff(u, x, 2)', '(pdiff(u, x, 2) - pdiff(u, t, 2))/3', 'Hyperbolic'],
+    ['pdiff(u, x, 2) + pdiff(u, y, 2) = 0', '3*pdiff(u, x, 2) + 3*pdiff(u, y, 2)', 'Elliptic'],
+  ];
+  for (const [text, other, type] of models) {
+    const [result, explanation] = p(text).solvePdeWithSteps(u);
+    assert.equal(result.solutionCount(), 1, text);
+    const [again, explainedAgain] = new q.EducationalPDESolver().solveWithExplanation(p(other), u);
+    assert.ok(again.equals(result) && explainedAgain.equals(explanation), other);
+    assert.ok(!explanation.equals(unsolvedSteps(type)), text);
+  }
+  assert.ok(p(models[2][0]).solvePdeWithSteps(u)[1].equals(solvedSteps('Elliptic', 'C_1 * sin(x * Pi) * sinh(y * Pi)')));
+  assert.ok(!p(models[0][0]).solvePdeWithSteps(u)[0].equals(p(models[1][0]).solvePdeWithSteps(u)[0]));
+  // Other coefficients, extra terms, first-order equations and expressions
+  // without a derivative of u get no solution.
+  const unsolved = [
+    ['pdiff(u, t, 1) = 3*pdiff(u, x, 2)', unsolvedSteps('Parabolic')],
+    ['pdiff(u, t, 2) = 4*pdiff(u, x, 2)', unsolvedSteps('Hyperbolic')],
+    ['pdiff(u, x, 2) + 2*pdiff(u, y, 2)', unsolvedSteps('Elliptic')],
+    ['pdiff(u, t, 1) = pdiff(u, x, 2) + x', unsolvedSteps('Parabolic')],
+    ['pdiff(u, t, 1) + pdiff(u, x, 1)', steps(classification, ['Solver Status',
+      'PDE solving: ClassificationFailed { reason: "Only second-order PDEs can be classified by type" }'])],
+  ];
+  for (const [text, expected] of unsolved) {
+    const [result, explanation] = p(text).solvePdeWithSteps(u);
+    assert.equal(result.solutionCount(), 0, text);
+    assert.ok(explanation.equals(expected), text);
+  }
+  const names = ['x', 'y', 't', 'z'];
+  const ops = ['+', '-', '*'];
+  let seed = 7;
+  const pick = (list) => list[(seed = (seed * 1103515245 + 12345) % 2147483648) % list.length];
+  for (let trial = 0; trial < 40; ++trial) {
+    const text = `${pick(names)} ${pick(ops)} ${pick(names)} ${pick(ops)} ${pick(['2', 'sin(x)', 't^2', 'y'])}`;
+    const [result, explanation] = p(text).solvePdeWithSteps(u);
+    assert.equal(result.solutionCount(), 0, text);
+    assert.ok(explanation.equals(notPde), text);
+  }
 });
 
 test('separation solvers: fixed answers and term counts', () => {

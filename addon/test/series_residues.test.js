@@ -14,6 +14,9 @@ test('residues at i and the contour integral around them', () => {
   same(q.parse('1/(z^2+1)').residue(z, E.i()), '-i/2');
   same(q.parse('1/(z^4-1)').residue(z, E.i()), 'i/4');
   same(q.parse('z/(z^2+1)').contourIntegral(z), '2*pi*i');
+  // Numerators analytic at the pole, and a pole of sin.
+  same(q.parse('sqrt(x+1)/x').residue(x, int(0)), '1');
+  same(q.parse('exp(z)/sin(z)').residue(z, q.parse('pi')), '-exp(pi)');
   // An order that cannot be decided is never a confident 0.
   assert.match(q.parse('1/(z^2+a^2)').residue(z, q.parse('a*i')).format(), /^residue\(/);
 });

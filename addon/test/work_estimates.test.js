@@ -27,8 +27,11 @@ test('repeated differentiation stops at its work budget with the unevaluated der
   // The second would be 1000 terms of about 1000 deep factors each.
   assert.ok(chain.nthDerivative(X, 2).equals(unevaluated(chain, 2)));
 
-  const swelling = q.parse('x^1000*exp(x)');
-  assert.ok(swelling.nthDerivative(X, 1000).equals(unevaluated(swelling, 1000)));
+  const swelling = q.parse('x^x^x');
+  assert.ok(swelling.nthDerivative(X, 40).equals(unevaluated(swelling, 40)));
+  // A polynomial factor takes Leibniz's rule: 1001 terms, within the budget.
+  const leibniz = q.parse('x^1000*exp(x)');
+  assert.ok(!leibniz.nthDerivative(X, 1000).equals(unevaluated(leibniz, 1000)));
   // Within the budget the result is the exact one.
   assert.ok(q.parse('x^3*exp(x)').nthDerivative(X, 3).equals(q.parse('(x^3 + 9*x^2 + 18*x + 6)*exp(x)').expand()));
 });

@@ -7,17 +7,8 @@
 const { spawnSync } = require('child_process');
 const q = require('../..');
 const { bestMs } = require('./timing');
+const { randomGrid } = require('./random_grid');
 const math = require('mathjs');
-
-// The same deterministic values for every library.
-function randomGrid(n, seed) {
-  let s = seed;
-  const next = () => {
-    s = (s * 1103515245 + 12345) % 2147483648;
-    return s / 2147483648;
-  };
-  return Array.from({ length: n }, () => Array.from({ length: n }, () => 2 * next() - 1));
-}
 
 const floats = randomGrid(100, 1);
 const integers = randomGrid(10, 2).map((row) => row.map((v) => Math.round(9 * v)));

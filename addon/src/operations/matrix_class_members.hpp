@@ -16,6 +16,7 @@
 #include "matrices/eigenvalues/characteristic.hpp"
 #include "matrices/eigenvalues/computation.hpp"
 #include "matrices/eigenvalues/eigen_records.hpp"
+#include "matrices/eigenvalues/minimal_polynomial.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 #include "core/matrix.hpp"
 #include "operations/expression_factories.hpp"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "calculus/circular_values.hpp"
 #include "calculus/residues/gaussian_polynomial.hpp"
 #include "core/zero_one.hpp"
 #include "simplify/powers.hpp"
@@ -46,6 +47,11 @@ Vanishing vanishing(const Expression& value) {
   if (auto exact = gaussian_value(value)) return exact->is_zero() ? Vanishing::Zero : Vanishing::NonZero;
   if (is_zero(value)) return Vanishing::Zero;
   if (value.is_number()) return Vanishing::NonZero;
+  // sin(−π) and the like, which the simplifier keeps.
+  if (const Expression exact = with_circular_values(value); exact != value) {
+    if (is_zero(exact)) return Vanishing::Zero;
+    if (exact.is_number()) return Vanishing::NonZero;
+  }
   return Vanishing::Unknown;
 }
 

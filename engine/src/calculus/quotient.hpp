@@ -33,7 +33,8 @@ bool is_entire_function_name(std::string_view name);
 enum class Vanishing : std::uint8_t { Zero, NonZero, Unknown };
 
 // Whether a value at a point is zero: exactly for a complex rational (where
-// i² = −1 counts), else only when simplification settles it.
+// i² = −1 counts), else only when simplification settles it, with sines and
+// cosines at rational multiples of π taken exactly.
 Vanishing vanishing(const Expression& value);
 
 }  // namespace quorvane::calculus

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 #include "formatter/latex_function_formatter.hpp"
@@ -225,6 +226,12 @@ bool needs_parenthesized_base(const Expression& base) {
   return base.is_number() && (base.number().sign() < 0 || (base.is_float() && std::signbit(base.float_value())));
 }
 
+// n for an exponent that is a negative number −n or a negated term −1·n.
+std::optional<Expression> negated_exponent(const Expression& exponent) {
+  if (exponent.is_number() && exponent.number().sign() < 0) return Expression::neg(exponent);
+  return SmartDisplayFormatter::extract_negated_expression(exponent);
+}
+
 std::string_view limit_side(LimitDirection direction) {
   switch (direction) {
     case LimitDirection::Left: return "^-";
@@ -273,6 +280,16 @@ FormatStatus write_power_latex(std::string& out, const Expression& base, const E
   }
   std::string exponent_text;
   if (base.is_function()) {
+    // A negative power of a call is written as its reciprocal: \tan^{-1}(x)
+    // would read as the inverse function.
+    if (auto magnitude = negated_exponent(exponent)) {
+      out += "\\frac{1}{";
+      FormatStatus error = magnitude->is_integer(1) ? write_latex(out, base, context, depth + 1)
+                                                    : write_power_latex(out, base, *magnitude, context, depth + 1);
+      if (error) return error;
+      out += '}';
+      return std::nullopt;
+    }
     if (auto error = latex_part(exponent_text, exponent, context, depth + 1)) return error;
     out += '\\';
     out += base.function_name();

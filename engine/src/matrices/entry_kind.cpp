@@ -6,7 +6,21 @@
 namespace quorvane::inline matrices {
 
 namespace {
+
 using u64 = std::uint64_t;
+
+// Every element read through `value`, row by row.
+template <class Value>
+auto rows_of(const Matrix& m, Value value) {
+  const auto [rows, cols] = m.dimensions();
+  std::vector<std::vector<decltype(value(Expression()))>> out(rows);
+  for (u64 i = 0; i < rows; ++i) {
+    out[i].reserve(cols);
+    for (u64 j = 0; j < cols; ++j) out[i].push_back(value(m.get_element(i, j)));
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<EntryKind> entry_kind(const Matrix& m) {
@@ -23,11 +37,7 @@ std::optional<EntryKind> entry_kind(const Matrix& m) {
 }
 
 std::vector<std::vector<mpq_class>> exact_rows(const Matrix& m) {
-  const auto [rows, cols] = m.dimensions();
-  std::vector<std::vector<mpq_class>> out(rows, std::vector<mpq_class>(cols));
-  for (u64 i = 0; i < rows; ++i)
-    for (u64 j = 0; j < cols; ++j) out[i][j] = m.get_element(i, j).number().to_mpq();
-  return out;
+  return rows_of(m, [](const Expression& e) { return e.number().to_mpq(); });
 }
 
 std::vector<double> float_data(const Matrix& m) {
@@ -39,14 +49,12 @@ std::vector<double> float_data(const Matrix& m) {
   return out;
 }
 
+std::vector<std::vector<double>> float_rows(const Matrix& m) {
+  return rows_of(m, [](const Expression& e) { return e.number().to_float(); });
+}
+
 std::vector<std::vector<Expression>> element_rows(const Matrix& m) {
-  const auto [rows, cols] = m.dimensions();
-  std::vector<std::vector<Expression>> out(rows);
-  for (u64 i = 0; i < rows; ++i) {
-    out[i].reserve(cols);
-    for (u64 j = 0; j < cols; ++j) out[i].push_back(m.get_element(i, j));
-  }
-  return out;
+  return rows_of(m, [](const Expression& e) { return e; });
 }
 
 std::vector<std::vector<Expression>> expanded_element_rows(const Matrix& m) {

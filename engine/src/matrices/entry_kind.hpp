@@ -27,6 +27,8 @@ std::optional<EntryKind> entry_kind(const Matrix& m);
 std::vector<std::vector<mpq_class>> exact_rows(const Matrix& m);
 // The elements as doubles, row-major (precondition: every element a number).
 std::vector<double> float_data(const Matrix& m);
+// The same, row by row.
+std::vector<std::vector<double>> float_rows(const Matrix& m);
 // Every element, row by row.
 std::vector<std::vector<Expression>> element_rows(const Matrix& m);
 // Every element multiplied out (the input of fraction-free algorithms).

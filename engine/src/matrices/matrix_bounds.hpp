@@ -16,8 +16,10 @@ inline constexpr std::uint64_t kMaxExactMatrixSize = 40;
 
 // Gram–Schmidt through the simplifier carries the square roots of every
 // earlier column into the next one, so its cost grows steeply with the
-// columns: QR of numbers stops beyond the first bound, of symbolic entries
-// beyond the second.
+// columns: it stops beyond the first bound for numbers (which the QR
+// decomposition itself works in number arithmetic; this path serves as
+// the reference it is compared with), beyond the second for symbolic
+// entries.
 inline constexpr std::uint64_t kMaxNumberQrColumns = 5;
 inline constexpr std::uint64_t kMaxSymbolicQrColumns = 4;
 

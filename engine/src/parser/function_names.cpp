@@ -107,6 +107,12 @@ std::optional<std::string_view> resolve_special_function(std::string_view name) 
 std::optional<std::string_view> resolve_wolfram_function(std::string_view name) { return look_up(wolfram_functions(), name); }
 std::optional<std::string_view> resolve_standard_function(std::string_view name) { return look_up(standard_functions(), name); }
 
+std::string_view canonical_function_name(std::string_view name) {
+  if (const auto standard = resolve_standard_function(name)) return *standard;
+  if (const auto special = resolve_special_function(name)) return *special;
+  return name;
+}
+
 std::string pascal_to_snake_case(std::string_view name) {
   std::string out;
   out.reserve(name.size() + 4);

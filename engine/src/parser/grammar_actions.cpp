@@ -79,9 +79,7 @@ Expression identifier_call(std::string_view name, std::vector<Expression> args) 
       return Expression::function(get_cached_function_name(*special, "indexed"), std::move(indexed));
     }
   }
-  if (const auto standard = resolve_standard_function(name)) return Expression::function(*standard, std::move(args));
-  if (const auto special = resolve_special_function(name)) return Expression::function(*special, std::move(args));
-  return Expression::function(name, std::move(args));
+  return Expression::function(canonical_function_name(name), std::move(args));
 }
 
 Expression bracket_call(std::string_view name, std::vector<Expression> args) {

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "core/integer_magnitude.hpp"
+#include "core/whole_numbers.hpp"
 #include "polynomials/big_poly.hpp"
 #include "polynomials/exact_floats.hpp"
 #include "polynomials/modular_gcd.hpp"
@@ -18,14 +19,6 @@
 namespace quorvane::inline core {
 
 namespace {
-
-bool is_whole(const Expression& e) { return e.is_integer() || e.is_big_integer(); }
-
-// Exact: the gcd of -2^63 and itself is 2^63, and big integers have a gcd
-// like any other integers.
-Expression integer_gcd(const Expression& a, const Expression& b) {
-  return Expression::big_integer(::gcd(a.number().to_mpz(), b.number().to_mpz()));
-}
 
 Expression absolute_value(const Expression& n) {
   if (n.number().sign() >= 0) return n;
@@ -153,7 +146,9 @@ std::vector<Symbol> common_variables(const Expression& a, const Expression& b) {
 
 Result<Expression, GcdRefusal> checked_gcd(const Expression& a, const Expression& b) {
   if (a.is_number() && b.is_number()) {
-    if (is_whole(a) && is_whole(b)) return integer_gcd(a, b);
+    // Exact: the gcd of -2^63 and itself is 2^63, and whole numbers of any
+    // size have a gcd like any other integers.
+    if (auto g = whole_number_gcd(a, b)) return std::move(*g);
     // A gcd of numbers is non-negative: gcd(-1/2, 0) is 1/2.
     if (a == b || is_zero(b)) return absolute_value(a);
     if (is_zero(a)) return absolute_value(b);

@@ -6,6 +6,7 @@
 
 #include "polynomials/polynomial_division.hpp"
 #include "core/gcd.hpp"
+#include "core/whole_numbers.hpp"
 #include "polynomials/poly.hpp"
 #include "polynomials/poly_division.hpp"
 #include "core/zero_one.hpp"
@@ -47,22 +48,10 @@ std::optional<IntPolyPair> int_polynomials(const Expression& p, const Expression
   return IntPolyPair{std::move(*pp), std::move(*pq)};
 }
 
-Expression big_lcm(const Expression& a, const Expression& b) {
-  mpz_class out;
-  const mpz_class x = a.number().to_mpz(), y = b.number().to_mpz();
-  mpz_lcm(out.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
-  return Expression::big_integer(out);
-}
-
 }  // namespace
 
 PolynomialResult<Expression> polynomial_gcd(const Expression& a, const Expression& b) {
-  if (a.is_integer() && b.is_integer()) {
-    mpz_class out;
-    const mpz_class x = a.number().to_mpz(), y = b.number().to_mpz();
-    mpz_gcd(out.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
-    return Expression::big_integer(out);
-  }
+  if (auto g = whole_number_gcd(a, b)) return std::move(*g);
   if (is_zero(a)) return b;
   if (is_zero(b)) return a;
   if (is_one(a) || is_one(b)) return Expression::integer(1);
@@ -120,7 +109,7 @@ PolynomialResult<CofactorTriple> polynomial_cofactors(const Expression& a, const
 }
 
 PolynomialResult<Expression> polynomial_lcm(const Expression& a, const Expression& b) {
-  if ((a.is_integer() || a.is_big_integer()) && (b.is_integer() || b.is_big_integer())) return big_lcm(a, b);
+  if (auto l = whole_number_lcm(a, b)) return std::move(*l);
   auto g = polynomial_gcd(a, b);
   if (!g) return std::move(g).error();
   if (is_zero(g.value())) return Expression::integer(0);

@@ -9,12 +9,13 @@ namespace quorvane::inline simplify {
 
 namespace {
 
-// Circular and inverse functions whose value at a nonzero Integer is kept
-// as the exact call rather than replaced by a Float: sin(1) stays sin(1).
+// Circular and inverse functions whose value at a nonzero Integer or
+// BigInteger is kept as the exact call rather than replaced by a Float:
+// sin(1) stays sin(1).
 bool keeps_exact_integer_call(std::string_view name, const std::vector<Expression>& args) {
   static constexpr std::array<std::string_view, 12> kNames = {"sin",  "cos",  "tan",   "cot",   "sec",   "csc",
                                                               "asin", "acos", "atan",  "asinh", "acosh", "atanh"};
-  return args.size() == 1 && args[0].is_integer() && !args[0].is_integer(0) &&
+  return args.size() == 1 && (args[0].is_big_integer() || (args[0].is_integer() && !args[0].is_integer(0))) &&
          std::find(kNames.begin(), kNames.end(), name) != kNames.end();
 }
 

@@ -84,6 +84,19 @@ std::optional<Expression> power_of_product(const Expression& product, const Expr
   return simplify_multiplication(powers);
 }
 
+// (a^c)^e equals a^(c·e) for the principal powers when e is an integer,
+// when a is a positive number or e or pi, or when c is a real number in
+// (-1, 1] (then log(a^c) = c·log(a)). Elsewhere the rule is false:
+// (x^2)^(1/2) is |x|, not x, so the power of a power stays.
+bool exponents_multiply(const Expression& a, const Expression& c, const Expression& e) {
+  if (e.is_integer()) return true;
+  if (a.is_number() && a.number().sign() > 0) return true;
+  if (a.is_constant(MathConstant::E) || a.is_constant(MathConstant::Pi)) return true;
+  if (c.is_float()) return c.float_value() > -1.0 && c.float_value() <= 1.0;
+  const std::optional<mpq_class> q = exact_value(c);
+  return q && *q > -1 && *q <= 1;
+}
+
 std::optional<Expression> rewrite_power(const Expression& b, const Expression& e) {
   const bool integer_exponent = e.is_integer();
   const std::int64_t g = integer_exponent ? e.integer_value() : 0;
@@ -103,7 +116,7 @@ std::optional<Expression> rewrite_power(const Expression& b, const Expression& e
   if (b.is_big_integer() && sgn(b.big_integer_value()) != 0 && b.big_integer_value() != 1)
     return integer_exponent ? exact_integer_power(b.big_integer_value(), g) : std::nullopt;
   if (b.is_mul()) return integer_exponent && g > 0 ? power_of_product(b, e) : std::nullopt;
-  if (b.is_pow()) {
+  if (b.is_pow() && exponents_multiply(b.base(), b.exponent(), e)) {
     const Expression exponents[] = {b.exponent(), e};
     return Expression::raw_pow(b.base(), simplify_multiplication(exponents));
   }

@@ -7,6 +7,7 @@
 #include "solving/equation_analyzer.hpp"
 #include "solving/solvers/differential_equations.hpp"
 #include "solving/solvers/equation_form.hpp"
+#include "solving/solvers/factored_form.hpp"
 #include "solving/solvers/linear.hpp"
 #include "solving/solvers/matrix_equations.hpp"
 #include "solving/solvers/polynomial/educational.hpp"
@@ -49,6 +50,15 @@ constexpr std::array<TypeTexts, 12> kTypeTexts = {{
 
 bool is_polynomial_type(EquationType t) { return t >= EquationType::Linear && t <= EquationType::Quartic; }
 
+constexpr const char* kFactoredSelection =
+    "Solving each factor of the product on its own (a product is zero where one of its factors is)";
+
+// The analysis of a product by the degree it would have multiplied out.
+std::string degree_analysis(std::uint64_t degree) {
+  if (degree > 4) return kTypeTexts[static_cast<std::size_t>(EquationType::Numerical)].analysis;
+  return kTypeTexts[degree].analysis + std::to_string(degree) + ")";
+}
+
 // What is left unsolved: a number other than zero has no root, zero is
 // solved by every value, and anything else is not known to have none.
 SolverResult unsolved(const Expression& e, const Symbol& variable) {
@@ -89,17 +99,9 @@ MathResult<SolverResultWithSteps> dispatch(EquationType type, std::uint32_t degr
   return SolverResultWithSteps{unsolved(e, variable), StepByStepExplanation::from_steps(std::move(steps))};
 }
 
-}  // namespace
-
-MathResult<SolverResultWithSteps> SmartEquationSolver::solve_with_equation(const Expression& equation,
-                                                                           const Symbol& variable) const {
-  // A relation other than equality is left whole: the analysis finds no
-  // degree in it and nothing is solved.
-  Expression e = equation_as_zero(equation).value_or(equation);
-  // Products and powers of sums are multiplied out, so that (x − 1)·(x − 2)
-  // is seen as the quadratic it is.
-  if (e.is_commutative() && !EquationAnalyzer::has_derivatives(e) && !EquationAnalyzer::has_partial_derivatives(e))
-    e = expand(e.simplify());
+// Classified and solved as it stands: the analysis, the choice of solver and
+// that solver's steps.
+MathResult<SolverResultWithSteps> solve_by_type(const Expression& e, const Symbol& variable) {
   const std::uint32_t degree = EquationAnalyzer::find_highest_degree(e, variable);
   const EquationType type = EquationAnalyzer::analyze(e, variable);
   const TypeTexts& texts = kTypeTexts[static_cast<std::size_t>(type)];
@@ -111,6 +113,44 @@ MathResult<SolverResultWithSteps> SmartEquationSolver::solve_with_equation(const
   auto& [result, explanation] = solved.value();
   for (Step& step : explanation.steps) steps.push_back(std::move(step));
   return SolverResultWithSteps{std::move(result), StepByStepExplanation::from_steps(std::move(steps))};
+}
+
+bool is_algebraic(const Expression& e) {
+  return e.is_commutative() && !EquationAnalyzer::has_derivatives(e) && !EquationAnalyzer::has_partial_derivatives(e);
+}
+
+// Products and powers of sums are multiplied out, so that (x − 1)·(x − 2)
+// is seen as the quadratic it is.
+MathResult<SolverResultWithSteps> solve_expanded(const Expression& e, const Symbol& variable) {
+  return solve_by_type(is_algebraic(e) ? expand(e.simplify()) : e, variable);
+}
+
+// A product beyond the quadratic is solved factor by factor before anything
+// is multiplied out; none when it is no such product.
+std::optional<SolverResultWithSteps> solve_factored(const Expression& e, const Symbol& variable) {
+  if (!is_algebraic(e)) return std::nullopt;
+  const std::vector<FactorPower> factors = factors_in(e.simplify(), variable);
+  const std::uint64_t degree = factored_degree(factors, variable);
+  if (degree <= 2) return std::nullopt;
+  const auto solve_factor = [&](const Expression& f) {
+    auto r = solve_expanded(f, variable);
+    return r.ok() ? std::get<SolverResult>(std::move(r).value()) : SolverResult::partial({});
+  };
+  std::optional<SolverResult> result = solve_factor_by_factor(factors, variable, solve_factor);
+  if (!result) return std::nullopt;
+  std::vector<Step> steps{Step("Equation Analysis", degree_analysis(degree)), Step("Solver Selection", kFactoredSelection)};
+  return SolverResultWithSteps{std::move(*result), StepByStepExplanation::from_steps(std::move(steps))};
+}
+
+}  // namespace
+
+MathResult<SolverResultWithSteps> SmartEquationSolver::solve_with_equation(const Expression& equation,
+                                                                           const Symbol& variable) const {
+  // A relation other than equality is left whole: the analysis finds no
+  // degree in it and nothing is solved.
+  const Expression e = equation_as_zero(equation).value_or(equation);
+  if (auto factored = solve_factored(e, variable)) return std::move(*factored);
+  return solve_expanded(e, variable);
 }
 
 MathResult<SolverResultWithSteps> SmartEquationSolver::solve(const Expression& equation) const {

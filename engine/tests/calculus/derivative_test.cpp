@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 #include <string>
 
 #include "calculus/derivatives/differentiability.hpp"
@@ -68,7 +69,7 @@ TEST(Derivative, HigherOrdersAndDifferentiability) {
   EXPECT_EXPR(HigherOrderDerivatives::compute(parse("x^3"), x_var, 2), canon("6*x"));
   EXPECT_EXPR(HigherOrderDerivatives::compute(parse("x^3"), x_var, 4), num(0));
   // Orders whose size explodes stop with the unevaluated node.
-  Expression tower = parse("x^x");
+  Expression tower = parse("x^x^x");
   EXPECT_EXPR(HigherOrderDerivatives::compute(tower, x_var, 40), Expression::derivative(tower, x_var, 40));
 
   for (const char* text : {"abs(x)", "sign(x)", "ceil(x)", "floor(x)", "x + abs(y)", "abs(x)^2"})
@@ -105,6 +106,64 @@ TEST(Derivative, WorkBudgetRefusesBeforeBuilding) {
   for (int k = 0; k < 1000; ++k) chain = Expression::function("sin", {chain});
   EXPECT_EXPR(HigherOrderDerivatives::compute(chain, x_var, 2), Expression::derivative(chain, x_var, 2));
   EXPECT_EQ(HigherOrderDerivatives::sequence(chain, x_var, 2).size(), 2u);
+}
+
+// The n-th derivative of x^a·exp(x) and x^a·sin(x) is Leibniz's sum
+// Σ C(n,k)·a!/(a−k)!·x^(a−k)·g^(n−k) with exp^(m) = exp and sin^(m) the
+// m-th of sin, cos, −sin, −cos: the difference cancels term by term.
+TEST(Derivative, HigherOrdersOfPolynomialTimesExpOrSineFollowLeibniz) {
+  std::mt19937 rng(1217);
+  std::uniform_int_distribution<int> exponent(0, 40), order(0, 60);
+  for (int round = 0; round < 60; ++round) {
+    const int a = exponent(rng), n = order(rng);
+    const bool sine = round % 2 == 1;
+    const char* g = sine ? "sin(x)" : "exp(x)";
+    const Expression f = parse("x^" + std::to_string(a) + "*" + g);
+    std::vector<Expression> terms;
+    mpz_class binomial = 1, falling = 1;  // C(n, k), a!/(a − k)!
+    for (int k = 0; k <= std::min(a, n); ++k) {
+      if (k > 0) {
+        binomial = binomial * (n - k + 1) / k;
+        falling *= a - k + 1;
+      }
+      const int m = (n - k) % 4;
+      const Expression gm = !sine ? parse("exp(x)")
+                                  : parse(m == 0 ? "sin(x)" : m == 1 ? "cos(x)" : m == 2 ? "-sin(x)" : "-cos(x)");
+      terms.push_back(Expression::mul({Expression::big_integer(binomial * falling),
+                                       Expression::pow(x, num(a - k)), gm}));
+    }
+    const Expression d = HigherOrderDerivatives::compute(f, x_var, static_cast<std::uint32_t>(n));
+    SCOPED_TRACE(std::string(g) + " a=" + std::to_string(a) + " n=" + std::to_string(n));
+    ASSERT_FALSE(d.is(ExprKind::Calculus));
+    EXPECT_EXPR(Expression::add({d, Expression::mul(num(-1), Expression::add(terms))}).simplify(), num(0));
+  }
+}
+
+// Orders far beyond what an uncollected product-rule tree allows: each
+// order of x^x collected (its 13th derivative at 1 is −47607144), and
+// Leibniz's rule for a polynomial factor (x^1000·exp(x) to order 500 is
+// exp(x) times 501 powers of x).
+TEST(Derivative, HighOrdersStayWithinTheBudget) {
+  const Expression d13 = HigherOrderDerivatives::compute(parse("x^x"), x_var, 13);
+  ASSERT_FALSE(d13.is(ExprKind::Calculus));
+  EXPECT_EXPR(substitute(d13, VariableMap{{"x", num(1)}}).simplify(), num(-47607144));
+  const Expression d500 = HigherOrderDerivatives::compute(parse("x^1000*exp(x)"), x_var, 500);
+  ASSERT_TRUE(d500.is_add());
+  EXPECT_EQ(d500.operands().size(), 501u);
+  // The orders agree with differentiation order by order where that fits.
+  for (const char* text : {"x^x", "x^x*sin(x)", "exp(x)/(1 + x)", "tan(x)", "(x^2 + 1)^3*exp(2*x)", "x*ln(x)^2"}) {
+    const Expression f = parse(text);
+    Expression stepwise = f;
+    for (std::uint32_t n = 1; n <= 5; ++n) {
+      stepwise = derivative(stepwise, x_var).simplify();
+      const Expression d = HigherOrderDerivatives::compute(f, x_var, n);
+      for (double at : {0.4, 0.9, 1.7}) {
+        auto want = value_at(stepwise, at), got = value_at(d, at);
+        ASSERT_TRUE(want && got) << text << " order " << n;
+        EXPECT_NEAR(*got, *want, 1e-9 * (1 + std::fabs(*want))) << text << " order " << n << " at " << at;
+      }
+    }
+  }
 }
 
 // Central differences agree with the derivative at random points.

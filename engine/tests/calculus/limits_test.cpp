@@ -91,6 +91,12 @@ TEST(Limits, AtInfinity) {
       // Bounded factors without a limit.
       {"sin(x)/x", num(0)},
       {"x + cos(x)", inf},
+      {"(2*x + sin(x))/(2*x)", num(1)},
+      // Leading terms of mixed sign, integer and fractional powers.
+      {"x^4 + x^3 - x^2", inf},
+      {"-1/(3*x^4 + x^3 - 2*x^2 + x + 3)", num(0)},
+      {"x^(77/3)/(x^(77/3) + 1)", num(1)},
+      {"ln(exp(x) + 1)/x", num(1)},
   };
   for (const Case& c : cases) EXPECT_EXPR(limit_at_infinity(parse(c.e), x_var), c.expected) << c.e;
   for (const char* text : {"sin(x)", "y*x^2", "x*sin(x)"}) {
@@ -122,6 +128,18 @@ TEST(Limits, OneSidedAndMinusInfinity) {
       {"x^2", "3", LimitDirection::Both, num(9)},
       // sqrt(u²) is |u|, not u.
       {"sqrt((3/x + x + 1)^2)", "-1", LimitDirection::Both, num(3)},
+      // A jump: |u|/u is −1 or 1 by the side.
+      {"abs(x-2)/(x-2)", "2", LimitDirection::Left, num(-1)},
+      {"abs(x-2)/(x-2)", "2", LimitDirection::Right, num(1)},
+      // Poles of tan away from π/2.
+      {"tan(x)", "-pi/2", LimitDirection::Left, inf},
+      {"tan(x)", "-pi/2", LimitDirection::Right, negative_infinity_product()},
+      {"1/tan(x)", "3*pi/2", LimitDirection::Both, num(0)},
+      // Real on one side only: the limit through the domain.
+      {"x*ln(x)", "0", LimitDirection::Both, num(0)},
+      {"x^x", "0", LimitDirection::Both, num(1)},
+      {"abs(ln(x))^x", "0", LimitDirection::Both, num(1)},
+      {"sqrt(2 - x) + x", "2", LimitDirection::Both, num(2)},
   };
   for (const Case& c : cases)
     EXPECT_EXPR(limit_directed(parse(c.e), x_var, parse(c.at), c.direction), c.expected) << c.e;
@@ -166,7 +184,9 @@ TEST(Limits, IndeterminateFormsHiddenByTheCanonicalForms) {
 }
 
 TEST(Limits, SidesThatDifferLeaveTheLimitUnevaluated) {
-  for (const char* text : {"floor(x)", "5/(x-2)", "(3^(1/(x-2)) + 5^(1/(x-2)))^(x-2)", "abs(x-2)/(x-2)", "sin(1/(x-2))"}) {
+  // Real on neither side (ln(x − 2) and ln(2 − x)) is no better.
+  for (const char* text : {"floor(x)", "5/(x-2)", "(3^(1/(x-2)) + 5^(1/(x-2)))^(x-2)", "abs(x-2)/(x-2)", "sin(1/(x-2))",
+                           "(x-2)*(ln(x-2) + ln(2-x))"}) {
     Expression e = parse(text);
     EXPECT_EXPR(limit_at_point(e, x_var, num(2)), unevaluated(e, num(2))) << text;
   }

@@ -29,6 +29,32 @@ const Factor kFactors[] = {
     {"(2*z + 1)", [](C w) { return 2.0 * w + 1.0; }, {C(-0.5, 0)}, {"-1/2"}},
 };
 
+// Factors of a numerator, analytic around every pole above: the cut of the
+// root lies on (−∞, −4].
+struct NumeratorFactor {
+  const char* text;
+  C (*value)(C);
+};
+const NumeratorFactor kNumeratorFactors[] = {
+    {"1", [](C) { return C(1, 0); }},
+    {"exp(z)", [](C w) { return std::exp(w); }},
+    {"sin(2*z)", [](C w) { return std::sin(2.0 * w); }},
+    {"sqrt(z + 4)", [](C w) { return std::sqrt(w + 4.0); }},
+    {"exp(-z)*sqrt(z + 4)", [](C w) { return std::exp(-w) * std::sqrt(w + 4.0); }},
+};
+
+// (1 / 2πi) ∮ f dz on |z − a| = 0.3: the mean of f(z)·(z − a).
+template <class F>
+C contour_residue(F&& f, C a) {
+  constexpr int kPoints = 256;
+  C sum(0, 0);
+  for (int j = 0; j < kPoints; ++j) {
+    const C offset = std::polar(0.3, 2 * std::numbers::pi * j / kPoints);
+    sum += f(a + offset) * offset;
+  }
+  return sum / double(kPoints);
+}
+
 C complex_value(const Expression& e) {
   auto v = test_support::complex_value(e, {});
   EXPECT_TRUE(v.has_value()) << "no complex value for " << e.fmt_debug();
@@ -37,16 +63,13 @@ C complex_value(const Expression& e) {
 
 TEST(ResidueValues, MatchNumericContourIntegrals) {
   std::mt19937 rng(20240611);
-  std::uniform_int_distribution<int> coefficient(-3, 3), pick(0, 3), multiplicity(1, 2), count(1, 3), entire(0, 2);
-  const char* kEntireFactors[] = {"1", "exp(z)", "sin(2*z)"};
-  C (*const kEntireValues[])(C) = {[](C) { return C(1, 0); }, [](C w) { return std::exp(w); },
-                                    [](C w) { return std::sin(2.0 * w); }};
-  for (int trial = 0; trial < 40; ++trial) {
-    // N(z) = (c0 + c1 z + c2 z^2)·g(z) with g entire, over a product of
-    // chosen factors.
+  std::uniform_int_distribution<int> coefficient(-3, 3), pick(0, 3), multiplicity(1, 2), count(1, 3), numerator(0, 4);
+  for (int trial = 0; trial < 60; ++trial) {
+    // N(z) = (c0 + c1 z + c2 z^2)·g(z) with g analytic near the poles, over
+    // a product of chosen factors.
     const int c[3] = {coefficient(rng), coefficient(rng), coefficient(rng)};
-    const int g = entire(rng);
-    std::string text = std::string(kEntireFactors[g]) + "*(" + std::to_string(c[0]) + " + " + std::to_string(c[1]) +
+    const int g = numerator(rng);
+    std::string text = std::string(kNumeratorFactors[g].text) + "*(" + std::to_string(c[0]) + " + " + std::to_string(c[1]) +
                        "*z + " + std::to_string(c[2]) + "*z^2) / (";
     std::vector<std::pair<const Factor*, int>> chosen;
     for (int k = count(rng); k > 0; --k) {
@@ -63,19 +86,11 @@ TEST(ResidueValues, MatchNumericContourIntegrals) {
     auto f = [&](C w) {
       C d(1, 0);
       for (const auto& [factor, m] : chosen) d *= std::pow(factor->value(w), m);
-      return kEntireValues[g](w) * (double(c[0]) + double(c[1]) * w + double(c[2]) * w * w) / d;
+      return kNumeratorFactors[g].value(w) * (double(c[0]) + double(c[1]) * w + double(c[2]) * w * w) / d;
     };
     for (const auto& [factor, m] : chosen) {
       for (std::size_t r = 0; r < factor->roots.size(); ++r) {
-        const C a = factor->roots[r];
-        // (1 / 2πi) ∮ f dz on |z − a| = 0.3: the mean of f(z)·(z − a).
-        constexpr int kPoints = 256;
-        C sum(0, 0);
-        for (int j = 0; j < kPoints; ++j) {
-          const C offset = std::polar(0.3, 2 * std::numbers::pi * j / kPoints);
-          sum += f(a + offset) * offset;
-        }
-        const C expected = sum / double(kPoints);
+        const C expected = contour_residue(f, factor->roots[r]);
         const C got = complex_value(residue(e, z_var, parse(factor->root_texts[r])));
         EXPECT_LT(std::abs(got - expected), 1e-9 * (1 + std::abs(expected))) << text << " at " << factor->root_texts[r];
       }
@@ -83,14 +98,50 @@ TEST(ResidueValues, MatchNumericContourIntegrals) {
   }
 }
 
+TEST(ResidueValues, NonPolynomialDenominatorsAtRealPoles) {
+  // N(z) = (c0 + c1 z)·g(z) over sin(z)^m or (exp(z) − 1)^m at the poles
+  // 0, π and −π: the residue from the series of the regular part or the
+  // limit of its formula. Each one given matches the contour integral.
+  std::mt19937 rng(20261220);
+  std::uniform_int_distribution<int> coefficient(-3, 3), numerator(0, 4), multiplicity(1, 2), which(0, 1);
+  int evaluated = 0, total = 0;
+  for (int trial = 0; trial < 30; ++trial) {
+    const int c[2] = {coefficient(rng), coefficient(rng)};
+    const NumeratorFactor& g = kNumeratorFactors[numerator(rng)];
+    const int m = multiplicity(rng);
+    const bool sine = which(rng) == 0;
+    const std::string text = std::string(g.text) + "*(" + std::to_string(c[0]) + " + " + std::to_string(c[1]) +
+                             "*z)/(" + (sine ? "sin(z)" : "exp(z) - 1") + ")^" + std::to_string(m);
+    const Expression e = parse(text);
+    auto f = [&](C w) {
+      const C d = sine ? std::sin(w) : std::exp(w) - 1.0;
+      return g.value(w) * (double(c[0]) + double(c[1]) * w) / std::pow(d, m);
+    };
+    const std::pair<const char*, double> poles[] = {{"0", 0.0}, {"pi", std::numbers::pi}, {"-pi", -std::numbers::pi}};
+    for (const auto& [text_of_pole, pole] : poles) {
+      if (!sine && pole != 0) continue;
+      const Expression r = residue(e, z_var, parse(text_of_pole));
+      ++total;
+      if (r.is_function("limit") || r.is_function("residue") || !test_support::complex_value(r, {})) continue;
+      ++evaluated;
+      const C expected = contour_residue(f, C(pole, 0));
+      EXPECT_LT(std::abs(complex_value(r) - expected), 1e-9 * (1 + std::abs(expected))) << text << " at " << text_of_pole;
+    }
+  }
+  EXPECT_GT(evaluated, total * 9 / 10) << evaluated << " of " << total;
+}
+
 TEST(ResidueValues, UndecidedOrdersStayUnevaluated) {
   // a² + z² vanishes at z = a·i, which no exact reading decides: no 0.
   const Expression e = parse("1/(z^2 + a^2)");
   const Expression at = parse("a*i");
   EXPECT_EXPR(residue(e, z_var, at), Expression::function("residue", {e, z, at}));
-  // A numerator that is not entire keeps the limit formula at a complex pole.
-  EXPECT_TRUE(residue(parse("ln(z)/(z^2 + 1)"), z_var, Expression::i()).is_function("limit"));
-  // Analytic at the point only when both parts are entire.
+  // ln is analytic at i: ln(i)/(2i) = π/4. On its cut the limit formula
+  // is kept.
+  EXPECT_LT(std::abs(complex_value(residue(parse("ln(z)/(z^2 + 1)"), z_var, Expression::i())) - std::numbers::pi / 4),
+            1e-12);
+  EXPECT_TRUE(residue(parse("ln(z)/(z + 1)"), z_var, num(-1)).is_function("limit"));
+  // Analytic at the point only when both parts are shown analytic there.
   EXPECT_EXPR(residue(parse("exp(z)/(z^2 + 1)"), z_var, num(3)), num(0));
   const Expression branch = parse("z/sqrt(z)");
   EXPECT_TRUE(residue(branch, z_var, num(-1)).is_function("residue")) << residue(branch, z_var, num(-1)).fmt_debug();

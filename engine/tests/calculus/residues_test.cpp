@@ -39,14 +39,18 @@ TEST(Residues, OrdersAndFormulas) {
   Expression plain = parse("z");
   EXPECT_EXPR(residue(plain, z_var, num(2)), Expression::function("residue", {plain, z, num(2)}));
 
-  // Numerators that are not entire keep the formula: a simple pole gives
-  // the limit, and (z − 1)^2 squared vanishes to order 4 at 1, so the
-  // formula takes m = 4.
-  Expression simple = residue(parse("ln(z)/(z - 1)"), z_var, num(1));
-  ASSERT_TRUE(simple.is_function("limit"));
-  EXPECT_EXPR(simple.function_args()[2], num(1));
+  // A numerator analytic at the pole gives a value: ln(1) = 0, and
+  // ln′′′(1)/3! = 1/3 at the pole of order 4 of ((z − 1)^2)^2.
   Expression fourfold = Expression::mul(num(1), Expression::pow(parse("(z^2 - 2*z + 1)^2"), num(-1)));
-  Expression r4 = residue(Expression::mul(parse("ln(z)"), fourfold), z_var, num(1));
+  EXPECT_EXPR(residue(parse("ln(z)/(z - 1)"), z_var, num(1)), num(0));
+  EXPECT_EXPR(residue(Expression::mul(parse("ln(z)"), fourfold), z_var, num(1)), Expression::rational(1, 3));
+  // On the cut of ln the formula is kept: a simple pole gives the limit,
+  // and ((z + 1)^2)^2 vanishes to order 4 at −1, so the formula takes m = 4.
+  Expression simple = residue(parse("ln(z)/(z + 1)"), z_var, num(-1));
+  ASSERT_TRUE(simple.is_function("limit"));
+  EXPECT_EXPR(simple.function_args()[2], num(-1));
+  Expression fourfold_at_minus_one = Expression::mul(num(1), Expression::pow(parse("(z^2 + 2*z + 1)^2"), num(-1)));
+  Expression r4 = residue(Expression::mul(parse("ln(z)"), fourfold_at_minus_one), z_var, num(-1));
   ASSERT_TRUE(r4.is_mul());
   EXPECT_EXPR(r4.operands()[0], Expression::rational(1, 6));
 

@@ -70,6 +70,13 @@ TEST(LaTeX, SumsProductsAndPowers) {
       {raw_pow(sym("x"), Expression::set({sym("a"), sym("b")})), "x^{a, b}"},
       {raw_pow(call("sin", {sym("x")}), num(2)), "\\sin^{2}(x)"},
       {raw_pow(call("f", {sym("x"), sym("y")}), num(2)), "\\f^{2}(x, y)"},
+      // A negative power of a call is a fraction: \tan^{-1} reads as arctan.
+      {raw_pow(call("tan", {sym("x")}), num(-1)), "\\frac{1}{\\tan(x)}"},
+      {raw_pow(call("sqrt", {sym("x")}), num(-1)), "\\frac{1}{\\sqrt{x}}"},
+      {raw_pow(call("sin", {sym("x")}), num(-2)), "\\frac{1}{\\sin^{2}(x)}"},
+      {raw_pow(call("sin", {sym("x")}), Expression::rational(-1, 3)), "\\frac{1}{\\sin^{\\frac{1}{3}}(x)}"},
+      {raw_pow(call("sin", {sym("x")}), raw_mul({num(-1), sym("n")})), "\\frac{1}{\\sin^{n}(x)}"},
+      {raw_mul({num(2), raw_pow(call("cos", {sym("x")}), num(-1)), sym("y")}), "2 \\cdot \\frac{1}{\\cos(x)} \\cdot y"},
   });
 }
 

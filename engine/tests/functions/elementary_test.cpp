@@ -161,7 +161,8 @@ TEST(ElementaryEvaluators, TrigAtSpecialAngles) {
       {ev::tan(pi_over(3)), E::pow(E::integer(3), E::rational(1, 2))},
       {ev::sin(E::raw_mul({E::pi(), E::rational(1, 6)})), E::rational(1, 2)},
       {ev::sin(product(E::floating(0.5), E::pi())), call("sin", {product(E::floating(0.5), E::pi())})},
-      {ev::sin(big("100000000000000000000")), call("sin", {big("100000000000000000000")})},
+      // An exact angle beyond the doubles' integers is reduced exactly.
+      {ev::sin(big("100000000000000000000")), E::floating(-0.6452512852657808)},
       {ev::cos(E::rational(1, 2)), E::floating(std::cos(0.5))},
   };
   for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected) << c.expected.fmt_debug();

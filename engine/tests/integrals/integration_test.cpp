@@ -250,6 +250,80 @@ void tally_parts(const Expression& f, std::map<std::string, int>& parts) {
   tally_parts(in_x.size() == 1 ? in_x[0] : Expression::mul(in_x), parts);
 }
 
+// Products of exponentials read as one exponential (1/exp(u) as exp(−u)),
+// and products with a sum factor read term by term: fixed cases and
+// generated ones are all integrated, and differentiate back.
+TEST(Integration, ExponentialProductsAndSumsTimesExponentials) {
+  for (const char* text : {"exp(x)*exp(-x)", "(3*x + 2)*exp(-x)", "1/exp(x)", "exp(x)*(-1 - cos(x))",
+                           "exp(2*x)*exp(x)*x", "(x + exp(-x))*exp(x)", "sqrt(exp(x))^2", "(1 + x)/exp(2*x)"}) {
+    const Expression f = parse(text);
+    const Expression r = integrate_with_strategy(f, x_var, 0);
+    ASSERT_TRUE(integrals::is_complete(r)) << text << " gives " << r.fmt_debug();
+    EXPECT_TRUE(differentiates_back(f, r)) << text;
+  }
+  std::mt19937 rng(1217);
+  auto pick = [&](int lo, int hi) { return std::to_string(std::uniform_int_distribution<int>(lo, hi)(rng)); };
+  const auto exponential = [&] { return "exp(" + pick(-3, 3) + "*x + " + pick(-2, 2) + ")"; };
+  const auto term = [&]() -> std::string {
+    switch (std::uniform_int_distribution<int>(0, 4)(rng)) {
+      case 0: return pick(-5, 5);
+      case 1: return pick(1, 5) + "*x";
+      case 2: return "x^" + pick(1, 2);
+      case 3: return pick(1, 3) + "*cos(" + pick(1, 3) + "*x)";
+      default: return exponential();
+    }
+  };
+  for (int round = 0; round < 120; ++round) {
+    const std::string text = round % 2 == 0 ? exponential() + "*" + exponential() + "/" + exponential()
+                                            : "(" + term() + " + " + term() + ")*" + exponential();
+    const Expression f = parse(text);
+    const Expression r = integrate_with_strategy(f, x_var, 0);
+    ASSERT_TRUE(integrals::is_complete(r)) << text << " gives " << r.fmt_debug();
+    EXPECT_TRUE(differentiates_back(f, r)) << text;
+  }
+}
+
+// Every call in an integration result bears the name that the parser gives
+// the same call written out (arctan, never atan), so that results compare
+// equal to parsed formulas.
+TEST(Integration, ResultsNameTheirFunctionsAsTheParserDoes) {
+  std::vector<std::string> names;
+  const auto collect = [&](const auto& self, const Expression& e) -> void {
+    switch (e.kind()) {
+      case ExprKind::Add:
+      case ExprKind::Mul:
+        for (const Expression& o : e.operands()) self(self, o);
+        return;
+      case ExprKind::Pow:
+        self(self, e.base());
+        self(self, e.exponent());
+        return;
+      case ExprKind::Function:
+        names.push_back(e.function_name());
+        for (const Expression& a : e.function_args()) self(self, a);
+        return;
+      default: return;
+    }
+  };
+  for (const char* text :
+       {"1/(x^2 + 1)", "1/(x^2 + 2*x + 5)", "1/(4*x^2 + 9)", "1/sqrt(4 - x^2)", "1/sqrt(x^2 + 1)", "atan(x)",
+        "asin(x)", "acos(x)", "arctan(x)", "tan(x)", "sec(x)", "csc(x)", "cot(x)", "tanh(x)", "sinh(2*x)", "ln(x)",
+        "log(x)", "sqrt(x)", "x*exp(x)", "exp(x)*sin(x)", "1/(x^3 - 1)", "1/(x^2 - 4)", "sin(x)^2*cos(x)^3",
+        "x*atan(x)", "exp(x)*exp(-x)", "2*x/(x^2 + 1)", "1/(x*ln(x))"}) {
+    const Expression r = integrate_with_strategy(parse(text), x_var, 0);
+    ASSERT_TRUE(integrals::is_complete(r)) << text;
+    names.clear();
+    collect(collect, r);
+    for (const std::string& name : names) {
+      const Expression parsed = parse(name + "(x)");
+      ASSERT_TRUE(parsed.is_function()) << name;
+      EXPECT_EQ(parsed.function_name(), name) << "in the integral of " << text;
+    }
+    EXPECT_TRUE(differentiates_back(parse(text), r, {0.13, 0.37, 0.61, 0.83})) << text;
+  }
+  EXPECT_EXPR(integrate("1/(x^2 + 1)"), parse("atan(x)"));
+}
+
 // Generated integrands: every evaluated result differentiates back. Prints
 // the share that each strategy integrates and the share left unevaluated.
 TEST(Integration, DifferentiateBackProperty) {

@@ -25,16 +25,16 @@ TEST(ExactSquareRoot, RationalsInLowestTerms) {
 }
 
 TEST(QRDecomposition, FormsAndRefusals) {
-  EXPECT_EQ(qr_decomposition(identity(3)), (QRDecomposition{identity(3), identity(3)}));
-  EXPECT_EQ(qr_decomposition(Matrix(ZeroMatrixData{2, 3})), (QRDecomposition{identity(2), Matrix(ZeroMatrixData{2, 3})}));
+  EXPECT_EQ(*qr_decomposition(identity(3)), (QRDecomposition{identity(3), identity(3)}));
+  EXPECT_EQ(*qr_decomposition(Matrix(ZeroMatrixData{2, 3})), (QRDecomposition{identity(2), Matrix(ZeroMatrixData{2, 3})}));
   // Dependent columns: a zero remainder refuses the decomposition.
-  EXPECT_FALSE(qr_decomposition(integer_matrix({{1, 1}, {1, 1}})));
-  EXPECT_FALSE(qr_decomposition(Matrix(LowerTriangularMatrixData{2, {num(1), num(0), num(0)}})));
-  EXPECT_FALSE(qr_decomposition(dense({{x, x}, {x, x}})));
+  EXPECT_FALSE(*qr_decomposition(integer_matrix({{1, 1}, {1, 1}})));
+  EXPECT_FALSE(*qr_decomposition(Matrix(LowerTriangularMatrixData{2, {num(1), num(0), num(0)}})));
+  EXPECT_FALSE(*qr_decomposition(dense({{x, x}, {x, x}})));
 }
 
 TEST(QRDecomposition, RIsUpperTriangularWithExactEntries) {
-  const std::optional<QRDecomposition> qr = qr_decomposition(integer_matrix({{3, 0}, {4, 5}}));
+  const std::optional<QRDecomposition> qr = *qr_decomposition(integer_matrix({{3, 0}, {4, 5}}));
   ASSERT_TRUE(qr);
   // Column 0 has norm 5; column 1 projects 4 onto it and keeps norm 3.
   EXPECT_EQ(qr->r, integer_matrix({{5, 4}, {0, 3}}));
@@ -46,7 +46,7 @@ TEST(QRDecomposition, ProductGivesTheInputBackOnRandomMatrices) {
   for (int trial = 0; trial < 12; ++trial) {
     const std::size_t rows = 2 + trial % 3, cols = 1 + trial % 3;
     const Matrix m = trial % 2 ? random_float_matrix(rng, rows, cols) : random_integer_matrix(rng, rows, cols);
-    const std::optional<QRDecomposition> qr = qr_decomposition(m);
+    const std::optional<QRDecomposition> qr = *qr_decomposition(m);
     if (!qr) continue;  // dependent columns
     const Grid q = grid_of(qr->q), r = grid_of(qr->r);
     expect_near(product(q, r), grid_of(m), 1e-9, "Q·R");
@@ -120,7 +120,7 @@ TEST(LUDecomposition, PermutedProductOnRandomMatrices) {
   std::mt19937_64 rng(3);
   for (int trial = 0; trial < 10; ++trial) {
     const Matrix m = random_integer_matrix(rng, 1 + trial % 4, 1 + trial % 4);
-    const std::optional<LUDecomposition> lu = lu_decomposition(m);
+    const std::optional<LUDecomposition> lu = *lu_decomposition(m);
     ASSERT_TRUE(lu && lu->p);
     EXPECT_EQ(product(exact_grid_of(lu->l), exact_grid_of(lu->u)), product(exact_grid_of(*lu->p), exact_grid_of(m)))
         << m.fmt_debug();

@@ -41,32 +41,6 @@ Grid complex_grid(const ExactGrid& g) {
   return out;
 }
 
-Matrix matrix_of(const ExactGrid& g, bool floats) {
-  std::vector<std::vector<Expression>> rows(g.size());
-  for (std::size_t i = 0; i < g.size(); ++i)
-    for (const mpq_class& v : g[i]) rows[i].push_back(floats ? flt(v.get_d()) : num(v.get_num().get_si()));
-  return dense(std::move(rows));
-}
-
-// U unimodular (a product of row additions) with its exact inverse.
-std::pair<ExactGrid, ExactGrid> random_unimodular(std::mt19937_64& rng, std::size_t n) {
-  std::uniform_int_distribution<int> pick(-2, 2);
-  ExactGrid u(n, std::vector<mpq_class>(n, 0)), inverse = u;
-  for (std::size_t i = 0; i < n; ++i) u[i][i] = inverse[i][i] = 1;
-  for (std::size_t step = 0; step < 2 * n; ++step) {
-    const std::size_t r = step % n, c = (step + 1 + step / n) % n;
-    if (r == c) continue;
-    const int k = pick(rng);
-    ExactGrid add(n, std::vector<mpq_class>(n, 0)), back = add;
-    for (std::size_t i = 0; i < n; ++i) add[i][i] = back[i][i] = 1;
-    add[r][c] = k;
-    back[r][c] = -k;
-    u = product(u, add);
-    inverse = product(back, inverse);
-  }
-  return {u, inverse};
-}
-
 // exp by scaling, a Taylor sum and squaring, independent of eigenvalues.
 Grid series_exp(const Grid& a) {
   const std::size_t n = a.size();

@@ -5,9 +5,11 @@
 #include "core/evaluation/substitution.hpp"
 #include "matrices/decomposition/lu.hpp"
 #include "core/matrix_arithmetic.hpp"
+#include "matrices/operations/diagonal_product.hpp"
 #include "matrices/operations/matrix_expressions.hpp"
 #include "matrices/solvers/substitution.hpp"
 #include "simplify/builders.hpp"
+#include "simplify/products.hpp"
 #include "shared/symbols.hpp"
 #include "shared/domain_reason.hpp"
 
@@ -140,23 +142,23 @@ TEST(MatrixOperations, NumericProductsGoThroughTheFloatPath) {
 
 TEST(MatrixOperations, LUDecomposition) {
   const Matrix i2(IdentityMatrixData{2});
-  EXPECT_FALSE(lu_decomposition(dense({{a, b, c}, {d, e, f}})).has_value());
-  const auto zero = lu_decomposition(Matrix(ZeroMatrixData{3, 3})).value();
+  EXPECT_FALSE(lu_decomposition(dense({{a, b, c}, {d, e, f}}))->has_value());
+  const auto zero = lu_decomposition(Matrix(ZeroMatrixData{3, 3}))->value();
   EXPECT_EQ(zero.l, Matrix(IdentityMatrixData{3}));
   EXPECT_EQ(zero.u, Matrix(ZeroMatrixData{3, 3}));
   EXPECT_EQ(*zero.p, Matrix(IdentityMatrixData{3}));
 
-  const auto swapped = lu_decomposition(dense({{num(0), num(1)}, {num(2), num(3)}})).value();
+  const auto swapped = lu_decomposition(dense({{num(0), num(1)}, {num(2), num(3)}}))->value();
   EXPECT_EQ(swapped.l, i2);
   EXPECT_EQ(swapped.u.fmt_debug(), dense({{num(2), num(3)}, {num(0), num(1)}}).fmt_debug());
   EXPECT_EQ(swapped.p->fmt_debug(), dense({{num(0), num(1)}, {num(1), num(0)}}).fmt_debug());
 
-  const auto kept = lu_decomposition(dense({{num(1), num(2)}, {num(3), num(4)}})).value();
+  const auto kept = lu_decomposition(dense({{num(1), num(2)}, {num(3), num(4)}}))->value();
   EXPECT_EQ(kept.l.fmt_debug(), dense({{num(1), num(0)}, {num(3), num(1)}}).fmt_debug());
   EXPECT_EQ(kept.u.fmt_debug(), dense({{num(1), num(2)}, {num(0), num(-2)}}).fmt_debug());
   EXPECT_EQ(*kept.p, i2);
 
-  const auto zero_column = lu_decomposition(dense({{num(0), num(0)}, {num(0), num(1)}})).value();
+  const auto zero_column = lu_decomposition(dense({{num(0), num(0)}, {num(0), num(1)}}))->value();
   EXPECT_EQ(zero_column.u, Matrix(DiagonalMatrixData{{num(0), num(1)}}));
 }
 
@@ -285,7 +287,7 @@ TEST(MatrixOperations, SymbolicEliminationIsBounded) {
   const Matrix big_symbolic = dense(rows);
   EXPECT_FALSE(big_symbolic.determinant().ok());
   EXPECT_EQ(big_symbolic.determinant_lu().fmt_debug(), undefined_call().fmt_debug());
-  EXPECT_FALSE(lu_decomposition(big_symbolic).has_value());
+  EXPECT_FALSE(lu_decomposition(big_symbolic)->has_value());
   EXPECT_EQ(big_symbolic.inverse().fmt_debug(), dense({}).fmt_debug());
   const std::uint64_t k = kMaxSymbolicInverseSize + 1;
   Rows beyond_inverse(k, std::vector<Expression>(k, num(0)));
@@ -295,6 +297,36 @@ TEST(MatrixOperations, SymbolicEliminationIsBounded) {
   EXPECT_EQ(huge_permutation.inverse().fmt_debug(), dense({}).fmt_debug());
   const Matrix huge_triangle(UpperTriangularMatrixData{std::uint64_t{1} << 40, {x}});
   EXPECT_EQ(huge_triangle.inverse().fmt_debug(), dense({}).fmt_debug());
+}
+
+// Diagonal and triangular determinants are products of the diagonal: a
+// long exact diagonal multiplies in a balanced tree, triangular forms of
+// numbers give a Float as the elimination in doubles would.
+TEST(MatrixOperations, DiagonalAndTriangularDeterminantsAreProducts) {
+  std::vector<Expression> counting;
+  mpz_class factorial = 1;
+  for (int k = 1; k <= 20000; ++k) {
+    counting.push_back(num(k));
+    factorial *= k;
+  }
+  EXPECT_EQ(Matrix(DiagonalMatrixData{counting}).determinant().value(), Expression::big_integer(factorial));
+  counting[7] = num(0);
+  EXPECT_EQ(Matrix(DiagonalMatrixData{counting}).determinant().value(), num(0));
+  const std::vector<Expression> mixed = {flt(2.5), rat(4, 3), x, num(3)};
+  EXPECT_EQ(Matrix(DiagonalMatrixData{mixed}).determinant().value(), simplify_multiplication(mixed).simplify());
+  EXPECT_EQ(Matrix(UpperTriangularMatrixData{3, {num(2), x, num(7), num(3), num(1), num(5)}}).determinant().value(),
+            flt(30));
+  EXPECT_EQ(Matrix(LowerTriangularMatrixData{2, {flt(1e-11), num(4), num(5)}}).determinant().value(), flt(0));
+  EXPECT_EQ(Matrix(UpperTriangularMatrixData{2, {a, b, a}}).determinant().value(), pow(a, 2).simplify());
+  // Past the bounds: a clear error, at once.
+  const MathResult<Expression> wide = Matrix(DiagonalMatrixData{std::vector<Expression>(
+      2000, Expression::big_integer(mpz_class(1) << 1000))}).determinant();
+  ASSERT_FALSE(wide.ok());
+  EXPECT_EQ(reason(wide.error()), "the exact diagonal needs more than 1000000 bits");
+  const MathResult<Expression> symbolic =
+      Matrix(DiagonalMatrixData{std::vector<Expression>(kMaxDiagonalSymbolicFactors + 1, x)}).determinant();
+  ASSERT_FALSE(symbolic.ok());
+  EXPECT_EQ(reason(symbolic.error()), "more than 100000 diagonal elements that are not numbers");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The first-order solvers and their registry: which solver takes which
 // equation, the structural tests they rest on, and randomized equations
 // whose solutions are checked against the equation itself.
+#include "calculus/integrals/integral_support.hpp"
 #include "calculus/integrals/strategy.hpp"
 #include "calculus/ode/first_order.hpp"
 #include "calculus/ode/registry.hpp"
@@ -46,10 +47,12 @@ TEST(OdeRegistry, TheRegistryOrderAndSolverTexts) {
   EXPECT_EQ(r.solver_for(ODEType::LinearFirstOrder)->name(), "Linear First-Order");
   const FirstOrderSolver& homogeneous = *r.solver_for(ODEType::Homogeneous);
   EXPECT_FALSE(homogeneous.can_solve(parse("y/x"), y_var, x_var));
-  // Its solve reads the equation as F(v): ∫dv/(F(v) − v) − log(x) + C.
+  // Its solve reads the equation as F(v): ∫dv/(F(v) − v) − ln(x) + C,
+  // with the natural logarithm.
   auto solved = homogeneous.solve(parse("2*v"), y_var, x_var);
   ASSERT_TRUE(solved.ok());
   EXPECT_NE(solved.value().count_variable_occurrences(Symbol("C")), 0u);
+  EXPECT_EXPR(solved.value(), parse("ln(abs(v)) - ln(x) + C").simplify());
 }
 
 TEST(Separation, SplitsProductsByVariableAndNamesTheFailure) {
@@ -138,6 +141,42 @@ TEST(OdeRegistryProperty, EverySolutionSatisfiesItsEquation) {
     }
   }
   EXPECT_EQ(solved, 300);
+}
+
+// Linear equations y' = c·y + q(x) whose integrating-factor integral
+// ∫exp(−c·x)·q(x) dx has a closed form: q a polynomial, an exponential, a
+// sum times an exponential, or an exponential times sin or cos. Every one
+// is solved without an unevaluated integral, and the solution satisfies
+// its equation.
+TEST(OdeRegistryProperty, LinearEquationsWithExponentialTermsAreSolvedInClosedForm) {
+  std::mt19937 rng(1217);
+  auto pick = [&](int lo, int hi) { return std::to_string(std::uniform_int_distribution<int>(lo, hi)(rng)); };
+  for (int round = 0; round < 120; ++round) {
+    const std::string c = pick(1, 3), k = pick(-2, 2);
+    std::string q;
+    switch (round % 4) {
+      case 0: q = "exp(" + k + "*x)"; break;
+      case 1: q = "(" + pick(1, 4) + "*x + " + pick(-3, 3) + ")*exp(" + k + "*x)"; break;
+      case 2: q = "exp(" + k + "*x)*" + (round % 8 == 2 ? "sin(" : "cos(") + pick(1, 3) + "*x)"; break;
+      default: q = "x^2 - " + pick(0, 4) + "*x + exp(x)"; break;
+    }
+    const std::string text = (round % 3 == 0 ? "-" : "") + c + "*y + " + q;
+    const Expression f = canon(text);
+    const SolverResult r = registry_solve(f);
+    ASSERT_EQ(r.kind(), SolverResultKind::Single) << text;
+    const Expression& s = r.solutions()[0];
+    EXPECT_FALSE(integrals::contains_calculus(s)) << text << " gives " << s.fmt_debug();
+    // With k = 0 the equation separates, and its solution is implicit.
+    if (SeparableODESolver::is_separable(f, y_var, x_var)) {
+      EXPECT_TRUE(satisfies_implicit(s, f, rng)) << text;
+    } else {
+      EXPECT_TRUE(satisfies_explicit(s, f, rng)) << text;
+    }
+  }
+  // y' = y + e^x: y = (x + C)·e^x.
+  const SolverResult r = registry_solve(canon("y + exp(x)"));
+  ASSERT_EQ(r.kind(), SolverResultKind::Single);
+  EXPECT_FALSE(integrals::contains_calculus(r.solutions()[0])) << r.solutions()[0].fmt_debug();
 }
 
 // The same equation written in equivalent forms: a quotient by a product

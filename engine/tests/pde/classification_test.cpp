@@ -1,5 +1,8 @@
-// The PDE record, its classification by variable names and top node, the
-// solver registry and the boundary-condition records.
+// The PDE record, its classification (by the second-order part of an
+// equation in derivatives, else by variable names and top node), the solver
+// registry and the boundary-condition records.
+#include <optional>
+
 #include "calculus/pde/boundary_condition.hpp"
 #include "calculus/pde/classification.hpp"
 #include "calculus/pde/method_of_characteristics.hpp"
@@ -41,6 +44,41 @@ TEST(ClassifyPde, NamesAndTopNodeDecide) {
     ASSERT_FALSE(failed.ok());
     EXPECT_EQ(failed.error().fmt_debug(), "\"Only second-order PDEs can be classified by type\"");
     EXPECT_EQ(pde.order(), PdeOrder{PdeOrder::Kind::First});
+  }
+}
+
+TEST(ClassifyPde, SecondOrderPartDecidesForDerivatives) {
+  struct Case {
+    const char* equation;
+    std::initializer_list<std::string_view> variables;
+    std::optional<PdeType> expected;  // none: not second order
+  };
+  const Case cases[] = {
+      {"pdiff(u, t, 1) - pdiff(u, x, 2)", {"x", "t"}, PdeType::Parabolic},
+      {"pdiff(u, t, 2) = pdiff(u, x, 2)", {"x", "t"}, PdeType::Hyperbolic},
+      {"pdiff(u, x, 2) + pdiff(u, y, 2)", {"x", "y"}, PdeType::Elliptic},
+      // B² − 4AC with the mixed derivative written either way round.
+      {"pdiff(u, x, 2) + pdiff(pdiff(u, x, 1), y, 1) + pdiff(u, y, 2)", {"x", "y"}, PdeType::Elliptic},
+      {"pdiff(u, x, 2) + 2*pdiff(pdiff(u, y, 1), x, 1) + pdiff(u, y, 2)", {"x", "y"}, PdeType::Parabolic},
+      {"pdiff(u, x, 2) + 3*partial(Partial(u, x, 1), y, 1) + pdiff(u, y, 2)", {"x", "y"}, PdeType::Hyperbolic},
+      // Names and top node alone would say Parabolic and Elliptic.
+      {"pdiff(u, x, 2) - pdiff(u, t, 2)", {"x", "t"}, PdeType::Hyperbolic},
+      {"pdiff(u, x, 2) - pdiff(u, y, 2)", {"x", "y"}, PdeType::Hyperbolic},
+      {"pdiff(u, s, 2) + pdiff(u, r, 2)", {"s", "r"}, PdeType::Elliptic},
+      {"pdiff(u, t, 1) + pdiff(u, x, 1)", {"x", "t"}, std::nullopt},
+      {"pdiff(u, x, 3) + pdiff(u, t, 1)", {"x", "t"}, std::nullopt},
+      // Not read as a combination (a symbolic coefficient): the names decide.
+      {"pdiff(u, t, 2) - c*pdiff(u, x, 2)", {"x", "t"}, PdeType::Parabolic},
+  };
+  for (const Case& c : cases) {
+    auto type = classify_pde(pde_in(parse(c.equation), c.variables));
+    if (c.expected) {
+      ASSERT_TRUE(type.ok()) << c.equation;
+      EXPECT_EQ(*type, *c.expected) << c.equation;
+    } else {
+      ASSERT_FALSE(type.ok()) << c.equation;
+      EXPECT_EQ(type.error().fmt_debug(), "\"Only second-order PDEs can be classified by type\"");
+    }
   }
 }
 

@@ -1,7 +1,11 @@
 // The heat, wave and Laplace solvers: the exact series they build, their
-// failures, and, on random coefficients and points, that each answer solves
-// its model equation and meets the boundary conditions of its modes.
+// failures, that they answer their model equation and nothing else, and, on
+// random coefficients and points, that each answer solves its model
+// equation and meets the boundary conditions of its modes.
+#include <algorithm>
 #include <random>
+#include <string>
+#include <type_traits>
 
 #include "calculus/pde/fourier.hpp"
 #include "calculus/pde/standard/models.hpp"
@@ -14,9 +18,17 @@ namespace {
 
 const Expression kAnyEquation = sym("q");
 
+// The model equations in the solvers' roles: x first, then t or y.
+template <class Solver>
+Expression model_equation() {
+  if constexpr (std::is_same_v<Solver, HeatEquationSolver>) return parse("pdiff(u, t, 1) - pdiff(u, x, 2)");
+  if constexpr (std::is_same_v<Solver, WaveEquationSolver>) return parse("pdiff(u, t, 2) - pdiff(u, x, 2)");
+  return parse("pdiff(u, x, 2) + pdiff(u, y, 2)");
+}
+
 template <class Solver>
 PDESolution solved(const Solver& solver, std::initializer_list<std::string_view> variables) {
-  auto r = solver.solve(pde_in(kAnyEquation, variables));
+  auto r = solver.solve(pde_in(model_equation<Solver>(), variables));
   EXPECT_TRUE(r.ok()) << (r.ok() ? "" : r.error().fmt_debug());
   return r.ok() ? r.value() : PDESolution::general(num(0));
 }
@@ -45,6 +57,8 @@ TEST(SeparationSolvers, ExactSeries) {
   EXPECT_EQ(WaveModel::build(sym("x"), sym("t"), 1).solution, parse("(A_1*cos(t) + B_1*sin(t))*sin(x)"));
 
   const auto laplace = solved(LaplaceEquationSolver(), {"x", "y"});
+  // Laplace's equation is symmetric in its variables.
+  EXPECT_EQ(display_text(solved(LaplaceEquationSolver(), {"y", "x"}).solution), "C_1 * sin(y * Pi) * sinh(x * Pi)");
   EXPECT_EQ(display_text(laplace.solution), "C_1 * sin(x * Pi) * sinh(y * Pi)");
   const auto& laplace_meta = std::get<LaplaceMetadata>(laplace.metadata.data);
   EXPECT_EQ(laplace_meta.eigenvalues.size(), 10u);
@@ -60,12 +74,11 @@ void expect_failures(const char* reason) {
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error().fmt_debug(), invalid);
   }
-  auto empty = Solver::with_max_terms(0).solve(pde_in(kAnyEquation, {"x", "t"}));
-  ASSERT_TRUE(empty.ok());
-  EXPECT_EQ(empty.value().solution, num(0));
+  const bool laplace = std::is_same_v<Solver, LaplaceEquationSolver>;
+  EXPECT_EQ(solved(Solver::with_max_terms(0), {"x", laplace ? "y" : "t"}).solution, num(0));
   // -1 from a script is 2^64 - 1 terms: made, but refused when solving.
   for (std::uint64_t n : {kMaxSeriesTerms + 1, ~std::uint64_t{0}}) {
-    auto huge = Solver::with_max_terms(n).solve(pde_in(kAnyEquation, {"x", "t"}));
+    auto huge = Solver::with_max_terms(n).solve(pde_in(model_equation<Solver>(), {"x", "t"}));
     ASSERT_FALSE(huge.ok());
     EXPECT_EQ(huge.error().kind, PDEError::Kind::InvalidForm);
   }
@@ -80,6 +93,49 @@ TEST(SeparationSolvers, FailuresAndEmptySeries) {
   EXPECT_FALSE(HeatEquationSolver().can_solve(PdeType::Hyperbolic));
   EXPECT_TRUE(WaveEquationSolver().can_solve(PdeType::Hyperbolic));
   EXPECT_TRUE(LaplaceEquationSolver().can_solve(PdeType::Elliptic));
+}
+
+// Each solver answers exactly the nonzero multiples of its model equation,
+// however written, in the roles x then t (or y).
+template <class Solver>
+void expect_only_model(std::initializer_list<const char*> accepted, const char* reason) {
+  const char* refused[] = {
+      "q", "x + t", "x*t", "pdiff(u, t, 1)", "pdiff(u, t, 1) - 3*pdiff(u, x, 2)", "pdiff(u, t, 2) - 4*pdiff(u, x, 2)",
+      "pdiff(u, x, 2) + 2*pdiff(u, t, 2)", "pdiff(u, t, 1) - pdiff(u, x, 2) + 1", "pdiff(u, t, 1) - pdiff(u, x, 2) + u",
+      "pdiff(u, t, 1) - pdiff(u, x, 2) - x", "pdiff(u, t, 1) - u*pdiff(u, x, 2)", "pdiff(u, t, 1) - c*pdiff(u, x, 2)",
+      "pdiff(v, t, 1) - pdiff(v, x, 2)", "pdiff(u, x, 1) - pdiff(u, t, 2)", "pdiff(u, x, 1) - pdiff(u, x, 2)",
+      "pdiff(u, t, 2) - pdiff(u, x, 2) + pdiff(pdiff(u, x, 1), t, 1)", "2.0*pdiff(u, t, 1) - 2*pdiff(u, x, 2)",
+      "pdiff(u, t, 1) - pdiff(u, z, 2)", "0", "pdiff(u, t, 2) + pdiff(u, x, 2) - pdiff(u, t, 2) - pdiff(u, x, 2)"};
+  const std::string invalid = "InvalidForm { reason: \"" + std::string(reason) + "\" }";
+  for (const char* text : refused) {
+    for (const char* second : {"t", "y"}) {
+      std::string equation = text;
+      if (second[0] == 'y') std::ranges::replace(equation, 't', 'y');
+      auto r = Solver().solve(pde_in(parse(equation), {"x", second}));
+      ASSERT_FALSE(r.ok()) << equation;
+      EXPECT_EQ(r.error().fmt_debug(), invalid) << equation;
+    }
+  }
+  for (const char* text : accepted) {
+    auto r = Solver().solve(pde_in(parse(text), {"x", "t"}));
+    EXPECT_TRUE(r.ok()) << text;
+  }
+}
+
+TEST(SeparationSolvers, OnlyTheModelEquation) {
+  expect_only_model<HeatEquationSolver>({"pdiff(u, t, 1) - pdiff(u, x, 2)", "pdiff(u, t, 1) = pdiff(u, x, 2)",
+                                         "-2*pdiff(u, t, 1) + 2*pdiff(pdiff(u, x, 1), x, 1)",
+                                         "(pdiff(u, t, 1) - pdiff(u, x, 2))/7", "partial(u, t, 1) - Partial(u, x, 2)"},
+                                        "The equation is not the heat equation u_t = u_xx");
+  // The two-argument call, as built from a script.
+  const Expression first_in_t = Expression::function("pdiff", {sym("u"), sym("t")});
+  EXPECT_TRUE(HeatEquationSolver().solve(pde_in(Expression::sub(first_in_t, parse("pdiff(u, x, 2)")), {"x", "t"})).ok());
+  expect_only_model<WaveEquationSolver>({"pdiff(u, t, 2) = pdiff(u, x, 2)", "3*(pdiff(u, x, 2) - pdiff(u, t, 2))",
+                                         "pdiff(pdiff(u, t, 1), t, 1) - pdiff(u, x, 2) + pdiff(u, x, 1) - pdiff(u, x, 1)"},
+                                        "The equation is not the wave equation u_tt = u_xx");
+  expect_only_model<LaplaceEquationSolver>({"pdiff(u, x, 2) + pdiff(u, t, 2)", "pdiff(u, x, 2) = -pdiff(u, t, 2)",
+                                            "-pdiff(u, x, 2)/2 - pdiff(u, t, 2)/2"},
+                                           "The equation is not Laplace's equation u_xx + u_yy = 0");
 }
 
 // The model equation as a residual from the solution's jets in the two

@@ -298,3 +298,54 @@ TEST(GcdRandom, CoefficientsNear2To63ThroughTheGeneralGcd) {
     EXPECT_TRUE(cofactor_gcd.value().is_number()) << "round " << round;
   }
 }
+
+#include "functions/evaluators.hpp"
+#include "simplify/factor/lcm.hpp"
+
+namespace {
+
+// A whole number as each kind that can hold it: exact powers and products
+// beyond 64 bits come out as Rationals with denominator 1.
+std::vector<Expression> whole_forms(const mpz_class& v) {
+  std::vector<Expression> out{Expression::number(Number::big_integer(v)), Expression::number(Number::rational(mpq_class(v)))};
+  if (v.fits_slong_p()) out.push_back(num(v.get_si()));
+  return out;
+}
+
+// Every gcd and lcm entry agrees with GMP on whole numbers of up to 512
+// bits, whatever kind holds them, and a common variable rides along.
+TEST(GcdRandom, WholeNumbersOfAnySizeAgreeWithGmp) {
+  gmp_randclass random(gmp_randinit_default);
+  random.seed(512);
+  for (int round = 0; round < 60; ++round) {
+    const mpz_class common = random.get_z_bits(1 + round * 4);
+    mpz_class a = common * random.get_z_bits(mpz_class(random.get_z_range(256)).get_ui() + 1);
+    mpz_class b = common * random.get_z_bits(mpz_class(random.get_z_range(256)).get_ui() + 1);
+    if (round % 3 == 1) a = -a;
+    if (round % 5 == 2) b = 0;
+    mpz_class g, l;
+    mpz_gcd(g.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+    mpz_lcm(l.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+    const Expression G = Expression::big_integer(g), L = Expression::big_integer(l);
+    for (const Expression& ea : whole_forms(a)) {
+      for (const Expression& eb : whole_forms(b)) {
+        const std::string context = ea.fmt_debug() + " , " + eb.fmt_debug();
+        EXPECT_EQ(gcd(ea, eb), G) << context;
+        EXPECT_EQ(polynomial_gcd(ea, eb).value(), G) << context;
+        EXPECT_EQ(cofactors(ea, eb)[0], G) << context;
+        EXPECT_EQ(Expression::function("gcd", {ea, eb}).simplify(), G) << context;
+        EXPECT_EQ(lcm(ea, eb), L) << context;
+        EXPECT_EQ(polynomial_lcm(ea, eb).value(), L) << context;
+        EXPECT_EQ(evaluators::lcm(ea, eb), L) << context;
+      }
+    }
+    if (a != 0 && b != 0) {
+      const Expression ax = Expression::mul({whole_forms(a)[1], Expression::symbol(x)});
+      const Expression bx = Expression::mul({whole_forms(b)[1], Expression::symbol(x)});
+      EXPECT_TRUE(same(gcd(ax, bx), Expression::mul({G, Expression::symbol(x)}))) << round;
+    }
+  }
+  EXPECT_EQ(gcd(P("2^70"), P("2^65")), P("2^65"));
+}
+
+}  // namespace

@@ -12,7 +12,6 @@ using namespace solver_test;
 
 namespace {
 
-Expression complex(double re, double im) { return Expression::complex(flt(re), flt(im)); }
 
 TEST(PolynomialSolver, Solves) {
   const struct {

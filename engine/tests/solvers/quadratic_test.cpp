@@ -15,7 +15,6 @@ namespace {
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 using test_support::x;
 using test_support::y;
-Expression complex(double re, double im) { return Expression::complex(flt(re), flt(im)); }
 
 TEST(QuadraticSolver, Solves) {
   const struct {
@@ -52,10 +51,17 @@ TEST(QuadraticSolver, Solves) {
 }
 
 TEST(QuadraticSolver, IrrationalRootsAreAccurateFloats) {
+  // Without a linear term both roots are ±√(b² − 4ac) ÷ 2a, correctly
+  // rounded: √8 ÷ 2 and its negative, to the last bit.
+  for (const char* text : {"x^2 - 2", "3x^2 - 7", "-5x^2 + 11"}) {
+    const Expression a = parse(text).simplify();
+    const SolverResult r = QuadraticSolver().solve(a, x_var);
+    ASSERT_EQ(r.kind(), SolverResultKind::Multiple) << text;
+    EXPECT_EQ(r.solutions()[0].float_value(), -r.solutions()[1].float_value()) << text;
+  }
   const SolverResult r = QuadraticSolver().solve(parse("x^2 - 2"), x_var);
-  ASSERT_EQ(r.kind(), SolverResultKind::Multiple);
-  EXPECT_DOUBLE_EQ(r.solutions()[0].float_value(), std::sqrt(2.0));
-  EXPECT_DOUBLE_EQ(r.solutions()[1].float_value(), -std::sqrt(2.0));
+  EXPECT_EQ(r.solutions()[0].float_value(), std::sqrt(8.0) / 2.0);
+  EXPECT_EQ(r.solutions()[1].float_value(), -1.4142135623730951);
   // The small root of x² + 10⁹x + 1 is not lost to cancellation, and is no
   // integer 0.
   const SolverResult wide = QuadraticSolver().solve(parse("x^2 + 1000000000x + 1"), x_var);

@@ -21,6 +21,9 @@ using test_support::num;
 using test_support::rat;
 inline const Symbol x_var("x");
 
+// A complex root with float parts, as the solvers give them.
+inline Expression complex(double re, double im) { return Expression::complex(flt(re), flt(im)); }
+
 inline SolverResult single(Expression e) { return SolverResult::single(std::move(e)); }
 inline SolverResult multiple(std::vector<Expression> v) { return SolverResult::multiple(std::move(v)); }
 inline SolverResult partial(std::vector<Expression> v) { return SolverResult::partial(std::move(v)); }

@@ -4,9 +4,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "calculus/named_call.hpp"
 #include "core/deep_stack.hpp"
 #include "core/expression_data.hpp"
 #include "functions/registry/universal_registry.hpp"
+#include "parser/function_names.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
@@ -122,7 +124,7 @@ class Differentiator {
     Expression du = run(base);
     charge(8 + width(dv) + 2 * width(du));
     Expression p = simplify_power(base, exponent);
-    Expression log_term = simplify_multiplication(std::vector{dv, Expression::function("ln", {base})});
+    Expression log_term = simplify_multiplication(std::vector{dv, named_call("ln", {base})});
     Expression ratio_term = simplify_multiplication(std::vector{exponent, Expression::div(du, base)});
     Expression s = simplify_addition(std::vector{log_term, ratio_term});
     return simplify_multiplication(std::vector{p, s}).simplify();
@@ -203,22 +205,13 @@ Expression PowerRule::simple_power_rule(std::int64_t n, const Symbol& variable) 
       std::vector{Expression::integer(n), simplify_power(Expression::symbol(variable), lowered)});
 }
 
-namespace {
-
-// The short names of the inverse trigonometric functions, which the
-// evaluator and the integrators use for raw calls, differentiate as the
-// registered functions.
-std::string_view registered_name(std::string_view name) {
-  if (name == "atan") return "arctan";
-  if (name == "asin") return "arcsin";
-  if (name == "acos") return "arccos";
-  return name;
-}
-
-}  // namespace
-
+// A raw call by another spelling of a registered name (atan, asin)
+// differentiates as the call the parser makes of it. Only the spellings
+// of the standard map count: a raw call named by a special-function letter
+// (L, P, J) is a function of the caller's, not the polynomial or Bessel
+// function that the parser reads into the letter with its index.
 Expression FunctionDerivatives::get(std::string_view name, const Expression& argument, const Symbol& variable) {
-  if (const FunctionProperties* props = UNIVERSAL_REGISTRY->find(registered_name(name))) {
+  if (const FunctionProperties* props = UNIVERSAL_REGISTRY->find(resolve_standard_function(name).value_or(name))) {
     if (auto outer = props->get_derivative_expression(argument)) return *outer;
   }
   return unevaluated_derivative(Expression::function(name, {argument}), variable);

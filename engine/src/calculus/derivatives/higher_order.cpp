@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "calculus/derivatives/collected_terms.hpp"
 #include "calculus/derivatives/derivative.hpp"
+#include "calculus/derivatives/leibniz.hpp"
 #include "core/tree_walk.hpp"
 
 namespace quorvane::inline calculus {
@@ -26,17 +28,16 @@ std::optional<Expression> next_derivative(const Expression& previous, const Symb
                                           DifferentiationBudget& budget) {
   auto next = derivative_within(previous, variable, budget);
   if (!next) return std::nullopt;
-  Expression simplified = next->simplify();
-  if (distinct_node_count(simplified, kMaxDerivativeNodes) > kMaxDerivativeNodes) return std::nullopt;
-  return simplified;
+  auto collected = collect_terms(next->simplify(), budget);
+  if (!collected || distinct_node_count(*collected, kMaxDerivativeNodes) > kMaxDerivativeNodes) return std::nullopt;
+  return collected;
 }
 
-std::vector<Expression> HigherOrderDerivatives::sequence(const Expression& e, const Symbol& variable,
-                                                         std::uint32_t n) {
+std::vector<Expression> derivatives_within(const Expression& e, const Symbol& variable, std::uint64_t n,
+                                           DifferentiationBudget& budget) {
   std::vector<Expression> orders{e};
-  orders.reserve(std::min<std::size_t>(n, 1024) + 1);
-  DifferentiationBudget budget(kMaxDifferentiationWork);
-  for (std::uint32_t k = 1; k <= n; ++k) {
+  orders.reserve(std::min<std::uint64_t>(n, 1024) + 1);
+  while (orders.size() <= n) {
     const Expression& previous = orders.back();
     if (previous.is_integer(0)) {
       orders.push_back(previous);
@@ -49,10 +50,20 @@ std::vector<Expression> HigherOrderDerivatives::sequence(const Expression& e, co
   return orders;
 }
 
+std::vector<Expression> HigherOrderDerivatives::sequence(const Expression& e, const Symbol& variable,
+                                                         std::uint32_t n) {
+  DifferentiationBudget budget(kMaxDifferentiationWork);
+  return derivatives_within(e, variable, n, budget);
+}
+
 Expression HigherOrderDerivatives::compute(const Expression& e, const Symbol& variable, std::uint32_t n) {
   if (n == 0) return e;
-  Expression current = e;
   DifferentiationBudget budget(kMaxDifferentiationWork);
+  if (auto split = split_polynomial_factor(e, variable)) {
+    auto result = leibniz_derivative(*split, variable, n, budget);
+    return result ? *std::move(result) : Expression::derivative(e, variable, n);
+  }
+  Expression current = e;
   for (std::uint32_t k = 1; k <= n && !current.is_integer(0); ++k) {
     auto next = next_derivative(current, variable, budget);
     if (!next) return Expression::derivative(e, variable, n);

@@ -1,7 +1,9 @@
 #pragma once
-// Repeated differentiation, each order from the one before, under a cap
-// on the size of the intermediate results and one work budget
-// (kMaxDifferentiationWork) shared by all orders.
+// Repeated differentiation, each order from the one before with its like
+// terms collected (collected_terms.hpp), or by Leibniz's rule for a
+// product with a polynomial factor (leibniz.hpp), under a cap on the size
+// of the intermediate results and one work budget (kMaxDifferentiationWork)
+// shared by all orders.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -16,8 +18,9 @@ namespace quorvane::inline calculus {
 inline constexpr std::uint64_t kMaxDerivativeNodes = 20000;
 
 struct HigherOrderDerivatives {
-  // The n-th derivative, each order simplified and taken from the one
-  // before; order 0 gives e. An intermediate result beyond
+  // The n-th derivative: by Leibniz's rule when e is a product with a
+  // polynomial factor in x, else each order collected and taken from the
+  // one before; order 0 gives e. An intermediate result beyond
   // kMaxDerivativeNodes, or orders whose building would pass the work
   // budget, give the unevaluated Derivative(e, x, n).
   static Expression compute(const Expression& e, const Symbol& variable, std::uint32_t n);
@@ -27,10 +30,17 @@ struct HigherOrderDerivatives {
   static std::vector<Expression> sequence(const Expression& e, const Symbol& variable, std::uint32_t n);
 };
 
-// The simplified derivative of `previous` within `budget`; none when the
-// budget runs out or the result passes kMaxDerivativeNodes.
+// The simplified derivative of `previous` with its like terms collected,
+// within `budget`; none when the budget runs out or the result passes
+// kMaxDerivativeNodes.
 std::optional<Expression> next_derivative(const Expression& previous, const Symbol& variable,
                                           DifferentiationBudget& budget);
+
+// The derivatives of orders 0 … n, each from the one before as
+// next_derivative takes it; shorter when an order is refused (the list
+// ends before it).
+std::vector<Expression> derivatives_within(const Expression& e, const Symbol& variable, std::uint64_t n,
+                                           DifferentiationBudget& budget);
 
 // The number of distinct nodes of e, counted up to `limit` (a shared
 // subtree counts once).

@@ -21,8 +21,13 @@ bool is_good_u_function(const Expression& u) {
   return false;
 }
 
-// The number c of an argument x or c·x.
+// The number c of an argument x or c·x, or of either plus a number.
 std::optional<Expression> linear_coefficient(const Expression& arg, const Symbol& x) {
+  if (arg.is_add() && arg.operands().size() == 2) {
+    for (std::size_t i = 0; i < 2; ++i)
+      if (arg.operands()[i].is_number()) return linear_coefficient(arg.operands()[1 - i], x);
+    return std::nullopt;
+  }
   if (arg.is_symbol(x)) return Expression::integer(1);
   if (arg.is_mul() && arg.operands().size() == 2 && arg.operands()[0].is_number() && arg.operands()[1].is_symbol(x))
     return arg.operands()[0];
@@ -32,6 +37,7 @@ std::optional<Expression> linear_coefficient(const Expression& arg, const Symbol
 // exp(a·x)·sin(b·x) and exp(a·x)·cos(b·x), whose two integrations by parts
 // lead back to the integrand: the equation I = … − (b/a)²·I solved for I,
 // e^(ax)(a·sin bx − b·cos bx)/(a² + b²) and e^(ax)(a·cos bx + b·sin bx)/(a² + b²).
+// Either argument may add a number: the same forms hold with it.
 std::optional<Expression> cyclic_product(const Expression& e, const Symbol& x) {
   if (!e.is_mul() || e.operands().size() != 2) return std::nullopt;
   for (std::size_t i = 0; i < 2; ++i) {
@@ -57,6 +63,31 @@ std::optional<Expression> cyclic_product(const Expression& e, const Symbol& x) {
   return std::nullopt;
 }
 
+// p(x)·exp(a·x + b), two factors, for a polynomial p in x: integrating by
+// parts with u = p, p′, p″, … gives Σ_k (−1)^k·p^(k)·exp(a·x + b)/a^(k+1).
+std::optional<Expression> polynomial_times_exponential(const Expression& e, const Symbol& x) {
+  if (!e.is_mul() || e.operands().size() != 2) return std::nullopt;
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Expression& f = e.operands()[i];
+    Expression p = e.operands()[1 - i];
+    if (!f.is_function("exp") || f.function_args().size() != 1) continue;
+    if (!strategy::is_polynomial(p) || !integrals::depends_on(p, x)) return std::nullopt;
+    const auto a = linear_coefficient(f.function_args()[0], x);
+    if (!a || !a->is_number() || a->number().is_float() || a->is_integer(0)) return std::nullopt;
+    const Expression minus_reciprocal = integrals::product({Expression::integer(-1), integrals::power(*a, Expression::integer(-1))});
+    std::vector<Expression> terms;
+    Expression scale = integrals::power(*a, Expression::integer(-1));  // (−1)^k / a^(k+1)
+    for (std::uint64_t k = 0; !p.is_integer(0); ++k) {
+      if (k > kMaxPolynomialTimesExponentialDegree) return std::nullopt;
+      terms.push_back(integrals::product({scale, p, f}));
+      p = derivative(p, x);
+      scale = integrals::product({scale, minus_reciprocal});
+    }
+    return integrals::sum(std::move(terms)).simplify();
+  }
+  return std::nullopt;
+}
+
 // A logarithm or inverse trigonometric call, or a positive power of one,
 // standing alone: u = e, dv = dx, ∫e dx = x·e − ∫x·e' dx.
 std::optional<Expression> lone_factor(const Expression& e, const Symbol& x, std::uint64_t depth) {
@@ -75,6 +106,7 @@ std::optional<Expression> IntegrationByParts::integrate_with_context(const Expre
                                                                      std::uint64_t depth) {
   if (depth > kMaxByPartsDepth) return std::nullopt;
   if (auto r = cyclic_product(e, x)) return r;
+  if (auto r = polynomial_times_exponential(e, x)) return r;
   if (auto r = lone_factor(e, x, depth)) return r;
   if (!e.is_mul() || e.operands().size() != 2) return std::nullopt;
   const Expression& f1 = e.operands()[0];

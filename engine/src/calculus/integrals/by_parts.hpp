@@ -2,8 +2,10 @@
 // Integration by parts, ∫u dv = u·v − ∫v du, for a product of two factors,
 // with u a power of the variable, a logarithm or an inverse trigonometric
 // function; also for such a logarithm or inverse trigonometric function
-// (or a positive power of one) alone, with dv = dx, and for exp(a·x) times
-// sin(b·x) or cos(b·x), where two steps lead back to the integrand.
+// (or a positive power of one) alone, with dv = dx, for exp(a·x) times
+// sin(b·x) or cos(b·x), where two steps lead back to the integrand, and for
+// a polynomial times exp(a·x), whose steps, one per degree, are summed at
+// once.
 #include <cstdint>
 #include <optional>
 
@@ -13,6 +15,8 @@ namespace quorvane::inline calculus {
 
 // By parts works only up to this depth of the dispatcher.
 inline constexpr std::uint64_t kMaxByPartsDepth = 2;
+// The highest degree of a polynomial times exp(a·x) integrated at once.
+inline constexpr std::uint64_t kMaxPolynomialTimesExponentialDegree = 64;
 
 struct IntegrationByParts {
   // Both orders of the two factors; an order whose result still holds an

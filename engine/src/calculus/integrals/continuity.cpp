@@ -9,6 +9,7 @@
 
 #include "core/deep_walk.hpp"
 #include "core/number.hpp"
+#include "parser/function_names.hpp"
 
 namespace quorvane::inline calculus::integrals {
 namespace {
@@ -131,6 +132,8 @@ Enclosure tangent(const Enclosure& a, bool cotangent) {
   return range(std::tan(a.lo), std::tan(a.hi), a.depends);
 }
 
+// The enclosure of name(a), name being the parser's name of the call
+// (arctan for a raw atan).
 Enclosure function_of(std::string_view name, const Enclosure& a) {
   if (name == "sin") return sine(a);
   if (name == "cos") return sine(shifted(a, kPi / 2));
@@ -141,7 +144,7 @@ Enclosure function_of(std::string_view name, const Enclosure& a) {
   if (name == "exp") return monotone(a, [](double v) { return std::exp(v); });
   if (name == "sinh") return monotone(a, [](double v) { return std::sinh(v); });
   if (name == "tanh") return monotone(a, [](double v) { return std::tanh(v); });
-  if (name == "atan" || name == "arctan") return monotone(a, [](double v) { return std::atan(v); });
+  if (name == "arctan") return monotone(a, [](double v) { return std::atan(v); });
   if (name == "cosh" || name == "abs") {
     if (a.known != Known::Range) return a;
     const auto f = [&](double v) { return name == "abs" ? std::abs(v) : std::cosh(v); };
@@ -154,7 +157,7 @@ Enclosure function_of(std::string_view name, const Enclosure& a) {
     return range(std::log(a.lo), std::log(a.hi), a.depends);
   }
   if (name == "sqrt") return real_power(a, 0.5);
-  if (name == "asin" || name == "arcsin" || name == "acos" || name == "arccos") {
+  if (name == "arcsin" || name == "arccos") {
     if (a.known != Known::Range) return failed(a.known == Known::Finite ? Known::Unknown : a.known, a.depends);
     if (a.lo < -1 || a.hi > 1) return failed(Known::Singular, a.depends);
     return range(-kPi, kPi, a.depends);
@@ -187,7 +190,7 @@ class Encloser {
       case ExprKind::Pow: return power(e, lo, hi);
       case ExprKind::Function: {
         if (e.function_args().size() != 1) return failed(Known::Unknown, holds_x(e));
-        return function_of(e.function_name(), of(e.function_args()[0], lo, hi));
+        return function_of(canonical_function_name(e.function_name()), of(e.function_args()[0], lo, hi));
       }
       default: return failed(Known::Unknown, holds_x(e));
     }

@@ -5,12 +5,15 @@
 #include <utility>
 
 #include "calculus/integrals/integral_support.hpp"
+#include "calculus/integrals/strategy.hpp"
+#include "calculus/spread_products.hpp"
 #include "core/deep_walk.hpp"
+#include "simplify/term_reader.hpp"
 
 namespace quorvane::inline calculus::integrals {
 namespace {
 
-enum class Reading { Powers, SineCosine, SecantCosecant };
+enum class Reading { Powers, SineCosine, SecantCosecant, Exponentials };
 
 Expression minus_one() { return Expression::integer(-1); }
 
@@ -50,11 +53,42 @@ Expression read_reciprocal_power(const Expression& base, const Expression& n) {
   return power(base, n);
 }
 
+bool is_exponential(const Expression& e) { return e.is_function("exp") && e.function_args().size() == 1; }
+
+// exp(u) simplified, so that exp(0) is 1.
+Expression exponential(Expression u) { return call("exp", std::move(u)).simplify(); }
+
+// exp(a)·exp(b)·… as exp(a + b + …), the other factors kept.
+Expression combine_exponentials(std::vector<Expression> factors) {
+  std::vector<Expression> others, arguments;
+  for (const Expression& f : factors) {
+    if (is_exponential(f)) {
+      arguments.push_back(f.function_args()[0]);
+    } else {
+      others.push_back(f);
+    }
+  }
+  if (arguments.size() < 2) return product(std::move(factors));
+  others.push_back(exponential(sum(std::move(arguments))));
+  return product(std::move(others));
+}
+
+// exp(u)^n as exp(n·u) for an Integer n.
+Expression read_exponential_power(const Expression& base, const Expression& n) {
+  if (is_exponential(base) && n.is_integer()) return exponential(product({n, base.function_args()[0]}));
+  return power(base, n);
+}
+
 Expression read(const Expression& e, Reading reading) {
   switch (e.kind()) {
     case ExprKind::Add:
     case ExprKind::Mul: {
       std::vector<Expression> parts;
+      if (e.is_mul() && reading == Reading::Exponentials) {
+        // The factors of a coefficient's nested product meet the others.
+        for (const Expression& f : flat_factors(e)) parts.push_back(read(f, reading));
+        return combine_exponentials(std::move(parts));
+      }
       for (const Expression& o : e.operands()) parts.push_back(read(o, reading));
       return e.is_add() ? sum(std::move(parts)) : product(std::move(parts));
     }
@@ -63,6 +97,7 @@ Expression read(const Expression& e, Reading reading) {
       Expression n = read(e.exponent(), reading);
       if (reading == Reading::Powers) return spread_power(base, n);
       if (reading == Reading::SecantCosecant) return read_reciprocal_power(base, n);
+      if (reading == Reading::Exponentials) return read_exponential_power(base, n);
       return power(base, n);
     }
     case ExprKind::Function:
@@ -86,13 +121,29 @@ Expression through_sine_cosine(const Expression& e) {
 std::vector<Expression> equivalent_forms(const Expression& e) {
   return walk_on_fitting_stack(e, [&] {
     std::vector<Expression> out;
-    for (Reading reading : {Reading::Powers, Reading::SineCosine, Reading::SecantCosecant}) {
-      Expression form = read(e, reading);
-      if (form == e || std::find(out.begin(), out.end(), form) != out.end()) continue;
+    const auto keep = [&](Expression form) {
+      if (form == e || std::find(out.begin(), out.end(), form) != out.end()) return;
       out.push_back(std::move(form));
-    }
+    };
+    for (Reading reading : {Reading::Powers, Reading::SineCosine, Reading::SecantCosecant}) keep(read(e, reading));
     return out;
   });
+}
+
+std::optional<Expression> exponentials_combined(const Expression& e) {
+  Expression combined = walk_on_fitting_stack(e, [&] { return read(e, Reading::Exponentials); });
+  if (combined == e) return std::nullopt;
+  return combined;
+}
+
+std::optional<Expression> multiplied_out(const Expression& e) {
+  std::uint64_t formed = 0;
+  auto spread = spread_products(e, [&](std::uint64_t products) {
+    formed += products;
+    return products <= kMaxIntegrandNodes && formed <= kMaxIntegrandNodes;
+  });
+  if (!spread || *spread == e || !spread->is_add()) return std::nullopt;
+  return walk_on_fitting_stack(*spread, [&] { return read(*spread, Reading::Exponentials); });
 }
 
 }  // namespace quorvane::calculus::integrals

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calculus/integrals/integral_support.hpp"
+#include "calculus/named_call.hpp"
 #include "core/deep_walk.hpp"
 #include "core/zero_one.hpp"
 #include "functions/properties/function_properties.hpp"
@@ -65,7 +66,7 @@ Expression FunctionIntegrals::integrate_simple_function(std::string_view name, c
   const AntiderivativeRule* rule = props ? rule_of(*props) : nullptr;
   if (rule) {
     if (const auto* simple = std::get_if<antiderivative_kind::Simple>(&rule->rule_type))
-      return product({simple->coefficient, Expression::function(simple->antiderivative_fn, {var})});
+      return product({simple->coefficient, named_call(simple->antiderivative_fn, {var})});
     if (const auto* custom = std::get_if<antiderivative_kind::Custom>(&rule->rule_type)) return (*custom->builder)(x);
   }
   return unevaluated_call(name, {var}, x);

@@ -1,5 +1,6 @@
 #include "calculus/integrals/integral_support.hpp"
 
+#include "calculus/named_call.hpp"
 #include "core/nodes.hpp"
 #include "core/tree_walk.hpp"
 #include "simplify/powers.hpp"
@@ -44,9 +45,7 @@ bool is_complete(const Expression& e) {
   });
 }
 
-Expression call(std::string_view name, Expression argument) {
-  return Expression::function(name, {std::move(argument)});
-}
+Expression call(std::string_view name, Expression argument) { return named_call(name, {std::move(argument)}); }
 
 Expression ln_abs(Expression e) { return call("ln", call("abs", std::move(e))); }
 

@@ -25,7 +25,7 @@ bool contains_calculus(const Expression& e);
 // No unevaluated integral anywhere in e: no calculus node and no call of
 // "integrate".
 bool is_complete(const Expression& e);
-// The raw call name(argument).
+// The raw call name(argument), by the parser's name (named_call).
 Expression call(std::string_view name, Expression argument);
 // ln(abs(e)) as raw calls.
 Expression ln_abs(Expression e);

@@ -18,6 +18,7 @@
 #include "core/tree_size.hpp"
 #include "core/tree_walk.hpp"
 #include "simplify/products.hpp"
+#include "simplify/term_reader.hpp"
 
 namespace quorvane::inline calculus {
 namespace {
@@ -123,6 +124,25 @@ std::optional<Expression> integrate_product(const Expression& e, const Symbol& x
   return product({std::move(constant), integrate_with_strategy(rest, x, depth + 1)}).simplify();
 }
 
+// The integrand multiplied out (integrals::multiplied_out), integrated term
+// by term with each term's constant factors taken out. The terms' factors
+// in x are integrated at the integrand's own depth: linearity takes no
+// level of the depth limit, and the terms, free of sum factors, are never
+// multiplied out again.
+Expression integrate_terms(const Expression& e, const Symbol& x, std::uint64_t depth) {
+  std::vector<Expression> parts;
+  parts.reserve(e.operands().size());
+  for (const Expression& term : e.operands()) {
+    std::vector<Expression> constants, variable;
+    for (const Expression& f : flat_factors(term)) (depends_on(f, x) ? variable : constants).push_back(f);
+    Expression integral = variable.empty() ? Expression::symbol(x)
+                                           : integrate_with_strategy(simplify_multiplication(variable), x, depth);
+    constants.push_back(std::move(integral));
+    parts.push_back(simplify_multiplication(constants));
+  }
+  return integrals::sum(std::move(parts)).simplify();
+}
+
 // The strategies in their order; the first complete answer wins.
 class Dispatch {
  public:
@@ -148,6 +168,13 @@ class Dispatch {
       return *answer_;
     if (settles(try_basic_rules_with_context(e_, x_, depth_))) return *answer_;
     if (depth_ < kMaxRereadingDepth) {
+      // The two regroupings take no level of the depth limit: neither
+      // applies again to what it makes.
+      if (auto combined = integrals::exponentials_combined(e_);
+          combined && settles(integrate_with_strategy(*combined, x_, depth_)))
+        return *answer_;
+      if (auto terms = integrals::multiplied_out(e_); terms && settles(integrate_terms(*terms, x_, depth_)))
+        return *answer_;
       // An answer to a reading is written back in the integrand's own
       // functions: without tan, cot, sec and csc when it has none.
       const bool sine_cosine = !integrals::holds_tan_cot_sec_csc(e_);

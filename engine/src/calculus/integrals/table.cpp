@@ -113,7 +113,7 @@ std::optional<Expression> inverse_radical(const Expression& v, const Symbol& x) 
   const Expression var = Expression::symbol(x);
   if (sgn(k) < 0 && sgn(c) > 0) {
     const Expression scale = integrals::power(rational_expression(-k / c), half);
-    return product({integrals::power(rational_expression(-k), minus_half), call("asin", product({scale, var}))});
+    return product({integrals::power(rational_expression(-k), minus_half), call("arcsin", product({scale, var}))});
   }
   if (sgn(k) > 0) {
     const Expression inner = sum({product({integrals::power(rational_expression(k), half), var}), integrals::power(v.base(), half)});

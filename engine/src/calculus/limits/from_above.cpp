@@ -1,10 +1,12 @@
 #include "calculus/limits/from_above.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 #include <vector>
 
 #include "calculus/derivatives/derivative.hpp"
+#include "calculus/circular_values.hpp"
 #include "calculus/limits/common_denominator.hpp"
 #include "calculus/limits/shapes.hpp"
 #include "calculus/limits/signs.hpp"
@@ -15,13 +17,13 @@
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 #include "simplify/rational/rational_form.hpp"
+#include "simplify/rewrite/rebuild.hpp"
 #include "simplify/sums.hpp"
 
 namespace quorvane::inline calculus {
 namespace {
 
 using Limit = std::optional<Expression>;
-
 
 Expression simplified_product(std::vector<Expression> factors) {
   if (factors.empty()) return Expression::integer(1);
@@ -31,6 +33,34 @@ Expression simplified_product(std::vector<Expression> factors) {
 
 Expression divided(const Expression& n, const Expression& d) {
   return simplify_multiplication(std::vector{n, simplify_power(d, Expression::integer(-1))}).simplify();
+}
+
+// n/d with the reciprocal of each factor of d apart, so that t^m·a over
+// t^m·b cancels: the canonical product keeps (t^m·b)^(−1) whole.
+Expression divided_apart(const Expression& n, const Expression& d) {
+  if (!d.is_mul()) return divided(n, d);
+  std::vector<Expression> factors{n};
+  for (const Expression& f : d.operands()) factors.push_back(simplify_power(f, Expression::integer(-1)));
+  return simplify_multiplication(std::move(factors)).simplify();
+}
+
+// n/d with the factors that n and d share taken out first: the canonical
+// product keeps (a·b)^(−1) whole, so that a·b over a·b would not cancel.
+Expression cancelled(const Expression& n, const Expression& d) {
+  if (!d.is_mul()) return divided(n, d);
+  std::vector<Expression> top = n.is_mul() ? std::vector<Expression>(n.operands().begin(), n.operands().end())
+                                           : std::vector<Expression>{n};
+  std::vector<Expression> bottom;
+  for (const Expression& f : d.operands()) {
+    auto shared = std::find(top.begin(), top.end(), f);
+    if (shared == top.end()) {
+      bottom.push_back(f);
+    } else {
+      top.erase(shared);
+    }
+  }
+  if (bottom.size() == d.operands().size()) return divided(n, d);
+  return divided(simplified_product(std::move(top)), simplified_product(std::move(bottom)));
 }
 
 Expression called(std::string_view name, const Expression& argument) {
@@ -46,6 +76,23 @@ Limit times(const Expression& a, const Expression& b) {
   const auto sa = numeric_sign(a), sb = numeric_sign(b);
   if (!sa || !sb || *sa == 0 || *sb == 0) return std::nullopt;
   return signed_infinity(*sa * *sb);
+}
+
+// The sum of limits: nothing for ∞ − ∞.
+Limit added(std::vector<Expression> limits) {
+  std::vector<Expression> finite;
+  int infinity_sign = 0;
+  for (Expression& l : limits) {
+    if (!is_signed_infinity(l)) {
+      finite.push_back(std::move(l));
+      continue;
+    }
+    const int s = *numeric_sign(l);
+    if (infinity_sign == -s) return std::nullopt;
+    infinity_sign = s;
+  }
+  if (infinity_sign != 0) return signed_infinity(infinity_sign);
+  return simplify_addition(std::move(finite)).simplify();
 }
 
 // Tracks the nesting of the engine's recursion for one call.
@@ -88,8 +135,7 @@ Limit LimitFromAbove::decide(const Expression& e) {
 // Finite terms add up; infinities of one sign absorb them; ∞ − ∞, or a
 // term without a limit, is tried once more over a common denominator.
 Limit LimitFromAbove::sum(const Expression& e) {
-  std::vector<Expression> finite;
-  int infinity_sign = 0;
+  std::vector<Expression> limits;
   bool bounded = false;
   for (const Expression& term : e.operands()) {
     Limit l = of(term);
@@ -98,23 +144,20 @@ Limit LimitFromAbove::sum(const Expression& e) {
       continue;
     }
     if (!l) return combined(e);
-    if (!is_signed_infinity(*l)) {
-      finite.push_back(std::move(*l));
-      continue;
-    }
-    const int s = *numeric_sign(*l);
-    if (infinity_sign == -s) return combined(e);
-    infinity_sign = s;
+    limits.push_back(std::move(*l));
   }
-  if (infinity_sign != 0) return signed_infinity(infinity_sign);
-  // A bounded term without a limit leaves the sum without one.
-  if (bounded) return std::nullopt;
-  return simplify_addition(std::move(finite)).simplify();
+  Limit total = added(std::move(limits));
+  if (!total) return combined(e);
+  // A bounded term without a limit leaves a finite sum without one.
+  if (bounded && !is_signed_infinity(*total)) return std::nullopt;
+  return total;
 }
 
-// ∞ − ∞: over a common denominator, else with the least power of t
-// taken out of the sum (t^(−1/2)·(√(1+t) − 1)).
+// ∞ − ∞: by the leading power of t where every term is c·t^r; else over a
+// common denominator, else with the least power of t taken out of the sum
+// (t^(−1/2)·(√(1+t) − 1)).
 Limit LimitFromAbove::combined(const Expression& e) {
+  if (const Expression factored = leading_power_outside(e); factored != e) return of(factored);
   const RationalForm f = over_common_denominator(e);
   if (!is_one(f.denominator)) return quotient(f.numerator, f.denominator);
   if (auto factored = least_power_outside(e, t_); factored && *factored != e) return of(*factored);
@@ -249,10 +292,75 @@ Limit LimitFromAbove::quotient(const Expression& numerator, const Expression& de
   return signed_infinity(*n_sign * *d_sign);
 }
 
-// 0/0 or ∞/∞: L'Hôpital's rule on n/d, else on (1/d)/(1/n).
+// A sum of terms c·t^r as t^m·(…) with m the least r < 0; e itself else.
+Expression LimitFromAbove::leading_power_outside(const Expression& e) const {
+  if (!is_power_sum(e, t_)) return e;
+  return least_power_outside(e, t_).value_or(e);
+}
+
+// 0/0 or ∞/∞: power sums with their leading powers taken out, so that the
+// powers cancel; for ∞/∞ term by term where each term over the denominator
+// has a limit (2/t + sin(1/t) over 2/t); with absolute values of a known sign
+// resolved; else L'Hôpital's rule on n/d, and on (1/d)/(1/n).
 Limit LimitFromAbove::indeterminate(const Expression& numerator, const Expression& denominator) {
+  const Expression leading_numerator = leading_power_outside(numerator);
+  const Expression leading_denominator = leading_power_outside(denominator);
+  if (leading_numerator != numerator || leading_denominator != denominator) {
+    if (Limit l = of(divided_apart(leading_numerator, leading_denominator))) return l;
+  }
+  const Limit d = of(denominator);
+  if (numerator.is_add() && d && is_signed_infinity(*d)) {
+    if (Limit l = termwise(numerator, denominator)) return l;
+  }
+  const Expression plain_numerator = without_absolute_values(numerator);
+  const Expression plain_denominator = without_absolute_values(denominator);
+  if (plain_numerator != numerator || plain_denominator != denominator)
+    return quotient(plain_numerator, plain_denominator);
   return halves([&] { return lhopital(numerator, denominator); },
                 [&] { return lhopital(reciprocal(denominator), reciprocal(numerator)); });
+}
+
+// Σ nᵢ/d as the sum of the limits of the nᵢ/d, when each has one.
+Limit LimitFromAbove::termwise(const Expression& numerator, const Expression& denominator) {
+  std::vector<Expression> limits;
+  for (const Expression& term : numerator.operands()) {
+    Limit l = of(divided_apart(term, denominator));
+    if (!l) return std::nullopt;
+    limits.push_back(std::move(*l));
+  }
+  return added(std::move(limits));
+}
+
+// e with abs(u) as ±u and sign(u) as ±1 wherever u keeps a known sign near
+// the point; e itself where nothing changes.
+Expression LimitFromAbove::without_absolute_values(const Expression& e) {
+  if (e.count_variable_occurrences(t_) == 0 || e.depth() > kMaxLimitRecursion) return e;
+  bool changed = false;
+  auto rewrite = [&](const Expression& m) {
+    Expression r = without_absolute_values(m);
+    changed = changed || r != m;
+    return r;
+  };
+  switch (e.kind()) {
+    case ExprKind::Add:
+    case ExprKind::Mul: {
+      Expression r = rebuild_sum_or_product(e, rewrite);
+      return changed ? r : e;
+    }
+    case ExprKind::Pow: {
+      Expression base = rewrite(e.base()), exponent = rewrite(e.exponent());
+      return changed ? Expression::pow(std::move(base), std::move(exponent)) : e;
+    }
+    case ExprKind::Function: break;
+    default: return e;
+  }
+  if ((e.is_function("abs") || e.is_function("sign")) && e.function_args().size() == 1) {
+    const Expression u = rewrite(e.function_args()[0]);
+    const auto s = sign_near(u);
+    if (s && *s != 0) return e.is_function("abs") ? Expression::mul(Expression::integer(*s), u) : Expression::integer(*s);
+  }
+  Expression r = rebuild_call(e, rewrite);
+  return changed ? r.simplify() : e;
 }
 
 Limit LimitFromAbove::lhopital(const Expression& numerator, const Expression& denominator) {
@@ -263,7 +371,7 @@ Limit LimitFromAbove::lhopital(const Expression& numerator, const Expression& de
   // Multiplied out, a quotient such as (−2/t + 2t/(1 + t²))·(−t) shows its
   // cancellations; another one (√(1+t) + t/(2√(1+t)) − 1)/(2t) would split
   // into terms that grow.
-  const Expression ratio = divided(*dn, *dd);
+  const Expression ratio = cancelled(*dn, *dd);
   return halves([&] { return of(ratio); },
                 [&]() -> Limit {
                   if (unshared_node_count(ratio, kMaxExpandedQuotientNodes) >= kMaxExpandedQuotientNodes)
@@ -363,6 +471,7 @@ Limit LimitFromAbove::call(const Expression& e) {
     return std::nullopt;
   }
   static constexpr std::string_view kContinuous[] = {"exp", "sin", "cos", "arctan", "sinh", "cosh", "tanh", "abs"};
+  if (auto exact = circular_value(name, *l)) return exact;
   for (std::string_view c : kContinuous) {
     if (name == c) return called(name, *l);
   }

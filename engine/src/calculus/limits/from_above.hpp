@@ -38,6 +38,8 @@ class LimitFromAbove {
   // when undecided.
   std::optional<Expression> of(const Expression& e);
   std::optional<Expression> quotient(const Expression& numerator, const Expression& denominator);
+  // The sign of e for small t > 0 (as its limit, when that is not 0).
+  std::optional<int> sign_near(const Expression& e);
 
  private:
   std::optional<Expression> decide(const Expression& e);
@@ -49,6 +51,9 @@ class LimitFromAbove {
   std::optional<Expression> halves(const std::function<std::optional<Expression>()>& first,
                                    const std::function<std::optional<Expression>()>& second);
   std::optional<Expression> indeterminate(const Expression& numerator, const Expression& denominator);
+  Expression leading_power_outside(const Expression& e) const;
+  std::optional<Expression> termwise(const Expression& numerator, const Expression& denominator);
+  Expression without_absolute_values(const Expression& e);
   static Expression reciprocal(const Expression& e);
   std::optional<Expression> lhopital(const Expression& numerator, const Expression& denominator);
   std::optional<Expression> power(const Expression& e);
@@ -56,9 +61,7 @@ class LimitFromAbove {
   std::optional<Expression> through_logarithm(const Expression& base, const Expression& exponent);
   std::optional<Expression> call(const Expression& e);
   std::optional<Expression> step_function(const Expression& e, const Expression& argument, const Expression& at);
-  // The sign of e for small t > 0 (as its limit, when that is not 0).
-  std::optional<int> sign_near(const Expression& e);
-  // The same for an e whose limit is 0.
+  // The sign near 0+ of an e whose limit is 0.
   std::optional<int> side_of_zero(const Expression& e);
   std::optional<Expression> derivative_within_budget(const Expression& e);
 

@@ -7,6 +7,7 @@
 
 #include "calculus/derivatives/derivative.hpp"
 #include "calculus/limits/from_above.hpp"
+#include "calculus/limits/real_domain.hpp"
 #include "calculus/limits/shapes.hpp"
 #include "calculus/limits/signs.hpp"
 #include "calculus/limits/zero_test.hpp"
@@ -52,35 +53,89 @@ Symbol fresh_variable(std::span<const Expression> parts, const Expression& point
   return Symbol(name);
 }
 
-// A limit from one side, as the limit at t → 0+ of the expressions with x
-// replaced by a ± t, 1/t or −1/t. `left` picks a − t at a finite point.
+// The approach from one side, as t → 0+ with x replaced by a ± t, 1/t or
+// −1/t. `left` picks a − t at a finite point.
+class Approach {
+ public:
+  Approach(std::span<const Expression> parts, const Symbol& x, const Expression& point, bool left)
+      : x_(x), t_(fresh_variable(parts, point)) {
+    const Expression tv = Expression::symbol(t_);
+    switch (place_of(point)) {
+      case Place::PlusInfinity: replacement_ = simplify_power(tv, Expression::integer(-1)); break;
+      case Place::MinusInfinity:
+        replacement_ = simplify_multiplication(
+            std::vector{Expression::integer(-1), simplify_power(tv, Expression::integer(-1))});
+        break;
+      case Place::Finite:
+        replacement_ = simplify_addition(std::vector{point, left ? Expression::neg(tv) : tv}).simplify();
+        break;
+    }
+  }
+  const Symbol& t() const { return t_; }
+  // f as an expression in t.
+  Expression put(const Expression& f) const {
+    return take_out_leading_powers(substitute_point(f, x_, replacement_, PointCalls::Simplified, false), t_);
+  }
+
+ private:
+  const Symbol& x_;
+  Symbol t_;
+  Expression replacement_ = Expression::integer(0);
+};
+
+bool too_deep(std::span<const Expression> parts) {
+  for (const Expression& p : parts) {
+    if (p.depth() > kMaxLimitRecursion / 2) return true;
+  }
+  return false;
+}
+
+// A limit from one side, as the limit at t → 0+ of the expressions put in t.
 template <class Run>
 std::optional<Expression> from_side(std::span<const Expression> parts, const Symbol& x, const Expression& point,
                                     bool left, Run&& run) {
-  for (const Expression& p : parts) {
-    if (p.depth() > kMaxLimitRecursion / 2) return std::nullopt;
-  }
-  const Symbol t = fresh_variable(parts, point);
-  const Expression tv = Expression::symbol(t);
-  Expression replacement = tv;
-  switch (place_of(point)) {
-    case Place::PlusInfinity: replacement = simplify_power(tv, Expression::integer(-1)); break;
-    case Place::MinusInfinity: replacement = simplify_multiplication(std::vector{Expression::integer(-1), simplify_power(tv, Expression::integer(-1))}); break;
-    case Place::Finite:
-      replacement = simplify_addition(std::vector{point, left ? Expression::neg(tv) : tv}).simplify();
-      break;
-  }
-  auto put = [&](const Expression& f) {
-    return take_out_leading_powers(substitute_point(f, x, replacement, PointCalls::Simplified, false), t);
-  };
-  LimitFromAbove engine(t);
+  if (too_deep(parts)) return std::nullopt;
+  const Approach approach(parts, x, point, left);
+  auto put = [&](const Expression& f) { return approach.put(f); };
+  LimitFromAbove engine(approach.t());
   std::optional<Expression> l = run(engine, put);
-  if (!l || !is_decided(*l) || l->count_variable_occurrences(t) > 0) return std::nullopt;
+  if (!l || !is_decided(*l) || l->count_variable_occurrences(approach.t()) > 0) return std::nullopt;
   // A value that is already inexact is given as one float.
   if (!is_signed_infinity(*l) && holds_float(*l)) {
     if (auto v = float_value(*l)) return Expression::floating(*v);
   }
   return l;
+}
+
+// Offsets from a finite point at which the side is sampled.
+constexpr double kSampleOffsets[] = {1e-2, 1e-3};
+
+// No part has a real value at the samples of the side: a check beside the
+// shape, so that a rewriting of the simplifier cannot make a real function
+// look complex.
+bool samples_not_real(std::span<const Expression> parts, const Symbol& x, const Expression& point, bool left) {
+  const auto at = float_value(point);
+  if (!at) return true;
+  for (const Expression& p : parts) {
+    bool real_somewhere = false;
+    for (double h : kSampleOffsets) {
+      const Expression where = Expression::floating(left ? *at - h : *at + h);
+      real_somewhere = real_somewhere || float_value(substitute_point(p, x, where, PointCalls::Simplified, false));
+    }
+    if (!real_somewhere) return true;
+  }
+  return false;
+}
+
+// The side of a finite point lies outside the real domain of the parts.
+bool outside_real_domain(std::span<const Expression> parts, const Symbol& x, const Expression& point, bool left) {
+  if (too_deep(parts)) return false;
+  const Approach approach(parts, x, point, left);
+  LimitFromAbove engine(approach.t());
+  const SignNear sign_near = [&](const Expression& u) { return engine.sign_near(u); };
+  bool leaves = false;
+  for (const Expression& p : parts) leaves = leaves || leaves_real_domain(approach.put(p), approach.t(), sign_near);
+  return leaves && samples_not_real(parts, x, point, left);
 }
 
 bool same_limit(const Expression& a, const Expression& b) {
@@ -89,18 +144,32 @@ bool same_limit(const Expression& a, const Expression& b) {
   return test_zero(simplify_addition(std::vector{a, Expression::neg(b)}).simplify()) == ZeroTest::Zero;
 }
 
-// The limit from the side `direction` names; both sides must agree for
-// Both. At ±∞ there is one side only.
+// The limit from the side `direction` names. For Both the sides must agree,
+// unless one of them lies outside the real domain: then the limit is the
+// one through the domain. At ±∞ there is one side only.
 template <class Run>
 std::optional<Expression> directed(std::span<const Expression> parts, const Symbol& x, const Expression& point,
                                    LimitDirection direction, Run&& run) {
   if (place_of(point) != Place::Finite || direction != LimitDirection::Both)
     return from_side(parts, x, point, direction == LimitDirection::Left, run);
+  std::optional<bool> outside_on[2];
+  auto outside = [&](bool left) {
+    std::optional<bool>& known = outside_on[left ? 1 : 0];
+    if (!known) known = outside_real_domain(parts, x, point, left);
+    return *known;
+  };
   auto right = from_side(parts, x, point, false, run);
-  if (!right) return std::nullopt;
+  if (!right) {
+    if (!outside(false)) return std::nullopt;
+    auto left = from_side(parts, x, point, true, run);
+    if (!left || outside(true)) return std::nullopt;
+    return left;
+  }
   auto left = from_side(parts, x, point, true, run);
-  if (!left || !same_limit(*right, *left)) return std::nullopt;
-  return right;
+  if (left && same_limit(*right, *left)) return right;
+  if (outside(true) && !outside(false)) return right;
+  if (left && outside(false) && !outside(true)) return left;
+  return std::nullopt;
 }
 
 std::optional<Expression> limit_of(const Expression& e, const Symbol& x, const Expression& point,

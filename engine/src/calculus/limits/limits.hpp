@@ -1,8 +1,10 @@
 #pragma once
 // Limits at a point (from both sides or one), at +∞ and at −∞. Each is the
 // limit of the expression with the point approached through t → 0+ (see
-// from_above.hpp); a two-sided limit needs both sides to agree. What
-// cannot be shown comes back as the unevaluated "limit"(e, x, a), or
+// from_above.hpp); a two-sided limit needs both sides to agree, unless the
+// function is shown not real on one side (real_domain.hpp): then it is the
+// limit through its real domain, from the other side. What cannot be shown
+// comes back as the unevaluated "limit"(e, x, a), or
 // "limit_directed"(e, x, a, side) for a one-sided request.
 #include <cstdint>
 

@@ -145,6 +145,17 @@ Expression exponent_of_t(const Expression& term, const Symbol& t) {
 
 }  // namespace
 
+bool is_power_sum(const Expression& sum, const Symbol& t) {
+  if (!sum.is_add()) return false;
+  return all_operands(sum, [&](const Expression& term) {
+    for (const Expression& f : read_term(term).factors) {
+      const bool power_of_t = f.is_symbol(t) || (f.is_pow() && f.base().is_symbol(t) && f.exponent().is_number());
+      if (!power_of_t && f.count_variable_occurrences(t) > 0) return false;
+    }
+    return true;
+  });
+}
+
 std::optional<Expression> least_power_outside(const Expression& sum, const Symbol& t) {
   if (!sum.is_add()) return std::nullopt;
   Expression least = Expression::integer(0);

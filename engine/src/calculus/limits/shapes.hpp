@@ -13,6 +13,9 @@ namespace quorvane::inline calculus {
 // bounded near the point whether or not it has a limit there.
 bool is_bounded(const Expression& e, const Symbol& t);
 
+// A sum each of whose terms is c·t^r, c free of t and r a number.
+bool is_power_sum(const Expression& sum, const Symbol& t);
+
 // A sum whose terms hold t^r with some r < 0 (r a number), as
 // t^m·(sum·t^(−m)) with m the least r; nothing when no r is negative.
 std::optional<Expression> least_power_outside(const Expression& sum, const Symbol& t);

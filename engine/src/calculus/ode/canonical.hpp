@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "calculus/named_call.hpp"
 #include "core/expression.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
@@ -20,7 +21,7 @@ inline Expression product(std::initializer_list<Expression> factors) {
 }
 inline Expression negated(const Expression& e) { return product({Expression::integer(-1), e}); }
 inline Expression reciprocal(const Expression& e) { return simplify_power(e, Expression::integer(-1)); }
-inline Expression raw_exp(Expression argument) { return Expression::function("exp", {std::move(argument)}); }
+inline Expression raw_exp(Expression argument) { return named_call("exp", {std::move(argument)}); }
 // e holds the variable somewhere (same name and symbol type).
 inline bool holds(const Expression& e, const Symbol& variable) { return e.count_variable_occurrences(variable) != 0; }
 

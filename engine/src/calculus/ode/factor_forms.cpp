@@ -1,6 +1,7 @@
 #include "calculus/ode/factor_forms.hpp"
 
 #include <optional>
+#include "calculus/named_call.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/term_reader.hpp"
 
@@ -14,7 +15,7 @@ std::optional<std::vector<Expression>> split_exponential(const Expression& f) {
   if (f.is_function("exp") && f.function_args().size() == 1 && f.function_args()[0].is_add()) {
     std::vector<Expression> out;
     for (const Expression& term : f.function_args()[0].operands())
-      out.push_back(Expression::function("exp", {term}).simplify());
+      out.push_back(named_call("exp", {term}).simplify());
     return out;
   }
   if (f.is_pow() && f.exponent().is_add() && (f.base().is(ExprKind::Constant) || f.base().is_number())) {

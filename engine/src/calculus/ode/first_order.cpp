@@ -161,7 +161,9 @@ ODEResult HomogeneousSolverAdapter::solve(const Expression& equation, const Symb
   const Expression difference = ode::sum({equation, ode::negated(Expression::symbol(v))}).simplify();
   const Expression integrand = ode::reciprocal(difference).simplify();
   const Expression integral = integrate_with_strategy(integrand, v, 0);
-  const Expression log_x = Expression::function("log", {Expression::symbol(x)});
+  // ∫dx/x as the natural logarithm: the parser's and the registry's "log"
+  // is the logarithm to base 10.
+  const Expression log_x = named_call("ln", {Expression::symbol(x)});
   return ode::sum({integral, ode::negated(log_x), Expression::symbol("C")}).simplify();
 }
 

@@ -46,7 +46,7 @@ class LinearFirstOrderSolverAdapter final : public FirstOrderSolver {
   }
 };
 
-// ∫dv/(F(v) − v) − log(x) + C for the equation read as F(v); it accepts no
+// ∫dv/(F(v) − v) − ln(x) + C for the equation read as F(v); it accepts no
 // equation, so a registry never chooses it.
 class HomogeneousSolverAdapter final : public FirstOrderSolver {
  public:

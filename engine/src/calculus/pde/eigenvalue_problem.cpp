@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "calculus/named_call.hpp"
+
 namespace quorvane::inline calculus::eigenvalue_problem {
 
 namespace {
@@ -19,7 +21,7 @@ void append_whole_modes(Eigenpairs& out, std::string_view f, const Expression& p
   for (std::uint64_t k = first; k <= last; ++k) {
     Expression k_pi = Expression::mul({integer(k), Expression::pi()});
     out.eigenvalues.push_back(Expression::mul({square(k_pi), inverse_square}));
-    out.eigenfunctions.push_back(Expression::function(f, {Expression::mul({k_pi, position, inverse_length})}));
+    out.eigenfunctions.push_back(named_call(f, {Expression::mul({k_pi, position, inverse_length})}));
   }
 }
 
@@ -36,7 +38,7 @@ Eigenpairs odd_modes(std::string_view f, const Expression& position, const Expre
     Expression odd_pi = Expression::mul({odd, Expression::pi()});
     out.eigenvalues.push_back(Expression::mul({square(odd_pi), inverse_denominator}));
     Expression argument = Expression::mul({Expression::mul({odd, Expression::pi(), position}), inverse_double});
-    out.eigenfunctions.push_back(Expression::function(f, {std::move(argument)}));
+    out.eigenfunctions.push_back(named_call(f, {std::move(argument)}));
   }
   return out;
 }

@@ -36,12 +36,6 @@ void for_each_symbol(const Expression& root, Visit visit) {
 
 bool is_time_name(std::string_view name) { return name == "t" || name == "time"; }
 
-std::size_t count_variable_names(const Expression& equation) {
-  std::unordered_set<std::string_view> names;
-  for_each_symbol(equation, [&](const Symbol& s) { names.insert(s.name()); });
-  return names.size();
-}
-
 std::vector<Symbol> extract_independent_vars(const Expression& equation, const Symbol& dependent) {
   std::unordered_set<Symbol, SymbolHash> seen;
   std::vector<Symbol> ordered;

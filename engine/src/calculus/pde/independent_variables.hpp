@@ -1,7 +1,7 @@
 #pragma once
 // The variables of an equation as the PDE front end reads them: symbols
-// found through sums, products, powers and function arguments only. Both
-// walks use an explicit stack, so any depth is safe.
+// found through sums, products, powers and function arguments only. The
+// walk uses an explicit stack, so any depth is safe.
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -9,9 +9,6 @@
 #include "core/expression.hpp"
 
 namespace quorvane::inline calculus {
-
-// The number of distinct symbol names (a scalar and a matrix x count once).
-std::size_t count_variable_names(const Expression& equation);
 
 // The distinct symbols other than `dependent`, in the order the walk first
 // meets them (left to right, outer before inner), with a variable named t or

@@ -6,6 +6,7 @@
 #include "calculus/derivatives/higher_order.hpp"
 #include "calculus/factorial.hpp"
 #include "calculus/point_substitution.hpp"
+#include "calculus/residues/analytic_at.hpp"
 #include "calculus/quotient.hpp"
 #include "calculus/residues/gaussian_polynomial.hpp"
 #include "simplify/products.hpp"
@@ -54,7 +55,7 @@ std::vector<Gaussian> reciprocal_series(const GaussianPolynomial& q, std::size_t
   return r;
 }
 
-// N⁽ʲ⁾(a)/j! for j = 0 … count − 1, N entire.
+// N⁽ʲ⁾(a)/j! for j = 0 … count − 1, N analytic at a.
 std::optional<std::vector<Expression>> derivative_values(const Expression& n, const Symbol& z, const Expression& a,
                                                          std::size_t count) {
   const std::vector<Expression> derivatives =
@@ -69,7 +70,8 @@ std::optional<std::vector<Expression>> derivative_values(const Expression& n, co
 }
 
 // [t^(m−1)] N(a + t)·R(t) with R = 1/Q(a + t) to order m: exact for a
-// polynomial N, from the values of N's derivatives for another entire N.
+// polynomial N, from the values of N's derivatives for another N analytic
+// at a.
 std::optional<Expression> coefficient_before_pole(const Expression& n, const Symbol& z, const Expression& a,
                                                   const Gaussian& point, const std::vector<Gaussian>& r) {
   const std::size_t m = r.size();
@@ -80,7 +82,7 @@ std::optional<Expression> coefficient_before_pole(const Expression& n, const Sym
     for (std::size_t j = 0; j < m && j < shifted_n.size(); ++j) acc = acc + shifted_n[j] * r[m - 1 - j];
     return gaussian_expression(acc);
   }
-  if (!is_entire(n, z)) return std::nullopt;
+  if (!is_analytic_at(n, z, a)) return std::nullopt;
   auto values = derivative_values(n, z, a, m);
   if (!values) return std::nullopt;
   std::vector<Expression> terms;
@@ -90,25 +92,6 @@ std::optional<Expression> coefficient_before_pole(const Expression& n, const Sym
 }
 
 }  // namespace
-
-bool is_entire(const Expression& e, const Symbol& z) {
-  if (!holds(e, z) || e.is_symbol(z)) return true;
-  switch (e.kind()) {
-    case ExprKind::Add:
-    case ExprKind::Mul:
-      for (const Expression& item : e.operands())
-        if (!is_entire(item, z)) return false;
-      return true;
-    case ExprKind::Pow:
-      if (!holds(e.exponent(), z))
-        return e.exponent().is_integer() && e.exponent().integer_value() >= 0 && is_entire(e.base(), z);
-      return e.base().is_number() && e.base().number().to_float() > 0 && is_entire(e.exponent(), z);
-    case ExprKind::Function:
-      return is_entire_function_name(e.function_name()) && e.function_args().size() == 1 &&
-             is_entire(e.function_args()[0], z);
-    default: return false;
-  }
-}
 
 std::optional<Expression> residue_over_polynomial(const Expression& e, const Symbol& z, const Expression& a) {
   auto point = gaussian_value(a);
@@ -126,7 +109,7 @@ std::optional<Expression> residue_over_polynomial(const Expression& e, const Sym
     ++order;
   }
   if (order == 0) {
-    if (!is_entire(n, z)) return std::nullopt;
+    if (!is_analytic_at(n, z, a)) return std::nullopt;
     return Expression::integer(0);
   }
   auto c = coefficient_before_pole(n, z, a, *point, reciprocal_series(shifted(q, *point), order));

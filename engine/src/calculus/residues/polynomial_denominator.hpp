@@ -9,14 +9,10 @@
 
 namespace quorvane::inline calculus {
 
-// True when e is built from z, expressions free of z, sums, products,
-// non-negative integer powers, powers of a positive number and exp, sin,
-// cos, sinh and cosh: analytic in the whole plane.
-bool is_entire(const Expression& e, const Symbol& z);
-
 // The residue, exact for a polynomial N and in terms of the values of N
-// and its derivatives at a for another entire N; nothing for any other
-// shape, or a point or denominator that the exact reading does not take.
+// and its derivatives at a for another N analytic at a; nothing for any
+// other shape, or a point or denominator that the exact reading does not
+// take.
 std::optional<Expression> residue_over_polynomial(const Expression& e, const Symbol& z, const Expression& a);
 
 }  // namespace quorvane::calculus

@@ -7,11 +7,15 @@
 #include "calculus/derivatives/derivative.hpp"
 #include "calculus/derivatives/higher_order.hpp"
 #include "calculus/factorial.hpp"
+#include "calculus/circular_values.hpp"
+#include "calculus/limits/limits.hpp"
 #include "calculus/limits/signs.hpp"
+#include "calculus/residues/analytic_at.hpp"
 #include "calculus/point_substitution.hpp"
 #include "calculus/quotient.hpp"
 #include "calculus/residues/gaussian_polynomial.hpp"
 #include "calculus/residues/polynomial_denominator.hpp"
+#include "calculus/series/removable_singularity.hpp"
 #include "core/zero_one.hpp"
 #include "functions/properties/function_properties.hpp"
 #include "functions/registry/universal_registry.hpp"
@@ -29,7 +33,7 @@ Expression unevaluated_residue(const Expression& e, const Symbol& z, const Expre
 }
 
 Expression value_at(const Expression& e, const Symbol& z, const Expression& a) {
-  return substitute_point(e, z, a, PointCalls::Simplified, false).simplify();
+  return with_circular_values(substitute_point(e, z, a, PointCalls::Simplified, false));
 }
 
 // The order to which R vanishes at a: 0 where it does not vanish, nothing
@@ -54,6 +58,21 @@ std::optional<std::uint32_t> zero_order(const Expression& r, const Symbol& z, co
     if (v == Vanishing::NonZero) return k;
   }
   return std::nullopt;
+}
+
+// The formula with each of its "limit" nodes, alone or as a factor,
+// replaced by the limit's value where the limit engine shows one.
+Expression with_limits_taken(const Expression& formula) {
+  auto taken = [](const Expression& f) {
+    const auto args = f.function_args();
+    if (!f.is_function("limit") || args.size() != 3 || !args[1].is_symbol()) return f;
+    Expression value = limit_at_point(args[0], args[1].symbol(), args[2]);
+    return is_signed_infinity(value) ? f : value;
+  };
+  if (!formula.is_mul()) return taken(formula);
+  std::vector<Expression> factors;
+  for (const Expression& f : formula.operands()) factors.push_back(taken(f));
+  return simplify_multiplication(std::move(factors)).simplify();
 }
 
 void add_distinct(std::vector<Expression>& into, const Expression& point) {
@@ -133,13 +152,22 @@ Expression residue(const Expression& e, const Symbol& z, const Expression& a) {
   if (auto exact = residue_over_polynomial(e, z, a)) return *exact;
   auto order = zero_order(q->denominator, z, a);
   if (!order) return unevaluated_residue(e, z, a);
-  if (*order == 0) {
-    // Analytic at a: an entire numerator over an entire denominator that
-    // does not vanish there.
-    if (is_entire(q->numerator, z) && is_entire(q->denominator, z)) return Expression::integer(0);
-    return unevaluated_residue(e, z, a);
-  }
-  return ResidueMethods::higher_order_pole_residue(q->numerator, q->denominator, z, a, *order);
+  const bool analytic = is_analytic_at(q->numerator, z, a) && is_analytic_at(q->denominator, z, a);
+  // Analytic at a: a numerator and a denominator analytic there, the
+  // denominator not vanishing.
+  if (*order == 0) return analytic ? Expression::integer(0) : unevaluated_residue(e, z, a);
+  Expression formula = ResidueMethods::higher_order_pole_residue(q->numerator, q->denominator, z, a, *order);
+  if (!analytic) return formula;
+  // (z − a)^m·N/B is then analytic at a: the residue is its Taylor
+  // coefficient of degree m − 1, and the limit of the formula a value the
+  // limit engine may take from the real line.
+  const Expression shift = simplify_addition(
+      std::vector{Expression::symbol(z), simplify_multiplication(std::vector{Expression::integer(-1), a})});
+  const Expression regular = simplify_multiplication(std::vector{
+      simplify_power(shift, Expression::integer(*order)), q->numerator,
+      simplify_power(q->denominator, Expression::integer(-1))});
+  if (auto c = quotient_series_coefficients(regular, z, a, *order - 1)) return c->back();
+  return with_limits_taken(formula);
 }
 
 Expression contour_integral(const Expression& e, const Symbol& z) {

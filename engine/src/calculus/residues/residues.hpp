@@ -3,8 +3,11 @@
 // distinct exact roots of its denominator, those of a registered function
 // its listed singularities. Over a polynomial denominator with exact complex
 // coefficients at an exact complex point the residue is computed; otherwise
-// it is formed as an unevaluated limit scaled by the factorial, or left as
-// the unevaluated "residue" where the order of the pole is not decided.
+// it is formed as a limit scaled by the factorial, which is taken where the
+// numerator and denominator are shown analytic at the point (from the series
+// of the regular part, else by the limit engine) and left unevaluated
+// elsewhere, or left as the unevaluated "residue" where the order of the
+// pole is not decided.
 #include <cstdint>
 #include <optional>
 #include <vector>

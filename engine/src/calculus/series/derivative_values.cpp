@@ -6,6 +6,7 @@
 
 #include "core/deep_walk.hpp"
 #include "core/tree_walk.hpp"
+#include "parser/function_names.hpp"
 #include "simplify/exact_arithmetic.hpp"
 
 namespace quorvane::inline calculus {
@@ -82,11 +83,12 @@ class SeriesBuilder {
     if (e.is_function() && e.function_args().size() == 1) {
       auto argument = series(e.function_args()[0]);
       if (!argument) return std::nullopt;
-      return function(e.function_name(), *argument);
+      return function(canonical_function_name(e.function_name()), *argument);
     }
     return std::nullopt;
   }
 
+  // `name` is the parser's name of the call (arctan for a raw atan).
   std::optional<Values> function(std::string_view name, const Values& u) {
     const bool at_zero = sgn(u[0]) == 0;
     if (name == "exp" && at_zero) return exponential(u);
@@ -104,9 +106,9 @@ class SeriesBuilder {
     }
     // ln u = ∫ u′/u, atan u = ∫ u′/(1 + u²), asin u = ∫ u′·(1 − u²)^(−1/2)
     if (name == "ln" && u[0] == 1) return integral(quotient(derivative(u), u));
-    if ((name == "arctan" || name == "atan") && at_zero)
+    if (name == "arctan" && at_zero)
       return integral(quotient(derivative(u), sum(constant(1), product(u, u))));
-    if ((name == "arcsin" || name == "asin") && at_zero) {
+    if (name == "arcsin" && at_zero) {
       Values one_minus_square = product(u, u);
       for (mpq_class& v : one_minus_square) v = -v;
       one_minus_square[0] += 1;

@@ -2,6 +2,7 @@
 
 #include "functions/elementary/trig_angles.hpp"
 #include "functions/evaluators.hpp"
+#include "functions/numeric/exact_angle.hpp"
 #include "functions/numeric/float_checks.hpp"
 #include "functions/unevaluated_call.hpp"
 
@@ -33,15 +34,6 @@ Expression half_root(std::int64_t k) {
   return Expression::mul({Expression::pow(Expression::integer(k), Expression::rational(1, 2)), Expression::rational(1, 2)});
 }
 
-// The Float value of an Integer, Float or Rational argument.
-bool float_argument(const Expression& x, double& v) {
-  if (x.is_integer() || x.is_float() || x.is_rational()) {
-    v = x.number().to_float();
-    return true;
-  }
-  return false;
-}
-
 enum class Angle { None, Zero, Pi, PiOver2, PiOver6, PiOver4, PiOver3 };
 
 Angle special_angle(const Expression& x, bool tangent_order) {
@@ -65,9 +57,15 @@ Expression two_over_root3() {
   return Expression::mul({Expression::integer(2), std::move(inverse_root)});
 }
 
-Expression numeric_or_call(const char* name, const Expression& x, double (*f)(double)) {
-  double v;
-  if (float_argument(x, v)) return Expression::floating(f(v));
+using numeric::CircularFunction;
+
+// The Float value of f at a number: a Float through of_float, an exact
+// number reduced exactly first (its double may be off by whole turns); the
+// call when there is none.
+Expression numeric_or_call(const char* name, const Expression& x, CircularFunction f, double (*of_float)(double)) {
+  if (x.is_float()) return Expression::floating(of_float(x.float_value()));
+  if (x.is_number())
+    if (const std::optional<double> v = numeric::exact_angle_value(f, x.number())) return Expression::floating(*v);
   return unevaluated(name, x);
 }
 }  // namespace
@@ -87,7 +85,7 @@ Expression sin(const Expression& x) {
     case Angle::PiOver3: return half_root(3);
     case Angle::None: break;
   }
-  return numeric_or_call("sin", x, [](double v) { return std::sin(v); });
+  return numeric_or_call("sin", x, CircularFunction::Sin, [](double v) { return std::sin(v); });
 }
 
 Expression cos(const Expression& x) {
@@ -100,7 +98,7 @@ Expression cos(const Expression& x) {
     case Angle::PiOver3: return Expression::rational(1, 2);
     case Angle::None: break;
   }
-  return numeric_or_call("cos", x, [](double v) { return std::cos(v); });
+  return numeric_or_call("cos", x, CircularFunction::Cos, [](double v) { return std::cos(v); });
 }
 
 Expression tan(const Expression& x) {
@@ -113,7 +111,7 @@ Expression tan(const Expression& x) {
     case Angle::PiOver3: return Expression::pow(Expression::integer(3), Expression::rational(1, 2));
     case Angle::None: break;
   }
-  return numeric_or_call("tan", x, [](double v) { return std::tan(v); });
+  return numeric_or_call("tan", x, CircularFunction::Tan, [](double v) { return std::tan(v); });
 }
 
 // The reciprocal functions: exact at the special angles, a pole left as
@@ -128,7 +126,7 @@ Expression sec(const Expression& x) {
     case Angle::PiOver3: return Expression::integer(2);
     case Angle::None: break;
   }
-  return numeric_or_call("sec", x, [](double v) { return 1.0 / std::cos(v); });
+  return numeric_or_call("sec", x, CircularFunction::Sec, [](double v) { return 1.0 / std::cos(v); });
 }
 
 Expression csc(const Expression& x) {
@@ -141,7 +139,7 @@ Expression csc(const Expression& x) {
     case Angle::PiOver3: return two_over_root3();
     case Angle::None: break;
   }
-  return numeric_or_call("csc", x, [](double v) { return 1.0 / std::sin(v); });
+  return numeric_or_call("csc", x, CircularFunction::Csc, [](double v) { return 1.0 / std::sin(v); });
 }
 
 Expression cot(const Expression& x) {
@@ -154,7 +152,7 @@ Expression cot(const Expression& x) {
     case Angle::PiOver3: return Expression::pow(Expression::integer(3), Expression::rational(-1, 2));
     case Angle::None: break;
   }
-  return numeric_or_call("cot", x, [](double v) { return std::cos(v) / std::sin(v); });
+  return numeric_or_call("cot", x, CircularFunction::Cot, [](double v) { return std::cos(v) / std::sin(v); });
 }
 
 Expression arctan(const Expression& x) {

@@ -2,6 +2,7 @@
 
 #include <gmpxx.h>
 
+#include "core/whole_numbers.hpp"
 #include "functions/evaluators.hpp"
 #include "functions/number_theory_eval/primality.hpp"
 #include "functions/numeric/float_checks.hpp"
@@ -28,12 +29,9 @@ Expression modulo(const Expression& a, const Expression& b) {
 }
 
 Expression lcm(const Expression& a, const Expression& b) {
-  if (!a.is_integer() || !b.is_integer()) return unevaluated("lcm", a, b);
   // Exact: the lcm of two 64-bit values can need 127 bits (a BigInteger then).
-  mpz_class result;
-  const mpz_class x(a.integer_value()), y(b.integer_value());
-  mpz_lcm(result.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
-  return Expression::big_integer(result);
+  if (auto l = whole_number_lcm(a, b)) return std::move(*l);
+  return unevaluated("lcm", a, b);
 }
 
 }  // namespace quorvane::functions::evaluators

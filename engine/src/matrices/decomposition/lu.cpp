@@ -1,5 +1,8 @@
 #include "matrices/decomposition/lu.hpp"
 
+#include "matrices/decomposition/number_lu.hpp"
+#include "matrices/entry_kind.hpp"
+#include "matrices/numeric/numeric_errors.hpp"
 #include "matrices/operations/element_steps.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
@@ -53,22 +56,38 @@ LUDecomposition general_lu(const Matrix& a, u64 n) {
   return LUDecomposition{std::move(lower).optimize(), std::move(upper).optimize(), std::move(p)};
 }
 
-}  // namespace
-
-std::optional<LUDecomposition> lu_decomposition(const Matrix& a) {
-  const auto [rows, cols] = a.dimensions();
-  if (rows != cols) return std::nullopt;
-  const u64 n = rows;
+// The factors of the forms that need no elimination.
+std::optional<LUDecomposition> special_form_lu(const Matrix& a, u64 n) {
   const Matrix identity(IdentityMatrixData{n});
   switch (a.form()) {
     case MatrixForm::Identity: return LUDecomposition{identity, identity, identity};
     case MatrixForm::Zero: return LUDecomposition{identity, Matrix(ZeroMatrixData{n, n}), identity};
     case MatrixForm::Diagonal:
     case MatrixForm::UpperTriangular: return LUDecomposition{identity, a, identity};
-    default: break;
+    default: return std::nullopt;
   }
-  if (n > kMaxSymbolicEliminationSize) return std::nullopt;
-  return general_lu(a, n);
+}
+
+}  // namespace
+
+std::optional<LUDecomposition> symbolic_lu_decomposition(const Matrix& a) {
+  const auto [rows, cols] = a.dimensions();
+  if (rows != cols) return std::nullopt;
+  if (std::optional<LUDecomposition> direct = special_form_lu(a, rows)) return direct;
+  if (rows > kMaxSymbolicEliminationSize) return std::nullopt;
+  return general_lu(a, rows);
+}
+
+MathResult<std::optional<LUDecomposition>> lu_decomposition(const Matrix& a) {
+  const auto [rows, cols] = a.dimensions();
+  if (rows != cols) return std::optional<LUDecomposition>();
+  if (std::optional<LUDecomposition> direct = special_form_lu(a, rows)) return direct;
+  const std::optional<EntryKind> kind = entry_kind(a);
+  if (!kind) return numeric_errors::too_large("LU decomposition", rows);
+  if (*kind == EntryKind::Symbolic) return symbolic_lu_decomposition(a);
+  MathResult<LUDecomposition> lu = number_lu_decomposition(a, *kind);
+  if (!lu) return std::move(lu).error();
+  return std::optional<LUDecomposition>(std::move(lu).value());
 }
 
 }  // namespace quorvane::matrices

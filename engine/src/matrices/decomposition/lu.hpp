@@ -1,8 +1,10 @@
 #pragma once
-// The symbolic LU decomposition: Doolittle elimination that exchanges rows
-// only to move a zero pivot away.
+// The LU decomposition: Doolittle elimination that exchanges rows only to
+// move a zero pivot away, through the simplifier for symbolic elements and
+// in number arithmetic for numbers (number_lu.hpp).
 #include <optional>
 
+#include "core/math_error.hpp"
 #include "core/matrix.hpp"
 
 namespace quorvane::inline matrices {
@@ -15,8 +17,13 @@ struct LUDecomposition {
   bool operator==(const LUDecomposition&) const = default;
 };
 
-// None for a matrix that is not square, and for the general path beyond
-// kMaxSymbolicEliminationSize rows.
-std::optional<LUDecomposition> lu_decomposition(const Matrix& a);
+// None for a matrix that is not square, and for symbolic elements beyond
+// kMaxSymbolicEliminationSize rows (or the bound on dense copies). Fails
+// for numbers beyond the bounds of their arithmetic.
+MathResult<std::optional<LUDecomposition>> lu_decomposition(const Matrix& a);
+
+// The elimination through the simplifier, whatever the elements; none for
+// a matrix that is not square and beyond kMaxSymbolicEliminationSize rows.
+std::optional<LUDecomposition> symbolic_lu_decomposition(const Matrix& a);
 
 }  // namespace quorvane::matrices

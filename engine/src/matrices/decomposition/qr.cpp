@@ -1,10 +1,12 @@
 #include "matrices/decomposition/qr.hpp"
 
 #include "core/zero_one.hpp"
+#include "matrices/decomposition/number_qr.hpp"
 #include "matrices/decomposition/svd.hpp"
 #include "matrices/matrix_bounds.hpp"
 #include "matrices/operations/element_steps.hpp"
 #include "matrices/exact_square_root.hpp"
+#include "matrices/numeric/numeric_errors.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
@@ -42,12 +44,34 @@ Expression euclidean_norm(const Column& v) {
   return square_root(simplify_addition(squares).simplify());
 }
 
+// The factors of the identity and zero forms.
+std::optional<QRDecomposition> special_form_qr(const Matrix& a) {
+  if (const auto* identity = a.get_if<IdentityMatrixData>()) return QRDecomposition{*identity, *identity};
+  if (a.form() == MatrixForm::Zero) return QRDecomposition{Matrix(IdentityMatrixData{a.dimensions().first}), a};
+  return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<QRDecomposition> qr_decomposition(const Matrix& a) {
+MathResult<std::optional<QRDecomposition>> qr_decomposition(const Matrix& a) {
+  if (std::optional<QRDecomposition> direct = special_form_qr(a)) return direct;
+  const std::optional<EntryKind> kind = entry_kind(a);
+  if (!kind) return numeric_errors::too_large("QR decomposition", a.dimensions().first);
+  if (*kind == EntryKind::Symbolic) return symbolic_qr_decomposition(a);
+  return number_qr_decomposition(a, *kind);
+}
+
+MathResult<std::optional<QRDecomposition>> qr_decomposition_by_column_coefficients(const Matrix& a) {
+  MathResult<std::optional<QRDecomposition>> qr = qr_decomposition(a);
+  if (!qr || !*qr || special_form_qr(a)) return qr;
+  QRDecomposition& factors = *qr.value();
+  factors.r = factors.r.transpose().optimize();
+  return qr;
+}
+
+std::optional<QRDecomposition> symbolic_qr_decomposition(const Matrix& a) {
   const auto [m, n] = a.dimensions();
-  if (const auto* identity = a.get_if<IdentityMatrixData>()) return QRDecomposition{*identity, *identity};
-  if (a.form() == MatrixForm::Zero) return QRDecomposition{Matrix(IdentityMatrixData{m}), a};
+  if (std::optional<QRDecomposition> direct = special_form_qr(a)) return direct;
   const std::optional<EntryKind> kind = bounded_entry_kind(a);
   if (!kind || n > (*kind == EntryKind::Symbolic ? kMaxSymbolicQrColumns : kMaxNumberQrColumns)) return std::nullopt;
   // Dependent columns are found exactly first: the simplifier may not see a

@@ -66,17 +66,15 @@ MathError too_much_work(const char* operation, u64 count) {
                                  "more than " + std::to_string(kMaxArithmeticWork) + " units of work");
 }
 
-Symbol lambda() { return Symbol::scalar("lambda"); }
+}  // namespace
 
 CharacteristicPolynomial in_lambda(std::vector<Expression> coefficients) {
-  return CharacteristicPolynomial{std::move(coefficients), lambda()};
+  return CharacteristicPolynomial{std::move(coefficients), Symbol::scalar("lambda")};
 }
 
-// Π (λ − dᵢ) over the diagonal of a triangular or diagonal form.
-CharacteristicPolynomial product_of_linear_factors(const Matrix& a, u64 n) {
+CharacteristicPolynomial product_of_linear_factors(std::span<const Expression> roots) {
   std::vector<Expression> c{Expression::integer(1)};
-  for (u64 i = 0; i < n; ++i) {
-    const Expression root = a.get_element(i, i);
+  for (const Expression& root : roots) {
     std::vector<Expression> next(c.size() + 1, Expression::integer(0));
     for (u64 k = 0; k < c.size(); ++k) {
       next[k + 1] = simplified_sum(next[k + 1], c[k]);
@@ -85,6 +83,14 @@ CharacteristicPolynomial product_of_linear_factors(const Matrix& a, u64 n) {
     c = std::move(next);
   }
   return in_lambda(std::move(c));
+}
+
+std::vector<Expression> diagonal_elements(const Matrix& a) {
+  const u64 n = a.dimensions().first;
+  std::vector<Expression> out;
+  out.reserve(n);
+  for (u64 i = 0; i < n; ++i) out.push_back(a.get_element(i, i));
+  return out;
 }
 
 bool is_triangular_form(const Matrix& a) {
@@ -98,6 +104,8 @@ bool is_triangular_form(const Matrix& a) {
     default: return false;
   }
 }
+
+namespace {
 
 template <class Field, class ToExpression>
 CharacteristicPolynomial by_berkowitz(std::vector<std::vector<typename Field::Value>> rows, const Field& field,
@@ -235,20 +243,15 @@ CharacteristicPolynomial characteristic_polynomial(const Matrix& a) {
   const auto [rows, cols] = a.dimensions();
   if (rows != cols) return in_lambda({Expression::integer(0)});
   if (rows > kMaxExactMatrixSize) return in_lambda({Expression::undefined_call()});
-  if (is_triangular_form(a)) return product_of_linear_factors(a, rows);
+  if (is_triangular_form(a)) return product_of_linear_factors(diagonal_elements(a));
   // Integer matrices, the common case, skip the reading of the entry kind.
   if (const std::optional<WordRows> words = word_rows(a, rows)) return by_integer_berkowitz(*words);
   const std::optional<EntryKind> kind = bounded_entry_kind(a);
   if (!kind) return in_lambda({Expression::undefined_call()});
   switch (*kind) {
     case EntryKind::Exact: return by_berkowitz(exact_rows(a), ExactField{}, rational_expression);
-    case EntryKind::Floats: {
-      std::vector<std::vector<double>> rows_f(rows, std::vector<double>(rows));
-      const std::vector<double> data = float_data(a);
-      for (u64 i = 0; i < rows; ++i)
-        for (u64 j = 0; j < rows; ++j) rows_f[i][j] = data[i * rows + j];
-      return by_berkowitz(std::move(rows_f), FloatField{}, [](double v) { return Expression::floating(v); });
-    }
+    case EntryKind::Floats:
+      return by_berkowitz(float_rows(a), FloatField{}, [](double v) { return Expression::floating(v); });
     case EntryKind::Symbolic: {
       std::vector<std::vector<Expression>> expanded = expanded_element_rows(a);
       const TermCountRing estimate;

@@ -49,6 +49,16 @@ struct CharacteristicPolynomial {
   bool operator==(const CharacteristicPolynomial&) const = default;
 };
 
+// A polynomial in the scalar symbol "lambda", the variable of the
+// characteristic and minimal polynomials.
+CharacteristicPolynomial in_lambda(std::vector<Expression> coefficients);
+// Π (λ − r) over the roots, in order, multiplied out.
+CharacteristicPolynomial product_of_linear_factors(std::span<const Expression> roots);
+// The identity, zero, diagonal, scalar and triangular forms.
+bool is_triangular_form(const Matrix& a);
+// The elements (i, i) of a square matrix.
+std::vector<Expression> diagonal_elements(const Matrix& a);
+
 // det(λ·I − A) in the symbol "lambda", of degree n for an n × n matrix,
 // computed without division. The coefficients [0] for a matrix that is not
 // square; [undefined()] beyond the size bounds or the bound on result

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "matrices/count_expression.hpp"
 #include "matrices/eigenvalues/berkowitz.hpp"
 #include "matrices/elimination/fields.hpp"
@@ -6,6 +8,7 @@
 #include "matrices/matrix_bounds.hpp"
 #include "matrices/matrix_size.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
+#include "matrices/operations/diagonal_product.hpp"
 #include "matrices/operations/negligible_determinant.hpp"
 #include "matrices/operations/minor_expansion.hpp"
 #include "matrices/operations/monomial_determinant.hpp"
@@ -52,6 +55,26 @@ Expression two_by_two(const Matrix& a) {
       .simplify();
 }
 
+// A triangular form: the product of its diagonal; of numbers a Float, as
+// the elimination in doubles gives it (0 once a pivot is below the
+// threshold of the numeric matrix).
+MathResult<Expression> triangular_determinant(const Matrix& a) {
+  const u64 n = a.dimensions().first;
+  std::vector<Expression> diagonal;
+  diagonal.reserve(n);
+  bool numbers = true, negligible_pivot = false;
+  for (u64 i = 0; i < n; ++i) {
+    diagonal.push_back(a.get_element(i, i));
+    numbers = numbers && diagonal.back().is_number();
+    negligible_pivot = negligible_pivot ||
+                       (diagonal.back().is_number() && std::fabs(diagonal.back().number().to_float()) < kNumericSingularThreshold);
+  }
+  if (numbers && negligible_pivot) return Expression::floating(0.0);
+  MathResult<Expression> product = diagonal_product(diagonal);
+  if (!product || !numbers || n == 0) return product;
+  return Expression::floating(product->number().to_float());
+}
+
 }  // namespace
 
 }  // namespace quorvane::matrices
@@ -63,7 +86,9 @@ MathResult<Expression> Matrix::determinant() const {
   switch (form()) {
     case MatrixForm::Identity: return Expression::integer(1);
     case MatrixForm::Permutation: return Expression::integer(permutation_sign(get_if<PermutationMatrixData>()->permutation));
-    case MatrixForm::Diagonal: return simplify_multiplication(get_if<DiagonalMatrixData>()->diagonal_elements).simplify();
+    case MatrixForm::Diagonal: return diagonal_product(get_if<DiagonalMatrixData>()->diagonal_elements);
+    case MatrixForm::UpperTriangular:
+    case MatrixForm::LowerTriangular: return triangular_determinant(*this);
     case MatrixForm::Scalar: {
       const auto& s = *get_if<ScalarMatrixData>();
       return simplify_power(s.scalar_value, count_expression(s.size)).simplify();

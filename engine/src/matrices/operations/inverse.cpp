@@ -50,7 +50,7 @@ std::vector<Expression> permuted_unit_column(const std::optional<Matrix>& p, u64
 // One forward and one backward substitution per column of the identity.
 std::optional<Matrix> inverse_by_lu(const Matrix& a, u64 n) {
   if (n > kMaxSymbolicInverseSize) return std::nullopt;
-  const std::optional<LUDecomposition> lu = lu_decomposition(a);
+  const std::optional<LUDecomposition> lu = symbolic_lu_decomposition(a);
   if (!lu) return std::nullopt;
   std::vector<std::vector<Expression>> columns;
   columns.reserve(n);

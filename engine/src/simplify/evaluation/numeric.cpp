@@ -60,8 +60,10 @@ class NumericEvaluator {
         return constant_value(e.constant());
       case ExprKind::Add:
         return rebuild(e.operands(), [](std::vector<Expression> v) { return Expression::add(std::move(v)); });
+      // Nested products taken apart, as in substitution: the zero rule
+      // judges the coefficient of the whole term.
       case ExprKind::Mul:
-        return product(e.operands());
+        return product(flat_factors(e));
       case ExprKind::Set:
         return rebuild(e.operands(), [](std::vector<Expression> v) { return Expression::set(std::move(v)); });
       case ExprKind::Pow:

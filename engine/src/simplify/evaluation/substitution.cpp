@@ -6,6 +6,7 @@
 #include "core/expression_data.hpp"
 #include "core/node_memo.hpp"
 #include "simplify/simplify_scope.hpp"
+#include "simplify/term_reader.hpp"
 
 namespace quorvane::inline core {
 
@@ -32,8 +33,12 @@ class Substituter {
         return e;
       case ExprKind::Add:
         return Expression::add(all(e.operands()));
+      // Nested products are taken apart, so that the numbers of a whole
+      // term meet in one coefficient: 5·(z·w^-40) at z = 1.5, w = 1.8 is
+      // 7.5·1.8^-40, not 5 times the partial product z·w^-40, whose
+      // coefficient alone lies below the zero tolerance.
       case ExprKind::Mul:
-        return Expression::mul(all(e.operands()));
+        return Expression::mul(all(flat_factors(e)));
       case ExprKind::Pow:
         return Expression::pow((*this)(e.base()), (*this)(e.exponent()));
       case ExprKind::Function:

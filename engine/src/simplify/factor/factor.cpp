@@ -12,15 +12,18 @@
 #include "simplify/rewrite/rebuild.hpp"
 #include "simplify/simplify_scope.hpp"
 #include "core/gcd.hpp"
+#include "core/whole_numbers.hpp"
 #include "core/zero_one.hpp"
 
 namespace quorvane::inline simplify {
 
 namespace {
 
-const Expression* first_integer(const std::vector<Expression>& factors) {
+bool is_whole(const Expression& e) { return whole_number_value(e).has_value(); }
+
+const Expression* first_whole(const std::vector<Expression>& factors) {
   for (const Expression& f : factors)
-    if (f.is_integer()) return &f;
+    if (is_whole(f)) return &f;
   return nullptr;
 }
 
@@ -37,14 +40,12 @@ std::vector<Expression> common_factors(std::span<const Expression> terms) {
     const std::vector<Expression> factors = extract_factors(terms[i]);
     std::vector<Expression> next;
     for (const Expression& f : common)
-      if (!f.is_integer() && contains(factors, f)) next.push_back(f);
-    const Expression* a = first_integer(common);
-    const Expression* b = first_integer(factors);
+      if (!is_whole(f) && contains(factors, f)) next.push_back(f);
+    const Expression* a = first_whole(common);
+    const Expression* b = first_whole(factors);
     if (a != nullptr && b != nullptr) {
-      mpz_class g;
-      const mpz_class x = a->number().to_mpz(), y = b->number().to_mpz();
-      mpz_gcd(g.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
-      if (g != 1) next.push_back(Expression::big_integer(g));
+      Expression g = *whole_number_gcd(*a, *b);
+      if (!g.is_integer(1)) next.push_back(std::move(g));
     }
     common = std::move(next);
   }

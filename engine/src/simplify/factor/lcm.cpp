@@ -1,15 +1,12 @@
 #include "simplify/factor/lcm.hpp"
 
-#include <gmpxx.h>
+#include "core/whole_numbers.hpp"
 
 namespace quorvane::inline simplify {
 
 Expression lcm(const Expression& a, const Expression& b) {
-  if (!a.is_integer() || !b.is_integer()) return Expression::function("lcm", {a, b});
-  mpz_class result;
-  const mpz_class x = a.number().to_mpz(), y = b.number().to_mpz();
-  mpz_lcm(result.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
-  return Expression::big_integer(result);
+  if (auto l = whole_number_lcm(a, b)) return std::move(*l);
+  return Expression::function("lcm", {a, b});
 }
 
 }  // namespace quorvane::simplify

@@ -4,8 +4,8 @@
 
 namespace quorvane::inline simplify {
 
-// Two Integers: |a·b| / gcd(a, b), exactly (0 when either is 0). Any other
-// pair: the unevaluated call lcm(a, b).
+// Two whole numbers: |a·b| / gcd(a, b), exactly (0 when either is 0). Any
+// other pair: the unevaluated call lcm(a, b).
 Expression lcm(const Expression& a, const Expression& b);
 
 }  // namespace quorvane::simplify

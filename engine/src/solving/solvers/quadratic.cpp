@@ -106,11 +106,16 @@ SolverResult complex_roots(double e, double f, double negated_d) {
 
 // The two irrational roots for a positive discriminant that is no square:
 // the one of larger magnitude from the formula, the other from the product
-// of the roots c/a, so that neither suffers cancellation.
+// of the roots c/a, so that neither suffers cancellation. Without a linear
+// term there is none to suffer, and ±√d ÷ f is correctly rounded, where the
+// quotient c/(a·r) would round twice.
 SolverResult irrational_roots(double e, double f, double d, std::int64_t a, std::int64_t c) {
   const double s = std::sqrt(d);
   double r1, r2;
-  if (e >= 0) {
+  if (e == 0) {
+    r1 = s / f;
+    r2 = -s / f;
+  } else if (e > 0) {
     r1 = (e + s) / f;
     r2 = static_cast<double>(c) / (static_cast<double>(a) * r1);
   } else {

@@ -62,7 +62,7 @@ std::optional<Expression> reciprocal_integral(const Expression& b, const Express
   const Expression kappa = settled(sum({c, product({Expression::rational(-1, 4), power(b, num(2))})}));
   const Expression s = root_of(kappa);
   const Expression h = settled(sum({var, product({Expression::rational(1, 2), b})}));
-  return product({inverse(s), call("atan", product({inverse(s), h}))});
+  return product({inverse(s), call("arctan", product({inverse(s), h}))});
 }
 
 std::optional<Expression> power_term(const Expression& B, const Expression& C, const Expression& b,

@@ -1,5 +1,6 @@
 #include "calculus/ode/educational/ode_examples.hpp"
 
+#include "calculus/named_call.hpp"
 #include "calculus/ode/canonical.hpp"
 
 namespace quorvane::inline calculus {
@@ -31,7 +32,7 @@ Expression half_x_squared() {
 // 1/y
 Expression reciprocal_y() { return ode::product({one(), ode::reciprocal(y())}); }
 // ln(abs(y)), the antiderivative of 1/y
-Expression log_abs_y() { return Expression::function("ln", {Expression::function("abs", {y()})}); }
+Expression log_abs_y() { return named_call("ln", {named_call("abs", {y()})}); }
 
 // The steps of dy/dx = x: separate, integrate 1 dy and x dx.
 std::vector<ODESolutionStep> integrate_x_steps(const std::string& type, const std::string& justification) {

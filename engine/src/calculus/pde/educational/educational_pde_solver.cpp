@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calculus/pde/classification.hpp"
+#include "calculus/pde/derivative_combination.hpp"
 #include "calculus/pde/independent_variables.hpp"
 #include "core/display.hpp"
 
@@ -36,11 +37,15 @@ Step make_step(PdeStep which, std::string_view value = {}, std::string_view tail
   return Step(text.title, std::move(description));
 }
 
+bool shows_partial_sign(const Expression& equation) {
+  return display_text(equation).find("∂") != std::string::npos;
+}
+
 }  // namespace
 
 bool EducationalPDESolver::is_pde(const Expression& equation) const {
-  if (display_text(equation).find("∂") != std::string::npos) return true;
-  return count_variable_names(equation) > 1;
+  const Expression e = one_sided(equation);
+  return shows_partial_sign(e) || holds_partial_derivative(e, nullptr);
 }
 
 SolverResultWithSteps EducationalPDESolver::solve_pde(const Expression& equation, const Symbol& variable,
@@ -80,10 +85,11 @@ SolverResultWithSteps EducationalPDESolver::solve_pde(const Expression& equation
 
 SolverResultWithSteps EducationalPDESolver::solve_with_explanation(const Expression& equation,
                                                                    const Symbol& variable) const {
-  if (!is_pde(equation)) {
+  const Expression e = one_sided(equation);
+  if (!shows_partial_sign(e) && !holds_partial_derivative(e, &variable)) {
     return {SolverResult::no_solution(), StepByStepExplanation::from_steps({make_step(PdeStep::NotPde)})};
   }
-  return solve_pde(equation, variable, extract_independent_vars(equation, variable));
+  return solve_pde(e, variable, extract_independent_vars(e, variable));
 }
 
 SolverResult EducationalPDESolver::solve(const Expression& equation, const Symbol& variable) const {

@@ -15,13 +15,15 @@ class EducationalPDESolver {
   // A fresh default registry.
   EducationalPDESolver() = default;
 
-  // True when the display text shows ∂ or the equation holds two or more
-  // variable names.
+  // True when the equation (a relation l = r read as l − r) shows ∂ in its
+  // display text or holds a partial derivative call (derivative_combination.hpp).
   bool is_pde(const Expression& equation) const;
   SolverResultWithSteps solve_pde(const Expression& equation, const Symbol& variable,
                                   const std::vector<Symbol>& independent_variables) const;
   // NoSolution with the one step "Equation Analysis" when the equation is
-  // not a PDE; otherwise solve_pde with the extracted variables.
+  // no PDE in `variable` (it neither shows ∂ nor holds a partial derivative
+  // of `variable`); otherwise solve_pde of the one-sided equation with the
+  // extracted variables.
   SolverResultWithSteps solve_with_explanation(const Expression& equation, const Symbol& variable) const;
   SolverResult solve(const Expression& equation, const Symbol& variable) const;
 

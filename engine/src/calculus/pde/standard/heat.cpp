@@ -1,3 +1,4 @@
+#include "calculus/named_call.hpp"
 #include "calculus/pde/fourier.hpp"
 #include "calculus/pde/standard/integer_modes.hpp"
 #include "calculus/pde/standard/models.hpp"
@@ -11,8 +12,8 @@ PDESolution HeatModel::build(const Expression& x, const Expression& t, std::uint
   auto series = sum_integer_modes(n, [&](std::uint64_t k, const Expression& lambda) {
     Expression space = Expression::mul({Expression::pow(lambda, half), x});
     Expression decay = Expression::mul({Expression::integer(-1), lambda, alpha, t});
-    return Expression::mul({coefficients[k - 1], Expression::function("sin", {std::move(space)}),
-                            Expression::function("exp", {std::move(decay)})});
+    return Expression::mul({coefficients[k - 1], named_call("sin", {std::move(space)}),
+                            named_call("exp", {std::move(decay)})});
   });
   return PDESolution::heat(series.solution, alpha, series.eigenvalues, coefficients);
 }

@@ -1,5 +1,6 @@
 #include "calculus/pde/standard/models.hpp"
 
+#include "calculus/named_call.hpp"
 #include "calculus/pde/fourier.hpp"
 
 namespace quorvane::inline calculus {
@@ -17,8 +18,8 @@ PDESolution LaplaceModel::build(const Expression& x, const Expression& y, std::u
   Expression solution;
   if (n > 0) {
     const Expression& lambda = eigenvalues[0];
-    solution = Expression::mul({coefficients[0], Expression::function("sin", {Expression::mul({lambda, x})}),
-                                Expression::function("sinh", {Expression::mul({lambda, y})})});
+    solution = Expression::mul({coefficients[0], named_call("sin", {Expression::mul({lambda, x})}),
+                                named_call("sinh", {Expression::mul({lambda, y})})});
   }
   return PDESolution::laplace(solution, eigenvalues, coefficients);
 }

@@ -2,6 +2,8 @@
 // The three model problems solved by separation of variables, each with its
 // solver. The first independent variable plays x; the second plays t (heat,
 // wave) or y (Laplace).
+#include <array>
+
 #include "calculus/pde/standard/separation_solver.hpp"
 
 namespace quorvane::inline calculus {
@@ -14,6 +16,8 @@ struct HeatModel {
   static constexpr const char* kDescription =
       "Solves heat equation du/dt = alpha * nabla^2(u) using separation of variables and Fourier series";
   static constexpr const char* kVariableCountReason = "1D heat equation requires exactly 2 independent variables (x, t)";
+  static constexpr std::array<ModelTerm, 2> kEquation = {{{0, 1, 1}, {2, 0, -1}}};
+  static constexpr const char* kEquationReason = "The equation is not the heat equation u_t = u_xx";
 
   static PDESolution build(const Expression& x, const Expression& t, std::uint64_t n);
 };
@@ -26,6 +30,8 @@ struct WaveModel {
   static constexpr const char* kDescription =
       "Solves wave equation ∂²u/∂t² = c²∇²u using separation of variables and Fourier series";
   static constexpr const char* kVariableCountReason = "1D wave equation requires exactly 2 independent variables (x, t)";
+  static constexpr std::array<ModelTerm, 2> kEquation = {{{0, 2, 1}, {2, 0, -1}}};
+  static constexpr const char* kEquationReason = "The equation is not the wave equation u_tt = u_xx";
 
   static PDESolution build(const Expression& x, const Expression& t, std::uint64_t n);
 };
@@ -38,6 +44,8 @@ struct LaplaceModel {
   static constexpr const char* kName = "Laplace Equation Solver";
   static constexpr const char* kDescription = "Solves Laplace equation ∇²u = 0 on rectangular domains";
   static constexpr const char* kVariableCountReason = "Laplace equation solver requires exactly 2 independent variables";
+  static constexpr std::array<ModelTerm, 2> kEquation = {{{2, 0, 1}, {0, 2, 1}}};
+  static constexpr const char* kEquationReason = "The equation is not Laplace's equation u_xx + u_yy = 0";
 
   static PDESolution build(const Expression& x, const Expression& y, std::uint64_t n);
 };

@@ -1,9 +1,11 @@
 #pragma once
 // The shape shared by the heat, wave and Laplace solvers: a term count, a
-// check that the PDE has exactly two independent variables, and the model
-// problem's series built from them. The equation itself is never read, so
-// any PDE of the right class gets the model solution.
+// check that the PDE has exactly two independent variables and that its
+// equation is the model problem, and the model problem's series built from
+// them. Any other equation is refused, since the series solves the model
+// problem alone.
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "calculus/pde/pde_solver.hpp"
@@ -14,8 +16,22 @@ namespace quorvane::inline calculus {
 // built.
 inline constexpr std::uint64_t kMaxSeriesTerms = 10000;
 
-// Model supplies kType, kName, kDescription, kVariableCountReason and
-// build(first variable, second variable, term count).
+// One term of a model equation: the coefficient of the derivative taken
+// first_order times in the first independent variable and second_order
+// times in the second.
+struct ModelTerm {
+  std::uint32_t first_order;
+  std::uint32_t second_order;
+  std::int64_t coefficient;
+};
+
+// The PDE's equation, moved to one side, is the model equation times a
+// nonzero number.
+bool reads_as_model(const Pde& pde, std::span<const ModelTerm> model);
+
+// Model supplies kType, kName, kDescription, kVariableCountReason,
+// kEquation with kEquationReason, and build(first variable, second
+// variable, term count).
 template <class Model>
 class SeparationSolver final : public PDESolver {
  public:
@@ -37,6 +53,9 @@ class SeparationSolver final : public PDESolver {
     if (max_terms_ > kMaxSeriesTerms) {
       return PDEError::with_reason(PDEError::Kind::InvalidForm,
                                    "A series solution holds at most " + std::to_string(kMaxSeriesTerms) + " terms");
+    }
+    if (!reads_as_model(pde, Model::kEquation)) {
+      return PDEError::with_reason(PDEError::Kind::InvalidForm, Model::kEquationReason);
     }
     return Model::build(Expression::symbol(pde.independent_variables[0]),
                         Expression::symbol(pde.independent_variables[1]), max_terms_);

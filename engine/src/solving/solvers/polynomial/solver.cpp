@@ -4,6 +4,7 @@
 
 #include "solving/equation_analyzer.hpp"
 #include "solving/solvers/equation_form.hpp"
+#include "solving/solvers/factored_form.hpp"
 #include "solving/solvers/polynomial/divisors.hpp"
 #include "solving/solvers/linear.hpp"
 #include "solving/solvers/polynomial/rational_roots.hpp"
@@ -77,6 +78,18 @@ Expression substitute_in_place(const Expression& e, const Symbol& variable, cons
   }
 }
 
+// The general path: the equation multiplied out, then solved by its degree.
+SolverResult solve_by_degree(const Expression& simplified, const Symbol& variable) {
+  const Expression e = expand(simplified);
+  const std::uint32_t degree = PolynomialSolver::find_polynomial_degree(e, variable);
+  if (degree == 1) return LinearSolver().solve(e, variable);
+  if (degree == 2) return QuadraticSolver().solve(e, variable);
+  if (auto exact = exact_solution(e, variable)) return std::move(*exact);
+  if (degree == 3 || degree == 4) return search_result(e, variable, degree);
+  // Beyond what the solver reads: nothing found, nothing denied.
+  return SolverResult::partial({});
+}
+
 }  // namespace
 
 std::uint32_t PolynomialSolver::find_polynomial_degree(const Expression& equation, const Symbol& variable) {
@@ -110,14 +123,12 @@ std::vector<std::int64_t> PolynomialSolver::get_divisors(std::int64_t n) { retur
 SolverResult solve_polynomial(const Expression& equation, const Symbol& variable) {
   const std::optional<Expression> zero_form = equation_as_zero(equation);
   if (!zero_form) return SolverResult::partial({});
-  const Expression e = expand(zero_form->simplify());
-  const std::uint32_t degree = PolynomialSolver::find_polynomial_degree(e, variable);
-  if (degree == 1) return LinearSolver().solve(e, variable);
-  if (degree == 2) return QuadraticSolver().solve(e, variable);
-  if (auto exact = exact_solution(e, variable)) return std::move(*exact);
-  if (degree == 3 || degree == 4) return search_result(e, variable, degree);
-  // Beyond what the solver reads: nothing found, nothing denied.
-  return SolverResult::partial({});
+  const Expression simplified = zero_form->simplify();
+  const std::vector<FactorPower> factors = factors_in(simplified, variable);
+  if (factored_degree(factors, variable) > 2)
+    if (auto r = solve_factor_by_factor(factors, variable, [&](const Expression& f) { return solve_by_degree(f, variable); }))
+      return std::move(*r);
+  return solve_by_degree(simplified, variable);
 }
 
 }  // namespace quorvane::solving

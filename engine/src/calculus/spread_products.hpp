@@ -1,0 +1,25 @@
+#pragma once
+// Products multiplied out over the sums among their factors, all through a
+// tree of sums and products: c·(a + b)·g as c·a·g + c·b·g. Powers of sums
+// and the arguments of calls stay as they are, so the result grows only by
+// the distribution itself. Like terms that products of sums hold apart then
+// meet in one canonical sum: repeated differentiation collects its orders
+// this way, and the integrator reads a product with a sum factor term by
+// term.
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "core/expression.hpp"
+
+namespace quorvane::inline calculus {
+
+// Asked before each distribution with the number of products it forms;
+// false refuses it.
+using DistributionAllowance = std::function<bool(std::uint64_t products)>;
+
+// e with its products spread over their sum factors; e itself when no
+// product has one; none when `allow` refuses a distribution.
+std::optional<Expression> spread_products(const Expression& e, const DistributionAllowance& allow);
+
+}  // namespace quorvane::calculus

@@ -1,0 +1,58 @@
+#include "matrices/number_entries.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <string>
+
+#include "matrices/count_expression.hpp"
+#include "matrices/matrix_bounds.hpp"
+#include "matrices/matrix_size.hpp"
+#include "matrices/numeric/numeric_errors.hpp"
+#include "matrices/numeric/numeric_matrix.hpp"
+#include "simplify/exact_arithmetic.hpp"
+
+namespace quorvane::inline matrices {
+
+namespace {
+
+using u64 = std::uint64_t;
+
+// size³ · (bits of an entry)² beyond which exact work is refused: rational
+// arithmetic reduces every result by a gcd, whose cost grows about as the
+// square of the bits at these sizes; the bound is about a second of it.
+constexpr u64 kMaxExactBitWork = u64{1} << 45;
+
+MathError too_large(const char* operation, u64 rows, std::string what) {
+  return numeric_errors::domain(operation, count_expression(rows), "Matrix too large for " + std::move(what));
+}
+
+}  // namespace
+
+Expression exact_entry(const mpq_class& value) { return rational_expression(value); }
+
+Expression float_entry(double value) { return value == 0.0 ? Expression::integer(0) : Expression::floating(value); }
+
+std::optional<MathError> exact_work_refusal(const char* operation, const Matrix& m, const ExactRows& rows,
+                                            u64 size, bool square_growth) {
+  const auto [r, c] = m.dimensions();
+  const std::string what = std::string("exact ") + operation;
+  if (r > kMaxExactMatrixSize || c > kMaxExactMatrixSize) return too_large(operation, r, what);
+  u64 entry_bits = 1;
+  for (const auto& row : rows)
+    for (const mpq_class& q : row) entry_bits = std::max<u64>(entry_bits, rational_bits(q));
+  // A k × k minor of entries of b bits (over a common denominator) has
+  // about k·(b + log2 k) bits; a quotient of two such minors twice that.
+  const u64 per_entry = (square_growth ? 4 : 2) * size * (entry_bits * (square_growth ? 2 : 1) + std::bit_width(size) + 1);
+  if (!bounded_product({size, size, size, per_entry, per_entry}, kMaxExactBitWork)) return too_large(operation, r, what);
+  return std::nullopt;
+}
+
+std::optional<MathError> float_work_refusal(const char* operation, u64 rows, u64 cols, u64 steps) {
+  if (bounded_product({rows, cols, steps}, kMaxNumericMatrixWork)) return std::nullopt;
+  return numeric_errors::too_large(operation, rows);
+}
+
+double rounding_tolerance(u64 n) { return 8.0 * static_cast<double>(n + 1) * 0x1p-52; }
+
+}  // namespace quorvane::matrices

@@ -1,0 +1,46 @@
+#pragma once
+// What the exact and float work on number matrices shares: the elements
+// read as exact rationals or as doubles, the values written back as
+// numbers, and the bounds of both arithmetics.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <gmpxx.h>
+
+#include "core/expression.hpp"
+#include "core/math_error.hpp"
+#include "core/matrix.hpp"
+
+namespace quorvane::inline matrices {
+
+using ExactRows = std::vector<std::vector<mpq_class>>;
+
+// An exact value as the simplifier writes it: an integer when whole, else
+// a Rational in lowest terms.
+Expression exact_entry(const mpq_class& value);
+// A computed float; a zero is the Integer 0, as a float sum that cancels
+// is in the simplifier.
+Expression float_entry(double value);
+
+// Exact elimination and Gram–Schmidt carry fractions whose sizes grow with
+// every step: the entries of step k are quotients of k × k minors (of the
+// Gram matrix for Gram–Schmidt, whose entries are squares). `size` is the
+// number of steps and `square_growth` is true for Gram–Schmidt. None when
+// the work is within bounds (at most kMaxExactMatrixSize rows and columns,
+// and size³ times the square of the estimated bits of an entry within
+// 2^45); otherwise
+// the error "Matrix too large for exact {operation}".
+std::optional<MathError> exact_work_refusal(const char* operation, const Matrix& m, const ExactRows& rows,
+                                            std::uint64_t size, bool square_growth);
+
+// Doubles: a refusal beyond kMaxNumericMatrixWork multiply-adds.
+std::optional<MathError> float_work_refusal(const char* operation, std::uint64_t rows, std::uint64_t cols,
+                                            std::uint64_t steps);
+
+// Rounding in a double computation of n steps: a value whose magnitude is
+// at most this times the magnitude of the terms that formed it is zero to
+// within the rounding of the computation.
+double rounding_tolerance(std::uint64_t n);
+
+}  // namespace quorvane::matrices

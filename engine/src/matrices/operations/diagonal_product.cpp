@@ -1,0 +1,95 @@
+#include "matrices/operations/diagonal_product.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gmpxx.h>
+
+#include "matrices/count_expression.hpp"
+#include "simplify/exact_arithmetic.hpp"
+#include "simplify/products.hpp"
+
+namespace quorvane::inline matrices {
+
+namespace {
+
+using u64 = std::uint64_t;
+
+MathError product_error(u64 count, std::string reason) {
+  return MathError::domain_error("determinant", count_expression(count), std::move(reason));
+}
+
+// The product of values[from, to) by halves.
+mpz_class balanced_product(const std::vector<mpz_class>& values, std::size_t from, std::size_t to) {
+  if (to - from == 0) return 1;
+  if (to - from == 1) return values[from];
+  const std::size_t middle = from + (to - from) / 2;
+  return balanced_product(values, from, middle) * balanced_product(values, middle, to);
+}
+
+mpz_class product_of_all(const std::vector<mpz_class>& values) { return balanced_product(values, 0, values.size()); }
+
+// ⌊log2 |v|⌋ for v ≠ 0: summed over the factors, a lower bound on the bits
+// of the product beyond its first.
+std::uint64_t floor_log2(const mpz_class& v) { return mpz_sizeinbase(v.get_mpz_t(), 2) - 1; }
+
+MathError too_many_bits(std::uint64_t count) {
+  return product_error(count, "the exact diagonal needs more than " + std::to_string(kMaxExactNumberBits) + " bits");
+}
+
+}  // namespace
+
+MathResult<Expression> diagonal_product(std::span<const Expression> diagonal) {
+  std::vector<mpz_class> numerators, denominators;
+  std::vector<Expression> factors;
+  u64 exact_bits = 0, symbolic = 0;
+  // Floats as mantissa · 2^exponent, so no partial product overflows.
+  double mantissa = 1.0;
+  long exponent = 0;
+  bool any_float = false;
+  for (const Expression& e : diagonal) {
+    if (!e.is_number()) {
+      if (++symbolic > kMaxDiagonalSymbolicFactors)
+        return product_error(symbolic, "more than " + std::to_string(kMaxDiagonalSymbolicFactors) +
+                                           " diagonal elements that are not numbers");
+      factors.push_back(e);
+      continue;
+    }
+    if (e.is_float()) {
+      int e2 = 0;
+      mantissa = std::frexp(mantissa * e.float_value(), &e2);
+      exponent += e2;
+      any_float = true;
+      continue;
+    }
+    const std::optional<mpq_class> q = exact_value(e);
+    if (!q) {
+      factors.push_back(e);
+      continue;
+    }
+    if (sgn(*q) == 0) return Expression::integer(0);
+    exact_bits += floor_log2(q->get_num()) + floor_log2(q->get_den());
+    if (exact_bits > kMaxExactNumberBits) return too_many_bits(diagonal.size());
+    numerators.push_back(q->get_num());
+    if (q->get_den() != 1) denominators.push_back(q->get_den());
+  }
+  mpq_class exact(product_of_all(numerators), product_of_all(denominators));
+  exact.canonicalize();
+  if (rational_bits(exact) > kMaxExactNumberBits) return too_many_bits(diagonal.size());
+  if (any_float) {
+    // The exact part joins the floats at its true scale.
+    long e2 = 0;
+    const double exact_mantissa = mpz_get_d_2exp(&e2, exact.get_num_mpz_t());
+    long d2 = 0;
+    const double den_mantissa = mpz_get_d_2exp(&d2, exact.get_den_mpz_t());
+    const double value = std::ldexp(mantissa * exact_mantissa / den_mantissa, static_cast<int>(std::clamp<long>(exponent + e2 - d2, -4000, 4000)));
+    factors.push_back(Expression::floating(value));
+  } else {
+    factors.push_back(rational_expression(exact));
+  }
+  return simplify_multiplication(factors).simplify();
+}
+
+}  // namespace quorvane::matrices

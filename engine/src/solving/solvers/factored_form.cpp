@@ -1,0 +1,97 @@
+#include "solving/solvers/factored_form.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/evaluation/substitution.hpp"
+#include "core/zero_one.hpp"
+#include "solving/equation_analyzer.hpp"
+#include "solving/solvers/equation_form.hpp"
+#include "simplify/term_reader.hpp"
+
+namespace quorvane::inline solving {
+
+namespace {
+
+bool is_exact_number(const Expression& e) { return e.is_number() && e.number().is_exact(); }
+
+bool is_pole(const Expression& root, const std::vector<FactorPower>& factors, const Symbol& variable) {
+  const VariableMap at_root{{std::string(variable.name()), root}};
+  return std::any_of(factors.begin(), factors.end(), [&](const FactorPower& f) {
+    return f.exponent < 0 && is_zero(substitute(f.base, at_root));
+  });
+}
+
+// Exact roots ascending, then the others in their order, each once.
+std::vector<Expression> ordered_roots(std::vector<Expression> roots) {
+  std::vector<Expression> out;
+  for (Expression& r : roots)
+    if (std::find(out.begin(), out.end(), r) == out.end()) out.push_back(std::move(r));
+  const auto others = std::stable_partition(out.begin(), out.end(), is_exact_number);
+  std::sort(out.begin(), others, [](const Expression& a, const Expression& b) {
+    return a.number().to_mpq() < b.number().to_mpq();
+  });
+  return out;
+}
+
+}  // namespace
+
+std::vector<FactorPower> factors_in(const Expression& e, const Symbol& variable) {
+  std::vector<FactorPower> out;
+  for (const Expression& f : flat_factors(e)) {
+    if (!contains_variable(f, variable)) continue;
+    if (f.is_pow() && f.exponent().is_integer() && !f.exponent().is_integer(0))
+      out.push_back({f.base(), f.exponent().integer_value()});
+    else
+      out.push_back({f, 1});
+  }
+  return out;
+}
+
+std::uint64_t factored_degree(const std::vector<FactorPower>& factors, const Symbol& variable) {
+  constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+  std::uint64_t total = 0;
+  for (const FactorPower& f : factors) {
+    if (f.exponent < 0) continue;
+    const std::uint64_t d = EquationAnalyzer::find_highest_degree(f.base, variable);
+    const auto n = static_cast<std::uint64_t>(f.exponent);
+    const std::uint64_t term = d != 0 && n > kMax / d ? kMax : d * n;
+    total = term > kMax - total ? kMax : total + term;
+  }
+  return total;
+}
+
+std::optional<SolverResult> solve_factor_by_factor(const std::vector<FactorPower>& factors, const Symbol& variable,
+                                                   const std::function<SolverResult(const Expression&)>& solve_factor) {
+  std::size_t numerators = 0;
+  bool repeated = false;
+  for (const FactorPower& f : factors) {
+    if (f.exponent < 0) continue;
+    ++numerators;
+    repeated = repeated || f.exponent > 1;
+  }
+  if (numerators < 2 && !repeated) return std::nullopt;
+  std::vector<Expression> roots;
+  bool complete = true;
+  for (const FactorPower& f : factors) {
+    if (f.exponent < 0) continue;
+    const SolverResult r = solve_factor(f.base);
+    switch (r.kind()) {
+      case SolverResultKind::Single:
+      case SolverResultKind::Multiple: break;
+      case SolverResultKind::NoSolution: continue;
+      case SolverResultKind::Partial: complete = false; break;
+      case SolverResultKind::InfiniteSolutions:
+      case SolverResultKind::Parametric: return std::nullopt;
+    }
+    for (const Expression& root : r.solutions())
+      if (!is_pole(root, factors, variable)) roots.push_back(root);
+  }
+  roots = ordered_roots(std::move(roots));
+  if (!complete) return SolverResult::partial(std::move(roots));
+  if (roots.empty()) return SolverResult::no_solution();
+  if (roots.size() == 1) return SolverResult::single(std::move(roots.front()));
+  return SolverResult::multiple(std::move(roots));
+}
+
+}  // namespace quorvane::solving
