@@ -25,4 +25,13 @@ std::optional<JsError> JsExpression::check(const Value& expression) {
   return std::nullopt;
 }
 
+std::size_t JsExpression::native_bytes(const Value& expression) {
+  // About what a compound node takes with its share of its parent's child
+  // list; numbers too large for a word take more, shared nodes less.
+  constexpr std::size_t kBytesPerNode = 48;
+  constexpr std::uint64_t kCountedNodes = std::uint64_t{1} << 14;
+  if (!expression.is_compound()) return 0;
+  return kBytesPerNode * quorvane::unshared_node_count(expression, kCountedNodes);
+}
+
 }  // namespace quorvane_node

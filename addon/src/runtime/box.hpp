@@ -3,12 +3,17 @@
 // names its class. The header is read only once the box's address is known
 // to be one of this environment's (Environment::holds_box), never on the
 // word of the object alone.
+#include <cstddef>
+
 #include "runtime/class_info.hpp"
 
 namespace quorvane_node {
 
 struct BoxHeader {
   const ClassInfo* info;
+  // The native memory reported to the JavaScript engine for this box, given
+  // back when the box is freed.
+  std::size_t reported_bytes;
 };
 
 template <class Value>

@@ -1,5 +1,7 @@
 #include "runtime/environment.hpp"
 
+#include <utility>
+
 #include "runtime/node_api_table.hpp"
 
 namespace quorvane_node {
@@ -32,9 +34,21 @@ napi_ref Environment::find_constructor(std::string_view js_name) const noexcept 
   return it == constructors_.end() ? nullptr : it->second;
 }
 
-void Environment::forget_box(const void* box) noexcept {
+void Environment::forget_box(const void* box, std::size_t reported_bytes) noexcept {
   boxes_.erase(box);
+  unreported_bytes_ -= static_cast<std::int64_t>(reported_bytes);
   if (closed_ && boxes_.empty()) delete this;
+}
+
+void Environment::report_box_bytes(napi_env env, std::size_t bytes) noexcept {
+  constexpr std::int64_t kReportStep = std::int64_t{1} << 18;
+  unreported_bytes_ += static_cast<std::int64_t>(bytes);
+  if (unreported_bytes_ < kReportStep && unreported_bytes_ > -kReportStep) return;
+  // Taken before the call: a collection that the report starts runs
+  // finalizers, which count what they free afresh.
+  const std::int64_t change = std::exchange(unreported_bytes_, 0);
+  std::int64_t total = 0;
+  if (NAPI.napi_adjust_external_memory(env, change, &total) != napi_ok) unreported_bytes_ += change;
 }
 
 }  // namespace quorvane_node

@@ -1,13 +1,16 @@
 #pragma once
 // The binding's state in one Node.js environment (the main thread or a
-// worker thread): the constructors of its classes and the set of boxes it
-// has attached to objects there.
+// worker thread): the constructors of its classes, the set of boxes it has
+// attached to objects there and the native memory they hold, which the
+// JavaScript engine is told of so that it collects when that memory grows.
 //
 // The state belongs to the environment's instance data. It outlives the
 // environment while boxes are still attached, since the host may finalize
 // the instance data before the last objects; the last of them frees it.
 #include <node_api.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 
@@ -27,10 +30,16 @@ class Environment {
 
   // Boxes attached to objects of this environment. A box is recorded
   // before it is attached and forgotten by its finalizer, which may free
-  // the state itself (see above).
+  // the state itself (see above) and must not call Node-API: the bytes the
+  // box had reported are given back by the next report.
   void record_box(const void* box) { boxes_.insert(box); }
   bool holds_box(const void* box) const noexcept { return boxes_.contains(box); }
-  void forget_box(const void* box) noexcept;
+  void forget_box(const void* box, std::size_t reported_bytes) noexcept;
+
+  // Counts the native bytes of a box just attached, and tells the engine
+  // the change since its last report once that has grown past a step
+  // either way (one call per many boxes).
+  void report_box_bytes(napi_env env, std::size_t bytes) noexcept;
 
  private:
   Environment() = default;
@@ -38,6 +47,8 @@ class Environment {
 
   std::unordered_map<std::string_view, napi_ref> constructors_;
   BoxSet boxes_;
+  // Bytes attached less bytes freed since the last report.
+  std::int64_t unreported_bytes_ = 0;
   bool closed_ = false;
 };
 

@@ -84,6 +84,7 @@ namespace quorvane_node {
   X(napi_is_exception_pending)         \
   X(napi_get_and_clear_last_exception) \
   X(napi_get_version)                  \
+  X(napi_adjust_external_memory)       \
   X(napi_set_instance_data)            \
   X(napi_get_instance_data)
 

@@ -15,7 +15,11 @@ JsError missing_constructor(const ClassInfo& info) {
 napi_status attach(napi_env env, Environment& environment, napi_value object, BoxHeader* box, napi_finalize finalize) {
   environment.record_box(box);
   napi_status status = NAPI.napi_wrap(env, object, box, finalize, &environment, nullptr);
-  if (status != napi_ok) environment.forget_box(box);
+  if (status != napi_ok) {
+    environment.forget_box(box, 0);
+    return status;
+  }
+  environment.report_box_bytes(env, box->reported_bytes);
   return status;
 }
 

@@ -31,13 +31,29 @@ struct Wrapper {
 
 namespace detail {
 
-// Runs when the host finalizes the object, on a turn of the event loop after
-// the garbage collector found it: it only frees native memory.
+// A basic finalizer: the module declares the Node-API version under which
+// the host calls it while the garbage collector collects the object, so
+// that a loop that never yields to the event loop still frees its results.
+// It must not touch JavaScript or its heap: it frees native memory and
+// leaves the bytes to be given back to the JavaScript engine by the
+// environment's next report.
 template <class Value>
-void finalize_box(napi_env, void* data, void* environment) {
+void finalize_box(node_api_basic_env, void* data, void* environment) {
   auto* header = static_cast<BoxHeader*>(data);
-  static_cast<Environment*>(environment)->forget_box(header);
+  static_cast<Environment*>(environment)->forget_box(header, header->reported_bytes);
   delete static_cast<Box<Value>*>(header);
+}
+
+// What the box of a value keeps alive in native memory, as the wrapper type
+// estimates it (`static std::size_t native_bytes(const Value&)`), or else
+// the box itself.
+template <class W>
+std::size_t native_bytes_of(const typename W::Value& value) {
+  if constexpr (requires { W::native_bytes(value); }) {
+    return sizeof(Box<typename W::Value>) + W::native_bytes(value);
+  } else {
+    return sizeof(Box<typename W::Value>);
+  }
 }
 
 // Records the box in the environment and attaches it to the object, which
@@ -46,10 +62,11 @@ void finalize_box(napi_env, void* data, void* environment) {
 napi_status attach(napi_env env, Environment& environment, napi_value object, BoxHeader* box, napi_finalize finalize);
 
 // A new box holding the value, attached to the object.
-template <class Value>
-napi_status attach_box(napi_env env, Environment& environment, napi_value object, Value value,
-                       const ClassInfo& info) {
-  auto box = std::make_unique<Box<Value>>(Box<Value>{{&info}, std::move(value)});
+template <class W>
+napi_status attach_box(napi_env env, Environment& environment, napi_value object, typename W::Value value) {
+  using Value = typename W::Value;
+  const std::size_t bytes = native_bytes_of<W>(value);
+  auto box = std::make_unique<Box<Value>>(Box<Value>{{&W::info, bytes}, std::move(value)});
   napi_status status = attach(env, environment, object, box.get(), &finalize_box<Value>);
   if (status == napi_ok) box.release();
   return status;
@@ -80,7 +97,7 @@ JsResult<napi_value> wrap_value(napi_env env, typename W::Value value) {
   JsError error;
   napi_value instance = detail::new_instance_of(env, **environment, W::info, error);
   if (instance == nullptr) return error;
-  if (napi_status status = detail::attach_box(env, **environment, instance, std::move(value), W::info);
+  if (napi_status status = detail::attach_box<W>(env, **environment, instance, std::move(value));
       status != napi_ok) {
     return JsError{status, "Failed to wrap native object of class `" + W::info.path() + "`"};
   }
@@ -107,7 +124,7 @@ template <class W>
 JsResult<napi_value> attach_to_this(napi_env env, napi_value self, typename W::Value value) {
   napi_status status = napi_generic_failure;
   if (Environment* environment = Environment::of(env)) {
-    status = detail::attach_box(env, *environment, self, std::move(value), W::info);
+    status = detail::attach_box<W>(env, *environment, self, std::move(value));
   }
   if (status != napi_ok) return JsError{status, "Failed to initialize class `constructor`"};
   return self;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/compared_numbers.hpp"
 #include "core/debug_list.hpp"
 #include "core/float_text.hpp"
 #include "core/hashing.hpp"
@@ -35,9 +36,14 @@ void Node::children(std::vector<const Expression*>& out) const {
 
 namespace {
 
+// The kinds through which the canonical order reads the numbers of a tree.
+bool passes_compared_numbers(ExprKind kind) noexcept {
+  return kind == ExprKind::Add || kind == ExprKind::Mul || kind == ExprKind::Function;
+}
+
 // What a node learns from its children: the deepest child, the unshared
-// size, whether any child has a noncommutative part, and the structural
-// hash.
+// size, whether any child has a noncommutative part, whether one reaches an
+// inexact number that an ordering reads, and the structural hash.
 class ChildSummary {
  public:
   ChildSummary(ExprKind kind, std::uint64_t shape) : hash_(hash_mix(static_cast<std::uint64_t>(kind) + 0x100, shape)) {}
@@ -47,6 +53,7 @@ class ChildSummary {
       deepest_ = std::max<std::uint32_t>(deepest_, n->depth);
       grow(n->unshared_size);
       any_noncommutative_ = any_noncommutative_ || n->noncommutative;
+      inexact_number_ = inexact_number_ || n->inexact_compared_number;
       hash_ = hash_mix(hash_, n->hash);
     } else if (e.is_integer()) {
       grow(1);
@@ -54,6 +61,7 @@ class ChildSummary {
     } else {
       grow(1);
       any_noncommutative_ = any_noncommutative_ || e.has_noncommutative_part();
+      inexact_number_ = inexact_number_ || (e.is_number() && !is_exact_for_order(e));
       hash_ = hash_mix(hash_, e.hash());
     }
   }
@@ -63,6 +71,7 @@ class ChildSummary {
     node.unshared_size = static_cast<std::uint32_t>(size_);
     node.hash = hash_;
     node.noncommutative = node.noncommutative_part(kind, any_noncommutative_);
+    node.inexact_compared_number = passes_compared_numbers(kind) && inexact_number_;
   }
 
  private:
@@ -72,6 +81,7 @@ class ChildSummary {
   std::uint32_t deepest_ = 0;
   std::uint64_t size_ = 1;
   bool any_noncommutative_ = false;
+  bool inexact_number_ = false;
   std::uint64_t hash_;
 };
 

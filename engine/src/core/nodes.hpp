@@ -21,9 +21,12 @@ class DeadNodes;
 struct Node : Pooled {
   RefCount refs;
   // Nesting depth, saturating at kMaxNodeDepth.
-  std::uint32_t depth : 31 = 0;
+  std::uint32_t depth : 30 = 0;
   // Some part that commutativity looks at is noncommutative.
   std::uint32_t noncommutative : 1 = 0;
+  // A sum, product or call that reaches an inexact number through sums,
+  // products and call arguments (core/compared_numbers.hpp).
+  std::uint32_t inexact_compared_number : 1 = 0;
   std::uint64_t hash = 0;
   // The nodes of the tree counted as often as they occur (leaves included),
   // saturating at kMaxUnsharedSize: shared subtrees make it exponential in
@@ -34,7 +37,7 @@ struct Node : Pooled {
   // the immutable tree, so any thread may fill it in.
   mutable std::atomic<std::uint8_t> text_structure{0};
 
-  static constexpr std::uint32_t kMaxNodeDepth = (std::uint32_t{1} << 31) - 1;
+  static constexpr std::uint32_t kMaxNodeDepth = (std::uint32_t{1} << 30) - 1;
   static constexpr std::uint32_t kMaxUnsharedSize = ~std::uint32_t{0};
 
   virtual ~Node() = default;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/compared_numbers.hpp"
 #include "core/expression.hpp"
 #include "core/expression_data.hpp"
 #include "core/nodes.hpp"
@@ -155,6 +156,15 @@ std::size_t Expression::count_variable_occurrences(const Symbol& variable) const
 bool Expression::has_noncommutative_part() const noexcept {
   if (is_symbol()) return symbol_type() != SymbolType::Scalar;
   return is_compound() && node_->noncommutative;
+}
+
+bool is_exact_for_order(const Expression& number) noexcept {
+  return !number.is_float() && !(number.is_rational() && sgn(number.rational_value().get_den()) == 0);
+}
+
+bool compared_numbers_exact(const Expression& e) noexcept {
+  if (e.is_number()) return is_exact_for_order(e);
+  return !e.is_compound() || !e.node_for_equality()->inexact_compared_number;
 }
 
 Commutativity Expression::commutativity() const noexcept {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/compared_numbers.hpp"
 #include "core/tree_walk.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/read_ahead.hpp"
@@ -216,21 +217,6 @@ bool orders_consistently(const Expression& e) {
 
 namespace {
 
-// True when the comparisons of this expression read neither a Float nor a
-// rational with a zero denominator: among such expressions the canonical
-// order is a strict weak order (exact numbers by value, names and texts
-// byte for byte, lists lexicographically).
-bool orders_strictly(const Expression& e) {
-  const auto exact = [](const Expression& x) {
-    return !x.is_float() && !(x.is_rational() && sgn(x.rational_value().get_den()) == 0);
-  };
-  // A number, name or power, or a product or sum of such, without a walk.
-  const auto flat_part = [&](const Expression& x) { return x.is_number() ? exact(x) : !x.is_compound() || x.is_pow(); };
-  if (flat_part(e)) return true;
-  if ((e.is_mul() || e.is_add()) && std::all_of(e.operands().begin(), e.operands().end(), flat_part)) return true;
-  return compared_numbers_pass(e, exact);
-}
-
 // What decides most comparisons of a long list without reading its nodes
 // again: the rank of the element's kind and, for an Integer or a product or
 // sum whose first element is one, that Integer, or else the rank of that
@@ -409,12 +395,16 @@ bool sort_canonical(std::vector<Expression>& items) {
     apply_order(items, idx);
     return true;
   }
-  // One pass reads each element for both, while its node is at hand.
+  // One pass reads each element for both, while its node is at hand. Among
+  // expressions whose comparisons read only exact numbers the canonical
+  // order is a strict weak order (exact numbers by value, names and texts
+  // byte for byte, lists lexicographically); each element's root tells
+  // whether it is one, so terms that share their subtrees are not walked.
   bool strict = true;
   std::vector<KeyedIndex> keyed(n);
   for (std::size_t i = 0; i < n; ++i) {
     read_ahead(items, i);
-    strict = strict && orders_strictly(items[i]);
+    strict = strict && compared_numbers_exact(items[i]);
     keyed[i] = {lead_key(items[i]), i};
   }
   auto keyed_less = [&](const KeyedIndex& x, const KeyedIndex& y) {

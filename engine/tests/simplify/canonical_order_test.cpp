@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "builders.hpp"
+#include "core/compared_numbers.hpp"
 #include "simplify/canonical_order.hpp"
 #include "simplify/like_terms.hpp"
 
@@ -167,6 +168,34 @@ TEST(CanonicalOrder, FastComparisonMatchesTextComparison) {
     const Expression a = maker.make(3), b = maker.make(3);
     ASSERT_EQ(expression_order(a, b), reference_order(a, b)) << text(a) << " vs " << text(b);
     ASSERT_EQ(expression_order(a, a), reference_order(a, a)) << text(a);
+  }
+}
+
+// Whether the order reads only exact numbers, as each node keeps it from its
+// construction, against a walk of the numbers the comparisons read.
+bool reads_only_exact_numbers(const Expression& e) {
+  switch (e.kind()) {
+    case ExprKind::Number:
+      return !e.is_float() && !(e.is_rational() && sgn(e.rational_value().get_den()) == 0);
+    case ExprKind::Add:
+    case ExprKind::Mul:
+      return std::all_of(e.operands().begin(), e.operands().end(), reads_only_exact_numbers);
+    case ExprKind::Function:
+      return std::all_of(e.function_args().begin(), e.function_args().end(), reads_only_exact_numbers);
+    default: return true;
+  }
+}
+
+TEST(CanonicalOrder, KeptExactnessOfComparedNumbersMatchesAWalk) {
+  const Expression zero_denominator = Expression::big_rational(mpq_class(mpz_class(1), mpz_class(0)));
+  for (const Expression& inexact : {zero_denominator, flt(0.5)}) {
+    EXPECT_FALSE(compared_numbers_exact(call("f", {raw_add({sym("x"), raw_mul({num(2), inexact})})})));
+    EXPECT_TRUE(compared_numbers_exact(raw_add({sym("x"), raw_pow(sym("y"), inexact)})));
+  }
+  TreeMaker maker(5);
+  for (int i = 0; i < 4000; ++i) {
+    const Expression e = maker.make(4);
+    ASSERT_EQ(compared_numbers_exact(e), reads_only_exact_numbers(e)) << text(e);
   }
 }
 

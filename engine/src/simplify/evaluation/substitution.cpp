@@ -32,15 +32,17 @@ class Substituter {
       case ExprKind::Matrix:
         return e;
       case ExprKind::Add:
-        return Expression::add(all(e.operands()));
+        return Expression::add(budget_.charge_list(ExprKind::Add, all(e.operands())));
       // Nested products are taken apart, so that the numbers of a whole
       // term meet in one coefficient: 5·(z·w^-40) at z = 1.5, w = 1.8 is
       // 7.5·1.8^-40, not 5 times the partial product z·w^-40, whose
       // coefficient alone lies below the zero tolerance.
       case ExprKind::Mul:
-        return Expression::mul(all(flat_factors(e)));
-      case ExprKind::Pow:
-        return Expression::pow((*this)(e.base()), (*this)(e.exponent()));
+        return Expression::mul(budget_.charge_list(ExprKind::Mul, all(flat_factors(e))));
+      case ExprKind::Pow: {
+        auto [base, exponent] = budget_.charge_pair((*this)(e.base()), (*this)(e.exponent()));
+        return Expression::pow(std::move(base), std::move(exponent));
+      }
       case ExprKind::Function:
         return Expression::function(e.function_name(), all(e.function_args()));
       case ExprKind::Set:
@@ -104,6 +106,7 @@ class Substituter {
 
   const VariableMap& map_;
   mutable NodeMemo done_;
+  mutable SubstitutionBudget budget_;
 };
 
 }  // namespace

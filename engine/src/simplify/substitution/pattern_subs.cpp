@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/evaluation/substitution_budget.hpp"
 #include "core/expression_data.hpp"
 #include "core/node_memo.hpp"
 #include "core/matrix.hpp"
@@ -27,12 +28,16 @@ class Substitution {
   const Expression& pattern_;
   const Expression& replacement_;
   mutable NodeMemo done_;
+  mutable SubstitutionBudget budget_;
 
   Expression rebuild(const Expression& e) const {
     switch (e.kind()) {
-      case ExprKind::Add: return Expression::raw_add(map_members(e.operands(), *this));
-      case ExprKind::Mul: return Expression::mul(map_members(e.operands(), *this));
-      case ExprKind::Pow: return Expression::raw_pow((*this)(e.base()), (*this)(e.exponent()));
+      case ExprKind::Add: return Expression::raw_add(budget_.charge_list(ExprKind::Add, map_members(e.operands(), *this)));
+      case ExprKind::Mul: return Expression::mul(budget_.charge_list(ExprKind::Mul, map_members(e.operands(), *this)));
+      case ExprKind::Pow: {
+        auto [base, exponent] = budget_.charge_pair((*this)(e.base()), (*this)(e.exponent()));
+        return Expression::raw_pow(std::move(base), std::move(exponent));
+      }
       case ExprKind::Function: return rebuild_call(e, *this);
       case ExprKind::Set: return Expression::set(map_members(e.operands(), *this));
       case ExprKind::Complex: return Expression::complex((*this)(e.complex_data().real), (*this)(e.complex_data().imag));
