@@ -1,9 +1,9 @@
 // Costs of the calculus core: the derivative of a deep chain of calls (two
 // depths, so the growth can be read off: quadratic at most), of a product of
-// 100 linear factors, derivatives of high order beside the same orders taken
-// one plain derivative at a time, a Taylor series from successive
-// derivatives, series at the order bound, a set of limits and a set of
-// closed-form sums.
+// 100 linear factors, of a sum of 600 products and quotients of powers and
+// calls, derivatives of high order beside the same orders taken one plain
+// derivative at a time, a Taylor series from successive derivatives, series
+// at the order bound, a set of limits and a set of closed-form sums.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -41,6 +41,18 @@ void BM_DerivativeOfLinearProduct(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(derivative(e, x_var));
 }
 BENCHMARK(BM_DerivativeOfLinearProduct)->Unit(benchmark::kMillisecond);
+
+// The 600-term sum of k·x^k·sin(k·x) and cos(x)^k/(x + k), k = 1..300.
+void BM_DerivativeOfLongSum(benchmark::State& state) {
+  std::string text;
+  for (int k = 1; k <= 300; ++k) {
+    const std::string n = std::to_string(k);
+    text += (k > 1 ? " + " : "") + n + "*x^" + n + "*sin(" + n + "*x) + cos(x)^" + n + "/(x + " + n + ")";
+  }
+  const Expression e = parse(text);
+  for (auto _ : state) benchmark::DoNotOptimize(derivative(e, x_var));
+}
+BENCHMARK(BM_DerivativeOfLongSum)->Unit(benchmark::kMillisecond);
 
 // The high-order cases: x^1000·exp(x) to order 500 (Leibniz's rule for the
 // polynomial factor) and x^x to order 13 (each order's like terms

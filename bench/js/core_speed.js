@@ -56,10 +56,9 @@ function main() {
   const { texts, file } = sharedFormulas();
   const table = peerTable();
   const ginac = ginacTimes('ginac_core', file ? [file] : [], 120000);
-  const xyz1 = polynomial('(x + y + z + 1)^10');
-  const tenth = q.parse('(x + y + z + 1)^10').expand();
-  const fifth = q.parse('(x + y + z + 1)^5').expand();
-  const fifteenth = q.Expression.mul([tenth, fifth]);
+  const E = q.Expression;
+  const s = E.add([q.symbol('x'), q.symbol('y'), q.symbol('z'), E.integer(1)]);
+  const expanded = (n) => E.pow(s, E.integer(n)).expand();
   const xy = polynomial('(x + 1)^10*(y + 1)^10');
   const binomials = binomialProduct();
 
@@ -69,8 +68,10 @@ function main() {
     // A call whose result only needs wrapping: the binding's own cost of
     // handing a value to JavaScript and of collecting it again.
     ["q.symbol('x') 10,000 times", 'wrap', () => { for (let i = 0; i < 10000; i++) q.symbol('x'); }, 5],
-    ['expand (x+y+z+1)^10, 286 terms', 'expand-xyz1-10', () => xyz1.expand(), 20],
-    ['expand (x+y+z+1)^15, 816 terms', 'expand-xyz1-15-two-steps', () => fifteenth.expand(), 5],
+    ['expand (x+y+z+1)^10, 286 terms', 'expand-xyz1-10', () => expanded(10), 20],
+    // Powers above the tenth stay powers when expanded: the fifteenth is
+    // expand(expand(s^10)·expand(s^5)), beside GiNaC's expand(s^15).
+    ['expand (x+y+z+1)^15, 816 terms', 'expand-xyz1-15', () => E.mul([expanded(10), expanded(5)]).expand(), 5],
     ['expand (x+1)^10·(y+1)^10', 'expand-x1-10-y1-10', () => xy.expand(), 20],
     ['expand ∏(x+k)(x−k), k = 1..10', 'expand-20-binomials', () => binomials.expand(), 20],
   ];

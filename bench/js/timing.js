@@ -104,32 +104,47 @@ print('{"ms": %f}' % (best * 1000))
   return JSON.parse(py.stdout.trim().split('\n').pop());
 }
 
-// The "name milliseconds" lines of the GiNaC peer bench/peers/<peer>.cpp,
-// built into build/ against the installed library and run with `args`;
-// empty (with a notice) when GiNaC is not installed or the peer does not
-// build.
-function ginacTimes(peer, args = [], timeoutMs = 300000) {
+// The GiNaC peer bench/peers/<peer>.cpp built into build/ against the
+// installed library: the path of the program, or null (with a notice that
+// says how to install GiNaC) when it is missing or the peer does not build.
+function buildGinacPeer(peer) {
   const fs = require('fs');
   const path = require('path');
   const { spawnSync } = require('child_process');
   if (!fs.existsSync('/usr/include/ginac/ginac.h')) {
-    console.log('GiNaC not installed (libginac-dev): its in-run figures are skipped');
-    return {};
+    console.log('GiNaC not installed: its in-run figures are skipped (install it with `sudo apt-get install libginac-dev`)');
+    return null;
   }
   const exe = path.join(__dirname, '..', '..', 'build', peer);
   const src = path.join(__dirname, '..', 'peers', `${peer}.cpp`);
   const cc = spawnSync('g++', ['-O2', '-std=c++17', src, '-o', exe, '-lginac', '-lcln'], { encoding: 'utf8' });
   if (cc.status !== 0) {
     console.log(`GiNaC peer did not build: skipped\n${cc.stderr.split('\n').slice(0, 3).join('\n')}`);
-    return {};
+    return null;
   }
-  const run = spawnSync(exe, args, { encoding: 'utf8', timeout: timeoutMs });
+  return exe;
+}
+
+// The "name milliseconds" lines that a built GiNaC peer prints when run
+// with `args`, as { name: ms }.
+function runGinacPeer(exe, args = [], timeoutMs = 300000) {
+  const { spawnSync } = require('child_process');
+  const run = spawnSync(exe, args, { encoding: 'utf8', timeout: timeoutMs, killSignal: 'SIGKILL' });
   const times = {};
   for (const line of (run.stdout || '').trim().split('\n')) {
     const [name, ms] = line.split(' ');
-    if (name) times[name] = Number(ms);
+    if (name && ms !== undefined) times[name] = Number(ms);
   }
   return times;
 }
 
-module.exports = { bestMs, perTask, sympyTimes, printComparison, inChild, sympyGcdMs, ginacTimes };
+// The figures of the GiNaC peer built and run once; empty when GiNaC is
+// not installed or the peer does not build.
+function ginacTimes(peer, args = [], timeoutMs = 300000) {
+  const exe = buildGinacPeer(peer);
+  return exe ? runGinacPeer(exe, args, timeoutMs) : {};
+}
+
+module.exports = {
+  bestMs, perTask, sympyTimes, printComparison, inChild, sympyGcdMs, buildGinacPeer, runGinacPeer, ginacTimes,
+};

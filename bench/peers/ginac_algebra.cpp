@@ -1,14 +1,17 @@
 // The algebra workloads of bench/js/algebra_speed.js in GiNaC, timed in
 // this process: one "key milliseconds" line per workload, the minimum of
 // five rounds after one warm-up call. Built and run by that script where
-// libginac-dev is installed; the optional argument is the file of the
-// 10 × 10 integer matrix.
+// libginac-dev is installed. Arguments: the file of the 10 × 10 integer
+// matrix (or "-" for none), then optionally the keys to time (all when
+// none are given).
 #include <ginac/ginac.h>
 
-#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
-#include <random>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "peer_timing.hpp"
@@ -17,29 +20,57 @@ using namespace GiNaC;
 
 constexpr int kRounds = 5;
 
+// The fixed-seed shuffle of algebra_speed.js, so that both sides sum the
+// terms in the same order.
+exvector shuffled(exvector items, std::uint64_t seed) {
+  std::uint64_t s = seed;
+  const auto next = [&] {
+    s = (s * 1103515245 + 12345) % 2147483648;
+    return static_cast<double>(s) / 2147483648.0;
+  };
+  for (std::size_t i = items.size() - 1; i > 0; --i) {
+    const auto j = static_cast<std::size_t>(next() * static_cast<double>(i + 1));
+    std::swap(items[i], items[j]);
+  }
+  return items;
+}
+
 int main(int argc, char** argv) {
+  const std::string matrix_file = argc > 1 && std::string(argv[1]) != "-" ? argv[1] : "";
+  const std::set<std::string> keys(argv + std::min(argc, 2), argv + argc);
+  const auto wanted = [&](const std::string& key) { return keys.empty() || keys.count(key) != 0; };
+  const auto report = [&](const std::string& key, const std::function<void()>& run, int repeats) {
+    if (wanted(key)) std::cout << key << " " << best_ms(run, repeats, kRounds) << std::endl;
+  };
+
   const symbol x("x"), y("y"), z("z");
   const ex s = x + y + z + 1;
-  for (int n : {5, 10}) std::cout << "expand-" << n << " " << best_ms([&] { (void)pow(s, n).expand(); }, 20, kRounds) << "\n";
-  const ex tenth = pow(s, 10).expand();
-  for (int n : {15, 20}) {
-    const ex rest = pow(s, n - 10).expand();
-    std::cout << "expand-" << n << " " << best_ms([&] { (void)(tenth * rest).expand(); }, 5, kRounds) << "\n";
-  }
+  // GiNaC multiplies out any integer power of a sum: each figure is the
+  // direct expansion of the power.
+  for (int n : {5, 10, 15, 20}) report("expand-" + std::to_string(n), [&] { (void)pow(s, n).expand(); }, n <= 10 ? 20 : 5);
   for (int n : {1000, 10000, 100000}) {
+    const std::string key = "sum-" + std::to_string(n);
+    if (!wanted(key)) continue;
     exvector terms;
     for (int i = 1; i <= n; ++i) terms.push_back(i * pow(x, i));
-    std::shuffle(terms.begin(), terms.end(), std::mt19937(static_cast<unsigned>(n)));
-    std::cout << "sum-" << n << " " << best_ms([&] { const ex sum = add(terms); (void)sum; }, n > 10000 ? 1 : 5, kRounds) << "\n";
+    const exvector order = shuffled(terms, static_cast<std::uint64_t>(n));
+    report(key, [&] { const ex sum = add(order); (void)sum; }, n > 10000 ? 1 : 5);
   }
   const ex factor = pow(x + 1, 10).expand();
-  std::cout << "power-200-diff " << best_ms([&] {
+  report("power-200-diff", [&] {
     ex p = factor;
     for (int i = 1; i < 20; ++i) p = (p * factor).expand();
     (void)p.diff(x);
-  }, 5, kRounds) << "\n";
-  if (argc > 1) {
-    std::ifstream in(argv[1]);
+  }, 5);
+  exvector parts;
+  for (int k = 1; k <= 300; ++k) {
+    parts.push_back(k * pow(x, k) * sin(k * x));
+    parts.push_back(pow(cos(x), k) / (x + k));
+  }
+  const ex long_sum = add(parts);
+  report("diff-600", [&] { (void)long_sum.diff(x); }, 5);
+  if (!matrix_file.empty() && wanted("charpoly10")) {
+    std::ifstream in(matrix_file);
     matrix m(10, 10);
     for (unsigned i = 0; i < 10; ++i)
       for (unsigned j = 0; j < 10; ++j) {
@@ -48,10 +79,20 @@ int main(int argc, char** argv) {
         m(i, j) = v;
       }
     const symbol lambda("lambda");
-    std::cout << "charpoly10 " << best_ms([&] { (void)m.charpoly(lambda); }, 200, kRounds) << "\n";
+    report("charpoly10", [&] { (void)m.charpoly(lambda); }, 200);
   }
-  // GiNaC has no quadratic solver: its figure is the linear system alone.
+  // GiNaC has no quadratic solver: the figure of the 3 × 3 row is the
+  // linear system alone.
   const lst equations{x + 2 * y + 3 * z == 14, 2 * x - y + z == 3, 3 * x + y - 2 * z == -1};
-  const lst unknowns{x, y, z};
-  std::cout << "solve " << best_ms([&] { (void)lsolve(equations, unknowns); }, 2000, kRounds) << "\n";
+  report("solve", [&] { (void)lsolve(equations, lst{x, y, z}); }, 2000);
+  // The 2 × 2 row: the system by lsolve, and the two roots of 2x² − 3x − 5
+  // from the quadratic formula in GiNaC's exact arithmetic (the formula
+  // evaluated, no analysis of the equation).
+  const lst pair{x + 2 * y == 5, 3 * x - y == 1};
+  const ex a = 2, b = -3, c = -5;
+  report("solve-2x2", [&] {
+    (void)lsolve(pair, lst{x, y});
+    const ex root = sqrt(b * b - 4 * a * c);
+    (void)lst{(-b + root) / (2 * a), (-b - root) / (2 * a)};
+  }, 2000);
 }

@@ -16,8 +16,7 @@ int main(int argc, char** argv) {
   const symbol x("x"), y("y"), z("z");
   const ex s = x + y + z + 1;
   std::cout << "expand-xyz1-10 " << best_ms([&] { (void)pow(s, 10).expand(); }, 20) << "\n";
-  const ex tenth = pow(s, 10).expand(), fifth = pow(s, 5).expand();
-  std::cout << "expand-xyz1-15-two-steps " << best_ms([&] { (void)(tenth * fifth).expand(); }, 5) << "\n";
+  std::cout << "expand-xyz1-15 " << best_ms([&] { (void)pow(s, 15).expand(); }, 5) << "\n";
   std::cout << "expand-x1-10-y1-10 " << best_ms([&] { (void)(pow(x + 1, 10) * pow(y + 1, 10)).expand(); }, 20) << "\n";
   ex binomials = 1;
   for (int k = 1; k <= 10; ++k) binomials *= (x + k) * (x - k);

@@ -84,19 +84,19 @@ Expression make_node(ExprKind kind, Args&&... args) {
   return Node::wrap(node, kind);
 }
 
+Expression make_list(ExprKind kind, std::vector<Expression>&& items) {
+  auto* node = detail::ListNode::make(std::move(items), kind);
+  node->seal(kind);
+  return Node::wrap(node, kind);
+}
+
 }  // namespace
 
-Expression Expression::raw_add(std::vector<Expression> terms) {
-  return make_node<detail::ListNode>(ExprKind::Add, std::move(terms), ExprKind::Add);
-}
+Expression Expression::raw_add(std::vector<Expression> terms) { return make_list(ExprKind::Add, std::move(terms)); }
 
-Expression Expression::raw_mul(std::vector<Expression> factors) {
-  return make_node<detail::ListNode>(ExprKind::Mul, std::move(factors), ExprKind::Mul);
-}
+Expression Expression::raw_mul(std::vector<Expression> factors) { return make_list(ExprKind::Mul, std::move(factors)); }
 
-Expression Expression::set(std::vector<Expression> elements) {
-  return make_node<detail::ListNode>(ExprKind::Set, std::move(elements), ExprKind::Set);
-}
+Expression Expression::set(std::vector<Expression> elements) { return make_list(ExprKind::Set, std::move(elements)); }
 
 Expression Expression::raw_pow(Expression base, Expression exponent) {
   return make_node<detail::PowNode>(ExprKind::Pow, std::move(base), std::move(exponent));
@@ -190,7 +190,7 @@ bool Expression::is_function(std::string_view name) const noexcept {
   return kind_ == ExprKind::Function && as<detail::FunctionNode>().name == name;
 }
 
-std::span<const Expression> Expression::operands() const noexcept { return as<detail::ListNode>().items; }
+std::span<const Expression> Expression::operands() const noexcept { return as<detail::ListNode>().items(); }
 const Expression& Expression::base() const noexcept { return as<detail::PowNode>().base; }
 const Expression& Expression::exponent() const noexcept { return as<detail::PowNode>().exponent; }
 const std::string& Expression::function_name() const noexcept { return as<detail::FunctionNode>().name; }

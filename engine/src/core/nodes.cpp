@@ -149,23 +149,44 @@ void Node::release(Node* node) noexcept {
 
 // ---- ListNode (Add, Mul, Set)
 
+static_assert(sizeof(ListNode) % alignof(Expression) == 0, "the items follow the node aligned");
+
+ListNode* ListNode::make(std::vector<Expression>&& items, ExprKind kind) {
+  const std::size_t n = items.size();
+  void* block = pool_allocate(block_size(n));
+  auto* node = ::new (block) ListNode(kind, n);
+  Expression* out = node->begin();
+  for (std::size_t i = 0; i < n; ++i) ::new (out + i) Expression(std::move(items[i]));
+  return node;
+}
+
+ListNode::~ListNode() {
+  Expression* item = begin();
+  for (std::size_t i = 0; i < count; ++i) item[i].~Expression();
+}
+
+void ListNode::operator delete(ListNode* node, std::destroying_delete_t) noexcept {
+  const std::size_t bytes = block_size(node->count);
+  node->~ListNode();
+  pool_deallocate(node, bytes);
+}
+
 void ListNode::visit(Visitor v, void* ctx) const {
-  for (const Expression& e : items) v(ctx, const_cast<Expression&>(e));
+  for (const Expression& e : items()) v(ctx, const_cast<Expression&>(e));
 }
 
 void ListNode::release_children(DeadNodes& dead) noexcept {
-  for (Expression& e : items) dead.release(e);
+  Expression* item = begin();
+  for (std::size_t i = 0; i < count; ++i) dead.release(item[i]);
 }
 
-bool ListNode::same_shape(const Node& other) const {
-  return items.size() == static_cast<const ListNode&>(other).items.size();
-}
+bool ListNode::same_shape(const Node& other) const { return count == static_cast<const ListNode&>(other).count; }
 
-std::uint64_t ListNode::shape_hash() const { return items.size(); }
+std::uint64_t ListNode::shape_hash() const { return count; }
 
 void ListNode::fmt_debug(std::string& out) const {
   out += kind == ExprKind::Add ? "Add(" : kind == ExprKind::Mul ? "Mul(" : "Set(";
-  append_debug_list(out, items);
+  append_debug_list(out, items());
   out += ')';
 }
 

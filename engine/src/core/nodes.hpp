@@ -3,6 +3,7 @@
 // the core: other modules read payloads through Expression's accessors.
 #include <atomic>
 #include <cstdint>
+#include <new>
 #include <span>
 #include <string>
 #include <vector>
@@ -69,16 +70,34 @@ struct Node : Pooled {
   void seal_children(ExprKind kind, std::uint64_t shape, std::span<const Expression> children);
 };
 
+// The terms of a sum, factors of a product or elements of a set, held in
+// the same block as the node: one allocation a node, from the pool while
+// the list is short.
 struct ListNode final : Node {
-  std::vector<Expression> items;
   ExprKind kind;
-  ListNode(std::vector<Expression> v, ExprKind k) : items(std::move(v)), kind(k) {}
-  void seal(ExprKind k) { seal_children(k, shape_hash(), items); }
+  std::size_t count;
+
+  // A sealed-ready node holding the items, moved in.
+  static ListNode* make(std::vector<Expression>&& items, ExprKind kind);
+  ~ListNode() override;
+  // The block's size follows from the count, which the sized delete of the
+  // static type cannot know: the node frees its own block.
+  static void operator delete(ListNode* node, std::destroying_delete_t) noexcept;
+
+  std::span<const Expression> items() const noexcept { return {begin(), count}; }
+  void seal(ExprKind k) { seal_children(k, shape_hash(), items()); }
   void visit(Visitor visit, void* ctx) const override;
   void release_children(DeadNodes& dead) noexcept override;
   bool same_shape(const Node& other) const override;
   std::uint64_t shape_hash() const override;
   void fmt_debug(std::string& out) const override;
+
+ private:
+  ListNode(ExprKind k, std::size_t n) noexcept : kind(k), count(n) {}
+  static std::size_t block_size(std::size_t n) noexcept { return sizeof(ListNode) + n * sizeof(Expression); }
+  Expression* begin() const noexcept {
+    return reinterpret_cast<Expression*>(reinterpret_cast<char*>(const_cast<ListNode*>(this)) + sizeof(ListNode));
+  }
 };
 
 struct PowNode final : Node {

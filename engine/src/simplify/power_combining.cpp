@@ -1,6 +1,7 @@
 #include "simplify/power_combining.hpp"
 
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
 #include "simplify/exact_arithmetic.hpp"
@@ -15,6 +16,10 @@ struct PowerGroup {
   Expression base;
   Expression exponent;                     // of the first power of the base
   std::vector<Expression> later_exponents;  // of the others, mostly none
+  // The first factor itself when it is a power known to be its own
+  // simplification: alone in its group, it is what simplify_power of its
+  // base and exponent gives again, so it stands as it is.
+  std::optional<Expression> settled_power;
 };
 
 
@@ -57,12 +62,18 @@ std::vector<Expression> combine_like_powers(std::vector<Expression> factors) {
     } else {
       index = group_of.try_emplace(base, groups.size()).first->second;
     }
-    if (index == groups.size()) groups.push_back({std::move(base), std::move(exponent), {}});
-    else groups[index].later_exponents.push_back(std::move(exponent));
+    if (index == groups.size()) {
+      std::optional<Expression> settled;
+      if (f.is_pow() && f.known_simplified()) settled = std::move(f);
+      groups.push_back({std::move(base), std::move(exponent), {}, std::move(settled)});
+    } else {
+      groups[index].later_exponents.push_back(std::move(exponent));
+    }
   }
   for (PowerGroup& g : groups) {
     if (g.later_exponents.empty()) {
       if (g.exponent.is_integer(1)) result.push_back(std::move(g.base));
+      else if (g.settled_power) result.push_back(std::move(*g.settled_power));
       else result.push_back(simplify_power(g.base, g.exponent));
       continue;
     }

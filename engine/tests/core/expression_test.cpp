@@ -183,6 +183,66 @@ TEST(Lifetime, CopiesShareNodes) {
   EXPECT_TRUE(big == big_copy);
 }
 
+// Sums, products and sets hold their items in their node's own block,
+// pooled while short and from the general allocator beyond: random lists
+// of every length up to past that bound, of leaves, counted numbers and
+// shared subtrees, give back exactly the items they were built from.
+TEST(Lifetime, ListsHoldTheirItemsAtEveryLength) {
+  std::mt19937 rng(17);
+  const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  const Expression shared = Expression::raw_pow(sym("y"), Expression::integer(3));
+  std::vector<Expression> earlier{sym("z")};
+  for (int round = 0; round < 400; ++round) {
+    const std::size_t length = round < 40 ? static_cast<std::size_t>(round) : static_cast<std::size_t>(pick(300));
+    std::vector<Expression> items;
+    bool nested = false;
+    for (std::size_t i = 0; i < length; ++i) {
+      switch (pick(5)) {
+        case 0: items.push_back(Expression::integer(pick(1000) - 500)); break;
+        case 1: items.push_back(Expression::big_integer(mpz_class(pick(1000) + 1) << 80)); break;
+        case 2: items.push_back(sym(std::string(1, static_cast<char>('a' + pick(5))))); break;
+        case 3: items.push_back(shared); break;
+        default:
+          items.push_back(earlier[static_cast<std::size_t>(pick(static_cast<int>(earlier.size())))]);
+          nested = true;
+          break;
+      }
+    }
+    const std::vector<Expression> source = items;
+    const ExprKind kind = round % 3 == 0 ? ExprKind::Add : round % 3 == 1 ? ExprKind::Mul : ExprKind::Set;
+    const auto build = [&](std::vector<Expression> v) {
+      return kind == ExprKind::Add ? Expression::raw_add(std::move(v))
+             : kind == ExprKind::Mul ? Expression::raw_mul(std::move(v))
+                                     : Expression::set(std::move(v));
+    };
+    const Expression list = build(std::move(items));
+    ASSERT_EQ(list.kind(), kind);
+    ASSERT_EQ(list.operands().size(), source.size());
+    std::string text = kind == ExprKind::Add ? "Add([" : kind == ExprKind::Mul ? "Mul([" : "Set([";
+    for (std::size_t i = 0; i < source.size(); ++i) {
+      EXPECT_TRUE(list.operands()[i] == source[i]);
+      if (source[i].is_compound()) {
+        EXPECT_TRUE(list.operands()[i].same_node(source[i]));
+      }
+      text += (i ? ", " : "") + source[i].fmt_debug();
+    }
+    EXPECT_EQ(list.fmt_debug(), text + "])");
+    const Expression twin = build(source);
+    EXPECT_TRUE(list == twin);
+    EXPECT_EQ(list.hash(), twin.hash());
+    if (!source.empty()) {
+      EXPECT_FALSE(list == build({source.begin(), source.end() - 1}));
+    }
+    // Nested lists one level deep keep the texts small.
+    if (!nested && pick(4) == 0) earlier.push_back(list);
+  }
+  // A list far beyond the pooled sizes.
+  std::vector<Expression> wide(100000, shared);
+  const Expression big = Expression::raw_add(std::move(wide));
+  EXPECT_EQ(big.operands().size(), 100000u);
+  EXPECT_TRUE(big.operands()[99999].same_node(shared));
+}
+
 TEST(Queries, FindVariables) {
   auto names = [](const Expression& e) {
     std::unordered_set<std::string> out;
