@@ -1,6 +1,7 @@
 #pragma once
 #include <gmpxx.h>
 
+#include "core/decimal_text.hpp"
 #include "core/payload_pool.hpp"
 #include "core/ref_counted.hpp"
 
@@ -10,11 +11,13 @@ namespace quorvane::inline core::detail {
 struct BigIntegerBox : Pooled {
   RefCount refs;
   mpz_class value;
+  DecimalText text;
 };
 
 struct RationalBox : Pooled {
   RefCount refs;
   mpq_class value;
+  DecimalText numerator_text, denominator_text;
 };
 
 }  // namespace quorvane::core::detail
