@@ -31,6 +31,20 @@ function runBounded(body) {
   return child.stdout;
 }
 
+// Runs each [body, wanted output, CPU seconds of a quiet run]: the call's
+// CPU time is read in the child and judged with ten times that margin (ten
+// more under the sanitizers), its memory by the peak the child reached.
+function expectWithinCpu(cases) {
+  for (const [body, want, quiet] of cases) {
+    const out = JSON.parse(runBounded(`const p = q.parse; const [x, z] = [new q.Symbol('x'), new q.Symbol('z')]; const t0 = process.cpuUsage();
+      const value = (() => { ${body} })(); const c = process.cpuUsage(t0);
+      return JSON.stringify([value, (c.user + c.system) / 1e6, process.resourceUsage().maxRSS * 1024]);`));
+    assert.equal(out[0], want, body);
+    assert.ok(out[1] < quiet * (sanitized ? 100 : 10), `${out[1]} s of CPU: ${body}`);
+    assert.ok(sanitized || out[2] < 512 * 1024 * 1024, `${out[2]} bytes: ${body}`);
+  }
+}
+
 test('substitution and simplification of shared trees cost their distinct subtrees', () => {
   const cases = [
     ["let e = q.parse('f(x, x)'); for (let i = 0; i < 6; i++) e = e.subs(x, e); return e.equals(e.simplify());", 'true'],
@@ -118,9 +132,6 @@ test('the JSON reader refuses documents of more elements than its bound, in its 
 });
 
 test('derivatives, residues and limits carrying numbers past the exact bound stop by those numbers words', () => {
-  // [body, wanted output, CPU seconds of a quiet run]; each call's CPU time
-  // is read in the child and judged with ten times that margin (ten more
-  // under the sanitizers), its memory by the peak the child reached.
   const cases = [
     ["return p('x^(10^100000)*exp(x)').nthDerivative(x, 1000).format().slice(0, 22);", '\\frac{d^1000}{dx^1000}', 1],
     ["return p('x^(1/3^40000)').nthDerivative(x, 50).format().slice(0, 18);", '\\frac{d^50}{dx^50}', 3],
@@ -130,12 +141,13 @@ test('derivatives, residues and limits carrying numbers past the exact bound sto
     ["return p([1, 2, 3, 4, 5].map((k) => '(3^600000+' + k + ')*x^' + k).join('+')).limit(x, E.integer(1)).format().slice(0, 6);",
       'limit(', 0.2],
   ];
-  for (const [body, want, quiet] of cases) {
-    const out = JSON.parse(runBounded(`const p = q.parse; const [x, z] = [new q.Symbol('x'), new q.Symbol('z')]; const t0 = process.cpuUsage();
-      const value = (() => { ${body} })(); const c = process.cpuUsage(t0);
-      return JSON.stringify([value, (c.user + c.system) / 1e6, process.resourceUsage().maxRSS * 1024]);`));
-    assert.equal(out[0], want, body);
-    assert.ok(out[1] < quiet * (sanitized ? 100 : 10), `${out[1]} s of CPU: ${body}`);
-    assert.ok(sanitized || out[2] < 512 * 1024 * 1024, `${out[2]} bytes: ${body}`);
-  }
+  expectWithinCpu(cases);
+});
+
+test('factored forms of ten thousand factors are solved in time linear in their roots', () => {
+  const product = (factor) => `p(Array.from({ length: 10000 }, (_, i) => ${factor}).join('*'))`;
+  expectWithinCpu([
+    [`return ${product("'(x - ' + (i + 1) + '/' + (i + 2) + ')'")}.solve(x).solutionCount();`, 10000, 0.3],
+    [`return ${product("'(x - ' + (i + 1) + ')/(x + ' + (i + 1) + ')'")}.solve(x).solutionCount();`, 10000, 0.5],
+  ]);
 });
