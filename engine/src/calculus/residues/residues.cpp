@@ -178,10 +178,16 @@ Expression residue(const Expression& e, const Symbol& z, const Expression& a) {
 
 Expression contour_integral(const Expression& e, const Symbol& z) {
   auto poles = find_poles_complete(e, z);
-  if (!poles) return Expression::function("contour_integral", {e, Expression::symbol(z)});
+  if (!poles || poles->size() > kMaxContourPoles)
+    return Expression::function("contour_integral", {e, Expression::symbol(z)});
   if (poles->empty()) return Expression::integer(0);
   std::vector<Expression> residues;
-  for (const Expression& p : *poles) residues.push_back(residue(e, z, p));
+  for (const Expression& p : *poles) {
+    // One residue left unevaluated leaves the sum so: the poles after it
+    // are not worked through.
+    residues.push_back(residue(e, z, p));
+    if (residues.back().is_function("residue")) return Expression::function("contour_integral", {e, Expression::symbol(z)});
+  }
   Expression sum = residues.size() == 1 ? residues[0] : simplify_addition(residues);
   return simplify_multiplication(std::vector{Expression::integer(2), Expression::pi(), Expression::i(), sum}).simplify();
 }
