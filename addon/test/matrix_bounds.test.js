@@ -78,6 +78,9 @@ test('long diagonal determinants multiply in a balanced tree or refuse at once',
       '4920'],
     ['return reason(() => M.diagonal(Array.from({ length: 3e6 }, (_, i) => int(i + 2))).determinant());',
       'GenericFailure the exact diagonal needs more than 1000000 bits'],
+    // An exact zero decides the product before its size is counted.
+    ["const h = q.parse('10^100000'); return M.diagonal(Array.from({ length: 1e6 }, (_, i) => (i === 999999 ? int(0) : h))).determinant().format();",
+      '0'],
   ];
   expectEach(cases);
 });

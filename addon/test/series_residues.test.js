@@ -19,6 +19,8 @@ test('residues at i and the contour integral around them', () => {
   same(q.parse('exp(z)/sin(z)').residue(z, q.parse('pi')), '-exp(pi)');
   // An order that cannot be decided is never a confident 0.
   assert.match(q.parse('1/(z^2+a^2)').residue(z, q.parse('a*i')).format(), /^residue\(/);
+  // Nor is a point that is no number: NaN or an infinite float.
+  for (const point of [NaN, Infinity]) assert.match(q.parse('1/z').residue(z, E.float(point)).format(), /^residue\(/);
 });
 
 test('series of removable singularities, or the unevaluated call', () => {

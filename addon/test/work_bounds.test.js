@@ -21,6 +21,20 @@ function runBounded(body) {
   return runGuarded(['-e', script], { addressSpaceKib: MEMORY_LIMIT_KIB, what: body });
 }
 
+// Runs each [body, wanted output, CPU seconds of a quiet run]: the call's
+// CPU time is read in the child and judged with ten times that margin (ten
+// more under the sanitizers), its memory by the peak the child reached.
+function expectWithinCpu(cases) {
+  for (const [body, want, quiet] of cases) {
+    const out = JSON.parse(runBounded(`const p = q.parse; const [x, z] = [new q.Symbol('x'), new q.Symbol('z')]; const t0 = process.cpuUsage();
+      const value = (() => { ${body} })(); const c = process.cpuUsage(t0);
+      return JSON.stringify([value, (c.user + c.system) / 1e6, process.resourceUsage().maxRSS * 1024]);`));
+    assert.equal(out[0], want, body);
+    assert.ok(out[1] < quiet * (sanitized ? 100 : 10), `${out[1]} s of CPU: ${body}`);
+    assert.ok(sanitized || out[2] < 512 * 1024 * 1024, `${out[2]} bytes: ${body}`);
+  }
+}
+
 test('substitution and simplification of shared trees cost their distinct subtrees', () => {
   const cases = [
     ["let e = q.parse('f(x, x)'); for (let i = 0; i < 6; i++) e = e.subs(x, e); return e.equals(e.simplify());", 'true'],
@@ -116,4 +130,35 @@ test('the JSON reader refuses documents of more elements than its bound, in its 
     [`return q.MathSerializer.parse(${doc(20000)}).isValidExpression();`, /^true$/],
   ];
   for (const [body, want] of cases) assert.match(runBounded(body), want, body);
+});
+
+test('derivatives, residues and limits carrying numbers past the exact bound stop by those numbers words', () => {
+  const cases = [
+    ["return p('x^(10^100000)*exp(x)').nthDerivative(x, 1000).format().slice(0, 22);", '\\frac{d^1000}{dx^1000}', 1],
+    ["return p('x^(1/3^40000)').nthDerivative(x, 50).format().slice(0, 18);", '\\frac{d^50}{dx^50}', 3],
+    ["return p('1/((z-1)^99*z^(10^100000))').residue(z, E.integer(1)).format().slice(0, 8);", 'residue(', 1],
+    ["try { p('x^1000*exp(x)').derivativeWithSteps(x, 1000); return 'ok'; } catch (err) { return /reason: \"([^\"]*)\"/.exec(err.message)[1]; }",
+      'the steps need more than 67108864 bytes of text', 1],
+    ["return p([1, 2, 3, 4, 5].map((k) => '(3^600000+' + k + ')*x^' + k).join('+')).limit(x, E.integer(1)).format().slice(0, 6);",
+      'limit(', 0.2],
+  ];
+  expectWithinCpu(cases);
+});
+
+test('contour integrals stop at their pole bound and at the first residue left unevaluated', () => {
+  const contour = (count, power) =>
+    `return p('1/(' + Array.from({ length: ${count} }, (_, k) => '(z-' + (k + 1) + ')^${power}').join('*') + ')').contourIntegral(z).format().slice(0, 17);`;
+  expectWithinCpu([
+    [contour(64, 1), '0', 0.3],
+    [contour(300, 1), 'contour_integral(', 0.2],
+    [contour(64, 30), 'contour_integral(', 1.2],
+  ]);
+});
+
+test('factored forms of ten thousand factors are solved in time linear in their roots', () => {
+  const product = (factor) => `p(Array.from({ length: 10000 }, (_, i) => ${factor}).join('*'))`;
+  expectWithinCpu([
+    [`return ${product("'(x - ' + (i + 1) + '/' + (i + 2) + ')'")}.solve(x).solutionCount();`, 10000, 0.3],
+    [`return ${product("'(x - ' + (i + 1) + ')/(x + ' + (i + 1) + ')'")}.solve(x).solutionCount();`, 10000, 0.5],
+  ]);
 });

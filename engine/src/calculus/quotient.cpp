@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "calculus/circular_values.hpp"
 #include "calculus/residues/gaussian_polynomial.hpp"
@@ -46,6 +47,8 @@ bool is_entire_function_name(std::string_view name) {
 Vanishing vanishing(const Expression& value) {
   if (auto exact = gaussian_value(value)) return exact->is_zero() ? Vanishing::Zero : Vanishing::NonZero;
   if (is_zero(value)) return Vanishing::Zero;
+  // NaN and the infinite floats say nothing of the value at the point.
+  if (value.is_float() && !std::isfinite(value.float_value())) return Vanishing::Unknown;
   if (value.is_number()) return Vanishing::NonZero;
   // sin(−π) and the like, which the simplifier keeps.
   if (const Expression exact = with_circular_values(value); exact != value) {

@@ -72,7 +72,7 @@ Number Number::from_float(double value) noexcept {
 Number Number::big_integer(mpz_class value) {
   NumberWorkMeter::charge(mpz_size(value.get_mpz_t()));
   Number n;
-  n.big_ = new detail::BigIntegerBox{{}, {}, {}, std::move(value)};
+  n.big_ = new detail::BigIntegerBox{{}, {}, {}, std::move(value), {}};
   n.kind_ = NumberKind::BigInteger;
   return n;
 }
@@ -80,7 +80,7 @@ Number Number::big_integer(mpz_class value) {
 Number Number::rational(mpq_class value) {
   NumberWorkMeter::charge(mpz_size(value.get_num_mpz_t()) + mpz_size(value.get_den_mpz_t()));
   Number n;
-  n.rat_ = new detail::RationalBox{{}, {}, {}, false, std::move(value)};
+  n.rat_ = new detail::RationalBox{{}, {}, {}, false, std::move(value), {}, {}};
   n.kind_ = NumberKind::Rational;
   return n;
 }
@@ -226,13 +226,13 @@ void Number::fmt_debug(std::string& out) const {
       break;
     case NumberKind::BigInteger:
       out += "BigInteger(";
-      out += big_->value.get_str();
+      big_->text.append(big_->value, out);
       break;
     case NumberKind::Rational:
       out += "Rational(Ratio { numer: ";
-      out += rat_->value.get_num().get_str();
+      rat_->numerator_text.append(rat_->value.get_num(), out);
       out += ", denom: ";
-      out += rat_->value.get_den().get_str();
+      rat_->denominator_text.append(rat_->value.get_den(), out);
       out += " }";
       break;
   }

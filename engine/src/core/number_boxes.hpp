@@ -4,6 +4,7 @@
 
 #include <gmpxx.h>
 
+#include "core/decimal_text.hpp"
 #include "core/payload_pool.hpp"
 #include "core/ref_counted.hpp"
 
@@ -33,6 +34,7 @@ struct BigIntegerBox : Pooled {
   RefCount refs;
   KeptHash hash;
   mpz_class value;
+  DecimalText text;
 };
 
 struct RationalBox : Pooled {
@@ -42,6 +44,7 @@ struct RationalBox : Pooled {
   // denominator, so that readers need not reduce it again.
   bool lowest_terms = false;
   mpq_class value;
+  DecimalText numerator_text, denominator_text;
 };
 
 }  // namespace quorvane::core::detail

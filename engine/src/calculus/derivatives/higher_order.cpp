@@ -6,6 +6,7 @@
 #include "calculus/derivatives/collected_terms.hpp"
 #include "calculus/derivatives/derivative.hpp"
 #include "calculus/derivatives/leibniz.hpp"
+#include "core/big_number_words.hpp"
 #include "core/tree_walk.hpp"
 
 namespace quorvane::inline calculus {
@@ -24,12 +25,16 @@ std::uint64_t distinct_node_count(const Expression& e, std::uint64_t limit) {
   return seen.size() + leaves;
 }
 
+bool within_derivative_bounds(const Expression& e, DifferentiationBudget& budget) {
+  return distinct_node_count(e, kMaxDerivativeNodes) <= kMaxDerivativeNodes && budget.spend(big_number_words(e));
+}
+
 std::optional<Expression> next_derivative(const Expression& previous, const Symbol& variable,
                                           DifferentiationBudget& budget) {
   auto next = derivative_within(previous, variable, budget);
   if (!next) return std::nullopt;
   auto collected = collect_terms(next->simplify(), budget);
-  if (!collected || distinct_node_count(*collected, kMaxDerivativeNodes) > kMaxDerivativeNodes) return std::nullopt;
+  if (!collected || !within_derivative_bounds(*collected, budget)) return std::nullopt;
   return collected;
 }
 

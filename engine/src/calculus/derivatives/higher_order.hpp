@@ -46,4 +46,12 @@ std::vector<Expression> derivatives_within(const Expression& e, const Symbol& va
 // subtree counts once).
 std::uint64_t distinct_node_count(const Expression& e, std::uint64_t limit);
 
+// Whether a derivative just built may be differentiated again: at most
+// kMaxDerivativeNodes distinct nodes, and its big numbers' words
+// (big_number_words.hpp) taken from `budget`: the next order's arithmetic
+// reads each of them, and numbers past the exact size bound stay separate
+// terms that collecting cannot merge, so words, not nodes, measure what
+// such a derivative costs.
+bool within_derivative_bounds(const Expression& e, DifferentiationBudget& budget);
+
 }  // namespace quorvane::calculus

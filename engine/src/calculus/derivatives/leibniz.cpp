@@ -101,7 +101,7 @@ std::optional<Expression> leibniz_derivative(const PolynomialFactorSplit& split,
     products.push_back(simplify_multiplication(std::vector{Expression::big_integer(binomial), p[k], g[n - k]}));
   }
   auto result = collect_terms(simplify_addition(products).simplify(), budget);
-  if (!result || distinct_node_count(*result, kMaxDerivativeNodes) > kMaxDerivativeNodes) return std::nullopt;
+  if (!result || !within_derivative_bounds(*result, budget)) return std::nullopt;
   return result;
 }
 

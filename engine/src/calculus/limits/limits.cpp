@@ -12,6 +12,7 @@
 #include "calculus/limits/signs.hpp"
 #include "calculus/limits/zero_test.hpp"
 #include "calculus/point_substitution.hpp"
+#include "core/big_number_words.hpp"
 #include "core/zero_one.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
@@ -150,6 +151,9 @@ bool same_limit(const Expression& a, const Expression& b) {
 template <class Run>
 std::optional<Expression> directed(std::span<const Expression> parts, const Symbol& x, const Expression& point,
                                    LimitDirection direction, Run&& run) {
+  std::uint64_t words = big_number_words(point);
+  for (const Expression& part : parts) words += big_number_words(part);
+  if (words > kMaxLimitNumberWords) return std::nullopt;
   if (place_of(point) != Place::Finite || direction != LimitDirection::Both)
     return from_side(parts, x, point, direction == LimitDirection::Left, run);
   std::optional<bool> outside_on[2];

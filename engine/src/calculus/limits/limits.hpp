@@ -13,6 +13,13 @@
 
 namespace quorvane::inline calculus {
 
+// The words of big numbers (big_number_words.hpp) an expression and its
+// point may hold for a limit to be sought: 2^22 bits, four numbers at the
+// exact size bound. Past it, numbers that cannot merge are carried through
+// every substitution, sign test and canonical ordering (which compares
+// powers by their texts), so the limit stays unevaluated at once.
+inline constexpr std::uint64_t kMaxLimitNumberWords = 65'536;
+
 // Rounds of LimitMethods::lhopital_rule_recursive.
 inline constexpr std::uint32_t kMaxLhopitalRounds = 5;
 

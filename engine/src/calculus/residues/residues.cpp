@@ -16,6 +16,7 @@
 #include "calculus/residues/gaussian_polynomial.hpp"
 #include "calculus/residues/polynomial_denominator.hpp"
 #include "calculus/series/removable_singularity.hpp"
+#include "core/big_number_words.hpp"
 #include "core/zero_one.hpp"
 #include "functions/properties/function_properties.hpp"
 #include "functions/registry/universal_registry.hpp"
@@ -50,9 +51,14 @@ std::optional<std::uint32_t> zero_order(const Expression& r, const Symbol& z, co
     return static_cast<std::uint32_t>(*inner * r.exponent().integer_value());
   }
   Expression current = r;
+  // Each order's big numbers are read by the next: their words are drawn
+  // from one budget, as in repeated differentiation.
+  DifferentiationBudget number_words(kMaxDifferentiationWork);
   for (std::uint32_t k = 1; k <= kMaxPoleOrder; ++k) {
     current = derivative(current, z).simplify();
-    if (distinct_node_count(current, kMaxDerivativeNodes) > kMaxDerivativeNodes) return std::nullopt;
+    if (distinct_node_count(current, kMaxDerivativeNodes) > kMaxDerivativeNodes ||
+        !number_words.spend(big_number_words(current)))
+      return std::nullopt;
     const Vanishing v = vanishing(value_at(current, z, a));
     if (v == Vanishing::Unknown) return std::nullopt;
     if (v == Vanishing::NonZero) return k;
@@ -172,10 +178,16 @@ Expression residue(const Expression& e, const Symbol& z, const Expression& a) {
 
 Expression contour_integral(const Expression& e, const Symbol& z) {
   auto poles = find_poles_complete(e, z);
-  if (!poles) return Expression::function("contour_integral", {e, Expression::symbol(z)});
+  if (!poles || poles->size() > kMaxContourPoles)
+    return Expression::function("contour_integral", {e, Expression::symbol(z)});
   if (poles->empty()) return Expression::integer(0);
   std::vector<Expression> residues;
-  for (const Expression& p : *poles) residues.push_back(residue(e, z, p));
+  for (const Expression& p : *poles) {
+    // One residue left unevaluated leaves the sum so: the poles after it
+    // are not worked through.
+    residues.push_back(residue(e, z, p));
+    if (residues.back().is_function("residue")) return Expression::function("contour_integral", {e, Expression::symbol(z)});
+  }
   Expression sum = residues.size() == 1 ? residues[0] : simplify_addition(residues);
   return simplify_multiplication(std::vector{Expression::integer(2), Expression::pi(), Expression::i(), sum}).simplify();
 }

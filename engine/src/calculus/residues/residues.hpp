@@ -23,6 +23,11 @@ namespace quorvane::inline calculus {
 // The largest pole order the residue search tries.
 inline constexpr std::uint32_t kMaxPoleOrder = 100;
 
+// The most poles whose residues one contour integral sums: each residue
+// may take its own bounded work (a tenth of a second or more over a
+// denominator of some hundred factors), so their count is bounded too.
+inline constexpr std::size_t kMaxContourPoles = 64;
+
 struct ResidueMethods {
   // "limit"((z − a)·N·B⁻¹, z, a), unevaluated.
   static Expression simple_pole_residue(const Expression& numerator, const Expression& denominator,
@@ -44,7 +49,8 @@ std::vector<Expression> find_poles(const Expression& e, const Symbol& z);
 // "residue"(e, z, a).
 Expression residue(const Expression& e, const Symbol& z, const Expression& a);
 // 2πi times the sum of the residues at the poles; 0 without poles; the
-// unevaluated "contour_integral"(e, z) when the poles are not all known.
+// unevaluated "contour_integral"(e, z) when the poles are not all known,
+// more than kMaxContourPoles, or a residue is left unevaluated.
 Expression contour_integral(const Expression& e, const Symbol& z);
 
 // The distinct exact roots of a denominator in z, or nothing when they are

@@ -7,6 +7,7 @@
 
 #include <gmpxx.h>
 
+#include "core/zero_one.hpp"
 #include "matrices/count_expression.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/products.hpp"
@@ -42,6 +43,10 @@ MathError too_many_bits(std::uint64_t count) {
 }  // namespace
 
 MathResult<Expression> diagonal_product(std::span<const Expression> diagonal) {
+  // An exact zero decides the product, however large the other elements.
+  if (std::any_of(diagonal.begin(), diagonal.end(),
+                  [](const Expression& e) { return e.is_number() && e.number().is_exact() && is_zero(e); }))
+    return Expression::integer(0);
   std::vector<mpz_class> numerators, denominators;
   std::vector<Expression> factors;
   u64 exact_bits = 0, symbolic = 0;

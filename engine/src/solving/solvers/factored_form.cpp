@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 #include "core/evaluation/substitution.hpp"
 #include "core/zero_one.hpp"
@@ -17,12 +18,42 @@ namespace {
 
 bool is_exact_number(const Expression& e) { return e.is_number() && e.number().is_exact(); }
 
-bool is_pole(const Expression& root, const std::vector<FactorPower>& factors, const Symbol& variable) {
-  const VariableMap at_root{{std::string(variable.name()), root}};
-  return std::any_of(factors.begin(), factors.end(), [&](const FactorPower& f) {
-    return f.exponent < 0 && is_zero(substitute(f.base, at_root));
-  });
-}
+// The zeros of the denominator factors. A factor that its solver solves
+// completely into exact numbers has them in `exact`, so an exact root is
+// tested by one lookup there (thousands of roots over thousands of such
+// factors cost no millions of substitutions); the other factors, and
+// every factor for a root that is not an exact number, are tested by
+// substitution.
+class Poles {
+ public:
+  Poles(const std::vector<FactorPower>& factors,
+        const std::function<SolverResult(const Expression&)>& solve_factor) {
+    for (const FactorPower& f : factors) {
+      if (f.exponent >= 0) continue;
+      all_.push_back(f.base);
+      const SolverResult r = solve_factor(f.base);
+      const bool solved = r.kind() == SolverResultKind::Single || r.kind() == SolverResultKind::Multiple;
+      const auto& zeros = r.solutions();
+      if (solved && std::all_of(zeros.begin(), zeros.end(), is_exact_number)) {
+        exact_.insert(zeros.begin(), zeros.end());
+      } else {
+        tested_.push_back(f.base);
+      }
+    }
+  }
+
+  bool contain(const Expression& root, const Symbol& variable) const {
+    const bool exact = is_exact_number(root);
+    if (exact && exact_.contains(root)) return true;
+    const VariableMap at_root{{std::string(variable.name()), root}};
+    return std::any_of((exact ? tested_ : all_).begin(), (exact ? tested_ : all_).end(),
+                       [&](const Expression& base) { return is_zero(substitute(base, at_root)); });
+  }
+
+ private:
+  std::unordered_set<Expression, ExpressionHash> exact_;
+  std::vector<Expression> tested_, all_;
+};
 
 // Two factors may give one root in different forms: 1/2 from 2x − 1 and
 // the correctly rounded 0.5 of −4x² + 1, or 5/3 and the unreduced
@@ -38,16 +69,22 @@ bool same_root(const Expression& a, const Expression& b) {
   return std::abs(*va - *vb) <= 8 * std::numeric_limits<double>::epsilon() * std::max(std::abs(*va), std::abs(*vb));
 }
 
-// Exact roots ascending, then the others in their order, each once.
-std::vector<Expression> ordered_roots(std::vector<Expression> roots) {
+// Exact roots ascending, then the others in their order, each once:
+// repeats of one written form are found by hash (ten thousand factors cost
+// no hundred million comparisons), and the other forms of an exact root or
+// of one met before by value.
+std::vector<Expression> ordered_roots(const std::vector<Expression>& roots) {
   std::vector<Expression> out;
-  for (Expression& r : roots)
-    if (std::none_of(out.begin(), out.end(), [&](const Expression& o) { return same_root(o, r); }))
-      out.push_back(std::move(r));
-  const auto others = std::stable_partition(out.begin(), out.end(), is_exact_number);
-  std::sort(out.begin(), others, [](const Expression& a, const Expression& b) {
+  std::unordered_set<Expression, ExpressionHash> seen;
+  for (const Expression& r : roots)
+    if (is_exact_number(r) && seen.insert(r).second) out.push_back(r);
+  std::sort(out.begin(), out.end(), [](const Expression& a, const Expression& b) {
     return a.number().to_mpq() < b.number().to_mpq();
   });
+  for (const Expression& r : roots)
+    if (!is_exact_number(r) && seen.insert(r).second &&
+        std::none_of(out.begin(), out.end(), [&](const Expression& o) { return same_root(o, r); }))
+      out.push_back(r);
   return out;
 }
 
@@ -90,6 +127,7 @@ std::optional<SolverResult> solve_factor_by_factor(const std::vector<FactorPower
   if (numerators < 2 && !repeated) return std::nullopt;
   std::vector<Expression> roots;
   bool complete = true;
+  const Poles poles(factors, solve_factor);
   for (const FactorPower& f : factors) {
     if (f.exponent < 0) continue;
     const SolverResult r = solve_factor(f.base);
@@ -102,9 +140,9 @@ std::optional<SolverResult> solve_factor_by_factor(const std::vector<FactorPower
       case SolverResultKind::Parametric: return std::nullopt;
     }
     for (const Expression& root : r.solutions())
-      if (!is_pole(root, factors, variable)) roots.push_back(root);
+      if (!poles.contain(root, variable)) roots.push_back(root);
   }
-  roots = ordered_roots(std::move(roots));
+  roots = ordered_roots(roots);
   if (!complete) return SolverResult::partial(std::move(roots));
   if (roots.empty()) return SolverResult::no_solution();
   if (roots.size() == 1) return SolverResult::single(std::move(roots.front()));

@@ -8,6 +8,7 @@
 #include "calculus/derivatives/educational/composition_rules.hpp"
 #include "calculus/derivatives/educational/step_builder.hpp"
 #include "calculus/derivatives/higher_order.hpp"
+#include "core/big_number_words.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
@@ -182,6 +183,16 @@ MathError too_large(const Expression& e, const Symbol& variable, std::uint32_t o
                                  std::move(reason));
 }
 
+MathError out_of_work(const Expression& e, const Symbol& variable, std::uint32_t order) {
+  return too_large(e, variable, order,
+                   "the derivatives need more than " + std::to_string(kMaxDifferentiationWork) + " units of work");
+}
+
+// The bytes a step holds as text: what a long explanation keeps in memory.
+std::size_t step_text_bytes(const Step& s) {
+  return s.title.size() + s.description.size() + s.rule_applied.size() + (s.latex ? s.latex->size() : 0);
+}
+
 }  // namespace
 
 MathResult<StepByStepExplanation> derivative_with_steps(const Expression& e, const Symbol& variable,
@@ -204,24 +215,32 @@ MathResult<StepByStepExplanation> derivative_with_steps(const Expression& e, con
   DifferentiationBudget budget(kMaxDifferentiationWork);
   const DerivativeExplainer explainer(variable, budget);
   Expression current = e;
+  std::size_t text = 0;
   for (std::uint32_t k = 1; k <= order; ++k) {
     RuleSteps rule;
     try {
       rule = explainer.explain(current);
     } catch (const WorkExceeded&) {
-      return too_large(e, variable, order,
-                       "the derivatives need more than " + std::to_string(kMaxDifferentiationWork) +
-                           " units of work");
+      return out_of_work(e, variable, order);
     }
-    for (Step& s : rule.steps) explanation.steps.push_back(std::move(s));
+    for (Step& s : rule.steps) {
+      text += step_text_bytes(s);
+      explanation.steps.push_back(std::move(s));
+    }
     current = std::move(rule.result);
     if (distinct_node_count(current, kMaxDerivativeNodes) > kMaxDerivativeNodes)
       return too_large(e, variable, order,
                        "an intermediate derivative exceeds " + std::to_string(kMaxDerivativeNodes) + " nodes");
-    if (k < order)
+    if (!budget.spend(big_number_words(current))) return out_of_work(e, variable, order);
+    if (k < order) {
       explanation.steps.push_back(explained_step(std::to_string(k) + "-Order Derivative Complete",
                                                  "Result: " + text_of(current), current, "Intermediate",
                                                  latex_or(current, "f(x)")));
+      text += step_text_bytes(explanation.steps.back());
+    }
+    if (text > kMaxDerivativeStepsText)
+      return too_large(e, variable, order,
+                       "the steps need more than " + std::to_string(kMaxDerivativeStepsText) + " bytes of text");
   }
   explanation.total_steps = explanation.steps.size();
   explanation.rules_used = {"Differentiation"};
