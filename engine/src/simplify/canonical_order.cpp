@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -12,6 +11,7 @@
 
 #include "core/compared_numbers.hpp"
 #include "core/tree_walk.hpp"
+#include "simplify/debug_text_order.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/read_ahead.hpp"
 
@@ -77,59 +77,6 @@ Ordering compare_numbers(const Expression& a, const Expression& b) noexcept {
   return x < y ? Ordering::Less : x > y ? Ordering::Greater : Ordering::Equal;
 }
 
-// A name that the debug text quotes byte for byte: printable ASCII other
-// than the quote and the backslash, which are escaped.
-bool quoted_as_is(std::string_view name) noexcept {
-  for (const char c : name)
-    if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
-  return true;
-}
-
-// Two powers whose bases are both symbols or both calls, of names that
-// differ and are quoted as they are: their debug texts agree up to the
-// opening quote of those names, so each name followed by its closing quote
-// decides. None for other powers.
-std::optional<Ordering> compare_power_base_names(const Expression& a, const Expression& b) noexcept {
-  const Expression& x = a.base();
-  const Expression& y = b.base();
-  std::string_view p, q;
-  if (x.is_symbol() && y.is_symbol()) {
-    p = x.symbol_name();
-    q = y.symbol_name();
-  } else if (x.is_function() && y.is_function()) {
-    p = x.function_name();
-    q = y.function_name();
-  } else {
-    return std::nullopt;
-  }
-  if (p == q || !quoted_as_is(p) || !quoted_as_is(q)) return std::nullopt;
-  const std::size_t common = std::min(p.size(), q.size());
-  for (std::size_t i = 0; i < common; ++i)
-    if (p[i] != q[i]) return p[i] < q[i] ? Ordering::Less : Ordering::Greater;
-  // One name starts the other: its closing quote meets the other's next
-  // character, which is no quote.
-  return p.size() < q.size() ? ('"' < q[common] ? Ordering::Less : Ordering::Greater)
-                             : (p[common] < '"' ? Ordering::Less : Ordering::Greater);
-}
-
-// Two powers of one base to Integer exponents: their debug texts agree up
-// to the exponents' digits and end alike after them, so the digits, each
-// followed by the closing parenthesis that comes next, decide. None for
-// other powers.
-std::optional<Ordering> compare_integer_exponents(const Expression& a, const Expression& b) noexcept {
-  const Expression& x = a.base();
-  const Expression& y = b.base();
-  const bool same_base = x.is_symbol() ? y.is_symbol() && x.symbol() == y.symbol() : x.same_node(y);
-  if (!same_base || !a.exponent().is_integer() || !b.exponent().is_integer()) return std::nullopt;
-  std::array<char, 24> p{}, q{};
-  char* p_end = std::to_chars(p.data(), p.data() + p.size() - 1, a.exponent().integer_value()).ptr;
-  char* q_end = std::to_chars(q.data(), q.data() + q.size() - 1, b.exponent().integer_value()).ptr;
-  *p_end++ = ')';
-  *q_end++ = ')';
-  return compare_bytes({p.data(), static_cast<std::size_t>(p_end - p.data())},
-                       {q.data(), static_cast<std::size_t>(q_end - q.data())});
-}
-
 }  // namespace
 
 const std::string& CanonicalOrder::text_of(const Expression& e) {
@@ -176,10 +123,7 @@ Ordering CanonicalOrder::compare(const Expression& a, const Expression& b) {
     default: {
       if (a.kind() != b.kind()) return from_int(rank_two_position(a.kind()) - rank_two_position(b.kind()));
       if (a.same_node(b)) return Ordering::Equal;
-      if (a.is_pow()) {
-        if (const std::optional<Ordering> by_exponent = compare_integer_exponents(a, b)) return *by_exponent;
-        if (const std::optional<Ordering> by_name = compare_power_base_names(a, b)) return *by_name;
-      }
+      if (const std::optional<Ordering> by_text = debug_text_order(a, b)) return *by_text;
       return compare_bytes(text_of(a), text_of(b));
     }
   }

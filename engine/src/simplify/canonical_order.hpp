@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "core/expression.hpp"
+#include "simplify/ordering.hpp"
 
 namespace quorvane::inline simplify {
-
-enum class Ordering : signed char { Less = -1, Equal = 0, Greater = 1 };
 
 // Compares two expressions in the canonical order. Within one sort it keeps
 // the debug texts it needed, so each is built at most once.

@@ -51,6 +51,14 @@ bool is_plain_factor(const Expression& e) noexcept {
   return is_plain_part(e) || (e.is_pow() && is_plain_part(e.base()) && is_plain_leaf(e.exponent()));
 }
 
+// What each compound node keeps of the walk below: 0 when unknown.
+constexpr std::uint8_t kStructural = 1, kNotStructural = 2;
+
+// A plain factor, or a node that an earlier walk found structural.
+bool known_structural_factor(const Expression& e) noexcept {
+  return e.cached_text_structure() == kStructural || is_plain_factor(e);
+}
+
 }  // namespace
 
 void split_coefficient(const Expression& term, Expression& coefficient, Expression& rest) {
@@ -81,13 +89,12 @@ void split_coefficient(const Expression& term, Expression& coefficient, Expressi
 // structural difference.
 bool debug_text_is_structural(const Expression& e) {
   // The common rests, a symbol, a call or a power of such, or their
-  // product, without a walk.
-  if (is_plain_factor(e)) return true;
-  if (e.is_mul() && std::all_of(e.operands().begin(), e.operands().end(), is_plain_factor)) return true;
+  // product, and products of factors walked before, without a walk.
+  if (known_structural_factor(e)) return true;
+  if (e.is_mul() && std::all_of(e.operands().begin(), e.operands().end(), known_structural_factor)) return true;
   // Each compound node remembers the answer, so that the rests of ever
   // larger sums built from one another (a tree substituted into itself)
   // are walked once in all, not once per sum.
-  constexpr std::uint8_t kStructural = 1, kNotStructural = 2;
   if (const std::uint8_t known = e.cached_text_structure()) return known == kStructural;
   std::vector<const Expression*> walked;
   const bool structural = walk_distinct_nodes(e, [&walked](const Expression* x, std::vector<const Expression*>& stack) {

@@ -23,6 +23,28 @@ struct PowerGroup {
 };
 
 
+// A few factors are matched against the groups one by one; more through
+// structural equality with its consistent hash.
+constexpr std::size_t kLinearSearchLimit = 8;
+
+// The base that a factor's group is keyed by.
+const Expression& base_of(const Expression& f) { return f.is_pow() ? f.base() : f; }
+
+// Whether combining gives the factors back as they are: a few of them, at
+// most one number and that one first, every power known to be its own
+// simplification, and no two alike in base, so that each opens a group
+// of its own and stands for itself.
+bool combine_to_themselves(const std::vector<Expression>& factors) {
+  if (factors.size() > kLinearSearchLimit) return false;
+  for (std::size_t k = 0; k < factors.size(); ++k) {
+    const Expression& f = factors[k];
+    if ((f.is_number() && k != 0) || (f.is_pow() && !f.known_simplified())) return false;
+    for (std::size_t j = 0; j < k; ++j)
+      if (base_of(factors[j]) == base_of(f)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 // Sums of rationals stay rational (1/2 + 1/2 is 1/1); a whole exponent is
@@ -35,14 +57,12 @@ Expression merged_exponent(std::span<const Expression> exponents) {
 }
 
 std::vector<Expression> combine_like_powers(std::vector<Expression> factors) {
+  if (combine_to_themselves(factors)) return factors;
   std::vector<Expression> result;
   std::vector<PowerGroup> groups;
   result.reserve(factors.size());
   groups.reserve(factors.size());
-  // A few factors are matched against the groups one by one; more through
-  // structural equality with its consistent hash, which finds the same
-  // group as the linear search would.
-  constexpr std::size_t kLinearSearchLimit = 8;
+  // The hash finds the same group as the linear search would.
   const bool linear = factors.size() <= kLinearSearchLimit;
   std::unordered_map<Expression, std::size_t, ExpressionHash, std::equal_to<>> group_of;
   for (Expression& f : factors) {
@@ -54,7 +74,7 @@ std::vector<Expression> combine_like_powers(std::vector<Expression> factors) {
       result.push_back(std::move(f));
       continue;
     }
-    Expression base = f.is_pow() ? f.base() : f;
+    Expression base = base_of(f);
     Expression exponent = f.is_pow() ? f.exponent() : Expression::integer(1);
     std::size_t index = 0;
     if (linear) {

@@ -142,9 +142,12 @@ void append_groups(std::vector<Expression> terms, std::vector<Expression>& out) 
 // Whether the canonical sum of the list it has just built (its numeric
 // total first, when it has one) gives that list back: the total is exact,
 // so gathering it alone gives it again; every other term is no number,
-// neither changes when simplified nor flattens, and splits into the
-// coefficient and rest that rebuild it, so that it opens its own group again.
+// neither changes when simplified (or, beside other such terms, is a
+// coefficient times a product that the sum keeps as it is; a lone one is
+// simplified) nor flattens, and splits into the coefficient and rest that
+// rebuild it, so that it opens its own group again.
 bool settled_terms(const std::vector<Expression>& out, bool has_total) {
+  const bool several_terms = out.size() > (has_total ? 2 : 1);
   for (std::size_t k = 0; k < out.size(); ++k) {
     read_ahead(out, k);
     const Expression& t = out[k];
@@ -152,7 +155,8 @@ bool settled_terms(const std::vector<Expression>& out, bool has_total) {
       if (!t.is_integer() && !t.is_rational()) return false;
       continue;
     }
-    if (t.is_number() || t.is(ExprKind::Matrix) || flattens_in_sum(t) || !simplifies_to_itself(t)) return false;
+    if (t.is_number() || t.is(ExprKind::Matrix) || flattens_in_sum(t)) return false;
+    if (!simplifies_to_itself(t) && !(several_terms && splits_back_unchanged(t))) return false;
     if (t.is_mul()) {
       const auto f = t.operands();
       if (!f.empty() && f[0].is_number() && (f.size() != 2 || f[0].is_integer(1))) return false;

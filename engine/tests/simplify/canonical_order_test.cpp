@@ -8,6 +8,7 @@
 #include "builders.hpp"
 #include "core/compared_numbers.hpp"
 #include "simplify/canonical_order.hpp"
+#include "simplify/debug_text_order.hpp"
 #include "simplify/like_terms.hpp"
 
 using namespace quorvane;
@@ -211,6 +212,38 @@ TEST(CanonicalOrder, PowersOfNamesMatchTextComparison) {
     }
   for (const Expression& a : powers)
     for (const Expression& b : powers) ASSERT_EQ(expression_order(a, b), reference_order(a, b)) << text(a) << " vs " << text(b);
+}
+
+// The order read from the trees agrees with the texts wherever it answers,
+// and it answers for powers of sums, products and calls of Integers and
+// names, as the terms of derivatives hold.
+TEST(CanonicalOrder, TextOrderReadFromTreesMatchesTexts) {
+  auto text_order = [](const Expression& a, const Expression& b) {
+    const int c = text(a).compare(text(b));
+    return c < 0 ? Ordering::Less : c > 0 ? Ordering::Greater : Ordering::Equal;
+  };
+  TreeMaker maker(17);
+  for (int i = 0; i < 20000; ++i) {
+    const Expression a = maker.make(i % 4), b = maker.make(i % 4);
+    for (const auto& [x, y] : {std::pair{a, b}, std::pair{a, a}, std::pair{raw_pow(a, num(3)), raw_pow(a, b)}}) {
+      if (const std::optional<Ordering> o = debug_text_order(x, y)) {
+        ASSERT_EQ(*o, text_order(x, y)) << text(x) << " vs " << text(y);
+      }
+    }
+  }
+  std::vector<Expression> powers;
+  for (int k : {-12, -2, -1, 1, 2, 3, 12, 21})
+    for (const Expression& base : {raw_add({sym("x"), num(k)}), raw_add({num(k), sym("x")}), call("cos", {sym("x")}),
+                                   raw_mul({num(k), sym("x")}), raw_add({sym("x"), num(k), sym("y")}), sym("x")})
+      powers.push_back(raw_pow(base, num(k)));
+  powers.push_back(call("f", {}));
+  powers.push_back(call("f", {sym("x")}));
+  for (const Expression& a : powers)
+    for (const Expression& b : powers) {
+      const std::optional<Ordering> o = debug_text_order(a, b);
+      ASSERT_TRUE(o.has_value()) << text(a) << " vs " << text(b);
+      ASSERT_EQ(*o, text_order(a, b)) << text(a) << " vs " << text(b);
+    }
 }
 
 TEST(CanonicalOrder, FastSortMatchesTextSort) {

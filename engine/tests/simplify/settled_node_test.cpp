@@ -79,6 +79,28 @@ TEST(SettledNode, SumsSimplifyAgainToThemselves) {
   EXPECT_GT(marked_sums, 4000) << "too few marked sums to test them";
 }
 
+// Sums whose terms are coefficients times products, c·(p·q), which the sum
+// keeps as they are, and like terms among them that it gathers.
+TEST(SettledNode, SumsOfCoefficientsTimesProductsSimplifyAgainToThemselves) {
+  OperandSource source(113);
+  std::mt19937 sizes(113);
+  const Expression coefficients[] = {num(2), num(-1), num(-7), rat(1, 2), rat(-3, 4), num(1)};
+  int marked_sums = 0;
+  for (int n = 0; n < 5000; ++n) {
+    std::vector<Expression> terms;
+    for (std::size_t k = 0, count = 2 + sizes() % 12; k < count; ++k) {
+      const Expression product = Expression::mul(source.next(), source.next());
+      terms.push_back(Expression::mul(coefficients[sizes() % 6], product));
+      if (sizes() % 4 == 0) terms.push_back(Expression::mul(coefficients[sizes() % 6], product));
+    }
+    const Expression sum = Expression::add(terms);
+    marked_sums += sum.is_add() && sum.known_simplified();
+    check_marked_nodes(sum);
+    check_marked_nodes(Expression::add(sum, Expression::mul(num(3), sum)));
+  }
+  EXPECT_GT(marked_sums, 1000) << "too few marked sums to test them";
+}
+
 // A sum of marked products equals the sum of the same products unmarked,
 // which the sum simplifies again.
 TEST(SettledNode, SumsEqualSumsOfUnmarkedCopies) {
