@@ -5,7 +5,7 @@
 // print its result.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { ADDON, runGuarded } = require('./helpers');
+const { ADDON, runGuarded, sanitized } = require('./helpers');
 
 // Address space, not memory in use: Node reserves much of it up front, and
 // the engine's large stack for deep trees takes 1 GiB of it.
