@@ -14,4 +14,8 @@ namespace quorvane::inline core {
 // takes gcds). Machine integers and floats count nothing.
 std::uint64_t big_number_words(const Expression& e);
 
+// The words of e alone when it is a big integer or rational, counted as
+// above; zero for anything else.
+std::uint64_t number_words(const Expression& e);
+
 }  // namespace quorvane::core

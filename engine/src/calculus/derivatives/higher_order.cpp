@@ -11,22 +11,28 @@
 
 namespace quorvane::inline calculus {
 
-std::uint64_t distinct_node_count(const Expression& e, std::uint64_t limit) {
+DistinctSize distinct_size(const Expression& e, std::uint64_t limit) {
   std::unordered_set<const void*> seen;
+  DistinctSize size;
   std::uint64_t leaves = 0;
   walk_tree(e, [&](const Expression* node, std::vector<const Expression*>& stack) {
     if (!node->is_compound()) {
       ++leaves;
+      size.words += number_words(*node);
     } else if (seen.insert(node->node_for_equality()).second) {
       push_arithmetic_children(*node, stack, /*with_sets=*/true);
     }
     return seen.size() + leaves <= limit;
   });
-  return seen.size() + leaves;
+  size.nodes = seen.size() + leaves;
+  return size;
 }
 
+std::uint64_t distinct_node_count(const Expression& e, std::uint64_t limit) { return distinct_size(e, limit).nodes; }
+
 bool within_derivative_bounds(const Expression& e, DifferentiationBudget& budget) {
-  return distinct_node_count(e, kMaxDerivativeNodes) <= kMaxDerivativeNodes && budget.spend(big_number_words(e));
+  const DistinctSize size = distinct_size(e, kMaxDerivativeNodes);
+  return size.nodes <= kMaxDerivativeNodes && budget.spend(size.words);
 }
 
 std::optional<Expression> next_derivative(const Expression& previous, const Symbol& variable,

@@ -43,7 +43,13 @@ std::vector<Expression> derivatives_within(const Expression& e, const Symbol& va
                                            DifferentiationBudget& budget);
 
 // The number of distinct nodes of e, counted up to `limit` (a shared
-// subtree counts once).
+// subtree counts once), and the words of the big numbers met on the way
+// (big_number_words.hpp), both read in one walk that stops past `limit`.
+struct DistinctSize {
+  std::uint64_t nodes = 0;
+  std::uint64_t words = 0;
+};
+DistinctSize distinct_size(const Expression& e, std::uint64_t limit);
 std::uint64_t distinct_node_count(const Expression& e, std::uint64_t limit);
 
 // Whether a derivative just built may be differentiated again: at most

@@ -16,7 +16,6 @@
 #include "calculus/residues/gaussian_polynomial.hpp"
 #include "calculus/residues/polynomial_denominator.hpp"
 #include "calculus/series/removable_singularity.hpp"
-#include "core/big_number_words.hpp"
 #include "core/zero_one.hpp"
 #include "functions/properties/function_properties.hpp"
 #include "functions/registry/universal_registry.hpp"
@@ -56,9 +55,7 @@ std::optional<std::uint32_t> zero_order(const Expression& r, const Symbol& z, co
   DifferentiationBudget number_words(kMaxDifferentiationWork);
   for (std::uint32_t k = 1; k <= kMaxPoleOrder; ++k) {
     current = derivative(current, z).simplify();
-    if (distinct_node_count(current, kMaxDerivativeNodes) > kMaxDerivativeNodes ||
-        !number_words.spend(big_number_words(current)))
-      return std::nullopt;
+    if (!within_derivative_bounds(current, number_words)) return std::nullopt;
     const Vanishing v = vanishing(value_at(current, z, a));
     if (v == Vanishing::Unknown) return std::nullopt;
     if (v == Vanishing::NonZero) return k;

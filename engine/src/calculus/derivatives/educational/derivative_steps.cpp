@@ -8,7 +8,6 @@
 #include "calculus/derivatives/educational/composition_rules.hpp"
 #include "calculus/derivatives/educational/step_builder.hpp"
 #include "calculus/derivatives/higher_order.hpp"
-#include "core/big_number_words.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
@@ -228,10 +227,11 @@ MathResult<StepByStepExplanation> derivative_with_steps(const Expression& e, con
       explanation.steps.push_back(std::move(s));
     }
     current = std::move(rule.result);
-    if (distinct_node_count(current, kMaxDerivativeNodes) > kMaxDerivativeNodes)
+    const DistinctSize size = distinct_size(current, kMaxDerivativeNodes);
+    if (size.nodes > kMaxDerivativeNodes)
       return too_large(e, variable, order,
                        "an intermediate derivative exceeds " + std::to_string(kMaxDerivativeNodes) + " nodes");
-    if (!budget.spend(big_number_words(current))) return out_of_work(e, variable, order);
+    if (!budget.spend(size.words)) return out_of_work(e, variable, order);
     if (k < order) {
       explanation.steps.push_back(explained_step(std::to_string(k) + "-Order Derivative Complete",
                                                  "Result: " + text_of(current), current, "Intermediate",
