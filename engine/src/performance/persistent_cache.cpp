@@ -170,11 +170,11 @@ std::uint64_t long_number_digits(const Expression& x) {
 }
 
 // The digits of the longest number in e.
-std::size_t longest_number_digits(const Expression& e) {
-  std::size_t longest = 0;
+std::uint64_t longest_number_digits(const Expression& e) {
+  std::uint64_t longest = 0;
   walk_distinct_nodes(e, [&](const Expression* x, std::vector<const Expression*>& stack) {
     if (x->is_compound()) x->node_for_equality()->children(stack);
-    else longest = std::max<std::size_t>(longest, long_number_digits(*x));
+    else longest = std::max(longest, long_number_digits(*x));
     return true;
   });
   return longest;
@@ -184,13 +184,18 @@ std::size_t longest_number_digits(const Expression& e) {
 // when it would pass the writers' bounds, or hold a number too long to be
 // written and read back in a few seconds.
 std::string entry_text(const Expression& e) {
-  if (longest_number_digits(e) > PersistentCache::kMaxNumberDigits) {
+  const std::uint64_t longest = longest_number_digits(e);
+  if (longest > PersistentCache::kMaxNumberDigits) {
     throw PersistentCacheEntryTooLarge("Persistent cache entry refused: the expression holds a number of more than " +
                                        std::to_string(PersistentCache::kMaxNumberDigits) + " digits");
   }
   // The reader takes at most kMaxLongIntegerDigits digits of long numbers
-  // in one text, where a shared number is written at each occurrence.
-  if (unshared_total(e, kMaxLongIntegerDigits + 1, long_number_digits) > kMaxLongIntegerDigits) {
+  // in one text, where a shared number is written at each occurrence. The
+  // occurrences are counted only where the longest number times the nodes
+  // (read from the root) could pass the bound.
+  constexpr std::uint64_t kDigitCap = kMaxLongIntegerDigits + 1;
+  if (longest * unshared_node_count(e, kDigitCap) > kMaxLongIntegerDigits &&
+      unshared_total(e, kDigitCap, long_number_digits) > kMaxLongIntegerDigits) {
     throw PersistentCacheEntryTooLarge("Persistent cache entry refused: the expression's numbers have more than " +
                                        std::to_string(kMaxLongIntegerDigits) + " digits in all");
   }
