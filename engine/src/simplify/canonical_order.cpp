@@ -156,6 +156,9 @@ bool compared_numbers_pass(const Expression& e, Test test) {
 }  // namespace
 
 bool orders_consistently(const Expression& e) {
+  // An exact number is never NaN as a double, so only a tree that reaches
+  // a Float or a zero denominator (kept on its nodes) is walked.
+  if (compared_numbers_exact(e)) return true;
   return compared_numbers_pass(e, [](const Expression& x) { return !std::isnan(number_as_double(x)); });
 }
 
