@@ -125,11 +125,10 @@ MathResult<SolverResultWithSteps> solve_expanded(const Expression& e, const Symb
   return solve_by_type(is_algebraic(e) ? expand(e.simplify()) : e, variable);
 }
 
-// A product beyond the quadratic is solved factor by factor before anything
-// is multiplied out; none when it is no such product.
-std::optional<SolverResultWithSteps> solve_factored(const Expression& e, const Symbol& variable) {
-  if (!is_algebraic(e)) return std::nullopt;
-  const std::vector<FactorPower> factors = factors_in(e.simplify(), variable);
+// A simplified algebraic product beyond the quadratic is solved factor by
+// factor before anything is multiplied out; none when it is no such product.
+std::optional<SolverResultWithSteps> solve_factored(const Expression& simplified, const Symbol& variable) {
+  const std::vector<FactorPower> factors = factors_in(simplified, variable);
   const std::uint64_t degree = factored_degree(factors, variable);
   if (degree <= 2) return std::nullopt;
   const auto solve_factor = [&](const Expression& f) {
@@ -149,8 +148,10 @@ MathResult<SolverResultWithSteps> SmartEquationSolver::solve_with_equation(const
   // A relation other than equality is left whole: the analysis finds no
   // degree in it and nothing is solved.
   const Expression e = equation_as_zero(equation).value_or(equation);
-  if (auto factored = solve_factored(e, variable)) return std::move(*factored);
-  return solve_expanded(e, variable);
+  if (!is_algebraic(e)) return solve_by_type(e, variable);
+  const Expression simplified = e.simplify();
+  if (auto factored = solve_factored(simplified, variable)) return std::move(*factored);
+  return solve_by_type(expand(simplified), variable);
 }
 
 MathResult<SolverResultWithSteps> SmartEquationSolver::solve(const Expression& equation) const {
