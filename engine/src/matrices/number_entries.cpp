@@ -29,7 +29,6 @@ MathError too_large(const char* operation, u64 rows, std::string what) {
 
 }  // namespace
 
-Expression exact_entry(const mpq_class& value) { return rational_expression(value); }
 
 Expression float_entry(double value) { return value == 0.0 ? Expression::integer(0) : Expression::floating(value); }
 

@@ -16,9 +16,6 @@ namespace quorvane::inline matrices {
 
 using ExactRows = std::vector<std::vector<mpq_class>>;
 
-// An exact value as the simplifier writes it: an integer when whole, else
-// a Rational in lowest terms.
-Expression exact_entry(const mpq_class& value);
 // A computed float; a zero is the Integer 0, as a float sum that cancels
 // is in the simplifier.
 Expression float_entry(double value);

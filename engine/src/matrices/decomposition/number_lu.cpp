@@ -7,6 +7,7 @@
 
 #include "matrices/number_entries.hpp"
 #include "matrices/operations/element_steps.hpp"
+#include "simplify/exact_arithmetic.hpp"
 
 namespace quorvane::inline matrices {
 
@@ -23,7 +24,7 @@ struct ExactArithmetic {
   // x − f·y
   void reduce(Value& x, const Value& f, const Value& y) const { x -= f * y; }
   void clear(Value& v) const { v = 0; }
-  Expression entry(const Value& v) const { return exact_entry(v); }
+  Expression entry(const Value& v) const { return rational_expression(v); }
 };
 
 // A double with the sum of the magnitudes of the terms that formed it,

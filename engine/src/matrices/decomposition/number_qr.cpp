@@ -8,6 +8,7 @@
 #include "matrices/exact_square_root.hpp"
 #include "matrices/number_entries.hpp"
 #include "matrices/operations/element_steps.hpp"
+#include "simplify/exact_arithmetic.hpp"
 #include "simplify/products.hpp"
 
 namespace quorvane::inline matrices {
@@ -90,12 +91,12 @@ std::optional<QRDecomposition> exact_qr(Columns<mpq_class> a, u64 m, u64 n) {
   }
   std::vector<Expression> norm(n), inverse_norm(n);
   for (u64 j = 0; j < n; ++j) {
-    norm[j] = square_root(exact_entry(squared_norm[j]));
+    norm[j] = square_root(rational_expression(squared_norm[j]));
     inverse_norm[j] = Expression::reciprocal(norm[j]);
   }
   const auto scaled = [&](const mpq_class& value, u64 column) {
     if (sgn(value) == 0) return Expression::integer(0);
-    const Expression factors[] = {exact_entry(value), inverse_norm[column]};
+    const Expression factors[] = {rational_expression(value), inverse_norm[column]};
     return simplify_multiplication(factors).simplify();
   };
   const auto q = [&](u64 i, u64 j) { return scaled(u[j][i], j); };

@@ -13,6 +13,7 @@
 #include "matrices/number_entries.hpp"
 #include "polynomials/big_poly.hpp"
 #include "polynomials/modular_arithmetic.hpp"
+#include "simplify/exact_arithmetic.hpp"
 
 namespace quorvane::inline matrices {
 
@@ -133,10 +134,6 @@ Coefficients exact_minimal_polynomial(const ExactRows& a) {
   return m;
 }
 
-// Π (λ − d) over the distinct diagonal elements, when the form's other
-// elements do not couple equal ones (diagonal and scalar forms), or when
-// no two diagonal elements are equal (a triangular form then has distinct
-// eigenvalues); none otherwise.
 // Numbers by value (a Float 2.0 equals the Integer 2), anything else as
 // expressions.
 bool same_value(const Expression& a, const Expression& b) {
@@ -144,6 +141,10 @@ bool same_value(const Expression& a, const Expression& b) {
   return a == b;
 }
 
+// Π (λ − d) over the distinct diagonal elements, when the form's other
+// elements do not couple equal ones (diagonal and scalar forms), or when
+// no two diagonal elements are equal (a triangular form then has distinct
+// eigenvalues); none otherwise.
 std::optional<CharacteristicPolynomial> from_diagonal(const Matrix& a) {
   std::vector<Expression> distinct;
   for (const Expression& d : diagonal_elements(a))
@@ -164,18 +165,15 @@ CharacteristicPolynomial minimal_polynomial(const Matrix& a) {
   if (rows > kMaxExactMatrixSize) return in_lambda({Expression::undefined_call()});
   const std::optional<EntryKind> kind = entry_kind(a);
   if (!kind) return in_lambda({Expression::undefined_call()});
-  if (*kind == EntryKind::Symbolic) {
-    if (!is_triangular_form(a)) return in_lambda({Expression::undefined_call()});
-    return from_diagonal(a).value_or(in_lambda({Expression::undefined_call()}));
-  }
-  if (a.form() != MatrixForm::Dense && is_triangular_form(a))
+  if (is_triangular_form(a))
     if (std::optional<CharacteristicPolynomial> direct = from_diagonal(a)) return *direct;
+  if (*kind == EntryKind::Symbolic) return in_lambda({Expression::undefined_call()});
   const ExactRows exact = exact_rows(a);
   if (exact_work_refusal("minimal polynomial", a, exact, rows, false)) return in_lambda({Expression::undefined_call()});
   const Coefficients m = exact_minimal_polynomial(exact);
   std::vector<Expression> out;
   out.reserve(m.size());
-  for (const mpq_class& c : m) out.push_back(*kind == EntryKind::Exact ? exact_entry(c) : Expression::floating(c.get_d()));
+  for (const mpq_class& c : m) out.push_back(*kind == EntryKind::Exact ? rational_expression(c) : Expression::floating(c.get_d()));
   return in_lambda(std::move(out));
 }
 

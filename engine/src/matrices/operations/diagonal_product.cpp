@@ -74,7 +74,6 @@ MathResult<Expression> diagonal_product(std::span<const Expression> diagonal) {
       factors.push_back(e);
       continue;
     }
-    if (sgn(*q) == 0) return Expression::integer(0);
     exact_bits += floor_log2(q->get_num()) + floor_log2(q->get_den());
     if (exact_bits > kMaxExactNumberBits) return too_many_bits(diagonal.size());
     numerators.push_back(q->get_num());
