@@ -64,7 +64,7 @@ std::optional<Expression> circular_value(std::string_view name, const Expression
   }
   if (angle > mpq_class(1, 2)) angle = 1 - angle;
   const Expression sine = Expression::function("sin", {Expression::mul(rational_expression(angle), Expression::pi())});
-  return Expression::mul(Expression::integer(sign), sine.simplify()).simplify();
+  return Expression::mul(Expression::integer(sign), sine).simplify();
 }
 
 Expression with_circular_values(const Expression& e) {

@@ -358,6 +358,8 @@ Expression LimitFromAbove::without_absolute_values(const Expression& e) {
     const Expression u = rewrite(e.function_args()[0]);
     const auto s = sign_near(u);
     if (s && *s != 0) return e.is_function("abs") ? Expression::mul(Expression::integer(*s), u) : Expression::integer(*s);
+    // The argument is rewritten once, also where its sign stays unknown.
+    return changed ? Expression::function(e.function_name(), {u}).simplify() : e;
   }
   Expression r = rebuild_call(e, rewrite);
   return changed ? r.simplify() : e;
