@@ -2,33 +2,20 @@
 // Scripts run in child processes with q bound to the addon under test,
 // under the CPU-time guard of helpers.js (a busy machine never trips it).
 const assert = require('node:assert/strict');
-const { spawn, spawnSync } = require('node:child_process');
-const { ADDON, DEADLOCK_BACKSTOP_MS, guardedNode, earlyEnd } = require('./helpers');
+const { spawn } = require('node:child_process');
+const { ADDON, DEADLOCK_BACKSTOP_MS, guardedNode, earlyEnd, runGuardedChild } = require('./helpers');
 
-function command(body, cpuSeconds) {
-  return guardedNode(['-e', `const q = require(${JSON.stringify(ADDON)});\n${body}`], { cpuSeconds });
-}
-
-function checkEnded(child, cpuSeconds) {
-  const problem = earlyEnd(child, cpuSeconds);
-  assert.equal(problem, null, `the script ${problem}\n${child.stderr}`);
-}
+const scriptArgs = (body) => ['-e', `const q = require(${JSON.stringify(ADDON)});\n${body}`];
 
 // Runs the script to its end: its status, stdout and stderr.
 function runScript(body, { env = {}, cwd, cpuSeconds }) {
-  const [file, args] = command(body, cpuSeconds);
-  const child = spawnSync(file, args, {
-    cwd, encoding: 'utf8', env: { ...process.env, ...env }, timeout: DEADLOCK_BACKSTOP_MS, killSignal: 'SIGKILL',
-    maxBuffer: 1 << 26,
-  });
-  checkEnded(child, cpuSeconds);
-  return child;
+  return runGuardedChild(scriptArgs(body), { env: { ...process.env, ...env }, cwd, cpuSeconds, what: 'the script' });
 }
 
 // Starts the script: the child process, and the promise of what
 // runScript gives once it ends.
 function startScript(body, { env = {}, cwd, cpuSeconds }) {
-  const [file, args] = command(body, cpuSeconds);
+  const [file, args] = guardedNode(scriptArgs(body), { cpuSeconds });
   const child = spawn(file, args, { cwd, env: { ...process.env, ...env } });
   const backstop = setTimeout(() => child.kill('SIGKILL'), DEADLOCK_BACKSTOP_MS);
   const output = { stdout: '', stderr: '' };
@@ -40,7 +27,8 @@ function startScript(body, { env = {}, cwd, cpuSeconds }) {
       clearTimeout(backstop);
       const result = { status, signal, ...output };
       try {
-        checkEnded(result, cpuSeconds);
+        const problem = earlyEnd(result, cpuSeconds);
+        assert.equal(problem, null, `the script: ${problem}\n${result.stderr}`);
         resolve(result);
       } catch (failure) {
         reject(failure);

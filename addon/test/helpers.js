@@ -80,18 +80,22 @@ function earlyEnd(child, cpuSeconds = DEFAULT_CPU_SECONDS) {
 }
 
 // Runs node with `nodeArgs` (as `node -e script` takes them) under the
-// guards and asserts that it ended with status 0; returns its output.
-// Options: cpuSeconds, addressSpaceKib, env, what (named in a failure).
-function runGuarded(nodeArgs, options = {}) {
+// guards and asserts that it ended with status 0; returns the ended child
+// (its status, stdout and stderr). Options: cpuSeconds, addressSpaceKib,
+// env, cwd, what (named in a failure).
+function runGuardedChild(nodeArgs, options = {}) {
   const [command, args] = guardedNode(nodeArgs, options);
   const child = spawnSync(command, args, {
-    encoding: 'utf8', env: options.env || process.env, timeout: DEADLOCK_BACKSTOP_MS, killSignal: 'SIGKILL',
-    maxBuffer: 1 << 30,
+    encoding: 'utf8', env: options.env || process.env, cwd: options.cwd, timeout: DEADLOCK_BACKSTOP_MS,
+    killSignal: 'SIGKILL', maxBuffer: 1 << 30,
   });
   const problem = earlyEnd(child, options.cpuSeconds);
   assert.equal(problem, null, `${options.what || nodeArgs.join(' ')}: ${problem}\n${child.stderr}`);
-  return child.stdout;
+  return child;
 }
+
+// The same, returning only the child's output.
+const runGuarded = (nodeArgs, options = {}) => runGuardedChild(nodeArgs, options).stdout;
 
 // The same without waiting: resolves with { status, signal, problem } once
 // the child has ended. Options as for runGuarded, and stdio.
@@ -124,6 +128,6 @@ async function eventually(fn, { cpuSeconds = 60 } = {}) {
 }
 
 module.exports = {
-  ADDON, q, E, x, y, int, throwsWith, callables, sanitized, DEADLOCK_BACKSTOP_MS, guardedNode, earlyEnd, runGuarded,
-  startGuarded, eventually,
+  ADDON, q, E, x, y, int, throwsWith, callables, sanitized, DEADLOCK_BACKSTOP_MS, guardedNode, earlyEnd,
+  runGuardedChild, runGuarded, startGuarded, eventually,
 };
