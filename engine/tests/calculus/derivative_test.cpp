@@ -8,6 +8,9 @@
 #include "calculus/derivatives/differentiability.hpp"
 #include "calculus/derivatives/higher_order.hpp"
 #include "core/expression_data.hpp"
+#include "simplify/powers.hpp"
+#include "simplify/products.hpp"
+#include "simplify/sums.hpp"
 #include "support.hpp"
 
 namespace calculus_test {
@@ -163,6 +166,29 @@ TEST(Derivative, HighOrdersStayWithinTheBudget) {
         EXPECT_NEAR(*got, *want, 1e-9 * (1 + std::fabs(*want))) << text << " order " << n << " at " << at;
       }
     }
+  }
+}
+
+// A power with an exact exponent n gives n·u^(n−1)·u', the tree that the
+// general rule u^n·(n'·ln(u) + n·u'/u) gives, for bases of every shape.
+TEST(Derivative, ConstantPowerIsTheGeneralRuleMerged) {
+  std::mt19937 rng(2026);
+  const char* bases[] = {"x+1", "x^2+y", "sin(x)", "cos(2*x)", "x*y", "-x", "2*x", "x^2*y^3", "exp(x)+x",
+                         "ln(x)", "sqrt(x+1)", "x^(1/3)", "(x+1)^2*y", "y", "pi", "x+0.5", "a*x^2+b"};
+  const char* exponents[] = {"2", "-1", "-2", "3", "1/2", "-1/2", "2/3", "-7/5", "12", "100000000000000000000", "2^70+1/3"};
+  std::uniform_int_distribution<int> pick_base(0, std::size(bases) - 1), pick_exponent(0, std::size(exponents) - 1);
+  for (int round = 0; round < 300; ++round) {
+    const Expression u = parse(bases[pick_base(rng)]), n = parse(exponents[pick_exponent(rng)]);
+    const Expression power = simplify_power(u, n);
+    if (!power.is_pow()) continue;
+    const Expression& base = power.base();
+    const Expression& exponent = power.exponent();
+    const Expression du = derivative(base, x_var);
+    const Expression general = simplify_multiplication(std::vector{
+        power, simplify_addition(std::vector{
+                   simplify_multiplication(std::vector{num(0), Expression::function("ln", {base})}),
+                   simplify_multiplication(std::vector{exponent, Expression::div(du, base)})})}).simplify();
+    EXPECT_EXPR(derivative(power, x_var), general) << power.fmt_debug();
   }
 }
 

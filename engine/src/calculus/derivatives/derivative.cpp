@@ -123,6 +123,10 @@ class Differentiator {
     Expression dv = run(exponent);
     Expression du = run(base);
     charge(8 + width(dv) + 2 * width(du));
+    if (takes_constant_power_rule(base, exponent, du)) {
+      Expression lowered = simplify_addition(std::vector{exponent, Expression::integer(-1)});
+      return simplify_multiplication(std::vector{exponent, simplify_power(base, lowered), du}).simplify();
+    }
     Expression p = simplify_power(base, exponent);
     Expression log_term = simplify_multiplication(std::vector{dv, named_call("ln", {base})});
     Expression ratio_term = simplify_multiplication(std::vector{exponent, Expression::div(du, base)});
@@ -148,6 +152,17 @@ class Differentiator {
     for (const Expression& f : factors) operands += width(f);
     charge(operands);
     return simplify_multiplication(factors).simplify();
+  }
+
+  // An exact number n other than 0 and 1 over a base whose derivative u' is
+  // not 0: n·u^(n−1)·u' is the general rule's u^n·(0·ln(u) + n·u'/u) with
+  // the like powers already merged, built without the logarithm. A base
+  // that is a matrix, does not commute, or is undefined() (whose logarithm
+  // would keep 0·ln(u) standing) takes the general rule.
+  static bool takes_constant_power_rule(const Expression& base, const Expression& exponent, const Expression& du) {
+    const bool exact = exponent.is_integer() || exponent.is_big_integer() || exponent.is_rational();
+    if (!exact || exponent.is_integer(0) || exponent.is_integer(1) || du.is_integer(0)) return false;
+    return !base.is_number() && !base.is(ExprKind::Matrix) && base.is_commutative() && !base.is_function("undefined");
   }
 
   Expression derivative_node(const Expression& e) {
