@@ -8,6 +8,7 @@
 
 #include <gmpxx.h>
 
+#include "core/expression_allocator.hpp"
 #include "core/math_constant.hpp"
 #include "core/number.hpp"
 #include "core/symbol.hpp"
@@ -290,6 +291,20 @@ class Expression {
 struct ExpressionHash {
   std::size_t operator()(const Expression& e) const noexcept { return static_cast<std::size_t>(e.hash()); }
 };
+
+}  // namespace quorvane::core
+
+inline quorvane::core::Expression* std::allocator<quorvane::core::Expression>::allocate(std::size_t n) {
+  if (n > std::size_t(-1) / 2 / sizeof(value_type)) throw std::bad_array_new_length();
+  // A block of at least one byte, so that an empty request has a size class.
+  return static_cast<value_type*>(quorvane::core::detail::pool_allocate(n == 0 ? 1 : n * sizeof(value_type)));
+}
+
+inline void std::allocator<quorvane::core::Expression>::deallocate(value_type* block, std::size_t n) noexcept {
+  quorvane::core::detail::pool_deallocate(block, n == 0 ? 1 : n * sizeof(value_type));
+}
+
+namespace quorvane::inline core {
 
 template <class SymbolSetT>
 void Expression::collect_symbols(SymbolSetT& into) const {
