@@ -18,6 +18,7 @@ add_custom_command(
 # The tables compile on their own, so that no layer waits for the generator.
 add_library(quorvane_grammar_tables OBJECT ${QUORVANE_GRAMMAR_TABLES})
 target_include_directories(quorvane_grammar_tables PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src ${GMP_INCLUDE_DIR})
+set_target_properties(quorvane_grammar_tables PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 target_sources(quorvane_engine PRIVATE $<TARGET_OBJECTS:quorvane_grammar_tables>)
 
 if(QUORVANE_TESTS)

@@ -14,8 +14,18 @@ namespace quorvane::inline core {
 
 namespace {
 
-// Set on a thread with the full deep stack, which no tree can exhaust.
-thread_local bool t_on_deep_stack = false;
+// What a thread knows of its stack: whether it is the full deep stack,
+// which no tree can exhaust, and its lowest usable address, found at the
+// first question (0 when the thread library cannot tell). One record, so
+// that the question costs one thread-local lookup, which in a shared
+// library is a call.
+struct StackBounds {
+  bool deep = false;
+  bool measured = false;
+  std::uintptr_t low = 0;
+};
+
+constinit thread_local StackBounds t_stack;
 
 // Reserved address space only; pages are committed as the recursion uses
 // them.
@@ -30,21 +40,18 @@ constexpr std::size_t kStackReserveBytes = std::size_t{256} << 10;
 constexpr std::size_t kSmallestDeepStackBytes =
     2 * (kStackReserveBytes + std::size_t{kMaxExpressionDepth} * kStackBytesPerLevel);
 
-// The lowest usable address of this thread's stack, found once per thread;
-// 0 when the thread library cannot tell.
-std::uintptr_t stack_low_end() noexcept {
-  thread_local std::uintptr_t low = [] {
-    pthread_attr_t attr;
-    if (pthread_getattr_np(pthread_self(), &attr) != 0) return std::uintptr_t{0};
-    void* address = nullptr;
-    std::size_t size = 0;
-    std::size_t guard = 0;
-    const bool known = pthread_attr_getstack(&attr, &address, &size) == 0;
-    pthread_attr_getguardsize(&attr, &guard);
-    pthread_attr_destroy(&attr);
-    return known ? reinterpret_cast<std::uintptr_t>(address) + guard : std::uintptr_t{0};
-  }();
-  return low;
+// The lowest usable address of this thread's stack; 0 when the thread
+// library cannot tell.
+std::uintptr_t measure_stack_low_end() noexcept {
+  pthread_attr_t attr;
+  if (pthread_getattr_np(pthread_self(), &attr) != 0) return 0;
+  void* address = nullptr;
+  std::size_t size = 0;
+  std::size_t guard = 0;
+  const bool known = pthread_attr_getstack(&attr, &address, &size) == 0;
+  pthread_attr_getguardsize(&attr, &guard);
+  pthread_attr_destroy(&attr);
+  return known ? reinterpret_cast<std::uintptr_t>(address) + guard : 0;
 }
 
 struct Job {
@@ -55,7 +62,7 @@ struct Job {
 
 void* run_job(void* arg) {
   auto* job = static_cast<Job*>(arg);
-  t_on_deep_stack = job->full_size;
+  t_stack.deep = job->full_size;
   try {
     (*job->fn)();
   } catch (...) {
@@ -78,13 +85,18 @@ std::size_t first_stack_bytes() noexcept {
 
 }  // namespace
 
-bool on_deep_stack() noexcept { return t_on_deep_stack; }
+bool on_deep_stack() noexcept { return t_stack.deep; }
 
 bool fits_on_this_stack(std::uint32_t depth) noexcept {
   // The deep stack is sized for every tree the engine holds; moving again
   // would only start one thread per level.
-  if (t_on_deep_stack) return true;
-  const std::uintptr_t low = stack_low_end();
+  StackBounds& stack = t_stack;
+  if (stack.deep) return true;
+  if (!stack.measured) [[unlikely]] {
+    stack.low = measure_stack_low_end();
+    stack.measured = true;
+  }
+  const std::uintptr_t low = stack.low;
   const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
   if (low == 0 || here <= low) return depth < 64;
   return here - low > kStackReserveBytes + std::size_t{depth} * kStackBytesPerLevel;

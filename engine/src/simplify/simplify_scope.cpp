@@ -6,40 +6,44 @@
 
 namespace quorvane::inline simplify {
 
-namespace {
-
-using Memo = std::unordered_map<Expression, Expression, ExpressionHash, IdenticalTrees>;
-
 // Whether a scope is open on this thread, and its memo, made when the first
 // result is stored: most scopes (one canonical constructor each) store none.
-thread_local bool t_in_scope = false;
-thread_local Memo* t_memo = nullptr;
+struct ScopeState {
+  using Memo = std::unordered_map<Expression, Expression, ExpressionHash, IdenticalTrees>;
+  bool open = false;
+  Memo* memo = nullptr;
+};
+
+namespace {
+
+constinit thread_local ScopeState t_scope;
 
 }  // namespace
 
-SimplifyScope::SimplifyScope() : owner_(!t_in_scope) {
-  if (owner_) t_in_scope = true;
+SimplifyScope::SimplifyScope() : state_(&t_scope), owner_(!state_->open) {
+  if (owner_) state_->open = true;
 }
 
 SimplifyScope::~SimplifyScope() {
-  if (owner_) {
-    delete t_memo;
-    t_memo = nullptr;
-    t_in_scope = false;
-  }
+  if (!owner_) return;
+  delete state_->memo;
+  state_->memo = nullptr;
+  state_->open = false;
 }
 
 std::optional<Expression> simplify_memo_lookup(const Expression& e) {
-  if (t_memo == nullptr) return std::nullopt;
-  auto it = t_memo->find(e);
-  if (it == t_memo->end()) return std::nullopt;
+  const ScopeState::Memo* memo = t_scope.memo;
+  if (memo == nullptr) return std::nullopt;
+  auto it = memo->find(e);
+  if (it == memo->end()) return std::nullopt;
   return it->second;
 }
 
 void simplify_memo_store(const Expression& e, const Expression& result) {
-  if (!t_in_scope) return;
-  if (t_memo == nullptr) t_memo = new Memo();
-  t_memo->try_emplace(e, result);
+  ScopeState& state = t_scope;
+  if (!state.open) return;
+  if (state.memo == nullptr) state.memo = new ScopeState::Memo();
+  state.memo->try_emplace(e, result);
 }
 
 }  // namespace quorvane::simplify

@@ -10,6 +10,8 @@
 
 namespace quorvane::inline simplify {
 
+struct ScopeState;
+
 // Keeps the results of `simplify` for the duration of the outermost
 // simplifier call on this thread. Simplification is a pure function of the
 // tree, so a repeated subtree (and the re-simplification of an already
@@ -22,6 +24,9 @@ class SimplifyScope {
   SimplifyScope& operator=(const SimplifyScope&) = delete;
 
  private:
+  // This thread's state, found once: in a shared library every lookup of a
+  // thread-local is a call.
+  ScopeState* state_;
   bool owner_;
 };
 
