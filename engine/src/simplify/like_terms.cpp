@@ -33,11 +33,17 @@ bool is_plain_leaf(const Expression& e) noexcept {
   }
 }
 
-// A plain leaf, or a call of a plain name on plain leaves.
-bool is_plain_part(const Expression& e) noexcept {
+// A plain leaf, or a sum or product of plain leaves.
+bool is_plain_operand(const Expression& e) noexcept {
   if (is_plain_leaf(e)) return true;
+  return (e.is_add() || e.is_mul()) && std::all_of(e.operands().begin(), e.operands().end(), is_plain_leaf);
+}
+
+// A plain operand, or a call of a plain name on plain operands.
+bool is_plain_part(const Expression& e) noexcept {
+  if (is_plain_operand(e)) return true;
   return e.is_function() && plain_name(e.function_name()) &&
-         std::all_of(e.function_args().begin(), e.function_args().end(), is_plain_leaf);
+         std::all_of(e.function_args().begin(), e.function_args().end(), is_plain_operand);
 }
 
 // A key's hash: the cached structural hash of the rest, or the hash of its

@@ -32,6 +32,21 @@ std::vector<Expression> flatten_factors(std::span<const Expression> factors) {
     for (const Expression& f : factors) out.push_back(simplify_in_scope(f));
     return out;
   }
+  // Products nested one level deep, the usual case, are flattened in one
+  // pass.
+  const auto holds_product = [](const Expression& f) {
+    return f.is_mul() && std::any_of(f.operands().begin(), f.operands().end(), [](const Expression& g) { return g.is_mul(); });
+  };
+  if (std::none_of(factors.begin(), factors.end(), holds_product)) {
+    for (const Expression& f : factors) {
+      if (!f.is_mul()) {
+        out.push_back(simplify_in_scope(f));
+        continue;
+      }
+      for (const Expression& g : f.operands()) out.push_back(simplify_in_scope(g));
+    }
+    return out;
+  }
   std::vector<std::pair<std::span<const Expression>, std::size_t>> queue{{factors, 0}};
   while (!queue.empty()) {
     auto& [list, next] = queue.back();
