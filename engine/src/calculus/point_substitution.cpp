@@ -1,8 +1,8 @@
 #include "calculus/point_substitution.hpp"
 
-#include <unordered_map>
 #include <vector>
 
+#include "core/node_memo.hpp"
 #include "core/zero_one.hpp"
 #include "simplify/rewrite/deep_walk.hpp"
 #include "simplify/powers.hpp"
@@ -20,11 +20,7 @@ class PointSubstitution {
   Expression run(const Expression& e) {
     if (e.is_symbol()) return e.symbol() == x_ ? point_ : e;
     if (!e.is_add() && !e.is_mul() && !e.is_pow() && !e.is_function()) return e;
-    const void* key = e.node_for_equality();
-    if (auto found = memo_.find(key); found != memo_.end()) return found->second;
-    Expression result = rebuild(e);
-    memo_.emplace(key, result);
-    return result;
+    return memo_.get_or(e, [&] { return rebuild(e); });
   }
 
  private:
@@ -66,7 +62,7 @@ class PointSubstitution {
   const Expression& point_;
   PointCalls calls_;
   bool keep_indeterminate_;
-  std::unordered_map<const void*, Expression> memo_;
+  NodeMemo memo_;
 };
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "calculus/derivatives/derivative.hpp"
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "calculus/named_call.hpp"
 #include "core/deep_stack.hpp"
 #include "core/expression_data.hpp"
+#include "core/node_memo.hpp"
 #include "functions/registry/universal_registry.hpp"
 #include "parser/function_names.hpp"
 #include "simplify/powers.hpp"
@@ -55,11 +55,7 @@ class Differentiator {
       case ExprKind::Symbol: return Expression::integer(e.symbol() == x_ ? 1 : 0);
       default: break;
     }
-    const void* key = e.node_for_equality();
-    if (auto found = memo_.find(key); found != memo_.end()) return found->second;
-    Expression result = compound(e);
-    memo_.emplace(key, result);
-    return result;
+    return memo_.get_or(e, [&] { return compound(e); });
   }
 
  private:
@@ -145,7 +141,7 @@ class Differentiator {
       const Expression& argument = current->function_args()[0];
       factors.push_back(FunctionDerivatives::get(current->function_name(), argument, x_));
       current = &argument;
-      if (current->is_compound() && memo_.contains(current->node_for_equality())) break;
+      if (memo_.contains(*current)) break;
     }
     factors.push_back(run(*current));
     std::uint64_t operands = 0;
@@ -180,7 +176,7 @@ class Differentiator {
 
   const Symbol& x_;
   DifferentiationBudget& budget_;
-  std::unordered_map<const void*, Expression> memo_;
+  NodeMemo memo_;
 };
 
 }  // namespace
