@@ -18,6 +18,12 @@ namespace quorvane::inline core {
 
 class NodeMemo {
  public:
+  NodeMemo() = default;
+  // Room for about `nodes` results without growing, made at the first.
+  explicit NodeMemo(std::size_t nodes) {
+    while (first_capacity_ < 2 * nodes && first_capacity_ < kMaxReservedSlots) first_capacity_ *= 2;
+  }
+
   // The result for e: remembered, or computed now and remembered. Leaves
   // are cheap to rebuild and are not kept. The computation may itself use
   // the memo.
@@ -60,19 +66,25 @@ class NodeMemo {
     ++size_;
   }
 
-  void grow() {
-    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(slots_.empty() ? 64 : 2 * slots_.size()));
+  void grow() { resize(slots_.empty() ? first_capacity_ : 2 * slots_.size()); }
+
+  void resize(std::size_t capacity) {
+    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(capacity));
     shift_ = 64;
-    for (std::size_t n = slots_.size(); n > 1; n >>= 1) --shift_;
+    for (std::size_t n = capacity; n > 1; n >>= 1) --shift_;
     size_ = 0;
     for (Slot& slot : old)
       if (slot.key != nullptr) insert(slot.key, std::move(slot.value));
   }
 
+  // A reservation made from an estimate stays small; a larger walk grows.
+  static constexpr std::size_t kMaxReservedSlots = std::size_t{1} << 16;
+
   // The tree being walked keeps every key node alive for the walk.
   std::vector<Slot> slots_;
   std::size_t size_ = 0;
   unsigned shift_ = 64;  // 64 - log2(capacity)
+  std::size_t first_capacity_ = 64;
 };
 
 }  // namespace quorvane::core

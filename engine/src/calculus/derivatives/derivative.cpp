@@ -7,6 +7,7 @@
 #include "core/deep_stack.hpp"
 #include "core/expression_data.hpp"
 #include "core/node_memo.hpp"
+#include "core/tree_size.hpp"
 #include "functions/registry/universal_registry.hpp"
 #include "parser/function_names.hpp"
 #include "simplify/powers.hpp"
@@ -40,13 +41,18 @@ std::uint64_t width(const Expression& e) {
   return units;
 }
 
+constexpr std::uint64_t kMemoEstimateCap = std::uint64_t{1} << 15;
+
 // One differentiation call: the memo maps each compound node met to its
 // derivative, so a subtree shared by several parents is differentiated
 // once. Every step estimates what it is about to build and charges it to
 // the budget first.
 class Differentiator {
  public:
-  Differentiator(const Symbol& x, DifferentiationBudget& budget) : x_(x), budget_(budget) {}
+  // The tree's size counted at each occurrence bounds the distinct nodes
+  // that the memo keeps.
+  Differentiator(const Symbol& x, DifferentiationBudget& budget, const Expression& e)
+      : x_(x), budget_(budget), memo_(unshared_node_count(e, kMemoEstimateCap)) {}
 
   Expression run(const Expression& e) {
     switch (e.kind()) {
@@ -188,7 +194,7 @@ std::optional<Expression> derivative_within(const Expression& e, const Symbol& v
   std::optional<Expression> result;
   auto compute = [&] {
     try {
-      result = Differentiator(variable, budget).run(e);
+      result = Differentiator(variable, budget, e).run(e);
     } catch (const BudgetExhausted&) {
       budget = DifferentiationBudget(0);
     }
