@@ -70,6 +70,59 @@ test('array arguments fail at their first hole before anything is reserved for t
   }
 });
 
+test('expression arrays arrive whole and in order, and stop reading at their first bad element', () => {
+  let seed = 7;
+  const next = (n) => {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    return seed % n;
+  };
+  const names = ['a', 'b', 'c'].map((name) => q.symbol(name));
+  // Floats with exact binary values: any order of adding them gives the
+  // same total.
+  const randomTerm = () => [
+    () => E.mul([int(next(7) - 3), names[next(3)]]),
+    () => E.float([0.5, -0.25, 1.5][next(3)]),
+    () => E.pow(names[next(3)], int(next(3) + 1)),
+    () => int(next(5) - 2),
+  ][next(4)]();
+  let deep = x;
+  for (let i = 0; i < 10001; i++) deep = E.function('f', [deep]);
+  const notExpression = 'Failed to recover `JsExpression` type from napi value';
+  const bad = [
+    [() => ({}), 'InvalidArg', notExpression],
+    [() => 3, 'InvalidArg', notExpression],
+    [() => new q.Symbol('x'), 'InvalidArg', notExpression],
+    [() => deep, 'InvalidArg', /nested 10001 levels deep/],
+  ];
+  for (let round = 0; round < 300; round++) {
+    const n = next(14);
+    const terms = Array.from({ length: n }, randomTerm);
+    const folded = terms.reduce((sum, t) => E.add([sum, t]), int(0));
+    assert.ok(E.add(terms).equals(folded), `round ${round}`);
+    if (n === 0) continue;
+    // A getter at every index logs the reading; the one at `at` gives a
+    // bad element or throws.
+    const at = next(n);
+    const kind = next(bad.length + 1);
+    const read = [];
+    const array = [];
+    for (let i = 0; i < n; i++) {
+      Object.defineProperty(array, i, {
+        enumerable: true,
+        get() {
+          read.push(i);
+          if (i !== at) return terms[i];
+          if (kind === bad.length) throw new RangeError(`getter ${i}`);
+          return bad[kind][0]();
+        },
+      });
+    }
+    if (kind === bad.length) assert.throws(() => E.add(array), { name: 'RangeError', message: `getter ${at}` });
+    else throwsWith(() => E.add(array), bad[kind][1], bad[kind][2]);
+    assert.deepEqual(read, Array.from({ length: at + 1 }, (_, i) => i));
+  }
+});
+
 test('constructors refuse to be called without new and never wrap the receiver', () => {
   const receivers = [globalThis, {}, new q.SimpleContext(), undefined];
   for (const Class of [q.SimpleContext, q.Symbol, q.EvalContext, q.LaTeXContext, q.Parser]) {

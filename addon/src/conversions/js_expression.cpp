@@ -7,8 +7,21 @@
 
 namespace quorvane_node {
 
-std::optional<JsError> JsExpression::check(const Value& expression) {
-  const std::uint32_t depth = expression.depth();
+namespace {
+
+// The facts word: the depth above, the unshared size (counted up to one
+// past the limit) below.
+constexpr std::uint64_t kSizeCap = quorvane::kMaxUnsharedNodes + 1;
+static_assert(kSizeCap < (std::uint64_t{1} << 32));
+
+}  // namespace
+
+std::uint64_t JsExpression::check_facts(const Value& expression) {
+  return (std::uint64_t{expression.depth()} << 32) | quorvane::unshared_node_count(expression, kSizeCap);
+}
+
+std::optional<JsError> JsExpression::check(std::uint64_t facts) {
+  const auto depth = static_cast<std::uint32_t>(facts >> 32);
   if (depth > quorvane::kMaxExpressionDepth) {
     return invalid_arg("Expression is nested " + std::to_string(depth) + " levels deep; the limit is " +
                        std::to_string(quorvane::kMaxExpressionDepth));
@@ -17,7 +30,7 @@ std::optional<JsError> JsExpression::check(const Value& expression) {
   // visit; the size is kept on the root, so the check costs nothing. Calls
   // that work on the shared form take such trees.
   constexpr std::uint64_t limit = quorvane::kMaxUnsharedNodes;
-  if (!shared_form_call() && quorvane::unshared_node_count(expression, limit + 1) > limit) {
+  if (!shared_form_call() && (facts & 0xffffffffu) > limit) {
     return invalid_arg("Expression stands for more than " + std::to_string(limit) +
                        " nodes when its shared subtrees are counted at each occurrence; the limit is " +
                        std::to_string(limit));

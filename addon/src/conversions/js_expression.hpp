@@ -1,6 +1,7 @@
 #pragma once
 // The wrapper of the JavaScript class Expression: one Expression by value.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "core/expression.hpp"
@@ -15,7 +16,16 @@ struct JsExpression {
   // Every expression that crosses into a call (receiver and arguments) is
   // refused when it is deeper than the engine's recursion limit, or larger
   // than kMaxUnsharedNodes with shared subtrees counted at each occurrence.
-  static std::optional<JsError> check(const Value& expression);
+  // Both measures are recorded in the box when it is made (check_facts),
+  // so that the check does not touch the tree.
+  static std::uint64_t check_facts(const Value& expression);
+  static std::optional<JsError> check(std::uint64_t facts);
+
+  // An expression never changes once boxed. Reading an array of them, the
+  // node of each is requested as soon as it is read, and copied later.
+  static void prefetch(const Value& expression) noexcept {
+    if (expression.is_compound()) __builtin_prefetch(expression.node_for_equality(), 1);
+  }
 
   // The native memory the JavaScript engine is told an Expression object
   // holds: its nodes counted at each occurrence (read from the root, so at

@@ -19,7 +19,7 @@ MathResult<Expression> rational(std::int64_t numerator, std::int64_t denominator
   return Expression::rational(numerator, denominator);
 }
 
-Expression add(const std::vector<Expression>& terms) { return Expression::add(terms); }
+Expression add(std::vector<Expression> terms) { return Expression::add(std::move(terms)); }
 
 Expression mul(const std::vector<Expression>& factors) {
   if (factors.size() == 1) return factors[0];

@@ -28,7 +28,7 @@ Expression integer(std::int64_t value);
 Expression floating(double value);
 MathResult<Expression> rational(std::int64_t numerator, std::int64_t denominator);
 
-Expression add(const std::vector<Expression>& terms);
+Expression add(std::vector<Expression> terms);
 Expression mul(const std::vector<Expression>& factors);
 Expression div(const Expression& a, const Expression& b);
 MathResult<Expression> div_checked(const Expression& a, const Expression& b);

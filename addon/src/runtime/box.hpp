@@ -4,6 +4,7 @@
 // to be one of this environment's (Environment::holds_box), never on the
 // word of the object alone.
 #include <cstddef>
+#include <cstdint>
 
 #include "runtime/class_info.hpp"
 
@@ -14,6 +15,10 @@ struct BoxHeader {
   // The native memory reported to the JavaScript engine for this box, given
   // back when the box is freed.
   std::size_t reported_bytes;
+  // What the class's argument check reads of the value (W::check_facts),
+  // taken when the box is made, so that a check reads the box alone and
+  // not the memory behind the value; 0 for classes that record none.
+  std::uint64_t check_facts;
 };
 
 template <class Value>

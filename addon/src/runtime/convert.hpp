@@ -137,46 +137,88 @@ template <class Value>
 struct FromJs<Value, std::enable_if_t<HasWrapper<Value>::value>> {
   using W = typename WrapperFor<Value>::type;
   using Stored = const Value*;
-  static JsResult<Stored> read(napi_env env, napi_value v) {
-    auto value = unwrap_argument<W>(env, v);
-    if (!value) return std::move(value).error();
-    if (auto refused = W::check(**value)) return *refused;
-    return *value;
-  }
+  static JsResult<Stored> read(napi_env env, napi_value v) { return unwrap_argument<W>(env, v); }
   static const Value& get(Stored s) { return *s; }
 };
 
-// A JavaScript array read element by element in index order, each through
-// read_one(element); the first failure is returned. Storage grows with the
-// elements actually read: a sparse array may claim a length of 2^32 - 1 and
-// fail at its first hole.
-template <class T, class ReadOne>
-JsResult<std::vector<T>> read_array_of(napi_env env, napi_value v, ReadOne read_one) {
+// A JavaScript array read element by element in index order: take(index,
+// element) on each, and the first failure is returned. Storage grows with
+// the elements actually read: a sparse array may claim a length of
+// 2^32 - 1 and fail at its first hole.
+template <class Take>
+std::optional<JsError> for_each_array_element(napi_env env, napi_value v, Take take) {
   auto length = read_array_length(env, v);
   if (!length) return std::move(length).error();
-  std::vector<T> out;
   for (std::uint32_t i = 0; i < *length; ++i) {
     auto element = read_array_element(env, v, i);
     if (!element) return std::move(element).error();
-    JsResult<T> value = read_one(*element);
+    if (auto failure = take(i, *element)) return failure;
+  }
+  return std::nullopt;
+}
+
+// The array's elements, each through read_one(element).
+template <class T, class ReadOne>
+JsResult<std::vector<T>> read_array_of(napi_env env, napi_value v, ReadOne read_one) {
+  std::vector<T> out;
+  auto failure = for_each_array_element(env, v, [&](std::uint32_t, napi_value element) -> std::optional<JsError> {
+    JsResult<T> value = read_one(element);
     if (!value) return std::move(value).error();
     out.push_back(std::move(value).value());
-  }
+    return std::nullopt;
+  });
+  if (failure) return *failure;
   return out;
 }
 
-// Arrays of class values: each element copied out of its object.
+// Arrays of class values: each element copied out of its object. The
+// vector is read for one call and handed over: a function taking it by
+// value takes it without copying every element again.
+//
+// The values of a class that never changes a boxed value (W::prefetch) are
+// copied a few elements after they are read, their payload requested in
+// between: each object stays alive for the call, so the copy is the value
+// that was read, and it no longer waits on memory that the reading of the
+// next elements can overlap.
 template <class Value>
 struct FromJs<std::vector<Value>, std::enable_if_t<HasWrapper<Value>::value>> {
+  using W = typename WrapperFor<Value>::type;
   using Stored = std::vector<Value>;
+  static constexpr std::uint32_t kCopyDistance = 4;
+
   static JsResult<Stored> read(napi_env env, napi_value v) {
-    return read_array_of<Value>(env, v, [&](napi_value element) -> JsResult<Value> {
+    if constexpr (requires(const Value& value) { W::prefetch(value); }) {
+      return read_with_delayed_copies(env, v);
+    } else {
+      return read_array_of<Value>(env, v, [&](napi_value element) -> JsResult<Value> {
+        auto value = FromJs<Value>::read(env, element);
+        if (!value) return std::move(value).error();
+        return **value;
+      });
+    }
+  }
+  static Stored&& get(Stored& s) { return std::move(s); }
+
+ private:
+  static JsResult<Stored> read_with_delayed_copies(napi_env env, napi_value v) {
+    Stored out;
+    const Value* pending[kCopyDistance];
+    std::uint32_t read = 0;
+    auto take = [&](std::uint32_t i, napi_value element) -> std::optional<JsError> {
       auto value = FromJs<Value>::read(env, element);
       if (!value) return std::move(value).error();
-      return **value;
-    });
+      W::prefetch(**value);
+      if (i >= kCopyDistance) out.push_back(*pending[i % kCopyDistance]);
+      pending[i % kCopyDistance] = *value;
+      read = i + 1;
+      return std::nullopt;
+    };
+    if (auto failure = for_each_array_element(env, v, take)) return *failure;
+    for (std::uint32_t i = read > kCopyDistance ? read - kCopyDistance : 0; i < read; ++i) {
+      out.push_back(*pending[i % kCopyDistance]);
+    }
+    return out;
   }
-  static const Stored& get(const Stored& s) { return s; }
 };
 
 // Arrays of numbers, each element read as the scalar argument of its type.

@@ -178,7 +178,6 @@ napi_value instance_callback(napi_env env, napi_callback_info info) {
     if (auto r = detail::read_call(env, info, argc, argv, &self); !r) return std::move(r).error();
     auto receiver = unwrap_receiver<W>(env, self);
     if (!receiver) return std::move(receiver).error();
-    if (auto refused = W::check(**receiver)) return *refused;
     return detail::Unpack<typename Sig::Args>::template instance<Fn>(env, *receiver, argv);
   });
 }

@@ -57,6 +57,9 @@ napi_value new_instance_of(napi_env env, const Environment& environment, const C
 BoxHeader* unwrap_box(napi_env env, napi_value object, const ClassInfo& info) {
   void* data = nullptr;
   if (NAPI.napi_unwrap(env, object, &data) != napi_ok) return nullptr;
+  // A prefetch never reads the address for the program: it only lets the
+  // box's line arrive while the set is searched.
+  __builtin_prefetch(data);
   Environment* environment = Environment::of(env);
   if (environment == nullptr || !environment->holds_box(data)) return nullptr;
   auto* box = static_cast<BoxHeader*>(data);

@@ -7,9 +7,11 @@
 // info` and its native value through `using Value`.
 #include <node_api.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/result.hpp"
@@ -61,12 +63,34 @@ std::size_t native_bytes_of(const typename W::Value& value) {
 // it.
 napi_status attach(napi_env env, Environment& environment, napi_value object, BoxHeader* box, napi_finalize finalize);
 
+// The facts the wrapper type's check reads (`static std::uint64_t
+// check_facts(const Value&)` with `static std::optional<JsError>
+// check(std::uint64_t)`), or 0 for a type that checks the value itself.
+template <class W>
+std::uint64_t check_facts_of(const typename W::Value& value) {
+  if constexpr (requires { W::check_facts(value); }) {
+    return W::check_facts(value);
+  } else {
+    return 0;
+  }
+}
+
+template <class W>
+std::optional<JsError> check_boxed(const Box<typename W::Value>& box) {
+  if constexpr (requires { W::check_facts(box.value); }) {
+    return W::check(box.check_facts);
+  } else {
+    return W::check(box.value);
+  }
+}
+
 // A new box holding the value, attached to the object.
 template <class W>
 napi_status attach_box(napi_env env, Environment& environment, napi_value object, typename W::Value value) {
   using Value = typename W::Value;
   const std::size_t bytes = native_bytes_of<W>(value);
-  auto box = std::make_unique<Box<Value>>(Box<Value>{{&W::info, bytes}, std::move(value)});
+  const std::uint64_t facts = check_facts_of<W>(value);
+  auto box = std::make_unique<Box<Value>>(Box<Value>{{&W::info, bytes, facts}, std::move(value)});
   napi_status status = attach(env, environment, object, box.get(), &finalize_box<Value>);
   if (status == napi_ok) box.release();
   return status;
@@ -82,9 +106,8 @@ napi_value new_instance_of(napi_env env, const Environment& environment, const C
 BoxHeader* unwrap_box(napi_env env, napi_value object, const ClassInfo& info);
 
 template <class Value>
-Value* unwrap_value(napi_env env, napi_value object, const ClassInfo& info) {
-  BoxHeader* box = unwrap_box(env, object, info);
-  return box == nullptr ? nullptr : &static_cast<Box<Value>*>(box)->value;
+Box<Value>* unwrap_typed_box(napi_env env, napi_value object, const ClassInfo& info) {
+  return static_cast<Box<Value>*>(unwrap_box(env, object, info));
 }
 
 }  // namespace detail
@@ -104,19 +127,35 @@ JsResult<napi_value> wrap_value(napi_env env, typename W::Value value) {
   return instance;
 }
 
+namespace detail {
+
+// The value in the box of an object of W's class once W's check accepts
+// it, or the error `missing` names when the object holds none.
+template <class W>
+JsResult<typename W::Value*> checked_value(napi_env env, napi_value object, std::string_view missing) {
+  auto* box = unwrap_typed_box<typename W::Value>(env, object, W::info);
+  if (box == nullptr) {
+    return invalid_arg("Failed to " + std::string(missing) + " `" + std::string(W::info.wrapper_name) +
+                       "` type from napi value");
+  }
+  if (auto refused = check_boxed<W>(*box)) return *refused;
+  return &box->value;
+}
+
+}  // namespace detail
+
 // The value inside an argument object of W's class, borrowed for the call.
 template <class W>
 JsResult<const typename W::Value*> unwrap_argument(napi_env env, napi_value object) {
-  if (auto* value = detail::unwrap_value<typename W::Value>(env, object, W::info)) return value;
-  return invalid_arg("Failed to recover `" + std::string(W::info.wrapper_name) + "` type from napi value");
+  auto value = detail::checked_value<W>(env, object, "recover");
+  if (!value) return std::move(value).error();
+  return *value;
 }
 
 // The value inside the receiver `this` of an instance method.
 template <class W>
 JsResult<typename W::Value*> unwrap_receiver(napi_env env, napi_value object) {
-  if (auto* value = detail::unwrap_value<typename W::Value>(env, object, W::info)) return value;
-  return invalid_arg("Failed to unwrap exclusive reference of `" + std::string(W::info.wrapper_name) +
-                     "` type from napi value");
+  return detail::checked_value<W>(env, object, "unwrap exclusive reference of");
 }
 
 // A constructor called with new: attaches the value to `this`.
