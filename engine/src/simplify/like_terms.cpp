@@ -227,16 +227,18 @@ std::vector<LikeTermGroup> group_like_terms(std::vector<Expression> terms) {
   for (std::size_t at = 0; at < terms.size(); ++at) {
     read_ahead(terms, at);
     Expression& term = terms[at];
+    // A number times a compound factor is read in place: its rest is that
+    // factor, which the group finds again in the term.
+    const bool split_pair = term.is_mul() && term.operands().size() == 2 && term.operands()[0].is_number() &&
+                            term.operands()[1].is_compound();
     Expression coefficient, rest;
-    split_coefficient(term, coefficient, rest);
-    const std::size_t index = index_of.find_or_add(rest, groups);
+    if (split_pair) coefficient = term.operands()[0];
+    else split_coefficient(term, coefficient, rest);
+    const std::size_t index = index_of.find_or_add(split_pair ? term.operands()[1] : rest, groups);
     if (index < groups.size()) {
       groups[index].later_coefficients.push_back(std::move(coefficient));
       continue;
     }
-    const bool split_pair = term.is_mul() && term.operands().size() == 2 && term.operands()[0].is_number() &&
-                            term.operands()[1].is_compound();
-    if (split_pair) rest = Expression();
     groups.push_back({std::move(term), std::move(coefficient), split_pair, std::move(rest), {}});
   }
   return groups;
