@@ -54,7 +54,11 @@ class PolynomialExpansion {
   const std::vector<Expression>& variables() const noexcept { return symbols_; }
 
  private:
+  // How a node reads: at once, through the nodes below it, or not at all.
+  enum class Reading { Read, Below, Refused };
+
   bool add_variable(const Expression& symbol);
+  Reading read_at_once(const Expression& x);
   std::optional<Terms> constant(const Expression& number) const;
   Terms narrow_constant(std::int64_t c) const;
   Terms monomial(std::uint32_t variable, std::uint32_t exponent) const;
@@ -108,27 +112,50 @@ bool readable_number(const Expression& x) {
   return x.is_rational() && x.rational_value().get_den() == 1;
 }
 
-bool PolynomialExpansion::read(const Expression& root) {
-  const bool polynomial = walk_distinct_nodes(root, [&](const Expression* x, std::vector<const Expression*>& stack) {
-    switch (x->kind()) {
-      case ExprKind::Number: return readable_number(*x);
-      case ExprKind::Symbol: return x->is_commutative() && add_variable(*x);
-      case ExprKind::Add:
-      case ExprKind::Mul:
-        for (const Expression& c : x->operands()) stack.push_back(&c);
-        return true;
-      case ExprKind::Pow: {
-        if (!x->exponent().is_integer()) return false;
-        const std::int64_t n = x->exponent().integer_value();
-        if (n < 0) return false;
-        // Beyond the expansion bound a power stays a power: a polynomial
-        // term only when its base is a symbol.
-        if (n > kMaxExpandedExponent && (!x->base().is_symbol() || n > kMaxPackedExponent)) return false;
-        stack.push_back(&x->base());
-        return true;
-      }
-      default: return false;
+// Numbers, symbols and powers of symbols read at once; sums, products and
+// powers of them read through what lies below them.
+PolynomialExpansion::Reading PolynomialExpansion::read_at_once(const Expression& x) {
+  switch (x.kind()) {
+    case ExprKind::Number: return readable_number(x) ? Reading::Read : Reading::Refused;
+    case ExprKind::Symbol: return x.is_commutative() && add_variable(x) ? Reading::Read : Reading::Refused;
+    case ExprKind::Add:
+    case ExprKind::Mul: return Reading::Below;
+    case ExprKind::Pow: {
+      if (!x.exponent().is_integer()) return Reading::Refused;
+      const std::int64_t n = x.exponent().integer_value();
+      if (n < 0) return Reading::Refused;
+      // Beyond the expansion bound a power stays a power: a polynomial
+      // term only when its base is a symbol.
+      if (n > kMaxExpandedExponent && (!x.base().is_symbol() || n > kMaxPackedExponent)) return Reading::Refused;
+      return x.base().is_symbol() ? read_at_once(x.base()) : Reading::Below;
     }
+    default: return Reading::Refused;
+  }
+}
+
+// The walk steps through the sums, products and powers of them only: what
+// reads at once below them is read where it stands, and so are the factors
+// of a short product among them, as in the terms of an expanded sum, so
+// that a large sum takes few steps of the walk.
+bool PolynomialExpansion::read(const Expression& root) {
+  constexpr std::size_t kShortProduct = 16;
+  const auto read_member = [&](const Expression& c, std::vector<const Expression*>& stack) {
+    Reading reading = read_at_once(c);
+    if (reading == Reading::Below && c.is_mul() && c.operands().size() <= kShortProduct) {
+      reading = Reading::Read;
+      for (const Expression& f : c.operands())
+        if ((reading = read_at_once(f)) != Reading::Read) break;
+    }
+    if (reading == Reading::Below) stack.push_back(&c);
+    return reading != Reading::Refused;
+  };
+  const bool polynomial = walk_distinct_nodes(root, [&](const Expression* x, std::vector<const Expression*>& stack) {
+    const Reading reading = read_at_once(*x);
+    if (reading != Reading::Below) return reading == Reading::Read;
+    if (x->is_pow()) return read_member(x->base(), stack);
+    for (const Expression& c : x->operands())
+      if (!read_member(c, stack)) return false;
+    return true;
   });
   if (!polynomial) return false;
   width_ = symbols_.size();
