@@ -93,12 +93,25 @@ bool contains_sum(const Expression& e) {
   });
 }
 
-bool PolynomialExpansion::add_variable(const Expression& symbol) {
-  for (const Expression& known : symbols_) {
-    if (known.symbol() == symbol.symbol()) return true;
-    // Two symbols of one name would tie in the canonical order.
-    if (known.symbol_name() == symbol.symbol_name()) return false;
+// The place of a symbol among the variables, or their count when it is not
+// one of them. Names are interned, so the shared name finds a variable at
+// once; comparing the texts serves a name held apart.
+std::uint32_t place_of(const std::vector<Expression>& symbols, const Symbol& symbol) {
+  const auto count = static_cast<std::uint32_t>(symbols.size());
+  for (std::uint32_t v = 0; v < count; ++v) {
+    const Symbol known = symbols[v].symbol();
+    if (known.shared_name() == symbol.shared_name() && known.symbol_type() == symbol.symbol_type()) return v;
   }
+  for (std::uint32_t v = 0; v < count; ++v)
+    if (symbols[v].symbol() == symbol) return v;
+  return count;
+}
+
+bool PolynomialExpansion::add_variable(const Expression& symbol) {
+  if (place_of(symbols_, symbol.symbol()) < symbols_.size()) return true;
+  // Two symbols of one name would tie in the canonical order.
+  for (const Expression& known : symbols_)
+    if (known.symbol_name() == symbol.symbol_name()) return false;
   if (symbols_.size() == kMaxPackedVariables) return false;
   symbols_.push_back(symbol);
   return true;
@@ -192,10 +205,8 @@ Terms PolynomialExpansion::monomial(std::uint32_t variable, std::uint32_t expone
 }
 
 std::uint32_t variable_of(const std::vector<Expression>& symbols, const Expression& s) {
-  const Symbol symbol = s.symbol();
-  for (std::uint32_t v = 0; v < symbols.size(); ++v)
-    if (symbols[v].symbol() == symbol) return v;
-  return 0;  // read() has registered every symbol
+  const std::uint32_t v = place_of(symbols, s.symbol());
+  return v < symbols.size() ? v : 0;  // read() has registered every symbol
 }
 
 // Multiplies m and c by a term that is one monomial: a number, a symbol,
