@@ -179,10 +179,21 @@ TEST(PolynomialExpansion, RandomSumsOfMonomialsGiveTheTermByTermTree) {
   EXPECT_GT(on_polynomial_path, 100);
 }
 
+// Twelve factors v_i + i + 1 (the order of their 4096 terms read off keys
+// of more than one word) and the same with coefficients past 64 bits.
+Expression twelve_binomials(std::int64_t scale) {
+  std::vector<Expression> factors;
+  for (int i = 0; i < 12; ++i)
+    factors.push_back(Expression::raw_add({sym(("v" + std::to_string(i)).c_str()), num(scale * (i + 1))}));
+  return Expression::raw_mul(std::move(factors));
+}
+
 TEST(PolynomialExpansion, LargeCases) {
   const Expression x = sym("x"), y = sym("y"), z = sym("z");
   const Expression xyz1 = Expression::raw_add({x, y, z, num(1)});
   const Expression cases[] = {
+      twelve_binomials(1),
+      twelve_binomials(std::int64_t{1} << 40),
       Expression::raw_pow(xyz1, num(10)),
       Expression::raw_mul({Expression::raw_pow(Expression::raw_add({x, num(1)}), num(10)),
                            Expression::raw_pow(Expression::raw_add({y, num(1)}), num(10))}),
@@ -197,8 +208,8 @@ TEST(PolynomialExpansion, LargeCases) {
     const Expression fast = expand(e), reference = expand_term_by_term(e);
     EXPECT_TRUE(identical_trees(fast, reference)) << e.fmt_debug();
   }
-  EXPECT_EQ(expand(cases[0]).operands().size(), 286u);
-  for (std::size_t k = 3; k < std::size(cases); ++k) EXPECT_TRUE(expand_polynomial(cases[k])) << k;
+  EXPECT_EQ(expand(cases[2]).operands().size(), 286u);
+  for (std::size_t k = 0; k < std::size(cases); ++k) EXPECT_TRUE(expand_polynomial(cases[k])) << k;
 }
 
 // Exponents past the packed range, from a product or as given, leave the

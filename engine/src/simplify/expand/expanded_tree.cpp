@@ -135,10 +135,20 @@ class PackedKey {
   std::size_t used_ = 0;
 };
 
-// The places of keys of `stride` words each in ascending order.
-std::vector<std::uint32_t> sorted_keys(const std::vector<std::uint64_t>& keys, std::size_t stride) {
-  const std::size_t count = stride == 0 ? 0 : keys.size() / stride;
+// The places of keys of `stride` words each, their fields in the top
+// `key_bits` bits, in ascending order.
+std::vector<std::uint32_t> sorted_keys(std::vector<std::uint64_t>& keys, std::size_t stride, std::size_t key_bits) {
+  const std::size_t count = keys.size() / stride;
   std::vector<std::uint32_t> order(count);
+  const auto place_bits = static_cast<std::size_t>(std::bit_width(count));
+  if (stride == 1 && key_bits + place_bits <= 64) {
+    // The places fit below the fields: the keys sort as plain words.
+    for (std::size_t k = 0; k < count; ++k) keys[k] |= k;
+    std::sort(keys.begin(), keys.end());
+    const std::uint64_t mask = (std::uint64_t{1} << place_bits) - 1;
+    for (std::size_t k = 0; k < count; ++k) order[k] = static_cast<std::uint32_t>(keys[k] & mask);
+    return order;
+  }
   if (stride == 1) {
     std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed(count);
     for (std::size_t k = 0; k < count; ++k) keyed[k] = {keys[k], static_cast<std::uint32_t>(k)};
@@ -185,7 +195,8 @@ std::vector<std::uint32_t> ExpandedTree::canonical_order(const Terms& t) {
   for (const TermFactors& term : terms_) longest = std::max<std::size_t>(longest, term.count);
   // The class, the coefficient, whether a nested product follows it and
   // the factors' places.
-  const std::size_t stride = (kClassBits + coefficient_bits + 1 + longest * place_bits + 63) / 64;
+  const std::size_t key_bits = kClassBits + coefficient_bits + 1 + longest * place_bits;
+  const std::size_t stride = (key_bits + 63) / 64;
   std::vector<std::uint64_t> keys(t.size() * stride, 0);
   for (std::size_t k = 0; k < t.size(); ++k) {
     const TermFactors& term = terms_[k];
@@ -209,7 +220,7 @@ std::vector<std::uint32_t> ExpandedTree::canonical_order(const Terms& t) {
     key.put(kind == kProductWithCoefficient && t.grouped && term.count > 1 ? 1 : 0, 1);
     for (std::size_t i = 0; i < term.count; ++i) key.put(first[i].place, place_bits);
   }
-  return sorted_keys(keys, stride);
+  return sorted_keys(keys, stride, key_bits);
 }
 
 const Expression& ExpandedTree::factor_tree(const Factor& f) {
