@@ -47,6 +47,7 @@ std::int64_t ExpandedTree::factor_rank(std::uint32_t variable, std::uint32_t exp
 // Each term's factors, in the order of the variables.
 void ExpandedTree::list_factors(const Terms& t) {
   factors_.clear();
+  factors_.reserve(t.size() * std::min<std::size_t>(width_, 8));
   terms_.clear();
   terms_.reserve(t.size());
   for (std::size_t k = 0; k < t.size(); ++k) {
