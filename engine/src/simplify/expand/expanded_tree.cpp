@@ -70,14 +70,13 @@ std::size_t ExpandedTree::place_factors() {
   struct Distinct {
     std::int64_t rank;
     std::size_t cell;
-    std::uint32_t variable, exponent;
   };
   std::vector<Distinct> distinct;
   for (const Factor& f : factors_) {
     const std::size_t cell = cell_start[f.variable] + f.exponent;
     if (place[cell] != 0) continue;
     place[cell] = 1;
-    distinct.push_back({factor_rank(f.variable, f.exponent), cell, f.variable, f.exponent});
+    distinct.push_back({factor_rank(f.variable, f.exponent), cell});
   }
   std::sort(distinct.begin(), distinct.end(), [](const Distinct& a, const Distinct& b) { return a.rank < b.rank; });
   for (std::size_t i = 0; i < distinct.size(); ++i) place[distinct[i].cell] = static_cast<std::uint32_t>(i + 1);
