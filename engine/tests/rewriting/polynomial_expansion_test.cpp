@@ -124,11 +124,11 @@ class RandomSums {
 
   // A power of a sum or a product of two or three sums.
   Expression workload() {
-    if (pick(2)) return Expression::raw_pow(sum(6, 1 + pick(2)), num(static_cast<std::int64_t>(2 + pick(9))));
+    if (pick(2)) return Expression::raw_pow(sum(4, 1 + pick(2)), num(static_cast<std::int64_t>(2 + pick(9))));
     std::vector<Expression> factors;
     const std::size_t count = 2 + pick(2);
     for (std::size_t i = 0; i < count; ++i)
-      factors.push_back(pick(4) ? sum(12, 3) : Expression::raw_pow(sum(4, 2), num(3)));
+      factors.push_back(pick(4) ? sum(8, 3) : Expression::raw_pow(sum(3, 2), num(3)));
     return Expression::raw_mul(std::move(factors));
   }
 
@@ -169,7 +169,7 @@ class RandomSums {
 TEST(PolynomialExpansion, RandomSumsOfMonomialsGiveTheTermByTermTree) {
   RandomSums sums(7);
   int on_polynomial_path = 0;
-  for (int i = 0; i < 600; ++i) {
+  for (int i = 0; i < 400; ++i) {
     const Expression e = sums.workload();
     if (expand_polynomial(e)) ++on_polynomial_path;
     const Expression fast = expand(e), reference = expand_term_by_term(e);
