@@ -84,19 +84,21 @@ Expression make_node(ExprKind kind, Args&&... args) {
   return Node::wrap(node, kind);
 }
 
-Expression make_list(ExprKind kind, std::vector<Expression>&& items) {
-  auto* node = detail::ListNode::make(std::move(items), kind);
+Expression make_list(ExprKind kind, std::span<Expression> items) {
+  auto* node = detail::ListNode::make(items, kind);
   node->seal(kind);
   return Node::wrap(node, kind);
 }
 
 }  // namespace
 
-Expression Expression::raw_add(std::vector<Expression> terms) { return make_list(ExprKind::Add, std::move(terms)); }
+Expression Expression::raw_add(std::vector<Expression> terms) { return make_list(ExprKind::Add, terms); }
 
-Expression Expression::raw_mul(std::vector<Expression> factors) { return make_list(ExprKind::Mul, std::move(factors)); }
+Expression Expression::raw_mul(std::vector<Expression> factors) { return make_list(ExprKind::Mul, factors); }
 
-Expression Expression::set(std::vector<Expression> elements) { return make_list(ExprKind::Set, std::move(elements)); }
+Expression Expression::raw_mul_from(std::span<Expression> factors) { return make_list(ExprKind::Mul, factors); }
+
+Expression Expression::set(std::vector<Expression> elements) { return make_list(ExprKind::Set, elements); }
 
 Expression Expression::raw_pow(Expression base, Expression exponent) {
   return make_node<detail::PowNode>(ExprKind::Pow, std::move(base), std::move(exponent));

@@ -124,6 +124,9 @@ class Expression {
   // ---- Raw constructors: allocate the node, no simplification.
   static Expression raw_add(std::vector<Expression> terms);
   static Expression raw_mul(std::vector<Expression> factors);
+  // The same product of factors moved out of a buffer that the caller
+  // keeps for the next one; each factor there is left as Integer 0.
+  static Expression raw_mul_from(std::span<Expression> factors);
   static Expression raw_pow(Expression base, Expression exponent);
   static Expression set(std::vector<Expression> elements);
   static Expression function(std::string_view name, std::vector<Expression> args);

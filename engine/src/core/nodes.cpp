@@ -151,7 +151,7 @@ void Node::release(Node* node) noexcept {
 
 static_assert(sizeof(ListNode) % alignof(Expression) == 0, "the items follow the node aligned");
 
-ListNode* ListNode::make(std::vector<Expression>&& items, ExprKind kind) {
+ListNode* ListNode::make(std::span<Expression> items, ExprKind kind) {
   const std::size_t n = items.size();
   void* block = pool_allocate(block_size(n));
   auto* node = ::new (block) ListNode(kind, n);

@@ -77,8 +77,8 @@ struct ListNode final : Node {
   ExprKind kind;
   std::size_t count;
 
-  // A sealed-ready node holding the items, moved in.
-  static ListNode* make(std::vector<Expression>&& items, ExprKind kind);
+  // A sealed-ready node holding the items, moved in (each left as Integer 0).
+  static ListNode* make(std::span<Expression> items, ExprKind kind);
   ~ListNode() override;
   // The block's size follows from the count, which the sized delete of the
   // static type cannot know: the node frees its own block.

@@ -105,10 +105,95 @@ TEST(PolynomialExpansion, GivesTheTermByTermTree) {
   EXPECT_GT(marked, 300);
 }
 
+// Random sums of monomials c·x^a·y^b·… over four symbols, with Integer
+// coefficients whose sizes put the powers and products near the 64-bit
+// range, now and then a BigInteger, a Rational or a Float, raised to powers
+// up to the expansion bound or multiplied two or three at a time: the
+// multinomial powers, the products on the dense table and the term order
+// read off packed keys against the canonical constructors.
+class RandomSums {
+ public:
+  explicit RandomSums(unsigned seed) : rng_(seed) {}
+
+  Expression sum(std::size_t most_terms, std::size_t most_exponent) {
+    std::vector<Expression> terms;
+    const std::size_t count = 1 + pick(most_terms);
+    for (std::size_t i = 0; i < count; ++i) terms.push_back(monomial(most_exponent));
+    return pick(2) ? Expression::raw_add(std::move(terms)) : add(std::move(terms));
+  }
+
+  // A power of a sum or a product of two or three sums.
+  Expression workload() {
+    if (pick(2)) return Expression::raw_pow(sum(4, 1 + pick(2)), num(static_cast<std::int64_t>(2 + pick(9))));
+    std::vector<Expression> factors;
+    const std::size_t count = 2 + pick(2);
+    for (std::size_t i = 0; i < count; ++i)
+      factors.push_back(pick(4) ? sum(8, 3) : Expression::raw_pow(sum(3, 2), num(3)));
+    return Expression::raw_mul(std::move(factors));
+  }
+
+ private:
+  std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
+
+  Expression coefficient() {
+    // Magnitudes about 2^(63/n) for the powers n up to 10 meet the 64-bit
+    // bound of their products on either side.
+    static constexpr std::int64_t kSmall[] = {1, 1, 1, 2, 3, 5, 7, 13};
+    static constexpr std::int64_t kLarge[] = {77, 80, 1447, 2097152, 3037000499, 3037000500};
+    switch (pick(32)) {
+      case 0: return Expression::big_integer(mpz_class("170141183460469231731687303715884105727"));
+      case 1: return Expression::rational(3, 2);
+      case 2: return Expression::floating(0.5);
+      case 3: return Expression::big_rational(mpq_class(mpz_class("9223372036854775808")));
+      default: {
+        const std::int64_t c = pick(5) ? kSmall[pick(std::size(kSmall))] : kLarge[pick(std::size(kLarge))];
+        return num(pick(3) == 0 ? -c : c);
+      }
+    }
+  }
+
+  Expression monomial(std::size_t most_exponent) {
+    static const char* const kNames[] = {"x", "y", "z", "w"};
+    std::vector<Expression> factors{coefficient()};
+    for (const char* name : kNames) {
+      const std::size_t e = pick(5) < 3 ? 0 : 1 + pick(most_exponent);
+      if (e == 1) factors.push_back(sym(name));
+      if (e > 1) factors.push_back(Expression::raw_pow(sym(name), num(static_cast<std::int64_t>(e))));
+    }
+    return pick(2) ? Expression::raw_mul(std::move(factors)) : mul(std::move(factors));
+  }
+
+  std::mt19937 rng_;
+};
+
+TEST(PolynomialExpansion, RandomSumsOfMonomialsGiveTheTermByTermTree) {
+  RandomSums sums(7);
+  int on_polynomial_path = 0;
+  for (int i = 0; i < 400; ++i) {
+    const Expression e = sums.workload();
+    if (expand_polynomial(e)) ++on_polynomial_path;
+    const Expression fast = expand(e), reference = expand_term_by_term(e);
+    ASSERT_TRUE(identical_trees(fast, reference)) << "input     " << e.fmt_debug() << "\nfast      " << fast.fmt_debug()
+                                                  << "\nreference " << reference.fmt_debug();
+  }
+  EXPECT_GT(on_polynomial_path, 100);
+}
+
+// Twelve factors v_i + i + 1 (the order of their 4096 terms read off keys
+// of more than one word) and the same with coefficients past 64 bits.
+Expression twelve_binomials(std::int64_t scale) {
+  std::vector<Expression> factors;
+  for (int i = 0; i < 12; ++i)
+    factors.push_back(Expression::raw_add({sym(("v" + std::to_string(i)).c_str()), num(scale * (i + 1))}));
+  return Expression::raw_mul(std::move(factors));
+}
+
 TEST(PolynomialExpansion, LargeCases) {
   const Expression x = sym("x"), y = sym("y"), z = sym("z");
   const Expression xyz1 = Expression::raw_add({x, y, z, num(1)});
   const Expression cases[] = {
+      twelve_binomials(1),
+      twelve_binomials(std::int64_t{1} << 40),
       Expression::raw_pow(xyz1, num(10)),
       Expression::raw_mul({Expression::raw_pow(Expression::raw_add({x, num(1)}), num(10)),
                            Expression::raw_pow(Expression::raw_add({y, num(1)}), num(10))}),
@@ -123,8 +208,8 @@ TEST(PolynomialExpansion, LargeCases) {
     const Expression fast = expand(e), reference = expand_term_by_term(e);
     EXPECT_TRUE(identical_trees(fast, reference)) << e.fmt_debug();
   }
-  EXPECT_EQ(expand(cases[0]).operands().size(), 286u);
-  for (std::size_t k = 3; k < std::size(cases); ++k) EXPECT_TRUE(expand_polynomial(cases[k])) << k;
+  EXPECT_EQ(expand(cases[2]).operands().size(), 286u);
+  for (std::size_t k = 0; k < std::size(cases); ++k) EXPECT_TRUE(expand_polynomial(cases[k])) << k;
 }
 
 // Exponents past the packed range, from a product or as given, leave the

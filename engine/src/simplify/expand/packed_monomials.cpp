@@ -62,6 +62,29 @@ DenseProductIndex& DenseProductIndex::of_this_thread() {
   return index;
 }
 
+DenseProductIndex::Plan DenseProductIndex::lay_out(const std::size_t* largest, std::size_t variables,
+                                                   std::size_t words, std::size_t products) {
+  if (variables > kMaxPackedVariables) return Plan::TooLarge;
+  const std::size_t limit = std::min(kMaxDenseCells, kDenseCellsPerProduct * products);
+  std::size_t cells = 1;
+  bool fits = true;
+  for (std::size_t v = 0; v < variables; ++v) {
+    if (largest[v] > kMaxPackedExponent) return Plan::ExponentOverflow;
+    strides_[v] = cells;
+    extents_[v] = largest[v] + 1;
+    if (fits) cells *= largest[v] + 1;
+    fits = fits && cells <= limit;
+  }
+  if (!fits) return Plan::TooLarge;
+  words_ = words;
+  variables_ = variables;
+  cells_ = cells;
+  count_ = 0;
+  opened_.clear();
+  first_.clear();
+  return Plan::Dense;
+}
+
 DenseProductIndex::Plan DenseProductIndex::plan(const std::vector<std::uint64_t>& left,
                                                 const std::vector<std::uint64_t>& right, std::size_t variables,
                                                 std::size_t words) {
@@ -70,32 +93,63 @@ DenseProductIndex::Plan DenseProductIndex::plan(const std::vector<std::uint64_t>
   std::uint64_t l[kMaxWords], r[kMaxWords];
   largest_fields(left, words, l);
   largest_fields(right, words, r);
-  const std::size_t products = (left.size() / words) * (right.size() / words);
-  const std::size_t limit = std::min(kMaxDenseCells, kDenseCellsPerProduct * products);
-  std::size_t strides[kMaxPackedVariables];
-  std::size_t cells = 1;
-  bool fits = true;
-  for (std::size_t v = 0; v < variables; ++v) {
-    const std::size_t largest = std::size_t{packed_exponent(l, v)} + packed_exponent(r, v);
-    if (largest > kMaxPackedExponent) return Plan::ExponentOverflow;
-    strides[v] = cells;
-    if (fits) cells *= largest + 1;
-    fits = fits && cells <= limit;
-  }
-  if (!fits) return Plan::TooLarge;
-  words_ = words;
-  count_ = 0;
-  cells_of(left, strides, variables, words, left_cells_);
-  cells_of(right, strides, variables, words, right_cells_);
-  place_.assign(cells, 0);
-  opened_.clear();
-  first_.clear();
-  return Plan::Dense;
+  std::size_t largest[kMaxPackedVariables];
+  for (std::size_t v = 0; v < variables; ++v) largest[v] = std::size_t{packed_exponent(l, v)} + packed_exponent(r, v);
+  const Plan plan = lay_out(largest, variables, words, (left.size() / words) * (right.size() / words));
+  if (plan != Plan::Dense) return plan;
+  cells_of(left, strides_, variables, words, left_cells_);
+  cells_of(right, strides_, variables, words, right_cells_);
+  place_.assign(cells_, 0);
+  return plan;
+}
+
+DenseProductIndex::Plan DenseProductIndex::plan_power(const std::vector<std::uint64_t>& monomials, std::uint32_t n,
+                                                      std::size_t variables, std::size_t words,
+                                                      std::size_t products) {
+  constexpr std::size_t kMaxWords = packed_words(kMaxPackedVariables);
+  if (variables > kMaxPackedVariables) return Plan::TooLarge;
+  std::uint64_t fields[kMaxWords];
+  largest_fields(monomials, words, fields);
+  std::size_t largest[kMaxPackedVariables];
+  for (std::size_t v = 0; v < variables; ++v) largest[v] = std::size_t{n} * packed_exponent(fields, v);
+  const Plan plan = lay_out(largest, variables, words, products);
+  if (plan == Plan::Dense) cells_of(monomials, strides_, variables, words, left_cells_);
+  return plan;
 }
 
 std::int64_t* DenseProductIndex::cleared_words() {
-  words_per_cell_.assign(place_.size(), 0);
+  words_per_cell_.assign(cells_, 0);
   return words_per_cell_.data();
+}
+
+// The cells in order are the exponent vectors counted up with the first
+// variable fastest: a row of cells holds the exponents of the first
+// variable, which sit in the lowest field of the monomial, and between rows
+// the other fields count on.
+void DenseProductIndex::read_words(std::vector<std::int64_t>& values, std::vector<std::uint64_t>& monomials) const {
+  std::uint64_t m[packed_words(kMaxPackedVariables)] = {};
+  std::size_t exponents[kMaxPackedVariables] = {};
+  const std::int64_t* words = words_per_cell_.data();
+  const std::size_t row = variables_ == 0 ? 1 : extents_[0];
+  for (std::size_t start = 0; start < cells_; start += row) {
+    for (std::size_t e = 0; e < row; ++e) {
+      if (words[start + e] == 0) continue;
+      values.push_back(words[start + e]);
+      m[0] += e;
+      monomials.insert(monomials.end(), m, m + words_);
+      m[0] -= e;
+    }
+    for (std::size_t v = 1; v < variables_; ++v) {
+      const unsigned shift = 16 * (v % kExponentsPerWord);
+      std::uint64_t& word = m[v / kExponentsPerWord];
+      if (++exponents[v] < extents_[v]) {
+        word += std::uint64_t{1} << shift;
+        break;
+      }
+      exponents[v] = 0;
+      word &= ~(std::uint64_t{0xffff} << shift);
+    }
+  }
 }
 
 void DenseProductIndex::trim() {

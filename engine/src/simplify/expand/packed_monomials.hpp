@@ -129,6 +129,12 @@ class DenseProductIndex {
 
   Plan plan(const std::vector<std::uint64_t>& left, const std::vector<std::uint64_t>& right, std::size_t variables,
             std::size_t words);
+  // The table for the products of n monomials of the list, sized as for
+  // `products` products: the list's cells are the left cells, and the cell
+  // of a product is the sum of its factors' cells. The table of places is
+  // not laid out.
+  Plan plan_power(const std::vector<std::uint64_t>& monomials, std::uint32_t n, std::size_t variables,
+                  std::size_t words, std::size_t products);
 
   [[gnu::always_inline]] std::size_t find_or_append(std::size_t i, std::size_t j, const std::uint64_t* m,
                                                     std::vector<std::uint64_t>& monomials, bool& appended) {
@@ -148,8 +154,12 @@ class DenseProductIndex {
   const std::size_t* left_cells() const noexcept { return left_cells_.data(); }
   const std::size_t* right_cells() const noexcept { return right_cells_.data(); }
   std::uint32_t* places() noexcept { return place_.data(); }
+  std::size_t cells() const noexcept { return cells_; }
   // A word per cell, all 0.
   std::int64_t* cleared_words();
+  // Appends each cell whose word is not 0, in the order of the cells: its
+  // word to `values` and its monomial to `monomials`.
+  void read_words(std::vector<std::int64_t>& values, std::vector<std::uint64_t>& monomials) const;
   // Lists kept for the caller's loop, emptied by `plan`.
   std::vector<std::size_t>& opened_cells() noexcept { return opened_; }
   std::vector<std::pair<std::uint32_t, std::uint32_t>>& first_products() noexcept { return first_; }
@@ -158,8 +168,15 @@ class DenseProductIndex {
   void trim();
 
  private:
+  // Lays the table out for exponents up to `largest`, one per variable.
+  Plan lay_out(const std::size_t* largest, std::size_t variables, std::size_t words, std::size_t products);
+
   std::size_t words_ = 1;
   std::size_t count_ = 0;
+  std::size_t variables_ = 0;
+  std::size_t cells_ = 0;
+  std::size_t extents_[kMaxPackedVariables] = {};  // the exponents of each variable a cell can hold
+  std::size_t strides_[kMaxPackedVariables] = {};
   std::vector<std::size_t> left_cells_, right_cells_;
   std::vector<std::uint32_t> place_;  // a place plus one; 0 is free
   std::vector<std::int64_t> words_per_cell_;

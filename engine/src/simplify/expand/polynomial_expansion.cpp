@@ -1,6 +1,7 @@
 #include "simplify/expand/polynomial_expansion.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -53,7 +54,11 @@ class PolynomialExpansion {
   const std::vector<Expression>& variables() const noexcept { return symbols_; }
 
  private:
+  // How a node reads: at once, through the nodes below it, or not at all.
+  enum class Reading { Read, Below, Refused };
+
   bool add_variable(const Expression& symbol);
+  Reading read_at_once(const Expression& x);
   std::optional<Terms> constant(const Expression& number) const;
   Terms narrow_constant(std::int64_t c) const;
   Terms monomial(std::uint32_t variable, std::uint32_t exponent) const;
@@ -65,7 +70,9 @@ class PolynomialExpansion {
   template <class Index>
   std::optional<Terms> collect_on(std::vector<Terms>& parts, bool wide, Index& index);
   std::optional<Terms> dense_narrow_product(const Terms& left, const Terms& right, DenseProductIndex& dense);
+  Terms dense_bounded_product(const Terms& left, const Terms& right, DenseProductIndex& dense);
   std::optional<Terms> power(const Expression& e);
+  std::optional<Terms> multinomial_power(const Terms& base, std::uint32_t n);
   std::optional<Terms> square_of_binomial(const Expression& a, const Expression& b);
   std::optional<Terms> collect(std::vector<Terms>& parts);
 
@@ -86,12 +93,25 @@ bool contains_sum(const Expression& e) {
   });
 }
 
-bool PolynomialExpansion::add_variable(const Expression& symbol) {
-  for (const Expression& known : symbols_) {
-    if (known.symbol() == symbol.symbol()) return true;
-    // Two symbols of one name would tie in the canonical order.
-    if (known.symbol_name() == symbol.symbol_name()) return false;
+// The place of a symbol among the variables, or their count when it is not
+// one of them. Names are interned, so the shared name finds a variable at
+// once; comparing the texts serves a name held apart.
+std::uint32_t place_of(const std::vector<Expression>& symbols, const Symbol& symbol) {
+  const auto count = static_cast<std::uint32_t>(symbols.size());
+  for (std::uint32_t v = 0; v < count; ++v) {
+    const Symbol known = symbols[v].symbol();
+    if (known.shared_name() == symbol.shared_name() && known.symbol_type() == symbol.symbol_type()) return v;
   }
+  for (std::uint32_t v = 0; v < count; ++v)
+    if (symbols[v].symbol() == symbol) return v;
+  return count;
+}
+
+bool PolynomialExpansion::add_variable(const Expression& symbol) {
+  if (place_of(symbols_, symbol.symbol()) < symbols_.size()) return true;
+  // Two symbols of one name would tie in the canonical order.
+  for (const Expression& known : symbols_)
+    if (known.symbol_name() == symbol.symbol_name()) return false;
   if (symbols_.size() == kMaxPackedVariables) return false;
   symbols_.push_back(symbol);
   return true;
@@ -105,27 +125,50 @@ bool readable_number(const Expression& x) {
   return x.is_rational() && x.rational_value().get_den() == 1;
 }
 
-bool PolynomialExpansion::read(const Expression& root) {
-  const bool polynomial = walk_distinct_nodes(root, [&](const Expression* x, std::vector<const Expression*>& stack) {
-    switch (x->kind()) {
-      case ExprKind::Number: return readable_number(*x);
-      case ExprKind::Symbol: return x->is_commutative() && add_variable(*x);
-      case ExprKind::Add:
-      case ExprKind::Mul:
-        for (const Expression& c : x->operands()) stack.push_back(&c);
-        return true;
-      case ExprKind::Pow: {
-        if (!x->exponent().is_integer()) return false;
-        const std::int64_t n = x->exponent().integer_value();
-        if (n < 0) return false;
-        // Beyond the expansion bound a power stays a power: a polynomial
-        // term only when its base is a symbol.
-        if (n > kMaxExpandedExponent && (!x->base().is_symbol() || n > kMaxPackedExponent)) return false;
-        stack.push_back(&x->base());
-        return true;
-      }
-      default: return false;
+// Numbers, symbols and powers of symbols read at once; sums, products and
+// powers of them read through what lies below them.
+PolynomialExpansion::Reading PolynomialExpansion::read_at_once(const Expression& x) {
+  switch (x.kind()) {
+    case ExprKind::Number: return readable_number(x) ? Reading::Read : Reading::Refused;
+    case ExprKind::Symbol: return x.is_commutative() && add_variable(x) ? Reading::Read : Reading::Refused;
+    case ExprKind::Add:
+    case ExprKind::Mul: return Reading::Below;
+    case ExprKind::Pow: {
+      if (!x.exponent().is_integer()) return Reading::Refused;
+      const std::int64_t n = x.exponent().integer_value();
+      if (n < 0) return Reading::Refused;
+      // Beyond the expansion bound a power stays a power: a polynomial
+      // term only when its base is a symbol.
+      if (n > kMaxExpandedExponent && (!x.base().is_symbol() || n > kMaxPackedExponent)) return Reading::Refused;
+      return x.base().is_symbol() ? read_at_once(x.base()) : Reading::Below;
     }
+    default: return Reading::Refused;
+  }
+}
+
+// The walk steps through the sums, products and powers of them only: what
+// reads at once below them is read where it stands, and so are the factors
+// of a short product among them, as in the terms of an expanded sum, so
+// that a large sum takes few steps of the walk.
+bool PolynomialExpansion::read(const Expression& root) {
+  constexpr std::size_t kShortProduct = 16;
+  const auto read_member = [&](const Expression& c, std::vector<const Expression*>& stack) {
+    Reading reading = read_at_once(c);
+    if (reading == Reading::Below && c.is_mul() && c.operands().size() <= kShortProduct) {
+      reading = Reading::Read;
+      for (const Expression& f : c.operands())
+        if ((reading = read_at_once(f)) != Reading::Read) break;
+    }
+    if (reading == Reading::Below) stack.push_back(&c);
+    return reading != Reading::Refused;
+  };
+  const bool polynomial = walk_distinct_nodes(root, [&](const Expression* x, std::vector<const Expression*>& stack) {
+    const Reading reading = read_at_once(*x);
+    if (reading != Reading::Below) return reading == Reading::Read;
+    if (x->is_pow()) return read_member(x->base(), stack);
+    for (const Expression& c : x->operands())
+      if (!read_member(c, stack)) return false;
+    return true;
   });
   if (!polynomial) return false;
   width_ = symbols_.size();
@@ -162,10 +205,8 @@ Terms PolynomialExpansion::monomial(std::uint32_t variable, std::uint32_t expone
 }
 
 std::uint32_t variable_of(const std::vector<Expression>& symbols, const Expression& s) {
-  const Symbol symbol = s.symbol();
-  for (std::uint32_t v = 0; v < symbols.size(); ++v)
-    if (symbols[v].symbol() == symbol) return v;
-  return 0;  // read() has registered every symbol
+  const std::uint32_t v = place_of(symbols, s.symbol());
+  return v < symbols.size() ? v : 0;  // read() has registered every symbol
 }
 
 // Multiplies m and c by a term that is one monomial: a number, a symbol,
@@ -294,6 +335,15 @@ std::optional<Terms> PolynomialExpansion::terms_of(const Expression& e) {
   }
 }
 
+// The sum of the magnitudes of word coefficients; none past the 64-bit range.
+std::optional<std::uint64_t> coefficient_norm(const Terms& t) {
+  if (t.wide) return std::nullopt;
+  unsigned __int128 m = 0;
+  for (const std::int64_t c : t.narrow) m += magnitude(c);
+  if (m > std::numeric_limits<std::int64_t>::max()) return std::nullopt;
+  return static_cast<std::uint64_t>(m);
+}
+
 std::optional<Terms> PolynomialExpansion::power(const Expression& e) {
   const std::int64_t n = e.exponent().integer_value();
   if (n > kMaxExpandedExponent) return monomial(variable_of(symbols_, e.base()), static_cast<std::uint32_t>(n));
@@ -304,18 +354,10 @@ std::optional<Terms> PolynomialExpansion::power(const Expression& e) {
     return square_of_binomial(base.operands()[0], base.operands()[1]);
   std::optional<Terms> b = terms_of(base);
   if (!b) return std::nullopt;
+  if (std::optional<Terms> direct = multinomial_power(*b, static_cast<std::uint32_t>(n))) return direct;
   std::optional<Terms> acc = b;
   for (std::int64_t k = 1; acc && k < n; ++k) acc = product(std::move(*acc), *b);
   return acc;
-}
-
-// The sum of the magnitudes of word coefficients; none past the 64-bit range.
-std::optional<std::uint64_t> coefficient_norm(const Terms& t) {
-  if (t.wide) return std::nullopt;
-  unsigned __int128 m = 0;
-  for (const std::int64_t c : t.narrow) m += magnitude(c);
-  if (m > std::numeric_limits<std::int64_t>::max()) return std::nullopt;
-  return static_cast<std::uint64_t>(m);
 }
 
 // a^2, 2·a·b and b^2 in this order, as the term-by-term expansion lists
@@ -341,6 +383,14 @@ std::optional<Terms> PolynomialExpansion::square_of_binomial(const Expression& a
   return collect(pieces);
 }
 
+// Whether no product of a coefficient of left and one of right, nor any
+// sum of such products, leaves the 64-bit range: the sums of the two
+// lists' coefficient magnitudes multiply within it.
+bool bounded_products(const Terms& left, const Terms& right) {
+  const std::optional<std::uint64_t> a = coefficient_norm(left), b = coefficient_norm(right);
+  return a && b && static_cast<unsigned __int128>(*a) * *b <= std::numeric_limits<std::int64_t>::max();
+}
+
 // Every term of left times every term of right, left's terms outermost,
 // each product of two terms merged into the first term of its monomial.
 std::optional<Terms> PolynomialExpansion::product(Terms left, Terms right) {
@@ -352,7 +402,9 @@ std::optional<Terms> PolynomialExpansion::product(Terms left, Terms right) {
   if (plan == DenseProductIndex::Plan::ExponentOverflow) return std::nullopt;
   std::optional<Terms> out;
   if (plan == DenseProductIndex::Plan::Dense) {
-    if (!left.wide && !right.wide) {
+    if (bounded_products(left, right) && dense.cells() <= left.size() * right.size()) {
+      out = dense_bounded_product(left, right, dense);
+    } else if (!left.wide && !right.wide) {
       out = dense_narrow_product(left, right, dense);
       // Past the 64-bit range the products are formed again with GMP
       // coefficients, on a cleared table.
@@ -419,6 +471,27 @@ std::optional<Terms> PolynomialExpansion::dense_narrow_product(const Terms& left
     for (std::size_t w = 0; w < words; ++w) out.monomials.push_back(l[w] + r[w]);
   }
   out.grouped = non_numeric_products(left, right, words) >= 2;
+  return out;
+}
+
+// The product with word coefficients that stay within 64 bits (see
+// bounded_products): the values are summed on the dense table without
+// checks and read back cell by cell, so the terms come in the order of the
+// cells, which the final sort makes no matter.
+Terms PolynomialExpansion::dense_bounded_product(const Terms& left, const Terms& right, DenseProductIndex& dense) {
+  std::int64_t* values = dense.cleared_words();
+  const std::size_t* l_cells = dense.left_cells();
+  const std::size_t* r_cells = dense.right_cells();
+  const std::size_t r_count = right.narrow.size();
+  const std::int64_t* r_values = right.narrow.data();
+  for (std::size_t i = 0; i < left.narrow.size(); ++i) {
+    const std::int64_t a = left.narrow[i];
+    std::int64_t* row = values + l_cells[i];
+    for (std::size_t j = 0; j < r_count; ++j) row[r_cells[j]] += a * r_values[j];
+  }
+  Terms out;
+  dense.read_words(out.narrow, out.monomials);
+  out.grouped = non_numeric_products(left, right, words_) >= 2;
   return out;
 }
 
@@ -568,6 +641,101 @@ std::optional<Terms> PolynomialExpansion::collect_on(std::vector<Terms>& parts, 
   }
   gathering.count_non_numeric(non_numeric);
   return gathering.finish(words_);
+}
+
+// C(r, k) for r up to the largest exponent expanded.
+constexpr auto kBinomials = [] {
+  constexpr std::size_t kTop = kMaxExpandedExponent;
+  std::array<std::array<std::int64_t, kTop + 1>, kTop + 1> c{};
+  for (std::size_t r = 0; r <= kTop; ++r) {
+    c[r][0] = 1;
+    for (std::size_t k = 1; k <= r; ++k) c[r][k] = c[r - 1][k - 1] + (k < r ? c[r - 1][k] : 0);
+  }
+  return c;
+}();
+
+// The number of multisets of `size` members of `kinds` kinds,
+// C(kinds + size − 1, size), or cap + 1 once it passes cap.
+std::size_t multisets(std::size_t kinds, std::uint32_t size, std::size_t cap) {
+  unsigned __int128 count = 1;
+  for (std::uint32_t i = 1; i <= size; ++i) {
+    count = count * (kinds + i - 1) / i;
+    if (count > cap) return cap + 1;
+  }
+  return static_cast<std::size_t>(count);
+}
+
+// The products of n terms of a sum, a multiset of its terms each: every
+// term is taken k ≥ 1 times at once, in the order of the terms, and the
+// last term takes whatever is left. Taking k of the r factors still to
+// place multiplies the coefficient by C(r, k)·c^k and adds k times the
+// term's cell; the products are summed on a table of cells.
+class MultisetProducts {
+ public:
+  MultisetProducts(const Terms& base, std::uint32_t n, const std::size_t* cells, std::int64_t* values)
+      : count_(base.size()), n_(n), cells_(cells), values_(values), powers_(count_ * (n + 1)) {
+    for (std::size_t i = 0; i < count_; ++i) {
+      std::int64_t* p = powers_.data() + i * (n + 1);
+      p[0] = 1;
+      for (std::uint32_t k = 1; k <= n; ++k) p[k] = p[k - 1] * base.narrow[i];
+    }
+  }
+
+  // Adds the products that place `left` ≥ 1 more factors, drawn from the
+  // terms from `from` on, to those already placed.
+  void add(std::size_t from, std::uint32_t left, std::size_t cell, std::int64_t coefficient) const {
+    if (left == 1) {
+      for (std::size_t i = from; i < count_; ++i) values_[cell + cells_[i]] += coefficient * power(i, 1);
+      return;
+    }
+    const std::size_t last = count_ - 1;
+    for (std::size_t i = from; i < last; ++i) {
+      for (std::uint32_t k = 1; k < left; ++k)
+        add(i + 1, left - k, cell + k * cells_[i], coefficient * kBinomials[left][k] * power(i, k));
+      values_[cell + left * cells_[i]] += coefficient * power(i, left);
+    }
+    values_[cell + left * cells_[last]] += coefficient * power(last, left);
+  }
+
+ private:
+  std::int64_t power(std::size_t term, std::uint32_t k) const { return powers_[term * (n_ + 1) + k]; }
+
+  std::size_t count_;
+  std::uint32_t n_;
+  const std::size_t* cells_;
+  std::int64_t* values_;
+  std::vector<std::int64_t> powers_;
+};
+
+// The n-th power of a sum of two or more terms by the multinomial theorem,
+// where the repeated products would give the same terms: while the sum of
+// the coefficients' magnitudes to the n-th power stays within 64 bits, no
+// coefficient, product or sum met on either way leaves that range; while
+// the largest power they multiply on, which holds at most C(s + n − 2,
+// n − 1) of the s terms' products, keeps within their bounds, they do not
+// give up; and a result of two or more non-numeric terms was grouped by
+// the last of them. Otherwise none, and the products are formed.
+std::optional<Terms> PolynomialExpansion::multinomial_power(const Terms& base, std::uint32_t n) {
+  const std::size_t count = base.size();
+  if (base.wide || count < 2 || n < 2 || n > kMaxExpandedExponent) return std::nullopt;
+  const std::optional<std::uint64_t> norm = coefficient_norm(base);
+  if (!norm) return std::nullopt;
+  unsigned __int128 largest = 1;
+  for (std::uint32_t k = 0; k < n; ++k)
+    if ((largest *= *norm) > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+  const std::size_t left = multisets(count, n - 1, kMaxDistributedProducts);
+  if (left > kMaxDistributedProducts / count || left * count * words_ > kMaxCandidateWords) return std::nullopt;
+  DenseProductIndex& dense = DenseProductIndex::of_this_thread();
+  // The table may be as large as for the products it spares.
+  const auto plan = dense.plan_power(base.monomials, n, width_, words_, left * count);
+  if (plan != DenseProductIndex::Plan::Dense) return std::nullopt;
+  MultisetProducts(base, n, dense.left_cells(), dense.cleared_words()).add(0, n, 0, 1);
+  Terms out;
+  dense.read_words(out.narrow, out.monomials);
+  dense.trim();
+  if (out.size() - constant_terms(out, words_) < 2) return std::nullopt;
+  out.grouped = true;
+  return out;
 }
 
 }  // namespace
