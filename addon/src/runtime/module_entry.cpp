@@ -86,15 +86,13 @@ void define_classes(napi_env env, napi_value exports, Environment* environment) 
 }  // namespace
 }  // namespace quorvane_node
 
-// The Node-API version the host runs the module under. Under the
-// experimental version the host calls the wrappers' finalizers while the
-// garbage collector collects their objects rather than on a later turn of
-// the event loop; they are basic finalizers (runtime/wrap.hpp), which call
-// no Node-API function. A host that does not ask for this version keeps
-// its default one and runs the finalizers later.
-extern "C" __attribute__((visibility("default"))) int32_t node_api_module_get_api_version_v1() {
-  return NAPI_VERSION_EXPERIMENTAL;
-}
+// The Node-API version the host runs the module under: the one the module
+// is built for, under which the host runs the wrappers' finalizers on a
+// later turn of the event loop. Under the experimental version Node 20
+// calls them while the garbage collector runs, and a collection that
+// starts while the host throws an error of this module's call reports
+// that error as uncaught from the finalizer and aborts the process.
+extern "C" __attribute__((visibility("default"))) int32_t node_api_module_get_api_version_v1() { return NAPI_VERSION; }
 
 extern "C" __attribute__((visibility("default"))) napi_value napi_register_module_v1(napi_env env, napi_value exports) {
   using namespace quorvane_node;
