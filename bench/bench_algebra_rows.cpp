@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "calculus/derivatives/derivative.hpp"
+#include "long_sum.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 #include "parser/parser.hpp"
 #include "simplify/expand/expand.hpp"
+#include "peers/fixed_shuffle.hpp"
 #include "solving/solvers/quadratic.hpp"
 
 using namespace quorvane;
@@ -41,17 +43,6 @@ void BM_ExpandRow(benchmark::State& state) {
 }
 BENCHMARK(BM_ExpandRow)->Arg(5)->Arg(10)->Arg(15)->Arg(20)->Unit(benchmark::kMillisecond);
 
-// The fixed-seed shuffle of algebra_speed.js.
-std::vector<Expression> shuffled(std::vector<Expression> items, std::uint64_t seed) {
-  std::uint64_t s = seed;
-  const auto next = [&] {
-    s = (s * 1103515245 + 12345) % 2147483648;
-    return static_cast<double>(s) / 2147483648.0;
-  };
-  for (std::size_t i = items.size() - 1; i > 0; --i) std::swap(items[i], items[static_cast<std::size_t>(next() * static_cast<double>(i + 1))]);
-  return items;
-}
-
 void BM_ShuffledSumRow(benchmark::State& state) {
   const auto n = static_cast<std::int64_t>(state.range(0));
   const Expression x = Expression::symbol(x_var);
@@ -73,12 +64,7 @@ void BM_PowerTwoHundredRow(benchmark::State& state) {
 BENCHMARK(BM_PowerTwoHundredRow)->Unit(benchmark::kMillisecond);
 
 void BM_LongSumDerivativeRow(benchmark::State& state) {
-  std::string text;
-  for (int k = 1; k <= 300; ++k) {
-    const std::string n = std::to_string(k);
-    text += (k > 1 ? " + " : "") + n + "*x^" + n + "*sin(" + n + "*x) + cos(x)^" + n + "/(x + " + n + ")";
-  }
-  const Expression sum = parsed(text);
+  const Expression sum = parsed(long_sum_text());
   for (auto _ : state) benchmark::DoNotOptimize(derivative(sum, x_var));
 }
 BENCHMARK(BM_LongSumDerivativeRow)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include "calculus/limits/limits.hpp"
 #include "calculus/series/series.hpp"
 #include "calculus/summation/summation.hpp"
+#include "long_sum.hpp"
 #include "parser/parser.hpp"
 
 using namespace quorvane;
@@ -44,12 +45,7 @@ BENCHMARK(BM_DerivativeOfLinearProduct)->Unit(benchmark::kMillisecond);
 
 // The 600-term sum of k·x^k·sin(k·x) and cos(x)^k/(x + k), k = 1..300.
 void BM_DerivativeOfLongSum(benchmark::State& state) {
-  std::string text;
-  for (int k = 1; k <= 300; ++k) {
-    const std::string n = std::to_string(k);
-    text += (k > 1 ? " + " : "") + n + "*x^" + n + "*sin(" + n + "*x) + cos(x)^" + n + "/(x + " + n + ")";
-  }
-  const Expression e = parse(text);
+  const Expression e = parse(long_sum_text());
   for (auto _ : state) benchmark::DoNotOptimize(derivative(e, x_var));
 }
 BENCHMARK(BM_DerivativeOfLongSum)->Unit(benchmark::kMillisecond);

@@ -14,26 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "fixed_shuffle.hpp"
 #include "peer_timing.hpp"
 
 using namespace GiNaC;
 
 constexpr int kRounds = 5;
-
-// The fixed-seed shuffle of algebra_speed.js, so that both sides sum the
-// terms in the same order.
-exvector shuffled(exvector items, std::uint64_t seed) {
-  std::uint64_t s = seed;
-  const auto next = [&] {
-    s = (s * 1103515245 + 12345) % 2147483648;
-    return static_cast<double>(s) / 2147483648.0;
-  };
-  for (std::size_t i = items.size() - 1; i > 0; --i) {
-    const auto j = static_cast<std::size_t>(next() * static_cast<double>(i + 1));
-    std::swap(items[i], items[j]);
-  }
-  return items;
-}
 
 int main(int argc, char** argv) {
   const std::string matrix_file = argc > 1 && std::string(argv[1]) != "-" ? argv[1] : "";
