@@ -164,7 +164,7 @@ class Differentiator {
   static bool takes_constant_power_rule(const Expression& base, const Expression& exponent, const Expression& du) {
     const bool exact = exponent.is_integer() || exponent.is_big_integer() || exponent.is_rational();
     if (!exact || exponent.is_integer(0) || exponent.is_integer(1) || du.is_integer(0)) return false;
-    return !base.is_number() && !base.is(ExprKind::Matrix) && base.is_commutative() && !base.is_function("undefined");
+    return !base.is(ExprKind::Matrix) && base.is_commutative() && !base.is_function("undefined");
   }
 
   Expression derivative_node(const Expression& e) {
