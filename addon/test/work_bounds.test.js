@@ -77,6 +77,29 @@ test('deep trees are walked on a stack that fits them, whatever the build', () =
   for (const [body, want] of cases) assert.equal(runBounded(body), want, body);
 });
 
+test('the parser takes 1,000 levels of nesting and trees 10,000 deep, and every walk over the deepest answers or refuses with a code', () => {
+  const nest = (open, close) => (n) => `${JSON.stringify(open)}.repeat(${n}) + 'x' + ${JSON.stringify(close)}.repeat(${n})`;
+  const nesting = 'nesting deeper than 1000 levels';
+  const cases = [
+    ['brackets', nest('(', ')'), 1000, nesting],
+    ['signs', nest('-', ''), 1000, nesting],
+    ['calls', nest('sin(', ')'), 1000, nesting],
+    ['exponents', nest('x^', ''), 1000, nesting],
+    ['arrows', nest('', '->x'), 10000, 'expression deeper than 10000 levels'],
+  ];
+  const walks = ['e.simplify()', 'e.format()', 'e.toLatexWithDepth(new q.LaTeXContext(), 0)',
+    'e.toWolframWithDepth(new q.WolframContext(), 0)', 'text(e)', 'q.MathSerializer.stringify(e)',
+    'e.derivative(new q.Symbol(\'x\'))', 'e.evaluate()', 'e.evalNumeric(20)', 'e.expand()'];
+  for (const [name, text, deepest, message] of cases) {
+    const body = `const e = q.parse(${text(deepest)});
+      let over; try { q.parse(${text(deepest + 1)}); over = 'parsed'; } catch (err) { over = err.code + ' ' + err.message; }
+      return JSON.stringify([over, ${walks.map((w) => `codeOf(() => ${w})`).join(', ')}]);`;
+    const [over, ...codes] = JSON.parse(runBounded(body));
+    assert.equal(over, `InvalidArg Parse error: Syntax error: LALR parse error: User { error: "${message}" }`, name);
+    for (const [i, code] of codes.entries()) assert.match(code, /^(ok|GenericFailure)$/, `${walks[i]} of ${name}`);
+  }
+});
+
 test('exact products stop growing at the size bound and stay unevaluated', () => {
   const cases = [
     ["let e = E.integer(3); for (let i = 0; i < 32; i++) e = E.mul([e, e]).simplify(); return text(e).replace(/[0-9]{20,}/, 'N');",

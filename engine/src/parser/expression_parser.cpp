@@ -18,6 +18,10 @@ namespace {
 
 constexpr int kColumns = grammar::kTokenCount + 1;
 
+// Room on the stacks for the nesting of common formulas, so that they do
+// not grow while parsing.
+constexpr std::size_t kInitialStackCapacity = 32;
+
 // The action table expanded once per process: kColumns entries per state.
 const std::int16_t* action_table() {
   static const std::int16_t* table = [] {
@@ -78,6 +82,44 @@ UnitClimbs& unit_climbs() {
   thread_local UnitClimbs climbs;
   return climbs;
 }
+
+// The stack of states and the number of them that begin a rule, which
+// less the outermost is the depth of nesting.
+class StateStack {
+ public:
+  StateStack() {
+    states_.reserve(kInitialStackCapacity);
+    states_.push_back(0);
+  }
+
+  const std::vector<std::int16_t>& states() const { return states_; }
+  std::int16_t top() const { return states_.back(); }
+  std::int16_t below_top() const { return states_[states_.size() - 2]; }
+
+  // False when the state would nest deeper than kMaxParseNesting.
+  [[nodiscard]] bool push(std::int16_t state) {
+    states_.push_back(state);
+    return count(state);
+  }
+  [[nodiscard]] bool replace_top(std::int16_t state) {
+    opening_ -= grammar::kOpensLevel[states_.back()];
+    states_.back() = state;
+    return count(state);
+  }
+  void pop(std::size_t n) {
+    for (std::size_t i = states_.size() - n; i < states_.size(); ++i) opening_ -= grammar::kOpensLevel[states_[i]];
+    states_.resize(states_.size() - n);
+  }
+
+ private:
+  bool count(std::int16_t state) {
+    opening_ += grammar::kOpensLevel[state];
+    return opening_ <= kMaxParseNesting + 1;
+  }
+
+  std::vector<std::int16_t> states_;
+  std::size_t opening_ = 0;
+};
 
 // Whether the token would be shifted or accepted after the reductions it
 // sets off on this stack. The stack is not changed: popped states are
@@ -148,16 +190,10 @@ bool is_arithmetic_operator(grammar::ActionKind kind) {
 constexpr int kIntegerToken = 0;
 constexpr std::size_t kWordDigits = 18;
 
-// Room on the stacks for the nesting of common formulas, so that they do
-// not grow while parsing.
-constexpr std::size_t kInitialStackCapacity = 32;
-
 Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) const {
   const std::int16_t* const table = action_table();
   Lexer lexer(text);
-  std::vector<std::int16_t> states;
-  states.reserve(kInitialStackCapacity);
-  states.push_back(0);
+  StateStack states;
   std::vector<GrammarValue> values;
   values.reserve(kInitialStackCapacity);
   std::size_t last_location = 0;
@@ -181,10 +217,10 @@ Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) c
       }
     }
     for (;;) {
-      const std::int16_t a = action_of(table, states.back(), column);
+      const std::int16_t a = action_of(table, states.top(), column);
       if (a == 0) {
-        if (at_end) return DriverError::unrecognized_eof(last_location, expected_tokens(states));
-        return DriverError::unrecognized_token(error_token(token), expected_tokens(states));
+        if (at_end) return DriverError::unrecognized_eof(last_location, expected_tokens(states.states()));
+        return DriverError::unrecognized_token(error_token(token), expected_tokens(states.states()));
       }
       if (a == grammar::kAccept) {
         if (!at_end) return DriverError::extra_token(error_token(token));
@@ -195,8 +231,7 @@ Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) c
       }
       if (a > 0) {
         if (at_end) return DriverError::user("cannot find token at EOF");
-        if (states.size() >= kMaxParseNesting) return nesting_error();
-        states.push_back(static_cast<std::int16_t>(a - 1));
+        if (!states.push(static_cast<std::int16_t>(a - 1))) return nesting_error();
         values.emplace_back(token.start, token.end, token.text);
         break;
       }
@@ -205,20 +240,20 @@ Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) c
       // the precedence levels a literal climbs) leaves the value where it
       // is; only the state changes.
       if (passes_value_on(a)) {
-        const std::int16_t below = states[states.size() - 2];
+        const std::int16_t below = states.below_top();
         UnitClimbs& climbs = unit_climbs();
-        const std::uint32_t key = UnitClimbs::key(below, states.back(), column);
+        const std::uint32_t key = UnitClimbs::key(below, states.top(), column);
         if (const std::int16_t* known = climbs.find(key)) {
-          states.back() = *known;
+          if (!states.replace_top(*known)) return nesting_error();
           continue;
         }
-        std::int16_t top = states.back();
+        std::int16_t top = states.top();
         for (std::int16_t step = a; passes_value_on(step); step = action_of(table, top, column)) {
           top = goto_of(below, grammar::kRules[-step - 1].lhs);
           if (top < 0) return DriverError::user("invalid reduction index " + std::to_string(-step - 1));
         }
         climbs.store(key, top);
-        states.back() = top;
+        if (!states.replace_top(top)) return nesting_error();
         continue;
       }
       // Reduce: the action's value takes the place of the right-hand side,
@@ -244,11 +279,10 @@ Result<Expression, DriverError> ExpressionParser::parse(std::string_view text) c
       }
       rhs[0].end = rhs[length - 1].end;
       values.resize(values.size() - (length - 1));
-      states.resize(states.size() - rule.length);
-      const std::int16_t next = goto_of(states.back(), rule.lhs);
+      states.pop(rule.length);
+      const std::int16_t next = goto_of(states.top(), rule.lhs);
       if (next < 0) return DriverError::user("invalid reduction index " + std::to_string(-a - 1));
-      if (states.size() >= kMaxParseNesting) return nesting_error();
-      states.push_back(next);
+      if (!states.push(next)) return nesting_error();
     }
   }
 }

@@ -10,9 +10,11 @@
 
 namespace quorvane::inline parser {
 
-// Unfinished constructs the parser holds at once: the parse stack never
-// grows beyond this many symbols, so nesting (brackets, prefix signs,
-// exponents, function forms) is bounded by it.
+// Levels of unfinished constructs the parser holds at once, inside the
+// outermost one: open brackets, prefix signs, exponents, function forms and
+// operators awaiting their right operand. "((x))" nests two levels deep, as
+// do "--x", "sin(sin(x))" and "x^x^x". The parse stack holds at most a
+// rule's length of symbols for each level, so this bounds it too.
 inline constexpr std::size_t kMaxParseNesting = 1000;
 
 class ExpressionParser {

@@ -102,5 +102,11 @@ extern const ActionEntry kActionEntries[];
 // kGoto[s * kNonterminalCount + n]: the state after rule name n in state s,
 // or -1.
 extern const std::int16_t kGoto[kStateCount * kNonterminalCount];
+// kOpensLevel[s]: whether the symbol that enters state s may begin a rule.
+// Every rule under way on the parse stack begins with such a symbol, so
+// their count, less the outermost, is the depth of nesting: "((x" holds
+// three ("(", "(", "x") and nests two deep, "sin(sin(x" nests two deep too
+// ("sin(" opens one rule), as do "--x", "x^y^z" and "a+b*c".
+extern const bool kOpensLevel[kStateCount];
 
 }  // namespace quorvane::parser::grammar

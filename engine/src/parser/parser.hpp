@@ -3,9 +3,10 @@
 // and Unicode notation in one grammar. Sums, products and powers come out in
 // canonical form; every other notation is a raw node.
 //
-// Bounds: nesting is limited by the parse stack (kMaxParseNesting, 1,000
-// symbols of unfinished constructs at once) and no reduction may build a
-// tree deeper than kMaxExpressionDepth; beyond either the parse fails with a
+// Bounds: nesting is limited to kMaxParseNesting (1,000 levels of
+// unfinished constructs inside the outermost one: brackets, signs, calls,
+// exponents, pending operators) and no reduction may build a tree deeper
+// than kMaxExpressionDepth; beyond either the parse fails with a
 // SyntaxError that says so. A chain of "+"/"-" or "*"/"/" whose operands keep
 // the sum or product from growing in place (each operand then rebuilds it)
 // stops after 2,000,000 rebuilt elements, with a SyntaxError too.

@@ -87,26 +87,56 @@ TEST(Robustness, EveryTokenInEveryFormShape) {
   EXPECT_GT(parsed_count, 500);
 }
 
-TEST(Robustness, NestingIsBounded) {
-  const std::string deep_ok = std::string(300, '(') + "x" + std::string(300, ')');
-  EXPECT_EQ(parsed(deep_ok), sym("x"));
+// Each form nested kMaxParseNesting levels deep parses, one level more is
+// refused: brackets, signs, calls and exponents count one level each.
+TEST(Robustness, NestingIsBoundedAtOneThousandLevels) {
+  struct Form {
+    std::string open, inner, close;
+    std::size_t levels;  // opened by each `open`
+  };
+  // "a+(" leaves the "+" awaiting its right operand and opens a bracket.
+  const std::vector<Form> forms = {
+      {"(", "x", ")", 1},    {"-", "x", "", 1},         {"sin(", "x", ")", 1},         {"Sin[", "x", "]", 1},
+      {"x^", "x", "", 1},    {"\\sqrt{", "x", "}", 1}, {"|", "x", "|", 1},            {"{", "x", "}", 1},
+      {"-(", "x", ")", 2},   {"a+(", "a", ")", 2},      {"\\frac{1}{", "x", "}", 1}, {"a*b^(", "x", ")", 3},
+  };
+  const std::string refused = "User { error: \"nesting deeper than 1000 levels\" }";
+  for (const Form& f : forms) {
+    const auto nest = [&](std::size_t count) {
+      std::string text;
+      for (std::size_t i = 0; i < count; ++i) text += f.open;
+      text += f.inner;
+      for (std::size_t i = 0; i < count; ++i) text += f.close;
+      return text;
+    };
+    const std::size_t deepest = kMaxParseNesting / f.levels;
+    EXPECT_EQ(parse_failure(nest(deepest)), "parsed") << f.open;
+    EXPECT_EQ(parse_failure(nest(deepest + 1)), refused) << f.open;
+  }
 
-  const std::string too_deep = std::string(2000, '(') + "x" + std::string(2000, ')');
-  EXPECT_EQ(parse_failure(too_deep), "User { error: \"nesting deeper than 1000 levels\" }");
-  EXPECT_EQ(parse_failure(std::string(1 << 20, '(')), "User { error: \"nesting deeper than 1000 levels\" }");
-  EXPECT_EQ(parse_failure(std::string(5000, '-') + "x"), "User { error: \"nesting deeper than 1000 levels\" }");
-  std::string tower = "x";
-  for (int i = 0; i < 2000; ++i) tower += "^x";
-  EXPECT_EQ(parse_failure(tower), "User { error: \"nesting deeper than 1000 levels\" }");
+  Expression calls = sym("x");
+  for (std::size_t i = 0; i < kMaxParseNesting; ++i) calls = call("sin", {calls});
+  std::string text;
+  for (std::size_t i = 0; i < kMaxParseNesting; ++i) text += "sin(";
+  EXPECT_EQ(parsed(text + "x" + std::string(kMaxParseNesting, ')')), calls);
 
-  // Left-grouped chains keep the stack short but can build deep trees.
-  std::string arrows = "a";
-  for (int i = 0; i < 20000; ++i) arrows += "->a";
-  EXPECT_EQ(parse_failure(arrows), "User { error: \"expression deeper than 10000 levels\" }");
-
-  const auto r = Parser{}.parse(too_deep);
+  EXPECT_EQ(parse_failure(std::string(1 << 20, '(')), refused);
+  const auto r = Parser{}.parse(std::string(kMaxParseNesting + 1, '-') + "x");
   ASSERT_FALSE(r.ok());
-  EXPECT_EQ(r.error().display_text(), "Syntax error: LALR parse error: User { error: \"nesting deeper than 1000 levels\" }");
+  EXPECT_EQ(r.error().display_text(), "Syntax error: LALR parse error: " + refused);
+}
+
+// Left-grouped chains keep the stack short but can build deep trees: the
+// tree of a chain of arrows is one level deeper for each arrow (a leaf
+// stands at depth 0).
+TEST(Robustness, ParsedTreesAreAtMostTenThousandLevelsDeep) {
+  const auto arrows = [](std::size_t n) {
+    std::string text = "a";
+    for (std::size_t i = 0; i < n; ++i) text += "->a";
+    return text;
+  };
+  EXPECT_EQ(parse_failure(arrows(kMaxExpressionDepth)), "parsed");
+  EXPECT_EQ(parse_failure(arrows(kMaxExpressionDepth + 1)), "User { error: \"expression deeper than 10000 levels\" }");
 }
 
 // A long number that every operand of a chain leaves as it is costs

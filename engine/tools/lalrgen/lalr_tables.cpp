@@ -249,6 +249,7 @@ class Builder {
     t.state_count = static_cast<int>(kernels_.size());
     t.action.assign(t.state_count, std::vector<Action>(tokens_ + 1, 0));
     t.go_to.assign(t.state_count, std::vector<int>(g_.nonterminals.size(), -1));
+    t.opens_level.assign(t.state_count, false);
     std::vector<Columns> started(rules_.size(), Columns(width_));
     for (int s = 0; s < t.state_count; ++s) {
       for (const auto& [symbol, target] : transitions_[s]) {
@@ -275,6 +276,7 @@ class Builder {
       };
       closure1(s, lookaheads_[s], started);
       const auto& kernel = kernels_[s];
+      t.opens_level[s] = std::any_of(kernel.begin(), kernel.end(), [](const Item& it) { return it.dot == 1; });
       for (std::size_t k = 0; k < kernel.size(); ++k) reduce(kernel[k], lookaheads_[s][k]);
       for (int r = 0; r < static_cast<int>(rules_.size()); ++r) {
         if (rules_[r].rhs.empty() && !started[r].empty()) reduce({r, 0}, started[r]);

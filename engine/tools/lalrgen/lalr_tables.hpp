@@ -20,6 +20,10 @@ struct Tables {
   std::vector<std::vector<Action>> action;
   // go_to[state][nonterminal]: the next state, or -1.
   std::vector<std::vector<int>> go_to;
+  // opens_level[state]: whether the symbol that enters the state may begin
+  // a rule (an item of its kernel has the dot after the first symbol). The
+  // parser counts such symbols on its stack as the levels of nesting.
+  std::vector<bool> opens_level;
   // One line per conflict; the tables are unusable when any is present.
   std::vector<std::string> conflicts;
 };

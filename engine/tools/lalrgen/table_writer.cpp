@@ -97,6 +97,12 @@ void write_gotos(std::ostream& out, const Tables& t) {
   out << "};\n\n";
 }
 
+void write_levels(std::ostream& out, const Tables& t) {
+  out << "const bool kOpensLevel[kStateCount] = {\n   ";
+  for (int s = 0; s < t.state_count; ++s) out << (t.opens_level[s] ? " 1," : " 0,") << (s % 32 == 31 ? "\n   " : "");
+  out << "\n};\n\n";
+}
+
 }  // namespace
 
 void write_tables(std::ostream& out, const Grammar& g, const Tables& t) {
@@ -112,6 +118,7 @@ void write_tables(std::ostream& out, const Grammar& g, const Tables& t) {
   write_rules(out, g);
   write_actions(out, t);
   write_gotos(out, t);
+  write_levels(out, t);
   out << "}  // namespace quorvane::grammar\n";
 }
 
