@@ -124,6 +124,13 @@ test('an equation written two ways has the same roots, and none is denied', () =
   assert.ok(solved.equals(E.diagonalMatrix([int(3), p('1/2')])));
 });
 
+test('roots of different factors are kept apart however close their values', () => {
+  for (const [text, count] of [['(93222358*x - 131836323)*(x^2 - 2)', 3], ['(x^2 - 2)*(x^2 - 2 - 10^(-30))', 4],
+    ['(x^3 - 2)*(x - 1259921049894873/10^15)', 4], ['(93222358*x - 131836323)*(x^2 - 2)*(x - 7)^3', 4]]) {
+    assert.equal(p(text).solve(x).solutionCount(), count, text);
+  }
+});
+
 test('Expression solving methods', () => {
   const e = p('x^2 - 4');
   assert.ok(e.solve(x).equals(e.solveWithSteps(x)[0]));

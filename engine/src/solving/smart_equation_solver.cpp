@@ -53,10 +53,12 @@ bool is_polynomial_type(EquationType t) { return t >= EquationType::Linear && t 
 constexpr const char* kFactoredSelection =
     "Solving each factor of the product on its own (a product is zero where one of its factors is)";
 
-// The analysis of a product by the degree it would have multiplied out.
-std::string degree_analysis(std::uint64_t degree) {
-  if (degree > 4) return kTypeTexts[static_cast<std::size_t>(EquationType::Numerical)].analysis;
-  return kTypeTexts[degree].analysis + std::to_string(degree) + ")";
+// The analysis text of a type; those of the polynomial types end with the
+// degree and ")".
+std::string analysis_text(EquationType type, std::uint64_t degree) {
+  std::string text = kTypeTexts[static_cast<std::size_t>(type)].analysis;
+  if (is_polynomial_type(type)) text += std::to_string(degree) + ")";
+  return text;
 }
 
 // What is left unsolved: a number other than zero has no root, zero is
@@ -104,10 +106,8 @@ MathResult<SolverResultWithSteps> dispatch(EquationType type, std::uint32_t degr
 MathResult<SolverResultWithSteps> solve_by_type(const Expression& e, const Symbol& variable) {
   const std::uint32_t degree = EquationAnalyzer::find_highest_degree(e, variable);
   const EquationType type = EquationAnalyzer::analyze(e, variable);
-  const TypeTexts& texts = kTypeTexts[static_cast<std::size_t>(type)];
-  std::string analysis = texts.analysis;
-  if (is_polynomial_type(type)) analysis += std::to_string(degree) + ")";
-  std::vector<Step> steps{Step("Equation Analysis", std::move(analysis)), Step("Solver Selection", texts.selection)};
+  std::vector<Step> steps{Step("Equation Analysis", analysis_text(type, degree)),
+                          Step("Solver Selection", kTypeTexts[static_cast<std::size_t>(type)].selection)};
   MathResult<SolverResultWithSteps> solved = dispatch(type, degree, e, variable);
   if (!solved.ok()) return std::move(solved).error();
   auto& [result, explanation] = solved.value();
@@ -125,20 +125,36 @@ MathResult<SolverResultWithSteps> solve_expanded(const Expression& e, const Symb
   return solve_by_type(is_algebraic(e) ? expand(e.simplify()) : e, variable);
 }
 
-// A simplified algebraic product beyond the quadratic is solved factor by
-// factor before anything is multiplied out; none when it is no such product.
-std::optional<SolverResultWithSteps> solve_factored(const Expression& simplified, const Symbol& variable) {
-  const std::vector<FactorPower> factors = factors_in(simplified, variable);
-  const std::uint64_t degree = factored_degree(factors, variable);
-  if (degree <= 2) return std::nullopt;
+// The type a product has by the degree it would have multiplied out.
+EquationType factored_type(const Expression& simplified, std::uint64_t degree) {
+  if (degree > 4 || EquationAnalyzer::has_transcendental_functions(simplified)) return EquationType::Numerical;
+  return static_cast<EquationType>(degree);
+}
+
+// A simplified algebraic product solved factor by factor; none when it is
+// no such product.
+std::optional<SolverResultWithSteps> solve_factored(const Expression& simplified,
+                                                    const std::vector<FactorPower>& factors, const Symbol& variable) {
   const auto solve_factor = [&](const Expression& f) {
     auto r = solve_expanded(f, variable);
     return r.ok() ? std::get<SolverResult>(std::move(r).value()) : SolverResult::partial({});
   };
   std::optional<SolverResult> result = solve_factor_by_factor(factors, variable, solve_factor);
   if (!result) return std::nullopt;
-  std::vector<Step> steps{Step("Equation Analysis", degree_analysis(degree)), Step("Solver Selection", kFactoredSelection)};
+  const std::uint64_t degree = factored_degree(factors, variable);
+  std::vector<Step> steps{Step("Equation Analysis", analysis_text(factored_type(simplified, degree), degree)),
+                          Step("Solver Selection", kFactoredSelection)};
   return SolverResultWithSteps{std::move(*result), StepByStepExplanation::from_steps(std::move(steps))};
+}
+
+bool in_part(const SolverResult& r) { return r.kind() == SolverResultKind::Partial; }
+
+// Whether the expanded form is one that the solvers of its type solve: a
+// polynomial of degree at most 4 that expansion multiplied out. Products
+// beyond are not expanded at all.
+bool solved_by_type(const Expression& expanded, std::uint64_t degree, const Symbol& variable) {
+  return EquationAnalyzer::analyze(expanded, variable) != EquationType::Numerical &&
+         EquationAnalyzer::find_highest_degree(expanded, variable) == degree;
 }
 
 }  // namespace
@@ -150,7 +166,21 @@ MathResult<SolverResultWithSteps> SmartEquationSolver::solve_with_equation(const
   const Expression e = equation_as_zero(equation).value_or(equation);
   if (!is_algebraic(e)) return solve_by_type(e, variable);
   const Expression simplified = e.simplify();
-  if (auto factored = solve_factored(simplified, variable)) return std::move(*factored);
+  // A product within the reach of the solvers is multiplied out and solved
+  // by its type; one beyond (degree above 4 counting its denominators, an
+  // expansion left unfinished, or roots the solver of its type finds only
+  // in part) factor by factor.
+  const std::vector<FactorPower> factors = factors_in(simplified, variable);
+  if (factored_degree(factors, variable, FactorSides::All) <= 4) {
+    Expression expanded = expand(simplified);
+    if (solved_by_type(expanded, factored_degree(factors, variable), variable)) {
+      MathResult<SolverResultWithSteps> by_type = solve_by_type(std::move(expanded), variable);
+      if (!by_type.ok() || !in_part(std::get<SolverResult>(by_type.value()))) return by_type;
+      std::optional<SolverResultWithSteps> factored = solve_factored(simplified, factors, variable);
+      return factored && !in_part(std::get<SolverResult>(*factored)) ? std::move(*factored) : std::move(by_type);
+    }
+  }
+  if (auto factored = solve_factored(simplified, factors, variable)) return std::move(*factored);
   return solve_by_type(expand(simplified), variable);
 }
 

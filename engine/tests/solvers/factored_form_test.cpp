@@ -4,16 +4,24 @@
 
 #include <algorithm>
 #include <complex>
+#include <array>
+#include <cmath>
 #include <random>
+#include <set>
 #include <string>
 
+#include "core/evaluation/substitution.hpp"
 #include "core/expression_data.hpp"
+#include "core/zero_one.hpp"
 #include "simplify/expand/expand.hpp"
+#include "shared/complex_value.hpp"
 #include "solving/smart_equation_solver.hpp"
+#include "solving/solvers/expression_operations.hpp"
 #include "solving/solvers/polynomial/solver.hpp"
 #include "support.hpp"
 
 using namespace solver_test;
+using test_support::complex_value;
 
 namespace {
 
@@ -73,8 +81,29 @@ TEST(FactoredForms, ARootSharedInDifferentFormsIsListedOnce) {
     ASSERT_TRUE(complete(factored) && complete(expanded)) << text;
     EXPECT_EQ(sorted_values(factored).size(), sorted_values(expanded).size()) << text << ": " << factored.fmt_debug();
   }
-  // Exact roots closer than the doubles can tell apart stay two.
-  EXPECT_EQ(smart(parse("(x - 1)^2*(x - 1000000000000001/1000000000000000)")).solutions().size(), 2u);
+  // Roots of different factors closer than the doubles tell apart stay
+  // apart, within the solvers' reach and beyond, and a zero of a
+  // denominator is left out only where it is the root itself.
+  const struct {
+    const char* text;
+    std::size_t count;
+  } apart[] = {
+      {"(x - 1)^2*(x - 1000000000000001/1000000000000000)", 2},
+      {"(93222358*x - 131836323)*(x^2 - 2)", 3},
+      {"(93222358*x - 131836323)*(x^2 - 2)*(x - 7)^3", 4},
+      {"(x^2 - 2)*(x^2 - 2 - 10^(-30))", 4},
+      {"(x^2 - 2)*(x^2 - 2 - 10^(-31))*(x - 7)^3", 5},
+      {"(x^3 - 2)*(x - 1259921049894873/10^15)", 4},
+      {"(x^3 - 2)*(x - 1259921049894873/10^15)*(x - 7)^3", 5},
+      // float roots a unit in the last place apart, of factors without a
+      // common root
+      {"(x^2 - 2)*(8690408031080164*x^2 - 17380816062160329)*(x - 7)^3", 5},
+      {"(93222358*x - 131836323)*(x - 3)^5/(x^2 - 2)", 2},
+      {"(x^2 - 2)*(x - 3)^5/(93222358*x - 131836323)", 3},
+      {"(x^2 - 2)*(x - 3)^5/(2*x^2 - 4)", 1},
+      {"(4*x^2 - 1)*(x - 3)^5/(2*x - 1)", 2},
+  };
+  for (const auto& c : apart) EXPECT_EQ(smart(parse(c.text)).solutions().size(), c.count) << c.text;
 }
 
 // Random products of linear and quadratic factors with small integer
@@ -120,6 +149,90 @@ TEST(FactoredForms, RandomProductsAgreeWithTheirExpandedForms) {
     for (std::size_t i = 0; i < a.size(); ++i) EXPECT_LE(std::abs(a[i] - b[i]), 1e-9 * (1 + std::abs(b[i]))) << text;
   }
   EXPECT_GT(compared, 60);
+}
+
+// A factor of the random products below, with the names of its distinct
+// roots: two factors share a root exactly when they share a name.
+struct KnownFactor {
+  std::string text;
+  std::vector<std::string> roots;
+};
+
+// Factors whose roots lie closer than doubles tell apart, or coincide in
+// different forms: rationals near √k, the float roots of x² − k and x³ − k,
+// the radical roots of x² − k − 10^−m, rationals 10^−20 apart, and 1/2 both
+// as the root of 2x − 1 and as the float 0.5 of 4x² − 1.
+KnownFactor random_factor(std::mt19937_64& rng) {
+  std::uniform_int_distribution<int> kind(0, 6), radicand(0, 2), odd_power(7, 15);
+  const int k = std::array{2, 3, 5}[radicand(rng)];
+  const std::string ks = std::to_string(k);
+  switch (kind(rng)) {
+    case 0: {
+      // p/q within about 1/q² of √k
+      const std::int64_t q = std::uniform_int_distribution<std::int64_t>(1000, 100000000)(rng);
+      const auto p = static_cast<std::int64_t>(std::llround(std::sqrt(static_cast<double>(k)) * q));
+      mpq_class r(p, q);
+      r.canonicalize();
+      return {std::to_string(q) + "*x - " + std::to_string(p), {"q" + r.get_str()}};
+    }
+    case 1: return {"x^2 - " + ks, {"+s" + ks, "-s" + ks}};
+    case 2: return {"3*x^2 - " + std::to_string(3 * k), {"+s" + ks, "-s" + ks}};
+    case 3: {
+      const std::string m = std::to_string(2 * odd_power(rng) + 1);
+      return {"x^2 - " + ks + " - 10^(-" + m + ")", {"+t" + ks + "," + m, "-t" + ks + "," + m}};
+    }
+    case 4: return {"x^3 - " + ks, {"c" + ks + ",0", "c" + ks + ",1", "c" + ks + ",2"}};
+    case 5: return {"x - 1/" + ks + " - 10^(-20)", {"q1/" + ks + "+"}};
+    default: return radicand(rng) == 0 ? KnownFactor{"4*x^2 - 1", {"q1/2", "q-1/2"}} : KnownFactor{"2*x - 1", {"q1/2"}};
+  }
+}
+
+bool free_of_floats(const Expression& root) { return root.fmt_debug().find("Float") == std::string::npos; }
+
+// Whether the root makes the factor zero: exactly (Integer 0) when the root
+// is free of floats, else to within 1e-9 of the size of the factor's terms
+// there.
+bool vanishes(const Expression& factor, const Expression& root) {
+  if (free_of_floats(root)) {
+    const Expression value = expand(substitute(factor, {{"x", root}}).simplify());
+    return value.is_integer() && value.integer_value() == 0;
+  }
+  const auto z = complex_value(root, {});
+  if (!z) return false;
+  const auto value = complex_value(factor, {{"x", *z}});
+  double scale = 0;
+  for (const Expression& term : flatten_add_terms(expand(factor)))
+    if (const auto t = complex_value(term, {{"x", *z}})) scale += std::abs(*t);
+  return value && std::abs(*value) <= 1e-9 * scale;
+}
+
+// Random products of three to five such factors, times (x − 11)³ so that
+// the smart solver too solves them factor by factor: as many roots as the
+// factors have distinct ones, each making a factor zero, none listed twice.
+TEST(FactoredForms, NearlyEqualRootsOfDifferentFactorsAreAllKept) {
+  std::mt19937_64 rng(1103);
+  std::uniform_int_distribution<int> count(3, 5);
+  for (int round = 0; round < 60; ++round) {
+    std::vector<Expression> factors{parse("x - 11")};
+    std::set<std::string> distinct{"q11"};
+    std::string text = "(x - 11)^3";
+    for (int n = count(rng); n > 0; --n) {
+      const KnownFactor f = random_factor(rng);
+      factors.push_back(parse(f.text));
+      distinct.insert(f.roots.begin(), f.roots.end());
+      text += "*(" + f.text + ")";
+    }
+    const Expression product = parse(text);
+    for (const SolverResult& r : {smart(product), solve_polynomial(product, x_var)}) {
+      EXPECT_EQ(r.solutions().size(), distinct.size()) << text << ": " << r.fmt_debug();
+      std::set<std::string> written;
+      for (const Expression& root : r.solutions()) {
+        EXPECT_TRUE(written.insert(root.fmt_debug()).second) << text << ": " << root.fmt_debug() << " twice";
+        EXPECT_TRUE(std::any_of(factors.begin(), factors.end(), [&](const Expression& f) { return vanishes(f, root); }))
+            << text << ": " << root.fmt_debug();
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "solving/smart_equation_solver.hpp"
 #include "solving/solvers/fast_path_solvers.hpp"
 #include "core/expression_data.hpp"
+#include "simplify/expand/expand.hpp"
+#include "solving/solvers/polynomial/educational.hpp"
 #include "solving/solvers/polynomial/solver.hpp"
 #include "support.hpp"
 
@@ -74,6 +76,47 @@ TEST(SmartEquationSolver, ClassifiesExplainsAndDispatches) {
     EXPECT_EQ(explanation.total_steps, c.total) << c.equation.fmt_debug();
     EXPECT_EQ(explanation.rules_used.size(), explanation.steps.size());
     EXPECT_EQ(explanation.final_expression, num(0));
+  }
+}
+
+// A product within the solvers' reach is multiplied out and solved as its
+// type, with that solver's steps; one beyond (degree above 4 with its
+// denominators, transcendental factors, or roots its type's solver finds
+// only in part) is solved factor by factor.
+TEST(SmartEquationSolver, ProductsAreSolvedFactorByFactorOnlyBeyondTheirTypesSolver) {
+  const Expression cubic = parse("(x - 1)*(x - 2)*(x - 3)");
+  auto solved = SmartEquationSolver().solve_with_equation(cubic, x_var);
+  ASSERT_TRUE(solved.ok());
+  std::vector<std::string> expected{"Equation Analysis: Detected cubic equation (highest degree: 3)",
+                                    "Solver Selection: Using polynomial solver"};
+  const auto polynomial = polynomial_solve_with_explanation(expand(cubic.simplify()), x_var);
+  for (const std::string& step : step_texts(std::get<1>(polynomial))) expected.push_back(step);
+  EXPECT_EQ(step_texts(std::get<1>(solved.value())), expected);
+  EXPECT_RESULT(std::get<0>(solved.value()), multiple({num(1), num(2), num(3)}));
+
+  const std::string numerical =
+      "Equation Analysis: Detected numerical equation (requires numerical methods - polynomial degree > 4 or mixed "
+      "transcendental)";
+  const struct {
+    const char* text;
+    SolverResult result;
+    std::string analysis;
+  } beyond[] = {
+      {"(x - 1)^3*(x - 2)^3", multiple({num(1), num(2)}), numerical},
+      {"(x - 1)*(x - 2)/((x - 3)*(x - 4)*(x - 5))", multiple({num(1), num(2)}),
+       "Equation Analysis: Detected quadratic equation (highest degree: 2)"},
+      {"sin(x)*(x - 1)*(x - 2)*(x - 3)", partial({num(1), num(2), num(3)}), numerical},
+      {"(x - 1)^2*(x - 1000000000000001/1000000000000000)", multiple({num(1), parse("1000000000000001/1000000000000000")}),
+       "Equation Analysis: Detected cubic equation (highest degree: 3)"},
+  };
+  for (const auto& c : beyond) {
+    auto r = SmartEquationSolver().solve_with_equation(parse(c.text), x_var);
+    ASSERT_TRUE(r.ok());
+    EXPECT_RESULT(std::get<0>(r.value()), c.result);
+    EXPECT_EQ(step_texts(std::get<1>(r.value())),
+              (std::vector<std::string>{c.analysis, "Solver Selection: Solving each factor of the product on its own (a "
+                                                    "product is zero where one of its factors is)"}))
+        << c.text;
   }
 }
 

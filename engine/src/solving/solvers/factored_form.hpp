@@ -25,15 +25,18 @@ struct FactorPower {
 std::vector<FactorPower> factors_in(const Expression& e, const Symbol& variable);
 
 // The degree e would have multiplied out: the numerator factors' degrees
-// (read from each base) times their exponents, saturated.
-std::uint64_t factored_degree(const std::vector<FactorPower>& factors, const Symbol& variable);
+// (read from each base) times their exponents, saturated; with All, the
+// denominator factors' degrees are added in as well.
+enum class FactorSides { Numerator, All };
+std::uint64_t factored_degree(const std::vector<FactorPower>& factors, const Symbol& variable,
+                              FactorSides sides = FactorSides::Numerator);
 
 // The roots of e = 0 gathered from its numerator factors, each solved by
 // solve_factor, without the zeros of its denominators: the exact numbers
 // first, ascending, then the others in the order found, each once; Partial
-// when a factor was not solved completely. None when e is not a product
-// with a repeated or more than one numerator factor in the variable, or
-// when a factor is zero everywhere or has parametric solutions.
+// when a factor was not solved completely. None when e is one numerator
+// factor in the variable, not repeated, over no denominator, or when a
+// factor is zero everywhere or has parametric solutions.
 std::optional<SolverResult> solve_factor_by_factor(const std::vector<FactorPower>& factors, const Symbol& variable,
                                                    const std::function<SolverResult(const Expression&)>& solve_factor);
 
