@@ -70,6 +70,25 @@ test('circular functions of huge exact angles are right to the last digit', () =
   assert.equal(area.evaluateToF64({}), 1.168214444374245);
 });
 
+test('exact angles next to a pole have their values, past the double range the Float infinity', () => {
+  const cases = [
+    ['csc(10^(-20))', 1e20],
+    ['cot(10^(-12))', 1e12],
+    ['cot(1/100000000000)', 1e11],
+    ['tan(1570796326794897/10^15)', -2626266436731867.5],
+    ['csc(3141592653589793/10^15)', 4193528956200935.5],
+    ['csc(10^(-400))', Infinity],
+    ['cot(-10^(-310))', -Infinity],
+    ['sin(10^(-310))', 1e-310],
+  ];
+  for (const [text, expected] of cases) {
+    for (const e of [parse(text), parse(text).simplify(), parse(text).evaluate(), parse(text).evalNumeric(53)])
+      assert.equal(e.evaluateToF64(), expected, text);
+  }
+  // An exact pole is still one.
+  throwsWith(() => parse('cot(0)').evaluateToF64(), 'GenericFailure', 'Pole { function: "cot", at: Number(Integer(0)) }');
+});
+
 test('the zero rule judges whole terms, not their partial products', () => {
   const at = (text, bindings) => parse(text).substitute(bindings).evalNumeric(53).evaluateToF64({});
   const sum = at('1225*x^34*sin(35*x) + 1225*x^35*cos(35*x)', { x: E.float(0.5) });

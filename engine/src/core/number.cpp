@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "core/float_text.hpp"
+#include "core/gmp_from_double.hpp"
 #include "core/hashing.hpp"
 #include "core/number_boxes.hpp"
 #include "core/number_work_meter.hpp"
@@ -107,7 +108,7 @@ mpq_class Number::to_mpq() const {
       mpz_set_si(z.get_mpz_t(), int_);
       return mpq_class(z);
     }
-    case NumberKind::Float: return std::isfinite(float_) ? mpq_class(float_) : mpq_class(0);
+    case NumberKind::Float: return mpq_from_double(float_).value_or(mpq_class(0));
     case NumberKind::BigInteger: return mpq_class(big_->value);
     case NumberKind::Rational: return rat_->value;
   }

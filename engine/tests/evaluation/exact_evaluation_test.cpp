@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "core/evaluation/exact.hpp"
 #include "core/evaluation/numeric.hpp"
@@ -15,6 +17,8 @@ using test_support::sym;
 using test_support::num;
 using test_support::flt;
 using test_support::call;
+using test_support::raw_big;
+using test_support::rat;
 
 std::string error_text(const Expression& e) {
   auto r = evaluate(e);
@@ -78,6 +82,43 @@ TEST(ExactEvaluation, ToFloat) {
   }
   EXPECT_EQ(try_extract_numeric_value(Expression::rational(1, 2)), 0.5);
   EXPECT_FALSE(try_extract_numeric_value(sym("x")));
+}
+
+// An exact argument is checked exactly: the tolerance around a pole or a
+// bound belongs to Floats. Values of the exact reduction near poles, which
+// a float test would have taken for the pole itself.
+TEST(ExactEvaluation, ExactArgumentsMeetPolesAndBoundsOnlyExactly) {
+  const auto ratio = [](const mpz_class& n, const mpz_class& d) { return Expression::big_rational(mpq_class(n, d)); };
+  const auto decimal = [&](const char* n, const char* d) { return ratio(mpz_class(n), mpz_class(d)); };
+  const struct {
+    Expression e;
+    double value;
+  } near_poles[] = {
+      {call("csc", {decimal("1", "100000000000000000000")}), 1e20},
+      {call("cot", {decimal("1", "1000000000000")}), 1e12},
+      {call("cot", {decimal("1", "100000000000")}), 1e11},
+      {call("tan", {decimal("1570796326794897", "1000000000000000")}), -2626266436731867.5},
+      {call("csc", {decimal("3141592653589793", "1000000000000000")}), 4193528956200935.5},
+  };
+  for (const auto& c : near_poles) {
+    const auto v = evaluate_to_f64(c.e);
+    ASSERT_TRUE(v) << c.e.fmt_debug() << ": " << v.error().fmt_debug();
+    EXPECT_EQ(*v, c.value) << c.e.fmt_debug();
+  }
+  // Past the double range: the infinity of the value's sign.
+  const mpz_class huge("1" + std::string(400, '0'));
+  EXPECT_EQ(*evaluate_to_f64(call("csc", {ratio(-1, huge)})), -std::numeric_limits<double>::infinity());
+
+  // Parts past the double range, where a Float reading gives NaN.
+  const Expression below_one = ratio(huge + 1, huge + 2), above_one = ratio(huge + 2, huge + 1);
+  const Expression minus_below_one = ratio(-huge - 1, huge + 2), minus_above_one = ratio(-huge - 2, huge + 1);
+  for (const Expression& e : {call("cot", {num(0)}), call("csc", {raw_big("0")}), call("ln", {num(0)}),
+                              call("ln", {ratio(-1, huge)}), call("sqrt", {minus_below_one}),
+                              call("arcsin", {above_one}), call("acos", {minus_above_one})})
+    EXPECT_FALSE(evaluate(e)) << e.fmt_debug();
+  for (const Expression& e : {call("ln", {ratio(1, huge)}), call("log", {rat(1, 100000000000)}),
+                              call("arcsin", {below_one}), call("arccos", {minus_below_one})})
+    EXPECT_TRUE(evaluate(e)) << e.fmt_debug() << ": " << evaluate(e).error().fmt_debug();
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <vector>
 #include <functional>
 
 #include <gmpxx.h>
@@ -33,6 +37,8 @@ class Reference {
     pi_ = (a + b) * (a + b) / (4 * t);
   }
 
+  const mpf_class& pi() const { return pi_; }
+
   double value(CircularFunction f, const mpq_class& x) const {
     const mpf_class half_pi = pi_ / 2;
     mpf_class angle(x, bits_);
@@ -54,13 +60,13 @@ class Reference {
   }
 
  private:
-  // v rounded to the nearest double (get_d truncates).
+  // v rounded to the nearest double by the C library's reading of its first
+  // 40 significant digits, which also gives the infinities and subnormals
+  // past the double range.
   static double nearest(const mpf_class& v) {
-    const double d = v.get_d();
-    double best = d;
-    for (double c : {std::nextafter(d, INFINITY), std::nextafter(d, -INFINITY)})
-      if (abs(v - c) < abs(v - best)) best = c;
-    return best;
+    char text[80];
+    gmp_snprintf(text, sizeof text, "%.40Fe", v.get_mpf_t());
+    return std::strtod(text, nullptr);
   }
 
   // Σ (−1)^k r^(2k+start) / (2k+start)!: sine for start 1, cosine for 0.
@@ -78,6 +84,86 @@ class Reference {
   mp_bitcnt_t bits_;
   mpf_class pi_;
 };
+
+// The convergents h/k of the continued fraction of x whose denominators
+// have at most max_bits bits, in order.
+std::vector<mpq_class> convergents(mpq_class x, std::size_t max_bits) {
+  std::vector<mpq_class> out;
+  mpz_class h_before = 0, k_before = 1, h = 1, k = 0;
+  while (true) {
+    mpz_class a;
+    mpz_fdiv_q(a.get_mpz_t(), x.get_num_mpz_t(), x.get_den_mpz_t());
+    const mpz_class h_next = a * h + h_before, k_next = a * k + k_before;
+    if (mpz_sizeinbase(k_next.get_mpz_t(), 2) > max_bits) return out;
+    h_before = h, k_before = k, h = h_next, k = k_next;
+    out.emplace_back(h, k);
+    x -= a;
+    if (x == 0) return out;
+    x = 1 / x;
+  }
+}
+
+mpq_class power_of_ten(long e) {
+  mpz_class p;
+  mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(e < 0 ? -e : e));
+  return e < 0 ? mpq_class(1, p) : mpq_class(p);
+}
+
+constexpr CircularFunction kAllSix[] = {CircularFunction::Sin, CircularFunction::Cos, CircularFunction::Tan,
+                                        CircularFunction::Sec, CircularFunction::Csc, CircularFunction::Cot};
+
+TEST(ExactAngles, ValuesPastTheDoubleRangeMatchTheReference) {
+  const Reference reference(2 * 1400 + 512);
+  const mpq_class pi(reference.pi());
+  struct Case {
+    mpq_class x;
+    std::vector<CircularFunction> infinite;  // the functions whose value passes the double range
+  };
+  std::vector<Case> cases = {
+      {power_of_ten(-20), {}},
+      {power_of_ten(-310), {CircularFunction::Csc, CircularFunction::Cot}},
+      {-power_of_ten(-310), {CircularFunction::Csc, CircularFunction::Cot}},
+      {power_of_ten(-400), {CircularFunction::Csc, CircularFunction::Cot}},
+      {power_of_ten(-3000), {CircularFunction::Csc, CircularFunction::Cot}},
+      {mpq_class(3, 4) - power_of_ten(-50), {}},
+      {mpq_class(3, 4), {}},
+  };
+  // Integers next to multiples of π (numerators of its convergents) and
+  // next to odd multiples of π/2 (those of π/2 over an odd denominator),
+  // past 10^309, so within 10^-309 of the pole; then convergents of both
+  // with denominators past 10^160, within 10^-320 of it.
+  const mpq_class limit = power_of_ten(309), close = power_of_ten(160);
+  const auto take_two = [&](const mpq_class& of, auto near, auto angle, std::vector<CircularFunction> infinite) {
+    int taken = 0;
+    for (const mpq_class& c : convergents(of, 1100))
+      if (near(c) && taken < 2) {
+        cases.push_back({angle(c), infinite});
+        ++taken;
+      }
+    return taken;
+  };
+  const auto numerator = [](const mpq_class& c) { return mpq_class(c.get_num()); };
+  const auto itself = [](const mpq_class& c) { return c; };
+  const auto past_limit = [&](const mpq_class& c) { return c.get_num() > limit; };
+  const auto odd_past_limit = [&](const mpq_class& c) { return past_limit(c) && mpz_odd_p(c.get_den_mpz_t()); };
+  const auto close_fraction = [&](const mpq_class& c) { return c.get_den() > close; };
+  const std::vector<CircularFunction> sine_poles{CircularFunction::Csc, CircularFunction::Cot};
+  const std::vector<CircularFunction> cosine_poles{CircularFunction::Tan, CircularFunction::Sec};
+  EXPECT_EQ(take_two(pi, past_limit, numerator, sine_poles), 2);
+  EXPECT_EQ(take_two(pi / 2, odd_past_limit, [](const mpq_class& c) { return mpq_class(-c.get_num()); }, cosine_poles), 2);
+  EXPECT_EQ(take_two(pi, close_fraction, itself, sine_poles), 2);
+  EXPECT_EQ(take_two(pi / 2, close_fraction, itself, cosine_poles), 2);
+  for (const Case& c : cases) {
+    const Number number = Number::rational(c.x);
+    for (CircularFunction f : kAllSix) {
+      const std::optional<double> v = numeric::exact_angle_value(f, number);
+      ASSERT_TRUE(v) << c.x.get_str() << " f=" << static_cast<int>(f);
+      EXPECT_EQ(*v, reference.value(f, c.x)) << c.x.get_str() << " f=" << static_cast<int>(f);
+      const bool pole_side = std::find(c.infinite.begin(), c.infinite.end(), f) != c.infinite.end();
+      EXPECT_EQ(std::isinf(*v), pole_side) << c.x.get_str() << " f=" << static_cast<int>(f);
+    }
+  }
+}
 
 TEST(ExactAngles, KnownValuesOfHugeIntegers) {
   const auto value = [](CircularFunction f, const char* x) {

@@ -2,6 +2,7 @@
 
 #include <gmpxx.h>
 
+#include "core/gmp_from_double.hpp"
 #include "functions/evaluators.hpp"
 #include "functions/unevaluated_call.hpp"
 
@@ -39,10 +40,10 @@ mpz_class round_rational(const mpq_class& q, Direction direction) {
 Expression rounded(const char* name, const Expression& x, Direction direction) {
   if (x.is_integer() || x.is_big_integer()) return x;
   if (x.is_rational()) return exact(round_rational(x.rational_value(), direction));
-  if (x.is_float() && std::isfinite(x.float_value())) {
+  if (x.is_float()) {
     const double v = x.float_value();
     const double r = direction == Direction::Down ? std::floor(v) : direction == Direction::Up ? std::ceil(v) : std::round(v);
-    return exact(mpz_class(r));
+    if (const std::optional<mpz_class> whole = mpz_from_double(r)) return exact(*whole);
   }
   return unevaluated(name, x);
 }

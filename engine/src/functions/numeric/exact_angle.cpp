@@ -1,9 +1,8 @@
 #include "functions/numeric/exact_angle.hpp"
 
-#include <cmath>
-
 #include <gmpxx.h>
 
+#include "functions/numeric/nearest_double.hpp"
 #include "functions/numeric/pi_bits.hpp"
 
 namespace quorvane::inline functions::numeric {
@@ -23,13 +22,18 @@ struct ReducedAngle {
   mpf_class r;
 };
 
+// |x| < 3/4 < π/4.
+bool below_quarter_pi(const mpq_class& x) { return 4 * abs(x.get_num()) < 3 * x.get_den(); }
+
 std::uint64_t bit_length(const mpz_class& v) { return v == 0 ? 0 : mpz_sizeinbase(v.get_mpz_t(), 2); }
 
 // x = k·π/2 + r in fixed point with w = size + guard fractional bits: X is
 // x·2^w truncated (off by under one unit), H is π/2·2^w (under two units
 // low), so r = X − k·H is off by under 1 + 2|k| units.
 std::optional<ReducedAngle> reduce(const mpq_class& x) {
-  if (x == 0) return ReducedAngle{0, mpf_class(0, kValueBits)};
+  // Below π/4 the angle is its own remainder, however small: fixed point
+  // would need as many guard bits as x has leading zeros.
+  if (below_quarter_pi(x)) return ReducedAngle{0, mpf_class(x, kValueBits)};
   const std::uint64_t num_bits = bit_length(x.get_num()), den_bits = bit_length(x.get_den());
   const std::uint64_t size = num_bits > den_bits ? num_bits - den_bits + 1 : 1;
   if (size > kMaxExactAngleBits) return std::nullopt;
@@ -63,15 +67,6 @@ mpf_class series(const mpf_class& r, unsigned long start) {
     term = -term * r2 / ((n + 1) * (n + 2));
   }
   return sum;
-}
-
-// The double nearest to v (mpf_get_d truncates).
-double nearest_double(const mpf_class& v) {
-  const double d = v.get_d();
-  double best = d;
-  for (double c : {std::nextafter(d, INFINITY), std::nextafter(d, -INFINITY)})
-    if (abs(v - c) < abs(v - best)) best = c;
-  return best;
 }
 
 }  // namespace

@@ -21,7 +21,9 @@ inline constexpr std::uint64_t kMaxExactAngleBits = std::uint64_t{1} << 16;
 
 enum class CircularFunction { Sin, Cos, Tan, Sec, Csc, Cot };
 
-// f(x) for an exact number x, correctly rounded (to within 2^-96 of a tie);
+// f(x) for an exact number x, correctly rounded (to within 2^-96 of a tie),
+// past the double range too: the infinity of its sign above it, a subnormal
+// or a zero below it;
 // none for a Float, for csc and cot of 0, for an angle beyond
 // kMaxExactAngleBits, and for one so close to a multiple of π/2 that
 // thousands of guard bits do not fix r.

@@ -23,25 +23,49 @@ double remainder_by_pi(double v) {
   return r;
 }
 
+// Where a call's first argument lies against the domains and poles of the
+// checked functions. A Float is on a point within kPoleTolerance of it; an
+// exact number is placed exactly, since no tolerance belongs to it:
+// csc(10^-20) is 10^20, not a pole, and tan and sec have none at a
+// rational point, π being irrational.
+struct ArgumentPlace {
+  bool negative;
+  bool beyond_unit;  // |v| > 1, or not a number
+  bool on_zero;
+  bool on_odd_half_pi;  // an odd multiple of π/2
+  bool on_pi_multiple;
+};
+
+ArgumentPlace place_of(const Number& n) {
+  if (n.is_exact()) {
+    const int sign = n.sign();
+    return {sign < 0, abs(n.to_mpq()) > 1, sign == 0, false, sign == 0};
+  }
+  const double v = n.float_value();
+  const double r = remainder_by_pi(v);
+  return {v < 0, !(std::fabs(v) <= 1), std::fabs(v) < kPoleTolerance,
+          std::fabs(r - std::numbers::pi / 2) < kPoleTolerance,
+          r < kPoleTolerance || std::numbers::pi - r < kPoleTolerance};
+}
+
 // The domain checks that a call's first argument must pass, by name.
-std::optional<MathError> domain_error(std::string_view name, const Expression& arg, double v) {
+std::optional<MathError> domain_error(std::string_view name, const Expression& arg) {
+  const ArgumentPlace at = place_of(arg.number());
   if (name == "sqrt") {
-    if (v < 0) return MathError::domain_error("sqrt", arg, "sqrt requires non-negative input in real domain");
+    if (at.negative) return MathError::domain_error("sqrt", arg, "sqrt requires non-negative input in real domain");
   } else if (name == "arcsin" || name == "asin") {
-    if (!(std::fabs(v) <= 1))
+    if (at.beyond_unit)
       return MathError::domain_error("arcsin", arg, "arcsin requires input in [-1, 1] in real domain");
   } else if (name == "arccos" || name == "acos") {
-    if (!(std::fabs(v) <= 1))
+    if (at.beyond_unit)
       return MathError::domain_error("arccos", arg, "arccos requires input in [-1, 1] in real domain");
   } else if (name == "ln" || name == "log") {
-    if (std::fabs(v) < kPoleTolerance) return MathError::pole(std::string(name), arg);
-    if (v < 0) return MathError::branch_cut(std::string(name), arg);
+    if (at.on_zero) return MathError::pole(std::string(name), arg);
+    if (at.negative) return MathError::branch_cut(std::string(name), arg);
   } else if (name == "tan" || name == "sec") {
-    if (std::fabs(remainder_by_pi(v) - std::numbers::pi / 2) < kPoleTolerance)
-      return MathError::pole(std::string(name), arg);
+    if (at.on_odd_half_pi) return MathError::pole(std::string(name), arg);
   } else if (name == "csc" || name == "cot") {
-    const double r = remainder_by_pi(v);
-    if (r < kPoleTolerance || std::numbers::pi - r < kPoleTolerance) return MathError::pole(std::string(name), arg);
+    if (at.on_pi_multiple) return MathError::pole(std::string(name), arg);
   }
   return std::nullopt;
 }
@@ -77,9 +101,8 @@ MathResult<Expression> evaluate_call(const Expression& e) {
   if (name == "undefined") return MathError::division_by_zero();
   auto args = evaluate_all(e.function_args());
   if (!args) return std::move(args).error();
-  if (!args->empty())
-    if (const auto v = try_extract_numeric_value(args->front()))
-      if (auto error = domain_error(name, args->front(), *v)) return std::move(*error);
+  if (!args->empty() && args->front().is_number())
+    if (auto error = domain_error(name, args->front())) return std::move(*error);
   if (auto value = evaluate_function_dispatch(name, *args)) return std::move(*value);
   return Expression::function(name, std::move(args).value()).simplify();
 }
