@@ -45,12 +45,16 @@ struct CoeffOps<std::int64_t> {
   }
 };
 
-// Any whole number, read by the shared reader of whole values; sums and
-// products of coefficients are capped as in the gcd.
+// Any whole number, read by the shared reader of whole values; numbers,
+// sums and products of coefficients are capped as in the gcd.
 template <>
 struct CoeffOps<mpz_class> {
   using Big = coefficient_ops::BigInt;
-  static std::optional<mpz_class> from_number(const Expression& e) { return whole_number_value(e); }
+  static std::optional<mpz_class> from_number(const Expression& e) {
+    std::optional<mpz_class> v = whole_number_value(e);
+    if (v && !Big::fits(*v)) return std::nullopt;
+    return v;
+  }
   static mpz_class one() { return 1; }
   static bool is_zero(const mpz_class& c) { return Big::is_zero(c); }
   static std::optional<mpz_class> add(const mpz_class& a, const mpz_class& b) {

@@ -367,6 +367,10 @@ TEST(WholeCoefficients, EntryPointsReadThemPast64Bits) {
   EXPECT_TRUE(same(univariate_gcd(P("2^62*x + 2^62"), P("2^61*x^2 - 2^61"), x).value(), P("x + 1")));
   EXPECT_TRUE(same(univariate_gcd(P("-2^63*x - 2^63"), P("x^2 - 1"), x).value(), P("x + 1")));
   EXPECT_TRUE(same(dispatch::polynomial_gcd(P("2^70*x + 2^70"), P("2^65*x^2 - 2^65"), x), P("x + 1")));
+  // Past the coefficient bound the work is refused, and the refusal named.
+  EXPECT_EQ(polynomial_gcd(P("2^3000*x + 2^3000"), P("x^2 - 1")).error().fmt_debug(),
+            "GcdComputationFailed { reason: \"coefficients above 2048 bits\" }");
+  EXPECT_EQ(univariate_gcd(P("2^3000*x + 2^3000"), P("x^2 - 1"), x).value(), num(1));
   EXPECT_TRUE(same(polynomial_gcd(P("2^70*x + 2^70"), P("2^65*x^2 - 2^65")).value(), P("x + 1")));
   const CofactorTriple t = univariate_gcd_modular(P("2^70*x + 2^70"), P("2^65*x^2 - 2^65"), x).value();
   EXPECT_TRUE(same(t[0], P("x + 1")) && same(t[1], P("2^70")) && same(t[2], P("2^65*x - 2^65")));
