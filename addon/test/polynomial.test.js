@@ -13,9 +13,16 @@ const sameList = (actual, expected, label) => {
 };
 const undef = E.undefined();
 
-test('the gcd entry points: content kept by the general ones, primitive by the variable ones', () => {
-  same(p('6*x^2 - 6').gcd(p('4*x - 4')), p('2*x - 2'), 'gcd');
-  same(p('6').polynomialGcd(p('2*x + 4')), int(2), 'polynomialGcd method');
+test('polynomial gcds are primitive at every entry: the common numeric factor is not part of them', () => {
+  same(p('6*x^2 - 6').gcd(p('4*x - 4')), p('x - 1'), 'gcd');
+  same(p('6').polynomialGcd(p('2*x + 4')), int(1), 'polynomialGcd method');
+  for (const [a, b, g] of [['2*x + 2', '4*x + 4', 'x + 1'], ['x^2 - 1', 'x^2 - 2*x + 1', 'x - 1'],
+    ['6*x^2 + 4*x', '9*x', 'x'], ['-x - 1', 'x + 1', 'x + 1']]) {
+    for (const [r, via] of [[p(a).gcd(p(b)), 'gcd'], [q.polynomialGcd(p(a), p(b)), 'polynomialGcd'],
+      [q.univariateGcd(p(a), p(b), x), 'univariateGcd'], [q.polynomialGcdWithABVar(p(a), p(b), x), 'WithABVar']]) {
+      same(r, p(g), `${via} of ${a}, ${b}`);
+    }
+  }
   same(q.polynomialGcd(p('x*(x + 1)'), p('x')), p('x'), 'polynomialGcd');
   same(q.univariateGcd(p('2*x^2 - 2'), p('4*x - 4'), x), p('x - 1'), 'univariateGcd');
   same(q.polynomialGcdWithABVar(p('6*x + 6'), p('4*x + 4'), x), p('x + 1'), 'polynomialGcdWithABVar');
@@ -32,7 +39,7 @@ test('the gcd entry points: content kept by the general ones, primitive by the v
 test('the general gcd in several variables, and the lcm that divides by it', () => {
   same(q.polynomialGcd(p('x*y'), p('x')), p('x'), 'x*y, x');
   same(p('x^2 - y^2').gcd(p('x^2 + 2*x*y + y^2')), p('x + y'), 'x + y');
-  same(q.polynomialGcd(p('6*x^2*y'), p('4*x*y^2')), p('2*x*y'), '2xy');
+  same(q.polynomialGcd(p('6*x^2*y'), p('4*x*y^2')), p('x*y'), 'xy');
   same(p('x*y').polynomialLcm(p('x')), p('x*y'), 'polynomialLcm');
   sameList(p('x^2 - y^2').polynomialCofactors(p('x + y')), [p('x + y'), p('x - y'), int(1)], 'cofactors');
 });
@@ -44,8 +51,20 @@ test('cofactor triples multiply back to the operands', () => {
   sameList(int(0).polynomialCofactors(p('x')), [p('x'), int(0), int(1)], 'polynomialCofactors 0 x');
   sameList(q.univariateGcdModular(p('x^2 - 1'), p('x - 1'), x), [p('x - 1'), p('x + 1'), int(1)], 'modular');
   sameList(q.univariateGcdModular(p('sin(x)'), p('sin(x)'), x), [p('sin(x)'), int(1), int(1)], 'modular sin');
-  same(p('2*x').polynomialLcm(int(4)), p('4*x'), 'polynomialLcm');
+  same(p('2*x').polynomialLcm(int(4)), p('8*x'), 'polynomialLcm over the gcd 1');
   assert.equal(p('2^62').polynomialLcm(int(3)).format(), '13835058055282163712');
+});
+
+test('integers past 64 bits in polynomial contents, gcds and divisions', () => {
+  same(p('2^70*x + 2^65').content(), p('2^65'), 'content');
+  same(p('2^70*x + 2^65').primitivePart(), p('32*x + 1'), 'primitivePart');
+  same(q.polynomialGcdWithABVar(p('2^70*x + 2^70'), p('2^65*x^2 - 2^65'), x), p('x + 1'), 'polynomialGcdWithABVar');
+  for (const k of ['61', '62', '63']) {
+    same(q.univariateGcd(p(`2^${k}*x + 2^${k}`), p('2^61*x^2 - 2^61'), x), p('x + 1'), `univariateGcd 2^${k}`);
+  }
+  sameList(q.univariateGcdModular(p('2^70*x + 2^70'), p('2^65*x^2 - 2^65'), x),
+    [p('x + 1'), p('2^70'), p('2^65*x - 2^65')], 'univariateGcdModular');
+  sameList(q.polynomialDiv(p('2^70*x^2 - 2^70'), p('x + 1'), x), [p('2^70*x - 2^70'), int(0)], 'polynomialDiv');
 });
 
 test('the three division families report failure each in its own way', () => {

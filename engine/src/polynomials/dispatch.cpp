@@ -14,10 +14,10 @@ std::optional<RationalPoly> as_rational(const Expression& e, const Symbol& x) {
 
 template <class Coeff>
 Expression to_expression(const Poly<Coeff>& p, const Symbol& x) {
-  if constexpr (std::is_same_v<Coeff, std::int64_t>) {
-    return p.to_expression(x);
-  } else {
+  if constexpr (std::is_same_v<Coeff, SmallRational>) {
     return rational_poly_to_expression(p.coeffs, x);
+  } else {
+    return p.to_expression(x);
   }
 }
 
@@ -57,7 +57,9 @@ std::optional<Expression> gcd_of(const Poly<Coeff>& a, const Poly<Coeff>& b, con
 }
 
 // `run` on both operands as integer or small-rational polynomials, as their
-// coefficients decide; none for other coefficients or a failed step.
+// coefficients decide; where that path does not convert or fails (a whole
+// number past 64 bits, an overflow), on both read with whole coefficients
+// of any size; none for other coefficients or a failed step.
 template <class Run>
 auto by_coefficients(const Expression& a, const Expression& b, const Symbol& x, Run run)
     -> decltype(run(IntPoly{}, IntPoly{})) {
@@ -67,7 +69,9 @@ auto by_coefficients(const Expression& a, const Expression& b, const Symbol& x, 
     case Path::Rational: out = on_polynomials(a, b, x, as_rational, run); break;
     case Path::Other: break;
   }
-  return out ? *out : std::nullopt;
+  if (out && *out) return *out;
+  auto wide = on_polynomials(a, b, x, BigIntPoly::try_from_expression, run);
+  return wide ? *wide : std::nullopt;
 }
 
 }  // namespace

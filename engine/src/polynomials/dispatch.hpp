@@ -13,14 +13,16 @@ using ExpressionPair = std::pair<Expression, Expression>;
 // dividend (0, 0), equal operands (1, 0); integer coefficients divide as
 // dense 64-bit polynomials (stopping at the first step the divisor's
 // leading coefficient does not divide), rational ones as small-rational
-// polynomials; anything else, or a conversion or step that fails, gives
+// polynomials; where that path does not convert or overflows, whole
+// coefficients of any size divide as integers; anything else gives
 // (0, dividend). Never fails.
 ExpressionPair polynomial_div(const Expression& a, const Expression& b, const Symbol& x);
 
 // The primitive gcd over the integers (positive leading coefficient) when
 // both have integer coefficients; over the small rationals, divided by its
-// content, when either has rational ones; otherwise b zero gives a, a zero
-// gives b, and anything else 1. Never fails.
+// content, when either has rational ones; where that path does not convert
+// or fails, over whole coefficients of any size; otherwise b zero gives a,
+// a zero gives b, and anything else 1. Never fails.
 Expression polynomial_gcd(const Expression& a, const Expression& b, const Symbol& x);
 
 }  // namespace quorvane::polynomials::dispatch

@@ -1,15 +1,12 @@
 #include "core/gcd.hpp"
 
 #include <algorithm>
-#include <cstdint>
-#include <numeric>
 
-#include "core/integer_magnitude.hpp"
 #include "core/whole_numbers.hpp"
 #include "polynomials/big_poly.hpp"
 #include "polynomials/exact_floats.hpp"
-#include "polynomials/modular_gcd.hpp"
-#include "polynomials/primitive_gcd.hpp"
+#include "polynomials/coefficient_ops.hpp"
+#include "polynomials/poly_division.hpp"
 #include "polynomials/sparse_polynomial/canonical_expression.hpp"
 #include "polynomials/sparse_polynomial/conversion.hpp"
 #include "polynomials/sparse_polynomial/multivariate_gcd.hpp"
@@ -27,49 +24,21 @@ Expression absolute_value(const Expression& n) {
   return v.get_den() == 1 ? Expression::big_integer(v.get_num()) : Expression::big_rational(v);
 }
 
-bool fits_int64(const std::vector<mpz_class>& p) {
-  return std::all_of(p.begin(), p.end(), [](const mpz_class& c) { return c.fits_slong_p(); });
+GcdRefusal coefficient_refusal() {
+  return GcdRefusal{"coefficients above " + std::to_string(kMaxGcdCoefficientBits) + " bits"};
 }
 
-// The primitive gcd with a positive leading coefficient: the modular
-// kernel in 64-bit words when the coefficients allow it, else over big
-// integers, and the remainder sequence over big integers when neither
-// settles it.
-std::optional<std::vector<mpz_class>> primitive_part_gcd(const std::vector<mpz_class>& a,
-                                                          const std::vector<mpz_class>& b) {
-  if (fits_int64(a) && fits_int64(b)) {
-    IntPoly pa, pb;
-    for (const auto& c : a) pa.coeffs.push_back(c.get_si());
-    for (const auto& c : b) pb.coeffs.push_back(c.get_si());
-    if (auto g = modular_gcd(pa, pb)) return std::vector<mpz_class>(g->coeffs.begin(), g->coeffs.end());
-  }
-  if (auto g = modular_gcd(a, b)) return g;
-  return primitive_gcd(a, b);
-}
-
-bool has_fraction(const BigRationalCoeffs& p) {
-  return std::any_of(p.begin(), p.end(), [](const mpq_class& c) { return c.get_den() != 1; });
-}
-
-// The gcd of two polynomials that read as dense 64-bit polynomials in x:
-// the modular kernel with the gcd of the integer contents multiplied back.
-// None when either does not read so or is zero, or the kernel does not
-// settle it in 64-bit words (the general path then reads them wide).
-std::optional<Expression> small_integer_gcd(const Expression& a, const Expression& b, const Symbol& x) {
-  auto pa = IntPoly::try_from_expression(a, x);
-  auto pb = pa ? IntPoly::try_from_expression(b, x) : std::nullopt;
+// The primitive gcd of two polynomials that read as integer polynomials in
+// x as written (coefficients of any size); none when either does not read
+// so or is zero (the general path then multiplies them out).
+std::optional<Result<Expression, GcdRefusal>> integer_polynomial_gcd(const Expression& a, const Expression& b,
+                                                                     const Symbol& x) {
+  auto pa = BigIntPoly::try_from_expression(a, x);
+  auto pb = pa ? BigIntPoly::try_from_expression(b, x) : std::nullopt;
   if (!pa || !pb || pa->is_zero() || pb->is_zero()) return std::nullopt;
-  auto g = modular_gcd(*pa, *pb);
-  if (!g) return std::nullopt;
-  // Magnitudes as unsigned: |-2^63| is 2^63.
-  std::uint64_t content = 0;
-  for (const IntPoly* p : {&*pa, &*pb})
-    for (std::int64_t c : p->coeffs) content = std::gcd(content, magnitude(c));
-  if (content == 1) return g.value().to_expression(x);
-  BigRationalCoeffs scaled(g.value().coeffs.size());
-  const mpz_class factor(static_cast<unsigned long>(content));
-  for (std::size_t i = 0; i < scaled.size(); ++i) scaled[i] = factor * g.value().coeffs[i];
-  return big_poly_to_expression(scaled, x);
+  auto g = poly_gcd(*pa, *pb);
+  if (!g) return coefficient_refusal();
+  return g.value().to_expression(x);
 }
 
 struct PolynomialPair {
@@ -167,7 +136,7 @@ Result<Expression, GcdRefusal> checked_gcd(const Expression& a, const Expression
   if (flat && flat->variables.size() > 1) return multivariate(*flat);
   const std::vector<Symbol> variables = variables_of(flat, a, b);
   if (variables.size() == 1) {
-    if (auto g = small_integer_gcd(a, b, variables[0])) return *g;
+    if (auto g = integer_polynomial_gcd(a, b, variables[0])) return std::move(*g);
   }
   if (variables.size() > 1) {
     auto pair = read_expanded_pair(a, b, variables);
@@ -179,15 +148,11 @@ Result<Expression, GcdRefusal> checked_gcd(const Expression& a, const Expression
   const PolynomialPair& p = pair.value();
   if (p.a.empty()) return b;
   if (p.b.empty()) return a;
-  const ContentAndPrimitive ca = content_and_primitive(p.a);
-  const ContentAndPrimitive cb = content_and_primitive(p.b);
-  auto g = primitive_part_gcd(ca.primitive, cb.primitive);
-  if (!g) return GcdRefusal{"coefficients above " + std::to_string(kMaxGcdCoefficientBits) + " bits"};
-  mpz_class content = 1;
-  if (!has_fraction(p.a) && !has_fraction(p.b)) content = ::gcd(ca.content.get_num(), cb.content.get_num());
-  BigRationalCoeffs result(g->size());
-  for (std::size_t i = 0; i < g->size(); ++i) result[i] = content * (*g)[i];
-  return big_poly_to_expression(result, p.x);
+  // The gcd of the primitive parts: the common numeric factor of the
+  // operands is not part of it.
+  auto g = poly_gcd(BigIntPoly{content_and_primitive(p.a).primitive}, BigIntPoly{content_and_primitive(p.b).primitive});
+  if (!g) return coefficient_refusal();
+  return g.value().to_expression(p.x);
 }
 
 Expression gcd(const Expression& a, const Expression& b) {

@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <gmpxx.h>
+
 #include "core/expression.hpp"
 #include "core/small_rational.hpp"
 
@@ -31,7 +33,8 @@ struct Poly {
   Poly negate() const;
 
   // An integer polynomial in x (see is_int_polynomial) with an exponent of
-  // at most kMaxDensePolyDegree; none otherwise. Only for 64-bit integers.
+  // at most kMaxDensePolyDegree and coefficients that fit the coefficient
+  // type; none otherwise. For 64-bit and arbitrary-precision integers.
   static std::optional<Poly> try_from_expression(const Expression& e, const Symbol& x);
   // Σ c_k·x^k through the canonical constructors; Integer 0 for zero.
   Expression to_expression(const Symbol& x) const;
@@ -39,6 +42,9 @@ struct Poly {
 
 using IntPoly = Poly<std::int64_t>;
 using RationalPoly = Poly<SmallRational>;
+// Whole-number coefficients of any size: the wide reading of the integer
+// paths, for polynomials whose coefficients leave 64 bits.
+using BigIntPoly = Poly<mpz_class>;
 
 template <>
 IntPoly IntPoly::negate() const;
@@ -48,6 +54,10 @@ template <>
 std::optional<IntPoly> IntPoly::try_from_expression(const Expression& e, const Symbol& x);
 template <>
 Expression IntPoly::to_expression(const Symbol& x) const;
+template <>
+std::optional<BigIntPoly> BigIntPoly::try_from_expression(const Expression& e, const Symbol& x);
+template <>
+Expression BigIntPoly::to_expression(const Symbol& x) const;
 
 enum class CoefficientType : std::uint8_t { Integer, Rational, Other };
 
@@ -55,9 +65,10 @@ enum class CoefficientType : std::uint8_t { Integer, Rational, Other };
 using IntCoefficientMap = std::unordered_map<std::int64_t, std::int64_t>;
 using RationalCoefficientMap = std::unordered_map<std::int64_t, SmallRational>;
 
-// True when e, read as written, is a polynomial in x with 64-bit integer
-// coefficients: integers, x, x^k (k a non-negative Integer), sums of such
-// and products of integers, x and x^k.
+// True when e, read as written, is a polynomial in x with whole-number
+// coefficients: whole numbers (Integers, big integers and Rationals with
+// denominator 1), x, x^k (k a non-negative Integer), sums of such and
+// products of whole numbers, x and x^k.
 bool is_int_polynomial(const Expression& e, const Symbol& x);
 // Adds the terms of e into the map; false when e is not such a polynomial
 // or a coefficient or exponent leaves the 64-bit range.

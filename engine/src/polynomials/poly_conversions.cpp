@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "core/deep_walk.hpp"
+#include "core/whole_numbers.hpp"
+#include "polynomials/coefficient_ops.hpp"
 #include "polynomials/poly.hpp"
 #include "simplify/term_reader.hpp"
 
@@ -40,6 +42,30 @@ struct CoeffOps<std::int64_t> {
     std::int64_t r;
     if (__builtin_mul_overflow(a, b, &r)) return std::nullopt;
     return r;
+  }
+};
+
+// Any whole number, read by the shared reader of whole values; numbers,
+// sums and products of coefficients are capped as in the gcd.
+template <>
+struct CoeffOps<mpz_class> {
+  using Big = coefficient_ops::BigInt;
+  static std::optional<mpz_class> from_number(const Expression& e) {
+    std::optional<mpz_class> v = whole_number_value(e);
+    if (v && !Big::fits(*v)) return std::nullopt;
+    return v;
+  }
+  static mpz_class one() { return 1; }
+  static bool is_zero(const mpz_class& c) { return Big::is_zero(c); }
+  static std::optional<mpz_class> add(const mpz_class& a, const mpz_class& b) {
+    mpz_class out;
+    if (!Big::add(a, b, out)) return std::nullopt;
+    return out;
+  }
+  static std::optional<mpz_class> mul(const mpz_class& a, const mpz_class& b) {
+    mpz_class out;
+    if (!Big::mul(a, b, out)) return std::nullopt;
+    return out;
   }
 };
 
@@ -153,15 +179,29 @@ Expression sum_of(std::vector<Expression> terms) {
   return Expression::add(std::move(terms));
 }
 
+// Σ c_k·x^k over the non-zero coefficients, each through `number`.
+template <class C, class Number>
+Expression dense_to_expression(const std::vector<C>& coeffs, const Symbol& x, Number number) {
+  std::vector<Expression> terms;
+  for (std::size_t i = 0; i < coeffs.size(); ++i) {
+    const C& c = coeffs[i];
+    if (CoeffOps<C>::is_zero(c)) continue;
+    terms.push_back(monomial(number(c), c == CoeffOps<C>::one(), i, x));
+  }
+  return sum_of(std::move(terms));
+}
+
+bool is_whole(const Expression& e) { return e.is_integer() || whole_number_value(e).has_value(); }
+
 bool is_int_polynomial_walk(const Expression& e, const Symbol& x) {
-  if (e.is_integer() || is_variable(e, x) || is_variable_power(e, x)) return true;
+  if (is_whole(e) || is_variable(e, x) || is_variable_power(e, x)) return true;
   if (e.is_add())
     return std::all_of(e.operands().begin(), e.operands().end(),
                        [&](const Expression& t) { return is_int_polynomial_walk(t, x); });
   if (e.is_mul()) {
     const std::vector<Expression> factors = flat_factors(e);
     return std::all_of(factors.begin(), factors.end(), [&](const Expression& f) {
-      return f.is_integer() || is_variable(f, x) || is_variable_power(f, x);
+      return is_whole(f) || is_variable(f, x) || is_variable_power(f, x);
     });
   }
   return false;
@@ -238,30 +278,29 @@ std::optional<IntPoly> IntPoly::try_from_expression(const Expression& e, const S
   return poly_from_expression<std::int64_t>(e, x);
 }
 
+template <>
+std::optional<BigIntPoly> BigIntPoly::try_from_expression(const Expression& e, const Symbol& x) {
+  return poly_from_expression<mpz_class>(e, x);
+}
+
 std::optional<RationalPoly> try_rational_poly_from_expression(const Expression& e, const Symbol& x) {
   return poly_from_expression<SmallRational>(e, x);
 }
 
 template <>
 Expression IntPoly::to_expression(const Symbol& x) const {
-  std::vector<Expression> terms;
-  for (std::size_t i = 0; i < coeffs.size(); ++i) {
-    const std::int64_t c = coeffs[i];
-    if (c == 0) continue;
-    terms.push_back(monomial(Expression::integer(c), c == 1, i, x));
-  }
-  return sum_of(std::move(terms));
+  return dense_to_expression(coeffs, x, [](std::int64_t c) { return Expression::integer(c); });
+}
+
+template <>
+Expression BigIntPoly::to_expression(const Symbol& x) const {
+  return dense_to_expression(coeffs, x, [](const mpz_class& c) { return Expression::big_integer(c); });
 }
 
 Expression rational_poly_to_expression(const std::vector<SmallRational>& coeffs, const Symbol& x) {
-  std::vector<Expression> terms;
-  for (std::size_t i = 0; i < coeffs.size(); ++i) {
-    const SmallRational& c = coeffs[i];
-    if (c.is_zero()) continue;
-    Expression coefficient = c.denom() == 1 ? Expression::integer(c.numer()) : Expression::rational(c.numer(), c.denom());
-    terms.push_back(monomial(std::move(coefficient), c.is_one(), i, x));
-  }
-  return sum_of(std::move(terms));
+  return dense_to_expression(coeffs, x, [](const SmallRational& c) {
+    return c.denom() == 1 ? Expression::integer(c.numer()) : Expression::rational(c.numer(), c.denom());
+  });
 }
 
 CoefficientType analyze_coefficient_type(const Expression& e, const Symbol& x) {

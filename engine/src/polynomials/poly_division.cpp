@@ -8,6 +8,7 @@ namespace quorvane::inline polynomials {
 
 namespace {
 
+using coefficient_ops::BigInt;
 using coefficient_ops::CheckedInt64;
 using coefficient_ops::pseudo_remainder;
 using coefficient_ops::RationalOps;
@@ -17,6 +18,10 @@ struct OpsFor;
 template <>
 struct OpsFor<std::int64_t> {
   using type = CheckedInt64;
+};
+template <>
+struct OpsFor<mpz_class> {
+  using type = BigInt;
 };
 template <>
 struct OpsFor<SmallRational> {
@@ -78,30 +83,47 @@ bool make_rational_primitive(std::vector<SmallRational>& p) {
 
 }  // namespace
 
+std::optional<IntPoly> to_int64_poly(const BigIntPoly& p) {
+  IntPoly out;
+  out.coeffs.reserve(p.coeffs.size());
+  for (const mpz_class& c : p.coeffs) {
+    if (!c.fits_slong_p()) return std::nullopt;
+    out.coeffs.push_back(c.get_si());
+  }
+  return out;
+}
+
+BigIntPoly to_big_int_poly(const IntPoly& p) { return BigIntPoly{std::vector<mpz_class>(p.coeffs.begin(), p.coeffs.end())}; }
+
 MathResult<QuotientRemainder<std::int64_t>> div_rem(const IntPoly& a, const IntPoly& b) { return long_division(a, b); }
 MathResult<QuotientRemainder<SmallRational>> div_rem(const RationalPoly& a, const RationalPoly& b) {
   return long_division(a, b);
 }
 
-MathResult<IntPoly> poly_gcd(const IntPoly& a, const IntPoly& b) {
+MathResult<QuotientRemainder<mpz_class>> div_rem(const BigIntPoly& a, const BigIntPoly& b) { return long_division(a, b); }
+
+MathResult<BigIntPoly> poly_gcd(const BigIntPoly& a, const BigIntPoly& b) {
   if (a.is_zero() && b.is_zero()) return MathError::division_by_zero();
   // gcd(p, 0) is the primitive part of p: the sequence of p with itself.
-  const IntPoly& x = a.is_zero() ? b : a;
-  const IntPoly& y = b.is_zero() ? a : b;
-  if (auto g = modular_gcd(x, y)) return *g;
-  // -2^63 as a coefficient, or images that 64 primes did not settle: the
-  // kernel over big integers, whose gcd must still fit 64 bits.
-  if (auto wide = modular_gcd(std::vector<mpz_class>(x.coeffs.begin(), x.coeffs.end()),
-                              std::vector<mpz_class>(y.coeffs.begin(), y.coeffs.end()))) {
-    IntPoly out;
-    for (const mpz_class& c : *wide) {
-      if (!c.fits_slong_p()) return MathError::numeric_overflow("polynomial gcd");
-      out.coeffs.push_back(c.get_si());
-    }
-    return out;
-  }
-  if (auto g = primitive_gcd(x, y)) return *g;
+  const BigIntPoly& x = a.is_zero() ? b : a;
+  const BigIntPoly& y = b.is_zero() ? a : b;
+  // The modular kernel in 64-bit words where the coefficients allow it,
+  // then over big integers, and the remainder sequence where neither
+  // settles it (-2^63 as a coefficient, or unlucky primes).
+  const std::optional<IntPoly> narrow_x = to_int64_poly(x), narrow_y = narrow_x ? to_int64_poly(y) : std::nullopt;
+  if (narrow_y)
+    if (auto g = modular_gcd(*narrow_x, *narrow_y)) return to_big_int_poly(*g);
+  if (auto g = modular_gcd(x.coeffs, y.coeffs)) return BigIntPoly{std::move(*g)};
+  if (auto g = primitive_gcd(x.coeffs, y.coeffs)) return BigIntPoly{std::move(*g)};
   return MathError::numeric_overflow("polynomial gcd");
+}
+
+MathResult<IntPoly> poly_gcd(const IntPoly& a, const IntPoly& b) {
+  auto g = poly_gcd(to_big_int_poly(a), to_big_int_poly(b));
+  if (!g) return std::move(g).error();
+  auto out = to_int64_poly(g.value());
+  if (!out) return MathError::numeric_overflow("polynomial gcd");
+  return std::move(*out);
 }
 
 MathResult<RationalPoly> poly_gcd(const RationalPoly& a_in, const RationalPoly& b_in) {

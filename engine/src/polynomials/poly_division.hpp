@@ -19,6 +19,13 @@ using QuotientRemainder = std::pair<Poly<Coeff>, Poly<Coeff>>;
 // NumericOverflow.
 MathResult<QuotientRemainder<std::int64_t>> div_rem(const IntPoly& a, const IntPoly& b);
 MathResult<QuotientRemainder<SmallRational>> div_rem(const RationalPoly& a, const RationalPoly& b);
+// The same over whole numbers of any size; only the coefficient cap of the
+// gcd (kMaxGcdCoefficientBits) gives NumericOverflow.
+MathResult<QuotientRemainder<mpz_class>> div_rem(const BigIntPoly& a, const BigIntPoly& b);
+
+// p with 64-bit coefficients; none when one does not fit.
+std::optional<IntPoly> to_int64_poly(const BigIntPoly& p);
+BigIntPoly to_big_int_poly(const IntPoly& p);
 
 // The primitive greatest common divisor with a positive leading
 // coefficient (the gcd of the contents is not multiplied back in); one zero
@@ -26,6 +33,9 @@ MathResult<QuotientRemainder<SmallRational>> div_rem(const RationalPoly& a, cons
 // that does not fit 64 bits or passes the coefficient bound gives
 // NumericOverflow.
 MathResult<IntPoly> poly_gcd(const IntPoly& a, const IntPoly& b);
+// The same over whole numbers of any size: NumericOverflow only when the
+// coefficient bound refuses the work.
+MathResult<BigIntPoly> poly_gcd(const BigIntPoly& a, const BigIntPoly& b);
 // The last non-zero remainder of the primitive remainder sequence over the
 // rationals, divided by its content (the first coefficient of magnitude one
 // met from the constant term, else the leading coefficient's magnitude);

@@ -16,12 +16,13 @@ bool only_variable_is(const Expression& e, const Symbol& x) {
   return vars.size() == 1 && vars[0] == x;
 }
 
-// The dense 64-bit division when both are integer polynomials in x alone.
+// The dense division when both are integer polynomials in x alone, their
+// coefficients of any size.
 std::optional<ExpressionPair> integer_division(const Expression& a, const Expression& b, const Symbol& x) {
   if (!only_variable_is(a, x) || !only_variable_is(b, x)) return std::nullopt;
   if (!is_int_polynomial(a, x) || !is_int_polynomial(b, x)) return std::nullopt;
-  auto pa = IntPoly::try_from_expression(a, x);
-  auto pb = IntPoly::try_from_expression(b, x);
+  auto pa = BigIntPoly::try_from_expression(a, x);
+  auto pb = BigIntPoly::try_from_expression(b, x);
   if (!pa || !pb) return std::nullopt;
   auto qr = div_rem(*pa, *pb);
   if (!qr) return std::nullopt;

@@ -13,7 +13,8 @@ using ExpressionPair = std::pair<Expression, Expression>;
 
 // (quotient, remainder). A zero divisor is DivisionByZero; a zero dividend
 // (0, 0); equal operands (1, 0); a numeric divisor (a·b^-1, 0); integer
-// polynomials in x alone divide as dense 64-bit polynomials; otherwise one
+// polynomials in x alone divide as dense polynomials (whole coefficients of
+// any size); otherwise one
 // symbolic step: a lower-degree dividend gives (0, a), equal degrees the
 // quotient of the leading coefficients, and a higher dividend degree is
 // NotImplemented.

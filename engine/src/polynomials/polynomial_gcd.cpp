@@ -33,18 +33,14 @@ CofactorTriple triple_with(const Expression& g, const Expression& a, const Expre
   return {g, cofactor(a, g), cofactor(b, g)};
 }
 
-bool both_int_polynomials(const Expression& p, const Expression& q, const Symbol& x) {
-  return is_int_polynomial(p, x) && is_int_polynomial(q, x);
-}
-
 struct IntPolyPair {
-  IntPoly p, q;
+  BigIntPoly p, q;
 };
+// Both operands as integer polynomials in x, their coefficients of any size.
 std::optional<IntPolyPair> int_polynomials(const Expression& p, const Expression& q, const Symbol& x) {
-  if (!both_int_polynomials(p, q, x)) return std::nullopt;
-  auto pp = IntPoly::try_from_expression(p, x);
-  auto pq = IntPoly::try_from_expression(q, x);
-  if (!pp || !pq) return std::nullopt;
+  auto pp = BigIntPoly::try_from_expression(p, x);
+  auto pq = pp ? BigIntPoly::try_from_expression(q, x) : std::nullopt;
+  if (!pq) return std::nullopt;
   return IntPolyPair{std::move(*pp), std::move(*pq)};
 }
 
@@ -75,7 +71,7 @@ PolynomialResult<CofactorTriple> univariate_gcd_modular(const Expression& p, con
   if (!polys) return triple_with(gcd(p, q), p, q);
   auto g = poly_gcd(polys->p, polys->q);
   if (!g) return failed(g.error());
-  const IntPoly& G = g.value();
+  const BigIntPoly& G = g.value();
   // G is primitive and divides both over the rationals, so it divides both
   // exactly over the integers; a failure here is an overflow.
   auto qp = div_rem(polys->p, G);

@@ -8,6 +8,7 @@
 
 #include "core/deep_walk.hpp"
 #include "core/gcd.hpp"
+#include "core/whole_numbers.hpp"
 #include "polynomials/classification.hpp"
 #include "core/zero_one.hpp"
 #include "simplify/term_reader.hpp"
@@ -99,60 +100,85 @@ Expression leading_coefficient_walk(const Expression& e, const Symbol& x) {
   }
 }
 
-void coefficients_walk(const Expression& e, std::vector<std::int64_t>& out) {
+// Coefficient products past this many bits count as 1: no common factor
+// is claimed for them, and the work stays bounded.
+constexpr std::size_t kMaxCoefficientProductBits = 1 << 16;
+
+// The whole-number value of a number of any kind, 1 for other numbers.
+mpz_class coefficient_of_number(const Expression& e) { return whole_number_value(e).value_or(mpz_class(1)); }
+
+Expression whole_number(const mpz_class& v) {
+  return v.fits_slong_p() ? Expression::integer(v.get_si()) : Expression::big_integer(v);
+}
+
+void coefficients_walk(const Expression& e, std::vector<mpz_class>& out) {
   switch (e.kind()) {
-    case ExprKind::Number: out.push_back(e.is_integer() ? e.integer_value() : 1); return;
+    case ExprKind::Number: out.push_back(coefficient_of_number(e)); return;
     case ExprKind::Add:
       for (const Expression& t : e.operands()) coefficients_walk(t, out);
       return;
     case ExprKind::Mul: {
-      // Wrapping is not a value: a product past 64 bits counts as 1 (no
-      // common factor claimed).
-      std::int64_t c = 1;
-      bool fits = true;
-      for (const Expression& f : flat_factors(e))
-        if (f.is_integer()) fits = fits && !__builtin_mul_overflow(c, f.integer_value(), &c);
-      out.push_back(fits ? c : 1);
+      mpz_class c = 1;
+      for (const Expression& f : flat_factors(e)) {
+        if (auto v = whole_number_value(f)) c *= *v;
+        if (mpz_sizeinbase(c.get_mpz_t(), 2) > kMaxCoefficientProductBits) {
+          c = 1;
+          break;
+        }
+      }
+      out.push_back(std::move(c));
       return;
     }
     case ExprKind::Pow: {
-      const Expression& base = e.base();
-      std::int64_t c = 1;
-      if (base.is_mul()) {
-        for (const Expression& f : base.operands()) {
-          if (f.is_integer()) {
-            c = f.integer_value();
-            break;
-          }
-        }
-      }
-      out.push_back(c);
+      std::optional<mpz_class> c;
+      if (e.base().is_mul())
+        for (const Expression& f : e.base().operands())
+          if ((c = whole_number_value(f))) break;
+      out.push_back(c.value_or(mpz_class(1)));
       return;
     }
     default: out.push_back(1); return;
   }
 }
 
-Expression divide_walk(const Expression& e, std::int64_t n) {
+// e / n for a whole number e that n divides; none otherwise.
+std::optional<Expression> divided_whole(const Expression& e, const mpz_class& n) {
+  const std::optional<mpz_class> v = whole_number_value(e);
+  if (!v || !mpz_divisible_p(v->get_mpz_t(), n.get_mpz_t())) return std::nullopt;
+  mpz_class q;
+  mpz_divexact(q.get_mpz_t(), v->get_mpz_t(), n.get_mpz_t());
+  return whole_number(q);
+}
+
+Expression divide_walk(const Expression& e, const mpz_class& n) {
   switch (e.kind()) {
-    case ExprKind::Number:
-      if (e.is_integer() && e.integer_value() % n == 0) return Expression::integer(e.integer_value() / n);
-      return e;
+    case ExprKind::Number: return divided_whole(e, n).value_or(e);
     case ExprKind::Add: {
       std::vector<Expression> terms;
       for (const Expression& t : e.operands()) terms.push_back(divide_walk(t, n));
       return Expression::add(std::move(terms));
     }
     case ExprKind::Mul: {
-      // The factor read as the coefficient by coefficients_walk.
+      // The first whole factor that n divides takes the division; when none
+      // does alone, their product (the coefficient coefficients_walk read)
+      // is divided in their place.
       std::vector<Expression> factors = flat_factors(e);
       for (auto& f : factors) {
-        if (f.is_integer() && f.integer_value() % n == 0) {
-          f = Expression::integer(f.integer_value() / n);
-          break;
+        if (auto q = divided_whole(f, n)) {
+          f = std::move(*q);
+          return Expression::mul(std::move(factors));
         }
       }
-      return Expression::mul(std::move(factors));
+      mpz_class coefficient = 1;
+      std::vector<Expression> rest;
+      for (auto& f : factors) {
+        if (auto v = whole_number_value(f)) coefficient *= *v;
+        else rest.push_back(std::move(f));
+      }
+      if (!mpz_divisible_p(coefficient.get_mpz_t(), n.get_mpz_t())) return e;
+      mpz_divexact(coefficient.get_mpz_t(), coefficient.get_mpz_t(), n.get_mpz_t());
+      rest.push_back(whole_number(coefficient));
+      return Expression::mul(std::move(rest));
     }
     default: return e;
   }
@@ -272,34 +298,33 @@ OptionalDegree total_degree(const Expression& e) {
   return compute_total_degree_impl(e, vars);
 }
 
-void extract_coefficients_impl(const Expression& e, std::vector<std::int64_t>& out) { coefficients_walk(e, out); }
-
-Expression content(const Expression& e) {
-  std::vector<std::int64_t> coeffs;
-  extract_coefficients_impl(e, coeffs);
-  if (coeffs.empty()) return Expression::integer(1);
-  // Magnitudes in 128 bits: |-2^63| is 2^63.
-  using u64 = std::uint64_t;
-  auto magnitude = [](std::int64_t c) { return c < 0 ? u64(0) - static_cast<u64>(c) : static_cast<u64>(c); };
-  u64 g = magnitude(coeffs[0]);
-  for (std::size_t i = 1; i < coeffs.size(); ++i) {
-    g = std::gcd(g, magnitude(coeffs[i]));
-    if (g < 2) return Expression::integer(1);
-  }
-  return Expression::big_integer(mpz_class(static_cast<unsigned long>(g)));
+void extract_coefficients_impl(const Expression& e, std::vector<mpz_class>& out) {
+  walk_on_fitting_stack(e, [&] {
+    coefficients_walk(e, out);
+    return true;
+  });
 }
 
-Expression divide_expr_by_integer(const Expression& e, std::int64_t n) {
+Expression content(const Expression& e) {
+  std::vector<mpz_class> coeffs;
+  extract_coefficients_impl(e, coeffs);
+  if (coeffs.empty()) return Expression::integer(1);
+  mpz_class g = abs(coeffs[0]);
+  for (std::size_t i = 1; i < coeffs.size(); ++i) {
+    mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), coeffs[i].get_mpz_t());
+    if (g < 2) return Expression::integer(1);
+  }
+  return whole_number(g);
+}
+
+Expression divide_expr_by_integer(const Expression& e, const mpz_class& n) {
   return walk_on_fitting_stack(e, [&] { return divide_walk(e, n); });
 }
 
 Expression primitive_part(const Expression& e) {
-  const Expression c = content(e);
-  if (is_zero(c) || c.is_integer(1)) return e;
-  // A content of 2^63 divides nothing that has a 64-bit quotient by it
-  // other than -2^63 itself.
-  if (!c.is_integer()) return e.is_integer(std::numeric_limits<std::int64_t>::min()) ? Expression::integer(-1) : e;
-  return divide_expr_by_integer(e, c.integer_value());
+  const std::optional<mpz_class> c = whole_number_value(content(e));
+  if (!c || *c < 2) return e;
+  return divide_expr_by_integer(e, *c);
 }
 
 OptionalDegree polynomial_degree(const Expression& e, const Symbol& x) {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include <gmpxx.h>
+
 #include "core/expression.hpp"
 
 namespace quorvane::inline polynomials {
@@ -26,13 +28,15 @@ OptionalDegree compute_total_degree_impl(const Expression& e, const std::vector<
 // 0 for an expression without variables.
 OptionalDegree total_degree(const Expression& e);
 
-// The integer coefficient of each term, appended in order.
-void extract_coefficients_impl(const Expression& e, std::vector<std::int64_t>& out);
+// The whole-number coefficient of each term, of any size, appended in
+// order; a term without one counts 1.
+void extract_coefficients_impl(const Expression& e, std::vector<mpz_class>& out);
 // The non-negative gcd of the term coefficients: one coefficient gives its
-// magnitude, several at least 1. Exact (2^63 is a big integer).
+// magnitude, several at least 1. Exact at any size.
 Expression content(const Expression& e);
-// Every term's first Integer coefficient that n divides, divided by n.
-Expression divide_expr_by_integer(const Expression& e, std::int64_t n);
+// Every term's first whole-number coefficient that n (at least 2) divides,
+// divided by n.
+Expression divide_expr_by_integer(const Expression& e, const mpz_class& n);
 // e divided by its content; e itself for a content of 0 or 1.
 Expression primitive_part(const Expression& e);
 

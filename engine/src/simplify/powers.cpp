@@ -6,6 +6,7 @@
 #include "core/integer_magnitude.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/products.hpp"
+#include "simplify/real_values.hpp"
 #include "simplify/simplify_dispatch.hpp"
 #include "simplify/simplify_scope.hpp"
 
@@ -84,17 +85,18 @@ std::optional<Expression> power_of_product(const Expression& product, const Expr
   return simplify_multiplication(powers);
 }
 
-// (a^c)^e equals a^(c·e) for the principal powers when e is an integer,
-// when a is a positive number or e or pi, or when c is a real number in
-// (-1, 1] (then log(a^c) = c·log(a)). Elsewhere the rule is false:
-// (x^2)^(1/2) is |x|, not x, so the power of a power stays.
+// (a^c)^e equals a^(c·e) for the principal powers when e is an integer;
+// when a is a positive number or constant and c is real (a^c is then
+// positive, and log(a^c) = c·log(a)); or when c is a real number in
+// (-1, 1] (then c·arg(a) stays in (-pi, pi]). Elsewhere the rule is false:
+// (x^2)^(1/2) is |x|, not x, and (e^(4i))^(1/2) is -e^(2i), so the power of
+// a power stays.
 bool exponents_multiply(const Expression& a, const Expression& c, const Expression& e) {
   if (e.is_integer()) return true;
-  if (a.is_number() && a.number().sign() > 0) return true;
-  if (a.is_constant(MathConstant::E) || a.is_constant(MathConstant::Pi)) return true;
-  if (c.is_float()) return c.float_value() > -1.0 && c.float_value() <= 1.0;
-  const std::optional<mpq_class> q = exact_value(c);
-  return q && *q > -1 && *q <= 1;
+  const bool positive = is_positive_number_or_constant(a);
+  if (c.is_float()) return positive || (c.float_value() > -1.0 && c.float_value() <= 1.0);
+  if (const std::optional<mpq_class> q = exact_value(c)) return positive || (*q > -1 && *q <= 1);
+  return positive && is_real_valued(c);
 }
 
 std::optional<Expression> rewrite_power(const Expression& b, const Expression& e) {

@@ -49,11 +49,12 @@ TEST(Gcd, NumbersAndIntegerPolynomials) {
       {num(0), x, x},
       {x, num(0), x},
       {poly({x2, num(-1)}), poly({x2, times(-2, x), num(1)}), x_minus_1},
-      // The gcd of the integer contents stays in; the variable may come from
-      // either operand; products are multiplied out.
-      {poly({times(2, x), num(2)}), poly({times(4, x), num(4)}), poly({times(2, x), num(2)})},
+      // The gcd is primitive: the common numeric factor of the two
+      // polynomials is not part of it. The variable may come from either
+      // operand; products are multiplied out.
+      {poly({times(2, x), num(2)}), poly({times(4, x), num(4)}), poly({x, num(1)})},
       {poly({x, y}), x, num(1)},
-      {num(6), poly({times(2, x), num(4)}), num(2)},
+      {num(6), poly({times(2, x), num(4)}), num(1)},
       {Expression::mul({x, poly({x, num(1)})}), x, x},
       {poly({x2, num(-1)}), Expression::function("f", {x}), num(1)},
   };

@@ -19,21 +19,21 @@ constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 
 using test_support::big;
 
-TEST(GeneralGcd, CarriesTheIntegerContentAndReadsEitherOperand) {
+TEST(GeneralGcd, PrimitiveAndReadsEitherOperand) {
   struct Case {
     const char* a;
     const char* b;
     const char* gcd;
   } cases[] = {
       {"12", "-18", "6"},
-      {"3*x", "9", "3"},
-      {"6*x^2 - 6", "4*x - 4", "2*x - 2"},
-      {"6", "2*x + 4", "2"},
+      {"3*x", "9", "1"},
+      {"6*x^2 - 6", "4*x - 4", "x - 1"},
+      {"6", "2*x + 4", "1"},
       {"x*(x + 1)", "x", "x"},
       {"(x + 1)^2*(x - 3)", "(x + 1)*(x + 5)", "x + 1"},
       {"x^2 - 1/4", "x - 1/2", "2*x - 1"},
       {"-x - 1", "x + 1", "x + 1"},
-      {"2*x + 2", "4*x + 4", "2*x + 2"},
+      {"2*x + 2", "4*x + 4", "x + 1"},
       {"x", "y", "1"},
       {"x*y", "x", "x"},
       {"1/2", "1/3", "1"},
@@ -52,11 +52,12 @@ TEST(GeneralGcd, CarriesTheIntegerContentAndReadsEitherOperand) {
     const Expression g = quorvane::gcd(P(c.a), P(c.b));
     EXPECT_TRUE(same(g, P(c.gcd))) << c.a << " , " << c.b << " gave " << g.fmt_debug();
   }
-  // Big-integer coefficients and the magnitude of -2^63 are exact.
+  // Big-integer coefficients and the magnitude of -2^63 are exact; the
+  // common numeric factor of two polynomials is not part of their gcd.
   EXPECT_EQ(quorvane::gcd(num(kMin), num(0)), big("9223372036854775808"));
   EXPECT_EQ(quorvane::gcd(num(kMin), num(kMin / 2)), big("4611686018427387904"));
   const Expression huge = big("340282366920938463463374607431768211456");  // 2^128
-  EXPECT_TRUE(same(quorvane::gcd(Expression::mul({huge, P("x + 1")}), Expression::mul({huge, P("x - 1")})), huge));
+  EXPECT_TRUE(same(quorvane::gcd(Expression::mul({huge, P("x + 1")}), Expression::mul({huge, P("x^2 - 1")})), P("x + 1")));
 }
 
 // A gcd of numbers is non-negative, also beside zero or itself.
@@ -84,13 +85,16 @@ TEST(GeneralGcd, BoundsRefuseRatherThanGuess) {
 }
 
 TEST(PolynomialGcd, EntryPointsKeepTheirOwnForms) {
-  // polynomial_gcd: short cuts, then the general gcd with content.
+  // polynomial_gcd: short cuts, then the general gcd, primitive.
   EXPECT_EQ(polynomial_gcd(num(12), num(-18)).value(), num(6));
   EXPECT_EQ(polynomial_gcd(num(-4), num(0)).value(), num(4));
   EXPECT_EQ(polynomial_gcd(num(0), num(0)).value(), num(0));
   EXPECT_EQ(polynomial_gcd(num(kMin), num(0)).value(), big("9223372036854775808"));
   EXPECT_TRUE(same(polynomial_gcd(P("6*x^2 + 4*x"), P("9*x")).value(), P("x")));
-  EXPECT_TRUE(same(polynomial_gcd(P("6"), P("2*x + 4")).value(), num(2)));
+  EXPECT_EQ(polynomial_gcd(P("6"), P("2*x + 4")).value(), num(1));
+  EXPECT_TRUE(same(polynomial_gcd(P("2*x + 2"), P("4*x + 4")).value(), P("x + 1")));
+  EXPECT_TRUE(same(polynomial_gcd(P("x^2 - 1"), P("x^2 - 2*x + 1")).value(), P("x - 1")));
+  EXPECT_TRUE(same(polynomial_gcd(P("-x - 1"), P("x + 1")).value(), P("x + 1")));
 
   // univariate_gcd and the dispatching gcd stay primitive.
   EXPECT_TRUE(same(univariate_gcd(P("0"), P("-6*x - 4"), x).value(), P("3*x + 2")));
@@ -118,7 +122,7 @@ TEST(Cofactors, TriplesMultiplyBack) {
       {"0", "x", {"x", "0", "1"}},
       {"x^2 - 1", "x - 1", {"x - 1", "x + 1", "1"}},
       {"x", "y", {"1", "x", "y"}},
-      {"6*x^2 - 6", "4*x - 4", {"2*x - 2", "3*x + 3", "2"}},
+      {"6*x^2 - 6", "4*x - 4", {"x - 1", "6*x + 6", "4"}},
   };
   for (const auto& c : cases) {
     const Expression a = P(c.a), b = P(c.b);
@@ -140,7 +144,8 @@ TEST(Lcm, ExactAndDividedByTheGcd) {
   EXPECT_EQ(polynomial_lcm(num(-4), num(6)).value(), num(12));
   EXPECT_EQ(polynomial_lcm(num(0), num(5)).value(), num(0));
   EXPECT_EQ(polynomial_lcm(num(std::int64_t{1} << 62), num(3)).value(), big("13835058055282163712"));
-  EXPECT_TRUE(same(polynomial_lcm(P("2*x"), num(4)).value(), P("4*x")));
+  // The gcd of 2x and 4 is 1, so their multiple is the product.
+  EXPECT_TRUE(same(polynomial_lcm(P("2*x"), num(4)).value(), P("8*x")));
   EXPECT_TRUE(same(polynomial_lcm(P("x^2"), P("x")).value(), P("x^2")));
   EXPECT_TRUE(same(polynomial_lcm(P("x^2 - 1"), P("x^2 + 2*x + 1")).value(), P("(x - 1)*(x + 1)^2")));
 }
@@ -248,7 +253,7 @@ TEST(GcdRandom, BigCoefficientsThroughTheModularKernel) {
     std::vector<mpz_class> expected;
     for (const auto& v : c) expected.push_back(v / content);
     EXPECT_EQ(*g, expected) << degree << " " << bits;
-    // The same through the general gcd of expressions, with the content.
+    // The same through the general gcd of expressions.
     if (bits > 300) continue;
     auto expression = [](const std::vector<mpz_class>& p) {
       return big_poly_to_expression(BigRationalCoeffs(p.begin(), p.end()), x);
@@ -342,10 +347,122 @@ TEST(GcdRandom, WholeNumbersOfAnySizeAgreeWithGmp) {
     if (a != 0 && b != 0) {
       const Expression ax = Expression::mul({whole_forms(a)[1], Expression::symbol(x)});
       const Expression bx = Expression::mul({whole_forms(b)[1], Expression::symbol(x)});
-      EXPECT_TRUE(same(gcd(ax, bx), Expression::mul({G, Expression::symbol(x)}))) << round;
+      EXPECT_EQ(gcd(ax, bx), Expression::symbol(x)) << round;
     }
   }
   EXPECT_EQ(gcd(P("2^70"), P("2^65")), P("2^65"));
+}
+
+}  // namespace
+
+#include "polynomials/polynomial_division.hpp"
+#include "polynomials/properties.hpp"
+
+namespace {
+
+// Users write 2^70 and get a Rational with denominator 1: every entry that
+// reads integer polynomials takes it, and -2^63 and 2^63 alike.
+TEST(WholeCoefficients, EntryPointsReadThemPast64Bits) {
+  EXPECT_TRUE(same(univariate_gcd(P("2^63*x + 2^63"), P("2^61*x^2 - 2^61"), x).value(), P("x + 1")));
+  EXPECT_TRUE(same(univariate_gcd(P("2^62*x + 2^62"), P("2^61*x^2 - 2^61"), x).value(), P("x + 1")));
+  EXPECT_TRUE(same(univariate_gcd(P("-2^63*x - 2^63"), P("x^2 - 1"), x).value(), P("x + 1")));
+  EXPECT_TRUE(same(dispatch::polynomial_gcd(P("2^70*x + 2^70"), P("2^65*x^2 - 2^65"), x), P("x + 1")));
+  // Past the coefficient bound the work is refused, and the refusal named.
+  EXPECT_EQ(polynomial_gcd(P("2^3000*x + 2^3000"), P("x^2 - 1")).error().fmt_debug(),
+            "GcdComputationFailed { reason: \"coefficients above 2048 bits\" }");
+  EXPECT_EQ(univariate_gcd(P("2^3000*x + 2^3000"), P("x^2 - 1"), x).value(), num(1));
+  EXPECT_TRUE(same(polynomial_gcd(P("2^70*x + 2^70"), P("2^65*x^2 - 2^65")).value(), P("x + 1")));
+  const CofactorTriple t = univariate_gcd_modular(P("2^70*x + 2^70"), P("2^65*x^2 - 2^65"), x).value();
+  EXPECT_TRUE(same(t[0], P("x + 1")) && same(t[1], P("2^70")) && same(t[2], P("2^65*x - 2^65")));
+
+  EXPECT_EQ(content(P("2^70*x + 2^65")), P("2^65"));
+  EXPECT_TRUE(same(primitive_part(P("2^70*x + 2^65")), P("32*x + 1")));
+  EXPECT_EQ(content(P("2^70*x + 3")), num(1));
+
+  const auto qr = dispatch::polynomial_div(P("2^70*x^2 - 2^70"), P("x + 1"), x);
+  EXPECT_TRUE(same(qr.first, P("2^70*x - 2^70")) && same(qr.second, num(0)));
+  const auto exact = polynomial_division::polynomial_div(P("2^64*x^2 + 2^64*x"), P("x + 1"), x).value();
+  EXPECT_TRUE(same(exact.first, P("2^64*x")) && same(exact.second, num(0)));
+}
+
+std::vector<mpz_class> times(const std::vector<mpz_class>& a, const std::vector<mpz_class>& b) {
+  std::vector<mpz_class> out(a.size() + b.size() - 1);
+  for (std::size_t i = 0; i < a.size(); ++i)
+    for (std::size_t j = 0; j < b.size(); ++j) out[i + j] += a[i] * b[j];
+  return out;
+}
+
+BigRationalCoeffs over_q(const std::vector<mpz_class>& p) { return BigRationalCoeffs(p.begin(), p.end()); }
+
+// Σ c_k·x^k as written, each coefficient a big integer or, as exact powers
+// past 64 bits come out, a Rational with denominator 1.
+Expression written(const std::vector<mpz_class>& p, bool as_rationals) {
+  std::vector<Expression> terms;
+  for (std::size_t k = 0; k < p.size(); ++k) {
+    if (p[k] == 0) continue;
+    const Expression c = as_rationals ? Expression::number(Number::rational(mpq_class(p[k]))) : Expression::big_integer(p[k]);
+    terms.push_back(k == 0 ? c : Expression::raw_mul({c, Expression::raw_pow(Expression::symbol(x), num(static_cast<std::int64_t>(k)))}));
+  }
+  return Expression::raw_add(std::move(terms));
+}
+
+// The degree of gcd(a, b) by Euclid's algorithm over the rationals, apart
+// from the integer kernels under test.
+std::int64_t rational_gcd_degree(BigRationalCoeffs a, BigRationalCoeffs b) {
+  while (!b.empty()) {
+    BigRationalCoeffs r = big_poly_divide(a, b).second;
+    a = std::exchange(b, std::move(r));
+  }
+  return static_cast<std::int64_t>(a.size()) - 1;
+}
+
+// s·u·h·f and s·v·h·g with coefficients about 2^63 and past it: every gcd
+// entry gives the same primitive G with a positive leading coefficient,
+// which h divides, which divides both, and whose cofactors are coprime.
+TEST(GcdRandom, PrimitiveGcdPast64BitsAtEveryEntry) {
+  gmp_randclass random(gmp_randinit_mt);
+  random.seed(2063);
+  auto coefficient = [&] {
+    static const unsigned long bits[] = {8, 62, 63, 64, 90};
+    mpz_class c = random.get_z_bits(bits[mpz_class(random.get_z_range(5)).get_ui()]);
+    if (random.get_z_range(6) == 0) c = mpz_class(1) << 63;
+    if (random.get_z_range(2) == 0) c = -c;
+    return c == 0 ? mpz_class(1) : c;
+  };
+  auto poly = [&](std::size_t degree) {
+    std::vector<mpz_class> p(degree + 1);
+    for (auto& c : p) c = coefficient();
+    return p;
+  };
+  for (int round = 0; round < 40; ++round) {
+    const mpz_class s = coefficient();
+    const std::vector<mpz_class> h = poly(1 + round % 3), f = poly(1 + round % 4), g = poly(round % 5);
+    const std::vector<mpz_class> a = times(times({s * coefficient()}, h), f), b = times(times({s * coefficient()}, h), g);
+    const Expression ea = written(a, round % 2 == 0), eb = written(b, round % 3 == 0);
+    const CofactorTriple modular = univariate_gcd_modular(ea, eb, x).value();
+    const Expression results[] = {quorvane::gcd(ea, eb), polynomial_gcd(ea, eb).value(), univariate_gcd(ea, eb, x).value(),
+                                  dispatch::polynomial_gcd(ea, eb, x), modular[0]};
+    std::optional<BigIntPoly> first;
+    for (const Expression& result : results) {
+      const std::string context = "round " + std::to_string(round) + ": " + result.fmt_debug();
+      auto G = BigIntPoly::try_from_expression(result, x);
+      ASSERT_TRUE(G && !G->is_zero()) << context;
+      if (!first) first = G;
+      EXPECT_EQ(G->coeffs, first->coeffs) << context;
+      mpz_class content = 0;
+      for (const mpz_class& c : G->coeffs) content = ::gcd(content, c);
+      EXPECT_EQ(content, 1) << context;
+      EXPECT_GT(G->coeffs.back(), 0) << context;
+      EXPECT_TRUE(big_poly_exact_quotient(over_q(G->coeffs), over_q(h))) << context;
+      auto qa = big_poly_exact_quotient(over_q(a), over_q(G->coeffs));
+      auto qb = big_poly_exact_quotient(over_q(b), over_q(G->coeffs));
+      ASSERT_TRUE(qa && qb) << context;
+      EXPECT_EQ(rational_gcd_degree(*qa, *qb), 0) << context;
+    }
+    // The modular triple multiplies back exactly.
+    EXPECT_TRUE(same(Expression::mul(modular[0], modular[1]), ea)) << round;
+    EXPECT_TRUE(same(Expression::mul(modular[0], modular[2]), eb)) << round;
+  }
 }
 
 }  // namespace

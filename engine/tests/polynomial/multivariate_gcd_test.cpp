@@ -21,13 +21,13 @@ TEST(MultivariateGcd, GeneralGcdInSeveralVariables) {
   const Case cases[] = {
       {"x*y", "x", "x"},
       {"x^2 - y^2", "x^2 + 2*x*y + y^2", "x + y"},
-      {"6*x^2*y", "4*x*y^2", "2*x*y"},
+      {"6*x^2*y", "4*x*y^2", "x*y"},
       {"-x*y - y", "x*z + z", "x + 1"},
       {"(x + y)*(x - z)", "(x + y)*(x + z)", "x + y"},
       {"x*y/2", "x*y/3", "x*y"},
       {"y - x", "x^2 - y^2", "x - y"},
       {"x + y", "x - y", "1"},
-      {"2*x*y + 2", "4*x*y + 4", "2*x*y + 2"},
+      {"2*x*y + 2", "4*x*y + 4", "x*y + 1"},
       // Coefficients past 64 bits: several primes, checked in big integers.
       {"(123456789012345678901*x + y)*(x - y)", "(123456789012345678901*x + y)*(x + 2*y)",
        "123456789012345678901*x + y"},

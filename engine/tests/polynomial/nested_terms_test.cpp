@@ -61,16 +61,13 @@ Terms random_terms(std::mt19937_64& rng, int count, std::int64_t bound) {
   return out;
 }
 
-// The gcd of the terms: the gcd of the coefficients times each variable to
-// its least exponent.
+// The gcd of the terms, primitive: each variable to its least exponent,
+// without the common numeric factor.
 Expression monomial_gcd(const Terms& terms) {
-  std::int64_t g = 0;
   Exponents least{99, 99, 99};
-  for (const auto& [e, c] : terms) {
-    g = std::gcd(g, c);
+  for (const auto& [e, c] : terms)
     for (int v = 0; v < 3; ++v) least[v] = std::min(least[v], e[v]);
-  }
-  return term(g, least);
+  return term(1, least);
 }
 
 TEST(NestedTerms, TheCanonicalSumNestsAndTheReadersSeeThrough) {

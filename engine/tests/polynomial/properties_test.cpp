@@ -88,6 +88,35 @@ TEST(Content, RandomContentTimesPrimitivePart) {
   }
 }
 
+// Whole coefficients of any size and kind (Integer, big integer, Rational
+// with denominator 1, an unsimplified product of numbers): the content is
+// GMP's gcd of the coefficients, and content times primitive part gives
+// the input back.
+TEST(Content, WholeCoefficientsOfAnySizeAgreeWithGmp) {
+  gmp_randclass random(gmp_randinit_mt);
+  random.seed(2065);
+  for (int round = 0; round < 40; ++round) {
+    const mpz_class common = random.get_z_bits(1 + mpz_class(random.get_z_range(120)).get_ui());
+    std::vector<Expression> terms;
+    mpz_class expected = 0;
+    for (std::int64_t k = 0; k < 1 + round % 4; ++k) {
+      mpz_class u = random.get_z_bits(1 + mpz_class(random.get_z_range(80)).get_ui());
+      if (round % 2) u = -u;
+      const mpz_class v = 1 + mpz_class(random.get_z_range(1000)), c = common * u * v;
+      mpz_gcd(expected.get_mpz_t(), expected.get_mpz_t(), c.get_mpz_t());
+      const Expression power = Expression::raw_pow(Expression::symbol(x), num(k + 1));
+      switch (k % 3) {
+        case 0: terms.push_back(Expression::raw_mul({Expression::big_integer(c), power})); break;
+        case 1: terms.push_back(Expression::raw_mul({Expression::number(Number::rational(mpq_class(c))), power})); break;
+        default: terms.push_back(Expression::raw_mul({Expression::big_integer(common * u), num(v.get_si()), power}));
+      }
+    }
+    const Expression e = Expression::raw_add(std::move(terms));
+    EXPECT_EQ(content(e), Expression::big_integer(expected)) << e.fmt_debug();
+    EXPECT_TRUE(same(Expression::mul(content(e), primitive_part(e)), e)) << e.fmt_debug();
+  }
+}
+
 TEST(DegreeCache, EvictsTheOldestQuarter) {
   std::thread([] {
     for (std::int64_t k = 1; k <= 1024; ++k) EXPECT_EQ(degree(Expression::raw_pow(P("x"), num(k)), x), k);

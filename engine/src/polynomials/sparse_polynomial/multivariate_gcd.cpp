@@ -116,10 +116,6 @@ IntegerTerms integer_terms(const FlatPolynomial& p, const DenseShape& shape) {
   return out;
 }
 
-bool has_fraction(const FlatPolynomial& p) {
-  return std::any_of(p.coefficients.begin(), p.coefficients.end(), [](const mpq_class& c) { return c.get_den() != 1; });
-}
-
 std::size_t top_slot(std::span<const u64> p) {
   for (std::size_t i = p.size(); i-- > 0;)
     if (p[i] != 0) return i;
@@ -492,13 +488,7 @@ Result<FlatPolynomial, MultivariateGcdRefusal> multivariate_gcd(const FlatPolyno
   if (!within_coefficient_bound(ia) || !within_coefficient_bound(ib)) return coefficient_refusal();
   auto g = primitive_gcd(ia, ib, shape.value());
   if (!g) return std::move(g).error();
-  mpq_class content = 1;
-  if (!has_fraction(a) && !has_fraction(b)) {
-    mpz_class c;
-    mpz_gcd(c.get_mpz_t(), ia.content.get_num_mpz_t(), ib.content.get_num_mpz_t());
-    content = c;
-  }
-  return to_flat(g.value(), content, shape.value(), a.num_vars);
+  return to_flat(g.value(), mpq_class(1), shape.value(), a.num_vars);
 }
 
 std::optional<FlatPolynomial> multivariate_exact_quotient(const FlatPolynomial& a, const FlatPolynomial& d) {

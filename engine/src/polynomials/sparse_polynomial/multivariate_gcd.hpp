@@ -31,9 +31,9 @@ struct MultivariateGcdRefusal {
 };
 
 // gcd(a, b) for polynomials over the same variables with integer or
-// rational coefficients: the gcd of the integer contents (1 when a
-// coefficient is a fraction) times the primitive gcd, whose leading
-// coefficient in lex order (first variable most significant) is positive.
+// rational coefficients: the primitive gcd (the common numeric factor of
+// the operands is not part of it), whose leading coefficient in lex order
+// (first variable most significant) is positive.
 // A zero operand gives the other. Refused past the degree bound of the
 // dense polynomials, kMaxMultivariateGcdSlots, kMaxMultivariateGcdWork or
 // the coefficient bound of the gcd. The flat form takes its operands in
