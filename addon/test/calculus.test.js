@@ -19,6 +19,21 @@ test('derivative and nthDerivative', () => {
   for (const bad of [-1, 1001, 1.5]) assert.throws(() => p('x').nthDerivative(x, bad), { code: 'InvalidArg' });
 });
 
+test('each order of nthDerivative is the one before differentiated and simplified', () => {
+  for (const text of ['(x+1)^2*exp(x)', 'x^x', 'x^2*sin(x)', 'exp(x)/(1 + x)', 'sqrt(x^2 + 1)']) {
+    let rounds = p(text);
+    for (let order = 1; order <= 3; order++) {
+      rounds = rounds.derivative(x).simplify();
+      same(p(text).nthDerivative(x, order), rounds);
+    }
+  }
+});
+
+test('powers free of the variable differentiate to 0', () => {
+  same(p('x + (x - x)^(1/2)').derivative(x), int(1));
+  for (const text of ['0^(1/2)', '0^(1/3)', '(y - y)^(1/3)']) same(p(text).derivative(x), int(0));
+});
+
 test('high orders: each order collected, Leibniz for a polynomial factor', () => {
   // The 13th derivative of x^x at 1 is -47607144.
   const d13 = p('x^x').nthDerivative(x, 13);

@@ -54,6 +54,13 @@ test('leading terms, poles of tan and cot, domain edges and bounded terms give v
   assert.ok(p('tan(x)').limitDirected(x, p('-pi/2'), D.right()).format().startsWith('-'));
 });
 
+test('at a point of continuity the limit is the value as the simplifier writes it', () => {
+  for (const [f, at, value] of [['cos(x)', 'pi/5', 'cos(pi/5)'], ['tan(x) + x', '2*pi/7', 'tan(2*pi/7) + 2*pi/7']]) {
+    const got = p(f).limit(x, p(at));
+    assert.ok(got.equals(p(value).simplify()), `${got.format()} != ${value}`);
+  }
+});
+
 test('no two-sided limit where the sides differ or are not shown', () => {
   for (const [f, at] of [['floor(x)', '2'], ['(3^(1/x) + 5^(1/x))^x', '0'], ['5/x', '0'], ['tan(x)', '-pi/2'],
     ['x*(ln(x) + ln(-x))', '0'],

@@ -23,6 +23,12 @@ test('residues at i and the contour integral around them', () => {
   for (const point of [NaN, Infinity]) assert.match(q.parse('1/z').residue(z, E.float(point)).format(), /^residue\(/);
 });
 
+test('residues at essential singularities, none at branch points', () => {
+  same(q.parse('exp(1/z)/z').residue(z, int(0)), '1');
+  same(q.parse('sin(1/z)/z').residue(z, int(0)), '0');
+  for (const text of ['sqrt(z)/z', 'ln(z)/z']) assert.match(q.parse(text).residue(z, int(0)).format(), /^residue\(/);
+});
+
 test('series of removable singularities, or the unevaluated call', () => {
   same(q.parse('sin(x)/x').taylorSeries(x, int(0), 4), '1 - x^2/6 + x^4/120');
   same(q.parse('(1-cos(x))/x^2').taylorSeries(x, int(0), 4), '1/2 - x^2/24 + x^4/720');

@@ -192,6 +192,30 @@ TEST(Derivative, ConstantPowerIsTheGeneralRuleMerged) {
   }
 }
 
+// A power whose base and exponent are both free of x is constant, also
+// where the general rule would meet ln(0) or 0/0.
+TEST(Derivative, PowersFreeOfTheVariableAreConstant) {
+  for (const char* text : {"0^(1/2)", "0^(1/3)", "(x - x)^(1/2)", "(y - y)^(-1/3)", "2^(1/2)", "pi^e", "y^y"})
+    EXPECT_EXPR(derivative(parse(text), x_var), num(0)) << text;
+  EXPECT_EXPR(derivative(parse("x + (x - x)^(1/2)"), x_var), num(1));
+  EXPECT_EXPR(HigherOrderDerivatives::compute(parse("x^2 + 0^(1/3)"), x_var, 2), num(2));
+}
+
+// Each order is the one before differentiated and simplified, while those
+// rounds stay within their bounds; past them the collected and Leibniz
+// forms answer (HighOrdersStayWithinTheBudget).
+TEST(Derivative, HigherOrdersAreRoundsOfSimplifiedDerivatives) {
+  for (const char* text : {"(x+1)^2*exp(x)", "x^x", "x^3*sin(x)", "exp(x)/(1 + x)", "tan(x)", "x*ln(x)^2",
+                           "(x^2 + 1)^(1/2)", "sin(x)^2*cos(x)", "x^5 + 3*x"}) {
+    const Expression f = parse(text);
+    Expression rounds = f;
+    for (std::uint32_t n = 1; n <= 3; ++n) {
+      rounds = derivative(rounds, x_var).simplify();
+      EXPECT_EXPR(HigherOrderDerivatives::compute(f, x_var, n), rounds) << text << " order " << n;
+    }
+  }
+}
+
 // Central differences agree with the derivative at random points.
 TEST(Derivative, AgreesWithCentralDifferences) {
   std::mt19937 rng(19);

@@ -33,6 +33,20 @@ TEST(Limits, AtAPoint) {
   EXPECT_EXPR(limit_at_point(reciprocal, x_var, num(0)), unevaluated(reciprocal, num(0)));
 }
 
+// At a point of continuity the limit is the value put in, as the
+// simplifier writes it (cos(π/5) stays cos(π/5)); the sines that decide
+// the poles of tan and sec at multiples of π/2 stay inside.
+TEST(Limits, ContinuousValuesAsTheSimplifierWritesThem) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"cos(x)", "pi/5"}, {"sin(x)", "3*pi/7"}, {"cos(x) + x", "2*pi/3"}, {"sin(x)*cos(x)", "5*pi/4"},
+      {"tan(x)", "pi/5"}, {"cos(x)", "pi/2"}, {"sin(x)^2", "pi"}};
+  for (const auto& [f, at] : cases) {
+    const Expression value = substitute(parse(f), VariableMap{{"x", parse(at)}}).simplify();
+    EXPECT_EXPR(limit_at_point(parse(f), x_var, parse(at)), value) << f << " at " << at;
+  }
+  EXPECT_EXPR(limit_directed(parse("sec(x)"), x_var, parse("pi/2"), LimitDirection::Left), inf);
+}
+
 TEST(Limits, LhopitalGivesUpAfterFiveRounds) {
   // x^6 / x^6 written raw stays 0/0 through five derivatives.
   Expression n = Expression::raw_pow(x, num(6));

@@ -43,13 +43,13 @@ const NumeratorFactor kNumeratorFactors[] = {
     {"exp(-z)*sqrt(z + 4)", [](C w) { return std::exp(-w) * std::sqrt(w + 4.0); }},
 };
 
-// (1 / 2πi) ∮ f dz on |z − a| = 0.3: the mean of f(z)·(z − a).
+// (1 / 2πi) ∮ f dz on |z − a| = radius: the mean of f(z)·(z − a).
 template <class F>
-C contour_residue(F&& f, C a) {
+C contour_residue(F&& f, C a, double radius = 0.3) {
   constexpr int kPoints = 256;
   C sum(0, 0);
   for (int j = 0; j < kPoints; ++j) {
-    const C offset = std::polar(0.3, 2 * std::numbers::pi * j / kPoints);
+    const C offset = std::polar(radius, 2 * std::numbers::pi * j / kPoints);
     sum += f(a + offset) * offset;
   }
   return sum / double(kPoints);
@@ -63,7 +63,7 @@ C complex_value(const Expression& e) {
 
 TEST(ResidueValues, MatchNumericContourIntegrals) {
   std::mt19937 rng(20240611);
-  std::uniform_int_distribution<int> coefficient(-3, 3), pick(0, 3), multiplicity(1, 2), count(1, 3), numerator(0, 4);
+  std::uniform_int_distribution<int> coefficient(-3, 3), pick(0, 3), multiplicity(1, 3), count(1, 3), numerator(0, 4);
   for (int trial = 0; trial < 60; ++trial) {
     // N(z) = (c0 + c1 z + c2 z^2)·g(z) with g analytic near the poles, over
     // a product of chosen factors.
@@ -136,17 +136,47 @@ TEST(ResidueValues, UndecidedOrdersStayUnevaluated) {
   const Expression e = parse("1/(z^2 + a^2)");
   const Expression at = parse("a*i");
   EXPECT_EXPR(residue(e, z_var, at), Expression::function("residue", {e, z, at}));
-  // ln is analytic at i: ln(i)/(2i) = π/4. On its cut the limit formula
-  // is kept.
+  // ln is analytic at i: ln(i)/(2i) = π/4.
   EXPECT_LT(std::abs(complex_value(residue(parse("ln(z)/(z^2 + 1)"), z_var, Expression::i())) - std::numbers::pi / 4),
             1e-12);
-  EXPECT_TRUE(residue(parse("ln(z)/(z + 1)"), z_var, num(-1)).is_function("limit"));
   // Analytic at the point only when both parts are shown analytic there.
   EXPECT_EXPR(residue(parse("exp(z)/(z^2 + 1)"), z_var, num(3)), num(0));
   const Expression branch = parse("z/sqrt(z)");
   EXPECT_TRUE(residue(branch, z_var, num(-1)).is_function("residue")) << residue(branch, z_var, num(-1)).fmt_debug();
   EXPECT_EXPR(residue(parse("1/(z^2 + 1)"), z_var, num(3)), num(0));
   EXPECT_EXPR(contour_integral(parse("z/(z^2 + 1)"), z_var), canon("2*pi*i"));
+}
+
+// Essential singularities: the residue read from the Laurent series
+// matches the contour integral. Branch points have none: the residue
+// stays unevaluated, as where the series is of another shape.
+TEST(ResidueValues, EssentialSingularitiesAndBranchPoints) {
+  struct Case {
+    const char* e;
+    const char* at;
+    C (*f)(C);
+    C a;
+  };
+  const Case cases[] = {
+      {"exp(1/z)/z", "0", [](C w) { return std::exp(1.0 / w) / w; }, 0},
+      {"sin(1/z)/z", "0", [](C w) { return std::sin(1.0 / w) / w; }, 0},
+      {"sin(1/z)/z^2", "0", [](C w) { return std::sin(1.0 / w) / (w * w); }, 0},
+      {"z^3*cos(2/z)/z^2", "0", [](C w) { return w * std::cos(2.0 / w); }, 0},
+      {"(z + 1)*z^2*exp(3/z^2)", "0", [](C w) { return (w + 1.0) * w * w * std::exp(3.0 / (w * w)); }, 0},
+      {"exp(1/z)", "0", [](C w) { return std::exp(1.0 / w); }, 0},
+      {"sinh(1/(z - 2))/(z - 2)^2 + 1/(z - 2)", "2",
+       [](C w) { return std::sinh(1.0 / (w - 2.0)) / ((w - 2.0) * (w - 2.0)) + 1.0 / (w - 2.0); }, 2},
+      {"z*cosh(1/(z - 1))/(z - 1)", "1", [](C w) { return w * std::cosh(1.0 / (w - 1.0)) / (w - 1.0); }, 1},
+  };
+  for (const Case& c : cases) {
+    const Expression r = residue(parse(c.e), z_var, parse(c.at));
+    const C expected = contour_residue(c.f, c.a, 1.0);
+    EXPECT_LT(std::abs(complex_value(r) - expected), 1e-9 * (1 + std::abs(expected))) << c.e << ": " << r.fmt_debug();
+  }
+  for (const char* text : {"sqrt(z)/z", "ln(z)/z", "z^(1/3)/z^2", "exp(1/z)/(z*(z - 1))", "exp(1/z)*sin(1/z)/z"}) {
+    const Expression e = parse(text);
+    EXPECT_EXPR(residue(e, z_var, num(0)), Expression::function("residue", {e, z, num(0)})) << text;
+  }
 }
 
 }  // namespace

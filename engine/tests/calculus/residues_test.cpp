@@ -44,15 +44,12 @@ TEST(Residues, OrdersAndFormulas) {
   Expression fourfold = Expression::mul(num(1), Expression::pow(parse("(z^2 - 2*z + 1)^2"), num(-1)));
   EXPECT_EXPR(residue(parse("ln(z)/(z - 1)"), z_var, num(1)), num(0));
   EXPECT_EXPR(residue(Expression::mul(parse("ln(z)"), fourfold), z_var, num(1)), Expression::rational(1, 3));
-  // On the cut of ln the formula is kept: a simple pole gives the limit,
-  // and ((z + 1)^2)^2 vanishes to order 4 at −1, so the formula takes m = 4.
-  Expression simple = residue(parse("ln(z)/(z + 1)"), z_var, num(-1));
-  ASSERT_TRUE(simple.is_function("limit"));
-  EXPECT_EXPR(simple.function_args()[2], num(-1));
+  // On the cut of ln no pole is shown: the residue stays unevaluated,
+  // whatever the order to which the denominator vanishes.
+  Expression on_cut = parse("ln(z)/(z + 1)");
+  EXPECT_EXPR(residue(on_cut, z_var, num(-1)), Expression::function("residue", {on_cut, z, num(-1)}));
   Expression fourfold_at_minus_one = Expression::mul(num(1), Expression::pow(parse("(z^2 + 2*z + 1)^2"), num(-1)));
-  Expression r4 = residue(Expression::mul(parse("ln(z)"), fourfold_at_minus_one), z_var, num(-1));
-  ASSERT_TRUE(r4.is_mul());
-  EXPECT_EXPR(r4.operands()[0], Expression::rational(1, 6));
+  EXPECT_TRUE(residue(Expression::mul(parse("ln(z)"), fourfold_at_minus_one), z_var, num(-1)).is_function("residue"));
 
   EXPECT_EXPR(ResidueMethods::factorial(5), num(120));
   EXPECT_EXPR(ResidueMethods::factorial(25), Expression::big_integer(mpz_class("15511210043330985984000000")));

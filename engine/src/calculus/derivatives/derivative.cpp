@@ -119,11 +119,14 @@ class Differentiator {
   }
 
   // d(u^v) = u^v · (v'·ln(u) + v·u'/u); an integer power of the variable
-  // takes the power rule.
+  // takes the power rule. A power whose base and exponent both have the
+  // derivative 0 is constant: its derivative is 0 even where the general
+  // rule would meet ln(0) or 0/0 (0^(1/2), (x − x)^(1/3)).
   Expression power(const Expression& base, const Expression& exponent) {
     if (base.is_symbol(x_) && exponent.is_integer()) return PowerRule::simple_power_rule(exponent.integer_value(), x_);
     Expression dv = run(exponent);
     Expression du = run(base);
+    if (du.is_integer(0) && dv.is_integer(0)) return Expression::integer(0);
     charge(8 + width(dv) + 2 * width(du));
     if (takes_constant_power_rule(base, exponent, du)) {
       Expression lowered = simplify_addition(std::vector{exponent, Expression::integer(-1)});

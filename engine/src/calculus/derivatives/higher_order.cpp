@@ -67,8 +67,31 @@ std::vector<Expression> HigherOrderDerivatives::sequence(const Expression& e, co
   return derivatives_within(e, variable, n, budget);
 }
 
+namespace {
+
+// n rounds of simplify(derivative), each from the one before, within one
+// budget; none when the budget runs out or an order that is to be
+// differentiated again passes kMaxDerivativeNodes. A zero order ends the
+// rounds: every later one is zero too.
+std::optional<Expression> plain_rounds(const Expression& e, const Symbol& variable, std::uint32_t n) {
+  DifferentiationBudget budget(kMaxDifferentiationWork);
+  Expression current = e;
+  for (std::uint32_t k = 1; k <= n && !current.is_integer(0); ++k) {
+    auto next = derivative_within(current, variable, budget);
+    if (!next) return std::nullopt;
+    current = next->simplify();
+    if (k < n && !within_derivative_bounds(current, budget)) return std::nullopt;
+  }
+  return current;
+}
+
+}  // namespace
+
 Expression HigherOrderDerivatives::compute(const Expression& e, const Symbol& variable, std::uint32_t n) {
   if (n == 0) return e;
+  if (auto plain = plain_rounds(e, variable, n)) return *std::move(plain);
+  // Orders the plain rounds refuse: Leibniz's rule or collected orders,
+  // whose results stay the size of the answer.
   DifferentiationBudget budget(kMaxDifferentiationWork);
   if (auto split = split_polynomial_factor(e, variable)) {
     auto result = leibniz_derivative(*split, variable, n, budget);

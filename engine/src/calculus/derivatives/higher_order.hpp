@@ -1,9 +1,10 @@
 #pragma once
-// Repeated differentiation, each order from the one before with its like
-// terms collected (collected_terms.hpp), or by Leibniz's rule for a
-// product with a polynomial factor (leibniz.hpp), under a cap on the size
-// of the intermediate results and one work budget (kMaxDifferentiationWork)
-// shared by all orders.
+// Repeated differentiation: n rounds of simplify(derivative), each order
+// from the one before. Where those rounds grow past their bounds, each
+// order with its like terms collected (collected_terms.hpp), or Leibniz's
+// rule for a product with a polynomial factor (leibniz.hpp), under a cap
+// on the size of the intermediate results and one work budget
+// (kMaxDifferentiationWork) shared by all orders.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -18,11 +19,13 @@ namespace quorvane::inline calculus {
 inline constexpr std::uint64_t kMaxDerivativeNodes = 20000;
 
 struct HigherOrderDerivatives {
-  // The n-th derivative: by Leibniz's rule when e is a product with a
-  // polynomial factor in x, else each order collected and taken from the
-  // one before; order 0 gives e. An intermediate result beyond
+  // The n-th derivative: n rounds of simplify(derivative) while they stay
+  // within kMaxDerivativeNodes and the work budget; past them, by
+  // Leibniz's rule when e is a product with a polynomial factor in x, else
+  // each order collected and taken from the one before; order 0 gives e.
+  // Where those refuse too (an intermediate result beyond
   // kMaxDerivativeNodes, or orders whose building would pass the work
-  // budget, give the unevaluated Derivative(e, x, n).
+  // budget), the unevaluated Derivative(e, x, n).
   static Expression compute(const Expression& e, const Symbol& variable, std::uint32_t n);
   // The derivatives of orders 0 … n in one pass, each from the one before;
   // shorter when an order grows beyond kMaxDerivativeNodes or would pass

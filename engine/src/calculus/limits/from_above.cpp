@@ -451,11 +451,24 @@ Limit LimitFromAbove::call(const Expression& e) {
   if (args.size() != 1) return std::nullopt;
   const Expression& u = args[0];
   const std::string_view name = e.function_name();
-  // The reciprocal circular functions as quotients of sine and cosine.
-  if (name == "tan") return quotient(called("sin", u), called("cos", u));
-  if (name == "cot") return quotient(called("cos", u), called("sin", u));
-  if (name == "sec") return quotient(Expression::integer(1), called("cos", u));
-  if (name == "csc") return quotient(Expression::integer(1), called("sin", u));
+  // The reciprocal circular functions: away from their poles the call at
+  // the limit of its argument, as the simplifier writes it, where that
+  // form can be told from zero; else the quotient of sine and cosine,
+  // whose exact values show a zero.
+  if (name == "tan" || name == "cot" || name == "sec" || name == "csc") {
+    const bool over_cosine = name == "tan" || name == "sec";
+    const Expression denominator = called(over_cosine ? "cos" : "sin", u);
+    if (const Limit d = of(denominator); d && !is_signed_infinity(*d) && test_zero(*d) == ZeroTest::Nonzero) {
+      const Limit l = of(u);
+      if (l && !is_signed_infinity(*l)) {
+        Expression written = called(name, *l);
+        if (test_zero(written) != ZeroTest::Open) return written;
+      }
+    }
+    const Expression numerator =
+        name == "tan" ? called("sin", u) : name == "cot" ? called("cos", u) : Expression::integer(1);
+    return quotient(numerator, denominator);
+  }
   const Limit l = of(u);
   if (!l) return std::nullopt;
   if (name == "sqrt") {
@@ -473,7 +486,14 @@ Limit LimitFromAbove::call(const Expression& e) {
     return std::nullopt;
   }
   static constexpr std::string_view kContinuous[] = {"exp", "sin", "cos", "arctan", "sinh", "cosh", "tanh", "abs"};
-  if (auto exact = circular_value(name, *l)) return exact;
+  // At a rational multiple of π the limit is the call as the simplifier
+  // writes it; the reduced sine stands in only where that form cannot be
+  // told from zero (a multiple of π/2 the simplifier keeps), so that a
+  // pole of tan or sec is still seen.
+  if (auto exact = circular_value(name, *l)) {
+    Expression written = called(name, *l);
+    return test_zero(written) == ZeroTest::Open ? *exact : written;
+  }
   for (std::string_view c : kContinuous) {
     if (name == c) return called(name, *l);
   }

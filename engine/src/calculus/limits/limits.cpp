@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calculus/derivatives/derivative.hpp"
+#include "calculus/fresh_variable.hpp"
 #include "calculus/limits/from_above.hpp"
 #include "calculus/limits/real_domain.hpp"
 #include "calculus/limits/shapes.hpp"
@@ -38,20 +39,6 @@ Place place_of(const Expression& point) {
   if (point.is_constant(MathConstant::NegativeInfinity)) return Place::MinusInfinity;
   if (is_signed_infinity(point)) return *numeric_sign(point) > 0 ? Place::PlusInfinity : Place::MinusInfinity;
   return Place::Finite;
-}
-
-// A variable for the engine whose name occurs in none of the expressions.
-Symbol fresh_variable(std::span<const Expression> parts, const Expression& point) {
-  std::string name = "t";
-  auto used = [&](const Symbol& s) {
-    if (point.count_variable_occurrences(s) > 0) return true;
-    for (const Expression& p : parts) {
-      if (p.count_variable_occurrences(s) > 0) return true;
-    }
-    return false;
-  };
-  while (used(Symbol(name))) name += "_";
-  return Symbol(name);
 }
 
 // The approach from one side, as t → 0+ with x replaced by a ± t, 1/t or

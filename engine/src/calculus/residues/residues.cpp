@@ -14,6 +14,7 @@
 #include "calculus/point_substitution.hpp"
 #include "calculus/quotient.hpp"
 #include "calculus/residues/gaussian_polynomial.hpp"
+#include "calculus/residues/laurent_residue.hpp"
 #include "calculus/residues/polynomial_denominator.hpp"
 #include "calculus/series/removable_singularity.hpp"
 #include "core/zero_one.hpp"
@@ -151,16 +152,24 @@ std::vector<Expression> find_poles(const Expression& e, const Symbol& z) {
 
 Expression residue(const Expression& e, const Symbol& z, const Expression& a) {
   auto q = as_quotient(e);
-  if (!q) return unevaluated_residue(e, z, a);
+  // Beside quotients, only an expression not shown analytic at a may have
+  // a residue there other than 0, read from its Laurent series.
+  if (!q) {
+    if (is_analytic_at(e, z, a)) return unevaluated_residue(e, z, a);
+    return laurent_residue(e, z, a).value_or(unevaluated_residue(e, z, a));
+  }
   if (auto exact = residue_over_polynomial(e, z, a)) return *exact;
+  // The pole formulas hold where the numerator and the denominator are
+  // analytic at a. Elsewhere a may be a branch point, which has no
+  // residue, or an essential singularity, whose residue only its Laurent
+  // series gives.
+  if (!is_analytic_at(q->numerator, z, a) || !is_analytic_at(q->denominator, z, a))
+    return laurent_residue(e, z, a).value_or(unevaluated_residue(e, z, a));
   auto order = zero_order(q->denominator, z, a);
   if (!order) return unevaluated_residue(e, z, a);
-  const bool analytic = is_analytic_at(q->numerator, z, a) && is_analytic_at(q->denominator, z, a);
-  // Analytic at a: a numerator and a denominator analytic there, the
-  // denominator not vanishing.
-  if (*order == 0) return analytic ? Expression::integer(0) : unevaluated_residue(e, z, a);
+  // Analytic at a: the denominator does not vanish there.
+  if (*order == 0) return Expression::integer(0);
   Expression formula = ResidueMethods::higher_order_pole_residue(q->numerator, q->denominator, z, a, *order);
-  if (!analytic) return formula;
   // (z − a)^m·N/B is then analytic at a: the residue is its Taylor
   // coefficient of degree m − 1, and the limit of the formula a value the
   // limit engine may take from the real line.

@@ -2,12 +2,14 @@
 // Poles, residues and contour integrals. The poles of a quotient are the
 // distinct exact roots of its denominator, those of a registered function
 // its listed singularities. Over a polynomial denominator with exact complex
-// coefficients at an exact complex point the residue is computed; otherwise
-// it is formed as a limit scaled by the factorial, which is taken where the
-// numerator and denominator are shown analytic at the point (from the series
-// of the regular part, else by the limit engine) and left unevaluated
-// elsewhere, or left as the unevaluated "residue" where the order of the
-// pole is not decided.
+// coefficients at an exact complex point the residue is computed. Where the
+// numerator and denominator are shown analytic at the point, it is formed
+// as a limit scaled by the factorial and taken (from the series of the
+// regular part, else by the limit engine), or left as the unevaluated
+// "residue" where the order of the pole is not decided. Elsewhere the point
+// is no pole shown: the residue is read from a Laurent series
+// (laurent_residue.hpp) or left as the unevaluated "residue", as at a
+// branch point.
 #include <cstdint>
 #include <optional>
 #include <vector>
