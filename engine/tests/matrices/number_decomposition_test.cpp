@@ -87,11 +87,15 @@ std::vector<std::vector<Expression>> permuted_rows(const Matrix& p, const Matrix
   return rows;
 }
 
-LUDecomposition float_lu(const std::vector<std::vector<double>>& a) {
+Matrix float_matrix(const std::vector<std::vector<double>>& a) {
   std::vector<std::vector<Expression>> rows(a.size());
   for (std::size_t i = 0; i < a.size(); ++i)
     for (const double v : a[i]) rows[i].push_back(flt(v));
-  MathResult<std::optional<LUDecomposition>> lu = lu_decomposition(dense(std::move(rows)));
+  return dense(std::move(rows));
+}
+
+LUDecomposition float_lu(const std::vector<std::vector<double>>& a) {
+  MathResult<std::optional<LUDecomposition>> lu = lu_decomposition(float_matrix(a));
   if (!lu.ok()) ADD_FAILURE() << lu.error().fmt_debug();
   if (!lu.ok() || !lu->has_value()) return LUDecomposition{identity(0), identity(0), std::nullopt};
   return **lu;
@@ -191,8 +195,9 @@ TEST(NumberLU, AgreesWithTheEliminationThroughTheSimplifier) {
 
 // Rows of floats at every scale, from 1e-300 to 1e300 in one matrix, and
 // whole matrices near the ends of the range: P·A = L·U to the rounding of
-// the terms that form each entry, no multiplier above 1 in magnitude, and a
-// matrix changed in one entry gets other factors.
+// the terms that form each entry, no multiplier above 1 in magnitude, a
+// matrix changed in one entry gets other factors, and one given an
+// infinite or NaN entry an error.
 TEST(NumberLU, FloatsPivotByMagnitudeAndTellMatricesApartAtEveryScale) {
   std::mt19937_64 rng(67);
   std::uniform_real_distribution<double> real(-1.0, 1.0);
@@ -217,6 +222,10 @@ TEST(NumberLU, FloatsPivotByMagnitudeAndTellMatricesApartAtEveryScale) {
     changed[i][j] += changed[i][j] * 1e-6;
     EXPECT_NE(float_lu(changed), lu) << "changed at " << i << ", " << j;
     expect_reproduces(changed, float_lu(changed));
+    // No finite factors give back an infinite or NaN entry.
+    const double non_finite[] = {INFINITY, -INFINITY, NAN};
+    changed[i][j] = non_finite[trial % 3];
+    EXPECT_FALSE(lu_decomposition(float_matrix(changed)).ok()) << "non-finite at " << i << ", " << j;
   }
 }
 
