@@ -104,6 +104,62 @@ test('the minimal polynomial is the least annihilating one', () => {
   assert.equal(dense([[x, int(1)], [int(0), x]]).minimalPolynomial().format(), 'undefined()');
 });
 
+test('LU of floats: one decomposition per matrix, a clear error for values outside the doubles', () => {
+  const lu = (a) => N.fromFlat(2, 2, a).toMatrix().luDecomposition();
+  // Pairs of different matrices: each gets its own factors, or an error.
+  const pairs = [
+    [[1, 1, Infinity, 1], [1, 1, 0, 1]],
+    [[1, 1, -Infinity, 1], [1, 1, 0, 1]],
+    [[1, 1, NaN, 1], [1, 1, 0, 1]],
+    [[1, 1e308, 1, 1.5e308], [1, 1e308, 1, 1e308]],
+    [[1e-20, 1, 1, 1], [1e-20, 1, 1, 0]],
+    // U = [[1, 1e-12], [0, 1]]: its entry below 1e-10 stays in the factor.
+    [[1, 1e-12, 1, 1 + 1e-12], [1, 0, 1, 1]],
+  ];
+  for (const [a, b] of pairs) {
+    let first;
+    try {
+      first = lu(a);
+    } catch (err) {
+      assert.match(err.message, /Element \(1, 0\) is not a finite double/, `${a}`);
+      continue;
+    }
+    assert.equal(first.equals(lu(b)), false, `${a} and ${b}`);
+  }
+  throwsWith(() => lu([1, 1e308, -1, 1.5e308]), 'GenericFailure', /An entry of the factors leaves the range of doubles/);
+});
+
+test('the minimal polynomial of a symbolic matrix and of non-finite floats', () => {
+  const P = q.parse;
+  const cases = [
+    [M.symmetric(2, [P('x'), int(1), P('x')]), M.symmetric(2, [P('x'), int(1), P('x')]).characteristicPolynomial().format()],
+    [dense([[x, int(2)], [int(3), P('x^2')]]), dense([[x, int(2)], [int(3), P('x^2')]]).characteristicPolynomial().format()],
+    [dense([[x, int(1)], [int(0), x]]), 'undefined()'],
+    [N.fromFlat(2, 2, [Infinity, 1, 1, 1]).toMatrix(), 'undefined()'],
+    [N.fromFlat(2, 2, [-Infinity, 1, 1, 1]).toMatrix(), 'undefined()'],
+    [N.fromFlat(2, 2, [NaN, 1, 1, 1]).toMatrix(), 'undefined()'],
+    [M.zero(2, 3), 'lambda^2'],
+  ];
+  for (const [m, text] of cases) assert.equal(m.minimalPolynomial().format(), text);
+  // The characteristic polynomial keeps the infinite value.
+  assert.match(N.fromFlat(2, 2, [Infinity, 1, 1, 1]).toMatrix().characteristicPolynomial().format(), /inf/i);
+  assert.equal(M.zero(2, 3).characteristicPolynomial().format(), 'lambda^2');
+});
+
+test('NumericMatrix.get and set name the flat index in wrapping 64-bit arithmetic', () => {
+  const m = N.fromFlat(2, 2, [1, 2, 3, 4]);
+  const cases = [
+    [() => m.get(-1, 0), 'get', -2, '18446744073709551615, 0'],
+    [() => m.get(0, -1), 'get', -1, '0, 18446744073709551615'],
+    [() => m.get(2, 0), 'get', 4, '2, 0'],
+    [() => m.set(-1, -1, 5), 'set', -3, '18446744073709551615, 18446744073709551615'],
+  ];
+  for (const [call, operation, value, index] of cases) {
+    throwsWith(call, 'GenericFailure',
+      `DomainError { operation: "NumericMatrix::${operation}", value: Number(Integer(${value})), reason: "Index (${index}) out of bounds for 2x2 matrix" }`);
+  }
+});
+
 test('rank, condition number, eigenvalues and the characteristic polynomial', () => {
   assert.equal(dense([[1, 2, 3], [2, 4, 6], [3, 6, 9]]).rank(), 1);
   assert.equal(M.diagonal([int(1), int(0)]).rankViaSvd(), 1);

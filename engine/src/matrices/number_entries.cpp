@@ -32,6 +32,16 @@ MathError too_large(const char* operation, u64 rows, std::string what) {
 
 Expression float_entry(double value) { return value == 0.0 ? Expression::integer(0) : Expression::floating(value); }
 
+Matrix normal_form_keeping_values(Matrix m) {
+  const auto [rows, cols] = m.dimensions();
+  for (u64 i = 0; i < rows; ++i)
+    for (u64 j = 0; j < cols; ++j) {
+      const Expression e = m.get_element(i, j);
+      if (e.is_float() && e.float_value() != 0.0 && is_numeric_zero(e)) return m;
+    }
+  return std::move(m).optimize();
+}
+
 std::optional<MathError> exact_work_refusal(const char* operation, const Matrix& m, const ExactRows& rows,
                                             u64 size, bool square_growth) {
   const auto [r, c] = m.dimensions();

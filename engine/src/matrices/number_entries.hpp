@@ -20,6 +20,12 @@ using ExactRows = std::vector<std::vector<mpq_class>>;
 // is in the simplifier.
 Expression float_entry(double value);
 
+// A computed dense matrix in normal form (Matrix::optimize), unless that
+// would take a nonzero float below the numeric zero test's 1e-10 for zero
+// and drop it: then the dense matrix as it stands, so that a factor keeps
+// every value it holds.
+Matrix normal_form_keeping_values(Matrix m);
+
 // Exact elimination and Gram–Schmidt carry fractions whose sizes grow with
 // every step: the entries of step k are quotients of k × k minors (of the
 // Gram matrix for Gram–Schmidt, whose entries are squares). `size` is the

@@ -33,7 +33,9 @@ TEST(CharacteristicPolynomial, DeterminantOfLambdaMinusA) {
       {"diag(2, 3)", Matrix(DiagonalMatrixData{{num(2), num(3)}}), {num(6), num(-5), num(1)}},
       {"a 3-cycle", Matrix(PermutationMatrixData{{1, 2, 0}}), {num(-1), num(0), num(0), num(1)}},
       {"nilpotent", integer_matrix({{0, 1, 0}, {0, 0, 1}, {0, 0, 0}}), {num(0), num(0), num(0), num(1)}},
-      {"not square", integer_matrix({{1, 2, 3}, {4, 5, 6}}), {num(0)}},
+      {"not square, no eigenvalues listed", integer_matrix({{1, 2, 3}, {4, 5, 6}}), {num(0)}},
+      {"zero 2 × 3: λ − 0 for each of its rows", Matrix(ZeroMatrixData{2, 3}), {num(0), num(0), num(1)}},
+      {"zero 3 × 2", Matrix(ZeroMatrixData{3, 2}), {num(0), num(0), num(0), num(1)}},
       {"symbolic 2 × 2", dense({{a, num(1)}, {num(1), a}}),
        {Expression::add({Expression::pow(a, num(2)), num(-1)}).simplify(), Expression::mul(num(-2), a).simplify(), num(1)}},
   };

@@ -3,11 +3,13 @@
 // and no proper divisor annihilates A.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <random>
 
 #include "matrices/eigenvalues/minimal_polynomial.hpp"
 #include "polynomials/big_poly.hpp"
+#include "simplify/expand/expand.hpp"
 #include "spectral_support.hpp"
 
 using namespace quorvane;
@@ -110,7 +112,15 @@ TEST(MinimalPolynomial, SpecialFormsSymbolsAndRefusals) {
       {"Jordan block of x: not found", dense({{x, num(1)}, {num(0), x}}), undefined},
       {"upper triangular, distinct symbols", Matrix(UpperTriangularMatrixData{2, {a, x, b}}),
        characteristic_polynomial(diagonal({a, b})).coefficients},
-      {"not square", integer_matrix({{1, 2, 3}}), {num(0)}},
+      {"not square, no eigenvalues listed", integer_matrix({{1, 2, 3}}), {num(0)}},
+      {"zero 2 × 3: two zero eigenvalues", Matrix(ZeroMatrixData{2, 3}), {num(0), num(0), num(1)}},
+      {"infinite element", dense({{flt(INFINITY), num(1)}, {num(1), num(1)}}), undefined},
+      {"minus infinity", dense({{flt(-INFINITY), num(1)}, {num(1), num(1)}}), undefined},
+      {"NaN element", dense({{flt(NAN), num(1)}, {num(1), num(1)}}), undefined},
+      {"infinite diagonal", diagonal({flt(INFINITY), num(0)}), undefined},
+      {"infinity beside a symbol", dense({{flt(INFINITY), x}, {num(1), num(1)}}), undefined},
+      {"symmetric, roots x ± 1: the characteristic polynomial", Matrix(SymmetricMatrixData{2, {x, num(1), x}}),
+       characteristic_polynomial(Matrix(SymmetricMatrixData{2, {x, num(1), x}})).coefficients},
       {"no rows", dense({}), {num(1)}},
       {"41 rows", Matrix(SymmetricMatrixData{41, {num(1)}}), undefined},
   };
@@ -123,6 +133,70 @@ TEST(MinimalPolynomial, SpecialFormsSymbolsAndRefusals) {
   // Distinct eigenvalues: the characteristic polynomial itself.
   const Matrix distinct = integer_matrix({{1, 2}, {3, 4}});
   EXPECT_EQ(minimal_polynomial(distinct).format(), characteristic_polynomial(distinct).format());
+}
+
+using SymbolicGrid = std::vector<std::vector<Expression>>;
+
+// p(A) by Horner's rule, every entry multiplied out.
+SymbolicGrid evaluate(const std::vector<Expression>& p, const SymbolicGrid& a) {
+  const std::size_t n = a.size();
+  SymbolicGrid acc(n, std::vector<Expression>(n, num(0)));
+  for (std::size_t k = p.size(); k-- > 0;) {
+    SymbolicGrid next(n, std::vector<Expression>(n, num(0)));
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = 0; j < n; ++j) {
+        std::vector<Expression> terms{i == j ? p[k] : num(0)};
+        for (std::size_t t = 0; t < n; ++t) terms.push_back(Expression::mul(acc[i][t], a[t][j]));
+        next[i][j] = expand(Expression::add(std::move(terms)));
+      }
+    acc = std::move(next);
+  }
+  return acc;
+}
+
+// Random matrices of polynomials in x and y, some with a repeated
+// eigenvalue hidden by a change of basis (S·diag(x, x, y)·S⁻¹): a decided
+// minimal polynomial annihilates A and has degree n (the characteristic
+// polynomial, free of repeated factors), and the hidden repeated ones are
+// never decided.
+TEST(MinimalPolynomial, SymbolicMatricesGetTheCharacteristicPolynomialOnlyWhenItIsSquarefree) {
+  std::mt19937_64 rng(71);
+  std::uniform_int_distribution<int> coefficient(-3, 3);
+  const Expression x = sym("x"), y = sym("y");
+  const Expression atoms[] = {num(1), x, y, Expression::mul(x, y), Expression::pow(x, num(2))};
+  int decided = 0;
+  for (int trial = 0; trial < 24; ++trial) {
+    const std::size_t n = 2 + trial % 2;
+    const bool repeated = trial % 4 == 3;
+    SymbolicGrid a(n, std::vector<Expression>(n));
+    if (repeated) {
+      const auto [s, inverse] = random_unimodular(rng, n);
+      for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j) {
+          std::vector<Expression> terms;
+          for (std::size_t t = 0; t < n; ++t)
+            terms.push_back(Expression::mul({num(s[i][t].get_num().get_si()), t + 1 < n ? x : y,
+                                             num(inverse[t][j].get_num().get_si())}));
+          a[i][j] = expand(Expression::add(std::move(terms)));
+        }
+    } else {
+      for (auto& row : a)
+        for (Expression& e : row) e = expand(Expression::add(Expression::mul(num(coefficient(rng)), atoms[rng() % 5]),
+                                                             num(coefficient(rng))));
+    }
+    const CharacteristicPolynomial p = minimal_polynomial(dense(a));
+    const bool refused = p.coefficients.size() == 1 && p.coefficients[0] == Expression::undefined_call();
+    if (repeated) {
+      EXPECT_TRUE(refused) << dense(a).fmt_debug() << " gave " << p.format();
+      continue;
+    }
+    if (refused) continue;
+    ++decided;
+    ASSERT_EQ(p.coefficients.size(), n + 1) << p.format();
+    for (const auto& row : evaluate(p.coefficients, a))
+      for (const Expression& e : row) EXPECT_EQ(e, num(0)) << dense(a).fmt_debug() << ": " << p.format();
+  }
+  EXPECT_GE(decided, 15);
 }
 
 }  // namespace

@@ -76,6 +76,57 @@ void expect_all_near(const Matrix& a, const Matrix& b, double tolerance, const c
   expect_near(grid_of(a), grid_of(b), tolerance, what);
 }
 
+// The rows of A in the order of the permutation matrix P: P·A.
+std::vector<std::vector<Expression>> permuted_rows(const Matrix& p, const Matrix& a) {
+  const std::uint64_t n = a.dimensions().first;
+  std::vector<std::vector<Expression>> rows(n);
+  for (std::uint64_t i = 0; i < n; ++i)
+    for (std::uint64_t r = 0; r < n; ++r)
+      if (p.get_element(i, r) == num(1))
+        for (std::uint64_t j = 0; j < n; ++j) rows[i].push_back(a.get_element(r, j));
+  return rows;
+}
+
+Matrix float_matrix(const std::vector<std::vector<double>>& a) {
+  std::vector<std::vector<Expression>> rows(a.size());
+  for (std::size_t i = 0; i < a.size(); ++i)
+    for (const double v : a[i]) rows[i].push_back(flt(v));
+  return dense(std::move(rows));
+}
+
+LUDecomposition float_lu(const std::vector<std::vector<double>>& a) {
+  MathResult<std::optional<LUDecomposition>> lu = lu_decomposition(float_matrix(a));
+  if (!lu.ok()) ADD_FAILURE() << lu.error().fmt_debug();
+  if (!lu.ok() || !lu->has_value()) return LUDecomposition{identity(0), identity(0), std::nullopt};
+  return **lu;
+}
+
+long double value_of(const Matrix& m, std::uint64_t i, std::uint64_t j) { return m.get_element(i, j).number().to_float(); }
+
+// Each entry of P·A within 32·n·ε of Σ |L(i, t)|·|U(t, j)| of L·U (in long
+// double, which neither overflows nor underflows here), plus the rounding
+// of subnormal results; |L| ≤ 1.
+void expect_reproduces(const std::vector<std::vector<double>>& a, const LUDecomposition& lu) {
+  const std::uint64_t n = a.size();
+  ASSERT_EQ(lu.l.dimensions().first, n);
+  for (std::uint64_t i = 0; i < n; ++i) {
+    std::uint64_t source = n;
+    for (std::uint64_t r = 0; r < n; ++r)
+      if (lu.p->get_element(i, r) == num(1)) source = r;
+    ASSERT_LT(source, n) << "P has a 1 in row " << i;
+    for (std::uint64_t j = 0; j < n; ++j) {
+      ASSERT_LE(std::fabs(value_of(lu.l, i, j)), 1.0L) << "L at " << i << ", " << j;
+      long double sum = 0, magnitude = 0;
+      for (std::uint64_t t = 0; t < n; ++t) {
+        sum += value_of(lu.l, i, t) * value_of(lu.u, t, j);
+        magnitude += std::fabs(value_of(lu.l, i, t) * value_of(lu.u, t, j));
+      }
+      const long double tolerance = 32.0L * static_cast<long double>(n) * 0x1p-52L * magnitude + n * 0x1p-1070L;
+      EXPECT_LE(std::fabs(a[source][j] - sum), tolerance) << "P·A = L·U at " << i << ", " << j;
+    }
+  }
+}
+
 struct Shape {
   std::size_t rows, cols, rank;
   Kind kind;
@@ -131,9 +182,95 @@ TEST(NumberLU, AgreesWithTheEliminationThroughTheSimplifier) {
       EXPECT_EQ(*number, *symbolic) << m.fmt_debug();
       continue;
     }
-    EXPECT_EQ(*number->p, *symbolic->p);
-    expect_all_near(number->l, symbolic->l, 1e-9, "L");
-    expect_all_near(number->u, symbolic->u, 1e-9, "U");
+    // Floats pivot by magnitude: the simplifier's elimination of the rows
+    // in that order needs no exchange of its own and gives the same factors.
+    const Matrix permuted = dense(permuted_rows(*number->p, m));
+    const std::optional<LUDecomposition> in_order = symbolic_lu_decomposition(permuted);
+    ASSERT_TRUE(in_order);
+    EXPECT_EQ(*in_order->p, identity(n)) << m.fmt_debug();
+    expect_all_near(number->l, in_order->l, 1e-9, "L");
+    expect_all_near(number->u, in_order->u, 1e-9, "U");
+  }
+}
+
+// Rows of floats at every scale, from 1e-300 to 1e300 in one matrix, and
+// whole matrices near the ends of the range: P·A = L·U to the rounding of
+// the terms that form each entry, no multiplier above 1 in magnitude, a
+// matrix changed in one entry gets other factors, and one given an
+// infinite or NaN entry an error.
+TEST(NumberLU, FloatsPivotByMagnitudeAndTellMatricesApartAtEveryScale) {
+  std::mt19937_64 rng(67);
+  std::uniform_real_distribution<double> real(-1.0, 1.0);
+  std::uniform_int_distribution<int> row_exponent(-150, 150), column_exponent(-150, 150);
+  // At 4e307 the magnitudes of a few terms add up past the largest double.
+  const double whole_scales[] = {1e-305, 1e-20, 1.0, 1e20, 1e300, 4e307};
+  for (int trial = 0; trial < 72; ++trial) {
+    const std::size_t n = 1 + trial % 7;
+    std::vector<double> row_scale(n), column_scale(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      const bool mixed = trial % 2 == 0;
+      row_scale[i] = mixed ? std::pow(10.0, row_exponent(rng)) : whole_scales[trial / 2 % 6];
+      column_scale[i] = mixed && trial % 4 == 0 ? std::pow(10.0, column_exponent(rng) / 2) : 1.0;
+    }
+    std::vector<std::vector<double>> a(n, std::vector<double>(n));
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = 0; j < n; ++j) a[i][j] = real(rng) * row_scale[i] * column_scale[j];
+    const LUDecomposition lu = float_lu(a);
+    expect_reproduces(a, lu);
+    std::vector<std::vector<double>> changed = a;
+    const std::size_t i = rng() % n, j = rng() % n;
+    changed[i][j] += changed[i][j] * 1e-6;
+    EXPECT_NE(float_lu(changed), lu) << "changed at " << i << ", " << j;
+    expect_reproduces(changed, float_lu(changed));
+    // No finite factors give back an infinite or NaN entry.
+    const double non_finite[] = {INFINITY, -INFINITY, NAN};
+    changed[i][j] = non_finite[trial % 3];
+    EXPECT_FALSE(lu_decomposition(float_matrix(changed)).ok()) << "non-finite at " << i << ", " << j;
+  }
+}
+
+// Pairs of different float matrices whose factors a zero test of the
+// wrong size, a pivot of no magnitude or the normal form's 1e-10 would
+// make equal.
+TEST(NumberLU, DifferentFloatMatricesGetDifferentFactors) {
+  using Rows = std::vector<std::vector<double>>;
+  const std::pair<Rows, Rows> pairs[] = {
+      {{{1, 1e308}, {1, 1.5e308}}, {{1, 1e308}, {1, 1e308}}},
+      {{{1e-20, 1}, {1, 1}}, {{1e-20, 1}, {1, 0}}},
+      {{{1, 1e-12}, {1e-12, 1}}, {{1, 0}, {0, 1}}},
+      {{{2, 1e-11, 0}, {0, 3, 0}, {0, 0, 4}}, {{2, 0, 0}, {0, 3, 0}, {0, 0, 4}}},
+  };
+  for (std::size_t k = 0; k < std::size(pairs); ++k) {
+    const auto& [a, b] = pairs[k];
+    const LUDecomposition first = float_lu(a), second = float_lu(b);
+    EXPECT_NE(first, second) << "pair " << k;
+    expect_reproduces(a, first);
+    expect_reproduces(b, second);
+  }
+}
+
+TEST(NumberLU, FloatsOutsideTheRangeOfDoublesAreRefused) {
+  const Expression inf = flt(INFINITY), nan = flt(NAN), huge = Expression::big_integer(mpz_class(1) << 1100);
+  struct Case {
+    const char* what;
+    Matrix m;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"infinite", dense({{flt(1), flt(1)}, {inf, flt(1)}}), "Element (1, 0) is not a finite double"},
+      {"minus infinity", dense({{flt(1), flt(-INFINITY)}, {flt(2), flt(1)}}), "Element (0, 1) is not a finite double"},
+      {"NaN", dense({{nan, flt(1)}, {flt(2), flt(1)}}), "Element (0, 0) is not a finite double"},
+      {"an integer beyond the doubles beside a float", dense({{flt(1), huge}, {flt(2), flt(1)}}),
+       "Element (0, 1) is not a finite double"},
+      {"a remainder that overflows", dense({{flt(1), flt(1e308)}, {flt(-1), flt(1.5e308)}}),
+       "An entry of the factors leaves the range of doubles"},
+      {"a multiplier that underflows", dense({{flt(1e300), flt(1)}, {flt(1e-300), flt(1)}}),
+       "An entry of the factors leaves the range of doubles"},
+  };
+  for (const Case& c : cases) {
+    const MathResult<std::optional<LUDecomposition>> lu = lu_decomposition(c.m);
+    ASSERT_FALSE(lu.ok()) << c.what;
+    EXPECT_NE(lu.error().fmt_debug().find(c.reason), std::string::npos) << c.what << ": " << lu.error().fmt_debug();
   }
 }
 

@@ -51,9 +51,14 @@ TEST(NumericMatrix, ConstructionAndAccessErrors) {
       {failure(flat(1, 2, {1, 2}).inverse()), "inverse: Matrix inverse requires square matrix"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
-  EXPECT_EQ(domain(m.get(2, 0).error()).value.fmt_debug(), num(4).fmt_debug());
+  // The flat index row × cols + col wraps around in 64 bits and reads as
+  // signed: a row of −1 in a 2 × 2 matrix gives −2.
+  const std::pair<MathResult<double>, std::int64_t> values[] = {
+      {m.get(2, 0), 4}, {m.get(UINT64_MAX, 0), -2}, {m.get(0, UINT64_MAX), -1}, {m.get(UINT64_MAX, UINT64_MAX), -3}};
+  for (const auto& [failed, index] : values) EXPECT_EQ(domain(failed.error()).value, num(index));
   NumericMatrix changed = m;
-  ASSERT_TRUE(changed.set(UINT64_MAX, UINT64_MAX, 9.0).has_value());  // index value beyond 64 bits
+  EXPECT_EQ(domain(*changed.set(UINT64_MAX, 0, 1.0)).value, num(-2));
+  ASSERT_TRUE(changed.set(UINT64_MAX, UINT64_MAX, 9.0).has_value());  // a wrapped index still fails
   EXPECT_EQ(changed, m);
   EXPECT_FALSE(changed.set(1, 0, 9.0).has_value());
   EXPECT_EQ(changed.get(1, 0).value(), 9.0);

@@ -1,7 +1,8 @@
 #pragma once
-// The LU decomposition: Doolittle elimination that exchanges rows only to
-// move a zero pivot away, through the simplifier for symbolic elements and
-// in number arithmetic for numbers (number_lu.hpp).
+// The LU decomposition: Doolittle elimination through the simplifier for
+// symbolic elements, exchanging rows only to move a zero pivot away, and in
+// number arithmetic for numbers (number_lu.hpp, which pivots floats by
+// magnitude).
 #include <optional>
 
 #include "core/math_error.hpp"
@@ -19,7 +20,8 @@ struct LUDecomposition {
 
 // None for a matrix that is not square, and for symbolic elements beyond
 // kMaxSymbolicEliminationSize rows (or the bound on dense copies). Fails
-// for numbers beyond the bounds of their arithmetic.
+// for numbers beyond the bounds of their arithmetic, and for floats that
+// are not finite or whose factors overflow.
 MathResult<std::optional<LUDecomposition>> lu_decomposition(const Matrix& a);
 
 // The elimination through the simplifier, whatever the elements; none for

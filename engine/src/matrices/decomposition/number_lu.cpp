@@ -1,11 +1,16 @@
 #include "matrices/decomposition/number_lu.hpp"
 
 #include <cmath>
+#include <limits>
 #include <numeric>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "matrices/count_expression.hpp"
 #include "matrices/number_entries.hpp"
+#include "matrices/numeric/numeric_errors.hpp"
 #include "matrices/operations/element_steps.hpp"
 #include "simplify/exact_arithmetic.hpp"
 
@@ -17,36 +22,68 @@ using u64 = std::uint64_t;
 
 constexpr const char* kLuOperation = "LU decomposition";
 
+// Exact elimination exchanges rows only to move a zero pivot away, as the
+// elimination through the simplifier does: the first row from k on whose
+// entry is not zero.
 struct ExactArithmetic {
   using Value = mpq_class;
   bool is_zero(const Value& v) const { return sgn(v) == 0; }
-  Value quotient(const Value& x, const Value& p) const { return x / p; }
-  // x − f·y
-  void reduce(Value& x, const Value& f, const Value& y) const { x -= f * y; }
+  u64 pivot_row(const std::vector<std::vector<Value>>& u, u64 k) const {
+    u64 m = k;
+    while (m < u.size() && is_zero(u[m][k])) ++m;
+    return m;
+  }
+  std::optional<Value> quotient(const Value& x, const Value& p) const { return x / p; }
+  // x − f·y; exact values never leave their range.
+  bool reduce(Value& x, const Value& f, const Value& y) const {
+    x -= f * y;
+    return true;
+  }
   void clear(Value& v) const { v = 0; }
   Expression entry(const Value& v) const { return rational_expression(v); }
 };
+
+// The sums of magnitudes below add up to n + 1 finite doubles: a type of
+// wider range keeps them finite, so the zero test never meets an infinite
+// bound.
+static_assert(std::numeric_limits<long double>::max_exponent > std::numeric_limits<double>::max_exponent + 16);
 
 // A double with the sum of the magnitudes of the terms that formed it,
 // |a(i, j)| + Σ |l(i, t)·u(t, j)|: the rounding error of elimination is
 // within a small multiple of n·ε of that sum.
 struct BoundedFloat {
   double value;
-  double magnitude;
+  long double magnitude;
 };
 
+// Float elimination takes the entry of largest magnitude as the pivot
+// (partial pivoting), so every multiplier is at most 1 in magnitude and a
+// small pivot never swamps the rows below it.
 struct FloatArithmetic {
   using Value = BoundedFloat;
   double tolerance;
   bool is_zero(const Value& v) const { return std::fabs(v.value) <= tolerance * v.magnitude; }
-  // x times the reciprocal of the pivot, as the simplifier forms a quotient.
-  Value quotient(const Value& x, const Value& p) const {
-    const double f = x.value * (1.0 / p.value);
-    return {f, std::fabs(f)};
+  // The largest entry from row k on that is not zero (the earliest on
+  // ties); u.size() when every one is.
+  u64 pivot_row(const std::vector<std::vector<Value>>& u, u64 k) const {
+    u64 best = u.size();
+    for (u64 i = k; i < u.size(); ++i)
+      if (!is_zero(u[i][k]) && (best == u.size() || std::fabs(u[i][k].value) > std::fabs(u[best][k].value))) best = i;
+    return best;
   }
-  void reduce(Value& x, const Value& f, const Value& y) const {
-    x.value -= f.value * y.value;
-    x.magnitude += std::fabs(f.value * y.value);
+  // x / p; none when a multiplier falls below the normal doubles, where
+  // it keeps too few bits for L·U to give the entry back.
+  std::optional<Value> quotient(const Value& x, const Value& p) const {
+    const double f = x.value / p.value;
+    if (std::fabs(f) < std::numeric_limits<double>::min()) return std::nullopt;
+    return Value{f, std::fabs(f)};
+  }
+  // x − f·y; false when the result leaves the range of doubles.
+  bool reduce(Value& x, const Value& f, const Value& y) const {
+    const double term = f.value * y.value;
+    x.value -= term;
+    x.magnitude += std::fabs(term);
+    return std::isfinite(x.value);
   }
   void clear(Value& v) const { v = {0.0, 0.0}; }
   Expression entry(const Value& v) const { return float_entry(v.value); }
@@ -58,14 +95,15 @@ struct Elimination {
   std::vector<u64> rows;  // row i of P·A is row rows[i] of A
 };
 
+// None when an entry of the factors leaves the range of doubles.
 template <class Arithmetic>
-Elimination<Arithmetic> eliminate(std::vector<std::vector<typename Arithmetic::Value>> u, const Arithmetic& f) {
+std::optional<Elimination<Arithmetic>> eliminate(std::vector<std::vector<typename Arithmetic::Value>> u,
+                                                 const Arithmetic& f) {
   const u64 n = u.size();
   std::vector<u64> rows(n);
   std::iota(rows.begin(), rows.end(), u64{0});
   for (u64 k = 0; k < n; ++k) {
-    u64 m = k;
-    while (m < n && f.is_zero(u[m][k])) ++m;
+    const u64 m = f.pivot_row(u, k);
     if (m == n) {  // no pivot: the column stands, its remainders are zeros
       for (u64 i = k; i < n; ++i) f.clear(u[i][k]);
       continue;
@@ -80,11 +118,13 @@ Elimination<Arithmetic> eliminate(std::vector<std::vector<typename Arithmetic::V
         continue;
       }
       const auto factor = f.quotient(u[i][k], u[k][k]);
-      for (u64 j = k + 1; j < n; ++j) f.reduce(u[i][j], factor, u[k][j]);
-      u[i][k] = factor;
+      if (!factor) return std::nullopt;
+      for (u64 j = k + 1; j < n; ++j)
+        if (!f.reduce(u[i][j], *factor, u[k][j])) return std::nullopt;
+      u[i][k] = *factor;
     }
   }
-  return {std::move(u), std::move(rows)};
+  return Elimination<Arithmetic>{std::move(u), std::move(rows)};
 }
 
 template <class Arithmetic>
@@ -93,13 +133,35 @@ LUDecomposition assemble(const Elimination<Arithmetic>& e, const Arithmetic& f) 
   const auto lower = [&](u64 i, u64 j) { return i > j ? f.entry(e.u[i][j]) : Expression::integer(i == j ? 1 : 0); };
   const auto upper = [&](u64 i, u64 j) { return i <= j ? f.entry(e.u[i][j]) : Expression::integer(0); };
   const auto permutation = [&](u64 i, u64 j) { return Expression::integer(e.rows[i] == j ? 1 : 0); };
-  return LUDecomposition{dense_of_shape(n, n, lower).optimize(), dense_of_shape(n, n, upper).optimize(),
+  return LUDecomposition{normal_form_keeping_values(dense_of_shape(n, n, lower)),
+                         normal_form_keeping_values(dense_of_shape(n, n, upper)),
                          dense_of_shape(n, n, permutation).optimize()};
 }
 
 template <class Arithmetic>
-LUDecomposition decompose(std::vector<std::vector<typename Arithmetic::Value>> rows, const Arithmetic& f) {
-  return assemble(eliminate(std::move(rows), f), f);
+MathResult<LUDecomposition> decompose(std::vector<std::vector<typename Arithmetic::Value>> rows, const Arithmetic& f) {
+  const u64 n = rows.size();
+  const std::optional<Elimination<Arithmetic>> e = eliminate(std::move(rows), f);
+  if (!e)
+    return numeric_errors::domain(kLuOperation, count_expression(n), "An entry of the factors leaves the range of doubles");
+  return assemble(*e, f);
+}
+
+// The elements as doubles with their magnitudes; the first element whose
+// double is infinite or NaN is refused, since no finite factors multiply
+// back to it.
+MathResult<std::vector<std::vector<BoundedFloat>>> bounded_float_rows(const Matrix& a) {
+  const std::vector<std::vector<double>> values = float_rows(a);
+  std::vector<std::vector<BoundedFloat>> rows(values.size());
+  for (u64 i = 0; i < values.size(); ++i)
+    for (u64 j = 0; j < values[i].size(); ++j) {
+      if (!std::isfinite(values[i][j]))
+        return numeric_errors::domain(kLuOperation, a.get_element(i, j),
+                                      "Element (" + std::to_string(i) + ", " + std::to_string(j) +
+                                          ") is not a finite double");
+      rows[i].push_back({values[i][j], std::fabs(values[i][j])});
+    }
+  return rows;
 }
 
 }  // namespace
@@ -112,11 +174,9 @@ MathResult<LUDecomposition> number_lu_decomposition(const Matrix& a, EntryKind k
     return decompose(std::move(rows), ExactArithmetic{});
   }
   if (std::optional<MathError> refusal = float_work_refusal(kLuOperation, n, n, n)) return *refusal;
-  const std::vector<std::vector<double>> values = float_rows(a);
-  std::vector<std::vector<BoundedFloat>> rows(n, std::vector<BoundedFloat>(n));
-  for (u64 i = 0; i < n; ++i)
-    for (u64 j = 0; j < n; ++j) rows[i][j] = {values[i][j], std::fabs(values[i][j])};
-  return decompose(std::move(rows), FloatArithmetic{rounding_tolerance(n)});
+  MathResult<std::vector<std::vector<BoundedFloat>>> rows = bounded_float_rows(a);
+  if (!rows) return std::move(rows).error();
+  return decompose(std::move(rows).value(), FloatArithmetic{rounding_tolerance(n)});
 }
 
 }  // namespace quorvane::matrices

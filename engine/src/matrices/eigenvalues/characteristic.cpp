@@ -7,6 +7,7 @@
 #include "core/tree_walk.hpp"
 #include "core/zero_one.hpp"
 #include "matrices/eigenvalues/berkowitz.hpp"
+#include "matrices/eigenvalues/computation.hpp"
 #include "matrices/eigenvalues/integer_rings.hpp"
 #include "matrices/elimination/fields.hpp"
 #include "matrices/elimination/term_estimate.hpp"
@@ -241,7 +242,12 @@ MathResult<Expression> CharacteristicPolynomial::to_expression() const {
 
 CharacteristicPolynomial characteristic_polynomial(const Matrix& a) {
   const auto [rows, cols] = a.dimensions();
-  if (rows != cols) return in_lambda({Expression::integer(0)});
+  if (rows != cols) {
+    const std::vector<Expression> values = eigenvalues(a);
+    if (values.empty()) return in_lambda({Expression::integer(0)});
+    if (values.size() > kMaxExactMatrixSize) return in_lambda({Expression::undefined_call()});
+    return product_of_linear_factors(values);
+  }
   if (rows > kMaxExactMatrixSize) return in_lambda({Expression::undefined_call()});
   if (is_triangular_form(a)) return product_of_linear_factors(diagonal_elements(a));
   // Integer matrices, the common case, skip the reading of the entry kind.

@@ -60,9 +60,11 @@ bool is_triangular_form(const Matrix& a);
 std::vector<Expression> diagonal_elements(const Matrix& a);
 
 // det(λ·I − A) in the symbol "lambda", of degree n for an n × n matrix,
-// computed without division. The coefficients [0] for a matrix that is not
-// square; [undefined()] beyond the size bounds or the bound on result
-// terms.
+// computed without division. A matrix that is not square has no
+// determinant to expand: it gets Π (λ − μ) over the eigenvalues μ that
+// `eigenvalues` lists for it (one zero per row of the zero form), and the
+// coefficients [0] when that list is empty. [undefined()] beyond the size
+// bounds or the bound on result terms.
 CharacteristicPolynomial characteristic_polynomial(const Matrix& a);
 
 }  // namespace quorvane::matrices

@@ -1,6 +1,7 @@
 #include "matrices/eigenvalues/minimal_polynomial.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -8,11 +9,11 @@
 
 #include "matrices/eigenvalues/berkowitz.hpp"
 #include "matrices/eigenvalues/integer_rings.hpp"
+#include "matrices/eigenvalues/squarefree.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
 #include "matrices/number_entries.hpp"
 #include "polynomials/big_poly.hpp"
-#include "polynomials/modular_arithmetic.hpp"
 #include "simplify/exact_arithmetic.hpp"
 
 namespace quorvane::inline matrices {
@@ -77,26 +78,6 @@ Coefficients vector_minimal_polynomial(const IntegerRows& b, const IntegerVector
   }
 }
 
-// Whether p (integer coefficients, constant first) is squarefree over the
-// rationals, as shown by one of a few primes: modulo a prime that does not
-// divide the leading coefficient, a square factor of p stays a square
-// factor, so a squarefree image proves p squarefree. False when no prime
-// shows it.
-bool shown_squarefree(const std::vector<mpz_class>& p) {
-  constexpr std::size_t kPrimesTried = 4;
-  for (std::size_t k = 0; k < kPrimesTried; ++k) {
-    const modular::Modulus mod(modular::modular_primes()[k]);
-    modular::Residues image, derivative;
-    for (const mpz_class& c : p) image.push_back(mod.of(c));
-    if (image.back() == 0) continue;
-    for (u64 t = 1; t < image.size(); ++t) derivative.push_back(mod.mul(mod.of(static_cast<std::int64_t>(t)), image[t]));
-    modular::trim(derivative);
-    if (derivative.empty()) continue;
-    if (modular::gcd_mod(image, derivative, mod).size() == 1) return true;
-  }
-  return false;
-}
-
 // The minimal polynomial of B as the least common multiple of those of the
 // unit vectors: with m the multiple so far, the minimal polynomial g of
 // m(B)·e is m_e / gcd(m_e, m), so m·g = lcm(m, m_e). A squarefree
@@ -156,18 +137,40 @@ std::optional<CharacteristicPolynomial> from_diagonal(const Matrix& a) {
   return product_of_linear_factors(distinct);
 }
 
+// An element that is an infinite or NaN Float: such a matrix has no
+// polynomial it satisfies, and no exact value to compute one from.
+bool has_non_finite_element(const Matrix& a, u64 n) {
+  for (u64 i = 0; i < n; ++i)
+    for (u64 j = 0; j < n; ++j) {
+      const Expression e = a.get_element(i, j);
+      if (e.is_float() && !std::isfinite(e.float_value())) return true;
+    }
+  return false;
+}
+
+// A characteristic polynomial without a repeated factor over the field of
+// the symbols is the minimal polynomial: its roots are distinct, and the
+// minimal polynomial has every one of them.
+std::optional<CharacteristicPolynomial> squarefree_characteristic(const Matrix& a) {
+  CharacteristicPolynomial p = characteristic_polynomial(a);
+  if (p.coefficients.size() != a.dimensions().first + 1) return std::nullopt;
+  if (!shown_squarefree_over_symbols(p.coefficients)) return std::nullopt;
+  return p;
+}
+
 }  // namespace
 
 CharacteristicPolynomial minimal_polynomial(const Matrix& a) {
   const auto [rows, cols] = a.dimensions();
-  if (rows != cols) return in_lambda({Expression::integer(0)});
+  if (rows != cols) return characteristic_polynomial(a);
   if (rows == 0) return in_lambda({Expression::integer(1)});
   if (rows > kMaxExactMatrixSize) return in_lambda({Expression::undefined_call()});
   const std::optional<EntryKind> kind = entry_kind(a);
-  if (!kind) return in_lambda({Expression::undefined_call()});
+  if (!kind || has_non_finite_element(a, rows)) return in_lambda({Expression::undefined_call()});
   if (is_triangular_form(a))
     if (std::optional<CharacteristicPolynomial> direct = from_diagonal(a)) return *direct;
-  if (*kind == EntryKind::Symbolic) return in_lambda({Expression::undefined_call()});
+  if (*kind == EntryKind::Symbolic)
+    return squarefree_characteristic(a).value_or(in_lambda({Expression::undefined_call()}));
   const ExactRows exact = exact_rows(a);
   if (exact_work_refusal("minimal polynomial", a, exact, rows, false)) return in_lambda({Expression::undefined_call()});
   const Coefficients m = exact_minimal_polynomial(exact);

@@ -12,8 +12,11 @@ namespace quorvane::inline matrices {
 // sequences. Symbolic elements: the special forms and the triangular forms
 // whose diagonal elements are distinct (as expressions, so symbols count as
 // independent values) give Π (λ − d) over their distinct diagonal values;
-// any other symbolic matrix the coefficients [undefined()]. A matrix that
-// is not square gives [0], one without rows [1]; beyond the bounds of
+// any other symbolic matrix its characteristic polynomial when that is
+// shown free of repeated factors over the field of its symbols, else the
+// coefficients [undefined()]. An infinite or NaN Float element gives
+// [undefined()]. A matrix that is not square gives its
+// characteristic_polynomial, one without rows [1]; beyond the bounds of
 // exact work, [undefined()].
 CharacteristicPolynomial minimal_polynomial(const Matrix& a);
 

@@ -28,8 +28,10 @@ MathResult<u64> allocatable_count(const char* operation, const char* not_positiv
                          std::to_string(kMaxNumericMatrixElements) + " elements");
 }
 
+// The error value is the flat index row × cols + col in 64-bit arithmetic
+// that wraps around, read as signed: (−1, 0) of a 2 × 2 matrix gives −2.
 MathError out_of_bounds(const char* operation, u64 row, u64 col, u64 rows, u64 cols) {
-  return err::domain(operation, count_expression(static_cast<u128>(row) * cols + col),
+  return err::domain(operation, Expression::integer(static_cast<std::int64_t>(row * cols + col)),
                      "Index (" + std::to_string(row) + ", " + std::to_string(col) + ") out of bounds for " +
                          shape_text(rows, cols) + " matrix");
 }
