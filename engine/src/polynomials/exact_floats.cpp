@@ -6,6 +6,7 @@
 #include <gmpxx.h>
 
 #include "core/deep_walk.hpp"
+#include "core/gmp_from_double.hpp"
 
 namespace quorvane::inline polynomials {
 
@@ -29,11 +30,12 @@ bool holds_float(const Expression& e) {
 Expression exact_walk(const Expression& e) {
   switch (e.kind()) {
     case ExprKind::Number: {
-      if (!finite_float(e)) return e;
-      // mpq_class of a double is exact: the float is a dyadic rational.
-      const mpq_class value(e.float_value());
-      if (value.get_den() == 1) return Expression::big_integer(value.get_num());
-      return Expression::big_rational(value);
+      if (!e.is_float()) return e;
+      // The exact value of a finite float: a dyadic rational.
+      const auto value = mpq_from_double(e.float_value());
+      if (!value) return e;
+      if (value->get_den() == 1) return Expression::big_integer(value->get_num());
+      return Expression::big_rational(*value);
     }
     case ExprKind::Add:
     case ExprKind::Mul: {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/expression_data.hpp"
+#include "core/gmp_from_double.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
@@ -59,7 +60,7 @@ std::optional<Gaussian> gaussian_value(const Expression& e) {
       if (e.is_float()) {
         const double v = e.float_value();
         if (!std::isfinite(v) || std::trunc(v) != v || std::fabs(v) > 0x1p53) return std::nullopt;
-        return Gaussian{mpq_class(v), 0};
+        return Gaussian{*mpq_from_double(v), 0};
       }
       auto q = exact_value(e);
       if (!q) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/gmp_from_double.hpp"
 #include "matrices/closed_form_value.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/exact_square_root.hpp"
@@ -87,7 +88,7 @@ std::optional<std::vector<ExactRoot>> exact_polynomial_roots(Poly c,
   for (const auto& z : approximations) {
     if (!(std::fabs(z.imag()) <= 1e-6 * (1.0 + std::fabs(z.real()))) || !(std::fabs(z.real()) < 1e15)) continue;
     const double nearest = std::nearbyint(z.real());
-    for (double d : {nearest - 1, nearest, nearest + 1}) candidates.insert(mpz_class(d));
+    for (double d : {nearest - 1, nearest, nearest + 1}) candidates.insert(*mpz_from_double(d));
   }
   std::vector<ExactRoot> out;
   for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <numeric>
 
+#include "core/gmp_from_double.hpp"
 #include "core/integer_magnitude.hpp"
 #include "simplify/exact_arithmetic.hpp"
 
@@ -40,11 +41,10 @@ Expression negated_quotient(std::int64_t num, std::int64_t den) {
 }
 
 std::optional<mpz_class> nearby_whole(double r) {
-  if (!std::isfinite(r)) return std::nullopt;
   const double whole = std::trunc(r);
   const double nearest = std::round(r);
   if (std::fabs(r - whole) >= 1e-10 && std::fabs(r - nearest) >= 1e-10) return std::nullopt;
-  return mpz_class(nearest);
+  return mpz_from_double(nearest);
 }
 
 }  // namespace quorvane::solving
