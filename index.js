@@ -1,5 +1,6 @@
 'use strict';
-// The package entry: the native addon built by `npm install` into build/.
+// The package entry: the native addon built by `npm install` into build/,
+// as the JavaScript layer of bindings.js presents it.
 const path = require('path');
 
-module.exports = require(path.join(__dirname, 'build', 'quorvane_node.node'));
+module.exports = require('./bindings').load(path.join(__dirname, 'build', 'quorvane_node.node'));

@@ -20,6 +20,12 @@ process.env.UBSAN_OPTIONS = 'print_stacktrace=1:halt_on_error=1';
 process.env.ASAN_OPTIONS = 'detect_leaks=1';
 run('ctest', ['--test-dir', path.join(ROOT, BUILD), '--output-on-failure', '-j', String(os.cpus().length)]);
 
+// The tests load the sanitizer build through the package's JavaScript layer,
+// from an entry beside it.
+const entry = path.join(ROOT, BUILD, 'index.js');
+fs.writeFileSync(entry, "'use strict';\nmodule.exports = require('../bindings').load(require('path').join(__dirname, " +
+  "'quorvane_node.node'));\n");
+
 const runtime = (name) => execFileSync('g++', [`-print-file-name=${name}`], { encoding: 'utf8' }).trim();
 const jsTests = path.join(ROOT, 'addon', 'test');
 const files = fs.readdirSync(jsTests).filter((f) => f.endsWith('.test.js'));
@@ -28,7 +34,7 @@ run(process.execPath, ['--test', ...files.map((f) => path.join('addon', 'test', 
     ...process.env,
     LD_PRELOAD: [runtime('libasan.so'), runtime('libubsan.so')].join(' '),
     ASAN_OPTIONS: 'detect_leaks=0:handle_segv=0:allow_user_segv_handler=1',
-    QUORVANE_ADDON: path.join(ROOT, BUILD, 'quorvane_node.node'),
+    QUORVANE_ADDON: entry,
   },
 });
 

@@ -16,13 +16,25 @@ function runLimited(limitKib, body) {
   return runGuarded(['-e', script], { addressSpaceKib: limitKib, what: body });
 }
 
+// The address space, in KiB, that this Node takes to start and load the
+// addon (about 0.77 GB for Node 20 and 1.3 GB for Node 24): the peak of a
+// child that does only that.
+function ownNeedKib() {
+  const script = `require(${JSON.stringify(ADDON)});
+    process.stdout.write(require('fs').readFileSync('/proc/self/status', 'utf8').match(/VmPeak:\\s+(\\d+)/)[1]);`;
+  return Number(runGuarded(['-e', script]));
+}
+
 test('deep walks under a limited address space answer or refuse with a code', () => {
   const chain = 'let e = x; for (let i = 0; i < 7000; i++) e = q.sin(e);';
-  // Under 2 GB the stack is sized to leave room for the walk; under 0.9 GB
-  // Node's own reservations leave none for any stack worth having.
+  // With 1.2 GB beyond Node's own need the stack is sized to leave room for
+  // the walk; with 130 MB beyond it there is none for any stack worth
+  // having.
+  const need = ownNeedKib();
+  assert.ok(need > 0);
   const cases = [
-    [2000000, ['e.simplify()', 'e.evaluate()', 'e.derivative(X)', 'e.evalNumeric(20)', 'e.expand()']],
-    [900000, ['e.simplify()', 'e.evaluate()']],
+    [need + 1200000, ['e.simplify()', 'e.evaluate()', 'e.derivative(X)', 'e.evalNumeric(20)', 'e.expand()']],
+    [need + 130000, ['e.simplify()', 'e.evaluate()']],
   ];
   for (const [limit, calls] of cases) {
     const body = `${chain} return [${calls.map((c) => `outcome(() => ${c})`).join(', ')}].join(' ');`;

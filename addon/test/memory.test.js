@@ -11,60 +11,100 @@ const { ADDON, sanitized, runGuarded } = require('./helpers');
 // as JSON.
 const runChild = (script, cpuSeconds) => JSON.parse(runGuarded(['-e', script], { cpuSeconds }));
 
-test('a loop that yields to the event loop now and then frees its results as it goes', async () => {
-  // A million parses and simplifications and twenty thousand expansions of
-  // (x+y+z+1)^10: held until the loop ends, they would take about 750 MB
-  // and 1.6 GB. The finalizers of collected results run when the loop
-  // yields, here every ten thousand calls. The sanitizer build runs the
-  // loops shorter, and its resident size (red zones, quarantine) is not
-  // judged.
-  const parses = sanitized ? 20000 : 1000000;
-  const expansions = sanitized ? 500 : 20000;
-  const script = `const q = require(${JSON.stringify(ADDON)});
-    const E = q.Expression;
-    const mb = () => process.memoryUsage().rss / 1048576;
-    const turn = () => new Promise((resolve) => setImmediate(resolve));
-    (async () => {
-      const start = mb();
-      let peak = 0;
-      for (let i = 0; i < ${parses}; i++) {
-        q.parse('x^2+' + i + '*x+1').simplify();
-        if (i % 10000 === 0) {
-          peak = Math.max(peak, mb());
-          await turn();
-        }
-      }
-      const parsed = Math.max(peak, mb());
-      const s = q.parse('x+y+z+1'), ten = E.integer(10);
-      for (let i = 0; i < ${expansions}; i++) {
-        E.pow(s, ten).expand();
-        if (i % 100 === 0) {
-          peak = Math.max(peak, mb());
-          await turn();
-        }
-      }
-      process.stdout.write(JSON.stringify({ start, parsed, expanded: Math.max(peak, mb()) }));
-    })();`;
-  const rss = runChild(script, 300);
-  if (sanitized) return;
-  assert.ok(rss.parsed - rss.start < 150, `parsing grew the resident size from ${rss.start} to ${rss.parsed} MB`);
-  assert.ok(rss.expanded - rss.start < 200, `expanding grew the resident size from ${rss.start} to ${rss.expanded} MB`);
+// The resident size that a loop adds, in MB: its peak during the loop less
+// the size before it.
+const RESIDENT = `const status = (key) => Number(require('fs').readFileSync('/proc/self/status', 'utf8')
+  .match(new RegExp(key + ':\\\\s+(\\\\d+)'))[1]) / 1024;`;
+
+test('a synchronous loop frees its results as it goes, so its resident size stays bounded', () => {
+  // Held until the loop ends, a million parses and simplifications would
+  // take about 700 MB and fifty thousand expansions of (x+y+z+1)^10 about
+  // 2.5 GB. The sanitizer build runs the loops shorter, and its resident
+  // size (red zones, quarantine) is not judged.
+  const loops = [
+    ['parse + simplify', "q.parse('x^2+' + i + '*x+1').simplify()", sanitized ? 20000 : 1000000],
+    ['expand', 'E.pow(s, ten).expand()', sanitized ? 500 : 50000],
+  ];
+  for (const [name, call, count] of loops) {
+    const script = `const q = require(${JSON.stringify(ADDON)});
+      const E = q.Expression, s = q.parse('x+y+z+1'), ten = E.integer(10);
+      ${RESIDENT}
+      for (let i = 0; i < 100; i++) ${call};
+      const start = status('VmRSS');
+      for (let i = 0; i < ${count}; i++) ${call};
+      process.stdout.write(JSON.stringify(status('VmHWM') - start));`;
+    const growth = runChild(script, 300);
+    if (!sanitized) assert.ok(growth < 100, `${name}: the loop grew the resident size by ${growth} MB`);
+  }
 });
 
-test('errors thrown while the collector collects earlier results leave the process running', () => {
-  // Every call makes a result for the collector and throws an error; a
-  // collection that starts while an error is being thrown must not run a
-  // finalizer that reports it as uncaught.
-  const calls = sanitized ? 100000 : 1000000;
-  const script = `const q = require(${JSON.stringify(ADDON)});
-    const E = q.Expression;
-    let caught = 0;
-    for (let i = 0; i < ${calls}; i++) {
-      E.integer(i % 1024);
-      try { E.integer('not a number'); } catch (err) { if (err.code) caught++; }
-    }
-    process.stdout.write(JSON.stringify({ caught }));`;
-  assert.deepEqual(runChild(script, 120), { caught: calls });
+test('every way to throw ends with its error caught, also with collections forced while errors are thrown', () => {
+  // Each turn makes a result for the collector to free and then throws
+  // once in each way, on the main thread and in a worker thread at once;
+  // getters force full collections in the middle of calls now and then, and
+  // collections start at random points of allocation, the making and
+  // throwing of errors among them (a native callback that returned with its
+  // error pending aborted such a run within a few ten thousand turns).
+  // Every error must arrive as it does in a quiet run: the same code and
+  // message, and a getter's own exception as that same object, after the
+  // same reads. A quiet run takes about ten seconds of CPU.
+  const turns = sanitized ? 1000 : 30000;
+  const loop = `const q = require(${JSON.stringify(ADDON)});
+    const E = q.Expression, one = E.integer(1), zero = E.integer(0), x = q.symbol('x'), X = new q.Symbol('x');
+    const boom = new RangeError('boom');
+    let reads = 0;
+    const collecting = (i) => { reads++; if (i % 1024 === 0) gc(); return one; };
+    const ways = {
+      engine: () => E.divChecked(one, zero),
+      getter: (i) => E.add(Object.defineProperty([], 0, { get() { collecting(i); throw boom; } })),
+      wrongClass: (i) => E.add(Object.defineProperty([0, X], 0, { get() { return collecting(i); } })),
+      receiver: () => E.prototype.simplify.call(X),
+      construct: () => new q.Symbol(42),
+      parse: () => q.parse('x +* ('),
+      noConstructor: () => new E(),
+    };
+    const outcome = (way, i) => {
+      try {
+        way(i);
+        return 'returned';
+      } catch (err) {
+        return err === boom ? 'boom' : err.code + ' ' + err.message.slice(0, 70);
+      }
+    };
+    const run = (turns) => {
+      const seen = {};
+      for (let i = 0; i < turns; i++) {
+        E.pow(x, E.integer(i % 7 + 2)).expand();
+        for (const [name, way] of Object.entries(ways)) {
+          const text = outcome(way, i);
+          seen[name] = seen[name] || {};
+          seen[name][text] = (seen[name][text] || 0) + 1;
+        }
+      }
+      return { seen, reads };
+    };`;
+  const script = `const { Worker } = require('node:worker_threads');
+    const worker = new Worker(${JSON.stringify(loop)} +
+      "require('node:worker_threads').parentPort.postMessage(run(${turns}));", { eval: true });
+    ${loop}
+    const main = run(${turns});
+    worker.once('message', (inWorker) => process.stdout.write(JSON.stringify({ main, inWorker })));`;
+  // Each way's one outcome, as the loop writes it down.
+  const every = (code, message) => ({ [`${code} ${message.slice(0, 70)}`]: turns });
+  const expected = {
+    seen: {
+      engine: every('GenericFailure', 'DivisionByZero'),
+      getter: { boom: turns },
+      wrongClass: every('InvalidArg', 'Failed to recover `JsExpression` type from napi value'),
+      receiver: every('InvalidArg', 'Failed to unwrap exclusive reference of `JsExpression` type from napi value'),
+      construct: every('StringExpected', 'Expected a string, got number 42'),
+      parse: every('InvalidArg', 'Parse error: Syntax error: LALR parse error: UnrecognizedToken { token: (3'),
+      noConstructor: every(undefined, 'Class contains no `constructor`, can not new it!'),
+    },
+    reads: 2 * turns,
+  };
+  const out = JSON.parse(runGuarded(['--expose-gc', '--stress-marking=1', '-e', script], { cpuSeconds: 300 }));
+  assert.deepEqual(out, { main: expected, inWorker: expected });
 });
 
 test('substituting a sum into itself ends in every round, with a result or an error with a code', () => {

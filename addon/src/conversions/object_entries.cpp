@@ -28,7 +28,9 @@ std::optional<JsError> list_property_names(napi_env env, napi_value object, std:
     return JsError{napi_object_expected,
                    "Expected an object of " + std::string(what) + ", got " + describe_value(env, object)};
   }
-  if (napi_status s = NAPI.napi_get_property_names(env, object, &names); s != napi_ok) return JsError{s, kNoNames};
+  if (napi_status s = NAPI.napi_get_property_names(env, object, &names); s != napi_ok) {
+    return call_failed(env, s, kNoNames);
+  }
   auto length = read_array_length(env, names);
   if (!length) return std::move(length).error();
   count = *length;
@@ -43,7 +45,7 @@ JsResult<std::pair<std::string, napi_value>> read_listed_property(napi_env env, 
   if (!name) return std::move(name).error();
   napi_value value;
   if (napi_status s = NAPI.napi_get_property(env, object, *key, &value); s != napi_ok) {
-    return JsError{s, "Failed to get property with field `" + *name + "`"};
+    return call_failed(env, s, "Failed to get property with field `" + *name + "`");
   }
   return std::pair{std::move(*name), value};
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One-line declarations of class members and free functions. Each template
 // turns a native function into a Node-API callback that reads exactly the
-// declared arguments, converts them left to right, throws on the first
+// declared arguments, converts them left to right, fails on the first
 // failure before any engine work, calls the function and converts its
 // result:
 //
@@ -14,7 +14,12 @@
 //                                        on the shared form of their
 //                                        expressions (runtime/shared_form)
 //   constructor<JsSymbol, &make>()       class constructor
-//   ExportRegistration r{"sin", "sin", function<&sin_node>};
+//   ExportRegistration r{"sin", "sin", &function<&sin_node>};
+//
+// A callback returns its result, or the failure marker with the error
+// (runtime/js_error.hpp); the functions of the JavaScript layer call it and
+// throw that error. They pass the receiver of an instance method, and the
+// object being constructed, as the first argument.
 #include <node_api.h>
 
 #include <exception>
@@ -94,37 +99,41 @@ JsResult<napi_value> call_with(napi_env env, Receiver* receiver, const napi_valu
 }
 
 // Engine code may throw (allocation failures above all); nothing may
-// unwind into the host.
+// unwind into the host. An exception left pending by a Node-API call whose
+// failure was not reported is the call's error too.
 template <class Body>
 napi_value guarded(napi_env env, Body&& body) {
   try {
     JsResult<napi_value> result = body();
-    if (result) return *result;
-    throw_error(env, result.error());
+    if (!result) return return_error(env, result.error());
+    if (napi_value pending = take_pending_exception(env)) {
+      return return_error(env, JsError{napi_pending_exception, {}, pending});
+    }
+    return *result;
   } catch (const std::bad_alloc&) {
-    throw_error(env, generic_failure("Out of memory"));
+    return return_error(env, generic_failure("Out of memory"));
   } catch (const std::exception& e) {
-    throw_error(env, generic_failure(e.what()));
+    return return_error(env, generic_failure(e.what()));
   }
-  return nullptr;
 }
 
-inline JsResult<std::size_t> read_call(napi_env env, napi_callback_info info, std::size_t argc, napi_value* argv,
-                                        napi_value* self) {
+inline std::optional<JsError> read_call(napi_env env, napi_callback_info info, std::size_t argc, napi_value* argv) {
   std::size_t given = argc;
-  if (napi_status s = NAPI.napi_get_cb_info(env, info, &given, argv, self, nullptr); s != napi_ok) {
+  if (napi_status s = NAPI.napi_get_cb_info(env, info, &given, argv, nullptr, nullptr); s != napi_ok) {
     return JsError{s, std::string(kCallSetupMessage)};
   }
-  return given;
+  return std::nullopt;
 }
 
-inline JsResult<bool> is_construct_call(napi_env env, napi_callback_info info) {
-  napi_value new_target = nullptr;
-  if (napi_status s = NAPI.napi_get_new_target(env, info, &new_target); s != napi_ok) {
+// The object a constructor attaches its value to: undefined when the class
+// was called without new.
+inline JsResult<napi_value> construct_target(napi_env env, napi_value target) {
+  napi_valuetype type;
+  if (napi_status s = NAPI.napi_typeof(env, target, &type); s != napi_ok) {
     return JsError{s, std::string(kCallSetupMessage)};
   }
-  if (new_target == nullptr) return invalid_arg("Class constructors cannot be invoked without 'new'");
-  return true;
+  if (type == napi_undefined) return invalid_arg("Class constructors cannot be invoked without 'new'");
+  return target;
 }
 
 template <class Tuple>
@@ -153,60 +162,58 @@ struct FreeOf<std::tuple<A...>> : Free<A...> {};
 
 // A callback that reads no call information at all (argumentless
 // functions ignore whatever they are given) or exactly its parameters.
-template <auto Fn, bool SharedForm = false>
-napi_value function(napi_env env, napi_callback_info info) {
+template <auto Fn, bool SharedForm>
+napi_value function_callback(napi_env env, napi_callback_info info) {
   using Sig = detail::Signature<decltype(Fn)>;
   return detail::guarded(env, [&]() -> JsResult<napi_value> {
     quorvane::ScopedThreadValue<bool> shared_form(shared_form_mark(), SharedForm);
     napi_value argv[Sig::arity > 0 ? Sig::arity : 1];
     if constexpr (Sig::arity > 0) {
-      if (auto r = detail::read_call(env, info, Sig::arity, argv, nullptr); !r) return std::move(r).error();
+      if (auto failure = detail::read_call(env, info, Sig::arity, argv)) return *failure;
     }
     return detail::FreeOf<typename Sig::Args>::template call<Fn>(env, argv);
   });
 }
 
-// An instance method of the wrapper W: the receiver is the first parameter.
+template <auto Fn, bool SharedForm = false>
+inline constexpr Callback function{&function_callback<Fn, SharedForm>, detail::Signature<decltype(Fn)>::arity};
+
+// An instance method of the wrapper W: the receiver is the first parameter
+// of Fn and the first argument of the call.
 template <class W, auto Fn, bool SharedForm = false>
 napi_value instance_callback(napi_env env, napi_callback_info info) {
   using Sig = detail::Signature<decltype(Fn)>;
-  constexpr std::size_t argc = Sig::arity - 1;
   return detail::guarded(env, [&]() -> JsResult<napi_value> {
     quorvane::ScopedThreadValue<bool> shared_form(shared_form_mark(), SharedForm);
-    napi_value argv[argc > 0 ? argc : 1];
-    napi_value self;
-    if (auto r = detail::read_call(env, info, argc, argv, &self); !r) return std::move(r).error();
-    auto receiver = unwrap_receiver<W>(env, self);
+    napi_value argv[Sig::arity];
+    if (auto failure = detail::read_call(env, info, Sig::arity, argv)) return *failure;
+    auto receiver = unwrap_receiver<W>(env, argv[0]);
     if (!receiver) return std::move(receiver).error();
-    return detail::Unpack<typename Sig::Args>::template instance<Fn>(env, *receiver, argv);
+    return detail::Unpack<typename Sig::Args>::template instance<Fn>(env, *receiver, argv + 1);
   });
 }
 
-// A constructor: with the factory flag set it does nothing (the wrap that
-// is creating the instance attaches its own value); otherwise it converts
-// its arguments and attaches the new value to `this`.
+// A constructor: its first argument is the object that new made, to which
+// it attaches the value built from the others.
 template <class W, auto Fn>
 napi_value constructor_callback(napi_env env, napi_callback_info info) {
-  if (factory_flag()) return nullptr;
   using Sig = detail::Signature<decltype(Fn)>;
   return detail::guarded(env, [&]() -> JsResult<napi_value> {
     quorvane::ScopedThreadValue<bool> shared_form(shared_form_mark(), false);
-    napi_value argv[Sig::arity > 0 ? Sig::arity : 1];
-    napi_value self;
-    if (auto r = detail::read_call(env, info, Sig::arity, argv, &self); !r) return std::move(r).error();
-    // Called as a plain function, `this` is whatever the caller chose (the
-    // global object, another instance): it is never wrapped.
-    if (auto called_with_new = detail::is_construct_call(env, info); !called_with_new) {
-      return std::move(called_with_new).error();
-    }
+    napi_value argv[Sig::arity + 1];
+    if (auto failure = detail::read_call(env, info, Sig::arity + 1, argv)) return *failure;
+    // Called as a plain function, the class wraps nothing: `this` is
+    // whatever the caller chose (the global object, another instance).
+    auto self = detail::construct_target(env, argv[0]);
+    if (!self) return std::move(self).error();
     using Args = typename Sig::Args;
     return [&]<std::size_t... I>(std::index_sequence<I...>) -> JsResult<napi_value> {
       std::tuple<detail::Stored<std::tuple_element_t<I, Args>>...> stored;
-      if (auto failure = detail::read_arguments<std::tuple_element_t<I, Args>...>(env, argv, stored,
+      if (auto failure = detail::read_arguments<std::tuple_element_t<I, Args>...>(env, argv + 1, stored,
                                                                                   std::index_sequence<I...>{})) {
         return *failure;
       }
-      return attach_to_this<W>(env, self, Fn(FromJs<std::tuple_element_t<I, Args>>::get(std::get<I>(stored))...));
+      return attach_to_this<W>(env, *self, Fn(FromJs<std::tuple_element_t<I, Args>>::get(std::get<I>(stored))...));
     }(std::make_index_sequence<Sig::arity>{});
   });
 }
@@ -214,29 +221,33 @@ napi_value constructor_callback(napi_env env, napi_callback_info info) {
 constexpr napi_property_attributes kInstanceAttributes =
     static_cast<napi_property_attributes>(napi_writable | napi_enumerable | napi_configurable);
 
-template <class W, auto Fn>
+// The arity of an instance method and of a constructor counts the receiver
+// and the constructed object.
+template <class W, auto Fn, bool SharedForm = false>
 MemberEntry method(std::string_view js_name) {
-  return MemberEntry{js_name, &instance_callback<W, Fn>, kInstanceAttributes, false};
+  constexpr unsigned arity = detail::Signature<decltype(Fn)>::arity;
+  return MemberEntry{js_name, Callback{&instance_callback<W, Fn, SharedForm>, arity}, kInstanceAttributes, false};
 }
 
-template <auto Fn>
+template <auto Fn, bool SharedForm = false>
 MemberEntry static_method(std::string_view js_name) {
-  return MemberEntry{js_name, &function<Fn>, napi_static, false};
+  return MemberEntry{js_name, function<Fn, SharedForm>, napi_static, false};
 }
 
 template <class W, auto Fn>
 MemberEntry shared_form_method(std::string_view js_name) {
-  return MemberEntry{js_name, &instance_callback<W, Fn, true>, kInstanceAttributes, false};
+  return method<W, Fn, true>(js_name);
 }
 
 template <auto Fn>
 MemberEntry shared_form_static_method(std::string_view js_name) {
-  return MemberEntry{js_name, &function<Fn, true>, napi_static, false};
+  return static_method<Fn, true>(js_name);
 }
 
 template <class W, auto Fn>
 MemberEntry constructor() {
-  return MemberEntry{"constructor", &constructor_callback<W, Fn>, kInstanceAttributes, true};
+  constexpr unsigned arity = detail::Signature<decltype(Fn)>::arity + 1;
+  return MemberEntry{"constructor", Callback{&constructor_callback<W, Fn>, arity}, kInstanceAttributes, true};
 }
 
 template <class Value>

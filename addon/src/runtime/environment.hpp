@@ -28,6 +28,11 @@ class Environment {
   void remember_constructor(std::string_view js_name, napi_ref constructor);
   napi_ref find_constructor(std::string_view js_name) const noexcept;
 
+  // The object that callbacks return in place of a result when they fail
+  // (runtime/js_error.hpp).
+  void remember_failure_marker(napi_ref marker) noexcept { failure_marker_ = marker; }
+  napi_ref failure_marker() const noexcept { return failure_marker_; }
+
   // Boxes attached to objects of this environment. A box is recorded
   // before it is attached and forgotten by its finalizer, which may free
   // the state itself (see above) and must not call Node-API: the bytes the
@@ -46,6 +51,7 @@ class Environment {
   static void environment_closed(napi_env, void* data, void*);
 
   std::unordered_map<std::string_view, napi_ref> constructors_;
+  napi_ref failure_marker_ = nullptr;
   BoxSet boxes_;
   // Bytes attached less bytes freed since the last report.
   std::int64_t unreported_bytes_ = 0;

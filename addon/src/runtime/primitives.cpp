@@ -141,7 +141,7 @@ JsResult<std::uint32_t> read_array_length(napi_env env, napi_value value) {
 JsResult<napi_value> read_array_element(napi_env env, napi_value array, std::uint32_t index) {
   napi_value element;
   if (napi_status s = NAPI.napi_get_element(env, array, index, &element); s != napi_ok) {
-    return JsError{s, "Failed to get element with index `" + std::to_string(index) + "`"};
+    return call_failed(env, s, "Failed to get element with index `" + std::to_string(index) + "`");
   }
   return element;
 }
@@ -192,7 +192,7 @@ JsResult<napi_value> make_array(napi_env env, std::size_t length) {
 
 JsResult<napi_value> set_array_element(napi_env env, napi_value array, std::uint32_t index, napi_value element) {
   if (napi_status s = NAPI.napi_set_element(env, array, index, element); s != napi_ok) {
-    return JsError{s, "Failed to set element with index `" + std::to_string(index) + "`"};
+    return call_failed(env, s, "Failed to set element with index `" + std::to_string(index) + "`");
   }
   return array;
 }
@@ -207,7 +207,7 @@ JsResult<napi_value> set_property(napi_env env, napi_value object, std::string_v
   auto name = make_string(env, key);
   if (!name) return name;
   if (napi_status s = NAPI.napi_set_property(env, object, *name, value); s != napi_ok) {
-    return JsError{s, "Failed to set property with key `" + std::string(key) + "`"};
+    return call_failed(env, s, "Failed to set property with key `" + std::string(key) + "`");
   }
   return object;
 }

@@ -28,14 +28,12 @@ ClassTable& class_table() {
   return *table;
 }
 
-thread_local bool factory_on = false;
-
 }  // namespace
 
-ExportRegistration::ExportRegistration(std::string_view js_name, std::string_view native_name, napi_callback callback) {
+ExportRegistration::ExportRegistration(std::string_view js_name, std::string_view native_name, const Callback* callback) {
   auto& table = export_table();
   std::unique_lock guard(table.lock);
-  table.entries.push_back(ExportEntry{js_name, native_name, callback});
+  table.entries.push_back(ExportEntry{js_name, native_name, *callback});
 }
 
 ClassRegistration::ClassRegistration(const ClassInfo& info, std::vector<MemberEntry> members) {
@@ -60,8 +58,5 @@ std::vector<ClassEntry> class_table_snapshot() {
   for (const auto& [info, entry] : table.classes) out.push_back(entry);
   return out;
 }
-
-bool factory_flag() noexcept { return factory_on; }
-void set_factory_flag(bool on) noexcept { factory_on = on; }
 
 }  // namespace quorvane_node

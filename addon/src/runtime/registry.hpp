@@ -1,7 +1,7 @@
 #pragma once
 // The registration tables that load-time initialisers fill: the ordered
 // export table of free functions and the class table of method
-// descriptors, plus the per-thread factory flag.
+// descriptors.
 #include <node_api.h>
 
 #include <string_view>
@@ -15,19 +15,27 @@ namespace quorvane_node {
 // Names are string literals: Node-API receives them as NUL-terminated
 // texts.
 //
+// A callback with the number of arguments it reads: the declared
+// parameters, after the receiver of an instance method or the object of a
+// constructor, which come first (see runtime/declare.hpp).
+struct Callback {
+  napi_callback callback;
+  unsigned arity;
+};
+
 // One free function: its JavaScript name, the native name used in the
 // registration failure, and its callback.
 struct ExportEntry {
   std::string_view js_name;
   std::string_view native_name;
-  napi_callback callback;
+  Callback callback;
 };
 
 // One class member. Instance methods are writable, enumerable and
 // configurable; static methods carry only napi_static.
 struct MemberEntry {
   std::string_view js_name;
-  napi_callback callback;
+  Callback callback;
   napi_property_attributes attributes;
   bool is_constructor;
 };
@@ -39,7 +47,7 @@ struct ClassEntry {
 
 // Load-time registrations. Each constructor appends to its table.
 struct ExportRegistration {
-  ExportRegistration(std::string_view js_name, std::string_view native_name, napi_callback callback);
+  ExportRegistration(std::string_view js_name, std::string_view native_name, const Callback* callback);
 };
 struct ClassRegistration {
   ClassRegistration(const ClassInfo& info, std::vector<MemberEntry> members);
@@ -48,9 +56,5 @@ struct ClassRegistration {
 // Snapshots read under the tables' read locks by the module entry.
 std::vector<ExportEntry> export_table_snapshot();
 std::vector<ClassEntry> class_table_snapshot();
-
-// Set while a native value is being wrapped into a new instance.
-bool factory_flag() noexcept;
-void set_factory_flag(bool on) noexcept;
 
 }  // namespace quorvane_node

@@ -1,7 +1,5 @@
 #include "runtime/wrap.hpp"
 
-#include "runtime/registry.hpp"
-
 namespace quorvane_node::detail {
 namespace {
 
@@ -42,11 +40,8 @@ napi_value new_instance_of(napi_env env, const Environment& environment, const C
     return nullptr;
   }
   napi_value instance = nullptr;
-  set_factory_flag(true);
-  napi_status status = NAPI.napi_new_instance(env, constructor, 0, nullptr, &instance);
-  set_factory_flag(false);
-  if (status != napi_ok) {
-    error = JsError{status, "Failed to construct class `" + info.path() + "`"};
+  if (napi_status status = NAPI.napi_new_instance(env, constructor, 0, nullptr, &instance); status != napi_ok) {
+    error = call_failed(env, status, "Failed to construct class `" + info.path() + "`");
     return nullptr;
   }
   return instance;

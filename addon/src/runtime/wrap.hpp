@@ -33,10 +33,12 @@ struct Wrapper {
 
 namespace detail {
 
-// The finalizer of a box, which the host calls on a turn of the event loop
-// after the garbage collector collected the object. It touches neither
-// JavaScript nor its heap: it frees native memory and leaves the bytes to
-// be given back to the JavaScript engine by the environment's next report.
+// The finalizer of a box: a basic finalizer, which the host calls while the
+// garbage collector collects the object (the module declares the Node-API
+// version under which it does), so that a loop that never yields to the
+// event loop frees its results as it goes. It touches neither JavaScript
+// nor its heap: it frees native memory and leaves the bytes to be given
+// back to the JavaScript engine by the environment's next report.
 template <class Value>
 void finalize_box(node_api_basic_env, void* data, void* environment) {
   auto* header = static_cast<BoxHeader*>(data);

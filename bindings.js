@@ -1,0 +1,109 @@
+// The module as scripts see it, built over the native addon's callbacks.
+//
+// A native callback never throws: on failure it returns the addon's failure
+// marker with the error in its `error` property, and the functions here
+// throw that error. Node runs the addon's finalizers while the garbage
+// collector collects, and a collection that started while a native call
+// was ending with a pending exception would report that exception as
+// uncaught; thrown here, an error is plain JavaScript. The receiver of an
+// instance method and the object a constructor fills go to the callback as
+// its first argument.
+//
+// Every function calls its callback with exactly the callback's arity, so
+// that a call allocates nothing beyond what the callback makes. The
+// functions are sloppy-mode functions, shaped as the host shapes native
+// ones: own `arguments`, `caller` and `prototype`, a length of 0, the
+// JavaScript name for free functions and classes and an empty one for
+// class members; the rest of the file is strict.
+
+const NO_CONSTRUCTOR = 'Class contains no `constructor`, can not new it!';
+
+// Functions without a receiver (free functions, static methods), by arity.
+const FREE = [
+  (f, failed, take) => function () { const r = f(); if (r === failed) throw take(); return r; },
+  (f, failed, take) => function (a) { const r = f(a); if (r === failed) throw take(); return r; },
+  (f, failed, take) => function (a, b) { const r = f(a, b); if (r === failed) throw take(); return r; },
+  (f, failed, take) => function (a, b, c) { const r = f(a, b, c); if (r === failed) throw take(); return r; },
+  (f, failed, take) => function (a, b, c, d) { const r = f(a, b, c, d); if (r === failed) throw take(); return r; },
+];
+
+// Instance methods and constructors, by arity counting the receiver.
+const BOUND = [
+  null,
+  (f, failed, take) => function () { const r = f(this); if (r === failed) throw take(); return r; },
+  (f, failed, take) => function (a) { const r = f(this, a); if (r === failed) throw take(); return r; },
+  (f, failed, take) => function (a, b) { const r = f(this, a, b); if (r === failed) throw take(); return r; },
+  (f, failed, take) => function (a, b, c) { const r = f(this, a, b, c); if (r === failed) throw take(); return r; },
+];
+
+// Longer parameter lists are rare, and pass their arguments through.
+const freeOfAny = (arity) => (f, failed, take) => function (...given) {
+  const r = f(...Array.from({ length: arity }, (_, i) => given[i]));
+  if (r === failed) throw take();
+  return r;
+};
+const boundOfAny = (arity) => (f, failed, take) => function (...given) {
+  const r = f(this, ...Array.from({ length: arity - 1 }, (_, i) => given[i]));
+  if (r === failed) throw take();
+  return r;
+};
+
+const CONSTRUCT = [
+  null,
+  (f, failed, take) => function () {
+    if (f(new.target === undefined ? undefined : this) === failed) throw take();
+  },
+  (f, failed, take) => function (a) {
+    if (f(new.target === undefined ? undefined : this, a) === failed) throw take();
+  },
+  (f, failed, take) => function (a, b) {
+    if (f(new.target === undefined ? undefined : this, a, b) === failed) throw take();
+  },
+];
+const withoutConstructor = () => function () { throw new Error(NO_CONSTRUCTOR); };
+const constructOfAny = (arity) => (f, failed, take) => function (...given) {
+  const target = new.target === undefined ? undefined : this;
+  if (f(target, ...Array.from({ length: arity - 1 }, (_, i) => given[i])) === failed) throw take();
+};
+
+// The module over the native addon at `nativePath`.
+function load(nativePath) {
+  'use strict';
+  const named = (fn, name) => {
+    Object.defineProperty(fn, 'name', { value: name });
+    Object.defineProperty(fn, 'length', { value: 0 });
+    return fn;
+  };
+  const native = require(nativePath);
+  if (native.error !== undefined) throw native.error;
+  const failed = native.failure;
+  const take = () => {
+    const error = failed.error;
+    failed.error = undefined;
+    return error;
+  };
+  const make = (table, ofAny, f, arity) => (table[arity] || ofAny(arity))(f, failed, take);
+
+  const out = {};
+  const { functions, classes } = native;
+  for (let i = 0; i < functions.length; i += 3) {
+    out[functions[i]] = named(make(FREE, freeOfAny, functions[i + 1], functions[i + 2]), functions[i]);
+  }
+  for (const [name, wrapping, construct, arity, members] of classes) {
+    const cls = construct === null ? withoutConstructor() : make(CONSTRUCT, constructOfAny, construct, arity);
+    named(cls, name);
+    cls.prototype = wrapping.prototype;
+    Object.defineProperty(wrapping.prototype, 'constructor', { value: cls });
+    for (let i = 0; i < members.length; i += 4) {
+      const [member, f, isStatic, memberArity] = members.slice(i, i + 4);
+      const fn = named(isStatic ? make(FREE, freeOfAny, f, memberArity) : make(BOUND, boundOfAny, f, memberArity), '');
+      Object.defineProperty(isStatic ? cls : cls.prototype, member, {
+        value: fn, writable: !isStatic, enumerable: !isStatic, configurable: !isStatic,
+      });
+    }
+    out[name] = cls;
+  }
+  return out;
+}
+
+module.exports = { load };
