@@ -30,6 +30,14 @@ test('linear and quadratic step lists fill their templates', () => {
   throwsWith(() => G.linearEquationSteps('x', 'x', 3), 'StringExpected', 'Expected a string, got number 3');
 });
 
+test('numbers in messages are the shortest text that reads back, laid out as JavaScript writes them', () => {
+  for (const v of [2.7, 0.1, 1e-7, 1e21, 1 / 3, 5e-324, 123456789012345680000, 0.000001234, -1.5e300]) {
+    throwsWith(() => q.expandLegendreSymbolic(v), 'InvalidArg', `The count must be a whole number from 0 to 1000, got ${v}`);
+  }
+  throwsWith(() => G.linearEquationSteps('x', 'x', -0), 'StringExpected', 'Expected a string, got number -0');
+  throwsWith(() => G.linearEquationSteps('x', 'x', NaN), 'StringExpected', 'Expected a string, got number NaN');
+});
+
 test('insights use the low eight bits of the variant', () => {
   const tip = step('Problem-Solving Tip',
     'Strategy: Work backwards from what you want to find.\nIf you want x alone, undo the operations applied to x.');

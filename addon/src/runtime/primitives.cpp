@@ -1,7 +1,10 @@
 #include "runtime/primitives.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "runtime/node_api_table.hpp"
 
@@ -12,13 +15,36 @@ JsError conversion_error(napi_env env, napi_status status, napi_value value, std
   return JsError{status, "Expected " + std::string(expected) + ", got " + describe_value(env, value)};
 }
 
-// As JavaScript writes the special values.
+// The shortest text that reads back as v, laid out as JavaScript writes
+// numbers (0.000001, 1e-7, 123456789012345680000, 1e+21), so that a message
+// shows the value the script passed; -0 keeps its sign.
 std::string number_text(double v) {
   if (std::isnan(v)) return "NaN";
   if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.17g", v);
-  return buffer;
+  if (v == 0) return std::signbit(v) ? "-0" : "0";
+  // Shortest round-trip digits in scientific form: d[.ddd]e±x.
+  char buffer[40];
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v), std::chars_format::scientific).ptr;
+  char* e = std::find(buffer, end, 'e');
+  std::string digits(buffer, e);
+  digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+  int exponent = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+  const int k = static_cast<int>(digits.size());
+  const int n = exponent + 1;  // the decimal point's place after the first digit
+  std::string out = v < 0 ? "-" : "";
+  if (k <= n && n <= 21) {
+    out += digits + std::string(n - k, '0');
+  } else if (0 < n && n <= 21) {
+    out += digits.substr(0, n) + "." + digits.substr(n);
+  } else if (-6 < n && n <= 0) {
+    out += "0." + std::string(-n, '0') + digits;
+  } else {
+    out += digits.substr(0, 1);
+    if (k > 1) out += "." + digits.substr(1);
+    out += (exponent < 0 ? "e-" : "e+") + std::to_string(std::abs(exponent));
+  }
+  return out;
 }
 
 // Runs one Node-API constructor of a plain value; its failure carries the
