@@ -14,6 +14,7 @@
 #include "matrices/elimination/term_estimate.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
+#include "matrices/number_entries.hpp"
 #include "matrices/numeric/hessenberg_qr.hpp"
 #include "matrices/operations/element_steps.hpp"
 #include "simplify/expand/expand.hpp"
@@ -325,7 +326,7 @@ std::optional<EigenDecomposition> eigen_decomposition(const Matrix& a) {
   if (n == 1) return EigenDecomposition{std::move(values), Matrix(IdentityMatrixData{1})};
   const std::optional<std::vector<Column>> columns = eigenvector_columns(a, n, values, roots ? &*roots : nullptr);
   if (!columns) return std::nullopt;
-  Matrix vectors = dense_of_shape(n, n, [&](u64 i, u64 j) { return (*columns)[j][i]; }).optimize();
+  Matrix vectors = normal_form_keeping_values(dense_of_shape(n, n, [&](u64 i, u64 j) { return (*columns)[j][i]; }));
   return EigenDecomposition{std::move(values), std::move(vectors)};
 }
 
