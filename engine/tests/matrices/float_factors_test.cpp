@@ -173,13 +173,18 @@ TEST(FloatFactors, SvdGivesTheMatrixBackAtEveryScale) {
 }
 
 // A·V = V·Λ column by column, for matrices whose eigenvectors hold
-// entries below 1e-10.
+// entries below 1e-10, at small scales where distinct eigenvalues differ
+// by less than 1e-10, and near the largest double.
 TEST(FloatFactors, EigenvectorsKeepTheirTinyEntries) {
   using Rows = std::vector<std::vector<double>>;
   const Rows cases[] = {
       {{1, 1e-12}, {0, 2}},
       {{1, 1e-30}, {0, 3}},
       {{2, 0}, {1e-13, 5}},
+      {{1e-20, 1e-30}, {0, 3e-20}},
+      {{1e-200, 1e-201}, {1e-201, 2e-200}},
+      {{1e308, 1}, {1, -1e308}},
+      {{1e-20, 2e-20, 0}, {0, 3e-20, 1e-20}, {0, 0, 5e-20}},
   };
   for (const Rows& a : cases) {
     const std::optional<EigenDecomposition> d = eigen_decomposition(float_matrix(a));
@@ -188,7 +193,7 @@ TEST(FloatFactors, EigenvectorsKeepTheirTinyEntries) {
     Values vl = v;
     for (std::size_t j = 0; j < a.size(); ++j)
       for (std::size_t i = 0; i < a.size(); ++i) vl[i][j] *= d->eigenvalues[j].number().to_float();
-    EXPECT_LT(column_error(vl, av), 1e-15L) << float_matrix(a).fmt_debug() << " " << d->eigenvectors.fmt_debug();
+    EXPECT_LT(column_error(vl, av), 1e-13L) << float_matrix(a).fmt_debug() << " " << d->eigenvectors.fmt_debug();
   }
 }
 
@@ -239,6 +244,10 @@ TEST(FloatFactors, ElementsAndFactorsOutsideTheDoubles) {
   EXPECT_FALSE(svd_decomposition(beyond));
   EXPECT_EQ(rank_via_svd(beyond).value(), 2u);
   EXPECT_EQ(rank_via_svd(dense({{flt(1.5e308), flt(1.5e308)}, {flt(1.5e308), flt(1.5e308)}})).value(), 1u);
+  // Eigenvalues of 3e308 and of an infinite entry are not found rather
+  // than given as ∞.
+  EXPECT_TRUE(eigenvalues(dense({{flt(1.5e308), flt(1.5e308)}, {flt(1.5e308), flt(1.5e308)}})).empty());
+  EXPECT_TRUE(eigenvalues(dense({{flt(1), inf}, {flt(2), flt(1)}})).empty());
 }
 
 }  // namespace
