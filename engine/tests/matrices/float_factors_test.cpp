@@ -14,6 +14,7 @@
 #include "matrices/decomposition/qr.hpp"
 #include "matrices/decomposition/svd.hpp"
 #include "matrices/eigenvalues/computation.hpp"
+#include "simplify/exact_arithmetic.hpp"
 #include "spectral_support.hpp"
 
 using namespace quorvane;
@@ -244,6 +245,14 @@ TEST(FloatFactors, ElementsAndFactorsOutsideTheDoubles) {
   EXPECT_FALSE(svd_decomposition(beyond));
   EXPECT_EQ(rank_via_svd(beyond).value(), 2u);
   EXPECT_EQ(rank_via_svd(dense({{flt(1.5e308), flt(1.5e308)}, {flt(1.5e308), flt(1.5e308)}})).value(), 1u);
+  // An exact nonsingular matrix whose condition number, 1e600, has no
+  // double is left unevaluated; a float one far from singular is a ratio.
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, 300);
+  const Expression cond = condition_number_via_svd(
+      dense({{rational_expression(mpq_class(power)), num(1)}, {num(0), rational_expression(mpq_class(1, power))}}));
+  EXPECT_TRUE(cond.is_function() && cond.function_name() == "condition_number") << cond.fmt_debug();
+  EXPECT_NEAR(condition_number_via_svd(dense({{flt(1e300), flt(0)}, {flt(1e-300), flt(2e300)}})).float_value(), 2.0, 1e-12);
   // Eigenvalues of 3e308 and of an infinite entry are not found rather
   // than given as ∞.
   EXPECT_TRUE(eigenvalues(dense({{flt(1.5e308), flt(1.5e308)}, {flt(1.5e308), flt(1.5e308)}})).empty());

@@ -184,7 +184,12 @@ Expression condition_number_via_svd(const Matrix& a) {
   if (*kind == EntryKind::Exact) {
     const MathResult<u64> rank = rank_via_svd(a);
     if (rank && *rank < std::min(rows, cols)) return Expression::infinity();
-    if (rank) return ratio_or_infinity(svd->sigma.front(), svd->sigma.back());
+    if (rank) {
+      // Shown nonsingular: a ratio past the doubles (or a smallest value
+      // that rounds to 0) is left unevaluated rather than taken for ∞.
+      const double ratio = svd->sigma.front() / svd->sigma.back();
+      return std::isfinite(ratio) ? Expression::floating(ratio) : unevaluated_condition(a);
+    }
   }
   if (numeric_rank(svd->sigma) < svd->sigma.size()) return Expression::infinity();
   return ratio_or_infinity(svd->sigma.front(), svd->sigma.back());

@@ -33,7 +33,8 @@ MathResult<std::uint64_t> rank_via_svd(const Matrix& a);
 
 // σmax/σmin (Infinity when the matrix is singular, 1 when it is empty); the
 // unevaluated call condition_number(A) when the singular values cannot be
-// found or ordered.
+// found or ordered, and for a matrix of exact numbers shown nonsingular
+// whose ratio lies beyond the doubles.
 Expression condition_number_via_svd(const Matrix& a);
 
 }  // namespace quorvane::matrices
