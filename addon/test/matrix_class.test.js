@@ -260,3 +260,30 @@ test('CharacteristicPolynomial: construction, arithmetic and text', () => {
   throwsWith(() => p.add(M.identity(2)), 'InvalidArg', 'Failed to recover `JsCharacteristicPolynomial` type from napi value');
   throwsWith(() => new CP([int(1)], int(2)), 'InvalidArg', 'Failed to recover `JsSymbol` type from napi value');
 });
+
+test('float QR, SVD and Cholesky keep entries below 1e-10 and tell matrices apart at every scale', () => {
+  // The symmetric form [[a, b], [b, c]], which keeps its floats as given.
+  const sym = ([a, b, c]) => M.symmetric(2, [a, b, c].map((v) => E.float(v)));
+  const pairs = [
+    [[1, 1e-12, 1], [1, 0, 1]],
+    [[4e-20, 1e-20, 3e-20], [4e-20, 2e-20, 3e-20]],
+    [[1e-300, 1e-301, 2e-300], [1e-300, 1e-301, 3e-300]],
+    [[1e308, 1e307, 1e308], [1e308, 2e307, 1e308]],
+  ];
+  for (const [a, b] of pairs) {
+    for (const name of ['qrDecomposition', 'svdDecomposition', 'choleskyDecomposition']) {
+      const first = sym(a)[name](), second = sym(b)[name]();
+      assert.ok(first !== null && second !== null, `${name} of ${a} and ${b}`);
+      assert.equal(first.equals(second), false, `${name} of ${a} and ${b}`);
+      assert.ok(first.equals(first.cloneValue()));
+    }
+  }
+  // No finite factors give back an infinite entry; a column norm of 2.1e308
+  // has no double.
+  throwsWith(() => sym([1, Infinity, 1]).qrDecomposition(), 'GenericFailure', /Element \(0, 1\) is not a finite double/);
+  throwsWith(() => sym([1.5e308, 1.5e308, -1e308]).qrDecomposition(), 'GenericFailure',
+    /An entry of the factors leaves the range of doubles/);
+  assert.equal(sym([1.5e308, 1.5e308, -1e308]).svdDecomposition(), null);
+  assert.equal(sym([NaN, 0, 1]).svdDecomposition(), null);
+  assert.equal(sym([Infinity, 0, 1]).choleskyDecomposition(), null);
+});

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "matrices/count_expression.hpp"
+#include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
 #include "matrices/matrix_size.hpp"
 #include "matrices/numeric/numeric_errors.hpp"
@@ -40,6 +41,21 @@ Matrix normal_form_keeping_values(Matrix m) {
       if (e.is_float() && e.float_value() != 0.0 && is_numeric_zero(e)) return m;
     }
   return std::move(m).optimize();
+}
+
+MathResult<std::vector<std::vector<double>>> finite_float_rows(const char* operation, const Matrix& a) {
+  std::vector<std::vector<double>> rows = float_rows(a);
+  for (u64 i = 0; i < rows.size(); ++i)
+    for (u64 j = 0; j < rows[i].size(); ++j)
+      if (!std::isfinite(rows[i][j]))
+        return numeric_errors::domain(operation, a.get_element(i, j),
+                                      "Element (" + std::to_string(i) + ", " + std::to_string(j) +
+                                          ") is not a finite double");
+  return rows;
+}
+
+MathError factor_out_of_range(const char* operation, u64 rows) {
+  return numeric_errors::domain(operation, count_expression(rows), "An entry of the factors leaves the range of doubles");
 }
 
 std::optional<MathError> exact_work_refusal(const char* operation, const Matrix& m, const ExactRows& rows,

@@ -87,13 +87,6 @@ std::vector<std::vector<Expression>> permuted_rows(const Matrix& p, const Matrix
   return rows;
 }
 
-Matrix float_matrix(const std::vector<std::vector<double>>& a) {
-  std::vector<std::vector<Expression>> rows(a.size());
-  for (std::size_t i = 0; i < a.size(); ++i)
-    for (const double v : a[i]) rows[i].push_back(flt(v));
-  return dense(std::move(rows));
-}
-
 LUDecomposition float_lu(const std::vector<std::vector<double>>& a) {
   MathResult<std::optional<LUDecomposition>> lu = lu_decomposition(float_matrix(a));
   if (!lu.ok()) ADD_FAILURE() << lu.error().fmt_debug();

@@ -107,6 +107,14 @@ inline void expect_near(const Grid& actual, const Grid& expected, double toleran
   }
 }
 
+// A dense matrix of the doubles as Floats.
+inline Matrix float_matrix(const std::vector<std::vector<double>>& a) {
+  std::vector<std::vector<Expression>> rows(a.size());
+  for (std::size_t i = 0; i < a.size(); ++i)
+    for (const double v : a[i]) rows[i].push_back(flt(v));
+  return dense(std::move(rows));
+}
+
 // Exact values as Integers, or as Floats.
 inline Matrix matrix_of(const ExactGrid& g, bool floats) {
   std::vector<std::vector<Expression>> rows(g.size());

@@ -1,5 +1,6 @@
 #include "matrices/decomposition/cholesky.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "matrices/entry_kind.hpp"
 #include "matrices/exact_square_root.hpp"
 #include "matrices/matrix_bounds.hpp"
+#include "matrices/number_entries.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
@@ -92,9 +94,16 @@ std::optional<Factorisation> exact_cholesky(const Matrix& a, u64 n) {
 }
 
 // In floating point; a pivot that is not clearly positive beside its
-// diagonal entry withholds the factor.
+// diagonal entry withholds the factor, and so does an element that is not
+// a finite double, which no finite factor multiplies back to. Every
+// product and difference is bounded by the diagonal entries it meets
+// (|L(i, k)·L(j, k)| summed is at most √(A(i, i)·A(j, j))), so a matrix
+// with a factor has no intermediate value beyond the doubles; one whose
+// off-diagonal entry overflows them meets an infinite or NaN pivot and is
+// refused there.
 std::optional<Factorisation> float_cholesky(const Matrix& a, u64 n) {
   const std::vector<double> m = float_data(a);
+  if (!std::all_of(m.begin(), m.end(), [](double x) { return std::isfinite(x); })) return std::nullopt;
   std::vector<double> l(n * n, 0.0);
   for (u64 i = 0; i < n; ++i)
     for (u64 j = 0; j <= i; ++j) {
@@ -110,7 +119,7 @@ std::optional<Factorisation> float_cholesky(const Matrix& a, u64 n) {
   Rows out(n, std::vector<Expression>(n, Expression::integer(0)));
   for (u64 i = 0; i < n; ++i)
     for (u64 j = 0; j <= i; ++j) out[i][j] = Expression::floating(l[i * n + j]);
-  return Factorisation{Matrix::dense(std::move(out)).optimize(), true};
+  return Factorisation{normal_form_keeping_values(Matrix::dense(std::move(out))), true};
 }
 
 // Σ L(i, k)·L(j, k) over k < limit, folded term by term.
@@ -154,7 +163,7 @@ std::optional<Factorisation> factorise(const Matrix& a) {
         if (!pivots.accept(d)) return std::nullopt;
         roots.push_back(square_root(d));
       }
-      return Factorisation{Matrix(DiagonalMatrixData{std::move(roots)}).optimize(), pivots.decided()};
+      return Factorisation{normal_form_keeping_values(Matrix(DiagonalMatrixData{std::move(roots)})), pivots.decided()};
     }
     case MatrixForm::Scalar: {
       const auto& s = *a.get_if<ScalarMatrixData>();

@@ -142,25 +142,17 @@ template <class Arithmetic>
 MathResult<LUDecomposition> decompose(std::vector<std::vector<typename Arithmetic::Value>> rows, const Arithmetic& f) {
   const u64 n = rows.size();
   const std::optional<Elimination<Arithmetic>> e = eliminate(std::move(rows), f);
-  if (!e)
-    return numeric_errors::domain(kLuOperation, count_expression(n), "An entry of the factors leaves the range of doubles");
+  if (!e) return factor_out_of_range(kLuOperation, n);
   return assemble(*e, f);
 }
 
-// The elements as doubles with their magnitudes; the first element whose
-// double is infinite or NaN is refused, since no finite factors multiply
-// back to it.
+// The elements as doubles with their magnitudes.
 MathResult<std::vector<std::vector<BoundedFloat>>> bounded_float_rows(const Matrix& a) {
-  const std::vector<std::vector<double>> values = float_rows(a);
-  std::vector<std::vector<BoundedFloat>> rows(values.size());
-  for (u64 i = 0; i < values.size(); ++i)
-    for (u64 j = 0; j < values[i].size(); ++j) {
-      if (!std::isfinite(values[i][j]))
-        return numeric_errors::domain(kLuOperation, a.get_element(i, j),
-                                      "Element (" + std::to_string(i) + ", " + std::to_string(j) +
-                                          ") is not a finite double");
-      rows[i].push_back({values[i][j], std::fabs(values[i][j])});
-    }
+  MathResult<std::vector<std::vector<double>>> values = finite_float_rows(kLuOperation, a);
+  if (!values) return std::move(values).error();
+  std::vector<std::vector<BoundedFloat>> rows(values->size());
+  for (u64 i = 0; i < values->size(); ++i)
+    for (const double v : (*values)[i]) rows[i].push_back({v, std::fabs(v)});
   return rows;
 }
 

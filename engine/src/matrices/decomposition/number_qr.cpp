@@ -47,13 +47,30 @@ double norm_of(const std::vector<double>& v) {
   return scale * std::sqrt(sum);
 }
 
-std::optional<QRDecomposition> float_qr(Columns<double> a, u64 m, u64 n) {
+// The power of two that brings the largest magnitude of v into [1/2, 1);
+// 0 for a zero column.
+int scale_exponent(const std::vector<double>& v) {
+  double largest = 0.0;
+  for (double x : v) largest = std::max(largest, std::fabs(x));
+  int exponent = 0;
+  std::frexp(largest, &exponent);
+  return exponent;
+}
+
+// Each column is first scaled by a power of two to a largest entry in
+// [1/2, 1): Gram–Schmidt of A·D gives the same Q and R·D, exactly so for
+// powers of two, and no norm or product of the scaled columns overflows or
+// underflows. R(i, j) is scaled back by the power of column j.
+MathResult<std::optional<QRDecomposition>> float_qr(Columns<double> a, u64 m, u64 n) {
   const double tolerance = rounding_tolerance(m * n);
   std::vector<std::vector<double>> r(n, std::vector<double>(n, 0.0));
+  std::vector<int> exponent(n);
   Columns<double>& q = a;  // each column becomes its normalised remainder
   for (u64 j = 0; j < n; ++j) {
     std::vector<double>& v = q[j];
-    if (j >= m) return std::nullopt;  // more columns than rows
+    if (j >= m) return std::optional<QRDecomposition>();  // more columns than rows
+    exponent[j] = scale_exponent(v);
+    for (double& x : v) x = std::ldexp(x, -exponent[j]);
     const double own_norm = norm_of(v);
     // A second pass takes out what rounding left of the earlier directions,
     // so the remainder of a dependent column is rounding of its own size,
@@ -65,13 +82,19 @@ std::optional<QRDecomposition> float_qr(Columns<double> a, u64 m, u64 n) {
         for (u64 t = 0; t < m; ++t) v[t] -= c * q[i][t];
       }
     const double norm = norm_of(v);
-    if (!(norm > tolerance * own_norm)) return std::nullopt;
+    if (!(norm > tolerance * own_norm)) return std::optional<QRDecomposition>();
     r[j][j] = norm;
     const double inverse = 1.0 / norm;
     for (double& x : v) x *= inverse;
   }
-  return QRDecomposition{dense_of_shape(m, n, [&](u64 i, u64 j) { return float_entry(q[j][i]); }).optimize(),
-                         dense_of_shape(n, n, [&](u64 i, u64 j) { return float_entry(r[i][j]); }).optimize()};
+  for (u64 i = 0; i < n; ++i)
+    for (u64 j = i; j < n; ++j) {
+      r[i][j] = std::ldexp(r[i][j], exponent[j]);
+      if (!std::isfinite(r[i][j])) return factor_out_of_range(kQrOperation, m);
+    }
+  return std::optional<QRDecomposition>(QRDecomposition{
+      normal_form_keeping_values(dense_of_shape(m, n, [&](u64 i, u64 j) { return float_entry(q[j][i]); })),
+      normal_form_keeping_values(dense_of_shape(n, n, [&](u64 i, u64 j) { return float_entry(r[i][j]); }))});
 }
 
 std::optional<QRDecomposition> exact_qr(Columns<mpq_class> a, u64 m, u64 n) {
@@ -118,7 +141,9 @@ MathResult<std::optional<QRDecomposition>> number_qr_decomposition(const Matrix&
     return exact_qr(columns_of(rows, m, n), m, n);
   }
   if (std::optional<MathError> refusal = float_work_refusal(kQrOperation, m, n, n)) return *refusal;
-  return float_qr(columns_of(float_rows(a), m, n), m, n);
+  MathResult<std::vector<std::vector<double>>> rows = finite_float_rows(kQrOperation, a);
+  if (!rows) return std::move(rows).error();
+  return float_qr(columns_of(*rows, m, n), m, n);
 }
 
 }  // namespace quorvane::matrices

@@ -13,7 +13,8 @@
 // a norm of at most rounding_tolerance(rows · columns) times its own norm
 // counts as reduced to zero (dependent on the columns before it): below
 // that the remainder is rounding, not direction. A column beyond the
-// number of rows always reduces to zero.
+// number of rows always reduces to zero. The factors keep every float
+// they hold, however small (normal_form_keeping_values).
 #include <optional>
 
 #include "core/math_error.hpp"
@@ -25,7 +26,8 @@ namespace quorvane::inline matrices {
 
 // A = Q·R with R upper triangular; none when a column reduces to zero.
 // Precondition: `kind` Exact or Floats. Fails beyond the bounds of exact
-// work or of float work.
+// work or of float work, for an element that is not a finite double, and
+// when an entry of R leaves the range of doubles.
 MathResult<std::optional<QRDecomposition>> number_qr_decomposition(const Matrix& a, EntryKind kind);
 
 }  // namespace quorvane::matrices

@@ -6,6 +6,7 @@
 #include "matrices/matrix_bounds.hpp"
 #include "matrices/operations/element_steps.hpp"
 #include "matrices/exact_square_root.hpp"
+#include "matrices/number_entries.hpp"
 #include "matrices/numeric/numeric_errors.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
@@ -65,7 +66,8 @@ MathResult<std::optional<QRDecomposition>> qr_decomposition_by_column_coefficien
   MathResult<std::optional<QRDecomposition>> qr = qr_decomposition(a);
   if (!qr || !*qr || special_form_qr(a)) return qr;
   QRDecomposition& factors = *qr.value();
-  factors.r = factors.r.transpose().optimize();
+  const u64 n = factors.r.dimensions().first;
+  factors.r = normal_form_keeping_values(dense_of_shape(n, n, [&](u64 i, u64 j) { return factors.r.get_element(j, i); }));
   return qr;
 }
 

@@ -9,6 +9,7 @@
 #include "matrices/elimination/term_estimate.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
+#include "matrices/number_entries.hpp"
 #include "matrices/numeric/jacobi_svd.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 #include "matrices/operations/element_steps.hpp"
@@ -39,7 +40,8 @@ std::optional<ThinSvd> numeric_svd(const Matrix& a) {
 }
 
 Matrix float_matrix(u64 rows, u64 cols, const std::vector<double>& data) {
-  return dense_of_shape(rows, cols, [&](u64 i, u64 j) { return Expression::floating(data[i * cols + j]); }).optimize();
+  return normal_form_keeping_values(
+      dense_of_shape(rows, cols, [&](u64 i, u64 j) { return Expression::floating(data[i * cols + j]); }));
 }
 
 SVDDecomposition diagonal_svd(const std::vector<Expression>& d) {
@@ -49,7 +51,7 @@ SVDDecomposition diagonal_svd(const std::vector<Expression>& d) {
     signs.push_back(sign_of(e));
   }
   const u64 n = d.size();
-  return SVDDecomposition{Matrix(IdentityMatrixData{n}), Matrix(DiagonalMatrixData{std::move(values)}).optimize(),
+  return SVDDecomposition{Matrix(IdentityMatrixData{n}), normal_form_keeping_values(Matrix(DiagonalMatrixData{std::move(values)})),
                           Matrix(DiagonalMatrixData{std::move(signs)}).optimize()};
 }
 
@@ -117,8 +119,12 @@ std::optional<SVDDecomposition> svd_decomposition(const Matrix& a) {
   if (!svd) return std::nullopt;
   const u64 k = svd->sigma.size();
   std::vector<Expression> sigma;
-  for (double s : svd->sigma) sigma.push_back(Expression::floating(s));
-  return SVDDecomposition{float_matrix(rows, k, svd->u), Matrix(DiagonalMatrixData{std::move(sigma)}).optimize(),
+  for (double s : svd->sigma) {
+    const double value = std::ldexp(s, svd->sigma_exponent);
+    if (!std::isfinite(value)) return std::nullopt;  // Σ beyond the doubles
+    sigma.push_back(Expression::floating(value));
+  }
+  return SVDDecomposition{float_matrix(rows, k, svd->u), normal_form_keeping_values(Matrix(DiagonalMatrixData{std::move(sigma)})),
                           float_matrix(k, cols, svd->v_t)};
 }
 
@@ -138,6 +144,8 @@ MathResult<u64> rank_via_svd(const Matrix& a) {
   }
   const std::optional<EntryKind> kind = entry_kind(a);
   if (kind == EntryKind::Floats) {
+    const MathResult<std::vector<std::vector<double>>> finite = finite_float_rows("rank", a);
+    if (!finite) return finite.error();
     const std::optional<ThinSvd> svd = numeric_svd(a);
     if (!svd) return rank_error("Singular values not found within the iteration bounds");
     return numeric_rank(svd->sigma);
@@ -176,7 +184,12 @@ Expression condition_number_via_svd(const Matrix& a) {
   if (*kind == EntryKind::Exact) {
     const MathResult<u64> rank = rank_via_svd(a);
     if (rank && *rank < std::min(rows, cols)) return Expression::infinity();
-    if (rank) return ratio_or_infinity(svd->sigma.front(), svd->sigma.back());
+    if (rank) {
+      // Shown nonsingular: a ratio past the doubles (or a smallest value
+      // that rounds to 0) is left unevaluated rather than taken for ∞.
+      const double ratio = svd->sigma.front() / svd->sigma.back();
+      return std::isfinite(ratio) ? Expression::floating(ratio) : unevaluated_condition(a);
+    }
   }
   if (numeric_rank(svd->sigma) < svd->sigma.size()) return Expression::infinity();
   return ratio_or_infinity(svd->sigma.front(), svd->sigma.back());

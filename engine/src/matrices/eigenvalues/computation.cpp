@@ -1,7 +1,9 @@
 #include "matrices/eigenvalues/computation.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
+#include <limits>
 
 #include "core/expression_data.hpp"
 #include "core/zero_one.hpp"
@@ -14,6 +16,7 @@
 #include "matrices/elimination/term_estimate.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
+#include "matrices/number_entries.hpp"
 #include "matrices/numeric/hessenberg_qr.hpp"
 #include "matrices/operations/element_steps.hpp"
 #include "simplify/expand/expand.hpp"
@@ -74,13 +77,34 @@ std::vector<Expression> two_by_two_closed_form(const Expression& a, const Expres
   return out;
 }
 
+// √(g² + b·c): in doubles while the square and the product stay normal
+// doubles, else in long double, whose range holds both for any finite
+// doubles (entries near 1e308 square past the doubles, entries near 1e-200
+// below them).
+Complex discriminant_root(double g, double b, double c) {
+  const double square = g * g, product = b * c;
+  const auto kept = [](double result, bool exact_zero) {
+    return exact_zero || std::fabs(result) >= std::numeric_limits<double>::min();
+  };
+  if (std::isfinite(square + product) && kept(square, g == 0.0) && kept(product, b == 0.0 || c == 0.0))
+    return std::sqrt(Complex(square + product, 0.0));
+  const long double wide = static_cast<long double>(g) * g + static_cast<long double>(b) * c;
+  const double root = static_cast<double>(std::sqrt(std::fabs(wide)));
+  return wide < 0 ? Complex(0.0, root) : Complex(root, 0.0);
+}
+
 // The same roots in floating point: T/2 ± √((a − d)²/4 + b·c), the
 // discriminant written so that it loses nothing when a and d are close.
+// None when an eigenvalue lies beyond the doubles.
 std::vector<Expression> two_by_two_float_roots(const Matrix& m) {
   const std::vector<double> v = float_data(m);
-  const double half_trace = (v[0] + v[3]) / 2.0, half_gap = (v[0] - v[3]) / 2.0;
-  const std::complex<double> root = std::sqrt(std::complex<double>(half_gap * half_gap + v[1] * v[2], 0.0));
-  return float_roots({half_trace + root, half_trace - root});
+  if (!std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); })) return {};
+  const double half_trace = v[0] / 2.0 + v[3] / 2.0, half_gap = v[0] / 2.0 - v[3] / 2.0;
+  const Complex root = discriminant_root(half_gap, v[1], v[2]);
+  const Complex roots[] = {half_trace + root, half_trace - root};
+  for (const Complex& z : roots)
+    if (!std::isfinite(z.real()) || !std::isfinite(z.imag())) return {};
+  return float_roots({roots[0], roots[1]});
 }
 
 // Zero exactly: a float must be 0.0 itself, since a tiny entry off the
@@ -168,9 +192,24 @@ std::optional<std::vector<Column>> columns_of(const std::optional<std::vector<st
   return out;
 }
 
+// The largest magnitude of a number element, at most 1: the unit of the
+// absolute part of the eigenvalue tolerances, so that a matrix of small
+// entries and the same matrix scaled up to entries near 1 are told the
+// same distinct eigenvalues and eigenvectors.
+double unit_below_one(const Matrix& a) {
+  double largest = 0.0;
+  const auto [rows, cols] = a.dimensions();
+  for (u64 i = 0; i < rows; ++i)
+    for (u64 j = 0; j < cols; ++j) {
+      const Expression e = a.get_element(i, j);
+      if (e.is_number()) largest = std::max(largest, std::fabs(e.number().to_float()));
+    }
+  return largest > 0.0 && largest < 1.0 ? largest : 1.0;
+}
+
 std::optional<std::vector<Column>> float_null_space(const Matrix& a, u64 n, Complex lambda) {
   const std::vector<double> data = float_data(a);
-  double scale = 1.0;
+  double scale = unit_below_one(a);
   for (double x : data) scale = std::max(scale, std::fabs(x));
   scale = std::max(scale, std::abs(lambda));
   std::vector<std::vector<Complex>> rows(n, std::vector<Complex>(n));
@@ -220,12 +259,23 @@ std::optional<std::vector<Column>> eigenspace(const Matrix& a, u64 n, EntryKind 
   return symbolic_null_space(a, n, lambda);
 }
 
-bool same_eigenvalue(const Expression& a, const Expression& b) {
+// `unit` is unit_below_one of the matrix.
+bool same_eigenvalue(const Expression& a, const Expression& b, double unit) {
   if (is_float_value(a) && is_float_value(b)) {
     const std::optional<Complex> x = closed_form_value(a), y = closed_form_value(b);
-    return x && y && std::abs(*x - *y) <= 1e-6 * (1.0 + std::abs(*x));
+    return x && y && std::abs(*x - *y) <= 1e-6 * (unit + std::abs(*x));
   }
   return a == b;
+}
+
+// x − y; two numbers of which one is a Float in doubles, where a small
+// difference of eigenvalues stays what it is (the simplifier takes a float
+// sum below 1e-10 for zero).
+Expression difference_of(const Expression& x, const Expression& y) {
+  if (x.is_number() && y.is_number() && (x.is_float() || y.is_float()))
+    return float_entry(x.number().to_float() - y.number().to_float());
+  const Expression terms[] = {x, Expression::neg(y)};
+  return simplify_addition(terms).simplify();
 }
 
 // For 2 × 2 directly: (b, λ − a) when b ≠ 0, (λ − d, c) when c ≠ 0, the unit
@@ -236,13 +286,11 @@ std::optional<std::vector<Column>> two_by_two_vectors(const Matrix& m, const std
   const bool b_zero = is_exact_zero(b), c_zero = is_exact_zero(c);
   if (b_zero && c_zero) return std::vector<Column>{{Expression::integer(1), Expression::integer(0)},
                                                    {Expression::integer(0), Expression::integer(1)}};
-  if (same_eigenvalue(values[0], values[1])) return std::nullopt;
+  if (same_eigenvalue(values[0], values[1], unit_below_one(m))) return std::nullopt;
   std::vector<Column> out;
   for (const Expression& lambda : values) {
     const Expression& shifted = b_zero ? d : a;
-    const Expression terms[] = {lambda, Expression::neg(shifted)};
-    const Expression difference = simplify_addition(terms).simplify();
-    out.push_back(b_zero ? Column{difference, c} : Column{b, difference});
+    out.push_back(b_zero ? Column{difference_of(lambda, shifted), c} : Column{b, difference_of(lambda, shifted)});
   }
   return out;
 }
@@ -260,12 +308,13 @@ std::optional<std::vector<Column>> eigenvector_columns(const Matrix& a, u64 n, c
     std::vector<Column> basis;
     u64 used = 0;
   };
+  const double unit = unit_below_one(a);
   std::vector<Group> groups;
   std::vector<u64> group_of(n);
   std::vector<u64> multiplicity;
   for (u64 i = 0; i < n; ++i) {
     u64 g = 0;
-    while (g < groups.size() && !same_eigenvalue(groups[g].value, values[i])) ++g;
+    while (g < groups.size() && !same_eigenvalue(groups[g].value, values[i], unit)) ++g;
     if (g == groups.size()) {
       groups.push_back(Group{values[i], i, {}});
       multiplicity.push_back(0);
@@ -325,7 +374,7 @@ std::optional<EigenDecomposition> eigen_decomposition(const Matrix& a) {
   if (n == 1) return EigenDecomposition{std::move(values), Matrix(IdentityMatrixData{1})};
   const std::optional<std::vector<Column>> columns = eigenvector_columns(a, n, values, roots ? &*roots : nullptr);
   if (!columns) return std::nullopt;
-  Matrix vectors = dense_of_shape(n, n, [&](u64 i, u64 j) { return (*columns)[j][i]; }).optimize();
+  Matrix vectors = normal_form_keeping_values(dense_of_shape(n, n, [&](u64 i, u64 j) { return (*columns)[j][i]; }));
   return EigenDecomposition{std::move(values), std::move(vectors)};
 }
 

@@ -24,7 +24,8 @@ struct EigenDecomposition {
 // All n eigenvalues of an n × n matrix, or the empty list when they cannot
 // be found: a symbolic matrix of size 3 or more that is not triangular, a
 // matrix beyond the size bounds, a failed iteration, a dense matrix that is
-// not square. The zero form gives one zero per row.
+// not square, a 2 × 2 matrix of floats with an element or an eigenvalue
+// beyond the doubles. The zero form gives one zero per row.
 std::vector<Expression> eigenvalues(const Matrix& a);
 
 // The eigenvalues with a full basis of eigenvectors (from the null spaces

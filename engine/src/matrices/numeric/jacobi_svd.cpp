@@ -97,8 +97,13 @@ std::optional<ThinSvd> jacobi_svd(u64 rows, u64 cols, const std::vector<double>&
   // is refused before it starts.
   const u64 pairs_work = std::min(rows, cols) * 5 * std::max(rows, cols);
   if (!bounded_product({pairs_work, std::min(rows, cols)}, kMaxNumericMatrixWork)) return std::nullopt;
-  for (double x : data)
+  double largest = 0.0;
+  for (double x : data) {
     if (!std::isfinite(x)) return std::nullopt;
+    largest = std::max(largest, std::fabs(x));
+  }
+  int exponent = 0;
+  std::frexp(largest, &exponent);
   // Work on B = A (rows ≥ cols) or B = Aᵀ; its columns become the rows of w.
   const bool transposed = rows < cols;
   const u64 m = transposed ? cols : rows;  // length of a column of B
@@ -106,7 +111,7 @@ std::optional<ThinSvd> jacobi_svd(u64 rows, u64 cols, const std::vector<double>&
   std::vector<double> w(n * m);
   for (u64 i = 0; i < rows; ++i)
     for (u64 j = 0; j < cols; ++j) {
-      const double x = data[i * cols + j];
+      const double x = std::ldexp(data[i * cols + j], -exponent);
       if (transposed) w[i * m + j] = x;  // column i of B = row i of A
       else w[j * m + i] = x;             // column j of B = column j of A
     }
@@ -145,7 +150,7 @@ std::optional<ThinSvd> jacobi_svd(u64 rows, u64 cols, const std::vector<double>&
   if (missing_count > 0 && !bounded_product({missing_count, m, 2 * n, m}, kMaxNumericMatrixWork)) return std::nullopt;
   complete_orthonormal(left, n, m, missing);
 
-  ThinSvd out{rows, cols, std::vector<double>(rows * n), std::move(sigma), std::vector<double>(n * cols)};
+  ThinSvd out{rows, cols, std::vector<double>(rows * n), std::move(sigma), std::vector<double>(n * cols), exponent};
   // A = B: U = left (as columns), Vᵀ = right (as rows). A = Bᵀ: U = right,
   // Vᵀ = left.
   for (u64 k = 0; k < n; ++k) {
