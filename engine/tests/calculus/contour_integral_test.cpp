@@ -62,6 +62,10 @@ TEST(ContourIntegral, UndecidedSingularSetsStayUnevaluated) {
   }
   const Expression unknown = Expression::function("erf", {z});
   EXPECT_EXPR(contour_integral(unknown, z_var), Expression::function("contour_integral", {unknown, z}));
+  // A tree sharing its subtrees, of 2^40 nodes unshared, is not walked.
+  Expression shared = parse("exp(1/z)");
+  for (int k = 0; k < 40; ++k) shared = Expression::raw_mul({shared, Expression::raw_add({shared, z})});
+  EXPECT_TRUE(contour_integral(shared, z_var).is_function("contour_integral"));
   // A double root is one point, listed once however often it is met; roots
   // found only as floats are not listed, though known to be finitely many.
   auto once = singular_points(parse("1/(z^2 - 2*z + 1) + 1/(z - 1)"), z_var);

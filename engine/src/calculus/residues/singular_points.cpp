@@ -5,6 +5,7 @@
 #include "calculus/quotient.hpp"
 #include "calculus/residues/gaussian_polynomial.hpp"
 #include "calculus/residues/residues.hpp"
+#include "core/tree_size.hpp"
 #include "core/tree_walk.hpp"
 
 namespace quorvane::inline calculus {
@@ -12,6 +13,9 @@ namespace {
 
 // Deeper trees are not walked: their points stay undecided.
 constexpr int kMaxWalkDepth = 200;
+// Trees of more nodes, counting each shared subtree as often as it occurs,
+// are not walked: the walk does not remember the subtrees it has seen.
+constexpr std::uint64_t kMaxWalkNodes = std::uint64_t{1} << 16;
 // Degrees past this are not read.
 constexpr std::int64_t kMaxDegree = 1'000'000;
 
@@ -169,6 +173,7 @@ void collect_bases(const Expression& e, std::vector<Expression>& out) {
 }
 
 std::optional<SingularPoints> singular_points(const Expression& e, const Symbol& z) {
+  if (unshared_node_count(e, kMaxWalkNodes) >= kMaxWalkNodes) return std::nullopt;
   Walk walk(z);
   if (!walk.visit(e, 0)) return std::nullopt;
   return std::move(walk).found();

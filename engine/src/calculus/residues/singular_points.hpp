@@ -35,7 +35,8 @@ struct SingularPoints {
 };
 
 // The singular points of e in z, or nothing when they are not shown
-// finitely many and complete, or would pass kMaxSingularPoints.
+// finitely many and complete, would pass kMaxSingularPoints, or e is too
+// large a tree to walk.
 std::optional<SingularPoints> singular_points(const Expression& e, const Symbol& z);
 
 }  // namespace quorvane::calculus
