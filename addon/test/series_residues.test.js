@@ -29,6 +29,16 @@ test('residues at essential singularities, none at branch points', () => {
   for (const text of ['sqrt(z)/z', 'ln(z)/z']) assert.match(q.parse(text).residue(z, int(0)).format(), /^residue\(/);
 });
 
+test('contour integrals around essential singularities, none around branch points', () => {
+  same(q.parse('exp(1/z)').contourIntegral(z), '2*pi*i');
+  same(q.parse('exp(1/(z-1))/z').contourIntegral(z), '2*pi*i');
+  same(q.parse('1/z + 1/(z-1)').contourIntegral(z), '4*pi*i');
+  same(q.parse('exp(z)').contourIntegral(z), '0');
+  for (const text of ['sqrt(z)', 'ln(z)/z', '1/sin(z)', 'tan(z)']) {
+    assert.match(q.parse(text).contourIntegral(z).format(), /^contour_integral\(/, text);
+  }
+});
+
 test('series of removable singularities, or the unevaluated call', () => {
   same(q.parse('sin(x)/x').taylorSeries(x, int(0), 4), '1 - x^2/6 + x^4/120');
   same(q.parse('(1-cos(x))/x^2').taylorSeries(x, int(0), 4), '1/2 - x^2/24 + x^4/720');

@@ -168,13 +168,13 @@ test('derivatives, residues and limits carrying numbers past the exact bound sto
   expectWithinCpu(cases);
 });
 
-test('contour integrals stop at their pole bound and at the first residue left unevaluated', () => {
+test('contour integrals stop at their pole bound, and at the first residue left unevaluated turn to the residue at infinity', () => {
   const contour = (count, power) =>
     `return p('1/(' + Array.from({ length: ${count} }, (_, k) => '(z-' + (k + 1) + ')^${power}').join('*') + ')').contourIntegral(z).format().slice(0, 17);`;
   expectWithinCpu([
     [contour(64, 1), '0', 0.3],
     [contour(300, 1), 'contour_integral(', 0.2],
-    [contour(64, 30), 'contour_integral(', 1.2],
+    [contour(64, 30), '0', 1.2],
   ]);
 });
 

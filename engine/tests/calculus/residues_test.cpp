@@ -61,8 +61,9 @@ TEST(Residues, ContourIntegrals) {
   Expression one_over_z = contour_integral(parse("1/z"), z_var);
   EXPECT_FALSE(one_over_z == num(0));
   EXPECT_TRUE(one_over_z.is_mul());
-  // A denominator whose roots are not found leaves the integral unevaluated.
-  Expression hard = parse("1/(z^7 + z + 1)");
+  // A denominator whose roots are not found, over coefficients that are not
+  // exact numbers, leaves the integral unevaluated.
+  Expression hard = parse("1/(z^7 + a*z + 1)");
   EXPECT_EXPR(contour_integral(hard, z_var), Expression::function("contour_integral", {hard, z}));
 }
 

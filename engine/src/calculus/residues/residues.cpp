@@ -1,6 +1,7 @@
 #include "calculus/residues/residues.hpp"
 
 #include <cmath>
+#include <span>
 #include <string_view>
 
 #include "solving/solvers/fast_path_solvers.hpp"
@@ -8,6 +9,7 @@
 #include "calculus/derivatives/higher_order.hpp"
 #include "calculus/factorial.hpp"
 #include "calculus/circular_values.hpp"
+#include "calculus/limits/common_denominator.hpp"
 #include "calculus/limits/limits.hpp"
 #include "calculus/limits/signs.hpp"
 #include "calculus/residues/analytic_at.hpp"
@@ -16,7 +18,10 @@
 #include "calculus/residues/gaussian_polynomial.hpp"
 #include "calculus/residues/laurent_residue.hpp"
 #include "calculus/residues/polynomial_denominator.hpp"
+#include "calculus/residues/singular_points.hpp"
 #include "calculus/series/removable_singularity.hpp"
+#include "core/tree_size.hpp"
+#include "core/tree_walk.hpp"
 #include "core/zero_one.hpp"
 #include "functions/properties/function_properties.hpp"
 #include "functions/registry/universal_registry.hpp"
@@ -26,6 +31,11 @@
 
 namespace quorvane::inline calculus {
 namespace {
+
+// Deeper trees are not brought over common denominators.
+constexpr int kMaxRebuildDepth = 200;
+// Past this many nodes an integrand is not read at infinity.
+constexpr std::uint64_t kMaxInvertedNodes = 4096;
 
 
 
@@ -79,24 +89,6 @@ Expression with_limits_taken(const Expression& formula) {
   return simplify_multiplication(std::move(factors)).simplify();
 }
 
-void add_distinct(std::vector<Expression>& into, const Expression& point) {
-  for (const Expression& p : into)
-    if (p == point) return;
-  into.push_back(point);
-}
-
-// The factors whose roots are the roots of e: the factors of products
-// and the bases of positive integer powers, taken apart.
-void collect_bases(const Expression& e, std::vector<Expression>& out) {
-  if (e.is_mul()) {
-    for (const Expression& f : e.operands()) collect_bases(f, out);
-  } else if (e.is_pow() && e.exponent().is_integer() && e.exponent().integer_value() > 0) {
-    collect_bases(e.base(), out);
-  } else {
-    out.push_back(e);
-  }
-}
-
 // The singularities of a registered call of the variable, or of a call
 // whose name is "1/" and a registered name.
 std::vector<Expression> call_poles(const Expression& e, const Symbol& z) {
@@ -109,6 +101,75 @@ std::vector<Expression> call_poles(const Expression& e, const Symbol& z) {
       return get_singularities_from_props(*inner);
   }
   return {};
+}
+
+// Whether a residue holds a "residue" or "limit" node left unevaluated.
+bool holds_unevaluated(const Expression& r) {
+  return !walk_distinct_nodes(r, [](const Expression* node, std::vector<const Expression*>& stack) {
+    if (node->is_function("residue") || node->is_function("limit")) return false;
+    push_arithmetic_children(*node, stack);
+    return true;
+  });
+}
+
+// e with each sum that holds a quotient brought over one denominator, the
+// inner sums first: the form in which f(1/w) shows its poles at 0 as
+// powers of w (1/(1/w − a) becoming w/(1 − a·w)).
+Expression over_common_denominators(const Expression& e, int depth) {
+  if (depth > kMaxRebuildDepth) return e;
+  std::vector<Expression> parts;
+  switch (e.kind()) {
+    case ExprKind::Add: {
+      for (const Expression& t : e.operands()) parts.push_back(over_common_denominators(t, depth + 1));
+      const Expression sum = simplify_addition(std::move(parts));
+      if (!sum.is_add()) return sum;
+      const RationalForm form = over_common_denominator(sum);
+      return create_rational_division(form.numerator, form.denominator);
+    }
+    case ExprKind::Mul:
+      for (const Expression& f : e.operands()) parts.push_back(over_common_denominators(f, depth + 1));
+      return simplify_multiplication(std::move(parts));
+    case ExprKind::Pow: {
+      const Expression base = over_common_denominators(e.base(), depth + 1);
+      const Expression exponent = over_common_denominators(e.exponent(), depth + 1);
+      // An integer power of a product is the product of the powers, so that
+      // (w⁻¹·(1 − a·w))⁻¹ shows w·(1 − a·w)⁻¹.
+      if (!base.is_mul() || !exponent.is_integer()) return simplify_power(base, exponent);
+      for (const Expression& f : base.operands()) parts.push_back(simplify_power(f, exponent));
+      return simplify_multiplication(std::move(parts));
+    }
+    case ExprKind::Function:
+      for (const Expression& a : e.function_args()) parts.push_back(over_common_denominators(a, depth + 1));
+      return Expression::function(e.function_name(), std::move(parts));
+    default: return e;
+  }
+}
+
+// The residues of f at its singular points, all of them in the finite
+// plane. Where one is left unevaluated their sum is read at infinity
+// instead: around a circle enclosing every point, z = 1/w turns the
+// integral of f into that of f(1/w)/w² around 0, so the sum is the
+// residue of f(1/w)/w² at 0.
+std::optional<std::vector<Expression>> residues_inside(const Expression& f, const Symbol& z,
+                                                       const SingularPoints& singular) {
+  std::vector<Expression> residues;
+  for (const Expression& p : singular.points) {
+    if (!singular.all_listed) break;
+    residues.push_back(residue(f, z, p));
+    if (residues.back().is_function("residue")) {
+      residues.clear();
+      break;
+    }
+  }
+  if (!residues.empty()) return residues;
+  if (unshared_node_count(f, kMaxInvertedNodes) >= kMaxInvertedNodes) return std::nullopt;
+  const Expression w = Expression::symbol(z);
+  const Expression inverted =
+      substitute_point(f, z, simplify_power(w, Expression::integer(-1)), PointCalls::Simplified, false);
+  const Expression g = simplify_multiplication(std::vector{inverted, simplify_power(w, Expression::integer(-2))});
+  const Expression at_infinity = residue(over_common_denominators(g, 0).simplify(), z, Expression::integer(0));
+  if (holds_unevaluated(at_infinity)) return std::nullopt;
+  return std::vector{at_infinity};
 }
 
 }  // namespace
@@ -183,17 +244,22 @@ Expression residue(const Expression& e, const Symbol& z, const Expression& a) {
 }
 
 Expression contour_integral(const Expression& e, const Symbol& z) {
-  auto poles = find_poles_complete(e, z);
-  if (!poles || poles->size() > kMaxContourPoles)
-    return Expression::function("contour_integral", {e, Expression::symbol(z)});
-  if (poles->empty()) return Expression::integer(0);
+  const Expression undecided = Expression::function("contour_integral", {e, Expression::symbol(z)});
+  // The integral is additive: each term is integrated around its own
+  // singular points, which one large circle encloses together.
   std::vector<Expression> residues;
-  for (const Expression& p : *poles) {
-    // One residue left unevaluated leaves the sum so: the poles after it
-    // are not worked through.
-    residues.push_back(residue(e, z, p));
-    if (residues.back().is_function("residue")) return Expression::function("contour_integral", {e, Expression::symbol(z)});
+  std::size_t points_taken = 0;
+  for (const Expression& term : e.is_add() ? e.operands() : std::span(&e, 1)) {
+    auto singular = singular_points(term, z);
+    if (!singular) return undecided;
+    points_taken += singular->points.size();
+    if (points_taken > kMaxContourPoles) return undecided;
+    if (singular->points.empty() && singular->all_listed) continue;
+    auto inside = residues_inside(term, z, *singular);
+    if (!inside) return undecided;
+    residues.insert(residues.end(), inside->begin(), inside->end());
   }
+  if (residues.empty()) return Expression::integer(0);
   Expression sum = residues.size() == 1 ? residues[0] : simplify_addition(residues);
   return simplify_multiplication(std::vector{Expression::integer(2), Expression::pi(), Expression::i(), sum}).simplify();
 }

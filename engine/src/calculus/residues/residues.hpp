@@ -50,9 +50,13 @@ std::vector<Expression> find_poles(const Expression& e, const Symbol& z);
 // The residue of e at a: its value, the limit formula, or the unevaluated
 // "residue"(e, z, a).
 Expression residue(const Expression& e, const Symbol& z, const Expression& a);
-// 2πi times the sum of the residues at the poles; 0 without poles; the
-// unevaluated "contour_integral"(e, z) when the poles are not all known,
-// more than kMaxContourPoles, or a residue is left unevaluated.
+// The integral of e around a circle enclosing all its singular points:
+// 2πi times the sum of the residues of each term at its singular points
+// (singular_points.hpp), or the residue at infinity where one of them is
+// left unevaluated; 0 without singular points. The unevaluated
+// "contour_integral"(e, z) where a term's singular points are not shown
+// complete (branch points among them), number more than
+// kMaxContourPoles, or their residues are not found.
 Expression contour_integral(const Expression& e, const Symbol& z);
 
 // The distinct exact roots of a denominator in z, or nothing when they are
