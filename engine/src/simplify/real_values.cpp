@@ -23,12 +23,6 @@ bool is_real_function(const std::string& name) {
   return false;
 }
 
-bool is_positive_constant(const Expression& e) {
-  return e.is_constant(MathConstant::E) || e.is_constant(MathConstant::Pi) ||
-         e.is_constant(MathConstant::GoldenRatio) || e.is_constant(MathConstant::EulerGamma) ||
-         e.is_constant(MathConstant::TribonacciConstant);
-}
-
 class RealWalk {
  public:
   bool real(const Expression& e) {
@@ -59,6 +53,12 @@ class RealWalk {
 };
 
 }  // namespace
+
+bool is_positive_constant(const Expression& e) {
+  return e.is_constant(MathConstant::E) || e.is_constant(MathConstant::Pi) ||
+         e.is_constant(MathConstant::GoldenRatio) || e.is_constant(MathConstant::EulerGamma) ||
+         e.is_constant(MathConstant::TribonacciConstant);
+}
 
 bool is_positive_number_or_constant(const Expression& e) {
   return (e.is_number() && e.number().sign() > 0) || is_positive_constant(e);

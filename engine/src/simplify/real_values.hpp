@@ -13,8 +13,11 @@ namespace quorvane::inline simplify {
 // imaginary unit, complex values, other functions, very large trees).
 bool is_real_valued(const Expression& e);
 
-// A number above zero, or one of the positive real constants (e, pi, the
-// golden ratio, Euler's and the tribonacci constant).
+// One of the positive real constants: e, pi, the golden ratio, Euler's and
+// the tribonacci constant.
+bool is_positive_constant(const Expression& e);
+
+// A number above zero, or one of the positive real constants.
 bool is_positive_number_or_constant(const Expression& e);
 
 }  // namespace quorvane::simplify

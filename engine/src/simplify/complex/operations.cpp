@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/expression_data.hpp"
+#include "simplify/real_values.hpp"
 
 namespace quorvane::inline simplify {
 
@@ -15,17 +16,9 @@ int known_sign(const Expression& e) {
     if (e.is_float() && std::isnan(e.float_value())) return 2;
     return e.number().sign();
   }
-  if (!e.is_constant()) return 2;
-  switch (e.constant()) {
-    case MathConstant::Pi:
-    case MathConstant::E:
-    case MathConstant::GoldenRatio:
-    case MathConstant::EulerGamma:
-    case MathConstant::TribonacciConstant:
-    case MathConstant::Infinity: return 1;
-    case MathConstant::NegativeInfinity: return -1;
-    default: return 2;
-  }
+  if (is_positive_constant(e) || e.is_constant(MathConstant::Infinity)) return 1;
+  if (e.is_constant(MathConstant::NegativeInfinity)) return -1;
+  return 2;
 }
 
 }  // namespace
