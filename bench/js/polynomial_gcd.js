@@ -7,29 +7,9 @@
 // it. Prints each time, the ratio peer / Quorvane and the load average.
 const os = require('os');
 const { perTask, inChild, sympyGcdMs } = require('./timing');
+const { P, Q } = require('./gcd_workload');
 
 const PEER_LIMIT_MS = 20000;
-
-function randomPoly(next, degree) {
-  const c = [];
-  for (let i = 0; i <= degree; i++) c.push(next(19) - 9);
-  while (c[degree] === 0) c[degree] = next(19) - 9;
-  return c;
-}
-function multiply(a, b) {
-  const out = new Array(a.length + b.length - 1).fill(0);
-  a.forEach((ai, i) => b.forEach((bj, j) => { out[i + j] += ai * bj; }));
-  return out;
-}
-const text = (c) => c.map((v, i) => `(${v})*x^${i}`).join(' + ');
-
-let seed = 2026;
-const next = (n) => {
-  seed = (seed * 1103515245 + 12345) % 2147483648;
-  return seed % n;
-};
-const [A, B, G] = [randomPoly(next, 50), randomPoly(next, 50), randomPoly(next, 50)];
-const P = text(multiply(A, G)), Q = text(multiply(B, G));
 
 // One gcd task per peer, each with its answer's degree as a check.
 const peers = {

@@ -6,6 +6,7 @@
 #include "polynomials/big_poly.hpp"
 #include "polynomials/exact_floats.hpp"
 #include "polynomials/coefficient_ops.hpp"
+#include "polynomials/modular_gcd.hpp"
 #include "polynomials/poly_division.hpp"
 #include "polynomials/sparse_polynomial/canonical_expression.hpp"
 #include "polynomials/sparse_polynomial/conversion.hpp"
@@ -26,6 +27,45 @@ Expression absolute_value(const Expression& n) {
 
 GcdRefusal coefficient_refusal() {
   return GcdRefusal{"coefficients above " + std::to_string(kMaxGcdCoefficientBits) + " bits"};
+}
+
+// The symbol of an integer polynomial as its terms are written: e itself,
+// a base, a term of a sum or a factor of a term; none when there is none
+// at that depth, where a polynomial in 64-bit words would show it.
+std::optional<Symbol> written_variable(const Expression& e) {
+  const auto of_factor = [](const Expression& f) -> std::optional<Symbol> {
+    if (f.is_symbol()) return f.symbol();
+    if (f.is_pow() && f.base().is_symbol()) return f.base().symbol();
+    return std::nullopt;
+  };
+  const auto of_term = [&](const Expression& t) -> std::optional<Symbol> {
+    if (!t.is_mul()) return of_factor(t);
+    for (const Expression& f : t.operands())
+      if (auto s = of_factor(f)) return s;
+    return std::nullopt;
+  };
+  if (!e.is_add()) return of_term(e);
+  for (const Expression& t : e.operands())
+    if (auto s = of_term(t)) return s;
+  return std::nullopt;
+}
+
+// The primitive gcd of two integer polynomials in one variable whose
+// coefficients fit 64 bits, the common case, by the word-size kernel: read
+// once each, with no big-integer copy. None when either does not read so
+// (another symbol, a float, a product of sums, a coefficient past 64
+// bits) or is zero, or the kernel does not settle it; the general path
+// then takes them.
+std::optional<Expression> word_size_gcd(const Expression& a, const Expression& b) {
+  std::optional<Symbol> x = written_variable(a);
+  if (!x) x = written_variable(b);
+  if (!x) return std::nullopt;
+  auto pa = IntPoly::try_from_expression(a, *x);
+  auto pb = pa ? IntPoly::try_from_expression(b, *x) : std::nullopt;
+  if (!pb || pa->is_zero() || pb->is_zero()) return std::nullopt;
+  auto g = modular_gcd(*pa, *pb);
+  if (!g) return std::nullopt;
+  return g->to_expression(*x);
 }
 
 // The primitive gcd of two polynomials that read as integer polynomials in
@@ -126,6 +166,7 @@ Result<Expression, GcdRefusal> checked_gcd(const Expression& a, const Expression
   if (a == b) return a;
   if (is_zero(a)) return b;
   if (is_zero(b)) return a;
+  if (auto g = word_size_gcd(a, b)) return std::move(*g);
   // Floats are read as the exact rationals they are: x^2 - 1.0 and x - 1.0
   // share x - 1.
   const auto exact_a = exact_floats(a), exact_b = exact_floats(b);

@@ -119,6 +119,10 @@ MathResult<BigIntPoly> poly_gcd(const BigIntPoly& a, const BigIntPoly& b) {
 }
 
 MathResult<IntPoly> poly_gcd(const IntPoly& a, const IntPoly& b) {
+  // The word-size kernel settles the common case without big-integer
+  // copies; the rest goes the way of whole numbers of any size.
+  if (!a.is_zero() && !b.is_zero())
+    if (auto g = modular_gcd(a, b)) return std::move(*g);
   auto g = poly_gcd(to_big_int_poly(a), to_big_int_poly(b));
   if (!g) return std::move(g).error();
   auto out = to_int64_poly(g.value());

@@ -58,6 +58,11 @@ TEST(GeneralGcd, PrimitiveAndReadsEitherOperand) {
   EXPECT_EQ(quorvane::gcd(num(kMin), num(kMin / 2)), big("4611686018427387904"));
   const Expression huge = big("340282366920938463463374607431768211456");  // 2^128
   EXPECT_TRUE(same(quorvane::gcd(Expression::mul({huge, P("x + 1")}), Expression::mul({huge, P("x^2 - 1")})), P("x + 1")));
+  // -2^63 reads in 64 bits but the word-size kernel refuses it: the wide
+  // kernel settles the gcd.
+  const Expression min_times_x_plus_1 = IntPoly{{kMin, kMin}}.to_expression(x);
+  EXPECT_TRUE(same(quorvane::gcd(min_times_x_plus_1, P("x^2 - 1")), P("x + 1")));
+  EXPECT_TRUE(same(quorvane::gcd(min_times_x_plus_1, P("2*x + 2")), P("x + 1")));
 }
 
 // A gcd of numbers is non-negative, also beside zero or itself.
@@ -172,6 +177,28 @@ TEST(GcdRandom, GcdOfProductsIsTheCommonFactor) {
     EXPECT_TRUE(qa.value().second.is_zero() && qb.value().second.is_zero());
     EXPECT_EQ(poly_gcd(qa.value().first, qb.value().first).value().coeffs, std::vector<std::int64_t>{1});
     EXPECT_EQ(primitive_gcd(ac, bc)->coeffs, G.coeffs);
+  }
+}
+
+// Integer polynomials in one variable with 64-bit coefficients, as
+// expressions: every entry gives the primitive remainder sequence's gcd,
+// whatever common numeric factor and sign the operands carry.
+TEST(GcdRandom, WordSizeExpressionsAgreeWithTheRemainderSequence) {
+  std::mt19937_64 rng(2027);
+  for (int round = 0; round < 30; ++round) {
+    const IntPoly c = random_poly(rng, rng() % 10, 9);
+    const IntPoly s{{(round % 2 ? -1 : 1) * static_cast<std::int64_t>(1 + rng() % 1000)}};
+    IntPoly a, b, sc;
+    ASSERT_TRUE(multiply(s, c, sc));
+    ASSERT_TRUE(multiply(random_poly(rng, 1 + rng() % 20, 9), sc, a) && multiply(random_poly(rng, rng() % 20, 9), sc, b));
+    const auto reference = primitive_gcd(a, b);
+    ASSERT_TRUE(reference);
+    const Expression ea = a.to_expression(x), eb = b.to_expression(x);
+    for (const Expression& g : {quorvane::gcd(ea, eb), polynomial_gcd(ea, eb).value()}) {
+      auto G = IntPoly::try_from_expression(g, x);
+      ASSERT_TRUE(G) << "round " << round << ": " << g.fmt_debug();
+      EXPECT_EQ(G->coeffs, reference->coeffs) << "round " << round;
+    }
   }
 }
 
