@@ -103,6 +103,12 @@ TEST(FactoredForms, ARootSharedInDifferentFormsIsListedOnce) {
       {"(x^2 - 2)*(x - 3)^5/(93222358*x - 131836323)", 3},
       {"(x^2 - 2)*(x - 3)^5/(2*x^2 - 4)", 1},
       {"(4*x^2 - 1)*(x - 3)^5/(2*x - 1)", 2},
+      // denominators solved in part, tested at the root exactly: 0.5 is
+      // 1/2, a zero of both, while the double 0.1 is no zero of 10⁵x⁵ − 1
+      {"(x - 0.5)*(x - 3)^5/(x^5 + x - 17/32)", 1},
+      {"(x - 0.5)*(x - 3)^5/(x^5 + x - 0.53125)", 1},
+      {"(x - 0.1)*(x - 3)^5/(100000*x^5 - 1)", 2},
+      {"(x - 1/10)*(x - 3)^5/(100000*x^5 - 1)", 1},
   };
   for (const auto& c : apart) EXPECT_EQ(smart(parse(c.text)).solutions().size(), c.count) << c.text;
 }

@@ -209,7 +209,9 @@ class RootIndex {
 
 // The zeros of the denominator factors. The zeros of a factor solved
 // completely are indexed and a root is looked up among them; a factor
-// solved in part is tested by substituting the root.
+// solved in part is tested at the root: exactly where the root is exact
+// (see exact_root) and the factor a polynomial over the rationals, else by
+// substituting the root.
 class Poles {
  public:
   Poles(const std::vector<SolvedFactor>& denominators, const Symbol& variable)
@@ -221,7 +223,7 @@ class Poles {
           for (std::size_t k = 0; k < f.result.solutions().size(); ++k) zeros_.add({&f, k});
           break;
         case SolverResultKind::NoSolution: break;
-        default: tested_.push_back(&f.base);
+        default: tested_.push_back(&f);
       }
     }
   }
@@ -229,9 +231,11 @@ class Poles {
   bool contain(const RootRef& r) const {
     if (zeros_.holds(r)) return true;
     const VariableMap at_root{{std::string(variable_.name()), r.root()}};
-    return std::any_of(tested_.begin(), tested_.end(), [&](const Expression* base) {
+    return std::any_of(tested_.begin(), tested_.end(), [&](const SolvedFactor* f) {
+      if (f->exact_coefficients_in(variable_) && exact_root(r, variable_))
+        return vanishes_at(*f, r.root().number(), variable_);
       try {
-        return is_zero(substitute(*base, at_root));
+        return is_zero(substitute(f->base, at_root));
       } catch (const SubstitutionTooLarge&) {
         return false;
       }
@@ -241,7 +245,7 @@ class Poles {
  private:
   const Symbol& variable_;
   RootIndex zeros_;
-  std::vector<const Expression*> tested_;
+  std::vector<const SolvedFactor*> tested_;
 };
 
 // Exact numbers ascending, then the other roots in the order found, each
