@@ -89,6 +89,18 @@ test('smart solver classifies, explains and hands on', () => {
   throwsWith(() => smart.solveWithEquation(x, x), 'InvalidArg', NOT_EXPRESSION);
 });
 
+test('a product solved factor by factor names no type whose solver it does not use', () => {
+  const smart = new q.SmartEquationSolver();
+  const factored = steps(
+    ['Equation Analysis', 'Detected factored equation (a product or quotient of factors in the variable)'],
+    ['Solver Selection', 'Solving each factor of the product on its own (a product is zero where one of its factors is)']);
+  for (const text of ['(x - 1)*(x - 2)/(x - 3)', '(x - 1)^3*(x - 2)^3', 'sin(x)*(x - 1)*(x - 2)']) {
+    assert.ok(smart.solveWithEquation(p(text), x)[1].equals(factored), text);
+  }
+  const [, quadratic] = smart.solveWithEquation(p('(x - 1)*(x - 2)'), x);
+  assert.ok(!quadratic.equals(factored));
+});
+
 test('analyzer returns comparable equation types', () => {
   const type = (text, v = x) => q.EquationAnalyzer.analyze(p(text), v);
   assert.ok(type('x^2 - 4').equals(type('x^2 + 3x')));
@@ -129,6 +141,23 @@ test('roots of different factors are kept apart however close their values', () 
     ['(x^3 - 2)*(x - 1259921049894873/10^15)', 4], ['(93222358*x - 131836323)*(x^2 - 2)*(x - 7)^3', 4]]) {
     assert.equal(p(text).solve(x).solutionCount(), count, text);
   }
+});
+
+test('a root at a zero of a denominator is none, whether found exactly or as a float', () => {
+  const smart = new q.SmartEquationSolver();
+  const noSolution = p('5').solveLinear(x);
+  // 0.5 and 2.0 are the rationals 1/2 and 2, so their poles are found
+  // exactly; where none is left the answer is NoSolution, as for 1/2.
+  for (const [text, count] of [['(x-0.5)/(2*x-1)', 0], ['(x-1/2)/(2*x-1)', 0], ['(x-3)*(x-0.5)/(2*x-1)', 1],
+    ['(x^2 - 0.25)/(2*x - 1)', 1], ['(x^2 - 0.25)*(x - 3)/(2.0*x - 1.0)', 2], ['(x - 2.0)/((x - 2)*(x + 1))', 0]]) {
+    const e = p(text);
+    for (const result of [e.solve(x), e.solveWithSteps(x)[0], smart.solveWithEquation(e, x)[0], smart.solve(e)[0],
+      smart.solveWithEquation(E.equation(e, int(0)), x)[0], E.equation(e, int(0)).solve(x)]) {
+      assert.equal(result.solutionCount(), count, text);
+      if (count === 0) assert.ok(result.equals(noSolution), text);
+    }
+  }
+  assert.ok(p('(x-3)*(x-0.5)/(2*x-1)').solve(x).equals(p('x - 3').solve(x)));
 });
 
 test('Expression solving methods', () => {

@@ -1,6 +1,7 @@
 #include "polynomials/big_poly.hpp"
 
 #include "core/deep_walk.hpp"
+#include "core/gmp_from_double.hpp"
 #include "polynomials/coefficient_ops.hpp"
 #include "polynomials/poly.hpp"
 
@@ -27,7 +28,7 @@ std::int64_t degree_of(const BigRationalCoeffs& p) { return static_cast<std::int
 
 class Reader {
  public:
-  explicit Reader(const Symbol& x) : x_(x) {}
+  Reader(const Symbol& x, FloatCoefficients floats) : x_(x), floats_(floats) {}
 
   BigPolyRead read(const Expression& e) {
     BigPolyRead out;
@@ -51,8 +52,13 @@ class Reader {
   Status walk(const Expression& e, BigRationalCoeffs& out) {
     switch (e.kind()) {
       case ExprKind::Number:
-        if (e.is_float()) return Status::NotPolynomial;
-        out = {e.number().to_mpq()};
+        if (e.is_float()) {
+          std::optional<mpq_class> exact = mpq_from_double(e.number().float_value());
+          if (floats_ == FloatCoefficients::Rejected || !exact) return Status::NotPolynomial;
+          out = {std::move(*exact)};
+        } else {
+          out = {e.number().to_mpq()};
+        }
         trim(out);
         return checked(out);
       case ExprKind::Symbol:
@@ -122,6 +128,7 @@ class Reader {
   }
 
   const Symbol& x_;
+  FloatCoefficients floats_;
   std::string bound_;
 };
 
@@ -143,8 +150,8 @@ BigRationalCoeffs big_poly_multiply(const BigRationalCoeffs& a, const BigRationa
   return out;
 }
 
-BigPolyRead read_big_poly(const Expression& e, const Symbol& x) {
-  return walk_on_fitting_stack(e, [&] { return Reader(x).read(e); });
+BigPolyRead read_big_poly(const Expression& e, const Symbol& x, FloatCoefficients floats) {
+  return walk_on_fitting_stack(e, [&] { return Reader(x, floats).read(e); });
 }
 
 Expression big_poly_to_expression(const BigRationalCoeffs& p, const Symbol& x) {

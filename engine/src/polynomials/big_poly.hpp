@@ -25,10 +25,17 @@ struct BigPolyRead {
   std::string bound;  // for OverBound: which bound, as a message fragment
 };
 
-// e as a polynomial in x over the rationals: numbers other than floats, x,
-// sums, products and powers with a machine Integer exponent of at least 0.
-// Any other symbol, function or node makes it NotPolynomial.
-BigPolyRead read_big_poly(const Expression& e, const Symbol& x);
+// How floats are read: as no polynomial's coefficient, or as the dyadic
+// rational each finite float is exactly (0.5 as 1/2, 0.1 as
+// 3602879701896397/2^55), for questions a float's exact value answers.
+enum class FloatCoefficients { Rejected, Exact };
+
+// e as a polynomial in x over the rationals: numbers (floats as `floats`
+// says), x, sums, products and powers with a machine Integer exponent of at
+// least 0. Any other symbol, function or node, or a float that is not
+// finite, makes it NotPolynomial.
+BigPolyRead read_big_poly(const Expression& e, const Symbol& x,
+                          FloatCoefficients floats = FloatCoefficients::Rejected);
 
 Expression big_poly_to_expression(const BigRationalCoeffs& p, const Symbol& x);
 

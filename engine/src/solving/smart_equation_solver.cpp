@@ -50,8 +50,11 @@ constexpr std::array<TypeTexts, 12> kTypeTexts = {{
 
 bool is_polynomial_type(EquationType t) { return t >= EquationType::Linear && t <= EquationType::Quartic; }
 
-constexpr const char* kFactoredSelection =
-    "Solving each factor of the product on its own (a product is zero where one of its factors is)";
+// The own steps of a product solved factor by factor: no type's solver
+// takes it whole, so no type is named.
+constexpr TypeTexts kFactoredTexts = {
+    "Detected factored equation (a product or quotient of factors in the variable)",
+    "Solving each factor of the product on its own (a product is zero where one of its factors is)"};
 
 // The analysis text of a type; those of the polynomial types end with the
 // degree and ")".
@@ -125,25 +128,17 @@ MathResult<SolverResultWithSteps> solve_expanded(const Expression& e, const Symb
   return solve_by_type(is_algebraic(e) ? expand(e.simplify()) : e, variable);
 }
 
-// The type a product has by the degree it would have multiplied out.
-EquationType factored_type(const Expression& simplified, std::uint64_t degree) {
-  if (degree > 4 || EquationAnalyzer::has_transcendental_functions(simplified)) return EquationType::Numerical;
-  return static_cast<EquationType>(degree);
-}
-
 // A simplified algebraic product solved factor by factor; none when it is
 // no such product.
-std::optional<SolverResultWithSteps> solve_factored(const Expression& simplified,
-                                                    const std::vector<FactorPower>& factors, const Symbol& variable) {
+std::optional<SolverResultWithSteps> solve_factored(const std::vector<FactorPower>& factors, const Symbol& variable) {
   const auto solve_factor = [&](const Expression& f) {
     auto r = solve_expanded(f, variable);
     return r.ok() ? std::get<SolverResult>(std::move(r).value()) : SolverResult::partial({});
   };
   std::optional<SolverResult> result = solve_factor_by_factor(factors, variable, solve_factor);
   if (!result) return std::nullopt;
-  const std::uint64_t degree = factored_degree(factors, variable);
-  std::vector<Step> steps{Step("Equation Analysis", analysis_text(factored_type(simplified, degree), degree)),
-                          Step("Solver Selection", kFactoredSelection)};
+  std::vector<Step> steps{Step("Equation Analysis", kFactoredTexts.analysis),
+                          Step("Solver Selection", kFactoredTexts.selection)};
   return SolverResultWithSteps{std::move(*result), StepByStepExplanation::from_steps(std::move(steps))};
 }
 
@@ -176,11 +171,11 @@ MathResult<SolverResultWithSteps> SmartEquationSolver::solve_with_equation(const
     if (solved_by_type(expanded, factored_degree(factors, variable), variable)) {
       MathResult<SolverResultWithSteps> by_type = solve_by_type(std::move(expanded), variable);
       if (!by_type.ok() || !in_part(std::get<SolverResult>(by_type.value()))) return by_type;
-      std::optional<SolverResultWithSteps> factored = solve_factored(simplified, factors, variable);
+      std::optional<SolverResultWithSteps> factored = solve_factored(factors, variable);
       return factored && !in_part(std::get<SolverResult>(*factored)) ? std::move(*factored) : std::move(by_type);
     }
   }
-  if (auto factored = solve_factored(simplified, factors, variable)) return std::move(*factored);
+  if (auto factored = solve_factored(factors, variable)) return std::move(*factored);
   return solve_by_type(expand(simplified), variable);
 }
 

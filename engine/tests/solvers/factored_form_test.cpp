@@ -12,6 +12,7 @@
 
 #include "core/evaluation/substitution.hpp"
 #include "core/expression_data.hpp"
+#include "core/gmp_from_double.hpp"
 #include "core/zero_one.hpp"
 #include "simplify/expand/expand.hpp"
 #include "shared/complex_value.hpp"
@@ -102,6 +103,12 @@ TEST(FactoredForms, ARootSharedInDifferentFormsIsListedOnce) {
       {"(x^2 - 2)*(x - 3)^5/(93222358*x - 131836323)", 3},
       {"(x^2 - 2)*(x - 3)^5/(2*x^2 - 4)", 1},
       {"(4*x^2 - 1)*(x - 3)^5/(2*x - 1)", 2},
+      // denominators solved in part, tested at the root exactly: 0.5 is
+      // 1/2, a zero of both, while the double 0.1 is no zero of 10⁵x⁵ − 1
+      {"(x - 0.5)*(x - 3)^5/(x^5 + x - 17/32)", 1},
+      {"(x - 0.5)*(x - 3)^5/(x^5 + x - 0.53125)", 1},
+      {"(x - 0.1)*(x - 3)^5/(100000*x^5 - 1)", 2},
+      {"(x - 1/10)*(x - 3)^5/(100000*x^5 - 1)", 1},
   };
   for (const auto& c : apart) EXPECT_EQ(smart(parse(c.text)).solutions().size(), c.count) << c.text;
 }
@@ -233,6 +240,102 @@ TEST(FactoredForms, NearlyEqualRootsOfDifferentFactorsAreAllKept) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A factor of the random quotients below with its roots taken exactly: a
+// float coefficient counts as the rational the double holds, so x − 0.1
+// has the root 3602879701896397/2^55 and 10.0·x − 1.0 the root 1/10.
+struct ExactFactor {
+  std::string text;
+  std::vector<mpq_class> roots;
+};
+
+mpq_class exact_double(double v) { return *mpq_from_double(v); }
+
+std::string coefficient(std::int64_t c, bool as_float) { return "(" + std::to_string(c) + (as_float ? ".0)" : ")"); }
+
+// Linear and quadratic factors with roots among a few rationals, each
+// written with exact or float coefficients, or as x minus a decimal.
+ExactFactor random_exact_factor(std::mt19937_64& rng) {
+  static constexpr std::array<std::pair<int, int>, 8> kRoots{
+      {{1, 2}, {1, 4}, {1, 10}, {1, 5}, {3, 2}, {-3, 4}, {3, 10}, {1, 3}}};
+  static constexpr std::array<const char*, 8> kDecimals{"0.5", "0.25", "0.1", "0.2", "1.5", "-0.75", "0.3", "2.0"};
+  std::uniform_int_distribution<std::size_t> pick(0, kRoots.size() - 1);
+  std::uniform_int_distribution<int> kind(0, 4);
+  const auto [p, q] = kRoots[pick(rng)];
+  switch (kind(rng)) {
+    case 0:
+    case 1: return {coefficient(q, kind(rng) < 2) + "*x - " + coefficient(p, kind(rng) < 2), {mpq_class(p, q)}};
+    case 2: {
+      const char* decimal = kDecimals[pick(rng)];
+      return {std::string("x - (") + decimal + ")", {exact_double(std::stod(decimal))}};
+    }
+    default: {
+      // (q·x − p)(s·x − r) multiplied out
+      const auto [r, s] = kRoots[pick(rng)];
+      const bool as_float = kind(rng) < 2;
+      return {coefficient(q * s, as_float) + "*x^2 + " + coefficient(-(p * s + q * r), as_float) + "*x + " +
+                  coefficient(p * r, as_float),
+              {mpq_class(p, q), mpq_class(r, s)}};
+    }
+  }
+}
+
+bool holds(const std::vector<mpq_class>& values, const mpq_class& v) {
+  return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+std::string joined(const std::vector<ExactFactor>& factors) {
+  std::string out = "1";
+  for (const ExactFactor& f : factors) out += "*(" + f.text + ")";
+  return out;
+}
+
+// Random quotients of such factors, exact and float coefficients mixed: the
+// roots are the numerators' roots that no denominator has, each once,
+// compared exactly in rationals; no root lies at a pole and none that is
+// no pole is lost.
+TEST(FactoredForms, RandomQuotientsHaveNoRootAtAPole) {
+  std::mt19937_64 rng(2207);
+  std::uniform_int_distribution<int> count(1, 3);
+  int poles_met = 0;
+  for (int round = 0; round < 300; ++round) {
+    std::vector<ExactFactor> top, bottom;
+    for (int n = count(rng); n > 0; --n) top.push_back(random_exact_factor(rng));
+    for (int n = count(rng); n > 0; --n) bottom.push_back(random_exact_factor(rng));
+    std::vector<mpq_class> zeros, expected;
+    for (const ExactFactor& f : bottom) zeros.insert(zeros.end(), f.roots.begin(), f.roots.end());
+    for (const ExactFactor& f : top)
+      for (const mpq_class& r : f.roots)
+        if (holds(zeros, r))
+          ++poles_met;
+        else if (!holds(expected, r))
+          expected.push_back(r);
+    // Roots apart by less than the doubles tell, 3/10 beside the double
+    // 0.3, are one or two as float roots are merged, tested elsewhere.
+    const auto close = [&](const mpq_class& a) {
+      return std::count_if(expected.begin(), expected.end(),
+                           [&](const mpq_class& b) { return std::abs(a.get_d() - b.get_d()) < 1e-12; }) > 1;
+    };
+    if (std::any_of(expected.begin(), expected.end(), close)) continue;
+    const std::string text = "(" + joined(top) + ")/(" + joined(bottom) + ")";
+    const Expression quotient = parse(text);
+    const SolverResult r = smart(quotient);
+    ASSERT_TRUE(complete(r)) << text << ": " << r.fmt_debug();
+    ASSERT_EQ(r.solutions().size(), expected.size()) << text << ": " << r.fmt_debug();
+    for (const Expression& root : r.solutions()) {
+      const auto z = complex_value(root, {});
+      ASSERT_TRUE(z) << text << ": " << root.fmt_debug();
+      EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), [&](const mpq_class& v) {
+        return std::abs(*z - v.get_d()) <= 1e-12 * (1 + std::abs(v.get_d()));
+      })) << text << ": " << root.fmt_debug();
+    }
+  }
+  EXPECT_GT(poles_met, 100);
 }
 
 }  // namespace

@@ -79,6 +79,11 @@ TEST(SmartEquationSolver, ClassifiesExplainsAndDispatches) {
   }
 }
 
+const std::vector<std::string> factored_steps{
+    "Equation Analysis: Detected factored equation (a product or quotient of factors in the variable)",
+    "Solver Selection: Solving each factor of the product on its own (a product is zero where one of its factors "
+    "is)"};
+
 // A product within the solvers' reach is multiplied out and solved as its
 // type, with that solver's steps; one beyond (degree above 4 with its
 // denominators, transcendental factors, or roots its type's solver finds
@@ -94,29 +99,61 @@ TEST(SmartEquationSolver, ProductsAreSolvedFactorByFactorOnlyBeyondTheirTypesSol
   EXPECT_EQ(step_texts(std::get<1>(solved.value())), expected);
   EXPECT_RESULT(std::get<0>(solved.value()), multiple({num(1), num(2), num(3)}));
 
-  const std::string numerical =
-      "Equation Analysis: Detected numerical equation (requires numerical methods - polynomial degree > 4 or mixed "
-      "transcendental)";
   const struct {
     const char* text;
     SolverResult result;
-    std::string analysis;
   } beyond[] = {
-      {"(x - 1)^3*(x - 2)^3", multiple({num(1), num(2)}), numerical},
-      {"(x - 1)*(x - 2)/((x - 3)*(x - 4)*(x - 5))", multiple({num(1), num(2)}),
-       "Equation Analysis: Detected quadratic equation (highest degree: 2)"},
-      {"sin(x)*(x - 1)*(x - 2)*(x - 3)", partial({num(1), num(2), num(3)}), numerical},
-      {"(x - 1)^2*(x - 1000000000000001/1000000000000000)", multiple({num(1), parse("1000000000000001/1000000000000000")}),
-       "Equation Analysis: Detected cubic equation (highest degree: 3)"},
+      {"(x - 1)^3*(x - 2)^3", multiple({num(1), num(2)})},
+      {"(x - 1)*(x - 2)/((x - 3)*(x - 4)*(x - 5))", multiple({num(1), num(2)})},
+      {"sin(x)*(x - 1)*(x - 2)*(x - 3)", partial({num(1), num(2), num(3)})},
+      {"(x - 1)^2*(x - 1000000000000001/1000000000000000)", multiple({num(1), parse("1000000000000001/1000000000000000")})},
   };
   for (const auto& c : beyond) {
     auto r = SmartEquationSolver().solve_with_equation(parse(c.text), x_var);
     ASSERT_TRUE(r.ok());
     EXPECT_RESULT(std::get<0>(r.value()), c.result);
-    EXPECT_EQ(step_texts(std::get<1>(r.value())),
-              (std::vector<std::string>{c.analysis, "Solver Selection: Solving each factor of the product on its own (a "
-                                                    "product is zero where one of its factors is)"}))
-        << c.text;
+    EXPECT_EQ(step_texts(std::get<1>(r.value())), factored_steps) << c.text;
+  }
+}
+
+// The steps tell the one path taken: the analysis names the type whose
+// solver is selected and whose steps follow, or, for a product solved
+// factor by factor, no type at all. Products, quotients and transcendental
+// factors, within the solvers' reach and beyond.
+TEST(SmartEquationSolver, StepsNameThePathTaken) {
+  const std::string quadratic = "Equation Analysis: Detected quadratic equation (highest degree: 2)";
+  const std::string cubic = "Equation Analysis: Detected cubic equation (highest degree: 3)";
+  const std::string quartic = "Equation Analysis: Detected quartic equation (highest degree: 4)";
+  const std::string quadratic_solver = "Solver Selection: Using quadratic equation solver (quadratic formula)";
+  const std::string polynomial_solver = "Solver Selection: Using polynomial solver";
+  const struct {
+    const char* text;
+    std::vector<std::string> own_steps;  // empty: solved factor by factor
+    // The solver whose steps follow, given the expanded equation.
+    SolverResultWithSteps (*solver)(const Expression&, const Symbol&);
+  } cases[] = {
+      {"(x - 1)*(x - 2)", {quadratic, quadratic_solver}, solve_quadratic_with_steps},
+      {"x*(x + 0.5)", {quadratic, quadratic_solver}, solve_quadratic_with_steps},
+      {"(x - 1)*(x - 2)*(x - 3)", {cubic, polynomial_solver}, polynomial_solve_with_explanation},
+      {"(x - 1)^2*(x + 2)^2", {quartic, polynomial_solver}, polynomial_solve_with_explanation},
+      {"(x - 1)*(x - 2)/(x - 3)", {}, nullptr},
+      {"(x - 1)/(x - 3)", {}, nullptr},
+      {"(x - 0.5)/(2*x - 1)", {}, nullptr},
+      {"(x^2 - 0.25)*(x - 3)/(2*x - 1)", {}, nullptr},
+      {"(x - 1)^5", {}, nullptr},
+      {"(x - 1)*(x - 2)*(x - 3)*(x - 4)*(x - 5)", {}, nullptr},
+      {"exp(x)*(x - 2)", {}, nullptr},
+      {"sin(x)*(x - 1)*(x - 2)*(x - 3)", {}, nullptr},
+  };
+  for (const auto& c : cases) {
+    const Expression e = parse(c.text);
+    auto solved = SmartEquationSolver().solve_with_equation(e, x_var);
+    ASSERT_TRUE(solved.ok());
+    std::vector<std::string> expected = c.own_steps.empty() ? factored_steps : c.own_steps;
+    if (c.solver)
+      for (const std::string& step : step_texts(std::get<1>(c.solver(expand(e.simplify()), x_var))))
+        expected.push_back(step);
+    EXPECT_EQ(step_texts(std::get<1>(solved.value())), expected) << c.text;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <gmpxx.h>
 
 #include "core/evaluation/substitution.hpp"
+#include "core/gmp_from_double.hpp"
 #include "core/tree_walk.hpp"
 #include "core/zero_one.hpp"
 #include "matrices/closed_form_value.hpp"
@@ -43,13 +44,15 @@ struct SolvedFactor {
   Expression base;
   SolverResult result;
   std::vector<std::optional<std::complex<double>>> values;
-  // The base's rational coefficients (constant first), read on first use;
-  // none when it is no polynomial over the rationals.
+  bool float_free;
+  // The base's coefficients (constant first), each float read as the exact
+  // rational it is, read on first use; none when it is no polynomial over
+  // the rationals.
   mutable std::optional<std::optional<BigRationalCoeffs>> coefficients;
 
-  const std::optional<BigRationalCoeffs>& rational_coefficients_in(const Symbol& variable) const {
+  const std::optional<BigRationalCoeffs>& exact_coefficients_in(const Symbol& variable) const {
     if (!coefficients) {
-      BigPolyRead read = read_big_poly(base, variable);
+      BigPolyRead read = read_big_poly(base, variable, FloatCoefficients::Exact);
       coefficients = read.status == BigPolyRead::Status::Ok && !read.coeffs.empty()
                          ? std::optional<BigRationalCoeffs>(std::move(read.coeffs))
                          : std::nullopt;
@@ -59,7 +62,7 @@ struct SolvedFactor {
 };
 
 SolvedFactor solved(const FactorPower& f, const std::function<SolverResult(const Expression&)>& solve_factor) {
-  SolvedFactor out{f.base, solve_factor(f.base), {}, std::nullopt};
+  SolvedFactor out{f.base, solve_factor(f.base), {}, is_float_free(f.base), std::nullopt};
   for (const Expression& root : out.result.solutions()) out.values.push_back(closed_form_value(root));
   return out;
 }
@@ -84,14 +87,15 @@ constexpr double kNearby = 1e-9;
 // last place.
 constexpr double kFloatAgreement = 8 * std::numeric_limits<double>::epsilon();
 
-// Whether the factor, with rational coefficients, is zero at the exact
-// number: Horner's rule in exact rationals.
+// Whether the factor, a polynomial over the rationals (its floats read
+// exactly), is zero at the number taken exactly: Horner's rule in exact
+// rationals.
 bool vanishes_at(const SolvedFactor& f, const Number& value, const Symbol& variable) {
-  const auto& c = f.rational_coefficients_in(variable);
-  if (!c) return false;
-  const mpq_class at = value.to_mpq();
+  const auto& c = f.exact_coefficients_in(variable);
+  const std::optional<mpq_class> at = value.is_float() ? mpq_from_double(value.float_value()) : value.to_mpq();
+  if (!c || !at) return false;
   mpq_class sum = 0;
-  for (auto k = c->size(); k-- > 0;) sum = sum * at + (*c)[k];
+  for (auto k = c->size(); k-- > 0;) sum = sum * *at + (*c)[k];
   return sum == 0;
 }
 
@@ -103,10 +107,11 @@ bool nearest_in_factor(const RootRef& r, std::complex<double> value) {
   return true;
 }
 
-// Whether two factors are shown to have no root in common: both have
-// rational coefficients and their gcd is a constant.
+// Whether two factors are shown to have no root in common: both are
+// polynomials over the rationals (floats read exactly) and their gcd is a
+// constant.
 bool coprime(const SolvedFactor& a, const SolvedFactor& b, const Symbol& variable) {
-  const auto &ca = a.rational_coefficients_in(variable), &cb = b.rational_coefficients_in(variable);
+  const auto &ca = a.exact_coefficients_in(variable), &cb = b.exact_coefficients_in(variable);
   if (!ca || !cb) return false;
   const auto g = modular_gcd(content_and_primitive(*ca).primitive, content_and_primitive(*cb).primitive);
   return g && g->size() == 1;
@@ -118,8 +123,10 @@ bool coprime(const SolvedFactor& a, const SolvedFactor& b, const Symbol& variabl
 // shown exactly: the other's factor vanishes at an exact number, and of
 // that factor's roots the other is the one nearest it; other exact forms
 // only when written alike. Two float roots are one where their values
-// agree to a few units in the last place, unless their factors are shown
-// coprime.
+// agree to a few units in the last place, unless their factors have
+// rational coefficients and are coprime: two floats that print alike are
+// listed once even where the exact values of their factors' float
+// coefficients tell them apart.
 bool same_root(const RootRef& a, const RootRef& b, const Symbol& variable) {
   if (a.root() == b.root() && is_float_free(a.root())) return true;
   if (is_exact_number(a.root()) && is_exact_number(b.root())) return false;
@@ -129,15 +136,54 @@ bool same_root(const RootRef& a, const RootRef& b, const Symbol& variable) {
   if (is_exact_number(a.root()) && vanishes_at(*b.factor, a.root().number(), variable))
     return nearest_in_factor(b, *a.value());
   if (is_float_free(a.root()) || is_float_free(b.root())) return false;
-  return within(*a.value(), *b.value(), kFloatAgreement) && !coprime(*a.factor, *b.factor, variable);
+  const bool rational = a.factor->float_free && b.factor->float_free;
+  return within(*a.value(), *b.value(), kFloatAgreement) && !(rational && coprime(*a.factor, *b.factor, variable));
 }
+
+// Whether the root is a number that its factor, read exactly, is zero at:
+// an exact number, or a float that is the root itself rather than its
+// rounding (0.5 of x − 0.5, not 0.7071067811865476 of x² − 0.5).
+bool exact_root(const RootRef& r, const Symbol& variable) {
+  return r.root().is_number() && (r.root().number().is_exact() || vanishes_at(*r.factor, r.root().number(), variable));
+}
+
+// Whether a root of a numerator factor lies at a zero of a denominator
+// factor, decided exactly wherever both are polynomials over the rationals,
+// their floats read as the exact rationals they are. A root that is exact
+// (see exact_root) is a pole where the denominator vanishes at it. Another
+// root stands for the root of its factor nearest it: a pole where its
+// factor vanishes at an exact zero of which it is the nearest root, or
+// where the two factors share a root and the root and the zero are each
+// other's nearest. Where no exact test reaches, a pole is found as float
+// roots are merged: written alike, or floats agreeing to a few units in
+// the last place.
+bool at_pole(const RootRef& zero, const RootRef& root, const Symbol& variable) {
+  if (zero.root() == root.root() && is_float_free(root.root())) return true;
+  if (!root.value() || !zero.value() || !within(*root.value(), *zero.value(), kNearby)) return false;
+  const SolvedFactor &numerator = *root.factor, &denominator = *zero.factor;
+  const bool numerator_exact = numerator.exact_coefficients_in(variable).has_value();
+  const bool denominator_exact = denominator.exact_coefficients_in(variable).has_value();
+  if (denominator_exact && exact_root(root, variable))
+    return vanishes_at(denominator, root.root().number(), variable);
+  if (numerator_exact && exact_root(zero, variable))
+    return vanishes_at(numerator, zero.root().number(), variable) && nearest_in_factor(root, *zero.value());
+  if (numerator_exact && denominator_exact)
+    return !coprime(numerator, denominator, variable) && nearest_in_factor(root, *zero.value()) &&
+           nearest_in_factor(zero, *root.value());
+  if (is_float_free(root.root()) && is_float_free(zero.root())) return false;
+  return within(*root.value(), *zero.value(), kFloatAgreement);
+}
+
+// Whether an indexed root and a sought one are the same.
+using SameRoot = bool (*)(const RootRef& indexed, const RootRef& sought, const Symbol& variable);
 
 // Roots gathered from several factors, found again by their written form
 // when free of floats (a hash lookup, so thousands of factors cost no
-// millions of comparisons) or by value among the few that lie near.
+// millions of comparisons) or by value among the few that lie near, which
+// `same` then judges.
 class RootIndex {
  public:
-  explicit RootIndex(const Symbol& variable) : variable_(variable) {}
+  RootIndex(const Symbol& variable, SameRoot same) : variable_(variable), same_(same) {}
 
   void add(const RootRef& r) {
     if (is_float_free(r.root())) written_.insert(r.root());
@@ -150,22 +196,26 @@ class RootIndex {
     const double reach = kNearby * std::abs(*r.value());
     const auto last = by_real_part_.upper_bound(r.value()->real() + reach);
     for (auto it = by_real_part_.lower_bound(r.value()->real() - reach); it != last; ++it)
-      if (same_root(it->second, r, variable_)) return true;
+      if (same_(it->second, r, variable_)) return true;
     return false;
   }
 
  private:
   const Symbol& variable_;
+  SameRoot same_;
   std::unordered_set<Expression, ExpressionHash> written_;
   std::multimap<double, RootRef> by_real_part_;
 };
 
 // The zeros of the denominator factors. The zeros of a factor solved
 // completely are indexed and a root is looked up among them; a factor
-// solved in part is tested by substituting the root.
+// solved in part is tested at the root: exactly where the root is exact
+// (see exact_root) and the factor a polynomial over the rationals, else by
+// substituting the root.
 class Poles {
  public:
-  Poles(const std::vector<SolvedFactor>& denominators, const Symbol& variable) : variable_(variable), zeros_(variable) {
+  Poles(const std::vector<SolvedFactor>& denominators, const Symbol& variable)
+      : variable_(variable), zeros_(variable, at_pole) {
     for (const SolvedFactor& f : denominators) {
       switch (f.result.kind()) {
         case SolverResultKind::Single:
@@ -173,7 +223,7 @@ class Poles {
           for (std::size_t k = 0; k < f.result.solutions().size(); ++k) zeros_.add({&f, k});
           break;
         case SolverResultKind::NoSolution: break;
-        default: tested_.push_back(&f.base);
+        default: tested_.push_back(&f);
       }
     }
   }
@@ -181,9 +231,11 @@ class Poles {
   bool contain(const RootRef& r) const {
     if (zeros_.holds(r)) return true;
     const VariableMap at_root{{std::string(variable_.name()), r.root()}};
-    return std::any_of(tested_.begin(), tested_.end(), [&](const Expression* base) {
+    return std::any_of(tested_.begin(), tested_.end(), [&](const SolvedFactor* f) {
+      if (f->exact_coefficients_in(variable_) && exact_root(r, variable_))
+        return vanishes_at(*f, r.root().number(), variable_);
       try {
-        return is_zero(substitute(*base, at_root));
+        return is_zero(substitute(f->base, at_root));
       } catch (const SubstitutionTooLarge&) {
         return false;
       }
@@ -193,14 +245,14 @@ class Poles {
  private:
   const Symbol& variable_;
   RootIndex zeros_;
-  std::vector<const Expression*> tested_;
+  std::vector<const SolvedFactor*> tested_;
 };
 
 // Exact numbers ascending, then the other roots in the order found, each
 // once and none a pole.
 std::vector<Expression> distinct_roots(const std::vector<SolvedFactor>& numerators, const Poles& poles,
                                        const Symbol& variable) {
-  RootIndex kept(variable);
+  RootIndex kept(variable, same_root);
   std::vector<Expression> exact, others;
   for (const bool exact_pass : {true, false}) {
     for (const SolvedFactor& f : numerators) {
