@@ -1,7 +1,9 @@
 'use strict';
 // Exact numbers of every kind combine, have gcds and exact angles, numeric
 // folding creates no zeros, factored forms are solved as they stand, JSON
-// reads back what it writes, and the pre-pass breaks no readable text.
+// reads back what it writes, the pre-pass breaks no readable text, calls
+// whose values lie beyond the doubles stay exact, and written floats
+// multiply as the doubles do.
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { q, E, x, int, throwsWith } = require('./helpers');
@@ -9,6 +11,14 @@ const { q, E, x, int, throwsWith } = require('./helpers');
 const { parse } = q;
 const TWO_64 = '18446744073709551616';
 const X = new q.Symbol('x');
+
+// Each [text, expected] pair: the text simplifies to the expected form.
+function expectSimplified(cases) {
+  for (const [text, expected] of cases) {
+    const e = parse(text).simplify();
+    assert.ok(e.equals(parse(expected)), `${text}: ${e.format()}`);
+  }
+}
 
 test('exact numbers combine whatever kind holds them', () => {
   const cases = [
@@ -22,10 +32,7 @@ test('exact numbers combine whatever kind holds them', () => {
     ['2*y/y', '2'],
     ['x*y/y', 'x'],
   ];
-  for (const [text, expected] of cases) {
-    const e = parse(text).simplify();
-    assert.ok(e.equals(parse(expected)), `${text}: ${e.format()}`);
-  }
+  expectSimplified(cases);
   assert.ok(parse('2^64').equals(parse(TWO_64)));
   assert.ok(parse('2^64 - 18446744073709551616').isZero());
   assert.ok(parse('2*y/y').equals(int(2)));
@@ -88,6 +95,37 @@ test('exact angles next to a pole have their values, past the double range the F
   }
   // An exact pole is still one.
   throwsWith(() => parse('cot(0)').evaluateToF64(), 'GenericFailure', 'Pole { function: "cot", at: Number(Integer(0)) }');
+});
+
+test('functions whose values lie beyond the doubles stay exact, so exact rules meet them', () => {
+  expectSimplified([
+    ['sin(10^(-330))/sin(10^(-330))', '1'],
+    ['tan(10^(-400))/tan(10^(-400))', '1'],
+    ['exp(-800)/exp(-800)', '1'],
+    ['exp(800)/exp(800)', '1'],
+    ['exp(-800)*exp(800)', '1'],
+    ['exp(1000)*exp(-1000)', '1'],
+    ['exp(800) - exp(800)', '0'],
+    ['sin(10^(-330))*10^330', '10^330*sin(10^(-330))'],
+  ]);
+  // The evaluations still give the value in the doubles.
+  for (const [text, expected] of [['exp(800)', Infinity], ['exp(-800)', 0], ['exp(800)*exp(-800)', 1]]) {
+    for (const e of [parse(text), parse(text).simplify()]) {
+      assert.equal(e.evaluateToF64(), expected, text);
+      assert.equal(e.evalNumeric(53).evaluateToF64(), expected, text);
+    }
+  }
+});
+
+test('floats the user wrote multiply as the doubles do', () => {
+  const cases = [
+    ['0.0/0.0', NaN],
+    ['0.0*0.0^(-1)', NaN],
+    ['0.0*exp(800.0)', NaN],
+    ['1.0/0.0', Infinity],
+    ['0.0*x', 0],
+  ];
+  for (const [text, expected] of cases) assert.equal(parse(text).simplify().evaluateToF64(), expected, text);
 });
 
 test('the zero rule judges whole terms, not their partial products', () => {

@@ -1,6 +1,7 @@
 #include "simplify/power_combining.hpp"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <unordered_map>
 
@@ -43,6 +44,12 @@ bool combine_to_themselves(const std::vector<Expression>& factors) {
       if (base_of(factors[j]) == base_of(f)) return false;
   }
   return true;
+}
+
+// The exact value a of a factor exp(a); none for any other factor.
+std::optional<mpq_class> exponential_argument(const Expression& f) {
+  if (!f.is_function("exp") || f.function_args().size() != 1 || !f.function_args()[0].is_number()) return std::nullopt;
+  return exact_value(f.function_args()[0]);
 }
 
 }  // namespace
@@ -106,6 +113,30 @@ std::vector<Expression> combine_like_powers(std::vector<Expression> factors) {
     else result.push_back(simplify_power(g.base, total));
   }
   return result;
+}
+
+// Each exponential waits, by its argument, for one of the opposite
+// argument; a match removes both.
+void cancel_reciprocal_exponentials(std::vector<Expression>& factors) {
+  std::map<mpq_class, std::vector<std::size_t>> waiting;
+  std::vector<bool> removed(factors.size(), false);
+  bool any_removed = false;
+  for (std::size_t k = 0; k < factors.size(); ++k) {
+    std::optional<mpq_class> a = exponential_argument(factors[k]);
+    if (!a) continue;
+    const auto partner = waiting.find(mpq_class(-*a));
+    if (partner == waiting.end() || partner->second.empty()) {
+      waiting[std::move(*a)].push_back(k);
+      continue;
+    }
+    removed[partner->second.back()] = removed[k] = any_removed = true;
+    partner->second.pop_back();
+  }
+  if (!any_removed) return;
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < factors.size(); ++k)
+    if (!removed[k]) factors[kept++] = std::move(factors[k]);
+  factors.resize(kept);
 }
 
 }  // namespace quorvane::simplify

@@ -1,6 +1,7 @@
 #include "simplify/products.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/matrix_arithmetic.hpp"
@@ -136,6 +137,15 @@ bool settled_product(const std::vector<Expression>& list) {
   return !number_power && !(a.is_pow() && b.is_pow() && a.base() == b.base());
 }
 
+// The IEEE value (an infinity) of a power of a Float zero to a negative
+// number; none for any other factor.
+std::optional<Expression> float_zero_pole(const Expression& f) {
+  if (!f.is_pow() || !f.base().is_float() || f.base().float_value() != 0.0) return std::nullopt;
+  const Expression& exponent = f.exponent();
+  if (!exponent.is_number() || exponent.number().sign() >= 0) return std::nullopt;
+  return Expression::floating(std::pow(f.base().float_value(), exponent.number().to_float()));
+}
+
 Expression general_product(std::vector<Expression>& factors) {
   if (factors.size() > 2 && std::all_of(factors.begin(), factors.end(), [](const Expression& f) { return f.is_integer(); })) {
     ExactInteger product(1);
@@ -148,12 +158,19 @@ Expression general_product(std::vector<Expression>& factors) {
   const bool undefined_marker =
       std::any_of(factors.begin(), factors.end(), [](const Expression& f) { return f.is_function("undefined"); });
 
+  // Floats multiply as the doubles do: beside a Float, a power of a Float
+  // zero to a negative number joins the coefficient as its infinity, so
+  // 0.0/0.0 is NaN rather than zero.
+  const bool holds_float = std::any_of(factors.begin(), factors.end(), [](const Expression& f) { return f.is_float(); });
+
   // The factors other than numbers take the places of the factors.
   NumericAccumulator numbers(NumericAccumulator::Operation::Product);
   std::vector<Expression>& others = factors;
   std::size_t other_count = 0;
   for (Expression& f : factors) {
     if (numbers.absorb(f)) continue;
+    if (const std::optional<Expression> pole = holds_float ? float_zero_pole(f) : std::nullopt; pole && numbers.absorb(*pole))
+      continue;
     numbers.weigh(f);
     others[other_count++] = std::move(f);
   }
@@ -176,6 +193,7 @@ Expression general_product(std::vector<Expression>& factors) {
   if (all_commutative(list)) {
     const std::size_t numbers_before = coefficient ? 1 : 0;
     list = combine_like_powers(std::move(list));
+    cancel_reciprocal_exponentials(list);
     if (!fold_merged_numbers(list, numbers_before, undefined_marker)) return Expression::integer(0);
     order_kept = sort_canonical(list);
   }

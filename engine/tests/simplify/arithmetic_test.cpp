@@ -208,6 +208,41 @@ TEST(CanonicalProduct, NaNCoefficientStays) {
   EXPECT_TRUE(std::isnan(p.operands()[0].float_value()));
 }
 
+// A Float zero is zero beside finite factors; beside an infinity, a NaN or
+// a power of a Float zero to a negative number the doubles decide.
+TEST(CanonicalProduct, FloatZeroMeetsInfinitiesAsTheDoublesDo) {
+  const double nan = std::nan(""), inf = INFINITY;
+  const Expression zero = flt(0.0), pole = raw_pow(flt(0.0), num(-1));
+  const struct {
+    const char* what;
+    Expression product;
+    double expected;  // NaN matches NaN
+  } cases[] = {
+      {"0.0/0.0", raw_mul({zero, pole}), nan},
+      {"0.0/0.0 the other way round", raw_mul({pole, zero}), nan},
+      {"0.0 * 0.0^-2", raw_mul({zero, raw_pow(flt(0.0), num(-2))}), nan},
+      {"0.0 * 0.0^-0.5", raw_mul({zero, raw_pow(flt(0.0), flt(-0.5))}), nan},
+      {"0.0 * 0.0^(-1/2) * 3", raw_mul({zero, raw_pow(flt(0.0), rat(-1, 2)), num(3)}), nan},
+      {"0.0 * inf", raw_mul({zero, flt(inf)}), nan},
+      {"0.0 * NaN", raw_mul({zero, flt(nan)}), nan},
+      {"1.0/0.0", raw_mul({flt(1.0), pole}), inf},
+      {"-2.5/0.0", raw_mul({flt(-2.5), pole}), -inf},
+      {"0.0 * 0.0", raw_mul({zero, zero}), 0.0},
+  };
+  for (const auto& c : cases) {
+    const Expression p = c.product.simplify();
+    ASSERT_TRUE(p.is_float()) << c.what << ": " << text(p);
+    if (std::isnan(c.expected)) EXPECT_TRUE(std::isnan(p.float_value())) << c.what;
+    else EXPECT_EQ(p.float_value(), c.expected) << c.what;
+  }
+  // Symbolic factors and exact numbers keep the zero and the exact rules.
+  EXPECT_EQ(mul({zero, x}), num(0));
+  EXPECT_EQ(mul({zero, raw_pow(x, num(-1))}), num(0));
+  EXPECT_EQ(mul({flt(1e-11), x}), num(0));
+  EXPECT_EQ(text(mul({num(2), pole})), text(raw_mul({num(2), pole})));
+  EXPECT_TRUE(std::isnan(mul({zero, pole, x}).operands()[0].float_value()));
+}
+
 TEST(CanonicalProduct, BinaryQuotientsByZeroDoNotApply) {
   EXPECT_FALSE(try_simplify_binary(num(3), raw_pow(num(0), num(-1))).has_value());
   EXPECT_FALSE(try_simplify_binary(rat(1, 2), raw_pow(Expression::big_rational(mpq_class(0)), num(-1))).has_value());
@@ -217,6 +252,15 @@ TEST(CanonicalProduct, BinaryQuotientsByZeroDoNotApply) {
 TEST(CanonicalProduct, CombineLikePowers) {
   const auto combined = combine_like_powers({x, num(2), raw_pow(x, num(2)), y, raw_pow(y, num(-1))});
   EXPECT_EQ(text(Expression::raw_mul(combined)), text(raw_mul({num(2), raw_pow(x, num(3)), num(1)})));
+}
+
+// Each exponential cancels at most one of the opposite exact argument.
+TEST(CanonicalProduct, ReciprocalExponentialsCancelInPairs) {
+  const Expression e = call("exp", {rat(3, 2)}), inverse = call("exp", {rat(-3, 2)});
+  std::vector<Expression> factors = {inverse, e, x, inverse, call("exp", {y}), call("exp", {raw_mul({num(-1), y})})};
+  cancel_reciprocal_exponentials(factors);
+  EXPECT_EQ(text(raw_mul(factors)), text(raw_mul({x, inverse, call("exp", {y}), call("exp", {raw_mul({num(-1), y})})})));
+  EXPECT_EQ(mul({e, x, inverse}), x);
 }
 
 TEST(CanonicalProduct, Matrices) {
