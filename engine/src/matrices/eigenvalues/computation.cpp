@@ -375,34 +375,26 @@ bool is_real_symmetric(const Matrix& a, u64 n, const std::optional<EntryKind>& k
 
 // A real symmetric matrix has an orthonormal eigenbasis (the spectral
 // theorem); Jacobi rotations give it where the null spaces of A − λ·I
-// missed a dimension. The eigenvalues found stay, each paired with the
-// rotations' eigenvalue of the same rank in descending order (which must
-// agree with it); without them the rotations' own are given.
+// missed a dimension. The n eigenvalues found stay, each paired with the
+// rotations' eigenvalue of the same rank in descending order, which must
+// agree with it.
 std::optional<EigenDecomposition> symmetric_decomposition(const Matrix& a, u64 n, std::vector<Expression> values) {
   const std::optional<SymmetricEigen> e = symmetric_eigen(n, float_data(a));
   if (!e) return std::nullopt;
+  std::vector<double> real(n);
+  for (u64 k = 0; k < n; ++k) {
+    const std::optional<Complex> z = closed_form_value(values[k]);
+    if (!z || z->imag() != 0.0) return std::nullopt;
+    real[k] = z->real();
+  }
+  std::vector<u64> order(n);
+  std::iota(order.begin(), order.end(), u64{0});
+  std::stable_sort(order.begin(), order.end(), [&](u64 x, u64 y) { return real[x] > real[y]; });
+  const double unit = unit_below_one(a);
   std::vector<u64> column_of(n);
-  if (values.size() == n) {
-    std::vector<double> real(n);
-    for (u64 k = 0; k < n; ++k) {
-      const std::optional<Complex> z = closed_form_value(values[k]);
-      if (!z || z->imag() != 0.0) return std::nullopt;
-      real[k] = z->real();
-    }
-    std::vector<u64> order(n);
-    std::iota(order.begin(), order.end(), u64{0});
-    std::stable_sort(order.begin(), order.end(), [&](u64 x, u64 y) { return real[x] > real[y]; });
-    const double unit = unit_below_one(a);
-    for (u64 k = 0; k < n; ++k) {
-      if (std::fabs(real[order[k]] - e->values[k]) > 1e-6 * (unit + std::fabs(e->values[k]))) return std::nullopt;
-      column_of[order[k]] = k;
-    }
-  } else {
-    values.clear();
-    for (u64 k = 0; k < n; ++k) {
-      values.push_back(float_entry(e->values[k]));
-      column_of[k] = k;
-    }
+  for (u64 k = 0; k < n; ++k) {
+    if (std::fabs(real[order[k]] - e->values[k]) > 1e-6 * (unit + std::fabs(e->values[k]))) return std::nullopt;
+    column_of[order[k]] = k;
   }
   Matrix vectors = normal_form_keeping_values(
       dense_of_shape(n, n, [&](u64 i, u64 j) { return float_entry(e->vectors[i * n + column_of[j]]); }));
@@ -445,11 +437,10 @@ std::optional<EigenDecomposition> eigen_decomposition(const Matrix& a) {
     if (!found) return std::nullopt;
     values = std::move(found).value();
   }
-  const bool symmetric = n >= 2 && is_real_symmetric(a, n, kind);
-  if (values.size() != n) return symmetric ? symmetric_decomposition(a, n, {}) : std::nullopt;
+  if (values.size() != n) return std::nullopt;
   if (n == 1) return EigenDecomposition{std::move(values), Matrix(IdentityMatrixData{1})};
   const std::optional<std::vector<Column>> columns = eigenvector_columns(a, n, values, roots ? &*roots : nullptr);
-  if (!columns) return symmetric ? symmetric_decomposition(a, n, std::move(values)) : std::nullopt;
+  if (!columns) return is_real_symmetric(a, n, kind) ? symmetric_decomposition(a, n, std::move(values)) : std::nullopt;
   Matrix vectors = normal_form_keeping_values(dense_of_shape(n, n, [&](u64 i, u64 j) { return (*columns)[j][i]; }));
   return EigenDecomposition{std::move(values), std::move(vectors)};
 }
