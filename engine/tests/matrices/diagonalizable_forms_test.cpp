@@ -5,6 +5,7 @@
 // close their eigenvalues, and A·V = V·Λ holds for the one returned.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 

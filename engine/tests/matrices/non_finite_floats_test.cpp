@@ -6,9 +6,9 @@
 // arithmetic on the same doubles.
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cmath>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include <gmpxx.h>
@@ -77,6 +77,25 @@ TEST(NonFiniteFloats, ReportedMatrices) {
     for (const double got : {v.m.determinant().value(), float_of(v.m.to_matrix().determinant())}) {
       if (std::isfinite(v.det) && v.det != 0.0) EXPECT_NEAR(got / v.det, 1.0, 1e-12) << v.what;
       else EXPECT_EQ(got, v.det) << v.what;
+    }
+  }
+  // Characteristic polynomials whose products pass the doubles on the way:
+  // 1e200·1e200 − 1e200·1e200 is 0, not ∞ − ∞; the coefficients beyond the
+  // doubles are ±∞.
+  const struct {
+    NumericMatrix m;
+    std::vector<double> coefficients;
+  } polynomials[] = {
+      {numeric(3, {1e200, 1e200, 0, 1e200, 1e200, 0, 0, 0, 1}), {0.0, 2e200, -(2e200 + 1), 1.0}},
+      {numeric(3, {1e300, 2e300, 0, 3e300, 1e300, 0, 0, 0, 1e300}), {kInf, -kInf, -3e300, 1.0}},
+  };
+  for (const auto& p : polynomials) {
+    const CharacteristicPolynomial c = characteristic_polynomial(p.m.to_matrix());
+    ASSERT_EQ(c.coefficients.size(), p.coefficients.size());
+    for (std::size_t k = 0; k < c.coefficients.size(); ++k) {
+      const double got = c.coefficients[k].number().to_float();
+      if (std::isfinite(p.coefficients[k]) && p.coefficients[k] != 0.0) EXPECT_NEAR(got / p.coefficients[k], 1.0, 1e-12) << k;
+      else EXPECT_EQ(got, p.coefficients[k]) << k;
     }
   }
 }
@@ -204,8 +223,10 @@ TEST(NonFiniteFloats, EveryFloatOperationOnRandomMatrices) {
       for (std::uint64_t i = 0; i < n; ++i) rows[i].assign(data.begin() + i * n, data.begin() + (i + 1) * n);
       return rows;
     }());
-    std::string what = "trial " + std::to_string(trial) + ":";
-    for (double x : data) what += " " + std::to_string(x);
+    std::ostringstream elements;
+    elements << "trial " << trial << ":";
+    for (double x : data) elements << " " << x;
+    const std::string what = elements.str();
     const MathResult<std::vector<Expression>> values = eigenvalues(dense_floats);
     const CharacteristicPolynomial p = characteristic_polynomial(dense_floats);
     if (with_non_finite) {
