@@ -287,3 +287,39 @@ test('float QR, SVD and Cholesky keep entries below 1e-10 and tell matrices apar
   assert.equal(sym([NaN, 0, 1]).svdDecomposition(), null);
   assert.equal(sym([Infinity, 0, 1]).choleskyDecomposition(), null);
 });
+
+test('float determinants, inverses and eigenvalues of values outside the doubles: the value or a refusal', () => {
+  const withNaN = N.fromFlat(3, 3, [2, 1, 0, 1, 2, 0, 0, 0, NaN]);
+  const withInfinity = N.fromFlat(3, 3, [2, Infinity, 0, 1, 2, 0, 0, 0, 2]);
+  for (const [m, where] of [[withNaN, '2, 2'], [withInfinity, '0, 1']]) {
+    const reason = new RegExp(`Element \\(${where}\\) is not a finite double`);
+    for (const call of [() => m.determinant(), () => m.inverse(), () => m.toMatrix().determinant(),
+      () => m.toMatrix().eigenvalues()]) throwsWith(call, 'GenericFailure', reason);
+    assert.deepEqual(m.toMatrix().inverse().dimensions(), [0, 0]);
+    assert.equal(m.toMatrix().eigenDecomposition(), null);
+  }
+  const beyond = [
+    [[1e200, 0, 0, 0, 1e200, 0, 0, 0, 1e200], Infinity],
+    [[1e300, 2e300, 0, 3e300, 1e300, 0, 0, 0, 1e300], -Infinity],
+    [[1e200, 1e200, 1e200, 1e200], 0],
+  ];
+  for (const [data, det] of beyond) {
+    const m = N.fromFlat(Math.sqrt(data.length), Math.sqrt(data.length), data);
+    assert.equal(m.determinant(), det, `${data}`);
+    assert.equal(m.toMatrix().determinant().evaluateToF64(), det, `${data}`);
+  }
+  throwsWith(() => N.fromFlat(2, 2, [1.5e308, 1.5e308, 1.5e308, 1.5e308]).toMatrix().eigenvalues(), 'GenericFailure',
+    /An entry of the factors leaves the range of doubles/);
+});
+
+test('a symmetric form is diagonalizable as its dense matrix is', () => {
+  // Characteristic polynomial t⁴ − 36t³ + 193t² + 2564t − 8330: four real
+  // roots, none rational.
+  const s = M.symmetric(4, ['3', '0', '1', '0', '16', '-2', '13', '17', '-2', '0'].map((t) => q.parse(t)));
+  for (const m of [s, dense([[3, 0, 1, 0], [0, 16, -2, 13], [1, -2, 17, -2], [0, 13, -2, 0]])]) {
+    assert.equal(m.isDiagonalizable(), true);
+    assert.notEqual(m.eigenDecomposition(), null);
+    assert.notEqual(m.matrixExponential(), null);
+    assert.notEqual(m.matrixSqrt(), null);
+  }
+});

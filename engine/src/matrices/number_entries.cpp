@@ -48,14 +48,8 @@ MathResult<std::vector<std::vector<double>>> finite_float_rows(const char* opera
   for (u64 i = 0; i < rows.size(); ++i)
     for (u64 j = 0; j < rows[i].size(); ++j)
       if (!std::isfinite(rows[i][j]))
-        return numeric_errors::domain(operation, a.get_element(i, j),
-                                      "Element (" + std::to_string(i) + ", " + std::to_string(j) +
-                                          ") is not a finite double");
+        return numeric_errors::not_finite(operation, a.get_element(i, j), i, j);
   return rows;
-}
-
-MathError factor_out_of_range(const char* operation, u64 rows) {
-  return numeric_errors::domain(operation, count_expression(rows), "An entry of the factors leaves the range of doubles");
 }
 
 std::optional<MathError> exact_work_refusal(const char* operation, const Matrix& m, const ExactRows& rows,

@@ -31,9 +31,6 @@ Matrix normal_form_keeping_values(Matrix m);
 // finite double", since no finite factors multiply back to it.
 MathResult<std::vector<std::vector<double>>> finite_float_rows(const char* operation, const Matrix& a);
 
-// The error of a factor entry that leaves the range of doubles.
-MathError factor_out_of_range(const char* operation, std::uint64_t rows);
-
 // Exact elimination and Gram–Schmidt carry fractions whose sizes grow with
 // every step: the entries of step k are quotients of k × k minors (of the
 // Gram matrix for Gram–Schmidt, whose entries are squares). `size` is the

@@ -42,14 +42,14 @@ TEST(Eigenvalues, ByFormAndClosedForm) {
       {"general symbolic 3 × 3: not found", dense({{a, b, c}, {d, x, a}, {b, c, d}}), {}},
       {"not square", integer_matrix({{1, 2, 3}, {4, 5, 6}}), {}},
   };
-  for (const Case& k : cases) EXPECT_EQ(texts(eigenvalues(k.m)), texts(k.expected)) << k.what;
+  for (const Case& k : cases) EXPECT_EQ(texts(eigenvalues(k.m).value()), texts(k.expected)) << k.what;
 }
 
 // Σλ = trace and Πλ = det numerically, and A·v = λ·v for every column.
 void expect_eigen_pairs(const Matrix& m, double tolerance) {
   const std::uint64_t n = m.dimensions().first;
   const Grid g = grid_of(m);
-  const std::vector<Expression> values = eigenvalues(m);
+  const std::vector<Expression> values = eigenvalues(m).value();
   ASSERT_EQ(values.size(), n) << m.fmt_debug();
   std::complex<double> sum = 0.0, prod = 1.0, trace = 0.0;
   for (const Expression& v : values) {

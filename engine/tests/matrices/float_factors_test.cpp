@@ -253,10 +253,17 @@ TEST(FloatFactors, ElementsAndFactorsOutsideTheDoubles) {
       dense({{rational_expression(mpq_class(power)), num(1)}, {num(0), rational_expression(mpq_class(1, power))}}));
   EXPECT_TRUE(cond.is_function() && cond.function_name() == "condition_number") << cond.fmt_debug();
   EXPECT_NEAR(condition_number_via_svd(dense({{flt(1e300), flt(0)}, {flt(1e-300), flt(2e300)}})).float_value(), 2.0, 1e-12);
-  // Eigenvalues of 3e308 and of an infinite entry are not found rather
-  // than given as ∞.
-  EXPECT_TRUE(eigenvalues(dense({{flt(1.5e308), flt(1.5e308)}, {flt(1.5e308), flt(1.5e308)}})).empty());
-  EXPECT_TRUE(eigenvalues(dense({{flt(1), inf}, {flt(2), flt(1)}})).empty());
+  // Eigenvalues of 3e308 and of an infinite entry are refused rather than
+  // given as ∞ or as an empty list.
+  const std::pair<Matrix, const char*> refused[] = {
+      {dense({{flt(1.5e308), flt(1.5e308)}, {flt(1.5e308), flt(1.5e308)}}), "An entry of the factors leaves the range of doubles"},
+      {dense({{flt(1), inf}, {flt(2), flt(1)}}), "Element (0, 1) is not a finite double"},
+  };
+  for (const auto& [m, reason] : refused) {
+    const MathResult<std::vector<Expression>> values = eigenvalues(m);
+    ASSERT_FALSE(values.ok()) << m.fmt_debug();
+    EXPECT_NE(values.error().fmt_debug().find(reason), std::string::npos) << values.error().fmt_debug();
+  }
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ template <class Arithmetic>
 MathResult<LUDecomposition> decompose(std::vector<std::vector<typename Arithmetic::Value>> rows, const Arithmetic& f) {
   const u64 n = rows.size();
   const std::optional<Elimination<Arithmetic>> e = eliminate(std::move(rows), f);
-  if (!e) return factor_out_of_range(kLuOperation, n);
+  if (!e) return numeric_errors::out_of_range(kLuOperation, n);
   return assemble(*e, f);
 }
 

@@ -7,6 +7,7 @@
 
 #include "matrices/exact_square_root.hpp"
 #include "matrices/number_entries.hpp"
+#include "matrices/numeric/numeric_errors.hpp"
 #include "matrices/operations/element_steps.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/products.hpp"
@@ -90,7 +91,7 @@ MathResult<std::optional<QRDecomposition>> float_qr(Columns<double> a, u64 m, u6
   for (u64 i = 0; i < n; ++i)
     for (u64 j = i; j < n; ++j) {
       r[i][j] = std::ldexp(r[i][j], exponent[j]);
-      if (!std::isfinite(r[i][j])) return factor_out_of_range(kQrOperation, m);
+      if (!std::isfinite(r[i][j])) return numeric_errors::out_of_range(kQrOperation, m);
     }
   return std::optional<QRDecomposition>(QRDecomposition{
       normal_form_keeping_values(dense_of_shape(m, n, [&](u64 i, u64 j) { return float_entry(q[j][i]); })),

@@ -1,6 +1,7 @@
 #include "matrices/eigenvalues/characteristic.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "core/display.hpp"
@@ -14,6 +15,7 @@
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
 #include "matrices/matrix_size.hpp"
+#include "matrices/numeric/wide_float.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
@@ -150,6 +152,27 @@ CharacteristicPolynomial by_integer_berkowitz(const WordRows& rows) {
   return by_berkowitz(std::move(big), BigIntegerRing{}, [](const mpz_class& v) { return Expression::big_integer(v); });
 }
 
+// Berkowitz's algorithm in doubles; an infinite or NaN element gives the
+// IEEE values of its sums and products. When finite elements give a value
+// beyond the doubles on the way, it runs again in doubles of unbounded
+// exponent, whose sums and products round alike: a coefficient is then ±∞
+// only where it lies beyond the doubles itself.
+CharacteristicPolynomial float_characteristic(const std::vector<std::vector<double>>& rows) {
+  const auto finite = [](double v) { return std::isfinite(v); };
+  const std::vector<double> c = berkowitz(rows, FloatField{});
+  const bool elements_finite =
+      std::all_of(rows.begin(), rows.end(), [&](const auto& row) { return std::all_of(row.begin(), row.end(), finite); });
+  if (std::all_of(c.begin(), c.end(), finite) || !elements_finite) {
+    std::vector<Expression> out;
+    for (const double v : c) out.push_back(Expression::floating(v));
+    return in_lambda(std::move(out));
+  }
+  std::vector<std::vector<WideFloat>> wide(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    for (const double v : rows[i]) wide[i].push_back(WideFloat::of(v));
+  return by_berkowitz(std::move(wide), WideFloatRing{}, [](const WideFloat& v) { return Expression::floating(v.to_double()); });
+}
+
 }  // namespace
 
 MathResult<CharacteristicPolynomial> CharacteristicPolynomial::multiply(std::span<const Expression> other) const {
@@ -243,7 +266,8 @@ MathResult<Expression> CharacteristicPolynomial::to_expression() const {
 CharacteristicPolynomial characteristic_polynomial(const Matrix& a) {
   const auto [rows, cols] = a.dimensions();
   if (rows != cols) {
-    const std::vector<Expression> values = eigenvalues(a);
+    const MathResult<std::vector<Expression>> found = eigenvalues(a);
+    const std::vector<Expression> values = found ? *found : std::vector<Expression>{};
     if (values.empty()) return in_lambda({Expression::integer(0)});
     if (values.size() > kMaxExactMatrixSize) return in_lambda({Expression::undefined_call()});
     return product_of_linear_factors(values);
@@ -256,8 +280,7 @@ CharacteristicPolynomial characteristic_polynomial(const Matrix& a) {
   if (!kind) return in_lambda({Expression::undefined_call()});
   switch (*kind) {
     case EntryKind::Exact: return by_berkowitz(exact_rows(a), ExactField{}, rational_expression);
-    case EntryKind::Floats:
-      return by_berkowitz(float_rows(a), FloatField{}, [](double v) { return Expression::floating(v); });
+    case EntryKind::Floats: return float_characteristic(float_rows(a));
     case EntryKind::Symbolic: {
       std::vector<std::vector<Expression>> expanded = expanded_element_rows(a);
       const TermCountRing estimate;

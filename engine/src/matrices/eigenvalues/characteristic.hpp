@@ -64,7 +64,9 @@ std::vector<Expression> diagonal_elements(const Matrix& a);
 // determinant to expand: it gets Π (λ − μ) over the eigenvalues μ that
 // `eigenvalues` lists for it (one zero per row of the zero form), and the
 // coefficients [0] when that list is empty. [undefined()] beyond the size
-// bounds or the bound on result terms.
+// bounds or the bound on result terms. Float elements give float
+// coefficients, ±∞ only for a coefficient beyond the doubles (or from an
+// infinite element).
 CharacteristicPolynomial characteristic_polynomial(const Matrix& a);
 
 }  // namespace quorvane::matrices

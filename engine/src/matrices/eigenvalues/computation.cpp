@@ -4,6 +4,7 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <numeric>
 
 #include "core/expression_data.hpp"
 #include "core/zero_one.hpp"
@@ -18,6 +19,8 @@
 #include "matrices/matrix_bounds.hpp"
 #include "matrices/number_entries.hpp"
 #include "matrices/numeric/hessenberg_qr.hpp"
+#include "matrices/numeric/numeric_errors.hpp"
+#include "matrices/numeric/symmetric_eigen.hpp"
 #include "matrices/operations/element_steps.hpp"
 #include "simplify/expand/expand.hpp"
 #include "matrices/exact_square_root.hpp"
@@ -93,18 +96,32 @@ Complex discriminant_root(double g, double b, double c) {
   return wide < 0 ? Complex(0.0, root) : Complex(root, 0.0);
 }
 
+constexpr const char* kEigenvalues = "eigenvalues";
+
+// Float eigenvalues are refused for an element that is infinite or NaN,
+// since no finite computation gives back what it holds.
+std::optional<MathError> non_finite_refusal(const Matrix& a, EntryKind kind) {
+  if (kind != EntryKind::Floats) return std::nullopt;
+  MathResult<std::vector<std::vector<double>>> rows = finite_float_rows(kEigenvalues, a);
+  if (!rows) return std::move(rows).error();
+  return std::nullopt;
+}
+
+// Refused when an eigenvalue of finite elements lies beyond the doubles.
+MathResult<std::vector<Expression>> finite_float_roots(const std::vector<Complex>& roots) {
+  for (const Complex& z : roots)
+    if (!std::isfinite(z.real()) || !std::isfinite(z.imag())) return numeric_errors::out_of_range(kEigenvalues, roots.size());
+  return float_roots(roots);
+}
+
 // The same roots in floating point: T/2 ± √((a − d)²/4 + b·c), the
 // discriminant written so that it loses nothing when a and d are close.
-// None when an eigenvalue lies beyond the doubles.
-std::vector<Expression> two_by_two_float_roots(const Matrix& m) {
+MathResult<std::vector<Expression>> two_by_two_float_roots(const Matrix& m) {
+  if (std::optional<MathError> refusal = non_finite_refusal(m, EntryKind::Floats)) return *refusal;
   const std::vector<double> v = float_data(m);
-  if (!std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); })) return {};
   const double half_trace = v[0] / 2.0 + v[3] / 2.0, half_gap = v[0] / 2.0 - v[3] / 2.0;
   const Complex root = discriminant_root(half_gap, v[1], v[2]);
-  const Complex roots[] = {half_trace + root, half_trace - root};
-  for (const Complex& z : roots)
-    if (!std::isfinite(z.real()) || !std::isfinite(z.imag())) return {};
-  return float_roots({roots[0], roots[1]});
+  return finite_float_roots({half_trace + root, half_trace - root});
 }
 
 // Zero exactly: a float must be 0.0 itself, since a tiny entry off the
@@ -116,9 +133,9 @@ bool is_exact_zero(const Expression& e) {
 // A triangular 2 × 2 matrix has its diagonal as eigenvalues, in diagonal
 // order (so the unit vectors of a diagonal matrix pair with them); a
 // matrix of floats gets float roots; any other one the closed form.
-std::vector<Expression> two_by_two_eigenvalues(const Matrix& m) {
+MathResult<std::vector<Expression>> two_by_two_eigenvalues(const Matrix& m) {
   const Expression a = m.get_element(0, 0), b = m.get_element(0, 1), c = m.get_element(1, 0), d = m.get_element(1, 1);
-  if (is_exact_zero(b) || is_exact_zero(c)) return {a, d};
+  if (is_exact_zero(b) || is_exact_zero(c)) return std::vector<Expression>{a, d};
   if (entry_kind(m) == EntryKind::Floats) return two_by_two_float_roots(m);
   return two_by_two_closed_form(a, b, c, d);
 }
@@ -146,17 +163,22 @@ std::vector<Expression> diagonal_of(const Matrix& a, u64 n) {
 
 // The eigenvalues of a matrix of size 3 or more that is not triangular:
 // floats from the QR iteration, exact entries through the characteristic
-// polynomial. None for symbolic entries, beyond the bounds or without
-// convergence.
-std::optional<std::vector<ExactRoot>> general_spectrum(const Matrix& a, u64 n, EntryKind kind) {
-  if (kind == EntryKind::Symbolic || (kind == EntryKind::Exact && n > kMaxExactMatrixSize)) return std::nullopt;
+// polynomial. None (not found) for symbolic entries, beyond the bounds or
+// without convergence; the refusals of floats that are not finite or whose
+// eigenvalues are not.
+using Spectrum = MathResult<std::optional<std::vector<ExactRoot>>>;
+Spectrum general_spectrum(const Matrix& a, u64 n, EntryKind kind) {
+  using Roots = std::optional<std::vector<ExactRoot>>;
+  if (kind == EntryKind::Symbolic || (kind == EntryKind::Exact && n > kMaxExactMatrixSize)) return Roots{};
+  if (std::optional<MathError> refusal = non_finite_refusal(a, kind)) return *refusal;
   const std::optional<std::vector<Complex>> estimates = hessenberg_qr_eigenvalues(n, float_data(a));
   if (kind == EntryKind::Floats) {
-    if (!estimates) return std::nullopt;
-    const std::vector<Expression> values = float_roots(*estimates);
+    if (!estimates) return Roots{};
+    MathResult<std::vector<Expression>> values = finite_float_roots(*estimates);
+    if (!values) return std::move(values).error();
     std::vector<ExactRoot> out;
-    for (const Expression& v : values) out.push_back(ExactRoot{v, ExactRoot::Kind::Float, 0, 0, 0, *closed_form_value(v)});
-    return out;
+    for (const Expression& v : *values) out.push_back(ExactRoot{v, ExactRoot::Kind::Float, 0, 0, 0, *closed_form_value(v)});
+    return Roots{std::move(out)};
   }
   const std::vector<mpq_class> c = berkowitz(exact_rows(a), ExactField{});
   return exact_polynomial_roots(c, estimates.value_or(std::vector<Complex>{}));
@@ -168,12 +190,13 @@ std::vector<Expression> values_of(const std::vector<ExactRoot>& roots) {
   return out;
 }
 
-std::vector<Expression> general_eigenvalues(const Matrix& a, u64 n) {
+MathResult<std::vector<Expression>> general_eigenvalues(const Matrix& a, u64 n) {
   const std::optional<EntryKind> kind = entry_kind(a);
-  if (!kind) return {};
+  if (!kind) return std::vector<Expression>{};
   if (is_triangular(a, n)) return diagonal_of(a, n);
-  const std::optional<std::vector<ExactRoot>> roots = general_spectrum(a, n, *kind);
-  return roots ? values_of(*roots) : std::vector<Expression>{};
+  Spectrum roots = general_spectrum(a, n, *kind);
+  if (!roots) return std::move(roots).error();
+  return *roots ? values_of(**roots) : std::vector<Expression>{};
 }
 
 // ---- Eigenvectors
@@ -338,15 +361,55 @@ std::optional<std::vector<Column>> eigenvector_columns(const Matrix& a, u64 n, c
   return out;
 }
 
+// ---- Real symmetric matrices
+
+// Numbers, all real, with a(i, j) = a(j, i).
+bool is_real_symmetric(const Matrix& a, u64 n, const std::optional<EntryKind>& kind) {
+  if (!kind || *kind == EntryKind::Symbolic) return false;
+  if (a.form() == MatrixForm::Symmetric) return true;
+  for (u64 i = 0; i < n; ++i)
+    for (u64 j = i + 1; j < n; ++j)
+      if (!(a.get_element(i, j) == a.get_element(j, i))) return false;
+  return true;
+}
+
+// A real symmetric matrix has an orthonormal eigenbasis (the spectral
+// theorem); Jacobi rotations give it where the null spaces of A − λ·I
+// missed a dimension. The n eigenvalues found stay, each paired with the
+// rotations' eigenvalue of the same rank in descending order, which must
+// agree with it.
+std::optional<EigenDecomposition> symmetric_decomposition(const Matrix& a, u64 n, std::vector<Expression> values) {
+  const std::optional<SymmetricEigen> e = symmetric_eigen(n, float_data(a));
+  if (!e) return std::nullopt;
+  std::vector<double> real(n);
+  for (u64 k = 0; k < n; ++k) {
+    const std::optional<Complex> z = closed_form_value(values[k]);
+    if (!z || z->imag() != 0.0) return std::nullopt;
+    real[k] = z->real();
+  }
+  std::vector<u64> order(n);
+  std::iota(order.begin(), order.end(), u64{0});
+  std::stable_sort(order.begin(), order.end(), [&](u64 x, u64 y) { return real[x] > real[y]; });
+  const double unit = unit_below_one(a);
+  std::vector<u64> column_of(n);
+  for (u64 k = 0; k < n; ++k) {
+    if (std::fabs(real[order[k]] - e->values[k]) > 1e-6 * (unit + std::fabs(e->values[k]))) return std::nullopt;
+    column_of[order[k]] = k;
+  }
+  Matrix vectors = normal_form_keeping_values(
+      dense_of_shape(n, n, [&](u64 i, u64 j) { return float_entry(e->vectors[i * n + column_of[j]]); }));
+  return EigenDecomposition{std::move(values), std::move(vectors)};
+}
+
 }  // namespace
 
-std::vector<Expression> eigenvalues(const Matrix& a) {
+MathResult<std::vector<Expression>> eigenvalues(const Matrix& a) {
   if (is_special_form(a)) return special_eigenvalues(a);
   const auto [rows, cols] = a.dimensions();
-  if (rows != cols || rows == 0) return {};
+  if (rows != cols || rows == 0) return std::vector<Expression>{};
   if (a.form() == MatrixForm::UpperTriangular || a.form() == MatrixForm::LowerTriangular)
     return rows > kMaxEigenvalueCount ? std::vector<Expression>{} : diagonal_of(a, rows);
-  if (rows == 1) return {a.get_element(0, 0)};
+  if (rows == 1) return std::vector<Expression>{a.get_element(0, 0)};
   if (rows == 2) return two_by_two_eigenvalues(a);
   return general_eigenvalues(a, rows);
 }
@@ -365,15 +428,19 @@ std::optional<EigenDecomposition> eigen_decomposition(const Matrix& a) {
   std::vector<Expression> values;
   const std::optional<EntryKind> kind = entry_kind(a);
   if (n >= 3 && kind && !is_triangular(a, n)) {
-    roots = general_spectrum(a, n, *kind);
+    Spectrum spectrum = general_spectrum(a, n, *kind);
+    if (!spectrum) return std::nullopt;
+    roots = std::move(spectrum).value();
     if (roots) values = values_of(*roots);
   } else {
-    values = eigenvalues(a);
+    MathResult<std::vector<Expression>> found = eigenvalues(a);
+    if (!found) return std::nullopt;
+    values = std::move(found).value();
   }
   if (values.size() != n) return std::nullopt;
   if (n == 1) return EigenDecomposition{std::move(values), Matrix(IdentityMatrixData{1})};
   const std::optional<std::vector<Column>> columns = eigenvector_columns(a, n, values, roots ? &*roots : nullptr);
-  if (!columns) return std::nullopt;
+  if (!columns) return is_real_symmetric(a, n, kind) ? symmetric_decomposition(a, n, std::move(values)) : std::nullopt;
   Matrix vectors = normal_form_keeping_values(dense_of_shape(n, n, [&](u64 i, u64 j) { return (*columns)[j][i]; }));
   return EigenDecomposition{std::move(values), std::move(vectors)};
 }
@@ -394,8 +461,8 @@ bool is_nilpotent(const Matrix& a) {
 Expression determinant_via_eigenvalues(const Matrix& a) {
   const auto [rows, cols] = a.dimensions();
   if (rows == cols) {
-    const std::vector<Expression> values = eigenvalues(a);
-    if (values.size() == rows && rows > 0) return simplify_multiplication(values).simplify();
+    const MathResult<std::vector<Expression>> values = eigenvalues(a);
+    if (values && values->size() == rows && rows > 0) return simplify_multiplication(*values).simplify();
   }
   MathResult<Expression> det = a.determinant();
   if (!det) return Expression::undefined_call();

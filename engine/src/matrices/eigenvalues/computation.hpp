@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/expression.hpp"
+#include "core/math_error.hpp"
 #include "core/matrix.hpp"
 
 namespace quorvane::inline matrices {
@@ -24,16 +25,20 @@ struct EigenDecomposition {
 // All n eigenvalues of an n × n matrix, or the empty list when they cannot
 // be found: a symbolic matrix of size 3 or more that is not triangular, a
 // matrix beyond the size bounds, a failed iteration, a dense matrix that is
-// not square, a 2 × 2 matrix of floats with an element or an eigenvalue
-// beyond the doubles. The zero form gives one zero per row.
-std::vector<Expression> eigenvalues(const Matrix& a);
+// not square. The zero form gives one zero per row. A matrix of floats
+// that is not triangular is refused for an element that is infinite or NaN
+// ("Element (i, j) is not a finite double") and for an eigenvalue beyond
+// the doubles ("An entry of the factors leaves the range of doubles").
+MathResult<std::vector<Expression>> eigenvalues(const Matrix& a);
 
 // The eigenvalues with a full basis of eigenvectors (from the null spaces
-// of A − λ·I); none without one (a Jordan block) or without eigenvalues.
+// of A − λ·I, and for a real symmetric matrix from Jacobi rotations where
+// those fall short); none without one (a Jordan block), without
+// eigenvalues or where they are refused.
 std::optional<EigenDecomposition> eigen_decomposition(const Matrix& a);
 
 // The identity, zero, diagonal and scalar forms; any other matrix with a
-// proven eigenbasis.
+// proven eigenbasis (so every real symmetric matrix within the bounds).
 bool is_diagonalizable(const Matrix& a);
 
 // Square with characteristic polynomial λⁿ.

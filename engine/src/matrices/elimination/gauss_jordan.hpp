@@ -31,7 +31,7 @@ std::optional<std::vector<std::vector<typename Field::Value>>> gauss_jordan_inve
       inverse[c][j] = f.div(inverse[c][j], p);
     }
     for (std::size_t i = 0; i < n; ++i) {
-      if (i == c || f.is_zero(a[i][c])) continue;
+      if (i == c || is_exact_zero_entry(a[i][c], f)) continue;
       const Value b = a[i][c];
       for (std::size_t j = 0; j < n; ++j) {
         a[i][j] = f.add(a[i][j], f.neg(f.mul(b, a[c][j])));

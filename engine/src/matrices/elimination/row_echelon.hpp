@@ -32,6 +32,14 @@ std::optional<std::size_t> pivot_row(const std::vector<std::vector<typename Fiel
   return pivot;
 }
 
+// An entry under a pivot that row reduction leaves as it stands: only an
+// exact zero. An entry within a float field's zero tolerance still moves
+// the rest of its row by (v/p)·y, which a small pivot p makes large.
+template <class Field>
+bool is_exact_zero_entry(const typename Field::Value& v, const Field& f) {
+  return f.magnitude(v) == 0.0;
+}
+
 // Gaussian elimination with row exchanges; the pivot of a column is the
 // entry of largest magnitude (the first non-zero one for exact fields).
 template <class Field>
@@ -46,7 +54,7 @@ Echelon<typename Field::Value> row_echelon(std::vector<std::vector<typename Fiel
     const std::size_t pivot = *found;
     std::swap(a[r], a[pivot]);
     for (std::size_t i = r + 1; i < rows; ++i) {
-      if (f.is_zero(a[i][c])) continue;
+      if (is_exact_zero_entry(a[i][c], f)) continue;
       const auto b = a[i][c];
       for (std::size_t j = c + 1; j < cols; ++j) a[i][j] = f.eliminate(a[r][c], b, a[i][j], a[r][j]);
       a[i][c] = f.zero();

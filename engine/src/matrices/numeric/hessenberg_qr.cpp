@@ -1,5 +1,6 @@
 #include "matrices/numeric/hessenberg_qr.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "matrices/matrix_size.hpp"
@@ -44,6 +45,36 @@ void reduce_to_hessenberg(u64 n, std::vector<double>& a) {
     }
     a[(k + 1) * n + k] = alpha;
     for (u64 i = k + 2; i < n; ++i) a[i * n + k] = 0.0;
+  }
+}
+
+// Parlett–Reinsch balancing: a similarity by powers of two (exact, so the
+// eigenvalues stay) that brings the off-diagonal part of each row and of
+// its column to the same size, so that an element far larger than the rest
+// no longer drowns them in the rounding of the iteration.
+void balance(u64 n, std::vector<double>& a) {
+  bool changed = true;
+  for (int pass = 0; changed && pass < 64; ++pass) {
+    changed = false;
+    for (u64 i = 0; i < n; ++i) {
+      double column = 0.0, row = 0.0;
+      for (u64 j = 0; j < n; ++j)
+        if (j != i) {
+          column += std::fabs(a[j * n + i]);
+          row += std::fabs(a[i * n + j]);
+        }
+      if (column == 0.0 || row == 0.0) continue;
+      int e_column = 0, e_row = 0;
+      std::frexp(column, &e_column);
+      std::frexp(row, &e_row);
+      const int k = (e_row - e_column) / 2;  // column · 2^k and row · 2^−k meet
+      if (std::abs(k) < 2) continue;
+      for (u64 j = 0; j < n; ++j) {
+        a[i * n + j] = std::ldexp(a[i * n + j], -k);
+        a[j * n + i] = std::ldexp(a[j * n + i], k);
+      }
+      changed = true;
+    }
   }
 }
 
@@ -192,10 +223,27 @@ std::optional<std::vector<std::complex<double>>> hessenberg_eigenvalues(u64 size
 std::optional<std::vector<std::complex<double>>> hessenberg_qr_eigenvalues(u64 n, std::vector<double> a) {
   if (n == 0) return std::vector<std::complex<double>>{};
   if (!bounded_product({n, n, n, 10}, kMaxNumericMatrixWork)) return std::nullopt;
-  for (double x : a)
+  double largest = 0.0;
+  for (double x : a) {
     if (!std::isfinite(x)) return std::nullopt;
+    largest = std::max(largest, std::fabs(x));
+  }
+  // Elements far from 1 are brought near it by an even power of two, which
+  // is exact and keeps square roots exact, so no square on the way leaves
+  // the doubles, and balanced; the eigenvalues scale back, ±∞ where they
+  // lie beyond the doubles.
+  int shift = 0;
+  if (largest > 0x1p256 || (largest > 0.0 && largest < 0x1p-256)) {
+    std::frexp(largest, &shift);
+    shift -= shift % 2;
+    for (double& x : a) x = std::ldexp(x, -shift);
+    balance(n, a);
+  }
   reduce_to_hessenberg(n, a);
-  return hessenberg_eigenvalues(n, a);
+  std::optional<std::vector<std::complex<double>>> values = hessenberg_eigenvalues(n, a);
+  if (values && shift != 0)
+    for (std::complex<double>& z : *values) z = {std::ldexp(z.real(), shift), std::ldexp(z.imag(), shift)};
+  return values;
 }
 
 std::optional<std::vector<std::complex<double>>> polynomial_roots(const std::vector<double>& c) {

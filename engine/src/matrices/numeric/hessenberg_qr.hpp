@@ -12,8 +12,9 @@ namespace quorvane::inline matrices {
 inline constexpr int kMaxQrIterationsPerEigenvalue = 60;
 
 // The n eigenvalues of the row-major n × n matrix, complex ones in
-// conjugate pairs. None for a non-finite matrix, beyond the work bound
-// (kMaxNumericMatrixWork multiply-adds) or without convergence.
+// conjugate pairs, ±∞ for an eigenvalue beyond the doubles. None for a
+// non-finite matrix, beyond the work bound (kMaxNumericMatrixWork
+// multiply-adds) or without convergence.
 std::optional<std::vector<std::complex<double>>> hessenberg_qr_eigenvalues(std::uint64_t n, std::vector<double> a);
 
 // The roots of c[0] + c[1]·x + … + c[d]·x^d (c[d] ≠ 0), as the eigenvalues of

@@ -15,6 +15,15 @@ MathError domain(const char* operation, Expression value, std::string reason) {
   return MathError::domain_error(operation, std::move(value), std::move(reason));
 }
 
+MathError not_finite(const char* operation, Expression value, std::uint64_t row, std::uint64_t col) {
+  return domain(operation, std::move(value),
+                "Element (" + std::to_string(row) + ", " + std::to_string(col) + ") is not a finite double");
+}
+
+MathError out_of_range(const char* operation, std::uint64_t rows) {
+  return domain(operation, count_expression(rows), "An entry of the factors leaves the range of doubles");
+}
+
 MathError too_large(const char* operation, std::uint64_t rows) {
   return domain(operation, count_expression(rows), "Matrix too large");
 }

@@ -10,6 +10,11 @@ namespace quorvane::inline matrices::numeric_errors {
 // A float in its shortest positional form ("0.0000000001", "0").
 std::string float_text(double value);
 MathError domain(const char* operation, Expression value, std::string reason);
+// Element (row, col), `value`, is infinite or NaN: "Element (i, j) is not
+// a finite double", since no finite computation gives back what it holds.
+MathError not_finite(const char* operation, Expression value, std::uint64_t row, std::uint64_t col);
+// An entry computed from finite elements left the range of doubles.
+MathError out_of_range(const char* operation, std::uint64_t rows);
 // A size beyond the work bound of the operation.
 MathError too_large(const char* operation, std::uint64_t rows);
 

@@ -51,10 +51,16 @@ class NumericMatrix {
 
   // ---- Linear algebra
   MathResult<NumericMatrix> multiply(const NumericMatrix& other) const;
-  // Partial pivoting; fails when not square or a pivot is below 1e-10.
+  // Partial pivoting; fails when not square, a pivot is below 1e-10, an
+  // element is infinite or NaN, or an entry of the factors leaves the
+  // doubles.
   MathResult<NumericLUDecomposition> lu_decomposition() const;
-  // A singular matrix has determinant 0.0.
+  // A singular matrix has determinant 0.0. 1 × 1 and 2 × 2 matrices give
+  // the IEEE value of their formula; larger ones refuse an infinite or NaN
+  // element ("Element (i, j) is not a finite double") and give ±∞ only for
+  // a determinant beyond the doubles.
   MathResult<double> determinant() const;
+  // Fails as lu_decomposition, and when an entry leaves the doubles.
   MathResult<NumericMatrix> inverse() const;
 
   // ---- Conversions with the symbolic matrix

@@ -54,7 +54,11 @@ MathResult<NumericMatrix> NumericMatrix::inverse() const {
     for (u64 i = 0; i < n; ++i) column[i] = lu->permutation[i] == j ? 1.0 : 0.0;
     if (auto failure = forward_substitution(lu->l, column)) return std::move(*failure);
     if (auto failure = backward_substitution(lu->u, column)) return std::move(*failure);
-    for (u64 i = 0; i < n; ++i) out[i * n + j] = column[i];
+    for (u64 i = 0; i < n; ++i) {
+      // Finite factors whose solution leaves the doubles.
+      if (!std::isfinite(column[i])) return numeric_errors::out_of_range("inverse", n);
+      out[i * n + j] = column[i];
+    }
   }
   return from_flat(n, n, std::move(out));
 }

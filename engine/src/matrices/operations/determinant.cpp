@@ -102,7 +102,12 @@ MathResult<Expression> Matrix::determinant() const {
     case MatrixForm::LowerTriangular: return triangular_determinant(*this);
     case MatrixForm::Scalar: {
       const auto& s = *get_if<ScalarMatrixData>();
-      return simplify_power(s.scalar_value, count_expression(s.size)).simplify();
+      Expression power = simplify_power(s.scalar_value, count_expression(s.size)).simplify();
+      // A Float power the simplifier keeps as a power leaves the doubles:
+      // its IEEE value, ±∞ (or NaN from a NaN).
+      if (s.scalar_value.is_float() && !power.is_number())
+        return Expression::floating(std::pow(s.scalar_value.float_value(), static_cast<double>(s.size)));
+      return power;
     }
     default: break;
   }

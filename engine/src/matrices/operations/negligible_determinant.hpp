@@ -10,7 +10,7 @@ namespace quorvane::inline matrices {
 inline constexpr double kNegligibleDeterminantRatio = 1e-12;
 
 // |value| ≤ kNegligibleDeterminantRatio · Π‖row‖ of the square matrix. An
-// entry without a numeric value makes the bound 1.
+// entry without a numeric value makes the bound 1. ±∞ and NaN never are.
 bool is_negligible_determinant(double value, const Matrix& a);
 
 }  // namespace quorvane::matrices
