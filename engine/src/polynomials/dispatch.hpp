@@ -23,9 +23,10 @@ MathResult<ExpressionPair> polynomial_div(const Expression& a, const Expression&
 // The primitive gcd over the integers (positive leading coefficient) when
 // both have integer coefficients; over the small rationals, divided by its
 // content, when either has rational ones; where that path does not convert
-// or fails, over whole coefficients of any size. Operands that no path
-// reads: b zero gives a, a zero gives b, and anything else 1; polynomials
-// whose gcd every path refused give that NumericOverflow.
+// or fails, over whole coefficients of any size, and for rationals of any
+// size the primitive integer gcd of their primitive parts. Operands that no
+// path reads: b zero gives a, a zero gives b, and anything else 1;
+// polynomials whose gcd every path refused give that NumericOverflow.
 MathResult<Expression> polynomial_gcd(const Expression& a, const Expression& b, const Symbol& x);
 
 }  // namespace quorvane::polynomials::dispatch

@@ -414,6 +414,7 @@ TEST(WholeCoefficients, PastTheGcdBoundDivideOrRefuse) {
   const auto rational = dispatch::polynomial_div(P("x^3"), P("x + 2^70/3"), x).value();
   EXPECT_TRUE(same(rational.first, P("x^2 - 2^70/3*x + 2^140/9")) && same(rational.second, P("-2^210/27")))
       << rational.first.fmt_debug() << " , " << rational.second.fmt_debug();
+  EXPECT_TRUE(same(dispatch::polynomial_gcd(P("x^2 - 2^140/9"), P("x - 2^70/3"), x).value(), P("3*x - 2^70")));
 }
 
 std::vector<mpz_class> times(const std::vector<mpz_class>& a, const std::vector<mpz_class>& b) {
