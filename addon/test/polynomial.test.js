@@ -144,3 +144,132 @@ test('answers that hold: nested terms, float coefficients, signs, tiny coefficie
   }
   assert.ok(q.MathSerializer.parse(q.MathSerializer.stringifyCompact(E.rational(1, 3))).equals(E.rational(1, 3)));
 });
+
+// Coefficients as JavaScript BigInts, constant first: the independent
+// arithmetic the results below are checked against.
+const bigPoly = {
+  trim: (a) => { while (a.length && a[a.length - 1] === 0n) a.pop(); return a; },
+  add: (a, b) => bigPoly.trim(Array.from({ length: Math.max(a.length, b.length) }, (_, i) => (a[i] ?? 0n) + (b[i] ?? 0n))),
+  mul: (a, b) => {
+    if (!a.length || !b.length) return [];
+    const out = Array(a.length + b.length - 1).fill(0n);
+    a.forEach((c, i) => b.forEach((d, j) => { out[i + j] += c * d; }));
+    return bigPoly.trim(out);
+  },
+  text: (a) => (a.length ? a.map((c, k) => `(${c})*x^${k}`).join(' + ') : '0'),
+};
+const bigGcd = (a, b) => { a = a < 0n ? -a : a; b = b < 0n ? -b : b; while (b) [a, b] = [b, a % b]; return a; };
+// A seeded generator of BigInts of a given number of bits (xorshift32).
+function bigRandom(seed) {
+  let s = seed >>> 0;
+  const word = () => { s ^= s << 13; s >>>= 0; s ^= s >>> 17; s ^= s << 5; s >>>= 0; return BigInt(s); };
+  // Exactly n bits, the top one set.
+  const bits = (n) => {
+    const words = Math.ceil(n / 32);
+    let v = 0n;
+    for (let k = 0; k < words; k++) v = (v << 32n) | word();
+    return (v | (1n << BigInt(words * 32 - 1))) >> BigInt(words * 32 - n);
+  };
+  const below = (n) => Number(word() % BigInt(n));
+  const signed = (n) => (below(2) ? -bits(n) : bits(n));
+  return { bits, below, signed };
+}
+// Equal as polynomials: the expanded difference is zero.
+const equalPoly = (actual, expected) =>
+  actual.equals(expected) || E.add([actual, E.mul([int(-1), expected])]).expand().equals(int(0));
+
+test('coefficients past the gcd bound: divisions divide, the dense gcds refuse with a coded error', () => {
+  const b = '3'.repeat(617), a = '7'.repeat(617);
+  for (const [r, via] of [[q.polynomialDiv(p(`${b}*x^2 - ${b}`), p('x + 1'), x), 'polynomialDiv'],
+    [p(`${b}*x^2 - ${b}`).polyDiv(p('x + 1'), x), 'polyDiv'],
+    [q.polynomialDivWithDividendDivisorVar(p(`${b}*x^2 - ${b}`), p('x + 1'), x), 'WithDividendDivisorVar']]) {
+    sameList(r, [p(`${b}*x - ${b}`), int(0)], via);
+  }
+  const [A, B] = [p(`${a}*x + ${a}`), p(`${b}*x^2 - ${b}`)];
+  for (const [name, f] of [['univariateGcd', () => q.univariateGcd(A, B, x)],
+    ['univariateGcdModular', () => q.univariateGcdModular(A, B, x)],
+    ['polynomialGcdWithABVar', () => q.polynomialGcdWithABVar(A, B, x)], ['polynomialGcd', () => q.polynomialGcd(A, B)],
+    ['unexpanded univariateGcd', () => q.univariateGcd(p(`${a}*(x + 1)`), p(`${b}*(x^2 - 1)`), x)]]) {
+    assert.throws(f, (err) => err instanceof Error && typeof err.code === 'string' && err.code.length > 0, name);
+  }
+});
+
+test('content times primitive part is the input when numbers sit inside powers', () => {
+  for (const [e, c] of [['(2*x)^(1/2) + 2', 1], ['(6*x)^y + 6', 1], ['(4*x)^(-1) + 2', 1], ['6*(2*x)^(1/2) + 4', 2]]) {
+    same(p(e).content(), int(c), `content of ${e}`);
+    assert.ok(equalPoly(E.mul([p(e).content(), p(e).primitivePart()]), p(e)), `content · primitivePart of ${e}`);
+  }
+});
+
+// a = q·b + r with deg r < deg b, built here with coefficients past 10^308
+// (the divisor's up to 2200 bits, past the gcd bound), far within the
+// division's work bound: every division entry gives exactly (q, r), the
+// only such pair.
+test('random divisions with coefficients past 10^308 at every entry', () => {
+  const rand = bigRandom(2071);
+  const poly = (degree, low, high) => {
+    const out = Array.from({ length: degree + 1 }, () => rand.signed(low + rand.below(high - low)));
+    return bigPoly.trim(out);
+  };
+  for (let round = 0; round < 12; round++) {
+    const b = poly(1 + (round % 3), 1030, 2200), q0 = poly(round % 4, 1030, 1100);
+    const r0 = round % 3 === 0 ? [] : poly(b.length - 2, 1030, 2100);
+    const a = bigPoly.add(bigPoly.mul(q0, b), r0);
+    const [A, B, Q, R] = [a, b, q0, r0].map((c) => p(bigPoly.text(c)));
+    const entries = {
+      polynomialDiv: () => q.polynomialDiv(A, B, x),
+      polynomialQuoRem: () => [q.polynomialQuo(A, B, x), q.polynomialRem(A, B, x)],
+      polyDiv: () => A.polyDiv(B, x),
+      polyQuoRem: () => [A.polyQuo(B, x), A.polyRem(B, x)],
+      divPolynomial: () => A.divPolynomial(B, x),
+      quoRemPolynomial: () => [A.quoPolynomial(B, x), A.remPolynomial(B, x)],
+      polynomialDivWithDividendDivisorVar: () => q.polynomialDivWithDividendDivisorVar(A, B, x),
+      QuoRemWithDividendDivisorVar: () => [q.polynomialQuoWithDividendDivisorVar(A, B, x),
+        q.polynomialRemWithDividendDivisorVar(A, B, x)],
+    };
+    for (const [name, f] of Object.entries(entries)) {
+      const result = f();
+      assert.ok(equalPoly(result[0], Q) && equalPoly(result[1], R),
+        `${name} round ${round}: ${result.map((e) => e.format()).join(' , ')}`);
+    }
+    assert.equal(A.isDivisibleBy(B, x), r0.length === 0, `isDivisibleBy round ${round}`);
+  }
+});
+
+// s·G·f and t·G·g with G primitive, coefficients past 10^308, f linear and
+// not dividing g, s and t coprime: every gcd entry gives G, and cofactors
+// and least common multiples multiply back.
+test('random gcds with coefficients past 10^308 at every entry', () => {
+  const rand = bigRandom(2063);
+  for (let round = 0; round < 10; round++) {
+    let G = Array.from({ length: 2 + (round % 2) }, () => rand.signed(1030 + rand.below(60)));
+    const content = G.reduce((c, v) => bigGcd(c, v), 0n) * (G[G.length - 1] < 0n ? -1n : 1n);
+    G = G.map((c) => c / content);
+    let f;
+    do { f = [rand.signed(20), rand.bits(1 + rand.below(20))]; } while (bigGcd(f[0], f[1]) !== 1n);
+    let g;
+    const rootOfF = (h) => h.reduce((sum, c, k) => sum + c * (-f[0]) ** BigInt(k) * f[1] ** BigInt(h.length - 1 - k), 0n);
+    do { g = [rand.signed(20), rand.signed(20), rand.bits(1 + rand.below(20))]; } while (rootOfF(g) === 0n);
+    const s = rand.bits(1 + rand.below(30));
+    let t = rand.bits(1 + rand.below(30));
+    if (bigGcd(s, t) !== 1n) t = 1n;
+    const a = bigPoly.mul([s], bigPoly.mul(G, f)), b = bigPoly.mul([t], bigPoly.mul(G, g));
+    const [A, B, EG] = [a, b, G].map((c) => p(bigPoly.text(c)));
+    const L = p(bigPoly.text(bigPoly.mul([s * t], bigPoly.mul(G, bigPoly.mul(f, g)))));
+    const label = (name) => `${name} round ${round}`;
+    for (const [name, f2] of [['univariateGcd', () => q.univariateGcd(A, B, x)],
+      ['polynomialGcdWithABVar', () => q.polynomialGcdWithABVar(A, B, x)],
+      ['polynomialGcd', () => q.polynomialGcd(A, B)], ['polynomialGcd method', () => A.polynomialGcd(B)],
+      ['gcd', () => A.gcd(B)]]) {
+      const r = f2();
+      assert.ok(equalPoly(r, EG), `${label(name)}: ${r.format()}`);
+    }
+    for (const [name, f2] of [['univariateGcdModular', () => q.univariateGcdModular(A, B, x)],
+      ['cofactors', () => A.cofactors(B)], ['polynomialCofactors', () => A.polynomialCofactors(B)]]) {
+      const [g0, ca, cb] = f2();
+      assert.ok(equalPoly(g0, EG), `${label(name)}: ${g0.format()}`);
+      assert.ok(equalPoly(E.mul([g0, ca]), A) && equalPoly(E.mul([g0, cb]), B), label(name));
+    }
+    assert.ok(equalPoly(A.polynomialLcm(B), L), label('polynomialLcm'));
+  }
+});

@@ -13,8 +13,9 @@ namespace quorvane_node::polynomial_members {
 
 namespace {
 
-template <std::size_t Part>
-PolynomialResult<Expression> part_of(PolynomialResult<ExpressionPair> r) {
+// One part of a (quotient, remainder) result, or its error.
+template <std::size_t Part, class Error>
+quorvane::Result<Expression, Error> part_of(quorvane::Result<ExpressionPair, Error> r) {
   if (!r) return std::move(r).error();
   return std::get<Part>(std::move(r).value());
 }
@@ -64,11 +65,11 @@ quorvane::CofactorTriple cofactors(const Expression& self, const Expression& oth
   return quorvane::cofactors(self, other);
 }
 
-Expression polynomial_quo(const Expression& a, const Expression& b, const Symbol& x) {
-  return quorvane::dispatch::polynomial_div(a, b, x).first;
+quorvane::MathResult<Expression> polynomial_quo(const Expression& a, const Expression& b, const Symbol& x) {
+  return part_of<0>(quorvane::dispatch::polynomial_div(a, b, x));
 }
-Expression polynomial_rem(const Expression& a, const Expression& b, const Symbol& x) {
-  return quorvane::dispatch::polynomial_div(a, b, x).second;
+quorvane::MathResult<Expression> polynomial_rem(const Expression& a, const Expression& b, const Symbol& x) {
+  return part_of<1>(quorvane::dispatch::polynomial_div(a, b, x));
 }
 
 quorvane::MathResult<Expression> polynomial_quo_with_dividend_divisor_var(const Expression& a, const Expression& b,

@@ -39,8 +39,8 @@ Expression polynomial_remainder(const Expression& self, const Expression& diviso
 quorvane::CofactorTriple cofactors(const Expression& self, const Expression& other);
 
 // The free functions.
-Expression polynomial_quo(const Expression& a, const Expression& b, const Symbol& x);
-Expression polynomial_rem(const Expression& a, const Expression& b, const Symbol& x);
+quorvane::MathResult<Expression> polynomial_quo(const Expression& a, const Expression& b, const Symbol& x);
+quorvane::MathResult<Expression> polynomial_rem(const Expression& a, const Expression& b, const Symbol& x);
 quorvane::MathResult<Expression> polynomial_quo_with_dividend_divisor_var(const Expression& a, const Expression& b,
                                                                           const Symbol& x);
 bool is_polynomial(const Expression& e, const Symbol& x);

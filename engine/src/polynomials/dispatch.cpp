@@ -22,7 +22,7 @@ Expression to_expression(const Poly<Coeff>& p, const Symbol& x) {
 }
 
 // Runs `op` on both operands converted by `convert`; none when a conversion
-// or the operation fails.
+// fails.
 template <class Convert, class Op>
 auto on_polynomials(const Expression& a, const Expression& b, const Symbol& x, Convert convert, Op op)
     -> std::optional<decltype(op(*convert(a, x), *convert(b, x)))> {
@@ -43,48 +43,54 @@ Path choose_path(const Expression& a, const Expression& b, const Symbol& x) {
 }
 
 template <class Coeff>
-std::optional<ExpressionPair> divide(const Poly<Coeff>& a, const Poly<Coeff>& b, const Symbol& x) {
+MathResult<ExpressionPair> divide(const Poly<Coeff>& a, const Poly<Coeff>& b, const Symbol& x) {
   auto qr = div_rem(a, b);
-  if (!qr) return std::nullopt;
+  if (!qr) return std::move(qr).error();
   return ExpressionPair{to_expression(qr.value().first, x), to_expression(qr.value().second, x)};
 }
 
 template <class Coeff>
-std::optional<Expression> gcd_of(const Poly<Coeff>& a, const Poly<Coeff>& b, const Symbol& x) {
+MathResult<Expression> gcd_of(const Poly<Coeff>& a, const Poly<Coeff>& b, const Symbol& x) {
   auto g = poly_gcd(a, b);
-  if (!g) return std::nullopt;
+  if (!g) return std::move(g).error();
   return to_expression(g.value(), x);
 }
 
 // `run` on both operands as integer or small-rational polynomials, as their
-// coefficients decide; where that path does not convert or fails (a whole
-// number past 64 bits, an overflow), on both read with whole coefficients
-// of any size; none for other coefficients or a failed step.
+// coefficients decide; where that path does not convert or fails (a number
+// past 64 bits, an overflow), on both read with coefficients of any size,
+// whole ones first. None when no reading takes both operands; otherwise
+// the last result, so that an operation whose work was refused gives that
+// refusal rather than passing for one that does not apply.
 template <class Run>
 auto by_coefficients(const Expression& a, const Expression& b, const Symbol& x, Run run)
-    -> decltype(run(IntPoly{}, IntPoly{})) {
+    -> std::optional<decltype(run(IntPoly{}, IntPoly{}))> {
   std::optional<decltype(run(IntPoly{}, IntPoly{}))> out;
-  switch (choose_path(a, b, x)) {
+  const Path path = choose_path(a, b, x);
+  switch (path) {
     case Path::Integer: out = on_polynomials(a, b, x, IntPoly::try_from_expression, run); break;
     case Path::Rational: out = on_polynomials(a, b, x, as_rational, run); break;
     case Path::Other: break;
   }
-  if (out && *out) return *out;
-  auto wide = on_polynomials(a, b, x, BigIntPoly::try_from_expression, run);
-  return wide ? *wide : std::nullopt;
+  if (out && *out) return out;
+  if (auto wide = on_polynomials(a, b, x, BigIntPoly::try_from_expression, run)) return wide;
+  if (path != Path::Rational) return out;
+  if (auto wide = on_polynomials(a, b, x, BigRationalPoly::try_from_expression, run)) return wide;
+  return out;
 }
 
 }  // namespace
 
-ExpressionPair polynomial_div(const Expression& a, const Expression& b, const Symbol& x) {
-  if (is_zero(b)) return {Expression::undefined(), Expression::undefined()};
-  if (is_zero(a)) return {Expression::integer(0), Expression::integer(0)};
-  if (a == b) return {Expression::integer(1), Expression::integer(0)};
+MathResult<ExpressionPair> polynomial_div(const Expression& a, const Expression& b, const Symbol& x) {
+  if (is_zero(b)) return ExpressionPair{Expression::undefined(), Expression::undefined()};
+  if (is_zero(a)) return ExpressionPair{Expression::integer(0), Expression::integer(0)};
+  if (a == b) return ExpressionPair{Expression::integer(1), Expression::integer(0)};
   if (auto qr = by_coefficients(a, b, x, [&](const auto& pa, const auto& pb) { return divide(pa, pb, x); })) return *qr;
-  return {Expression::integer(0), a};
+  return ExpressionPair{Expression::integer(0), a};
 }
 
-Expression polynomial_gcd(const Expression& a, const Expression& b, const Symbol& x) {
+MathResult<Expression> polynomial_gcd(const Expression& a, const Expression& b, const Symbol& x) {
+  if (is_zero(a) && is_zero(b)) return a;
   if (auto g = by_coefficients(a, b, x, [&](const auto& pa, const auto& pb) { return gcd_of(pa, pb, x); })) return *g;
   if (is_zero(b)) return a;
   if (is_zero(a)) return b;

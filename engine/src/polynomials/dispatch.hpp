@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/expression.hpp"
+#include "core/math_error.hpp"
 
 namespace quorvane::inline polynomials::dispatch {
 
@@ -14,15 +15,18 @@ using ExpressionPair = std::pair<Expression, Expression>;
 // dense 64-bit polynomials (stopping at the first step the divisor's
 // leading coefficient does not divide), rational ones as small-rational
 // polynomials; where that path does not convert or overflows, whole
-// coefficients of any size divide as integers; anything else gives
-// (0, dividend). Never fails.
-ExpressionPair polynomial_div(const Expression& a, const Expression& b, const Symbol& x);
+// coefficients of any size divide as integers. Operands that no path reads
+// give (0, dividend); polynomials whose division every path refused (the
+// work past its bound, rationals past 64 bits) give that NumericOverflow.
+MathResult<ExpressionPair> polynomial_div(const Expression& a, const Expression& b, const Symbol& x);
 
 // The primitive gcd over the integers (positive leading coefficient) when
 // both have integer coefficients; over the small rationals, divided by its
 // content, when either has rational ones; where that path does not convert
-// or fails, over whole coefficients of any size; otherwise b zero gives a,
-// a zero gives b, and anything else 1. Never fails.
-Expression polynomial_gcd(const Expression& a, const Expression& b, const Symbol& x);
+// or fails, over whole coefficients of any size, and for rationals of any
+// size the primitive integer gcd of their primitive parts. Operands that no
+// path reads: b zero gives a, a zero gives b, and anything else 1;
+// polynomials whose gcd every path refused give that NumericOverflow.
+MathResult<Expression> polynomial_gcd(const Expression& a, const Expression& b, const Symbol& x);
 
 }  // namespace quorvane::polynomials::dispatch

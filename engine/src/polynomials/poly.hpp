@@ -34,7 +34,9 @@ struct Poly {
 
   // An integer polynomial in x (see is_int_polynomial) with an exponent of
   // at most kMaxDensePolyDegree and coefficients that fit the coefficient
-  // type; none otherwise. For 64-bit and arbitrary-precision integers.
+  // type; none otherwise. For 64-bit integers, and for whole numbers (or
+  // rationals) within the simplifier's exact-number size
+  // (kMaxExactNumberBits), on which the operations bound their own work.
   static std::optional<Poly> try_from_expression(const Expression& e, const Symbol& x);
   // Σ c_k·x^k through the canonical constructors; Integer 0 for zero.
   Expression to_expression(const Symbol& x) const;
@@ -45,6 +47,9 @@ using RationalPoly = Poly<SmallRational>;
 // Whole-number coefficients of any size: the wide reading of the integer
 // paths, for polynomials whose coefficients leave 64 bits.
 using BigIntPoly = Poly<mpz_class>;
+// Exact rational coefficients of any size: the wide reading of the
+// rational paths (a Float read as RationalPoly reads it).
+using BigRationalPoly = Poly<mpq_class>;
 
 template <>
 IntPoly IntPoly::negate() const;
@@ -58,6 +63,10 @@ template <>
 std::optional<BigIntPoly> BigIntPoly::try_from_expression(const Expression& e, const Symbol& x);
 template <>
 Expression BigIntPoly::to_expression(const Symbol& x) const;
+template <>
+std::optional<BigRationalPoly> BigRationalPoly::try_from_expression(const Expression& e, const Symbol& x);
+template <>
+Expression BigRationalPoly::to_expression(const Symbol& x) const;
 
 enum class CoefficientType : std::uint8_t { Integer, Rational, Other };
 

@@ -6,8 +6,8 @@
 
 #include "core/deep_walk.hpp"
 #include "core/whole_numbers.hpp"
-#include "polynomials/coefficient_ops.hpp"
 #include "polynomials/poly.hpp"
+#include "simplify/exact_arithmetic.hpp"
 #include "simplify/term_reader.hpp"
 
 namespace quorvane::inline polynomials {
@@ -45,30 +45,6 @@ struct CoeffOps<std::int64_t> {
   }
 };
 
-// Any whole number, read by the shared reader of whole values; numbers,
-// sums and products of coefficients are capped as in the gcd.
-template <>
-struct CoeffOps<mpz_class> {
-  using Big = coefficient_ops::BigInt;
-  static std::optional<mpz_class> from_number(const Expression& e) {
-    std::optional<mpz_class> v = whole_number_value(e);
-    if (v && !Big::fits(*v)) return std::nullopt;
-    return v;
-  }
-  static mpz_class one() { return 1; }
-  static bool is_zero(const mpz_class& c) { return Big::is_zero(c); }
-  static std::optional<mpz_class> add(const mpz_class& a, const mpz_class& b) {
-    mpz_class out;
-    if (!Big::add(a, b, out)) return std::nullopt;
-    return out;
-  }
-  static std::optional<mpz_class> mul(const mpz_class& a, const mpz_class& b) {
-    mpz_class out;
-    if (!Big::mul(a, b, out)) return std::nullopt;
-    return out;
-  }
-};
-
 // r/1000000 with r = f·10^6 rounded half away from zero, saturated (NaN 0).
 SmallRational float_to_small_rational(double f) {
   const double scaled = std::round(f * 1e6);
@@ -97,6 +73,53 @@ struct CoeffOps<SmallRational> {
   static std::optional<SmallRational> add(const SmallRational& a, const SmallRational& b) { return a.plus(b); }
   static std::optional<SmallRational> mul(const SmallRational& a, const SmallRational& b) { return a.times(b); }
 };
+
+std::size_t bits(const mpz_class& v) { return mpz_sizeinbase(v.get_mpz_t(), 2); }
+std::size_t bits(const mpq_class& v) { return bits(v.get_num()) + bits(v.get_den()); }
+
+std::optional<mpz_class> exact_number(const Expression& e, const mpz_class*) { return whole_number_value(e); }
+// A Float is read as the small rationals read it.
+std::optional<mpq_class> exact_number(const Expression& e, const mpq_class*) {
+  if (!e.is_float()) return exact_value(e);
+  const SmallRational r = float_to_small_rational(e.float_value());
+  mpq_class v(mpz_class(static_cast<long>(r.numer())), mpz_class(static_cast<long>(r.denom())));
+  v.canonicalize();
+  return v;
+}
+
+// Whole numbers (or exact rationals) of any size: the wide readings of the
+// integer and rational paths. Reading is not the work: the operations bound
+// what they take (the gcd the size of its coefficients, division its
+// work), so coefficients read whole within the size of the simplifier's
+// exact numbers, the bound that also keeps products written unmultiplied
+// from growing without end.
+template <class T>
+struct WideCoeffOps {
+  static bool fits(const T& v) { return bits(v) <= kMaxExactNumberBits; }
+  static std::optional<T> from_number(const Expression& e) {
+    std::optional<T> v = exact_number(e, static_cast<const T*>(nullptr));
+    if (v && !fits(*v)) return std::nullopt;
+    return v;
+  }
+  static T one() { return 1; }
+  static bool is_zero(const T& c) { return sgn(c) == 0; }
+  static std::optional<T> add(const T& a, const T& b) {
+    T out = a + b;
+    if (!fits(out)) return std::nullopt;
+    return out;
+  }
+  static std::optional<T> mul(const T& a, const T& b) {
+    if (bits(a) + bits(b) > kMaxExactNumberBits + 2) return std::nullopt;
+    T out = a * b;
+    if (!fits(out)) return std::nullopt;
+    return out;
+  }
+};
+
+template <>
+struct CoeffOps<mpz_class> : WideCoeffOps<mpz_class> {};
+template <>
+struct CoeffOps<mpq_class> : WideCoeffOps<mpq_class> {};
 
 template <class C>
 bool add_into(std::unordered_map<std::int64_t, C>& map, std::int64_t exponent, const C& c) {
@@ -281,6 +304,16 @@ std::optional<IntPoly> IntPoly::try_from_expression(const Expression& e, const S
 template <>
 std::optional<BigIntPoly> BigIntPoly::try_from_expression(const Expression& e, const Symbol& x) {
   return poly_from_expression<mpz_class>(e, x);
+}
+
+template <>
+std::optional<BigRationalPoly> BigRationalPoly::try_from_expression(const Expression& e, const Symbol& x) {
+  return poly_from_expression<mpq_class>(e, x);
+}
+
+template <>
+Expression BigRationalPoly::to_expression(const Symbol& x) const {
+  return dense_to_expression(coeffs, x, [](const mpq_class& c) { return rational_expression(c); });
 }
 
 std::optional<RationalPoly> try_rational_poly_from_expression(const Expression& e, const Symbol& x) {

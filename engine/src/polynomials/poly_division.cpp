@@ -1,5 +1,8 @@
 #include "polynomials/poly_division.hpp"
 
+#include <algorithm>
+
+#include "polynomials/big_poly.hpp"
 #include "polynomials/coefficient_ops.hpp"
 #include "polynomials/modular_gcd.hpp"
 #include "polynomials/primitive_gcd.hpp"
@@ -13,6 +16,49 @@ using coefficient_ops::CheckedInt64;
 using coefficient_ops::pseudo_remainder;
 using coefficient_ops::RationalOps;
 
+// Exact rationals of any size in the shape of the integer coefficient
+// ops; every non-zero rational divides every other.
+struct BigRational {
+  using T = mpq_class;
+  static bool divides(const T& d, const T&) { return sgn(d) != 0; }
+  static bool div_exact(const T& a, const T& b, T& out) {
+    out = a / b;
+    return true;
+  }
+  static bool is_zero(const T& a) { return sgn(a) == 0; }
+};
+
+std::uint64_t limbs(const mpz_class& v) { return mpz_size(v.get_mpz_t()); }
+std::uint64_t limbs(const mpq_class& v) { return mpz_size(v.get_num_mpz_t()) + mpz_size(v.get_den_mpz_t()); }
+
+// Coefficients of any size with the work of every product and division
+// counted: a quotient's coefficients may grow far past its operands' (each
+// step can add the divisor's size), so the work is what is bounded. A sum
+// or difference is no larger than a bit over its operands, and the one
+// divisibility test that ends a division costs no more than its step.
+template <class Exact>
+class Counted : public Exact {
+ public:
+  using T = typename Exact::T;
+  bool mul(const T& a, const T& b, T& out) {
+    if (!charge(a, b)) return false;
+    out = a * b;
+    return true;
+  }
+  bool sub(const T& a, const T& b, T& out) {
+    out = a - b;
+    return true;
+  }
+  bool div_exact(const T& a, const T& b, T& out) { return charge(a, b) && Exact::div_exact(a, b, out); }
+
+ private:
+  bool charge(const T& a, const T& b) {
+    spent_ += (limbs(a) + 2) * (limbs(b) + 2);
+    return spent_ <= kMaxBigDivisionWork;
+  }
+  std::uint64_t spent_ = 0;
+};
+
 template <class Ops>
 struct OpsFor;
 template <>
@@ -21,7 +67,11 @@ struct OpsFor<std::int64_t> {
 };
 template <>
 struct OpsFor<mpz_class> {
-  using type = BigInt;
+  using type = Counted<BigInt>;
+};
+template <>
+struct OpsFor<mpq_class> {
+  using type = Counted<BigRational>;
 };
 template <>
 struct OpsFor<SmallRational> {
@@ -36,7 +86,7 @@ void trim_trailing_zeros(std::vector<C>& p) {
 
 template <class C>
 MathResult<QuotientRemainder<C>> long_division(const Poly<C>& a, const Poly<C>& b) {
-  using Ops = typename OpsFor<C>::type;
+  typename OpsFor<C>::type ops;
   if (b.is_zero()) return MathError::division_by_zero();
   if (a.is_zero()) return QuotientRemainder<C>{};
   if (a.degree() < b.degree()) return QuotientRemainder<C>{Poly<C>{}, a};
@@ -46,11 +96,11 @@ MathResult<QuotientRemainder<C>> long_division(const Poly<C>& a, const Poly<C>& 
   std::vector<C> q(a.coeffs.size() - db, C{});
   for (std::size_t k = q.size(); k-- > 0;) {
     const C c = r[k + db];
-    if (!Ops::divides(lc, c)) break;
-    if (!Ops::div_exact(c, lc, q[k])) return MathError::numeric_overflow("polynomial division");
+    if (!ops.divides(lc, c)) break;
+    if (!ops.div_exact(c, lc, q[k])) return MathError::numeric_overflow("polynomial division");
     for (std::size_t j = 0; j <= db; ++j) {
       C t;
-      if (!Ops::mul(q[k], b.coeffs[j], t) || !Ops::sub(r[k + j], t, r[k + j])) {
+      if (!ops.mul(q[k], b.coeffs[j], t) || !ops.sub(r[k + j], t, r[k + j])) {
         return MathError::numeric_overflow("polynomial division");
       }
     }
@@ -81,6 +131,10 @@ bool make_rational_primitive(std::vector<SmallRational>& p) {
   return true;
 }
 
+bool within_gcd_bound(const BigIntPoly& p) {
+  return std::all_of(p.coeffs.begin(), p.coeffs.end(), [](const mpz_class& c) { return BigInt::fits(c); });
+}
+
 }  // namespace
 
 std::optional<IntPoly> to_int64_poly(const BigIntPoly& p) {
@@ -101,6 +155,13 @@ MathResult<QuotientRemainder<SmallRational>> div_rem(const RationalPoly& a, cons
 }
 
 MathResult<QuotientRemainder<mpz_class>> div_rem(const BigIntPoly& a, const BigIntPoly& b) { return long_division(a, b); }
+MathResult<QuotientRemainder<mpq_class>> div_rem(const BigRationalPoly& a, const BigRationalPoly& b) {
+  return long_division(a, b);
+}
+
+MathResult<BigIntPoly> poly_gcd(const BigRationalPoly& a, const BigRationalPoly& b) {
+  return poly_gcd(BigIntPoly{content_and_primitive(a.coeffs).primitive}, BigIntPoly{content_and_primitive(b.coeffs).primitive});
+}
 
 MathResult<BigIntPoly> poly_gcd(const BigIntPoly& a, const BigIntPoly& b) {
   if (a.is_zero() && b.is_zero()) return MathError::division_by_zero();
@@ -113,6 +174,7 @@ MathResult<BigIntPoly> poly_gcd(const BigIntPoly& a, const BigIntPoly& b) {
   const std::optional<IntPoly> narrow_x = to_int64_poly(x), narrow_y = narrow_x ? to_int64_poly(y) : std::nullopt;
   if (narrow_y)
     if (auto g = modular_gcd(*narrow_x, *narrow_y)) return to_big_int_poly(*g);
+  if (!within_gcd_bound(x) || !within_gcd_bound(y)) return MathError::numeric_overflow("polynomial gcd");
   if (auto g = modular_gcd(x.coeffs, y.coeffs)) return BigIntPoly{std::move(*g)};
   if (auto g = primitive_gcd(x.coeffs, y.coeffs)) return BigIntPoly{std::move(*g)};
   return MathError::numeric_overflow("polynomial gcd");

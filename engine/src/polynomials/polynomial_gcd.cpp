@@ -10,6 +10,7 @@
 #include "polynomials/poly.hpp"
 #include "polynomials/poly_division.hpp"
 #include "core/zero_one.hpp"
+#include "simplify/expand/expand.hpp"
 
 namespace quorvane::inline polynomials {
 
@@ -44,6 +45,15 @@ std::optional<IntPolyPair> int_polynomials(const Expression& p, const Expression
   return IntPolyPair{std::move(*pp), std::move(*pq)};
 }
 
+// The general gcd of the core, 1 for operands that are not polynomials; a
+// bound that refused the work is the error naming it.
+PolynomialResult<Expression> general_gcd(const Expression& a, const Expression& b) {
+  auto g = checked_gcd(a, b);
+  if (g) return std::move(g).value();
+  if (!g.error().bound.empty()) return PolynomialError::gcd_failed(g.error().bound);
+  return Expression::integer(1);
+}
+
 }  // namespace
 
 PolynomialResult<Expression> polynomial_gcd(const Expression& a, const Expression& b) {
@@ -52,15 +62,12 @@ PolynomialResult<Expression> polynomial_gcd(const Expression& a, const Expressio
   if (is_zero(b)) return a;
   if (is_one(a) || is_one(b)) return Expression::integer(1);
   if (a.is_symbol() && b.is_symbol()) return a == b ? a : Expression::integer(1);
-  auto g = checked_gcd(a, b);
-  if (g) return std::move(g).value();
-  if (!g.error().bound.empty()) return PolynomialError::gcd_failed(g.error().bound);
-  return Expression::integer(1);
+  return general_gcd(a, b);
 }
 
 PolynomialResult<Expression> univariate_gcd(const Expression& p, const Expression& q, const Symbol& x) {
   auto polys = int_polynomials(p, q, x);
-  if (!polys) return gcd(p, q);
+  if (!polys) return general_gcd(p, q);
   auto g = poly_gcd(polys->p, polys->q);
   if (!g) return failed(g.error());
   return g.value().to_expression(x);
@@ -68,7 +75,11 @@ PolynomialResult<Expression> univariate_gcd(const Expression& p, const Expressio
 
 PolynomialResult<CofactorTriple> univariate_gcd_modular(const Expression& p, const Expression& q, const Symbol& x) {
   auto polys = int_polynomials(p, q, x);
-  if (!polys) return triple_with(gcd(p, q), p, q);
+  if (!polys) {
+    auto g = general_gcd(p, q);
+    if (!g) return std::move(g).error();
+    return triple_with(g.value(), p, q);
+  }
   auto g = poly_gcd(polys->p, polys->q);
   if (!g) return failed(g.error());
   const BigIntPoly& G = g.value();
@@ -112,6 +123,9 @@ PolynomialResult<Expression> polynomial_lcm(const Expression& a, const Expressio
   const Expression product = Expression::mul({a, b});
   if (is_zero(a) || is_zero(b)) return Expression::integer(0);
   if (auto q = exact_quotient(product, g.value())) return *q;
+  // A product past the bounds of the exact reading still divides through
+  // its first factor: a·b / g = (a / g)·b.
+  if (auto q = exact_quotient(a, g.value())) return expand(Expression::mul({*q, b}));
   const std::vector<Symbol> vars = common_variables(a, b);
   if (vars.empty()) return product.simplify();
   auto qr = polynomial_division::polynomial_div(product, g.value(), vars[0]);

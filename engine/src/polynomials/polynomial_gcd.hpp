@@ -21,14 +21,15 @@ PolynomialResult<Expression> polynomial_gcd(const Expression& a, const Expressio
 
 // The primitive gcd of two integer polynomials in x (positive leading
 // coefficient, without the gcd of the contents); two zero polynomials are
-// GcdComputationFailed { reason: "DivisionByZero" }. Other operands: the
-// general gcd of the core.
+// GcdComputationFailed { reason: "DivisionByZero" }, coefficients past the
+// gcd's bound GcdComputationFailed naming the overflow. Other operands:
+// the general gcd of the core, its refusals as in polynomial_gcd.
 PolynomialResult<Expression> univariate_gcd(const Expression& p, const Expression& q, const Symbol& x);
 
 // univariate_gcd with both quotients (contents included), so that each
 // operand is g times its cofactor; for other operands the general gcd and
 // the cofactors divided exactly where that is possible, else the operands
-// over the gcd.
+// over the gcd. Refusals as in univariate_gcd.
 PolynomialResult<CofactorTriple> univariate_gcd_modular(const Expression& p, const Expression& q, const Symbol& x);
 
 // The Euclidean scheme with the remainders of polynomial_division, for at

@@ -100,88 +100,44 @@ Expression leading_coefficient_walk(const Expression& e, const Symbol& x) {
   }
 }
 
-// Coefficient products past this many bits count as 1: no common factor
-// is claimed for them, and the work stays bounded.
-constexpr std::size_t kMaxCoefficientProductBits = 1 << 16;
-
-// The whole-number value of a number of any kind, 1 for other numbers.
-mpz_class coefficient_of_number(const Expression& e) { return whole_number_value(e).value_or(mpz_class(1)); }
-
 Expression whole_number(const mpz_class& v) {
   return v.fits_slong_p() ? Expression::integer(v.get_si()) : Expression::big_integer(v);
 }
 
-void coefficients_walk(const Expression& e, std::vector<mpz_class>& out) {
-  switch (e.kind()) {
-    case ExprKind::Number: out.push_back(coefficient_of_number(e)); return;
-    case ExprKind::Add:
-      for (const Expression& t : e.operands()) coefficients_walk(t, out);
-      return;
-    case ExprKind::Mul: {
-      mpz_class c = 1;
-      for (const Expression& f : flat_factors(e)) {
-        if (auto v = whole_number_value(f)) c *= *v;
-        if (mpz_sizeinbase(c.get_mpz_t(), 2) > kMaxCoefficientProductBits) {
-          c = 1;
-          break;
-        }
-      }
-      out.push_back(std::move(c));
-      return;
-    }
-    case ExprKind::Pow: {
-      std::optional<mpz_class> c;
-      if (e.base().is_mul())
-        for (const Expression& f : e.base().operands())
-          if ((c = whole_number_value(f))) break;
-      out.push_back(c.value_or(mpz_class(1)));
-      return;
-    }
-    default: out.push_back(1); return;
-  }
+// A term of a sum read through the shared term reader: its coefficient is
+// the product of its own number factors, counted when it is whole, else 1.
+// A number inside a power's base is no factor of the term: (2·x)^(1/2)
+// has the coefficient 1. Content and division both read terms here, so
+// content · primitive part is always the input.
+struct WholeTerm {
+  mpz_class coefficient;
+  TermParts parts;
+};
+
+WholeTerm read_whole_term(const Expression& term) {
+  TermParts parts = read_term(term);
+  mpz_class coefficient = whole_number_value(parts.coefficient).value_or(mpz_class(1));
+  return {std::move(coefficient), std::move(parts)};
 }
 
-// e / n for a whole number e that n divides; none otherwise.
-std::optional<Expression> divided_whole(const Expression& e, const mpz_class& n) {
-  const std::optional<mpz_class> v = whole_number_value(e);
-  if (!v || !mpz_divisible_p(v->get_mpz_t(), n.get_mpz_t())) return std::nullopt;
-  mpz_class q;
-  mpz_divexact(q.get_mpz_t(), v->get_mpz_t(), n.get_mpz_t());
-  return whole_number(q);
+void coefficients_walk(const Expression& e, std::vector<mpz_class>& out) {
+  if (e.is_add()) {
+    for (const Expression& t : e.operands()) coefficients_walk(t, out);
+    return;
+  }
+  out.push_back(read_whole_term(e).coefficient);
 }
 
 Expression divide_walk(const Expression& e, const mpz_class& n) {
-  switch (e.kind()) {
-    case ExprKind::Number: return divided_whole(e, n).value_or(e);
-    case ExprKind::Add: {
-      std::vector<Expression> terms;
-      for (const Expression& t : e.operands()) terms.push_back(divide_walk(t, n));
-      return Expression::add(std::move(terms));
-    }
-    case ExprKind::Mul: {
-      // The first whole factor that n divides takes the division; when none
-      // does alone, their product (the coefficient coefficients_walk read)
-      // is divided in their place.
-      std::vector<Expression> factors = flat_factors(e);
-      for (auto& f : factors) {
-        if (auto q = divided_whole(f, n)) {
-          f = std::move(*q);
-          return Expression::mul(std::move(factors));
-        }
-      }
-      mpz_class coefficient = 1;
-      std::vector<Expression> rest;
-      for (auto& f : factors) {
-        if (auto v = whole_number_value(f)) coefficient *= *v;
-        else rest.push_back(std::move(f));
-      }
-      if (!mpz_divisible_p(coefficient.get_mpz_t(), n.get_mpz_t())) return e;
-      mpz_divexact(coefficient.get_mpz_t(), coefficient.get_mpz_t(), n.get_mpz_t());
-      rest.push_back(whole_number(coefficient));
-      return Expression::mul(std::move(rest));
-    }
-    default: return e;
+  if (e.is_add()) {
+    std::vector<Expression> terms;
+    for (const Expression& t : e.operands()) terms.push_back(divide_walk(t, n));
+    return Expression::add(std::move(terms));
   }
+  WholeTerm term = read_whole_term(e);
+  if (!mpz_divisible_p(term.coefficient.get_mpz_t(), n.get_mpz_t())) return e;
+  mpz_divexact(term.coefficient.get_mpz_t(), term.coefficient.get_mpz_t(), n.get_mpz_t());
+  return Expression::mul({whole_number(term.coefficient), term.parts.monomial()});
 }
 
 OptionalDegree advanced_degree_walk(const Expression& e, const Symbol& x) {

@@ -28,14 +28,15 @@ OptionalDegree compute_total_degree_impl(const Expression& e, const std::vector<
 // 0 for an expression without variables.
 OptionalDegree total_degree(const Expression& e);
 
-// The whole-number coefficient of each term, of any size, appended in
-// order; a term without one counts 1.
+// The coefficient of each term (read_term: the product of the term's own
+// number factors), of any size, appended in order; a term whose
+// coefficient is not whole counts 1, and so does a number inside a power.
 void extract_coefficients_impl(const Expression& e, std::vector<mpz_class>& out);
 // The non-negative gcd of the term coefficients: one coefficient gives its
 // magnitude, several at least 1. Exact at any size.
 Expression content(const Expression& e);
-// Every term's first whole-number coefficient that n (at least 2) divides,
-// divided by n.
+// Every term whose coefficient (as extract_coefficients_impl reads it) n
+// divides, with that coefficient divided by n; other terms unchanged.
 Expression divide_expr_by_integer(const Expression& e, const mpz_class& n);
 // e divided by its content; e itself for a content of 0 or 1.
 Expression primitive_part(const Expression& e);

@@ -42,11 +42,11 @@ TEST(DispatchDivision, PairsByCoefficientKind) {
       {"y*x^2 + 1", "x + 1", "0", "y*x^2 + 1"},
   };
   for (const auto& c : cases) {
-    auto [q, r] = dispatch::polynomial_div(P(c.a), P(c.b), x);
+    auto [q, r] = dispatch::polynomial_div(P(c.a), P(c.b), x).value();
     EXPECT_TRUE(same(q, P(c.q)) && same(r, P(c.r))) << c.a << " / " << c.b << " gave " << q.fmt_debug() << " , "
                                                     << r.fmt_debug();
   }
-  auto [q0, r0] = dispatch::polynomial_div(num(0), num(0), x);
+  auto [q0, r0] = dispatch::polynomial_div(num(0), num(0), x).value();
   EXPECT_EQ(q0, Expression::undefined());
   EXPECT_EQ(r0, Expression::undefined());
 }

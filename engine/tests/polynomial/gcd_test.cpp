@@ -105,11 +105,11 @@ TEST(PolynomialGcd, EntryPointsKeepTheirOwnForms) {
   EXPECT_TRUE(same(univariate_gcd(P("0"), P("-6*x - 4"), x).value(), P("3*x + 2")));
   EXPECT_TRUE(same(univariate_gcd(P("2*x^2 - 2"), P("4*x - 4"), x).value(), P("x - 1")));
   EXPECT_EQ(univariate_gcd(num(0), num(0), x).error().fmt_debug(), "GcdComputationFailed { reason: \"DivisionByZero\" }");
-  EXPECT_TRUE(same(dispatch::polynomial_gcd(P("6*x + 6"), P("4*x + 4"), x), P("x + 1")));
-  EXPECT_TRUE(same(dispatch::polynomial_gcd(P("x^2 - 1/4"), P("x - 1/2"), x), P("x - 1/2")));
-  EXPECT_EQ(dispatch::polynomial_gcd(P("y*x + y"), P("x + 1"), x), num(1));
-  EXPECT_EQ(dispatch::polynomial_gcd(num(0), P("sin(x)"), x), P("sin(x)"));
-  EXPECT_EQ(dispatch::polynomial_gcd(num(0), num(0), x), num(0));
+  EXPECT_TRUE(same(dispatch::polynomial_gcd(P("6*x + 6"), P("4*x + 4"), x).value(), P("x + 1")));
+  EXPECT_TRUE(same(dispatch::polynomial_gcd(P("x^2 - 1/4"), P("x - 1/2"), x).value(), P("x - 1/2")));
+  EXPECT_EQ(dispatch::polynomial_gcd(P("y*x + y"), P("x + 1"), x).value(), num(1));
+  EXPECT_EQ(dispatch::polynomial_gcd(num(0), P("sin(x)"), x).value(), P("sin(x)"));
+  EXPECT_EQ(dispatch::polynomial_gcd(num(0), num(0), x).value(), num(0));
 
   // The Euclidean scheme returns a proven gcd or the general one.
   EXPECT_EQ(symbolic_gcd_euclidean(num(-4), num(0), x), num(4));
@@ -393,11 +393,12 @@ TEST(WholeCoefficients, EntryPointsReadThemPast64Bits) {
   EXPECT_TRUE(same(univariate_gcd(P("2^63*x + 2^63"), P("2^61*x^2 - 2^61"), x).value(), P("x + 1")));
   EXPECT_TRUE(same(univariate_gcd(P("2^62*x + 2^62"), P("2^61*x^2 - 2^61"), x).value(), P("x + 1")));
   EXPECT_TRUE(same(univariate_gcd(P("-2^63*x - 2^63"), P("x^2 - 1"), x).value(), P("x + 1")));
-  EXPECT_TRUE(same(dispatch::polynomial_gcd(P("2^70*x + 2^70"), P("2^65*x^2 - 2^65"), x), P("x + 1")));
+  EXPECT_TRUE(same(dispatch::polynomial_gcd(P("2^70*x + 2^70"), P("2^65*x^2 - 2^65"), x).value(), P("x + 1")));
   // Past the coefficient bound the work is refused, and the refusal named.
   EXPECT_EQ(polynomial_gcd(P("2^3000*x + 2^3000"), P("x^2 - 1")).error().fmt_debug(),
             "GcdComputationFailed { reason: \"coefficients above 2048 bits\" }");
-  EXPECT_EQ(univariate_gcd(P("2^3000*x + 2^3000"), P("x^2 - 1"), x).value(), num(1));
+  EXPECT_EQ(univariate_gcd(P("2^3000*x + 2^3000"), P("x^2 - 1"), x).error().fmt_debug(),
+            "GcdComputationFailed { reason: \"NumericOverflow { operation: \\\"polynomial gcd\\\" }\" }");
   EXPECT_TRUE(same(polynomial_gcd(P("2^70*x + 2^70"), P("2^65*x^2 - 2^65")).value(), P("x + 1")));
   const CofactorTriple t = univariate_gcd_modular(P("2^70*x + 2^70"), P("2^65*x^2 - 2^65"), x).value();
   EXPECT_TRUE(same(t[0], P("x + 1")) && same(t[1], P("2^70")) && same(t[2], P("2^65*x - 2^65")));
@@ -406,10 +407,41 @@ TEST(WholeCoefficients, EntryPointsReadThemPast64Bits) {
   EXPECT_TRUE(same(primitive_part(P("2^70*x + 2^65")), P("32*x + 1")));
   EXPECT_EQ(content(P("2^70*x + 3")), num(1));
 
-  const auto qr = dispatch::polynomial_div(P("2^70*x^2 - 2^70"), P("x + 1"), x);
+  const auto qr = dispatch::polynomial_div(P("2^70*x^2 - 2^70"), P("x + 1"), x).value();
   EXPECT_TRUE(same(qr.first, P("2^70*x - 2^70")) && same(qr.second, num(0)));
   const auto exact = polynomial_division::polynomial_div(P("2^64*x^2 + 2^64*x"), P("x + 1"), x).value();
   EXPECT_TRUE(same(exact.first, P("2^64*x")) && same(exact.second, num(0)));
+}
+
+// Coefficients of 617 digits, just past the gcd's 2048 bits: divisions
+// divide whatever the size, and the dense gcds refuse with an error
+// instead of claiming 1.
+TEST(WholeCoefficients, PastTheGcdBoundDivideOrRefuse) {
+  namespace pd = polynomial_division;
+  const std::string b(617, '3'), a(617, '7');
+  const Expression dividend = P(b + "*x^2 - " + b), quotient = P(b + "*x - " + b);
+  const auto fast = dispatch::polynomial_div(dividend, P("x + 1"), x).value();
+  EXPECT_TRUE(same(fast.first, quotient) && same(fast.second, num(0))) << fast.first.fmt_debug();
+  const auto exact = pd::polynomial_div(dividend, P("x + 1"), x).value();
+  EXPECT_TRUE(same(exact.first, quotient) && same(exact.second, num(0))) << exact.first.fmt_debug();
+  EXPECT_EQ(pd::polynomial_rem(P(b + "*x^2 + 1"), P("x + 1"), x).value(), P(b + " + 1"));
+
+  const Expression ea = P(a + "*x + " + a), eb = P(b + "*x^2 - " + b);
+  EXPECT_FALSE(univariate_gcd(ea, eb, x));
+  EXPECT_FALSE(univariate_gcd_modular(ea, eb, x));
+  EXPECT_FALSE(dispatch::polynomial_gcd(ea, eb, x));
+  EXPECT_FALSE(polynomial_gcd(ea, eb));
+  EXPECT_FALSE(polynomial_lcm(ea, eb));
+
+  // A quotient whose coefficients grow by 100000 bits a step passes the
+  // division's work bound within a few dozen steps.
+  EXPECT_EQ(dispatch::polynomial_div(P("x^1000"), P("x + 2^100000"), x).error().fmt_debug(),
+            MathError::numeric_overflow("polynomial division").fmt_debug());
+  // Rational coefficients past 64 bits divide exactly too.
+  const auto rational = dispatch::polynomial_div(P("x^3"), P("x + 2^70/3"), x).value();
+  EXPECT_TRUE(same(rational.first, P("x^2 - 2^70/3*x + 2^140/9")) && same(rational.second, P("-2^210/27")))
+      << rational.first.fmt_debug() << " , " << rational.second.fmt_debug();
+  EXPECT_TRUE(same(dispatch::polynomial_gcd(P("x^2 - 2^140/9"), P("x - 2^70/3"), x).value(), P("3*x - 2^70")));
 }
 
 std::vector<mpz_class> times(const std::vector<mpz_class>& a, const std::vector<mpz_class>& b) {
@@ -468,7 +500,7 @@ TEST(GcdRandom, PrimitiveGcdPast64BitsAtEveryEntry) {
     const Expression ea = written(a, round % 2 == 0), eb = written(b, round % 3 == 0);
     const CofactorTriple modular = univariate_gcd_modular(ea, eb, x).value();
     const Expression results[] = {quorvane::gcd(ea, eb), polynomial_gcd(ea, eb).value(), univariate_gcd(ea, eb, x).value(),
-                                  dispatch::polynomial_gcd(ea, eb, x), modular[0]};
+                                  dispatch::polynomial_gcd(ea, eb, x).value(), modular[0]};
     std::optional<BigIntPoly> first;
     for (const Expression& result : results) {
       const std::string context = "round " + std::to_string(round) + ": " + result.fmt_debug();

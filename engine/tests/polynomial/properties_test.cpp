@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+#include "core/zero_one.hpp"
 #include "polynomials/classification.hpp"
 #include "polynomials/degree_cache.hpp"
 #include "polynomials/polynomial_error.hpp"
@@ -114,6 +115,56 @@ TEST(Content, WholeCoefficientsOfAnySizeAgreeWithGmp) {
     const Expression e = Expression::raw_add(std::move(terms));
     EXPECT_EQ(content(e), Expression::big_integer(expected)) << e.fmt_debug();
     EXPECT_TRUE(same(Expression::mul(content(e), primitive_part(e)), e)) << e.fmt_debug();
+  }
+}
+
+// A term's coefficient is a factor of the term: a number inside a power's
+// base is none, so these sums have the content 1 and are their own
+// primitive part.
+TEST(Content, NumbersInsidePowersAreNoCoefficients) {
+  const struct {
+    const char* e;
+    std::int64_t content;
+    const char* primitive;
+  } cases[] = {
+      {"(2*x)^(1/2) + 2", 1, "(2*x)^(1/2) + 2"},
+      {"(6*x)^y + 6", 1, "(6*x)^y + 6"},
+      {"(4*x)^(-1) + 2", 1, "(4*x)^(-1) + 2"},
+      {"6*(2*x)^(1/2) + 4", 2, "3*(2*x)^(1/2) + 2"},
+      {"6*x*(3*y)^z + 9*x", 3, "2*x*(3*y)^z + 3*x"},
+  };
+  for (const auto& c : cases) {
+    const Expression e = P(c.e);
+    EXPECT_EQ(content(e), num(c.content)) << c.e;
+    EXPECT_TRUE(same(primitive_part(e), P(c.primitive))) << c.e << ": " << primitive_part(e).fmt_debug();
+  }
+}
+
+// content · primitive part is the input and the primitive part has the
+// content 1, over random sums whose terms mix numbers, powers of x,
+// another symbol and powers of products with numbers in their bases.
+TEST(Content, RandomSumsWithPowersOfProducts) {
+  std::mt19937_64 rng(2071);
+  auto pick = [&](std::int64_t n) { return static_cast<std::int64_t>(rng() % static_cast<std::uint64_t>(n)); };
+  const Expression exponents[] = {Expression::rational(1, 2), P("y"), num(-1), Expression::rational(-3, 2), P("y + 1")};
+  for (int round = 0; round < 200; ++round) {
+    const std::int64_t scale = 1 + pick(12);
+    std::vector<Expression> terms;
+    for (std::int64_t t = 0; t < 1 + pick(4); ++t) {
+      const Expression c = num(scale * (pick(2) ? 1 : -1) * (1 + pick(9)));
+      const Expression base = Expression::mul({num(2 + pick(7)), pick(2) ? P("x") : P("x*y")});
+      const Expression power = Expression::pow(base, exponents[pick(5)]);
+      switch (pick(4)) {
+        case 0: terms.push_back(c); break;
+        case 1: terms.push_back(Expression::mul({c, Expression::pow(P("x"), num(1 + pick(3)))})); break;
+        case 2: terms.push_back(power); break;
+        default: terms.push_back(Expression::mul({c, power, pick(2) ? P("y") : num(1)}));
+      }
+    }
+    const Expression e = Expression::add(std::move(terms));
+    const Expression pp = primitive_part(e);
+    EXPECT_TRUE(same(Expression::mul(content(e), pp), e)) << e.fmt_debug();
+    if (!is_zero(e)) EXPECT_EQ(content(pp), num(1)) << e.fmt_debug();
   }
 }
 

@@ -3,19 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "simplify/exact_arithmetic.hpp"
+
 namespace quorvane::inline polynomials {
 namespace {
-
-std::optional<mpq_class> exact_value(const Expression& e) {
-  if (!e.is_number()) return std::nullopt;
-  switch (e.number_kind()) {
-    case NumberKind::Integer: return mpq_class(mpz_class(e.integer_value()));
-    case NumberKind::BigInteger: return mpq_class(e.big_integer_value());
-    case NumberKind::Rational: return e.rational_value();
-    case NumberKind::Float: return std::nullopt;
-  }
-  return std::nullopt;
-}
 
 // A symbol or its power to an admissible exponent: (symbol, exponent).
 std::optional<std::pair<Symbol, std::uint64_t>> symbol_power(const Expression& e) {
