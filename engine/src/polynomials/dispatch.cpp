@@ -1,5 +1,6 @@
 #include "polynomials/dispatch.hpp"
 
+#include "core/gcd.hpp"
 #include "polynomials/poly.hpp"
 #include "polynomials/poly_division.hpp"
 #include "core/zero_one.hpp"
@@ -79,6 +80,25 @@ auto by_coefficients(const Expression& a, const Expression& b, const Symbol& x, 
   return out;
 }
 
+// True when x is the only symbol of e (or e has none).
+bool only_in(const Expression& e, const Symbol& x) {
+  for (const Symbol& s : e.find_variables())
+    if (s != x) return false;
+  return true;
+}
+
+// The gcd of two nonzero polynomials in x alone that no dense reading took
+// as written (products and powers of sums, 7·(x + 1)): the core gcd
+// multiplies them out under its own bounds; none for operands that are not
+// polynomials, and a bound that refused the work is its NumericOverflow.
+std::optional<MathResult<Expression>> multiplied_out_gcd(const Expression& a, const Expression& b, const Symbol& x) {
+  if (!only_in(a, x) || !only_in(b, x)) return std::nullopt;
+  auto g = checked_gcd(a, b);
+  if (g) return MathResult<Expression>(std::move(g).value());
+  if (g.error().bound.empty()) return std::nullopt;
+  return MathResult<Expression>(MathError::numeric_overflow("polynomial gcd"));
+}
+
 }  // namespace
 
 MathResult<ExpressionPair> polynomial_div(const Expression& a, const Expression& b, const Symbol& x) {
@@ -94,6 +114,7 @@ MathResult<Expression> polynomial_gcd(const Expression& a, const Expression& b, 
   if (auto g = by_coefficients(a, b, x, [&](const auto& pa, const auto& pb) { return gcd_of(pa, pb, x); })) return *g;
   if (is_zero(b)) return a;
   if (is_zero(a)) return b;
+  if (auto g = multiplied_out_gcd(a, b, x)) return std::move(*g);
   return Expression::integer(1);
 }
 

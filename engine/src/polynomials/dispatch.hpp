@@ -25,7 +25,8 @@ MathResult<ExpressionPair> polynomial_div(const Expression& a, const Expression&
 // content, when either has rational ones; where that path does not convert
 // or fails, over whole coefficients of any size, and for rationals of any
 // size the primitive integer gcd of their primitive parts. Operands that no
-// path reads: b zero gives a, a zero gives b, and anything else 1;
+// path reads: b zero gives a, a zero gives b, polynomials in x alone the
+// core gcd of their multiplied-out forms, and anything else 1;
 // polynomials whose gcd every path refused give that NumericOverflow.
 MathResult<Expression> polynomial_gcd(const Expression& a, const Expression& b, const Symbol& x);
 

@@ -110,6 +110,14 @@ TEST(PolynomialGcd, EntryPointsKeepTheirOwnForms) {
   EXPECT_EQ(dispatch::polynomial_gcd(P("y*x + y"), P("x + 1"), x).value(), num(1));
   EXPECT_EQ(dispatch::polynomial_gcd(num(0), P("sin(x)"), x).value(), P("sin(x)"));
   EXPECT_EQ(dispatch::polynomial_gcd(num(0), num(0), x).value(), num(0));
+  // Products and powers of sums in x alone are multiplied out, within the
+  // core gcd's bounds; other forms keep the gcd 1.
+  EXPECT_TRUE(same(dispatch::polynomial_gcd(P("7*(x + 1)"), P("3*(x^2 - 1)"), x).value(), P("x + 1")));
+  EXPECT_TRUE(same(dispatch::polynomial_gcd(P("(x + 1)^2*(x/2 + 1)"), P("(x + 1)*(x + 2)"), x).value(),
+                   P("x^2 + 3*x + 2")));
+  EXPECT_EQ(dispatch::polynomial_gcd(P("sin(x)"), P("x*sin(x)"), x).value(), num(1));
+  EXPECT_EQ(dispatch::polynomial_gcd(P("(x + 1)^3000"), P("x + 1"), x).error().fmt_debug(),
+            "NumericOverflow { operation: \"polynomial gcd\" }");
 
   // The Euclidean scheme returns a proven gcd or the general one.
   EXPECT_EQ(symbolic_gcd_euclidean(num(-4), num(0), x), num(4));
