@@ -157,7 +157,8 @@ function cases() {
   return out;
 }
 
-const fixed = (v) => (v >= 100 ? v.toFixed(0) : v >= 1 ? v.toFixed(2) : v.toFixed(3));
+// Three decimals down to a microsecond, two significant digits below it.
+const fixed = (v) => (v >= 100 ? v.toFixed(0) : v >= 1 ? v.toFixed(2) : v >= 0.001 ? v.toFixed(3) : v.toPrecision(2));
 
 // What a peer's figure covers where it is not the whole workload.
 const COVERS = {
