@@ -2,16 +2,17 @@
 // `npm test`: build what is out of date, then run every suite, whatever the
 // others give: the layer check, every C++ test through CTest, every
 // JavaScript test of the addon with node's test runner (under the system's
-// node and under the current long-term-support Node), and the install of a
-// packed copy of the package. Prints a summary line per suite and exits
-// with 1 when any failed. Each test process runs under a limit on its CPU
-// time, a guard against hangs that a busy machine cannot trip.
+// node and under each Node.js release of TEST_NODE_VERSIONS), and the
+// install of a packed copy of the package. Prints a summary line per suite
+// and exits with 1 when any failed. Each test process runs under a limit on
+// its CPU time, a guard against hangs that a busy machine cannot trip.
 const { spawn, spawnSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { ROOT, cpuLimited, checkSystemPackages, configureAndBuild, releaseOptions, LTS_NODE_VERSION, ltsNode } =
-  require('./toolchain');
+const {
+  ROOT, cpuLimited, checkSystemPackages, configureAndBuild, releaseOptions, TEST_NODE_VERSIONS, registryNode,
+} = require('./toolchain');
 
 // CPU time of one test binary or one JavaScript test file: far beyond what
 // any of them takes.
@@ -57,18 +58,20 @@ suite('C++ tests', ...cpuLimited('ctest', ['--test-dir', path.join(ROOT, 'build'
   String(os.cpus().length)], TEST_PROCESS_CPU_SECONDS));
 const jsTests = path.join(ROOT, 'addon', 'test');
 const files = fs.existsSync(jsTests) ? fs.readdirSync(jsTests).filter((f) => f.endsWith('.test.js')) : [];
-// The JavaScript tests run under the system's node and under the current
-// long-term-support Node; the addon, built once, loads in both.
+// The JavaScript tests run under the system's node and under each release
+// of TEST_NODE_VERSIONS; the addon, built once, loads in all of them.
 if (files.length) {
   const args = ['--test', ...files.map((f) => path.join('addon', 'test', f))];
   suite(`JavaScript tests (node ${process.version})`, ...cpuLimited(process.execPath, args, TEST_PROCESS_CPU_SECONDS));
-  const lts = ltsNode();
-  const name = `JavaScript tests (node v${LTS_NODE_VERSION})`;
-  if (lts.error) {
-    console.error(`${name}: ${lts.error}`);
-    results.push({ name, passed: false });
-  } else {
-    suite(name, ...cpuLimited(lts.path, args, TEST_PROCESS_CPU_SECONDS));
+  for (const version of TEST_NODE_VERSIONS) {
+    const name = `JavaScript tests (node v${version})`;
+    const node = registryNode(version);
+    if (node.error) {
+      console.error(`${name}: ${node.error}`);
+      results.push({ name, passed: false });
+    } else {
+      suite(name, ...cpuLimited(node.path, args, TEST_PROCESS_CPU_SECONDS));
+    }
   }
 }
 

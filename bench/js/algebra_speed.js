@@ -6,17 +6,20 @@
 // quotients of powers and calls, the characteristic polynomial of the
 // shared 10 × 10 integer matrix, Gröbner bases of katsura-4 (lex) and
 // cyclic-5 (grevlex), and a quadratic with a 3 × 3 or a 2 × 2 linear
-// system. Each figure is the minimum of five rounds in milliseconds. Where
-// libginac-dev is installed, GiNaC runs the same operations
-// (bench/peers/ginac_algebra.cpp) in rounds that alternate with
-// Quorvane's, and each side's figure is its minimum over them; otherwise,
-// like the other peers, GiNaC's figure is the one measured side by side on
-// this kind of machine.
+// system. Each figure is the minimum of five rounds in milliseconds. The
+// peers run the same operations in this run, in rounds that alternate
+// with Quorvane's, and each side's figure is its minimum over them: GiNaC
+// (bench/peers/ginac_algebra.cpp) where libginac-dev is installed, FLINT
+// (bench/peers/flint_algebra.cpp) where libflint-dev is, on the workloads
+// its polynomial and matrix types express, and Giac
+// (bench/peers/giac_calls.cpp) where libgiac-dev is, on the derivative and
+// the Gröbner bases. A peer whose library is missing is skipped with the
+// command that installs it.
 const fs = require('fs');
 const q = require('../..');
-const { bestMs, inChild, buildGinacPeer, runGinacPeer } = require('./timing');
+const { bestMs, inChild, buildPeer, runPeer, giacCalls } = require('./timing');
 const { peerDataFile } = require('./peer_data');
-const { katsura, cyclic } = require('./standard_systems');
+const { katsura, cyclic, giacGroebnerArguments } = require('./standard_systems');
 
 const ROUNDS = 5;
 // A workload whose first call takes longer than this is timed once.
@@ -24,27 +27,11 @@ const SINGLE_RUN_MS = 3000;
 // Each workload runs in a child process of its own, so that no workload's
 // garbage is collected in another's time, under this limit.
 const CASE_LIMIT_MS = 5 * 60 * 1000;
-// Rounds of Quorvane's child and GiNaC's program, one after the other, for
-// each workload that GiNaC runs too.
+// Rounds of Quorvane's child and each peer's program, one after the other,
+// for each workload that a peer runs too.
 const ALTERNATIONS = 3;
-
-// Peer figures (ms) measured side by side with Quorvane's earlier figure.
-const PEERS = {
-  'expand-5': { was: 0.023, ginac: 0.029, fastest: ['FLINT', 0.003] },
-  'expand-10': { was: 0.85, ginac: 0.19, fastest: ['FLINT', 0.010] },
-  'expand-15': { was: 2.5, ginac: 0.56, fastest: ['FLINT', 0.042] },
-  'expand-20': { was: 4.9, ginac: 1.4, fastest: ['FLINT', 0.153] },
-  'sum-1000': { was: 0.69, ginac: 0.30, fastest: ['FLINT', 0.019] },
-  'sum-10000': { was: 28.6, ginac: 4.4, fastest: ['FLINT', 0.71] },
-  'sum-100000': { was: 533, ginac: 95, fastest: ['FLINT', 9.2] },
-  'power-200-diff': { was: 42.7, ginac: 1.15, fastest: ['FLINT', 0.006] },
-  'diff-600': { was: 9.2, ginac: 4.3, fastest: ['Giac', 2.5] },
-  charpoly10: { was: 0.47, ginac: 1.6, fastest: ['FLINT', 0.006] },
-  'katsura4-lex': { was: 778, ginac: null, fastest: ['Giac', 53] },
-  'cyclic5-grevlex': { was: null, ginac: null, fastest: null },
-  solve: { was: 0.076, ginac: 0.015, fastest: ['FLINT', 0.001] },
-  'solve-2x2': { was: 0.060, ginac: null, fastest: null },
-};
+// The time limit of one run of a peer's program.
+const PEER_LIMIT_MS = 5 * 60 * 1000;
 
 // A fixed-seed generator, so every run sums the same shuffled order.
 function lcg(seed) {
@@ -65,15 +52,10 @@ function shuffled(items, seed) {
   return out;
 }
 
-// The shared 10 × 10 integer matrix, or a fixed random one where the
-// shared data is not there.
-function charpolyRows() {
-  const file = peerDataFile('charpoly10.txt');
-  if (file) {
-    return { rows: fs.readFileSync(file, 'utf8').trim().split('\n').map((l) => l.trim().split(/\s+/).map(Number)), file };
-  }
-  const next = lcg(2);
-  return { rows: Array.from({ length: 10 }, () => Array.from({ length: 10 }, () => Math.round(18 * next()) - 9)), file: null };
+// The rows of the shared 10 × 10 integer matrix, read from the file the
+// peer data names.
+function charpolyRows(file) {
+  return fs.readFileSync(file, 'utf8').trim().split('\n').map((l) => l.trim().split(/\s+/).map(Number));
 }
 
 // A dense integer matrix: the upper triangle plus the strictly lower one.
@@ -102,8 +84,9 @@ function measure(prepare, repeats) {
   }
 }
 
-// [label, key, prepare, repeats]: prepare() makes the inputs and returns
-// the timed call.
+// [label, key, prepare, repeats, giac]: prepare() makes the inputs and
+// returns the timed call; giac, where Giac runs the workload, is the
+// function and the arguments of its call in Giac's syntax.
 function cases() {
   const out = [];
   const E = q.Expression;
@@ -140,24 +123,24 @@ function cases() {
       return p.derivative(dx);
     };
   }, 5]);
+  const parts = [];
+  for (let k = 1; k <= 300; k++) parts.push(`${k}*x^${k}*sin(${k}*x)`, `cos(x)^${k}/(x + ${k})`);
+  const longSum = parts.join(' + ');
   out.push(['d/dx Σ k·x^k·sin(kx) + cos(x)^k/(x+k), k ≤ 300', 'diff-600', () => {
-    const parts = [];
-    for (let k = 1; k <= 300; k++) parts.push(`${k}*x^${k}*sin(${k}*x)`, `cos(x)^${k}/(x + ${k})`);
-    const sum = q.parse(parts.join(' + '));
+    const sum = q.parse(longSum);
     return () => sum.derivative(dx);
-  }, 5]);
+  }, 5, ['diff', `${longSum}, x`]]);
   out.push(['characteristic polynomial 10 × 10', 'charpoly10', () => {
-    const matrix = integerMatrix(charpolyRows().rows);
+    const matrix = integerMatrix(charpolyRows(peerDataFile('charpoly10.txt')));
     return () => matrix.characteristicPolynomial();
   }, 200]);
-  out.push(['Gröbner basis katsura-4, lex', 'katsura4-lex', () => {
-    const k4 = katsura(4);
-    return () => q.groebnerBasis(k4.polynomials, k4.variables, 'lex');
-  }, 1]);
-  out.push(['Gröbner basis cyclic-5, grevlex', 'cyclic5-grevlex', () => {
-    const c5 = cyclic(5);
-    return () => q.groebnerBasis(c5.polynomials, c5.variables, 'grevlex');
-  }, 1]);
+  for (const [label, key, system, order] of [
+    ['Gröbner basis katsura-4, lex', 'katsura4-lex', katsura(4), 'lex'],
+    ['Gröbner basis cyclic-5, grevlex', 'cyclic5-grevlex', cyclic(5), 'grevlex'],
+  ]) {
+    out.push([label, key, () => () => q.groebnerBasis(system.polynomials, system.variables, order), 1,
+      ['gbasis', giacGroebnerArguments(system, order)]]);
+  }
   // A quadratic by the quadratic solver and a linear system as inverse(A)·b.
   const solving = (rows, rhs) => () => {
     const equation = q.parse('2x^2 - 3x - 5');
@@ -174,63 +157,90 @@ function cases() {
   return out;
 }
 
-const fixed = (v) => (v >= 100 ? v.toFixed(0) : v >= 1 ? v.toFixed(2) : v.toFixed(3));
+// Three decimals down to a microsecond, two significant digits below it.
+const fixed = (v) => (v >= 100 ? v.toFixed(0) : v >= 1 ? v.toFixed(2) : v >= 0.001 ? v.toFixed(3) : v.toPrecision(2));
 
-// What GiNaC's figure covers where it is not the whole workload.
-const GINAC_COVERS = {
-  solve: 'system only',
-  'solve-2x2': 'system, and the quadratic formula evaluated',
+// What a peer's figure covers where it is not the whole workload.
+const COVERS = {
+  GiNaC: { solve: 'system only', 'solve-2x2': 'system, and the quadratic formula evaluated' },
+  FLINT: { solve: 'system only, exact' },
 };
 
+// The peers whose library is installed, each with the call that runs one
+// workload in its program and returns its figure (undefined when the peer
+// does not run that workload).
+function installedPeers(charpolyFile) {
+  const byKey = (exe, key) => runPeer(exe, [charpolyFile || '-', key], PEER_LIMIT_MS)[key];
+  const peers = [
+    { name: 'GiNaC', exe: buildPeer('ginac_algebra'), time: byKey },
+    { name: 'FLINT', exe: buildPeer('flint_algebra'), time: byKey },
+    {
+      name: 'Giac',
+      exe: buildPeer('giac_calls'),
+      time: (exe, key, repeats, giac) => (giac ? runPeer(exe, [], PEER_LIMIT_MS, giacCalls([[key, repeats, ...giac]]))[key]
+        : undefined),
+    },
+  ];
+  return peers.filter((peer) => peer.exe);
+}
+
+// The least-squares slope of log time over log N.
+function growth(points) {
+  const pts = points.map(([n, ms]) => [Math.log(n), Math.log(ms)]);
+  const mx = pts.reduce((s, [a]) => s + a, 0) / pts.length;
+  const my = pts.reduce((s, [, b]) => s + b, 0) / pts.length;
+  return pts.reduce((s, [a, b]) => s + (a - mx) * (b - my), 0) / pts.reduce((s, [a]) => s + (a - mx) ** 2, 0);
+}
+
 function main() {
-  const { file } = charpolyRows();
-  const exe = buildGinacPeer('ginac_algebra');
-  if (!exe) console.log('GiNaC figures below: those measured side by side earlier');
+  const charpolyFile = peerDataFile('charpoly10.txt');
+  const peers = installedPeers(charpolyFile);
   const load = require('os').loadavg()[0].toFixed(1);
-  console.log(`\nAlgebra speed (milliseconds; load average ${load}; ratio = peer ÷ Quorvane)`);
-  console.log(`Each side's minimum of five rounds${exe ? `, and of ${ALTERNATIONS} runs alternating with GiNaC's` : ''}`);
-  const expandTimes = [];
+  console.log(`\nAlgebra speed (milliseconds; load average ${load}; ratio = peer ÷ Quorvane, both measured in this run)`);
+  console.log(`Each side's minimum of five rounds${peers.length
+    ? `, and of ${ALTERNATIONS} runs alternating with those of ${peers.map((p) => p.name).join(', ')}` : ''}`);
+  // Expansion times by side: [[N, ms]].
+  const expandTimes = { Quorvane: [] };
   // An optional argument keeps the workloads whose key contains it.
   const only = process.argv[2] || '';
-  for (const [label, key] of cases().filter(([, k]) => k.includes(only))) {
+  for (const [label, key, , repeats, giac] of cases().filter(([, k]) => k.includes(only))) {
+    if (key === 'charpoly10' && !charpolyFile) {
+      console.log(`${label.padEnd(48)} skipped: the shared matrix charpoly10.txt is not found`);
+      continue;
+    }
     let r = null;
-    let ginac;
-    // GiNaC runs the workload right after each of Quorvane's runs, so both
-    // see the same load.
-    for (let round = 0; round < (exe ? ALTERNATIONS : 1); round++) {
+    const best = new Map();
+    const idle = new Set();
+    // Each peer runs the workload right after each of Quorvane's runs, so
+    // all see the same load.
+    for (let round = 0; round < (peers.length ? ALTERNATIONS : 1); round++) {
       const child = inChild(__filename, ['--case', key], CASE_LIMIT_MS);
       const ours = child.timedOut ? { error: `no result within ${CASE_LIMIT_MS / 60000} minutes` } : child;
       if (r === null || ours.error || (!r.error && ours.ms < r.ms)) r = ours;
-      if (!exe) break;
-      const theirs = runGinacPeer(exe, [file || '-', key])[key];
-      if (theirs === undefined) break;
-      ginac = ginac === undefined ? theirs : Math.min(ginac, theirs);
+      for (const peer of peers.filter((p) => !idle.has(p))) {
+        const theirs = peer.time(peer.exe, key, repeats, giac);
+        if (theirs === undefined) idle.add(peer);
+        else best.set(peer, Math.min(best.get(peer) ?? Infinity, theirs));
+      }
       if (r.error) break;
     }
-    const peer = PEERS[key];
     const ours = r.error ? `fails: ${r.error}` : fixed(r.ms);
     const notes = [];
-    if (peer.was !== null) notes.push(`was ${fixed(peer.was)}`);
-    const covers = GINAC_COVERS[key] ? ` (${GINAC_COVERS[key]})` : '';
-    const g = ginac !== undefined ? [`GiNaC here${covers}`, ginac] : peer.ginac !== null ? [`GiNaC${covers}`, peer.ginac] : null;
-    for (const [name, ms] of [g, peer.fastest].filter(Boolean)) {
+    for (const [peer, ms] of best) {
+      const covers = COVERS[peer.name]?.[key];
+      const name = covers ? `${peer.name} (${covers})` : peer.name;
       notes.push(r.error ? `${name} ${fixed(ms)}` : `${name} ${fixed(ms)} (ratio ${(ms / r.ms).toFixed(2)})`);
+      if (key.startsWith('expand-')) (expandTimes[peer.name] ??= []).push([Number(key.slice(7)), ms]);
     }
-    if (key === 'cyclic5-grevlex') notes.push('Giac and SymPy finish');
     console.log(`${label.padEnd(48)} quorvane ${ours.padStart(9)}   ${notes.join(', ')}`);
-    if (key.startsWith('expand-') && !r.error) expandTimes.push([Number(key.slice(7)), r.ms]);
+    if (key.startsWith('expand-') && !r.error) expandTimes.Quorvane.push([Number(key.slice(7)), r.ms]);
   }
-  if (expandTimes.some(([n]) => n > 10)) {
-    console.log('* expand(expand(s^10)·expand(s^(N−10))) beside GiNaC\'s expand(s^N): powers above the tenth stay powers');
+  if (expandTimes.Quorvane.some(([n]) => n > 10)) {
+    console.log('* expand(expand(s^10)·expand(s^(N−10))) beside the peers\' expansion of s^N: powers above the tenth stay powers');
   }
-  if (expandTimes.length > 1) {
-    // The least-squares slope of log time over log N.
-    const pts = expandTimes.map(([n, ms]) => [Math.log(n), Math.log(ms)]);
-    const mx = pts.reduce((s, [a]) => s + a, 0) / pts.length;
-    const my = pts.reduce((s, [, b]) => s + b, 0) / pts.length;
-    const slope = pts.reduce((s, [a, b]) => s + (a - mx) * (b - my), 0) / pts.reduce((s, [a]) => s + (a - mx) ** 2, 0);
-    console.log(`expansion grows as N^${slope.toFixed(1)} (GiNaC N^2.8, FLINT N^2.8)`);
-  }
+  const slopes = Object.entries(expandTimes).filter(([, points]) => points.length > 1)
+    .map(([name, points]) => `${name} N^${growth(points).toFixed(1)}`);
+  if (slopes.length) console.log(`expansion grows as ${slopes.join(', ')}`);
 }
 
 if (process.argv[2] === '--case') {

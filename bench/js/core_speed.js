@@ -2,12 +2,13 @@
 // The core's most used paths from JavaScript, conversions and object
 // creation included: parsing the shared 10,000 formulas, parsing and
 // simplifying them, expanding powers and products of sums, and canonical
-// sums of growing size. Each figure stands beside the peer figures of the
-// shared benchmark table and, where libginac-dev is installed, beside
-// GiNaC's measured in the same run.
+// sums of growing size. Where libginac-dev is installed, each figure stands
+// beside GiNaC's measured in the same run, with their ratio; the figures of
+// the shared benchmark table, taken on another machine, follow for
+// orientation, and no ratio is drawn from them.
 const fs = require('fs');
 const q = require('../..');
-const { bestMs, ginacTimes } = require('./timing');
+const { bestMs, peerTimes } = require('./timing');
 const { formulas } = require('./formulas');
 const { peerDataFile } = require('./peer_data');
 
@@ -55,7 +56,7 @@ function distinctMonomials(n) {
 function main() {
   const { texts, file } = sharedFormulas();
   const table = peerTable();
-  const ginac = ginacTimes('ginac_core', file ? [file] : [], 120000);
+  const ginac = peerTimes('ginac_core', file ? [file] : [], 120000);
   const E = q.Expression;
   const s = E.add([q.symbol('x'), q.symbol('y'), q.symbol('z'), E.integer(1)]);
   const expanded = (n) => E.pow(s, E.integer(n)).expand();
@@ -89,9 +90,11 @@ function main() {
     // Ten rounds, so that the figure does not hinge on whether a collection
     // of the previous rounds' trees falls inside one of a few rounds.
     const ms = bestMs(run, repeats, 10);
-    const peers = Object.entries(table[label] || {}).map(([p, v]) => `${p} ${v}`);
-    if (ginac[key] !== undefined) peers.unshift(`GiNaC here ${ginac[key].toFixed(3)} (ratio ${(ginac[key] / ms).toFixed(2)}x)`);
-    console.log(`${label.padEnd(42)} quorvane ${ms.toFixed(3).padStart(9)}   ${peers.join(', ')}`);
+    const notes = [];
+    if (ginac[key] !== undefined) notes.push(`GiNaC here ${ginac[key].toFixed(3)} (ratio ${(ginac[key] / ms).toFixed(2)}x)`);
+    const elsewhere = Object.entries(table[label] || {}).map(([p, v]) => `${p} ${v}`);
+    if (elsewhere.length) notes.push(`table, another machine: ${elsewhere.join(', ')}`);
+    console.log(`${label.padEnd(42)} quorvane ${ms.toFixed(3).padStart(9)}   ${notes.join('; ')}`);
   }
 }
 

@@ -1,13 +1,14 @@
 'use strict';
-// Gröbner bases through groebnerBasis against SymPy on cyclic-4, katsura-4
-// (grevlex and lex), cyclic-5 and katsura-5 (grevlex), in one run, with
-// Giac's figure where one was measured on this machine. A system that ends
-// at one of the computation's bounds prints the error in place of a time.
-// SymPy is skipped when python3 cannot import it.
+// Gröbner bases through groebnerBasis against SymPy and Giac's gbasis on
+// cyclic-4, katsura-4 (grevlex and lex), cyclic-5 and katsura-5 (grevlex),
+// all in one run. A system that ends at one of the computation's bounds
+// prints the error in place of a time. SymPy is skipped when python3 cannot
+// import it, Giac (bench/peers/giac_calls.cpp) when libgiac-dev is not
+// installed.
 const path = require('path');
 const q = require('../..');
-const { bestMs, sympyTimes } = require('./timing');
-const { katsura, cyclic } = require('./standard_systems');
+const { bestMs, sympyTimes, peerTimes, giacCalls } = require('./timing');
+const { katsura, cyclic, giacGroebnerArguments } = require('./standard_systems');
 
 const cases = [
   ['cyclic4-grevlex', cyclic(4), 'grevlex', 20],
@@ -17,10 +18,9 @@ const cases = [
   ['cyclic5-grevlex', cyclic(5), 'grevlex', 1],
   ['katsura5-grevlex', katsura(5), 'grevlex', 1],
 ];
-// Giac gbasis on the same inputs, measured beside the figures of this file.
-const GIAC = { 'cyclic4-grevlex': 3.8, 'cyclic4-lex': 3.9, 'katsura4-grevlex': 27.7, 'katsura4-lex': 53 };
-
 const sympy = sympyTimes(path.join(__dirname, '..', 'peers', 'groebner_sympy.py'));
+const giac = peerTimes('giac_calls', [], 600000, giacCalls(cases.map(([name, system, order, number]) =>
+  [name, number, 'gbasis', giacGroebnerArguments(system, order)])));
 console.log('\nGröbner bases (milliseconds per call)');
 for (const [name, { polynomials, variables }, order, number] of cases) {
   let ours;
@@ -30,7 +30,7 @@ for (const [name, { polynomials, variables }, order, number] of cases) {
     ours = `stops: ${err.message}`;
   }
   const peers = [];
-  if (GIAC[name] !== undefined) peers.push(`giac ${GIAC[name].toFixed(2)}`);
+  if (giac[name] !== undefined) peers.push(`giac ${giac[name].toFixed(2)}`);
   if (sympy[name] !== undefined) peers.push(`sympy ${sympy[name].toFixed(2)}`);
   console.log(`${name.padEnd(18)} quorvane ${ours}${peers.length ? `  ${peers.join('  ')}` : ''}`);
 }

@@ -3,10 +3,11 @@
 // 419 terms), G = (x+y+z+1)^6 + xyz - 3, A = (x-y+2z+3)^6 + 1,
 // B = (2x+y-z-1)^6 - 2: polynomialGcd from JavaScript with the conversions
 // included, beside SymPy where python3 has it (timed inside python3, best
-// of three after a warm-up). Prints each time, the ratio peer / Quorvane
-// and the load average.
+// of three after a warm-up) and Giac's gcd where libgiac-dev is installed
+// (bench/peers/giac_calls.cpp, minimum of five rounds after a warm-up).
+// Prints each time, the ratio peer / Quorvane and the load average.
 const os = require('os');
-const { perTask, sympyGcdMs } = require('./timing');
+const { perTask, sympyGcdMs, peerTimes, giacCalls } = require('./timing');
 
 const PEER_LIMIT_MS = 20000;
 const G = '((x+y+z+1)^6 + x*y*z - 3)';
@@ -28,5 +29,8 @@ const r = sympyGcdMs(sympySetup, [], PEER_LIMIT_MS);
 if (r.timedOut) console.log(`  SymPy: timed out (over ${PEER_LIMIT_MS / 1000} s)`);
 else if (r.error) console.log(`  SymPy: skipped (${r.error})`);
 else console.log(`  SymPy: ${r.ms.toFixed(3)} ms (${(r.ms / base).toFixed(1)}x)`);
-console.log('  measured elsewhere on this kind of machine: FLINT 0.56 ms, Giac 2.6 ms, GiNaC 34 ms, SymPy 280 ms');
+// Giac expands the products while its arguments are read, outside the
+// timing.
+const giac = peerTimes('giac_calls', [], PEER_LIMIT_MS, giacCalls([['gcd', 5, 'gcd', `expand(${A}*${G}), expand(${B}*${G})`]]));
+if (giac.gcd !== undefined) console.log(`  Giac: ${giac.gcd.toFixed(3)} ms (${(giac.gcd / base).toFixed(1)}x)`);
 console.log(`  load average ${os.loadavg().map((v) => v.toFixed(1)).join(' ')} on ${os.cpus().length} cores`);

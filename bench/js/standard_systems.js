@@ -1,6 +1,7 @@
 'use strict';
 // The standard polynomial systems of the Gröbner-basis benchmarks, parsed:
-// { polynomials, variables }.
+// { polynomials, variables, texts }, the texts being the polynomials as
+// written, which the peers parse in their own syntax.
 const q = require('../..');
 
 // katsura-n in u0 … un: u0 + 2·Σ uᵢ = 1 and, for m = 0 … n−1,
@@ -17,7 +18,7 @@ function katsura(n) {
     }
     texts.push(`${products.join(' + ')} - ${names[m]}`);
   }
-  return { polynomials: texts.map(q.parse), variables: names };
+  return { polynomials: texts.map(q.parse), variables: names, texts };
 }
 
 // cyclic-n in x0 … x(n−1): for k = 1 … n−1 the sum over i of the products
@@ -31,7 +32,13 @@ function cyclic(n) {
     texts.push(terms.join(' + '));
   }
   texts.push(`${names.join('*')} - 1`);
-  return { polynomials: texts.map(q.parse), variables: names };
+  return { polynomials: texts.map(q.parse), variables: names, texts };
 }
 
-module.exports = { katsura, cyclic };
+// The arguments of Giac's gbasis for a system in the order 'lex' or
+// 'grevlex' (Giac's plex and revlex).
+function giacGroebnerArguments({ texts, variables }, order) {
+  return `[${texts.join(', ')}], [${variables.join(', ')}], ${order === 'lex' ? 'plex' : 'revlex'}`;
+}
+
+module.exports = { katsura, cyclic, giacGroebnerArguments };

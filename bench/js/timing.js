@@ -104,47 +104,65 @@ print('{"ms": %f}' % (best * 1000))
   return JSON.parse(py.stdout.trim().split('\n').pop());
 }
 
-// The GiNaC peer bench/peers/<peer>.cpp built into build/ against the
+// The libraries of the C++ peers in bench/peers/, named by the prefix of
+// each peer's file name: the header that shows the library is installed,
+// the link flags, and the Debian package that installs it.
+const PEER_LIBRARIES = {
+  ginac: { name: 'GiNaC', header: '/usr/include/ginac/ginac.h', libs: ['-lginac', '-lcln'], pkg: 'libginac-dev' },
+  flint: { name: 'FLINT', header: '/usr/include/flint/flint.h', libs: ['-lflint', '-lgmp'], pkg: 'libflint-dev' },
+  giac: { name: 'Giac', header: '/usr/include/giac/giac.h', libs: ['-lgiac', '-lgmp'], pkg: 'libgiac-dev' },
+};
+
+// The C++ peer bench/peers/<peer>.cpp built into build/ against the
 // installed library: the path of the program, or null (with a notice that
-// says how to install GiNaC) when it is missing or the peer does not build.
-function buildGinacPeer(peer) {
+// says how to install the library) when it is missing or the peer does not
+// build.
+function buildPeer(peer) {
   const fs = require('fs');
   const path = require('path');
   const { spawnSync } = require('child_process');
-  if (!fs.existsSync('/usr/include/ginac/ginac.h')) {
-    console.log('GiNaC not installed: its in-run figures are skipped (install it with `sudo apt-get install libginac-dev`)');
+  const { name, header, libs, pkg } = PEER_LIBRARIES[peer.split('_')[0]];
+  if (!fs.existsSync(header)) {
+    console.log(`${name} not installed: its in-run figures are skipped (install it with \`sudo apt-get install ${pkg}\`)`);
     return null;
   }
   const exe = path.join(__dirname, '..', '..', 'build', peer);
   const src = path.join(__dirname, '..', 'peers', `${peer}.cpp`);
-  const cc = spawnSync('g++', ['-O2', '-std=c++17', src, '-o', exe, '-lginac', '-lcln'], { encoding: 'utf8' });
+  const cc = spawnSync('g++', ['-O2', '-std=c++17', src, '-o', exe, ...libs], { encoding: 'utf8' });
   if (cc.status !== 0) {
-    console.log(`GiNaC peer did not build: skipped\n${cc.stderr.split('\n').slice(0, 3).join('\n')}`);
+    console.log(`${name} peer did not build: skipped\n${cc.stderr.split('\n').slice(0, 3).join('\n')}`);
     return null;
   }
   return exe;
 }
 
-// The "name milliseconds" lines that a built GiNaC peer prints when run
-// with `args`, as { name: ms }.
-function runGinacPeer(exe, args = [], timeoutMs = 300000) {
+// The "name milliseconds" lines that a built peer prints when run with
+// `args` and, where given, `input` on its standard input, as { name: ms }.
+function runPeer(exe, args = [], timeoutMs = 300000, input = '') {
   const { spawnSync } = require('child_process');
-  const run = spawnSync(exe, args, { encoding: 'utf8', timeout: timeoutMs, killSignal: 'SIGKILL' });
+  const run = spawnSync(exe, args, { encoding: 'utf8', input, timeout: timeoutMs, killSignal: 'SIGKILL' });
   const times = {};
   for (const line of (run.stdout || '').trim().split('\n')) {
     const [name, ms] = line.split(' ');
-    if (name && ms !== undefined) times[name] = Number(ms);
+    if (name && Number.isFinite(Number(ms))) times[name] = Number(ms);
   }
   return times;
 }
 
-// The figures of the GiNaC peer built and run once; empty when GiNaC is
+// The figures of the peer built and run once; empty when its library is
 // not installed or the peer does not build.
-function ginacTimes(peer, args = [], timeoutMs = 300000) {
-  const exe = buildGinacPeer(peer);
-  return exe ? runGinacPeer(exe, args, timeoutMs) : {};
+function peerTimes(peer, args = [], timeoutMs = 300000, input = '') {
+  const exe = buildPeer(peer);
+  return exe ? runPeer(exe, args, timeoutMs, input) : {};
+}
+
+// The standard input of bench/peers/giac_calls.cpp: one line per call,
+// from [key, repeats, function, arguments in Giac's syntax].
+function giacCalls(calls) {
+  return calls.map((fields) => `${fields.join('\t')}\n`).join('');
 }
 
 module.exports = {
-  bestMs, perTask, sympyTimes, printComparison, inChild, sympyGcdMs, buildGinacPeer, runGinacPeer, ginacTimes,
+  bestMs, perTask, sympyTimes, printComparison, inChild, sympyGcdMs, buildPeer, runPeer, peerTimes,
+  giacCalls,
 };
