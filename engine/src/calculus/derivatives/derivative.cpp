@@ -194,7 +194,10 @@ std::optional<Expression> derivative_within(const Expression& e, const Symbol& v
       budget = DifferentiationBudget(0);
     }
   };
-  if (!fits_on_this_stack(depth)) {
+  // At each level the differentiation hands subtrees up to the tree's depth
+  // to the canonical constructors, whose walks recurse over them: room for
+  // twice the depth spares them a deep stack of their own at every level.
+  if (!fits_on_this_stack(2 * depth)) {
     run_on_deep_stack(compute);
   } else {
     compute();
