@@ -102,7 +102,8 @@ class FrameStack {
 
  private:
   static constexpr std::size_t kInPlace = 24;
-  std::array<Frame, kInPlace> in_place_{};
+  // Left unset: a frame is written before it is read.
+  std::array<Frame, kInPlace> in_place_;
   std::vector<Frame> spilled_;
   std::size_t size_ = 0;
 };
