@@ -111,7 +111,8 @@ test('every operation that walks or orders terms answers on the deepest trees th
   ];
   // Each operation with the CPU seconds of a quiet run on the slowest kind.
   const operations = [
-    ['e.nthDerivative(x, 2)', 2], ['e.derivative(x)', 0.3], ['e.taylorSeries(x, E.integer(0), 3)', 1],
+    ['e.nthDerivative(x, 2)', 2], ['e.derivative(x)', 0.3], ['e.derivativeWithSteps(x, 2)', 0.5],
+    ['e.taylorSeries(x, E.integer(0), 3)', 1],
     ['e.simplify()', 0.1], ['e.expand()', 0.1], ['e.integrate(x, 0)', 3], ['e.limit(x, E.integer(0))', 0.5],
     ['e.solve(x)', 0.3], ['e.format()', 0.1], ['q.MathSerializer.stringify(e)', 0.6],
   ];
