@@ -100,6 +100,35 @@ test('the parser takes 1,000 levels of nesting and trees 10,000 deep, and every 
   }
 });
 
+test('every operation that walks or orders terms answers on the deepest trees the parser accepts, or refuses with a code, within its CPU time', () => {
+  // 1,000 levels of each kind, and of all four in turn.
+  const deepest = [
+    ['brackets', "'('.repeat(1000) + 'x' + ')'.repeat(1000)"],
+    ['signs', "'-'.repeat(1000) + 'x'"],
+    ['calls', "'sin('.repeat(1000) + 'x' + ')'.repeat(1000)"],
+    ['exponents', "'x^'.repeat(1000) + 'x'"],
+    ['mixed', "'(-sin(x^'.repeat(250) + 'x' + '))'.repeat(250)"],
+  ];
+  // Each operation with the CPU seconds of a quiet run on the slowest kind.
+  const operations = [
+    ['e.nthDerivative(x, 2)', 2], ['e.derivative(x)', 0.3], ['e.derivativeWithSteps(x, 2)', 0.5],
+    ['e.taylorSeries(x, E.integer(0), 3)', 1],
+    ['e.simplify()', 0.1], ['e.expand()', 0.1], ['e.integrate(x, 0)', 3], ['e.limit(x, E.integer(0))', 0.5],
+    ['e.solve(x)', 0.3], ['e.format()', 0.1], ['q.MathSerializer.stringify(e)', 0.6],
+  ];
+  for (const [name, text] of deepest) {
+    const body = `const e = q.parse(${text}); const x = new q.Symbol('x');
+      const timed = (f) => { const t0 = process.cpuUsage(); const code = codeOf(f); const c = process.cpuUsage(t0); return [code, (c.user + c.system) / 1e6]; };
+      return JSON.stringify([${operations.map(([op]) => `timed(() => ${op})`).join(', ')}]);`;
+    const outcomes = JSON.parse(runBounded(body));
+    for (const [i, [code, seconds]] of outcomes.entries()) {
+      const [op, quiet] = operations[i];
+      assert.match(code, /^(ok|GenericFailure)$/, `${op} of ${name}`);
+      assert.ok(seconds < quiet * (sanitized ? 100 : 10), `${seconds} s of CPU: ${op} of ${name}`);
+    }
+  }
+});
+
 test('exact products stop growing at the size bound and stay unevaluated', () => {
   const cases = [
     ["let e = E.integer(3); for (let i = 0; i < 32; i++) e = E.mul([e, e]).simplify(); return text(e).replace(/[0-9]{20,}/, 'N');",

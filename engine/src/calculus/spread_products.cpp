@@ -1,8 +1,10 @@
 #include "calculus/spread_products.hpp"
 
+#include <span>
 #include <vector>
 
 #include "core/deep_walk.hpp"
+#include "simplify/canonical_order.hpp"
 #include "simplify/expand/expand.hpp"
 #include "simplify/rewrite/rebuild.hpp"
 #include "simplify/term_reader.hpp"
@@ -14,6 +16,35 @@ std::uint64_t term_count(const Expression& e) { return e.is_add() ? e.operands()
 
 std::uint64_t saturating_product(std::uint64_t a, std::uint64_t b) {
   return a != 0 && b > UINT64_MAX / a ? UINT64_MAX : a * b;
+}
+
+std::uint64_t saturating_sum(std::uint64_t a, std::uint64_t b) { return b > UINT64_MAX - a ? UINT64_MAX : a + b; }
+
+// The ordering work of a factor; a power whose exponent is a sum adds
+// that sum's, since merging it with a like base orders the exponents again.
+std::uint64_t factor_ordering_work(const Expression& f) {
+  const std::uint64_t units = ordering_work(f);
+  return f.is_pow() && f.exponent().is_add() ? saturating_sum(units, ordering_work(f.exponent())) : units;
+}
+
+// The ordering work of the terms of e (e itself when it is no sum), each
+// spliced factor by factor into the products it joins.
+std::uint64_t terms_ordering_work(const Expression& e) {
+  std::uint64_t units = 0;
+  for (const Expression& term : e.is_add() ? e.operands() : std::span<const Expression>(&e, 1)) {
+    if (!term.is_mul()) units = saturating_sum(units, factor_ordering_work(term));
+    else
+      for (const Expression& factor : term.operands()) units = saturating_sum(units, factor_ordering_work(factor));
+  }
+  return units;
+}
+
+// Multiplying `product` out over the sum `s`: each term of either side
+// joins one product per term of the other.
+Distribution distribution(const Expression& product, const Expression& s) {
+  const std::uint64_t a = term_count(product), b = term_count(s);
+  return {saturating_product(a, b), saturating_sum(saturating_product(b, terms_ordering_work(product)),
+                                                   saturating_product(a, terms_ordering_work(s)))};
 }
 
 // One spreading; once `allow` refuses, nothing more is formed.
@@ -49,7 +80,7 @@ class Spreader {
     // product multiplied out over each sum in turn.
     Expression product = product_of(std::move(others));
     for (const Expression& s : sums) {
-      if (!allow_(saturating_product(term_count(product), term_count(s)))) {
+      if (!allow_(distribution(product, s))) {
         refused_ = true;
         return e;
       }

@@ -14,9 +14,17 @@
 
 namespace quorvane::inline calculus {
 
-// Asked before each distribution with the number of products it forms;
-// false refuses it.
-using DistributionAllowance = std::function<bool(std::uint64_t products)>;
+// What one distribution forms: its products, and what their canonical
+// products read to order the operands they are handed (ordering_work,
+// simplify/canonical_order.hpp, of each side's terms once per term of the
+// other side), which deep operands make far more than the products.
+struct Distribution {
+  std::uint64_t products = 0;
+  std::uint64_t ordering = 0;
+};
+
+// Asked before each distribution with what it forms; false refuses it.
+using DistributionAllowance = std::function<bool(const Distribution&)>;
 
 // e with its products spread over their sum factors; e itself when no
 // product has one; none when `allow` refuses a distribution.

@@ -131,6 +131,13 @@ Ordering CanonicalOrder::compare(const Expression& a, const Expression& b) {
 
 Ordering expression_order(const Expression& a, const Expression& b) { return CanonicalOrder().compare(a, b); }
 
+std::uint64_t ordering_work(const Expression& e) {
+  if (!e.is_add() && !e.is_mul()) return 1 + std::uint64_t{e.depth()};
+  std::uint64_t units = 0;
+  for (const Expression& operand : e.operands()) units += 1 + std::uint64_t{operand.depth()};
+  return units;
+}
+
 namespace {
 
 // Whether every number that a comparison of e reads passes the test: it

@@ -3,6 +3,7 @@
 // other kinds, then function calls, then products, then sums; ties of the
 // other kinds are broken by their debug texts.
 #include <compare>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -39,6 +40,12 @@ bool orders_consistently(const Expression& e);
 
 // One comparison, without a cache.
 Ordering expression_order(const Expression& a, const Expression& b);
+
+// What ordering e among the operands of a canonical sum or product reads of
+// it, as callers that bound their work estimate it: 1 + its depth, since a
+// comparison follows the first difference down the tree; a sum or product,
+// spliced in operand by operand, counts its own operands.
+std::uint64_t ordering_work(const Expression& e);
 
 // The longest list that sort_canonical sorts by insertion.
 inline constexpr std::size_t kInsertionSortLimit = 20;

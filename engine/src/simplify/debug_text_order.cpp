@@ -3,31 +3,44 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/bounded_debug_text.hpp"
 #include "core/math_constant.hpp"
+#include "core/quoted_text.hpp"
 
 namespace quorvane::inline simplify {
 
 namespace {
 
-// The nodes one comparison reads before it leaves the order to the texts.
-constexpr int kNodeBudget = 512;
-
-// The letter that the debug text of each of these kinds starts with; the
-// letters differ, so between two of these kinds the first byte decides.
-char leading_letter(ExprKind kind) noexcept {
+// How the debug text of each kind starts. The heads of two kinds differ
+// within both, so between different kinds the heads decide.
+std::string_view text_head(ExprKind kind) noexcept {
   switch (kind) {
-    case ExprKind::Number: return 'N';
-    case ExprKind::Symbol: return 'S';
-    case ExprKind::Constant: return 'C';
-    case ExprKind::Add: return 'A';
-    case ExprKind::Mul: return 'M';
-    case ExprKind::Function: return 'F';
-    case ExprKind::Pow: return 'P';
-    default: return 0;
+    case ExprKind::Number: return "Number(";
+    case ExprKind::Symbol: return "Symbol(";
+    case ExprKind::Add: return "Add(";
+    case ExprKind::Mul: return "Mul(";
+    case ExprKind::Pow: return "Pow(";
+    case ExprKind::Function: return "Function { ";
+    case ExprKind::Constant: return "Constant(";
+    case ExprKind::Set: return "Set(";
+    case ExprKind::Complex: return "Complex(";
+    case ExprKind::Matrix: return "Matrix(";
+    case ExprKind::Relation: return "Relation(";
+    case ExprKind::Piecewise: return "Piecewise(";
+    case ExprKind::Interval: return "Interval(";
+    case ExprKind::Calculus: return "Calculus(";
+    case ExprKind::MethodCall: return "MethodCall(";
   }
+  return {};
+}
+
+Ordering byte_order(std::string_view p, std::string_view q) noexcept {
+  const int c = p.compare(q);
+  return c < 0 ? Ordering::Less : c > 0 ? Ordering::Greater : Ordering::Equal;
 }
 
 // A name that the debug text quotes byte for byte: printable ASCII other
@@ -49,79 +62,156 @@ Ordering compare_ended(std::string_view p, std::string_view q, char end) noexcep
   return next_p < next_q ? Ordering::Less : Ordering::Greater;
 }
 
+// The children that the texts of two compound nodes of one kind list in
+// turn, and what decides once `common` of them are level: equal lists are
+// equal, and on a common prefix the shorter list's "]" meets the longer
+// one's ", " (or, for an empty list, the capital that starts the other's
+// first element) and follows it.
+struct Frame {
+  const Expression* a;
+  const Expression* b;
+  std::size_t next;
+  std::size_t common;
+  Ordering at_end;
+};
+
+// The children of a sum, product, set or call, or base and exponent.
+const Expression& child(const Expression& e, std::size_t i) noexcept {
+  switch (e.kind()) {
+    case ExprKind::Pow: return i == 0 ? e.base() : e.exponent();
+    case ExprKind::Function: return e.function_args()[i];
+    default: return e.operands()[i];
+  }
+}
+
+// A stack of frames held in place while shallow, so that the common short
+// comparisons allocate nothing.
+class FrameStack {
+ public:
+  bool empty() const noexcept { return size_ == 0; }
+  Frame& top() noexcept { return size_ <= kInPlace ? in_place_[size_ - 1] : spilled_[size_ - kInPlace - 1]; }
+  void push(const Frame& frame) {
+    if (size_ < kInPlace) in_place_[size_] = frame;
+    else spilled_.push_back(frame);
+    ++size_;
+  }
+  void pop() noexcept {
+    if (size_ > kInPlace) spilled_.pop_back();
+    --size_;
+  }
+
+ private:
+  static constexpr std::size_t kInPlace = 24;
+  // Left unset: a frame is written before it is read.
+  std::array<Frame, kInPlace> in_place_;
+  std::vector<Frame> spilled_;
+  std::size_t size_ = 0;
+};
+
 // Reads two trees side by side as their texts would be written. Each
 // answer other than Equal comes from a byte where the texts differ and
 // neither has ended, so a list's first unequal element decides the list;
 // Equal means the texts are the same.
 class TextOrderReader {
  public:
-  std::optional<Ordering> compare(const Expression& a, const Expression& b) noexcept {
-    if (--budget_ < 0) return std::nullopt;
-    if (a.kind() != b.kind()) {
-      const char p = leading_letter(a.kind()), q = leading_letter(b.kind());
-      if (p == 0 || q == 0) return std::nullopt;
-      return p < q ? Ordering::Less : Ordering::Greater;
+  std::optional<Ordering> compare(const Expression& a, const Expression& b) {
+    if (const std::optional<Ordering> o = open(a, b); o != Ordering::Equal) return o;
+    while (!frames_.empty()) {
+      Frame& frame = frames_.top();
+      if (frame.next == frame.common) {
+        const Ordering at_end = frame.at_end;
+        frames_.pop();
+        if (at_end != Ordering::Equal) return at_end;
+        continue;
+      }
+      const std::size_t i = frame.next++;
+      // `open` may push, which leaves `frame` behind.
+      if (const std::optional<Ordering> o = open(child(*frame.a, i), child(*frame.b, i)); o != Ordering::Equal) return o;
     }
+    return Ordering::Equal;
+  }
+
+ private:
+  // Compares what the texts of a and b write before their children; Equal
+  // with a frame pushed when the children decide.
+  std::optional<Ordering> open(const Expression& a, const Expression& b) {
+    if (!spend(1)) return std::nullopt;
+    if (a.kind() != b.kind()) return byte_order(text_head(a.kind()), text_head(b.kind()));
     if (a.same_node(b)) return Ordering::Equal;
     switch (a.kind()) {
-      case ExprKind::Number: return integers(a, b);
+      case ExprKind::Number:
+        if (a.is_integer() && b.is_integer()) return integers(a.integer_value(), b.integer_value());
+        return own_texts(a, b);
       case ExprKind::Symbol:
         if (a.symbol() == b.symbol()) return Ordering::Equal;
-        return names(a.symbol_name(), b.symbol_name());
+        if (a.symbol_name() != b.symbol_name() && quoted_as_is(a.symbol_name()) && quoted_as_is(b.symbol_name()))
+          return compare_ended(a.symbol_name(), b.symbol_name(), '"');
+        return own_texts(a, b);
       case ExprKind::Constant:
         if (a.constant() == b.constant()) return Ordering::Equal;
         return compare_ended(constant_name(a.constant()), constant_name(b.constant()), ')');
       case ExprKind::Add:
-      case ExprKind::Mul: return lists(a.operands(), b.operands());
+      case ExprKind::Mul:
+      case ExprKind::Set: return list(a, b, a.operands().size(), b.operands().size());
       case ExprKind::Function:
         if (a.function_name() != b.function_name()) return names(a.function_name(), b.function_name());
-        return lists(a.function_args(), b.function_args());
-      case ExprKind::Pow: {
-        const std::optional<Ordering> by_base = compare(a.base(), b.base());
-        if (by_base != Ordering::Equal) return by_base;
-        return compare(a.exponent(), b.exponent());
-      }
-      default: return std::nullopt;
+        return list(a, b, a.function_args().size(), b.function_args().size());
+      case ExprKind::Pow: return list(a, b, 2, 2);
+      default: return own_texts(a, b);
     }
   }
 
- private:
+  std::optional<Ordering> list(const Expression& a, const Expression& b, std::size_t size_a, std::size_t size_b) {
+    const Ordering at_end = size_a == size_b ? Ordering::Equal : size_a < size_b ? Ordering::Greater : Ordering::Less;
+    const std::size_t common = std::min(size_a, size_b);
+    if (common == 0) return at_end;
+    frames_.push({&a, &b, 0, common, at_end});
+    return Ordering::Equal;
+  }
+
   // "Integer(" and the digits, then the closing parenthesis.
-  static std::optional<Ordering> integers(const Expression& a, const Expression& b) noexcept {
-    if (!a.is_integer() || !b.is_integer()) return std::nullopt;
-    if (a.integer_value() == b.integer_value()) return Ordering::Equal;
+  static Ordering integers(std::int64_t x, std::int64_t y) noexcept {
+    if (x == y) return Ordering::Equal;
     std::array<char, 24> p{}, q{};
-    const char* p_end = std::to_chars(p.data(), p.data() + p.size(), a.integer_value()).ptr;
-    const char* q_end = std::to_chars(q.data(), q.data() + q.size(), b.integer_value()).ptr;
+    const char* p_end = std::to_chars(p.data(), p.data() + p.size(), x).ptr;
+    const char* q_end = std::to_chars(q.data(), q.data() + q.size(), y).ptr;
     return compare_ended({p.data(), static_cast<std::size_t>(p_end - p.data())},
                          {q.data(), static_cast<std::size_t>(q_end - q.data())}, ')');
   }
 
-  // Two names, each followed by its closing quote; none when they are alike.
-  static std::optional<Ordering> names(std::string_view p, std::string_view q) noexcept {
-    if (p == q || !quoted_as_is(p) || !quoted_as_is(q)) return std::nullopt;
-    return compare_ended(p, q, '"');
+  // Two different names, each followed by its closing quote.
+  std::optional<Ordering> names(std::string_view p, std::string_view q) {
+    if (quoted_as_is(p) && quoted_as_is(q)) return compare_ended(p, q, '"');
+    std::string quoted_p, quoted_q;
+    append_quoted(quoted_p, p);
+    append_quoted(quoted_q, q);
+    if (!spend(quoted_p.size() + quoted_q.size())) return std::nullopt;
+    return byte_order(quoted_p, quoted_q);
   }
 
-  // "[", the elements parted by ", ", then "]": on equal elements the
-  // shorter list's "]" meets the longer one's ", " and follows it.
-  std::optional<Ordering> lists(std::span<const Expression> a, std::span<const Expression> b) noexcept {
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i)
-      if (const std::optional<Ordering> o = compare(a[i], b[i]); o != Ordering::Equal) return o;
-    if (a.size() == b.size()) return Ordering::Equal;
-    // An empty list's "]" meets the other's first element, whose text starts
-    // with a capital letter, below "]", when its kind is one read here.
-    if (common == 0 && leading_letter((a.empty() ? b : a)[0].kind()) == 0) return std::nullopt;
-    return a.size() < b.size() ? Ordering::Greater : Ordering::Less;
+  // The texts of the two subtrees alone: self-delimiting, they order as
+  // the whole texts do.
+  std::optional<Ordering> own_texts(const Expression& a, const Expression& b) {
+    const std::optional<std::string> p = debug_text_within(a, remaining_);
+    if (!p || !spend(p->size())) return std::nullopt;
+    const std::optional<std::string> q = debug_text_within(b, remaining_);
+    if (!q || !spend(q->size())) return std::nullopt;
+    return byte_order(*p, *q);
   }
 
-  int budget_ = kNodeBudget;
+  bool spend(std::uint64_t units) noexcept {
+    if (units > remaining_) return false;
+    remaining_ -= units;
+    return true;
+  }
+
+  std::uint64_t remaining_ = kTextOrderWork;
+  FrameStack frames_;
 };
 
 }  // namespace
 
-std::optional<Ordering> debug_text_order(const Expression& a, const Expression& b) noexcept {
+std::optional<Ordering> debug_text_order(const Expression& a, const Expression& b) {
   return TextOrderReader().compare(a, b);
 }
 

@@ -214,21 +214,22 @@ TEST(CanonicalOrder, PowersOfNamesMatchTextComparison) {
     for (const Expression& b : powers) ASSERT_EQ(expression_order(a, b), reference_order(a, b)) << text(a) << " vs " << text(b);
 }
 
-// The order read from the trees agrees with the texts wherever it answers,
-// and it answers for powers of sums, products and calls of Integers and
-// names, as the terms of derivatives hold.
+Ordering text_order(const Expression& a, const Expression& b) {
+  const int c = text(a).compare(text(b));
+  return c < 0 ? Ordering::Less : c > 0 ? Ordering::Greater : Ordering::Equal;
+}
+
+// The order read from the trees answers for every kind and agrees with the
+// texts, and it answers for powers of sums, products and calls of Integers
+// and names, as the terms of derivatives hold.
 TEST(CanonicalOrder, TextOrderReadFromTreesMatchesTexts) {
-  auto text_order = [](const Expression& a, const Expression& b) {
-    const int c = text(a).compare(text(b));
-    return c < 0 ? Ordering::Less : c > 0 ? Ordering::Greater : Ordering::Equal;
-  };
   TreeMaker maker(17);
   for (int i = 0; i < 20000; ++i) {
     const Expression a = maker.make(i % 4), b = maker.make(i % 4);
     for (const auto& [x, y] : {std::pair{a, b}, std::pair{a, a}, std::pair{raw_pow(a, num(3)), raw_pow(a, b)}}) {
-      if (const std::optional<Ordering> o = debug_text_order(x, y)) {
-        ASSERT_EQ(*o, text_order(x, y)) << text(x) << " vs " << text(y);
-      }
+      const std::optional<Ordering> o = debug_text_order(x, y);
+      ASSERT_TRUE(o.has_value()) << text(x) << " vs " << text(y);
+      ASSERT_EQ(*o, text_order(x, y)) << text(x) << " vs " << text(y);
     }
   }
   std::vector<Expression> powers;
@@ -244,6 +245,43 @@ TEST(CanonicalOrder, TextOrderReadFromTreesMatchesTexts) {
       ASSERT_TRUE(o.has_value()) << text(a) << " vs " << text(b);
       ASSERT_EQ(*o, text_order(a, b)) << text(a) << " vs " << text(b);
     }
+}
+
+// Two chains of one random sequence of wrappers, far deeper than a
+// recursive walk could follow, parted at one random level (or not at all):
+// the order read from the trees still answers, as the texts decide, and
+// the canonical order agrees with its reference.
+TEST(CanonicalOrder, DeepChainsOrderAsTheirTexts) {
+  std::mt19937 rng(23);
+  const auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  const char* names[] = {"x", "xy", "x\"q", "a\xff", "sin", "sinh"};
+  TreeMaker leaves(29);
+  for (int round = 0; round < 40; ++round) {
+    const int depth = 600 + pick(1400), parted_at = pick(depth + 1);
+    Expression a = leaves.make(1), b = round % 3 ? a : leaves.make(1);
+    for (int level = 0; level < depth; ++level) {
+      const int wrapper = pick(8), k = pick(3) - 1;
+      const char* name = names[pick(6)];
+      const auto wrap = [&](const Expression& e, int kk, const char* nn) -> Expression {
+        switch (wrapper) {
+          case 0: return raw_pow(e, num(kk + 2));
+          case 1: return raw_pow(sym(nn), e);
+          case 2: return call(nn, {e});
+          case 3: return raw_mul({num(kk), e});
+          case 4: return raw_add({e, num(kk)});
+          case 5: return Expression::set({e});
+          case 6: return raw_pow(e, rat(kk + 2, 3));
+          default: return call(nn, {num(kk), e});
+        }
+      };
+      a = wrap(a, k, name);
+      b = level == parted_at ? wrap(b, pick(3) - 1, names[pick(6)]) : wrap(b, k, name);
+    }
+    const std::optional<Ordering> o = debug_text_order(a, b);
+    ASSERT_TRUE(o.has_value()) << round;
+    ASSERT_EQ(*o, text_order(a, b)) << round;
+    ASSERT_EQ(expression_order(a, b), reference_order(a, b)) << round;
+  }
 }
 
 TEST(CanonicalOrder, FastSortMatchesTextSort) {

@@ -6,9 +6,10 @@ namespace quorvane::inline calculus {
 
 std::optional<Expression> collect_terms(const Expression& e, DifferentiationBudget& budget) {
   // Each product formed costs the canonical product its two sides and the
-  // sum it joins.
-  auto spread = spread_products(e, [&](std::uint64_t products) {
-    return products <= UINT64_MAX / 4 && budget.spend(4 * products);
+  // sum it joins, and ordering their operands what it reads of them.
+  auto spread = spread_products(e, [&](const Distribution& d) {
+    return d.products <= UINT64_MAX / 4 && d.ordering <= UINT64_MAX - 4 * d.products &&
+           budget.spend(4 * d.products + d.ordering);
   });
   if (!spread) return std::nullopt;
   if (*spread == e) return e;

@@ -15,7 +15,8 @@ namespace quorvane::inline calculus {
 // e with its products spread over their sum factors, merged by the
 // canonical sum and simplified (e itself when nothing spreads). Each
 // distribution is charged to `budget` before it is formed, four units a
-// product; none when the budget would run out.
+// product and the work of ordering its operands (Distribution,
+// spread_products.hpp); none when the budget would run out.
 std::optional<Expression> collect_terms(const Expression& e, DifferentiationBudget& budget);
 
 }  // namespace quorvane::calculus

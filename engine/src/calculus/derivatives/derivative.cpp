@@ -10,6 +10,7 @@
 #include "core/tree_size.hpp"
 #include "functions/registry/universal_registry.hpp"
 #include "parser/function_names.hpp"
+#include "simplify/canonical_order.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
@@ -31,15 +32,6 @@ struct BudgetExhausted {};
 // What one operand costs a canonical constructor: ordering it against
 // others reads into it, up to its depth.
 std::uint64_t operand_cost(const Expression& e) { return 1 + e.depth(); }
-
-// What an expression costs when handed to a canonical constructor: a sum
-// or product is spliced in operand by operand.
-std::uint64_t width(const Expression& e) {
-  if (!e.is_add() && !e.is_mul()) return operand_cost(e);
-  std::uint64_t units = 0;
-  for (const Expression& operand : e.operands()) units += operand_cost(operand);
-  return units;
-}
 
 constexpr std::uint64_t kMemoEstimateCap = std::uint64_t{1} << 15;
 
@@ -86,7 +78,7 @@ class Differentiator {
     parts.reserve(terms.size());
     for (const Expression& t : terms) parts.push_back(run(t));
     std::uint64_t operands = 0;
-    for (const Expression& p : parts) operands += width(p);
+    for (const Expression& p : parts) operands += ordering_work(p);
     charge(operands);
     return simplify_addition(parts).simplify();
   }
@@ -104,7 +96,7 @@ class Differentiator {
     for (const Expression& f : factors) others += operand_cost(f);
     std::uint64_t operands = 0;
     for (const Expression& d : derivatives)
-      if (!d.is_integer(0)) operands += others + width(d);
+      if (!d.is_integer(0)) operands += others + ordering_work(d);
     charge(operands);
     std::vector<Expression> terms;
     terms.reserve(n);
@@ -127,7 +119,7 @@ class Differentiator {
     Expression dv = run(exponent);
     Expression du = run(base);
     if (du.is_integer(0) && dv.is_integer(0)) return Expression::integer(0);
-    charge(8 + width(dv) + 2 * width(du));
+    charge(8 + ordering_work(dv) + 2 * ordering_work(du));
     if (takes_constant_power_rule(base, exponent, du)) {
       Expression lowered = simplify_addition(std::vector{exponent, Expression::integer(-1)});
       return simplify_multiplication(std::vector{exponent, simplify_power(base, lowered), du}).simplify();
@@ -154,7 +146,7 @@ class Differentiator {
     }
     factors.push_back(run(*current));
     std::uint64_t operands = 0;
-    for (const Expression& f : factors) operands += width(f);
+    for (const Expression& f : factors) operands += ordering_work(f);
     charge(operands);
     return simplify_multiplication(factors).simplify();
   }
@@ -202,7 +194,10 @@ std::optional<Expression> derivative_within(const Expression& e, const Symbol& v
       budget = DifferentiationBudget(0);
     }
   };
-  if (!fits_on_this_stack(depth)) {
+  // At each level the differentiation hands subtrees up to the tree's depth
+  // to the canonical constructors, whose walks recurse over them: room for
+  // twice the depth spares them a deep stack of their own at every level.
+  if (!fits_on_this_stack(2 * depth)) {
     run_on_deep_stack(compute);
   } else {
     compute();

@@ -138,9 +138,9 @@ std::optional<Expression> exponentials_combined(const Expression& e) {
 
 std::optional<Expression> multiplied_out(const Expression& e) {
   std::uint64_t formed = 0;
-  auto spread = spread_products(e, [&](std::uint64_t products) {
-    formed += products;
-    return products <= kMaxIntegrandNodes && formed <= kMaxIntegrandNodes;
+  auto spread = spread_products(e, [&](const Distribution& d) {
+    formed += d.products;
+    return d.products <= kMaxIntegrandNodes && formed <= kMaxIntegrandNodes;
   });
   if (!spread || *spread == e || !spread->is_add()) return std::nullopt;
   return walk_on_fitting_stack(*spread, [&] { return read(*spread, Reading::Exponentials); });
