@@ -14,6 +14,14 @@ namespace quorvane::inline core {
 // from what the function takes, or arguments of the wrong kind.
 std::optional<Expression> evaluate_function_dispatch(std::string_view name, std::span<const Expression> args);
 
+// A call of a circular function (sin, cos, tan, sec, csc, cot) whose one
+// argument is an exact angle x + b·π, b nonzero (a sum of exact numbers,
+// π and exact multiples of π), as a Float reduced exactly: π taken as a
+// Float first would lose the whole turns of a large b. The call itself,
+// argument unchanged, at a pole and where the reduction cannot settle the
+// value; none for any other call, which takes the ordinary evaluation.
+std::optional<Expression> evaluate_exact_pi_angle(std::string_view name, std::span<const Expression> args);
+
 // The explicit polynomial of the given degree (a non-negative Integer or
 // BigInteger within the expansion's bound) in x, evaluated at `point`.
 using ExplicitPolynomial = Expression (*)(std::uint64_t degree);
