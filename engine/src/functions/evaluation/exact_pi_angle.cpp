@@ -1,5 +1,6 @@
 // Circular functions of exact angles that hold π, for numeric evaluation.
 #include <array>
+#include <span>
 #include <utility>
 
 #include "core/evaluation/dispatch.hpp"
@@ -53,14 +54,14 @@ bool add_term(const Expression& term, PiAngle& angle) {
   return true;
 }
 
+// The parts of a sum of such terms; none past the bound of exact numbers,
+// which a sum of many fractions can reach.
 std::optional<PiAngle> pi_angle(const Expression& e) {
   PiAngle angle;
-  if (e.is_add()) {
-    for (const Expression& term : e.operands())
-      if (!add_term(term, angle)) return std::nullopt;
-  } else if (!add_term(e, angle)) {
-    return std::nullopt;
-  }
+  const std::span<const Expression> terms = e.is_add() ? e.operands() : std::span<const Expression>(&e, 1);
+  for (const Expression& term : terms)
+    if (!add_term(term, angle) || rational_bits(angle.x) + rational_bits(angle.pi_multiple) > kMaxExactNumberBits)
+      return std::nullopt;
   if (angle.pi_multiple == 0) return std::nullopt;
   return angle;
 }
