@@ -84,6 +84,9 @@ test('exact values become the nearest double, subnormals and ties included', () 
     ['2^1024 - 2^970 - 1', 1.7976931348623157e308],
   ];
   for (const [text, expected] of cases) assert.equal(parse(text).evaluateToF64(), expected, text);
+  // A matrix's numeric form converts its entries alike.
+  const numeric = q.Matrix.diagonal(cases.map(([text]) => parse(text))).asNumeric();
+  cases.forEach(([text, expected], i) => assert.equal(numeric.get(i, i), expected, text));
 });
 
 test('circular functions of big exact multiples of pi are reduced exactly at every precision', () => {
@@ -92,6 +95,7 @@ test('circular functions of big exact multiples of pi are reduced exactly at eve
     ['cos(10^20*pi)', 1],
     ['cos(10^20*pi + pi/3)', 0.5],
     ['sin(10^20 + (10^20 + 1)*pi)', 0.6452512852657808],  // −sin(10^20)
+    ['sin(2*(1 + 10^20*pi))', 0.9092974268256817],  // sin(2)
   ];
   for (const [text, expected] of cases)
     for (const precision of [53, 200]) assert.equal(parse(text).evalNumeric(precision).evaluateToF64(), expected, text);

@@ -15,8 +15,8 @@ namespace quorvane::inline core {
 std::optional<Expression> evaluate_function_dispatch(std::string_view name, std::span<const Expression> args);
 
 // A call of a circular function (sin, cos, tan, sec, csc, cot) whose one
-// argument is an exact angle x + b·π, b nonzero (a sum of exact numbers,
-// π and exact multiples of π), as a Float reduced exactly: π taken as a
+// argument is an exact angle x + b·π, b nonzero (exact numbers and π
+// joined by sums and exact multiples), as a Float reduced exactly: π taken as a
 // Float first would lose the whole turns of a large b. The call itself,
 // argument unchanged, at a pole and where the reduction cannot settle the
 // value; none for any other call, which takes the ordinary evaluation.

@@ -1,7 +1,7 @@
 // Circular functions of exact angles that hold π, for numeric evaluation.
 #include <array>
-#include <span>
 #include <utility>
+#include <vector>
 
 #include "core/evaluation/dispatch.hpp"
 #include "functions/numeric/exact_angle.hpp"
@@ -35,33 +35,39 @@ struct PiAngle {
   mpq_class pi_multiple = 0;
 };
 
-// Adds one term: an exact number, π, or an exact number times π.
-bool add_term(const Expression& term, PiAngle& angle) {
-  if (term.is_constant(MathConstant::Pi)) {
-    angle.pi_multiple += 1;
-    return true;
-  }
-  if (const std::optional<mpq_class> v = exact_value(term)) {
-    angle.x += *v;
-    return true;
-  }
-  if (!term.is_mul()) return false;
-  const TermParts parts = read_term(term);
-  if (parts.factors.size() != 1 || !parts.factors[0].is_constant(MathConstant::Pi)) return false;
-  const std::optional<mpq_class> c = exact_value(parts.coefficient);
-  if (!c) return false;
-  angle.pi_multiple += *c;
-  return true;
-}
+// Nodes read at most: shared subtrees are read once per use, so a small
+// tree of shared sums could otherwise ask for exponential work.
+constexpr std::size_t kMaxAngleNodes = 4096;
 
-// The parts of a sum of such terms; none past the bound of exact numbers,
-// which a sum of many fractions can reach.
+// The angle as x + b·π when it is built of exact numbers and π by sums and
+// by products with an exact coefficient and one other factor: 2·(1 + 10^20·π)
+// as well as 10^20·π + π/3. None for any other form, and past the bounds of
+// exact numbers and of nodes read. An explicit stack keeps deep trees off
+// the call stack.
 std::optional<PiAngle> pi_angle(const Expression& e) {
   PiAngle angle;
-  const std::span<const Expression> terms = e.is_add() ? e.operands() : std::span<const Expression>(&e, 1);
-  for (const Expression& term : terms)
-    if (!add_term(term, angle) || rational_bits(angle.x) + rational_bits(angle.pi_multiple) > kMaxExactNumberBits)
+  std::vector<std::pair<Expression, mpq_class>> pending{{e, mpq_class(1)}};
+  for (std::size_t read = 0; !pending.empty(); ++read) {
+    if (read == kMaxAngleNodes) return std::nullopt;
+    auto [term, scale] = std::move(pending.back());
+    pending.pop_back();
+    if (term.is_constant(MathConstant::Pi)) {
+      angle.pi_multiple += scale;
+    } else if (const std::optional<mpq_class> v = exact_value(term)) {
+      angle.x += scale * *v;
+    } else if (term.is_add()) {
+      for (const Expression& operand : term.operands()) pending.emplace_back(operand, scale);
+    } else if (term.is_mul()) {
+      TermParts parts = read_term(term);
+      const std::optional<mpq_class> c = exact_value(parts.coefficient);
+      if (!c || parts.factors.size() != 1) return std::nullopt;
+      pending.emplace_back(std::move(parts.factors[0]), scale * *c);
+    } else {
       return std::nullopt;
+    }
+    if (rational_bits(angle.x) + rational_bits(angle.pi_multiple) + rational_bits(scale) > kMaxExactNumberBits)
+      return std::nullopt;
+  }
   if (angle.pi_multiple == 0) return std::nullopt;
   return angle;
 }
