@@ -16,10 +16,11 @@ std::optional<Expression> evaluate_function_dispatch(std::string_view name, std:
 
 // A call of a circular function (sin, cos, tan, sec, csc, cot) whose one
 // argument is an exact angle x + b·π, b nonzero (exact numbers and π
-// joined by sums and exact multiples), as a Float reduced exactly: π taken as a
-// Float first would lose the whole turns of a large b. The call itself,
-// argument unchanged, at a pole and where the reduction cannot settle the
-// value; none for any other call, which takes the ordinary evaluation.
+// joined by sums and exact multiples), as a Float reduced exactly: π
+// taken as a Float first would lose the whole turns of a large b. The call
+// itself, argument unchanged, at a pole and where the reduction cannot
+// settle the value; none for any other call, which takes the ordinary
+// evaluation.
 std::optional<Expression> evaluate_exact_pi_angle(std::string_view name, std::span<const Expression> args);
 
 // The explicit polynomial of the given degree (a non-negative Integer or

@@ -8,8 +8,9 @@ namespace quorvane::inline core {
 // Exact numbers stay exact; sums, products and powers are rebuilt through
 // the canonical constructors so that floats combine. A circular function
 // of an exact angle holding π is reduced exactly instead
-// (evaluate_exact_pi_angle), so that a large multiple of π keeps its value. The only error raised
-// here is DivisionByZero for a zero base under a negative number exponent.
+// (evaluate_exact_pi_angle), so that a large multiple of π keeps its
+// value. The only error raised here is DivisionByZero for a zero base
+// under a negative number exponent.
 MathResult<Expression> eval_numeric(const Expression& e);
 
 // Strictly below zero (-0.0 and NaN are not).
