@@ -99,6 +99,10 @@ test('circular functions of big exact multiples of pi are reduced exactly at eve
   ];
   for (const [text, expected] of cases)
     for (const precision of [53, 200]) assert.equal(parse(text).evalNumeric(precision).evaluateToF64(), expected, text);
+  // Another exact angle goes by its Float while that holds it, and stays a call past that.
+  assert.equal(parse('sin(e)').evalNumeric(53).evaluateToF64(), Math.sin(Math.E));
+  for (const text of ['sin(e*10^20)', 'cos(exp(50))', 'tan(2^30*e + 1)'])
+    assert.ok(parse(text).evalNumeric(53).equals(parse(text)), text);
 });
 
 test('exact angles next to a pole have their values, past the double range the Float infinity', () => {

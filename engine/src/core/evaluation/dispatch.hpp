@@ -23,6 +23,19 @@ std::optional<Expression> evaluate_function_dispatch(std::string_view name, std:
 // evaluation.
 std::optional<Expression> evaluate_exact_pi_angle(std::string_view name, std::span<const Expression> args);
 
+// The size from which the Float of an exact angle that is not reduced
+// exactly no longer serves: the Float holds the angle to a few units of
+// its last place, here 2^-26 or more, which moves the value of a circular
+// function in more than the last half of its bits.
+inline constexpr double kMaxFloatAngle = 0x1p26;
+
+// True for a call of a circular function whose one argument is exact (no
+// Float and no symbol: numbers and constants joined by arithmetic and
+// calls) and not read by evaluate_exact_pi_angle, when its numeric value
+// `values` is a Float of magnitude kMaxFloatAngle or more (or not a
+// number): the call then stays as it is.
+bool loses_exact_angle(std::string_view name, std::span<const Expression> args, std::span<const Expression> values);
+
 // The explicit polynomial of the given degree (a non-negative Integer or
 // BigInteger within the expansion's bound) in x, evaluated at `point`.
 using ExplicitPolynomial = Expression (*)(std::uint64_t degree);

@@ -1,9 +1,12 @@
-// Circular functions of exact angles that hold π, for numeric evaluation.
+// Circular functions of exact angles in numeric evaluation: those holding π
+// reduced exactly, other large ones kept from their Floats.
 #include <array>
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "core/evaluation/dispatch.hpp"
+#include "core/tree_walk.hpp"
 #include "functions/numeric/exact_angle.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/term_reader.hpp"
@@ -72,6 +75,17 @@ std::optional<PiAngle> pi_angle(const Expression& e) {
   return angle;
 }
 
+// Numbers other than Floats and constants joined by arithmetic and calls.
+bool is_exact_constant(const Expression& e) {
+  return walk_distinct_nodes(e, [](const Expression* node, std::vector<const Expression*>& stack) {
+    if (node->is_number()) return !node->is_float();
+    if (node->is_constant()) return true;
+    if (!node->is_add() && !node->is_mul() && !node->is_pow() && !node->is_function()) return false;
+    push_arithmetic_children(*node, stack);
+    return true;
+  });
+}
+
 }  // namespace
 
 std::optional<Expression> evaluate_exact_pi_angle(std::string_view name, std::span<const Expression> args) {
@@ -83,6 +97,11 @@ std::optional<Expression> evaluate_exact_pi_angle(std::string_view name, std::sp
   if (const std::optional<double> v = numeric::exact_angle_value(*f, angle->x, angle->pi_multiple))
     return Expression::floating(*v);
   return Expression::function(name, {args[0]});
+}
+
+bool loses_exact_angle(std::string_view name, std::span<const Expression> args, std::span<const Expression> values) {
+  if (args.size() != 1 || values.size() != 1 || !circular_function(name) || !values[0].is_float()) return false;
+  return !(std::fabs(values[0].float_value()) < kMaxFloatAngle) && is_exact_constant(args[0]);
 }
 
 }  // namespace quorvane::core
