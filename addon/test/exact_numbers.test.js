@@ -78,6 +78,40 @@ test('circular functions of huge exact angles are right to the last digit', () =
   assert.equal(area.evaluateToF64({}), 1.168214444374245);
 });
 
+test('exact values become the nearest double, subnormals and ties included', () => {
+  const cases = [
+    ['10^(-310)', 1e-310],
+    ['2^(-1074)', 5e-324],
+    ['-2^(-1075)', -0],
+    ['123456789/10^320', 123456789e-320],
+    ['2^(-1022) - 2^(-1075)', 2.2250738585072014e-308],
+    ['10^(-307)', 1e-307],
+    ['1 + 2^(-53) + 1/(3*2^2000)', 1.0000000000000002],
+    ['(3*2^2000 + 1)/2^2001', 1.5],
+    ['2^1024 - 2^970 - 1', 1.7976931348623157e308],
+  ];
+  for (const [text, expected] of cases) assert.equal(parse(text).evaluateToF64(), expected, text);
+  // A matrix's numeric form converts its entries alike.
+  const numeric = q.Matrix.diagonal(cases.map(([text]) => parse(text))).asNumeric();
+  cases.forEach(([text, expected], i) => assert.equal(numeric.get(i, i), expected, text));
+});
+
+test('circular functions of big exact multiples of pi are reduced exactly at every precision', () => {
+  const cases = [
+    ['sin(1180591620717411303424*pi)', 0],
+    ['cos(10^20*pi)', 1],
+    ['cos(10^20*pi + pi/3)', 0.5],
+    ['sin(10^20 + (10^20 + 1)*pi)', 0.6452512852657808],  // −sin(10^20)
+    ['sin(2*(1 + 10^20*pi))', 0.9092974268256817],  // sin(2)
+  ];
+  for (const [text, expected] of cases)
+    for (const precision of [53, 200]) assert.equal(parse(text).evalNumeric(precision).evaluateToF64(), expected, text);
+  // Another exact angle goes by its Float while that holds it, and stays a call past that.
+  assert.equal(parse('sin(e)').evalNumeric(53).evaluateToF64(), Math.sin(Math.E));
+  for (const text of ['sin(e*10^20)', 'cos(exp(50))', 'tan(2^30*e + 1)'])
+    assert.ok(parse(text).evalNumeric(53).equals(parse(text)), text);
+});
+
 test('exact angles next to a pole have their values, past the double range the Float infinity', () => {
   const cases = [
     ['csc(10^(-20))', 1e20],

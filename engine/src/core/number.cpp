@@ -2,45 +2,16 @@
 
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <numeric>
 
 #include "core/float_text.hpp"
 #include "core/gmp_from_double.hpp"
 #include "core/hashing.hpp"
+#include "core/nearest_double.hpp"
 #include "core/number_boxes.hpp"
 #include "core/number_work_meter.hpp"
 
 namespace quorvane::inline core {
-
-namespace {
-
-// The correctly rounded f64 value of an integer (infinity beyond the range).
-double mpz_to_double(const mpz_class& v) noexcept {
-  const int sign = mpz_sgn(v.get_mpz_t());
-  if (sign == 0) return 0.0;
-  const std::size_t bits = mpz_sizeinbase(v.get_mpz_t(), 2);
-  mpz_class magnitude = abs(v);
-  double result;
-  if (bits <= 64) {
-    std::uint64_t word = 0;
-    mpz_export(&word, nullptr, -1, sizeof word, 0, 0, magnitude.get_mpz_t());
-    result = static_cast<double>(word);
-  } else {
-    const std::size_t shift = bits - 64;
-    if (shift > 1024) return sign < 0 ? -std::numeric_limits<double>::infinity()
-                                      : std::numeric_limits<double>::infinity();
-    mpz_class top = magnitude >> shift;
-    std::uint64_t word = 0;
-    mpz_export(&word, nullptr, -1, sizeof word, 0, 0, top.get_mpz_t());
-    // A sticky bit keeps the rounding of the 64 top bits correct.
-    if (mpz_scan1(magnitude.get_mpz_t(), 0) < shift) word |= 1u;
-    result = std::ldexp(static_cast<double>(word), static_cast<int>(shift));
-  }
-  return sign < 0 ? -result : result;
-}
-
-}  // namespace
 
 void Number::retain_box(NumberKind kind, void* box) noexcept {
   if (kind == NumberKind::BigInteger) static_cast<detail::BigIntegerBox*>(box)->refs.retain();
@@ -126,9 +97,8 @@ double Number::to_float() const noexcept {
   switch (kind_) {
     case NumberKind::Integer: return static_cast<double>(int_);
     case NumberKind::Float: return float_;
-    case NumberKind::BigInteger: return mpz_to_double(big_->value);
-    case NumberKind::Rational:
-      return mpz_to_double(rat_->value.get_num()) / mpz_to_double(rat_->value.get_den());
+    case NumberKind::BigInteger: return nearest_double(big_->value);
+    case NumberKind::Rational: return nearest_double(rat_->value);
   }
   return 0.0;
 }

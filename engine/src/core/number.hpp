@@ -77,7 +77,7 @@ class Number {
   // The integer value of Integer and BigInteger kinds.
   mpz_class to_mpz() const;
 
-  // The f64 value, correctly rounded for integers; never fails.
+  // The nearest f64 (core/nearest_double.hpp); never fails.
   double to_float() const noexcept;
   bool is_one() const noexcept;
   bool is_negative_one() const noexcept;

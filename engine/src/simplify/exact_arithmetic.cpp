@@ -1,7 +1,8 @@
 #include "simplify/exact_arithmetic.hpp"
 
 #include <cmath>
-#include <limits>
+
+#include "core/nearest_double.hpp"
 
 namespace quorvane::inline simplify {
 
@@ -41,7 +42,7 @@ void ExactInteger::multiply(const mpz_class& value) {
 
 double ExactInteger::to_double() const noexcept {
   if (is_small()) return static_cast<double>(small_);
-  return Number::big_integer(*big_).to_float();
+  return nearest_double(*big_);
 }
 
 std::size_t ExactInteger::bits() const noexcept {
@@ -95,28 +96,8 @@ Expression rational_expression(const mpq_class& q) {
 }
 
 std::optional<double> rational_to_double(const mpq_class& value) noexcept {
-  const mpz_class& den = value.get_den();
-  if (sgn(den) == 0) return std::nullopt;
-  const mpz_class& num = value.get_num();
-  if (sgn(num) == 0) return 0.0;
-  // Scale so that the integer quotient holds at least 66 significant bits,
-  // fold the remainder into a sticky bit and round once.
-  const long num_bits = static_cast<long>(mpz_sizeinbase(num.get_mpz_t(), 2));
-  const long den_bits = static_cast<long>(mpz_sizeinbase(den.get_mpz_t(), 2));
-  const long shift = 66 - (num_bits - den_bits);
-  mpz_class scaled_num = abs(num), scaled_den = abs(den);
-  if (shift > 0) scaled_num <<= static_cast<mp_bitcnt_t>(shift);
-  else scaled_den <<= static_cast<mp_bitcnt_t>(-shift);
-  mpz_class quotient, remainder;
-  mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), scaled_num.get_mpz_t(), scaled_den.get_mpz_t());
-  if (sgn(remainder) != 0) quotient |= 1;
-  const double magnitude = Number::big_integer(quotient).to_float();
-  const long exponent = -shift;
-  double result;
-  if (exponent > 2000) result = std::numeric_limits<double>::infinity();
-  else if (exponent < -2200) result = 0.0;
-  else result = std::ldexp(magnitude, static_cast<int>(exponent));
-  return (sgn(num) < 0) != (sgn(den) < 0) ? -result : result;
+  if (sgn(value.get_den()) == 0) return std::nullopt;
+  return nearest_double(value);
 }
 
 bool exact_power_within_bound(const mpz_class& base, std::uint64_t exponent) noexcept {

@@ -114,7 +114,8 @@ TEST(Numbers, ToFloat) {
   EXPECT_EQ(Number::big_integer((mpz_class(1) << 80) + (mpz_class(3) << 26) + 1).to_float(),
             std::ldexp(1.0, 80) + std::ldexp(4.0, 26));
   EXPECT_EQ(Number::rational(mpq_class(1, 3)).to_float(), 1.0 / 3.0);
-  EXPECT_TRUE(std::isnan(Number::rational(mpq_class(big, big + 1)).to_float()));
+  // Parts past the double range divide exactly.
+  EXPECT_EQ(Number::rational(mpq_class(big, big + 1)).to_float(), 1.0);
   EXPECT_EQ(Number::rational(mpq_class(1, big)).to_float(), 0.0);
   EXPECT_EQ(Number::big_integer(mpz_class(0)).to_float(), 0.0);
 }

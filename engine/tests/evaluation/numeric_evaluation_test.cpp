@@ -33,7 +33,7 @@ TEST(NumericEvaluation, ConstantsBecomeFloatsAndNumbersStayExact) {
       {Expression::raw_add({Expression::rational(1, 3), Expression::rational(2, 3)}),
        Expression::add({Expression::rational(1, 3), Expression::rational(2, 3)})},
       {Expression::function("f", {Expression::pi()}), Expression::function("f", {flt(kPi)})},
-      {Expression::function("sin", {Expression::pi()}), flt(std::sin(kPi))},
+      {Expression::function("sin", {Expression::pi()}), flt(0.0)},  // reduced exactly, not at π's double
       {Expression::set({Expression::pi(), Expression::pi()}), Expression::set({flt(kPi), flt(kPi)})},
       {Expression::piecewise({{{Expression::pi(), Expression::e()}}, Expression::e()}),
        Expression::piecewise({{{flt(kPi), Expression::e()}}, flt(2.718281828459045)})},

@@ -9,8 +9,10 @@
 
 #include <gmpxx.h>
 
+#include "core/evaluation/numeric.hpp"
 #include "functions/numeric/exact_angle.hpp"
 #include "functions/numeric/pi_bits.hpp"
+#include "simplify/exact_arithmetic.hpp"
 #include "support.hpp"
 
 namespace quorvane {
@@ -39,9 +41,10 @@ class Reference {
 
   const mpf_class& pi() const { return pi_; }
 
-  double value(CircularFunction f, const mpq_class& x) const {
+  // f(x + pi_multiple·π).
+  double value(CircularFunction f, const mpq_class& x, const mpq_class& pi_multiple = 0) const {
     const mpf_class half_pi = pi_ / 2;
-    mpf_class angle(x, bits_);
+    const mpf_class angle = mpf_class(x, bits_) + mpf_class(pi_multiple, bits_) * pi_;
     mpf_class k = floor(angle / half_pi + 0.5);
     const mpf_class r = angle - k * half_pi;
     const long quadrant = static_cast<long>(mpz_fdiv_ui(mpz_class(k).get_mpz_t(), 4));
@@ -221,6 +224,77 @@ TEST(ExactAngles, RandomIntegersAndRationalsMatchAnIndependentReduction) {
       // Both correctly rounded: equal to the last bit.
       EXPECT_EQ(*v, reference.value(f, x)) << x.get_str() << " f=" << static_cast<int>(f);
     }
+  }
+}
+
+// The numeric evaluation of f(x + b·π), the angle's parts exact.
+Expression numeric_value(const char* f, const mpq_class& x, const mpq_class& b) {
+  const Expression angle = E::add({E::mul({rational_expression(b), E::pi()}), rational_expression(x)});
+  auto r = eval_numeric(E::function(f, {angle}));
+  EXPECT_TRUE(r);
+  return r ? *r : E();
+}
+
+constexpr std::pair<const char*, CircularFunction> kNamed[] = {
+    {"sin", CircularFunction::Sin}, {"cos", CircularFunction::Cos}, {"tan", CircularFunction::Tan},
+    {"sec", CircularFunction::Sec}, {"csc", CircularFunction::Csc}, {"cot", CircularFunction::Cot}};
+
+// Random angles b·π and x + b·π: b an integer of up to 1200 bits or a
+// fraction, x zero, an integer of up to 100 bits or a fraction; π as a
+// double would lose every digit of them. Then q·π − p for convergents p/q
+// of π, where x and b·π cancel to within 10^-100.
+TEST(ExactAngles, MultiplesOfPiEvaluateNumericallyLikeTheReference) {
+  gmp_randclass random(gmp_randinit_default);
+  random.seed(20261218);
+  const Reference reference(2 * 1400 + 512);
+  const auto integer = [&](unsigned long max_bits) {
+    mpz_class n = random.get_z_bits(mpz_class(random.get_z_range(max_bits)).get_ui() + 1);
+    return mpz_class(random.get_z_range(2)) == 0 ? n : mpz_class(-n);
+  };
+  std::vector<std::pair<mpq_class, mpq_class>> angles;  // (x, b)
+  for (int i = 0; i < 150; ++i) {
+    mpq_class b(integer(1200));
+    if (i % 2 == 1) b /= mpz_class(random.get_z_bits(64)) + 3;
+    mpq_class x = 0;
+    if (i % 3 == 1) x = integer(100);
+    if (i % 3 == 2) x = mpq_class(integer(100), mpz_class(random.get_z_bits(40)) + 1);
+    b.canonicalize();
+    x.canonicalize();
+    // x = 0 with b whole or half is a multiple of π/2, tested below.
+    if (b != 0 && !(x == 0 && (b.get_den() == 1 || b.get_den() == 2))) angles.emplace_back(x, b);
+  }
+  int close = 0;
+  for (const mpq_class& c : convergents(mpq_class(reference.pi()), 1100))
+    if (c.get_den() > power_of_ten(100).get_num() && close < 3) {
+      angles.emplace_back(-c.get_num(), c.get_den());
+      ++close;
+    }
+  ASSERT_EQ(close, 3);
+  for (const auto& [x, b] : angles)
+    for (const auto& [name, f] : kNamed)
+      EXPECT_EQ(numeric_value(name, x, b), E::floating(reference.value(f, x, b)))
+          << name << "(" << x.get_str() << " + " << b.get_str() << "·π)";
+}
+
+// On the multiples of π/2 the values are exact and the poles stay calls,
+// however large the multiple.
+TEST(ExactAngles, MultiplesOfHalfPiGiveExactValuesAndKeepPoles) {
+  const mpq_class huge_even(mpz_class(1) << 3000), huge_odd = huge_even + 1;
+  const struct {
+    const char* f;
+    mpq_class b;
+    std::optional<double> value;
+  } cases[] = {
+      {"sin", huge_even, 0.0},     {"cos", huge_even, 1.0},        {"cos", huge_odd, -1.0},
+      {"tan", huge_odd, 0.0},      {"sin", mpq_class(3, 2), -1.0}, {"cos", huge_odd / 2, 0.0},
+      {"sec", huge_odd, -1.0},     {"csc", mpq_class(1, 2), 1.0},  {"cot", mpq_class(-1, 2), 0.0},
+      {"csc", huge_even, {}},      {"cot", huge_odd, {}},          {"tan", huge_odd / 2, {}},
+      {"sec", mpq_class(1, 2), {}}, {"sin", mpq_class(1, 6), 0.5},
+  };
+  for (const auto& c : cases) {
+    const Expression angle = E::mul({rational_expression(c.b), E::pi()});
+    const Expression expected = c.value ? E::floating(*c.value) : E::function(c.f, {angle});
+    EXPECT_EQ(numeric_value(c.f, 0, c.b), expected) << c.f << "(" << c.b.get_str() << "·π)";
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gmpxx.h>
 
+#include "core/nearest_double.hpp"
 #include "matrices/eigenvalues/berkowitz.hpp"
 #include "matrices/eigenvalues/integer_rings.hpp"
 #include "matrices/eigenvalues/squarefree.hpp"
@@ -176,7 +177,7 @@ CharacteristicPolynomial minimal_polynomial(const Matrix& a) {
   const Coefficients m = exact_minimal_polynomial(exact);
   std::vector<Expression> out;
   out.reserve(m.size());
-  for (const mpq_class& c : m) out.push_back(*kind == EntryKind::Exact ? rational_expression(c) : Expression::floating(c.get_d()));
+  for (const mpq_class& c : m) out.push_back(*kind == EntryKind::Exact ? rational_expression(c) : Expression::floating(nearest_double(c)));
   return in_lambda(std::move(out));
 }
 

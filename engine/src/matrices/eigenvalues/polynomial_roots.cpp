@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/gmp_from_double.hpp"
+#include "core/nearest_double.hpp"
 #include "matrices/closed_form_value.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/exact_square_root.hpp"
@@ -39,7 +40,7 @@ Poly deflate(const Poly& c, const mpq_class& r) {
 }
 
 ExactRoot rational_root(const mpq_class& r) {
-  return ExactRoot{rational_expression(r), ExactRoot::Kind::Rational, r, 0, 0, {r.get_d(), 0.0}};
+  return ExactRoot{rational_expression(r), ExactRoot::Kind::Rational, r, 0, 0, {nearest_double(r), 0.0}};
 }
 
 // (−b ± √(b² − 4ac)) / (2a), the + root first.
@@ -57,7 +58,7 @@ std::vector<ExactRoot> quadratic_roots(const Poly& c) {
   for (int sign : {1, -1}) {
     const mpq_class b = sign * half;
     const std::complex<double> estimate =
-        centre.get_d() + b.get_d() * std::sqrt(std::complex<double>(disc.get_d(), 0.0));
+        nearest_double(centre) + nearest_double(b) * std::sqrt(std::complex<double>(nearest_double(disc), 0.0));
     out.push_back(ExactRoot{quadratic_value(centre, b, disc), ExactRoot::Kind::Quadratic, centre, b, disc, estimate});
   }
   return out;
@@ -105,7 +106,7 @@ std::optional<std::vector<ExactRoot>> exact_polynomial_roots(Poly c,
     for (ExactRoot& r : quadratic_roots(c)) out.push_back(std::move(r));
   } else if (d >= 3) {
     std::vector<double> coefficients;
-    for (const mpq_class& q : c) coefficients.push_back(q.get_d());
+    for (const mpq_class& q : c) coefficients.push_back(nearest_double(q));
     std::optional<std::vector<std::complex<double>>> rest = polynomial_roots(coefficients);
     if (!rest) return std::nullopt;
     std::sort(rest->begin(), rest->end(), [](const auto& x, const auto& y) {

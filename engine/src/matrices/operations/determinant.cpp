@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/nearest_double.hpp"
 #include "matrices/count_expression.hpp"
 #include "matrices/eigenvalues/berkowitz.hpp"
 #include "matrices/elimination/fields.hpp"
@@ -62,7 +63,7 @@ Expression two_by_two(const Matrix& a) {
 Expression exact_determinant_value(const mpq_class& det) {
   const auto bits = [](const mpz_class& v) { return static_cast<long>(mpz_sizeinbase(v.get_mpz_t(), 2)); };
   if (sgn(det) != 0 && bits(det.get_num()) - bits(det.get_den()) > 1022) return rational_expression(det);
-  return Expression::floating(det.get_d());
+  return Expression::floating(nearest_double(det));
 }
 
 // A triangular form: the product of its diagonal; of numbers a Float, as

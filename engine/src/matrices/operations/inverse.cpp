@@ -2,6 +2,7 @@
 #include <complex>
 #include <optional>
 
+#include "core/nearest_double.hpp"
 #include "core/zero_one.hpp"
 #include "matrices/closed_form_value.hpp"
 #include "matrices/decomposition/lu.hpp"
@@ -99,7 +100,7 @@ Matrix exact_inverse(const Matrix& a) {
   const std::optional<std::vector<std::vector<mpq_class>>> inverse = gauss_jordan_inverse(exact_rows(a), ExactField{});
   if (!inverse) return no_inverse();
   const u64 n = inverse->size();
-  return dense_of_shape(n, n, [&](u64 r, u64 c) { return Expression::floating((*inverse)[r][c].get_d()); }).optimize();
+  return dense_of_shape(n, n, [&](u64 r, u64 c) { return Expression::floating(nearest_double((*inverse)[r][c])); }).optimize();
 }
 
 // A symbolic matrix whose multiplied-out determinant is zero has no

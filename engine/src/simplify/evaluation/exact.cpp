@@ -149,10 +149,7 @@ MathResult<double> evaluate_to_f64(const Expression& e) {
   if (!v.is_number()) return MathError::non_numerical_result(v);
   const double d = v.number().to_float();
   if (!v.is_rational() || std::isfinite(d)) return d;
-  // Parts beyond the float range: divide exactly instead.
-  const double exact = v.rational_value().get_d();
-  if (!std::isfinite(exact)) return MathError::numeric_overflow("rational to f64 conversion");
-  return exact;
+  return MathError::numeric_overflow("rational to f64 conversion");
 }
 
 }  // namespace quorvane::core

@@ -149,9 +149,14 @@ class NumericEvaluator {
     return fold_float_power(std::move(result));
   }
 
+  // A circular function of an exact angle holding π is reduced exactly
+  // before π becomes a Float; one of another exact angle too large for its
+  // Float to serve stays as it is.
   MathResult<Expression> call(const Expression& e) const {
+    if (auto value = evaluate_exact_pi_angle(e.function_name(), e.function_args())) return std::move(*value);
     auto args = all(e.function_args());
     if (!args) return std::move(args).error();
+    if (loses_exact_angle(e.function_name(), e.function_args(), *args)) return e;
     if (auto value = evaluate_function_dispatch(e.function_name(), *args)) return std::move(*value);
     return Expression::function(e.function_name(), std::move(args).value());
   }

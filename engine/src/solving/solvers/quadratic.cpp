@@ -8,6 +8,7 @@
 #include "solving/solvers/exact_roots.hpp"
 #include "solving/solvers/integer_coefficients.hpp"
 #include "solving/solvers/expression_operations.hpp"
+#include "core/nearest_double.hpp"
 #include "core/zero_one.hpp"
 #include "formatter/latex_formatter.hpp"
 #include "simplify/powers.hpp"
@@ -93,7 +94,7 @@ Expression rational_root(const mpz_class& minus_b, const mpz_class& root_d, int 
   if (mpz_divisible_p(num.get_mpz_t(), two_a.get_mpz_t())) return whole_number(num / two_a);
   mpq_class q(num, two_a);
   q.canonicalize();
-  return Expression::floating(q.get_d());
+  return Expression::floating(nearest_double(q));
 }
 
 // The two complex roots for a negative discriminant d: (e ± i·√−d) / f.
@@ -139,10 +140,13 @@ i128 floor_sqrt(i128 d) {
   return r;
 }
 
-// num ÷ den exactly: the integer when whole, else the nearest float.
+// num ÷ den exactly: the integer when whole, else the nearest float. Both
+// lie below 2^63 in magnitude here, but num may pass 2^53, where its own
+// double would round before the quotient does.
 Expression small_ratio(i128 num, i128 den) {
   if (num % den == 0) return Expression::integer(static_cast<std::int64_t>(num / den));
-  return Expression::floating(static_cast<double>(num) / static_cast<double>(den));
+  const mpq_class q(to_mpz(static_cast<std::int64_t>(num)), to_mpz(static_cast<std::int64_t>(den)));
+  return Expression::floating(nearest_double(q));
 }
 
 // The formula in 128-bit arithmetic, for small coefficients.
@@ -170,12 +174,12 @@ SolverResult integer_formula(std::int64_t ai, std::int64_t bi, std::int64_t ci) 
   const mpz_class minus_b = -b;
   const int sign = sgn(d);
   if (sign == 0) return SolverResult::single(rational_root(minus_b, 0, 1, two_a));
-  if (sign < 0) return complex_roots(e, f, mpz_class(-d).get_d());
+  if (sign < 0) return complex_roots(e, f, nearest_double(mpz_class(-d)));
   if (mpz_perfect_square_p(d.get_mpz_t())) {
     const mpz_class root_d = sqrt(d);
     return SolverResult::multiple({rational_root(minus_b, root_d, 1, two_a), rational_root(minus_b, root_d, -1, two_a)});
   }
-  return irrational_roots(e, f, d.get_d(), ai, ci);
+  return irrational_roots(e, f, nearest_double(d), ai, ci);
 }
 
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/nearest_double.hpp"
 #include "solving/solvers/expression_operations.hpp"
 #include "solving/solvers/polynomial/divisors.hpp"
 #include "solving/solvers/quadratic.hpp"
@@ -86,7 +87,7 @@ bool is_binomial(const std::vector<mpz_class>& a) {
 bool binomial_roots(const std::vector<mpz_class>& a, std::vector<Expression>& roots) {
   const std::size_t n = a.size() - 1;
   const mpq_class t(-a[0], a[n]);
-  const double target = std::fabs(t.get_d());
+  const double target = std::fabs(nearest_double(t));
   double magnitude = std::pow(target, 1.0 / static_cast<double>(n));
   if (!std::isfinite(magnitude) || magnitude == 0) return false;
   // One Newton step on m^n = |t| mends the rounding of the power.
