@@ -143,7 +143,10 @@ test('functions whose values lie beyond the doubles stay exact, so exact rules m
     ['sin(10^(-330))*10^330', '10^330*sin(10^(-330))'],
   ]);
   // The evaluations still give the value in the doubles.
-  for (const [text, expected] of [['exp(800)', Infinity], ['exp(-800)', 0], ['exp(800)*exp(-800)', 1]]) {
+  // A value the doubles lost meeting an exact number beyond them is their
+  // IEEE product: 0 · ∞ is NaN, not the 0 of the lost value.
+  for (const [text, expected] of [['exp(800)', Infinity], ['exp(-800)', 0], ['exp(800)*exp(-800)', 1],
+    ['sin(10^(-330))*10^330', NaN], ['exp(-800)*10^340', NaN], ['exp(800)*10^(-400)', NaN], ['exp(-800)*2', 0]]) {
     for (const e of [parse(text), parse(text).simplify()]) {
       assert.equal(e.evaluateToF64(), expected, text);
       assert.equal(e.evalNumeric(53).evaluateToF64(), expected, text);

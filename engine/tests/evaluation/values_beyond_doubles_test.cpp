@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/evaluation/exact.hpp"
+#include "core/evaluation/numeric.hpp"
 #include "shared/builders.hpp"
 #include "shared/parse.hpp"
 
@@ -130,6 +131,20 @@ TEST(ValuesBeyondDoubles, RandomCallsCancelExactlyAndEvaluateAsTheDoublesDo) {
     // A difference within 1e-10 of zero is zero.
     const double expected = f.ieee - g.ieee;
     expect_same_double(*difference, std::fabs(expected) < 1e-10 ? 0.0 : expected, context + " difference");
+
+    // A value the doubles lost (0 or ∞) times an exact power of ten beyond
+    // them is the IEEE product, never the exact factor absorbed into 0.
+    if (f.ieee != 0 && std::isfinite(f.ieee)) continue;
+    const int k = round % 2 ? std::uniform_int_distribution<int>(309, 2000)(rng) : -std::uniform_int_distribution<int>(325, 2000)(rng);
+    const double power_as_double = k > 0 ? INFINITY : 0.0;
+    const Expression scaled = raw_mul({f.call, raw_pow(num(10), num(k))});
+    const std::string scaled_context = context + " times 10^" + std::to_string(k);
+    const auto as_double = evaluate_to_f64(scaled);
+    ASSERT_TRUE(as_double.ok()) << scaled_context;
+    expect_same_double(*as_double, f.ieee * power_as_double, scaled_context);
+    const auto numeric = eval_numeric(scaled);
+    ASSERT_TRUE(numeric.ok() && numeric->is_float()) << scaled_context;
+    expect_same_double(numeric->float_value(), f.ieee * power_as_double, scaled_context + " (numeric)");
   }
   // exp(a)·exp(-a) is 1 on both sides of the range.
   for (int round = 0; round < 40; ++round) {
@@ -138,7 +153,8 @@ TEST(ValuesBeyondDoubles, RandomCallsCancelExactlyAndEvaluateAsTheDoublesDo) {
     EXPECT_EXPR(pair.simplify(), num(1)) << k;
     const auto value = evaluate_to_f64(pair);
     ASSERT_TRUE(value.ok()) << k;
-    EXPECT_TRUE(std::isnan(*value)) << k;  // ∞ · 0
+    // ∞ times the double of exp(-k): a subnormal up to k = 744, then 0.
+    expect_same_double(*value, std::exp(double(k)) * std::exp(-double(k)), std::to_string(k));
   }
 }
 

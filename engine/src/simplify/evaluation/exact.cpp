@@ -8,6 +8,7 @@
 #include "core/deep_walk.hpp"
 #include "core/evaluation/dispatch.hpp"
 #include "core/matrix.hpp"
+#include "simplify/evaluation/lost_scale_product.hpp"
 #include "simplify/simplify_scope.hpp"
 
 namespace quorvane::inline core {
@@ -117,6 +118,7 @@ MathResult<Expression> evaluate_node(const Expression& e) {
     case ExprKind::Mul: {
       auto factors = evaluate_all(e.operands());
       if (!factors) return std::move(factors).error();
+      if (auto ieee = lost_scale_product(*factors)) return std::move(*ieee);
       return Expression::mul(std::move(factors).value()).simplify();
     }
     case ExprKind::Pow:

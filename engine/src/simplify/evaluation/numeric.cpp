@@ -8,6 +8,7 @@
 #include "core/expression_data.hpp"
 #include "core/zero_one.hpp"
 #include "core/matrix.hpp"
+#include "simplify/evaluation/lost_scale_product.hpp"
 #include "simplify/numeric_accumulator.hpp"
 #include "simplify/simplify_scope.hpp"
 #include "simplify/term_reader.hpp"
@@ -127,6 +128,7 @@ class NumericEvaluator {
   MathResult<Expression> product(std::span<const Expression> factors) const {
     auto values = all(factors);
     if (!values) return std::move(values).error();
+    if (auto ieee = lost_scale_product(*values)) return std::move(*ieee);
     bool keep_tiny = false;
     for (std::size_t i = 0; i < factors.size(); ++i)
       keep_tiny = keep_tiny || (factors[i].is_pow() && is_tiny_float((*values)[i])) ||
