@@ -6,7 +6,7 @@
 #include "matrices/matrix_size.hpp"
 #include "matrices/numeric/numeric_errors.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
-#include "matrices/numeric/scaled_product.hpp"
+#include "matrices/numeric/wide_float.hpp"
 
 namespace quorvane::inline matrices {
 
@@ -97,9 +97,9 @@ MathResult<double> NumericMatrix::determinant() const {
   }
   // Pivots are at least 1e-10 and finite, so their product is the
   // determinant, ±∞ only where it lies beyond the doubles.
-  ScaledProduct product;
-  for (u64 i = 0; i < rows_; ++i) product.multiply(lu->u.at(i, i));
-  return lu->swap_count % 2 == 1 ? -product.value() : product.value();
+  WideFloat product = WideFloat::of(1.0);
+  for (u64 i = 0; i < rows_; ++i) product = WideFloatRing{}.mul(product, WideFloat::of(lu->u.at(i, i)));
+  return lu->swap_count % 2 == 1 ? -product.to_double() : product.to_double();
 }
 
 }  // namespace quorvane::matrices

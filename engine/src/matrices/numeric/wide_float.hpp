@@ -1,10 +1,12 @@
 #pragma once
 // Doubles with an exponent range of 64 bits: mantissa · 2^exponent, the
-// mantissa a double in [1/2, 1) in magnitude (or zero). Sums and products
-// round as double arithmetic does, but no value on the way overflows or
-// underflows, so a division-free algorithm over finite doubles gives
-// every result whose own value fits the doubles, and ±∞ only for one that
-// does not. The operations form the ring interface of berkowitz.hpp.
+// mantissa a double in [1/2, 1) in magnitude (or zero, infinite or NaN).
+// Sums and products round as double arithmetic does, but no value on the
+// way overflows or underflows, so a division-free algorithm over finite
+// doubles (Berkowitz's, a product of pivots) gives every result whose own
+// value fits the doubles, and ±∞ only for one that does not: the factors
+// 1e200, 1e200 and 1e-200 give 1e200. An infinite or NaN operand gives its
+// IEEE result. The operations form the ring interface of berkowitz.hpp.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -16,8 +18,8 @@ struct WideFloat {
   double mantissa = 0.0;
   std::int64_t exponent = 0;
 
-  // Precondition: a finite double.
   static WideFloat of(double v) {
+    if (!std::isfinite(v)) return {v, 0};
     int e = 0;
     const double m = std::frexp(v, &e);
     return {m, m == 0.0 ? 0 : e};
@@ -34,7 +36,8 @@ struct WideFloatRing {
   Value one() const { return WideFloat::of(1.0); }
   Value neg(const Value& x) const { return {-x.mantissa, x.exponent}; }
   Value mul(const Value& x, const Value& y) const {
-    WideFloat p = WideFloat::of(x.mantissa * y.mantissa);  // within [1/4, 1): never under- or overflows
+    // Within [1/4, 1) for finite operands: never under- or overflows.
+    WideFloat p = WideFloat::of(x.mantissa * y.mantissa);
     if (p.mantissa != 0.0) p.exponent += x.exponent + y.exponent;
     return p;
   }
