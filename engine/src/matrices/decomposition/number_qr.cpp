@@ -8,6 +8,7 @@
 #include "matrices/exact_square_root.hpp"
 #include "matrices/number_entries.hpp"
 #include "matrices/numeric/numeric_errors.hpp"
+#include "matrices/numeric/scale_exponent.hpp"
 #include "matrices/operations/element_steps.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/products.hpp"
@@ -48,16 +49,6 @@ double norm_of(const std::vector<double>& v) {
   return scale * std::sqrt(sum);
 }
 
-// The power of two that brings the largest magnitude of v into [1/2, 1);
-// 0 for a zero column.
-int scale_exponent(const std::vector<double>& v) {
-  double largest = 0.0;
-  for (double x : v) largest = std::max(largest, std::fabs(x));
-  int exponent = 0;
-  std::frexp(largest, &exponent);
-  return exponent;
-}
-
 // Each column is first scaled by a power of two to a largest entry in
 // [1/2, 1): Gram–Schmidt of A·D gives the same Q and R·D, exactly so for
 // powers of two, and no norm or product of the scaled columns overflows or
@@ -70,7 +61,7 @@ MathResult<std::optional<QRDecomposition>> float_qr(Columns<double> a, u64 m, u6
   for (u64 j = 0; j < n; ++j) {
     std::vector<double>& v = q[j];
     if (j >= m) return std::optional<QRDecomposition>();  // more columns than rows
-    exponent[j] = scale_exponent(v);
+    exponent[j] = scale_exponent(v).value_or(0);  // the elements are finite
     for (double& x : v) x = std::ldexp(x, -exponent[j]);
     const double own_norm = norm_of(v);
     // A second pass takes out what rounding left of the earlier directions,

@@ -6,6 +6,7 @@
 
 #include "matrices/matrix_size.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
+#include "matrices/numeric/scale_exponent.hpp"
 
 namespace quorvane::inline matrices {
 
@@ -97,13 +98,9 @@ std::optional<ThinSvd> jacobi_svd(u64 rows, u64 cols, const std::vector<double>&
   // is refused before it starts.
   const u64 pairs_work = std::min(rows, cols) * 5 * std::max(rows, cols);
   if (!bounded_product({pairs_work, std::min(rows, cols)}, kMaxNumericMatrixWork)) return std::nullopt;
-  double largest = 0.0;
-  for (double x : data) {
-    if (!std::isfinite(x)) return std::nullopt;
-    largest = std::max(largest, std::fabs(x));
-  }
-  int exponent = 0;
-  std::frexp(largest, &exponent);
+  const std::optional<int> scale = scale_exponent(data);
+  if (!scale) return std::nullopt;
+  const int exponent = *scale;
   // Work on B = A (rows ≥ cols) or B = Aᵀ; its columns become the rows of w.
   const bool transposed = rows < cols;
   const u64 m = transposed ? cols : rows;  // length of a column of B

@@ -7,6 +7,7 @@
 #include "matrices/matrix_size.hpp"
 #include "matrices/numeric/jacobi_svd.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
+#include "matrices/numeric/scale_exponent.hpp"
 
 namespace quorvane::inline matrices {
 
@@ -44,15 +45,11 @@ void rotate(u64 n, std::vector<double>& a, std::vector<double>& v, u64 p, u64 q)
 std::optional<SymmetricEigen> symmetric_eigen(u64 n, const std::vector<double>& input) {
   // Each sweep rotates n²/2 pairs over 3n entries each.
   if (n == 0 || !bounded_product({n, n, n, 2, kMaxJacobiSweeps}, kMaxNumericMatrixWork)) return std::nullopt;
-  double largest = 0.0;
-  for (double x : input) {
-    if (!std::isfinite(x)) return std::nullopt;
-    largest = std::max(largest, std::fabs(x));
-  }
   // Scaled by a power of two to a largest element near 1, so that no square
   // leaves the doubles; the eigenvalues scale back.
-  int shift = 0;
-  if (largest > 0.0) std::frexp(largest, &shift);
+  const std::optional<int> scale = scale_exponent(input);
+  if (!scale) return std::nullopt;
+  const int shift = *scale;
   std::vector<double> a(n * n);
   for (u64 i = 0; i < n; ++i)
     for (u64 j = 0; j < n; ++j) a[i * n + j] = std::ldexp(input[std::min(i, j) * n + std::max(i, j)], -shift);
