@@ -75,7 +75,7 @@ struct CoeffOps<SmallRational> {
 };
 
 std::size_t bits(const mpz_class& v) { return mpz_sizeinbase(v.get_mpz_t(), 2); }
-std::size_t bits(const mpq_class& v) { return bits(v.get_num()) + bits(v.get_den()); }
+std::size_t bits(const mpq_class& v) { return rational_bits(v); }
 
 std::optional<mpz_class> exact_number(const Expression& e, const mpz_class*) { return whole_number_value(e); }
 // A Float is read as the small rationals read it.
