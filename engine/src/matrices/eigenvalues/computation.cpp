@@ -11,6 +11,7 @@
 #include "matrices/closed_form_value.hpp"
 #include "matrices/eigenvalues/berkowitz.hpp"
 #include "matrices/eigenvalues/characteristic.hpp"
+#include "matrices/eigenvalues/inverse_iteration.hpp"
 #include "matrices/eigenvalues/polynomial_roots.hpp"
 #include "matrices/elimination/fields.hpp"
 #include "matrices/elimination/row_echelon.hpp"
@@ -271,10 +272,47 @@ std::optional<std::vector<Column>> symbolic_null_space(const Matrix& a, u64 n, c
   return null_space(std::move(rows), n, ExpressionField{});
 }
 
-std::optional<std::vector<Column>> eigenspace(const Matrix& a, u64 n, EntryKind kind, const Expression& lambda) {
+// The residual that a float eigenvector of an exact matrix may leave,
+// relative to its largest entry: the rounding of λ and of the elimination.
+double float_vector_tolerance(const Matrix& a, u64 n, Complex lambda) {
+  double scale = std::max(unit_below_one(a), std::abs(lambda));
+  for (double x : float_data(a)) scale = std::max(scale, std::fabs(x));
+  return 1e-12 * scale * static_cast<double>(n);
+}
+
+// The eigenspace of a float eigenvalue of an exact matrix: inverse
+// iteration for a simple one, else the float null space, every vector
+// checked against its residual.
+std::optional<std::vector<Column>> float_eigenspace(const Matrix& a, u64 n, Complex lambda, u64 multiplicity) {
+  const std::vector<double> data = float_data(a);
+  const double tolerance = float_vector_tolerance(a, n, lambda);
+  if (multiplicity == 1) {
+    const auto x = inverse_iteration(n, data, lambda, tolerance);
+    if (!x) return std::nullopt;
+    Column column;
+    for (const Complex& v : *x) column.push_back(complex_float_expression(v));
+    return std::vector<Column>{std::move(column)};
+  }
+  std::optional<std::vector<Column>> basis = float_null_space(a, n, lambda);
+  if (!basis) return std::nullopt;
+  for (const Column& column : *basis) {
+    std::vector<Complex> x;
+    double size = 0.0;
+    for (const Expression& e : column) {
+      x.push_back(*closed_form_value(e));
+      size = std::max(size, std::abs(x.back()));
+    }
+    if (!(eigen_residual(n, data, lambda, x) <= tolerance * size)) return std::nullopt;
+  }
+  return basis;
+}
+
+std::optional<std::vector<Column>> eigenspace(const Matrix& a, u64 n, EntryKind kind, const Expression& lambda,
+                                              u64 multiplicity) {
   if (kind != EntryKind::Symbolic && is_float_value(lambda)) {
     const std::optional<Complex> z = closed_form_value(lambda);
     if (!z) return std::nullopt;
+    if (kind == EntryKind::Exact) return float_eigenspace(a, n, *z, multiplicity);
     return float_null_space(a, n, *z);
   }
   if (kind == EntryKind::Floats && lambda.is_number()) return float_null_space(a, n, lambda.number().to_float());
@@ -349,8 +387,10 @@ std::optional<std::vector<Column>> eigenvector_columns(const Matrix& a, u64 n, c
     const ExactRoot* root = roots ? &(*roots)[groups[g].first] : nullptr;
     std::optional<std::vector<Column>> basis = root && root->kind == ExactRoot::Kind::Quadratic
                                                    ? quadratic_null_space(a, n, *root)
-                                                   : eigenspace(a, n, *kind, groups[g].value);
-    if (!basis || basis->size() < multiplicity[g]) return std::nullopt;
+                                                   : eigenspace(a, n, *kind, groups[g].value, multiplicity[g]);
+    // A float null space wider than the multiplicity took a neighbouring
+    // eigenvalue within its tolerance, and its vectors mix the two.
+    if (!basis || basis->size() != multiplicity[g]) return std::nullopt;
     groups[g].basis = std::move(*basis);
   }
   std::vector<Column> out;
