@@ -329,6 +329,16 @@ bool same_eigenvalue(const Expression& a, const Expression& b, double unit) {
   return a == b;
 }
 
+// Eigenvalues of a matrix with symbolic entries that are equal in value
+// though not in form (½·√(4 + 4·i²) and its negative): without symbols
+// their values decide, and values within the float tolerance count as
+// equal, so that no eigenbasis is claimed on a difference that may be zero.
+bool same_symbolic_eigenvalue(const Expression& a, const Expression& b, double unit) {
+  if (a == b) return true;
+  const std::optional<Complex> x = closed_form_value(a), y = closed_form_value(b);
+  return x && y && std::abs(*x - *y) <= 1e-6 * (unit + std::abs(*x));
+}
+
 // x − y; two numbers of which one is a Float in doubles, where a small
 // difference of eigenvalues stays what it is (the simplifier takes a float
 // sum below 1e-10 for zero).
@@ -347,7 +357,10 @@ std::optional<std::vector<Column>> two_by_two_vectors(const Matrix& m, const std
   const bool b_zero = is_exact_zero(b), c_zero = is_exact_zero(c);
   if (b_zero && c_zero) return std::vector<Column>{{Expression::integer(1), Expression::integer(0)},
                                                    {Expression::integer(0), Expression::integer(1)}};
-  if (same_eigenvalue(values[0], values[1], unit_below_one(m))) return std::nullopt;
+  const double unit = unit_below_one(m);
+  const bool symbolic = entry_kind(m) == EntryKind::Symbolic;
+  if (symbolic ? same_symbolic_eigenvalue(values[0], values[1], unit) : same_eigenvalue(values[0], values[1], unit))
+    return std::nullopt;
   std::vector<Column> out;
   for (const Expression& lambda : values) {
     const Expression& shifted = b_zero ? d : a;
@@ -375,7 +388,10 @@ std::optional<std::vector<Column>> eigenvector_columns(const Matrix& a, u64 n, c
   std::vector<u64> multiplicity;
   for (u64 i = 0; i < n; ++i) {
     u64 g = 0;
-    while (g < groups.size() && !same_eigenvalue(groups[g].value, values[i], unit)) ++g;
+    const auto same = [&](const Expression& x) {
+      return *kind == EntryKind::Symbolic ? same_symbolic_eigenvalue(x, values[i], unit) : same_eigenvalue(x, values[i], unit);
+    };
+    while (g < groups.size() && !same(groups[g].value)) ++g;
     if (g == groups.size()) {
       groups.push_back(Group{values[i], i, {}});
       multiplicity.push_back(0);
