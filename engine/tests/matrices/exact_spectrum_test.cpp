@@ -1,7 +1,7 @@
 // Eigenvalues of integer matrices of every size the exact path takes, with
 // entries up to 10⁶, against computations made here: Jacobi rotations in
 // long double for symmetric matrices, and for the others the exact
-// characteristic polynomial (Faddeev–LeVerrier over the integers), each
+// characteristic polynomial (Faddeev–LeVerrier), each
 // eigenvalue inside the disk n·|p(z)/p′(z)| around it, which holds a root,
 // and the power sums Σλᵏ equal to the exact traces of Aᵏ.
 #include <gtest/gtest.h>
@@ -19,19 +19,18 @@ using namespace quorvane::testing;
 
 namespace {
 
-using IntGrid = std::vector<std::vector<mpz_class>>;
 using Complex = std::complex<double>;
 
 enum class Form { Dense, Symmetric, UpperTriangular };
 
 struct Case {
   Matrix matrix;
-  IntGrid entries;
+  ExactGrid entries;
 };
 
 Case random_case(std::mt19937_64& rng, Form form, std::size_t n, std::int64_t bound) {
   std::uniform_int_distribution<std::int64_t> pick(-bound, bound);
-  IntGrid a(n, std::vector<mpz_class>(n, 0));
+  ExactGrid a(n, std::vector<mpq_class>(n, 0));
   std::vector<Expression> packed;
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = 0; j < n; ++j) {
@@ -50,38 +49,19 @@ Case random_case(std::mt19937_64& rng, Form form, std::size_t n, std::int64_t bo
   }
   std::vector<std::vector<Expression>> rows(n);
   for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = 0; j < n; ++j) rows[i].push_back(num(a[i][j].get_si()));
+    for (std::size_t j = 0; j < n; ++j) rows[i].push_back(num(a[i][j].get_num().get_si()));
   return {dense(std::move(rows)), a};
 }
 
-IntGrid times(const IntGrid& a, const IntGrid& b) { return product(a, b); }
-
-mpz_class trace_of(const IntGrid& a) {
-  mpz_class t = 0;
+mpq_class trace_of(const ExactGrid& a) {
+  mpq_class t = 0;
   for (std::size_t i = 0; i < a.size(); ++i) t += a[i][i];
   return t;
 }
 
-// det(t·I − A), constant first, by Faddeev–LeVerrier: M₁ = I, c_{n−k} =
-// −tr(A·M_k)/k, M_{k+1} = A·M_k + c_{n−k}·I.
-std::vector<mpz_class> characteristic(const IntGrid& a) {
-  const std::size_t n = a.size();
-  std::vector<mpz_class> c(n + 1, 0);
-  c[n] = 1;
-  IntGrid m(n, std::vector<mpz_class>(n, 0));
-  for (std::size_t i = 0; i < n; ++i) m[i][i] = 1;
-  for (std::size_t k = 1; k <= n; ++k) {
-    const IntGrid am = times(a, m);
-    c[n - k] = -trace_of(am) / static_cast<long>(k);
-    m = am;
-    for (std::size_t i = 0; i < n; ++i) m[i][i] += c[n - k];
-  }
-  return c;
-}
-
 // The distance bound n·|p(z)/p′(z)| to the nearest root, from exact
 // rational arithmetic at the double z.
-double newton_radius(const std::vector<mpz_class>& p, Complex z) {
+double newton_radius(const std::vector<mpq_class>& p, Complex z) {
   const mpq_class x(z.real()), y(z.imag());
   mpq_class vr = p.back(), vi = 0, dr = 0, di = 0;
   for (std::size_t k = p.size() - 1; k-- > 0;) {
@@ -96,7 +76,7 @@ double newton_radius(const std::vector<mpz_class>& p, Complex z) {
 
 // The eigenvalues of a real symmetric matrix by cyclic Jacobi rotations in
 // long double, ascending.
-std::vector<long double> jacobi_eigenvalues(const IntGrid& entries) {
+std::vector<long double> jacobi_eigenvalues(const ExactGrid& entries) {
   const std::size_t n = entries.size();
   std::vector<std::vector<long double>> a(n, std::vector<long double>(n));
   for (std::size_t i = 0; i < n; ++i)
@@ -136,7 +116,7 @@ double largest_magnitude(const std::vector<Complex>& values) {
   return r;
 }
 
-void expect_symmetric_spectrum(const IntGrid& a, const std::vector<Complex>& values, const std::string& what) {
+void expect_symmetric_spectrum(const ExactGrid& a, const std::vector<Complex>& values, const std::string& what) {
   const std::vector<long double> expected = jacobi_eigenvalues(a);
   std::vector<double> found;
   for (const Complex& z : values) {
@@ -149,12 +129,12 @@ void expect_symmetric_spectrum(const IntGrid& a, const std::vector<Complex>& val
     EXPECT_LE(std::fabs(static_cast<long double>(found[k]) - expected[k]), 4e-16L * r) << what << " eigenvalue " << k;
 }
 
-void expect_roots_of_characteristic(const IntGrid& a, const std::vector<Complex>& values, const std::string& what) {
-  const std::vector<mpz_class> p = characteristic(a);
+void expect_roots_of_characteristic(const ExactGrid& a, const std::vector<Complex>& values, const std::string& what) {
+  const std::vector<mpq_class> p = faddeev_leverrier(a);
   const double r = std::max(1.0, largest_magnitude(values));
   for (const Complex& z : values) EXPECT_LE(newton_radius(p, z), 1e-14 * r) << what << " at " << z;
-  IntGrid power = a;
-  for (int k = 1; k <= 3; ++k, power = times(power, a)) {
+  ExactGrid power = a;
+  for (int k = 1; k <= 3; ++k, power = product(power, a)) {
     Complex sum = 0.0;
     for (const Complex& z : values) sum += std::pow(z, k);
     const double scale = static_cast<double>(a.size()) * std::pow(r, k);
@@ -216,7 +196,9 @@ TEST(ExactSpectrum, RandomIntegerMatricesOfEverySize) {
             expect_roots_of_characteristic(c.entries, values, what);
           }
           const std::optional<EigenDecomposition> d = eigen_decomposition(c.matrix);
-          if (form == Form::Symmetric) EXPECT_TRUE(d) << what;
+          if (form == Form::Symmetric) {
+            EXPECT_TRUE(d) << what;
+          }
           if (d) expect_eigenvectors(c.matrix, *d, what);
         }
 }
@@ -232,7 +214,7 @@ TEST(ExactSpectrum, ReportedSymmetricMatrices) {
     std::size_t n = 0;
     while (n * (n + 1) / 2 < upper.size()) ++n;
     std::vector<Expression> packed;
-    IntGrid a(n, std::vector<mpz_class>(n));
+    ExactGrid a(n, std::vector<mpq_class>(n));
     for (std::size_t i = 0, k = 0; i < n; ++i)
       for (std::size_t j = i; j < n; ++j, ++k) {
         packed.push_back(num(upper[k]));
