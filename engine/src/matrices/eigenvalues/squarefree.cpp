@@ -130,6 +130,8 @@ std::optional<std::vector<mpz_class>> gcd_of(const Rational& a, const Rational& 
 // Yun: with g = gcd(p, p′), b = p/g and d = p′/g − b′, each gcd(b, d) is
 // the product of the factors of one multiplicity, in increasing order.
 std::optional<std::vector<SquarefreeFactor>> squarefree_factors(const std::vector<mpq_class>& p) {
+  std::vector<mpz_class> primitive = content_and_primitive(p).primitive;
+  if (shown_squarefree(primitive)) return std::vector<SquarefreeFactor>{{std::move(primitive), 1}};
   std::vector<SquarefreeFactor> out;
   const Rational dp = derivative_of(p);
   std::optional<std::vector<mpz_class>> g = gcd_of(p, dp);

@@ -124,6 +124,46 @@ std::vector<WorkingPoint> circle_start(const std::vector<mpz_class>& p, const Wo
   return out;
 }
 
+// The same iteration in long double from the circle, which does the bulk
+// of the sweeps cheaply; none when the coefficients or values leave its
+// range or the points meet.
+std::optional<std::vector<std::complex<long double>>> long_double_start(const std::vector<mpz_class>& p,
+                                                                       const std::vector<WorkingPoint>& circle) {
+  using Z = std::complex<long double>;
+  std::vector<long double> c;
+  for (const mpz_class& x : p) {
+    long exponent = 0;
+    const double mantissa = mpz_get_d_2exp(&exponent, x.get_mpz_t());
+    if (exponent > 16000) return std::nullopt;
+    c.push_back(std::ldexp(static_cast<long double>(mantissa), static_cast<int>(exponent)));
+  }
+  std::vector<Z> z;
+  for (const WorkingPoint& x : circle) z.emplace_back(x.re.get_d(), x.im.get_d());
+  const std::size_t d = z.size();
+  for (int sweep = 0; sweep < kFirstSweeps; ++sweep) {
+    long double largest_step = 0, largest = 0;
+    for (std::size_t i = 0; i < d; ++i) {
+      Z value = c[d], derivative = 0;
+      for (std::size_t k = d; k-- > 0;) {
+        derivative = derivative * z[i] + value;
+        value = value * z[i] + c[k];
+      }
+      if (value == Z(0)) continue;
+      Z sum = 0;
+      for (std::size_t j = 0; j < d; ++j)
+        if (j != i) sum += Z(1) / (z[i] - z[j]);
+      const Z newton = value / derivative;
+      const Z step = newton / (Z(1) - newton * sum);
+      if (!std::isfinite(std::abs(step))) return std::nullopt;
+      z[i] -= step;
+      largest_step = std::max(largest_step, std::abs(step));
+    }
+    for (const Z& x : z) largest = std::max(largest, std::abs(x));
+    if (largest_step <= 1e-17L * largest) break;
+  }
+  return z;
+}
+
 // One Aberth–Ehrlich sweep, each point moved in turn by N / (1 − N·S) with
 // N = p/p′ and S = Σ_{j≠i} 1/(zᵢ − zⱼ). The largest step; none when two
 // points meet or p′ vanishes at one.
@@ -199,6 +239,10 @@ std::optional<std::vector<std::complex<double>>> verified_roots(const std::vecto
     const WorkingCoefficients c = coefficients_at(p, m);
     if (z.empty()) {
       z = circle_start(p, m);
+      if (const auto start = long_double_start(p, z)) {
+        for (std::size_t i = 0; i < z.size(); ++i)
+          z[i] = m.point(mpf_class(static_cast<double>((*start)[i].real())), mpf_class(static_cast<double>((*start)[i].imag())));
+      }
     } else {
       for (WorkingPoint& x : z) x = m.point(x.re, x.im);
     }
