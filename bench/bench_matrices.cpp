@@ -4,7 +4,8 @@
 // matrix (number arithmetic, factors written back as Float expressions)
 // beside the LU of the dense numeric matrix at 10, 40 and 100 rows and the
 // same work through the simplifier at 8 rows (LU) and 4 columns (QR), and
-// the exact characteristic polynomial of a 10 × 10 integer matrix. Peers (GiNaC 224 ms for the 8 × 8 determinant, Giac
+// the exact characteristic polynomial of a 10 × 10 integer matrix and the
+// proven eigenvalues of 10 × 10 and 40 × 40 integer matrices. Peers (GiNaC 224 ms for the 8 × 8 determinant, Giac
 // 2.5 ms and FLINT 4.5 ms for the LU) stand in the README.
 #include <benchmark/benchmark.h>
 
@@ -102,6 +103,12 @@ void BM_IntegerCharacteristicPolynomial(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(characteristic_polynomial(m));
 }
 BENCHMARK(BM_IntegerCharacteristicPolynomial)->Arg(10)->Unit(benchmark::kMillisecond);
+
+void BM_IntegerEigenvalues(benchmark::State& state) {
+  const Matrix m = integer_matrix(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(eigenvalues(m));
+}
+BENCHMARK(BM_IntegerEigenvalues)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -323,3 +323,46 @@ test('a symmetric form is diagonalizable as its dense matrix is', () => {
     assert.notEqual(m.matrixSqrt(), null);
   }
 });
+
+test('eigenvalues of exact matrices of size 5 and up are right to double precision', () => {
+  // Σλ and Σλ² against the traces of A and A², computed exactly here.
+  const traces = (rows) => {
+    const n = rows.length;
+    let t1 = 0n, t2 = 0n;
+    for (let i = 0; i < n; i++) {
+      t1 += BigInt(rows[i][i]);
+      for (let k = 0; k < n; k++) t2 += BigInt(rows[i][k]) * BigInt(rows[k][i]);
+    }
+    return [Number(t1), Number(t2)];
+  };
+  const fromUpper = (n, upper) => {
+    const rows = Array.from({ length: n }, () => new Array(n));
+    for (let i = 0, k = 0; i < n; i++) for (let j = i; j < n; j++, k++) rows[i][j] = rows[j][i] = upper[k];
+    return rows;
+  };
+  const upper = [-1999, -2000, -2000, 0, 0, -2000, -2000, 1000, 1000, 2000, 2000, -2000, 1000, 0, -1000];
+  const cases = [
+    { name: 'symmetric form', m: M.symmetric(5, upper.map(int)), rows: fromUpper(5, upper),
+      expected: [4659.785, 1358.146, -434.526, -2132.5, -5449.905] },
+    { name: 'dense form', m: dense(fromUpper(5, upper)), rows: fromUpper(5, upper),
+      expected: [4659.785, 1358.146, -434.526, -2132.5, -5449.905] },
+  ];
+  for (const { name, m, rows, expected } of cases) {
+    const found = values(m.eigenvalues());
+    assert.equal(found.length, expected.length, name);
+    found.forEach((v, k) => assert.ok(Math.abs(v - expected[k]) < 1e-3, `${name}: ${v}`));
+    const [t1, t2] = traces(rows);
+    const largest = Math.max(...found.map(Math.abs));
+    assert.ok(Math.abs(found.reduce((s, v) => s + v, 0) - t1) < 1e-12 * largest * 5, name);
+    assert.ok(Math.abs(found.reduce((s, v) => s + v * v, 0) - t2) < 1e-12 * largest * largest * 5, name);
+    assert.deepEqual([m.isDiagonalizable(), m.eigenDecomposition() !== null, m.matrixExponential() !== null],
+      [true, true, true], name);
+  }
+  // Symmetric with a complex entry: A² = 0 and A ≠ 0, so no eigenbasis.
+  const nilpotent = M.symmetric(2, [int(1), E.i(), int(-1)]);
+  assert.deepEqual([nilpotent.isDiagonalizable(), nilpotent.eigenDecomposition(), nilpotent.matrixExponential()],
+    [false, null, null]);
+  // A symmetric matrix has a symmetric exponential.
+  const blocks = M.symmetric(5, [1, -2, 0, 0, 0, -1, 0, 0, 0, 1, -2, 0, -1, 0, 1].map(int)).matrixExponential();
+  assert.ok(blocks.getElement(0, 1).equals(blocks.getElement(1, 0)));
+});

@@ -1,13 +1,16 @@
 // Diagonalizability is a property of the entries, not of the form that
 // holds them: every special form agrees with the dense matrix of the same
-// entries, and so do the eigen-decomposition and the matrix functions
-// built on it. Real symmetric matrices always have an eigenbasis, however
-// close their eigenvalues, and A·V = V·Λ holds for the one returned.
+// entries and with an exact decision made here (the squarefree part of the
+// characteristic polynomial annihilates A), and so do the
+// eigen-decomposition and the matrix functions built on it. Real symmetric
+// matrices always have an eigenbasis, however close their eigenvalues, and
+// A·V = V·Λ holds for the one returned, with V invertible.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "matrices/eigenvalues/computation.hpp"
 #include "matrices/eigenvalues/power_methods.hpp"
@@ -17,6 +20,108 @@ using namespace quorvane;
 using namespace quorvane::testing;
 
 namespace {
+
+bool is_rational(const Expression& e) { return e.is_number() && !e.is_float(); }
+
+// The rank of V: exactly for rational entries, else by elimination of
+// the unit columns in long double with pivots counted above 1e-9.
+std::uint64_t rank_of(const Matrix& v) {
+  const std::uint64_t n = v.dimensions().first;
+  bool exact = true;
+  for (std::uint64_t i = 0; i < n; ++i)
+    for (std::uint64_t j = 0; j < n; ++j) exact = exact && is_rational(v.get_element(i, j));
+  using Entry = std::complex<long double>;
+  std::vector<std::vector<Entry>> unit(n, std::vector<Entry>(n));
+  ExactGrid rows;
+  if (exact) {
+    rows = exact_grid_of(v);
+  } else {
+    const Grid g = grid_of(v);
+    for (std::uint64_t j = 0; j < n; ++j) {
+      long double norm = 0;
+      for (std::uint64_t i = 0; i < n; ++i) norm += std::norm(Entry(g[i][j]));
+      for (std::uint64_t i = 0; i < n; ++i) unit[i][j] = norm > 0 ? Entry(g[i][j]) / std::sqrt(norm) : Entry(0);
+    }
+  }
+  std::uint64_t rank = 0;
+  for (std::uint64_t col = 0; col < n && rank < n; ++col) {
+    std::uint64_t pivot = rank;
+    for (std::uint64_t i = rank; i < n; ++i)
+      if (exact ? rows[i][col] != 0 && rows[pivot][col] == 0 : std::abs(unit[i][col]) > std::abs(unit[pivot][col]))
+        pivot = i;
+    if (exact ? rows[pivot][col] == 0 : std::abs(unit[pivot][col]) <= 1e-9L) continue;
+    if (exact) {
+      std::swap(rows[rank], rows[pivot]);
+      for (std::uint64_t i = rank + 1; i < n; ++i) {
+        const mpq_class f = rows[i][col] / rows[rank][col];
+        for (std::uint64_t j = col; j < n; ++j) rows[i][j] -= f * rows[rank][j];
+      }
+    } else {
+      std::swap(unit[rank], unit[pivot]);
+      for (std::uint64_t i = rank + 1; i < n; ++i) {
+        const Entry f = unit[i][col] / unit[rank][col];
+        for (std::uint64_t j = col; j < n; ++j) unit[i][j] -= f * unit[rank][j];
+      }
+    }
+    ++rank;
+  }
+  return rank;
+}
+
+using Poly = std::vector<mpq_class>;  // constant first, no trailing zero
+
+Poly remainder(Poly a, const Poly& b) {
+  while (a.size() >= b.size() && !a.empty()) {
+    const mpq_class f = a.back() / b.back();
+    const std::size_t shift = a.size() - b.size();
+    for (std::size_t k = 0; k < b.size(); ++k) a[shift + k] -= f * b[k];
+    while (!a.empty() && a.back() == 0) a.pop_back();
+  }
+  return a;
+}
+
+Poly quotient(Poly a, const Poly& b) {
+  Poly q(a.size() - b.size() + 1, 0);
+  for (std::size_t shift = q.size(); shift-- > 0;) {
+    q[shift] = a[shift + b.size() - 1] / b.back();
+    for (std::size_t k = 0; k < b.size(); ++k) a[shift + k] -= q[shift] * b[k];
+  }
+  return q;
+}
+
+// Over ℂ, A is diagonalizable exactly when the product of the distinct
+// factors t − λ of its characteristic polynomial p, p / gcd(p, p′),
+// annihilates it.
+bool diagonalizable_exactly(const ExactGrid& a) {
+  const std::size_t n = a.size();
+  const Poly p = faddeev_leverrier(a);
+  Poly derivative;
+  for (std::size_t k = 1; k < p.size(); ++k) derivative.push_back(p[k] * static_cast<long>(k));
+  Poly g = p, h = derivative;
+  while (!h.empty()) g = std::exchange(h, remainder(g, h));
+  const Poly s = quotient(p, g);
+  ExactGrid value(n, std::vector<mpq_class>(n, 0));
+  for (std::size_t k = s.size(); k-- > 0;) {
+    value = product(value, a);
+    for (std::size_t i = 0; i < n; ++i) value[i][i] += s[k];
+  }
+  for (const auto& row : value)
+    for (const mpq_class& x : row)
+      if (x != 0) return false;
+  return true;
+}
+
+// The entries as exact rationals, a float as the dyadic number it is.
+ExactGrid exact_entries(const Matrix& m) {
+  const std::uint64_t n = m.dimensions().first;
+  ExactGrid out(n, std::vector<mpq_class>(n));
+  for (std::uint64_t i = 0; i < n; ++i)
+    for (std::uint64_t j = 0; j < n; ++j) {
+      const Expression e = m.get_element(i, j);
+      out[i][j] = e.is_float() ? mpq_class(e.float_value()) : e.number().to_mpq();
+    }
+  return out;
+}
 
 // A·V = V·Λ column by column, to `tolerance` of ‖A‖·‖v‖, with no zero column.
 void expect_eigenbasis(const Matrix& a, const EigenDecomposition& d, double tolerance, const std::string& what) {
@@ -37,6 +142,7 @@ void expect_eigenbasis(const Matrix& a, const EigenDecomposition& d, double tole
     for (std::uint64_t i = 0; i < n; ++i)
       EXPECT_LT(std::abs(av[i][j] - lambda * v[i][j]), tolerance * size * norm) << what << " column " << j;
   }
+  EXPECT_EQ(rank_of(d.eigenvectors), n) << what << " eigenvectors " << d.eigenvectors.fmt_debug();
 }
 
 Matrix symmetric_of(std::uint64_t n, const std::vector<std::int64_t>& upper) {
@@ -102,8 +208,39 @@ TEST(DiagonalizableForms, EveryFormAgreesWithItsDenseMatrix) {
     EXPECT_EQ(matrix_exponential_eigen(m).has_value(), matrix_exponential_eigen(dense_form).has_value()) << what;
     EXPECT_EQ(matrix_sqrt_eigen(m).has_value(), matrix_sqrt_eigen(dense_form).has_value()) << what;
     // The spectral theorem: real symmetric entries always have an eigenbasis.
-    if (form == 6 || form <= 3) EXPECT_TRUE(d) << what;
+    if (form == 6 || form <= 3) {
+      EXPECT_TRUE(d) << what;
+    }
+    // Exact entries are decided; floats only claim what holds exactly.
+    const bool exactly = diagonalizable_exactly(exact_entries(m));
+    if (trial % 16 < 8) {
+      EXPECT_EQ(is_diagonalizable(m), exactly) << what;
+    } else if (is_diagonalizable(m)) {
+      EXPECT_TRUE(exactly) << what;
+    }
   }
+}
+
+TEST(DiagonalizableForms, SymmetricMatricesWithComplexEntries) {
+  // [[1, i], [i, −1]] squares to zero without being zero: nilpotent, no
+  // eigenbasis, though symmetric. [[1, i], [i, 1]] has 1 ± i.
+  const Expression i = Expression::i();
+  const struct {
+    Matrix m;
+    bool diagonalizable;
+  } cases[] = {
+      {Matrix(SymmetricMatrixData{2, {num(1), i, num(-1)}}), false},
+      {Matrix(SymmetricMatrixData{2, {num(1), i, num(1)}}), true},
+      {Matrix(SymmetricMatrixData{3, {num(1), i, num(0), num(-1), num(0), num(2)}}), false},
+  };
+  for (const auto& k : cases)
+    for (const Matrix& m : {k.m, Matrix::dense(k.m.to_rows())}) {
+      EXPECT_EQ(is_diagonalizable(m), k.diagonalizable) << m.fmt_debug();
+      const std::optional<EigenDecomposition> d = eigen_decomposition(m);
+      EXPECT_EQ(d.has_value(), k.diagonalizable) << m.fmt_debug();
+      if (d) expect_eigenbasis(m, *d, 1e-12, m.fmt_debug());
+      EXPECT_EQ(matrix_exponential_eigen(m).has_value(), k.diagonalizable) << m.fmt_debug();
+    }
 }
 
 TEST(DiagonalizableForms, SymmetricPositiveDefiniteMatricesHaveAnEigenbasis) {

@@ -208,6 +208,52 @@ TEST(EigenDecomposition, FloatMatricesGetFloatEigenvalues) {
   }
 }
 
+// The direct sum of the square blocks as a symmetric form.
+Matrix symmetric_sum(const std::vector<std::vector<std::vector<std::int64_t>>>& blocks) {
+  std::size_t n = 0;
+  for (const auto& b : blocks) n += b.size();
+  std::vector<std::vector<std::int64_t>> full(n, std::vector<std::int64_t>(n, 0));
+  std::size_t at = 0;
+  for (const auto& b : blocks) {
+    for (std::size_t i = 0; i < b.size(); ++i)
+      for (std::size_t j = 0; j < b.size(); ++j) full[at + i][at + j] = b[i][j];
+    at += b.size();
+  }
+  std::vector<Expression> upper;
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = i; j < n; ++j) upper.push_back(num(full[i][j]));
+  return Matrix(SymmetricMatrixData{n, std::move(upper)});
+}
+
+TEST(MatrixFunctions, ExponentialOfSymmetricMatricesWithRepeatedEigenvalues) {
+  // [[1,−2],[−2,−1]] squares to 5·I, so its exponential is cosh √5·I +
+  // (sinh √5/√5)·A; twice over beside [1], the eigenvalues ±√5 are double.
+  // A 3 × 3 block twice over gives double roots of a cubic.
+  const std::vector<std::vector<std::int64_t>> pair = {{1, -2}, {-2, -1}}, one = {{1}};
+  const std::vector<std::vector<std::int64_t>> cubic = {{2, 1, 0}, {1, 0, 1}, {0, 1, -1}};
+  const double r = std::sqrt(5.0), ch = std::cosh(r), sh = std::sinh(r) / r;
+  const Grid block = {{ch + sh, -2 * sh}, {-2 * sh, ch - sh}};
+  Grid expected(5, std::vector<C>(5, 0.0));
+  for (std::size_t i = 0; i < 2; ++i)
+    for (std::size_t j = 0; j < 2; ++j) expected[i][j] = expected[i + 2][j + 2] = block[i][j];
+  expected[4][4] = std::exp(1.0);
+  const Matrix twice_cubic = symmetric_sum({cubic, cubic});
+  const std::vector<std::pair<Matrix, Grid>> cases = {
+      {symmetric_sum({pair, pair, one}), expected},
+      {twice_cubic, series_exp(grid_of(twice_cubic))},
+  };
+  for (const auto& [m, want] : cases) {
+    for (const Matrix& form : {m, Matrix::dense(m.to_rows())}) {
+      const std::optional<Matrix> exp = matrix_exponential_eigen(form);
+      ASSERT_TRUE(exp) << form.fmt_debug();
+      const Grid g = grid_of(*exp);
+      expect_near(g, want, 1e-13 * largest(want), form.fmt_debug().c_str());
+      for (std::size_t i = 0; i < g.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j) EXPECT_EQ(g[i][j], g[j][i]) << form.fmt_debug();
+    }
+  }
+}
+
 TEST(MatrixFunctions, LogarithmIsNatural) {
   // [[2,1],[1,2]] has eigenvalues 3 and 1: ln A = (ln 3 / 2)·[[1,1],[1,1]].
   const std::optional<Matrix> log = matrix_logarithm_eigen(Matrix(SymmetricMatrixData{2, {num(2), num(1), num(2)}}));

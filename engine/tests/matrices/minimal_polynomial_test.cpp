@@ -84,13 +84,17 @@ TEST(MinimalPolynomial, AnnihilatesAndNoProperDivisorDoesOnHiddenJordanForms) {
     EXPECT_EQ(p.variable, Symbol::scalar("lambda"));
     const Coefficients c = coefficients_of(p);
     ASSERT_EQ(c, h.minimal) << "size " << n;
-    if (floats) EXPECT_TRUE(p.coefficients.back().is_float());
+    if (floats) {
+      EXPECT_TRUE(p.coefficients.back().is_float());
+    }
     EXPECT_TRUE(is_zero(evaluate(c, h.a)));
     // Dropping one factor λ − μ for any root μ leaves a polynomial that
     // does not annihilate A.
     for (int mu = -2; mu <= 2; ++mu) {
       const std::optional<Coefficients> divided = big_poly_exact_quotient(c, {mpq_class(-mu), mpq_class(1)});
-      if (divided) EXPECT_FALSE(is_zero(evaluate(*divided, h.a))) << "root " << mu << ", size " << n;
+      if (divided) {
+        EXPECT_FALSE(is_zero(evaluate(*divided, h.a))) << "root " << mu << ", size " << n;
+      }
     }
   }
 }

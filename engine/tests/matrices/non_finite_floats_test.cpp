@@ -6,6 +6,8 @@
 // arithmetic on the same doubles.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <random>
 #include <sstream>
@@ -232,25 +234,54 @@ TEST(NonFiniteFloats, EveryFloatOperationOnRandomMatrices) {
     if (with_non_finite) {
       const std::string reason = first_non_finite(n, data);
       // 1 × 1 and 2 × 2 determinants are the IEEE value of their formula.
-      if (n == 2) EXPECT_FALSE(std::isfinite(m.determinant().value())) << what;
-      else EXPECT_TRUE(mentions(refusal_text(m.determinant()), reason)) << what << refusal_text(m.determinant());
-      if (n > 2) EXPECT_TRUE(mentions(refusal_text(dense_floats.determinant()), reason)) << what;
+      if (n == 2) {
+        EXPECT_FALSE(std::isfinite(m.determinant().value())) << what;
+      } else {
+        EXPECT_TRUE(mentions(refusal_text(m.determinant()), reason)) << what << refusal_text(m.determinant());
+      }
+      if (n > 2) {
+        EXPECT_TRUE(mentions(refusal_text(dense_floats.determinant()), reason)) << what;
+      }
       EXPECT_TRUE(mentions(refusal_text(m.inverse()), reason)) << what << refusal_text(m.inverse());
       EXPECT_EQ(dense_floats.inverse().dimensions().first, 0u) << what;
-      if (!is_triangular(n, data)) EXPECT_TRUE(mentions(refusal_text(values), reason)) << what << refusal_text(values);
-      else EXPECT_EQ(values.value().size(), n) << what;
+      if (!is_triangular(n, data)) {
+        EXPECT_TRUE(mentions(refusal_text(values), reason)) << what << refusal_text(values);
+      } else {
+        EXPECT_EQ(values.value().size(), n) << what;
+      }
       continue;
     }
     expect_determinant(n, data, m.determinant(), what + " (NumericMatrix)");
     const MathResult<Expression> det = dense_floats.determinant();
     expect_determinant(n, data, det.ok() ? MathResult<double>(float_of(det)) : MathResult<double>(det.error()),
                        what + " (Matrix)");
-    // An inverse is one: A·A⁻¹ = I to the rounding of the elements.
+    // An inverse is one: A·A⁻¹ = I to the rounding of the elements, which
+    // elimination amplifies by at most the condition number ‖A‖·‖A⁻¹‖
+    // (rows summed; the product taken in long double). The doubles are
+    // read as they are: a conversion to a Matrix takes entries below 1e-10
+    // for zero.
     const MathResult<NumericMatrix> inverse = m.inverse();
     if (inverse.ok()) {
-      const Grid product_grid = product(grid_of(dense_floats), grid_of(inverse->to_matrix()));
+      Grid x(n, std::vector<std::complex<double>>(n));
       for (std::uint64_t i = 0; i < n; ++i)
-        for (std::uint64_t j = 0; j < n; ++j) ASSERT_TRUE(std::isfinite(product_grid[i][j].real())) << what;
+        for (std::uint64_t j = 0; j < n; ++j) x[i][j] = inverse->at(i, j);
+      long double a_norm = 0.0L, x_norm = 0.0L;
+      for (std::uint64_t i = 0; i < n; ++i) {
+        long double a_row = 0.0L, x_row = 0.0L;
+        for (std::uint64_t k = 0; k < n; ++k) {
+          a_row += std::fabs(static_cast<long double>(data[i * n + k]));
+          x_row += std::fabs(static_cast<long double>(x[i][k].real()));
+        }
+        a_norm = std::max(a_norm, a_row);
+        x_norm = std::max(x_norm, x_row);
+      }
+      const long double tolerance = 16.0L * n * std::numeric_limits<double>::epsilon() * a_norm * x_norm;
+      for (std::uint64_t i = 0; i < n; ++i)
+        for (std::uint64_t j = 0; j < n; ++j) {
+          long double entry = i == j ? -1.0L : 0.0L;
+          for (std::uint64_t k = 0; k < n; ++k) entry += static_cast<long double>(data[i * n + k]) * x[k][j].real();
+          ASSERT_LE(std::fabs(entry), tolerance) << what << " A·A⁻¹ at " << i << ", " << j;
+        }
     }
     // Eigenvalues: all n of them, or the refusal of one beyond the doubles.
     long double frobenius = 0.0L;
@@ -275,7 +306,9 @@ TEST(NonFiniteFloats, EveryFloatOperationOnRandomMatrices) {
       ASSERT_TRUE(p.coefficients[k].is_float()) << what << p.coefficients[k].fmt_debug();
       const double c = p.coefficients[k].float_value();
       EXPECT_FALSE(std::isnan(c)) << what;
-      if (std::isinf(c)) EXPECT_GT((n - k) * std::log2(n * largest), 1020.0L) << what << " λ^" << k;
+      if (std::isinf(c)) {
+        EXPECT_GT((n - k) * std::log2(n * largest), 1020.0L) << what << " λ^" << k;
+      }
     }
   }
 }

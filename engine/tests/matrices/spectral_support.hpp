@@ -142,6 +142,26 @@ inline std::pair<ExactGrid, ExactGrid> random_unimodular(std::mt19937_64& rng, s
   return {u, inverse};
 }
 
+// det(t·I − A), constant first, by Faddeev–LeVerrier: M₁ = I, c_{n−k} =
+// −tr(A·M_k)/k, M_{k+1} = A·M_k + c_{n−k}·I; a computation of its own,
+// beside the engine's division-free one.
+inline std::vector<mpq_class> faddeev_leverrier(const ExactGrid& a) {
+  const std::size_t n = a.size();
+  std::vector<mpq_class> c(n + 1, 0);
+  c[n] = 1;
+  ExactGrid m(n, std::vector<mpq_class>(n, 0));
+  for (std::size_t i = 0; i < n; ++i) m[i][i] = 1;
+  for (std::size_t k = 1; k <= n; ++k) {
+    const ExactGrid am = product(a, m);
+    mpq_class trace = 0;
+    for (std::size_t i = 0; i < n; ++i) trace += am[i][i];
+    c[n - k] = -trace / static_cast<long>(k);
+    m = am;
+    for (std::size_t i = 0; i < n; ++i) m[i][i] += c[n - k];
+  }
+  return c;
+}
+
 inline Grid identity_grid(std::size_t n) {
   Grid g(n, std::vector<std::complex<double>>(n, 0.0));
   for (std::size_t i = 0; i < n; ++i) g[i][i] = 1.0;

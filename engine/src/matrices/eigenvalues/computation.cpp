@@ -11,6 +11,7 @@
 #include "matrices/closed_form_value.hpp"
 #include "matrices/eigenvalues/berkowitz.hpp"
 #include "matrices/eigenvalues/characteristic.hpp"
+#include "matrices/eigenvalues/inverse_iteration.hpp"
 #include "matrices/eigenvalues/polynomial_roots.hpp"
 #include "matrices/elimination/fields.hpp"
 #include "matrices/elimination/row_echelon.hpp"
@@ -271,10 +272,47 @@ std::optional<std::vector<Column>> symbolic_null_space(const Matrix& a, u64 n, c
   return null_space(std::move(rows), n, ExpressionField{});
 }
 
-std::optional<std::vector<Column>> eigenspace(const Matrix& a, u64 n, EntryKind kind, const Expression& lambda) {
+// The residual that a float eigenvector of an exact matrix may leave,
+// relative to its largest entry: the rounding of λ and of the elimination.
+double float_vector_tolerance(const Matrix& a, u64 n, Complex lambda) {
+  double scale = std::max(unit_below_one(a), std::abs(lambda));
+  for (double x : float_data(a)) scale = std::max(scale, std::fabs(x));
+  return 1e-12 * scale * static_cast<double>(n);
+}
+
+// The eigenspace of a float eigenvalue of an exact matrix: inverse
+// iteration for a simple one, else the float null space, every vector
+// checked against its residual.
+std::optional<std::vector<Column>> float_eigenspace(const Matrix& a, u64 n, Complex lambda, u64 multiplicity) {
+  const std::vector<double> data = float_data(a);
+  const double tolerance = float_vector_tolerance(a, n, lambda);
+  if (multiplicity == 1) {
+    const auto x = inverse_iteration(n, data, lambda, tolerance);
+    if (!x) return std::nullopt;
+    Column column;
+    for (const Complex& v : *x) column.push_back(complex_float_expression(v));
+    return std::vector<Column>{std::move(column)};
+  }
+  std::optional<std::vector<Column>> basis = float_null_space(a, n, lambda);
+  if (!basis) return std::nullopt;
+  for (const Column& column : *basis) {
+    std::vector<Complex> x;
+    double size = 0.0;
+    for (const Expression& e : column) {
+      x.push_back(*closed_form_value(e));
+      size = std::max(size, std::abs(x.back()));
+    }
+    if (!(eigen_residual(n, data, lambda, x) <= tolerance * size)) return std::nullopt;
+  }
+  return basis;
+}
+
+std::optional<std::vector<Column>> eigenspace(const Matrix& a, u64 n, EntryKind kind, const Expression& lambda,
+                                              u64 multiplicity) {
   if (kind != EntryKind::Symbolic && is_float_value(lambda)) {
     const std::optional<Complex> z = closed_form_value(lambda);
     if (!z) return std::nullopt;
+    if (kind == EntryKind::Exact) return float_eigenspace(a, n, *z, multiplicity);
     return float_null_space(a, n, *z);
   }
   if (kind == EntryKind::Floats && lambda.is_number()) return float_null_space(a, n, lambda.number().to_float());
@@ -289,6 +327,16 @@ bool same_eigenvalue(const Expression& a, const Expression& b, double unit) {
     return x && y && std::abs(*x - *y) <= 1e-6 * (unit + std::abs(*x));
   }
   return a == b;
+}
+
+// Eigenvalues of a matrix with symbolic entries that are equal in value
+// though not in form (½·√(4 + 4·i²) and its negative): without symbols
+// their values decide, and values within the float tolerance count as
+// equal, so that no eigenbasis is claimed on a difference that may be zero.
+bool same_symbolic_eigenvalue(const Expression& a, const Expression& b, double unit) {
+  if (a == b) return true;
+  const std::optional<Complex> x = closed_form_value(a), y = closed_form_value(b);
+  return x && y && std::abs(*x - *y) <= 1e-6 * (unit + std::abs(*x));
 }
 
 // x − y; two numbers of which one is a Float in doubles, where a small
@@ -309,7 +357,10 @@ std::optional<std::vector<Column>> two_by_two_vectors(const Matrix& m, const std
   const bool b_zero = is_exact_zero(b), c_zero = is_exact_zero(c);
   if (b_zero && c_zero) return std::vector<Column>{{Expression::integer(1), Expression::integer(0)},
                                                    {Expression::integer(0), Expression::integer(1)}};
-  if (same_eigenvalue(values[0], values[1], unit_below_one(m))) return std::nullopt;
+  const double unit = unit_below_one(m);
+  const bool symbolic = entry_kind(m) == EntryKind::Symbolic;
+  if (symbolic ? same_symbolic_eigenvalue(values[0], values[1], unit) : same_eigenvalue(values[0], values[1], unit))
+    return std::nullopt;
   std::vector<Column> out;
   for (const Expression& lambda : values) {
     const Expression& shifted = b_zero ? d : a;
@@ -337,7 +388,10 @@ std::optional<std::vector<Column>> eigenvector_columns(const Matrix& a, u64 n, c
   std::vector<u64> multiplicity;
   for (u64 i = 0; i < n; ++i) {
     u64 g = 0;
-    while (g < groups.size() && !same_eigenvalue(groups[g].value, values[i], unit)) ++g;
+    const auto same = [&](const Expression& x) {
+      return *kind == EntryKind::Symbolic ? same_symbolic_eigenvalue(x, values[i], unit) : same_eigenvalue(x, values[i], unit);
+    };
+    while (g < groups.size() && !same(groups[g].value)) ++g;
     if (g == groups.size()) {
       groups.push_back(Group{values[i], i, {}});
       multiplicity.push_back(0);
@@ -349,8 +403,10 @@ std::optional<std::vector<Column>> eigenvector_columns(const Matrix& a, u64 n, c
     const ExactRoot* root = roots ? &(*roots)[groups[g].first] : nullptr;
     std::optional<std::vector<Column>> basis = root && root->kind == ExactRoot::Kind::Quadratic
                                                    ? quadratic_null_space(a, n, *root)
-                                                   : eigenspace(a, n, *kind, groups[g].value);
-    if (!basis || basis->size() < multiplicity[g]) return std::nullopt;
+                                                   : eigenspace(a, n, *kind, groups[g].value, multiplicity[g]);
+    // A float null space wider than the multiplicity took a neighbouring
+    // eigenvalue within its tolerance, and its vectors mix the two.
+    if (!basis || basis->size() != multiplicity[g]) return std::nullopt;
     groups[g].basis = std::move(*basis);
   }
   std::vector<Column> out;

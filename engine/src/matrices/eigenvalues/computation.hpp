@@ -32,9 +32,11 @@ struct EigenDecomposition {
 MathResult<std::vector<Expression>> eigenvalues(const Matrix& a);
 
 // The eigenvalues with a full basis of eigenvectors (from the null spaces
-// of A − λ·I, and for a real symmetric matrix from Jacobi rotations where
-// those fall short); none without one (a Jordan block), without
-// eigenvalues or where they are refused.
+// of A − λ·I, inverse iteration for a simple float eigenvalue of an exact
+// matrix, and for a real symmetric matrix Jacobi rotations where those
+// fall short); none without one (a Jordan block), without eigenvalues,
+// where they are refused or where the vectors are not shown (eigenvalues
+// of a symbolic matrix equal in value though not in form).
 std::optional<EigenDecomposition> eigen_decomposition(const Matrix& a);
 
 // The identity, zero, diagonal and scalar forms; any other matrix with a

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 
 #include "core/gmp_from_double.hpp"
 #include "core/nearest_double.hpp"
 #include "matrices/closed_form_value.hpp"
+#include "matrices/eigenvalues/squarefree.hpp"
+#include "matrices/eigenvalues/verified_roots.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/exact_square_root.hpp"
-#include "matrices/numeric/hessenberg_qr.hpp"
 #include "simplify/expand/expand.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
@@ -20,6 +22,7 @@ namespace quorvane::inline matrices {
 namespace {
 
 using Poly = std::vector<mpq_class>;  // constant first
+using u64 = std::uint64_t;
 
 mpq_class evaluate(const Poly& c, const mpq_class& x) {
   mpq_class acc = c.back();
@@ -64,6 +67,19 @@ std::vector<ExactRoot> quadratic_roots(const Poly& c) {
   return out;
 }
 
+// The roots of a factor without repeated roots: a rational or quadratic one
+// in closed form, a higher one as proven floats.
+std::optional<std::vector<ExactRoot>> squarefree_roots(const std::vector<mpz_class>& f) {
+  const Poly q(f.begin(), f.end());
+  if (q.size() == 2) return std::vector<ExactRoot>{rational_root(-q[0] / q[1])};
+  if (q.size() == 3) return quadratic_roots(q);
+  const std::optional<std::vector<std::complex<double>>> roots = verified_roots(f);
+  if (!roots) return std::nullopt;
+  std::vector<ExactRoot> out;
+  for (const std::complex<double>& z : *roots) out.push_back(ExactRoot{complex_float_expression(z), ExactRoot::Kind::Float, 0, 0, 0, z});
+  return out;
+}
+
 }  // namespace
 
 Expression quadratic_value(const mpq_class& a, const mpq_class& b, const mpq_class& d) {
@@ -99,22 +115,20 @@ std::optional<std::vector<ExactRoot>> exact_polynomial_roots(Poly c,
       out.push_back(rational_root(r));
     }
   }
-  const std::size_t d = c.size() - 1;
-  if (d == 1) {
-    out.push_back(rational_root(-c[0] / c[1]));
-  } else if (d == 2) {
-    for (ExactRoot& r : quadratic_roots(c)) out.push_back(std::move(r));
-  } else if (d >= 3) {
-    std::vector<double> coefficients;
-    for (const mpq_class& q : c) coefficients.push_back(nearest_double(q));
-    std::optional<std::vector<std::complex<double>>> rest = polynomial_roots(coefficients);
-    if (!rest) return std::nullopt;
-    std::sort(rest->begin(), rest->end(), [](const auto& x, const auto& y) {
-      return x.real() != y.real() ? x.real() > y.real() : x.imag() > y.imag();
-    });
-    for (const std::complex<double>& z : *rest)
-      out.push_back(ExactRoot{float_roots({z})[0], ExactRoot::Kind::Float, 0, 0, 0, z});
+  if (c.size() == 1) return out;
+  const std::optional<std::vector<SquarefreeFactor>> factors = squarefree_factors(c);
+  if (!factors) return std::nullopt;
+  std::vector<ExactRoot> rest;
+  for (const SquarefreeFactor& f : *factors) {
+    std::optional<std::vector<ExactRoot>> roots = squarefree_roots(f.factor);
+    if (!roots) return std::nullopt;
+    for (u64 k = 0; k < f.multiplicity; ++k) rest.insert(rest.end(), roots->begin(), roots->end());
   }
+  std::stable_sort(rest.begin(), rest.end(), [](const ExactRoot& x, const ExactRoot& y) {
+    return x.estimate.real() != y.estimate.real() ? x.estimate.real() > y.estimate.real()
+                                                  : x.estimate.imag() > y.estimate.imag();
+  });
+  out.insert(out.end(), rest.begin(), rest.end());
   return out;
 }
 

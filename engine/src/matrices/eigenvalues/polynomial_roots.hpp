@@ -1,8 +1,9 @@
 #pragma once
 // The roots of a characteristic polynomial with exact rational
-// coefficients, with multiplicity: integer roots confirmed exactly, a
-// remaining linear or quadratic factor in closed form, the rest as floats
-// or complex floats from the companion matrix.
+// coefficients, with multiplicity: integer roots confirmed exactly, then
+// the squarefree factors of the rest, a linear or quadratic one in closed
+// form, a higher one as floats or complex floats each proven to the
+// precision of doubles (verified_roots.hpp).
 #include <complex>
 #include <optional>
 #include <vector>
@@ -25,7 +26,7 @@ struct ExactRoot {
 
 // c[0] … c[n], c[n] ≠ 0. `approximations` are floating estimates of the
 // roots (any number, any order) that suggest the integer candidates. None
-// when the numeric part does not converge.
+// when a root is not proven or a gcd is refused.
 std::optional<std::vector<ExactRoot>> exact_polynomial_roots(std::vector<mpq_class> c,
                                                              const std::vector<std::complex<double>>& approximations);
 

@@ -100,6 +100,30 @@ std::optional<Matrix> exact_function(const EigenDecomposition& d, const ScalarFu
          }).optimize();
 }
 
+// A matrix of a general form equal to its transpose; the special forms
+// already give a diagonal result.
+bool is_symmetric(const Matrix& a, u64 n) {
+  switch (a.form()) {
+    case MatrixForm::Symmetric: return true;
+    case MatrixForm::Identity:
+    case MatrixForm::Zero:
+    case MatrixForm::Diagonal:
+    case MatrixForm::Scalar: return false;
+    default: break;
+  }
+  for (u64 i = 0; i < n; ++i)
+    for (u64 j = i + 1; j < n; ++j)
+      if (!(a.get_element(i, j) == a.get_element(j, i))) return false;
+  return true;
+}
+
+// f(A) is a polynomial in A, so a symmetric A (real or complex) has a
+// symmetric f(A): its upper triangle, mirrored, drops the rounding or the
+// differing forms of the two triangles of V·f(Λ)·V⁻¹.
+Matrix mirrored_upper(const Matrix& m, u64 n) {
+  return dense_of_shape(n, n, [&](u64 i, u64 j) { return m.get_element(std::min(i, j), std::max(i, j)); }).optimize();
+}
+
 }  // namespace
 
 std::optional<Matrix> spectral_function(const Matrix& a, const ScalarFunction& f) {
@@ -107,8 +131,10 @@ std::optional<Matrix> spectral_function(const Matrix& a, const ScalarFunction& f
   if (!d) return std::nullopt;
   const bool numeric = entry_kind(a) == EntryKind::Floats ||
                        std::any_of(d->eigenvalues.begin(), d->eigenvalues.end(), is_float_value);
-  if (numeric) return numeric_function(*d, f);
-  return exact_function(*d, f);
+  std::optional<Matrix> result = numeric ? numeric_function(*d, f) : exact_function(*d, f);
+  const u64 n = d->eigenvalues.size();
+  if (!result || result->dimensions() != std::pair<u64, u64>{n, n} || !is_symmetric(a, n)) return result;
+  return mirrored_upper(*result, n);
 }
 
 }  // namespace quorvane::matrices

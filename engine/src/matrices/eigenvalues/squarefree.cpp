@@ -8,6 +8,8 @@
 
 #include "polynomials/big_poly.hpp"
 #include "polynomials/modular_arithmetic.hpp"
+#include "polynomials/modular_gcd.hpp"
+#include "polynomials/primitive_gcd.hpp"
 #include "polynomials/sparse_polynomial/conversion.hpp"
 
 namespace quorvane::inline matrices {
@@ -93,7 +95,60 @@ bool squarefree_at_a_point(const SymbolicCoefficients& p) {
   return false;
 }
 
+using Rational = BigRationalCoeffs;
+
+Rational derivative_of(const Rational& p) {
+  Rational out;
+  for (u64 k = 1; k < p.size(); ++k) out.push_back(p[k] * static_cast<unsigned long>(k));
+  big_poly_trim(out);
+  return out;
+}
+
+Rational difference_of(Rational a, const Rational& b) {
+  if (a.size() < b.size()) a.resize(b.size());
+  for (u64 k = 0; k < b.size(); ++k) a[k] -= b[k];
+  big_poly_trim(a);
+  return a;
+}
+
+Rational rational_of(const std::vector<mpz_class>& p) { return Rational(p.begin(), p.end()); }
+
+// The primitive gcd of a and b (a of degree at least 1, b possibly zero),
+// by images modulo primes and, where they do not settle it, the
+// remainder sequence.
+std::optional<std::vector<mpz_class>> gcd_of(const Rational& a, const Rational& b) {
+  std::vector<mpz_class> x = content_and_primitive(a).primitive;
+  if (b.empty()) return x;
+  std::vector<mpz_class> y = content_and_primitive(b).primitive;
+  if (y.size() == 1) return std::vector<mpz_class>{1};
+  if (std::optional<std::vector<mpz_class>> g = modular_gcd(x, y)) return g;
+  return primitive_gcd(std::move(x), std::move(y));
+}
+
 }  // namespace
+
+// Yun: with g = gcd(p, p′), b = p/g and d = p′/g − b′, each gcd(b, d) is
+// the product of the factors of one multiplicity, in increasing order.
+std::optional<std::vector<SquarefreeFactor>> squarefree_factors(const std::vector<mpq_class>& p) {
+  std::vector<mpz_class> primitive = content_and_primitive(p).primitive;
+  if (shown_squarefree(primitive)) return std::vector<SquarefreeFactor>{{std::move(primitive), 1}};
+  std::vector<SquarefreeFactor> out;
+  const Rational dp = derivative_of(p);
+  std::optional<std::vector<mpz_class>> g = gcd_of(p, dp);
+  if (!g) return std::nullopt;
+  const Rational gq = rational_of(*g);
+  Rational b = big_poly_divide(p, gq).first;
+  Rational d = difference_of(big_poly_divide(dp, gq).first, derivative_of(b));
+  for (u64 multiplicity = 1; b.size() > 1; ++multiplicity) {
+    std::optional<std::vector<mpz_class>> a = gcd_of(b, d);
+    if (!a) return std::nullopt;
+    const Rational aq = rational_of(*a);
+    if (a->size() > 1) out.push_back(SquarefreeFactor{std::move(*a), multiplicity});
+    b = big_poly_divide(b, aq).first;
+    d = difference_of(big_poly_divide(d, aq).first, derivative_of(b));
+  }
+  return out;
+}
 
 // Modulo a prime that does not divide the leading coefficient, a square
 // factor of p stays a square factor, so a squarefree image proves p

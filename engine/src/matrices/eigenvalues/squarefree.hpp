@@ -1,7 +1,11 @@
 #pragma once
 // Tests that show a polynomial in λ free of repeated factors, the case in
-// which a characteristic polynomial is also the minimal polynomial. Each
-// answers true only with a proof; false means "not shown".
+// which a characteristic polynomial is also the minimal polynomial (each
+// answers true only with a proof; false means "not shown"), and the
+// squarefree decomposition of a rational polynomial, which gives the roots
+// of a characteristic polynomial their multiplicities.
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,5 +28,16 @@ bool shown_squarefree(const std::vector<mpz_class>& p);
 // the point. False for coefficients of any other kind and beyond the bound
 // on the bits of the values at a point.
 bool shown_squarefree_over_symbols(std::span<const Expression> coefficients);
+
+// p = c · Π fₖ^mₖ with c a rational, each fₖ a primitive integer
+// polynomial of degree at least 1 (constant first) without repeated
+// factors, the fₖ pairwise coprime and the mₖ distinct (Yun's algorithm).
+struct SquarefreeFactor {
+  std::vector<mpz_class> factor;
+  std::uint64_t multiplicity;
+};
+// p of degree at least 1 (constant first, nonzero leading coefficient);
+// none when a gcd is refused by the bounds of the integer gcd.
+std::optional<std::vector<SquarefreeFactor>> squarefree_factors(const std::vector<mpq_class>& p);
 
 }  // namespace quorvane::matrices
