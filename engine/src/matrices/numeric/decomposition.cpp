@@ -9,6 +9,7 @@
 #include "matrices/numeric/finite_values.hpp"
 #include "matrices/numeric/numeric_errors.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
+#include "matrices/numeric/vector_clones.hpp"
 #include "matrices/numeric/wide_float.hpp"
 
 namespace quorvane::inline matrices {
@@ -80,7 +81,7 @@ MathError singular_pivot(double magnitude) {
 // passes into every row below, also through a zero multiplier (∞·0 is
 // NaN); so it meets the pivot search of its column, which refuses it, or
 // the scan made before a pivot is called singular.
-MathResult<u64> eliminate(NumericMatrix& u, NumericMatrix* l, std::vector<u64>* permutation) {
+QUORVANE_AVX2_CLONES MathResult<u64> eliminate(NumericMatrix& u, NumericMatrix* l, std::vector<u64>* permutation) {
   const u64 n = u.dimensions().first;
   double* const a = &u.at(0, 0);
   if (permutation) std::iota(permutation->begin(), permutation->end(), u64{0});

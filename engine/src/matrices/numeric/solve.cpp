@@ -5,6 +5,7 @@
 #include "matrices/numeric/finite_values.hpp"
 #include "matrices/numeric/numeric_errors.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
+#include "matrices/numeric/vector_clones.hpp"
 
 namespace quorvane::inline matrices {
 
@@ -22,7 +23,8 @@ enum class Triangle { Lower, Upper };
 // column gets what the substitution of that right-hand side alone would
 // give; running the columns side by side makes the updates of a row
 // independent, so they run in vector registers.
-std::optional<MathError> substitute(const NumericMatrix& f, Triangle triangle, std::vector<double>& b, u64 width) {
+QUORVANE_AVX2_CLONES std::optional<MathError> substitute(const NumericMatrix& f, Triangle triangle,
+                                                      std::vector<double>& b, u64 width) {
   const u64 n = f.dimensions().first;
   const bool lower = triangle == Triangle::Lower;
   std::vector<double> sum(width);
