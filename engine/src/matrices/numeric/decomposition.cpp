@@ -1,11 +1,15 @@
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <optional>
 
 #include "matrices/count_expression.hpp"
 #include "matrices/matrix_size.hpp"
+#include "matrices/numeric/finite_values.hpp"
 #include "matrices/numeric/numeric_errors.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
+#include "matrices/numeric/vector_clones.hpp"
 #include "matrices/numeric/wide_float.hpp"
 
 namespace quorvane::inline matrices {
@@ -21,6 +25,7 @@ bool cubic_work_fits(u64 n) { return bounded_product({n, n, n}, kMaxNumericMatri
 // take a NaN column for singular and turn ∞·0 into NaN, so neither its
 // factors nor its determinant would say what the elements give.
 std::optional<MathError> non_finite_refusal(const NumericMatrix& m, const char* operation) {
+  if (all_finite(m.data())) return std::nullopt;
   const auto [rows, cols] = m.dimensions();
   for (u64 i = 0; i < rows; ++i)
     for (u64 j = 0; j < cols; ++j)
@@ -39,6 +44,81 @@ double two_by_two_determinant(double a, double b, double c, double d) {
   return static_cast<double>(static_cast<long double>(a) * d - static_cast<long double>(b) * c);
 }
 
+// The product of the diagonal, taken in row order. Pivots are at least
+// 1e-10 and finite, so it is the determinant, ±∞ only where that lies
+// beyond the doubles: wide floats keep the partial products from
+// overflowing or losing bits below the doubles. While every partial product
+// stays a normal double, plain multiplication rounds each step as the wide
+// float does (scaling by a power of two changes no rounding) and gives the
+// same bits, without taking each factor apart.
+double pivot_product(const NumericMatrix& u) {
+  const u64 n = u.dimensions().first;
+  double plain = 1.0;
+  bool normal = true;
+  for (u64 i = 0; i < n; ++i) {
+    plain *= u.at(i, i);
+    normal = normal && std::fabs(plain) >= std::numeric_limits<double>::min();
+  }
+  if (normal && std::isfinite(plain)) return plain;
+  WideFloat product = WideFloat::of(1.0);
+  for (u64 i = 0; i < n; ++i) product = WideFloatRing{}.mul(product, WideFloat::of(u.at(i, i)));
+  return product.to_double();
+}
+
+MathError singular_pivot(double magnitude) {
+  return numeric_errors::domain("LU decomposition", Expression::floating(magnitude),
+                                "Matrix is singular or nearly singular (pivot " + numeric_errors::float_text(magnitude) +
+                                    " < " + numeric_errors::float_text(kNumericSingularThreshold) + ")");
+}
+
+// Elimination with partial pivoting of the square, finite u in place, as
+// lu_decomposition describes; l and permutation, when given, receive the
+// multipliers and the row order. Gives the number of row exchanges.
+//
+// The updates carry no test, so that they run in vector registers. An
+// entry that leaves the doubles stays infinite or NaN through every later
+// update (∞ − x and NaN − x never are finite), and once in a pivot row it
+// passes into every row below, also through a zero multiplier (∞·0 is
+// NaN); so it meets the pivot search of its column, which refuses it, or
+// the scan made before a pivot is called singular.
+QUORVANE_AVX2_CLONES MathResult<u64> eliminate(NumericMatrix& u, NumericMatrix* l, std::vector<u64>* permutation) {
+  const u64 n = u.dimensions().first;
+  double* const a = &u.at(0, 0);
+  if (permutation) std::iota(permutation->begin(), permutation->end(), u64{0});
+  u64 swaps = 0;
+  for (u64 t = 0; t < n; ++t) {
+    u64 pivot = t;
+    double best = 0.0;
+    for (u64 r = t; r < n; ++r) {
+      const double magnitude = std::fabs(a[r * n + t]);
+      if (!(magnitude <= std::numeric_limits<double>::max()))
+        return numeric_errors::out_of_range("LU decomposition", n);
+      if (magnitude > best) {
+        best = magnitude;
+        pivot = r;
+      }
+    }
+    if (best < kNumericSingularThreshold) {
+      if (!all_finite(u.data())) return numeric_errors::out_of_range("LU decomposition", n);
+      return singular_pivot(best);
+    }
+    if (pivot != t) {
+      std::swap_ranges(a + t * n, a + (t + 1) * n, a + pivot * n);
+      if (l) std::swap_ranges(&l->at(t, 0), &l->at(t, t), &l->at(pivot, 0));
+      if (permutation) std::swap((*permutation)[t], (*permutation)[pivot]);
+      ++swaps;
+    }
+    const double* const pivot_row = a + t * n;
+    for (u64 k = t + 1; k < n; ++k) {
+      double* const row = a + k * n;
+      const double factor = row[t] / pivot_row[t];
+      if (l) l->at(k, t) = factor;
+      for (u64 j = t; j < n; ++j) row[j] -= pivot_row[j] * factor;
+    }
+  }
+  return swaps;
+}
+
 }  // namespace
 
 MathResult<NumericLUDecomposition> NumericMatrix::lu_decomposition() const {
@@ -46,38 +126,10 @@ MathResult<NumericLUDecomposition> NumericMatrix::lu_decomposition() const {
     return numeric_errors::domain("LU decomposition", count_expression(rows_), "LU decomposition requires square matrix");
   if (!cubic_work_fits(rows_)) return numeric_errors::too_large("LU decomposition", rows_);
   if (std::optional<MathError> refusal = non_finite_refusal(*this, "LU decomposition")) return *refusal;
-  const u64 n = rows_;
-  NumericLUDecomposition lu{*identity(n), *this, std::vector<u64>(n), 0};
-  std::iota(lu.permutation.begin(), lu.permutation.end(), u64{0});
-  NumericMatrix& l = lu.l;
-  NumericMatrix& u = lu.u;
-  for (u64 t = 0; t < n; ++t) {
-    u64 pivot = t;
-    double best = 0.0;
-    for (u64 r = t; r < n; ++r)
-      if (std::fabs(u.at(r, t)) > best) {
-        best = std::fabs(u.at(r, t));
-        pivot = r;
-      }
-    if (best < kNumericSingularThreshold)
-      return numeric_errors::domain("LU decomposition", Expression::floating(best),
-                                    "Matrix is singular or nearly singular (pivot " + numeric_errors::float_text(best) +
-                                        " < " + numeric_errors::float_text(kNumericSingularThreshold) + ")");
-    if (pivot != t) {
-      for (u64 j = 0; j < n; ++j) std::swap(u.at(t, j), u.at(pivot, j));
-      for (u64 j = 0; j < t; ++j) std::swap(l.at(t, j), l.at(pivot, j));
-      std::swap(lu.permutation[t], lu.permutation[pivot]);
-      ++lu.swap_count;
-    }
-    for (u64 k = t + 1; k < n; ++k) {
-      const double factor = u.at(k, t) / u.at(t, t);
-      l.at(k, t) = factor;
-      for (u64 j = t; j < n; ++j) {
-        u.at(k, j) -= u.at(t, j) * factor;
-        if (!std::isfinite(u.at(k, j))) return numeric_errors::out_of_range("LU decomposition", n);
-      }
-    }
-  }
+  NumericLUDecomposition lu{*identity(rows_), *this, std::vector<u64>(rows_), 0};
+  MathResult<u64> swaps = eliminate(lu.u, &lu.l, &lu.permutation);
+  if (!swaps) return std::move(swaps).error();
+  lu.swap_count = *swaps;
   return lu;
 }
 
@@ -87,19 +139,17 @@ MathResult<double> NumericMatrix::determinant() const {
   if (rows_ == 1) return data_[0];
   if (rows_ == 2) return two_by_two_determinant(data_[0], data_[1], data_[2], data_[3]);
   if (std::optional<MathError> refusal = non_finite_refusal(*this, "determinant")) return *refusal;
-  MathResult<NumericLUDecomposition> lu = lu_decomposition();
-  if (!lu) {
-    // Of the remaining failures only the pivot below the threshold carries
-    // a Float.
-    const auto* failure = lu.error().get_if<math_errors::DomainError>();
+  if (!cubic_work_fits(rows_)) return numeric_errors::too_large("LU decomposition", rows_);
+  NumericMatrix u = *this;
+  MathResult<u64> swaps = eliminate(u, nullptr, nullptr);
+  if (!swaps) {
+    // Of the failures only the pivot below the threshold carries a Float.
+    const auto* failure = swaps.error().get_if<math_errors::DomainError>();
     if (failure && failure->value.is_float()) return 0.0;
-    return std::move(lu).error();
+    return std::move(swaps).error();
   }
-  // Pivots are at least 1e-10 and finite, so their product is the
-  // determinant, ±∞ only where it lies beyond the doubles.
-  WideFloat product = WideFloat::of(1.0);
-  for (u64 i = 0; i < rows_; ++i) product = WideFloatRing{}.mul(product, WideFloat::of(lu->u.at(i, i)));
-  return lu->swap_count % 2 == 1 ? -product.to_double() : product.to_double();
+  const double product = pivot_product(u);
+  return *swaps % 2 == 1 ? -product : product;
 }
 
 }  // namespace quorvane::matrices

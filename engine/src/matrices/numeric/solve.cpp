@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <cmath>
 
 #include "matrices/count_expression.hpp"
+#include "matrices/numeric/finite_values.hpp"
 #include "matrices/numeric/numeric_errors.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
+#include "matrices/numeric/vector_clones.hpp"
 
 namespace quorvane::inline matrices {
 
@@ -10,57 +13,55 @@ namespace {
 
 using u64 = std::uint64_t;
 
-MathError near_zero_diagonal(const char* operation, double element, u64 position) {
-  return numeric_errors::domain(operation, Expression::floating(element),
-                                "Near-zero diagonal element at position " + std::to_string(position));
-}
+enum class Triangle { Lower, Upper };
 
-// Solves l·y = b in place (b becomes y).
-std::optional<MathError> forward_substitution(const NumericMatrix& l, std::vector<double>& b) {
-  const u64 n = b.size();
-  for (u64 i = 0; i < n; ++i) {
-    double sum = 0.0;
-    for (u64 m = 0; m < i; ++m) sum += l.at(i, m) * b[m];
-    const double d = l.at(i, i);
-    if (std::fabs(d) < kNumericSingularThreshold) return near_zero_diagonal("forward_substitution", d, i);
-    b[i] = (b[i] - sum) / d;
-  }
-  return std::nullopt;
-}
-
-// Solves u·x = y in place (y becomes x).
-std::optional<MathError> backward_substitution(const NumericMatrix& u, std::vector<double>& y) {
-  const u64 n = y.size();
-  for (u64 i = n; i-- > 0;) {
-    double sum = 0.0;
-    for (u64 m = i + 1; m < n; ++m) sum += u.at(i, m) * y[m];
-    const double d = u.at(i, i);
-    if (std::fabs(d) < kNumericSingularThreshold) return near_zero_diagonal("backward_substitution", d, i);
-    y[i] = (y[i] - sum) / d;
+// Solves f·X = B in place for the triangular n × n factor f and the n × w
+// right-hand sides held row by row in b (b becomes X): forward
+// substitution, y(i) = (b(i) − Σ_{m<i} l(i, m)·y(m)) / l(i, i), for the
+// lower factor, backward substitution, from the last row up with the sum
+// over m > i, for the upper one. Each sum is taken in increasing m, so a
+// column gets what the substitution of that right-hand side alone would
+// give; running the columns side by side makes the updates of a row
+// independent, so they run in vector registers.
+QUORVANE_AVX2_CLONES std::optional<MathError> substitute(const NumericMatrix& f, Triangle triangle,
+                                                      std::vector<double>& b, u64 width) {
+  const u64 n = f.dimensions().first;
+  const bool lower = triangle == Triangle::Lower;
+  std::vector<double> sum(width);
+  for (u64 step = 0; step < n; ++step) {
+    const u64 i = lower ? step : n - 1 - step;
+    const double d = f.at(i, i);
+    if (std::fabs(d) < kNumericSingularThreshold)
+      return numeric_errors::domain(lower ? "forward_substitution" : "backward_substitution", Expression::floating(d),
+                                    "Near-zero diagonal element at position " + std::to_string(i));
+    std::fill(sum.begin(), sum.end(), 0.0);
+    for (u64 m = lower ? 0 : i + 1; m < (lower ? i : n); ++m) {
+      const double factor = f.at(i, m);
+      const double* const known = b.data() + m * width;
+      for (u64 j = 0; j < width; ++j) sum[j] += factor * known[j];
+    }
+    double* const target = b.data() + i * width;
+    for (u64 j = 0; j < width; ++j) target[j] = (target[j] - sum[j]) / d;
   }
   return std::nullopt;
 }
 
 }  // namespace
 
+// Column j of the inverse solves A·x = e(j); all n columns are solved at
+// once against the permuted identity P, as L·U·X = P.
 MathResult<NumericMatrix> NumericMatrix::inverse() const {
   if (!is_square()) return numeric_errors::domain("inverse", count_expression(rows_), "Matrix inverse requires square matrix");
   MathResult<NumericLUDecomposition> lu = lu_decomposition();
   if (!lu) return std::move(lu).error();
   const u64 n = rows_;
-  std::vector<double> out(n * n);
-  std::vector<double> column(n);
-  for (u64 j = 0; j < n; ++j) {
-    for (u64 i = 0; i < n; ++i) column[i] = lu->permutation[i] == j ? 1.0 : 0.0;
-    if (auto failure = forward_substitution(lu->l, column)) return std::move(*failure);
-    if (auto failure = backward_substitution(lu->u, column)) return std::move(*failure);
-    for (u64 i = 0; i < n; ++i) {
-      // Finite factors whose solution leaves the doubles.
-      if (!std::isfinite(column[i])) return numeric_errors::out_of_range("inverse", n);
-      out[i * n + j] = column[i];
-    }
-  }
-  return from_flat(n, n, std::move(out));
+  std::vector<double> x(n * n, 0.0);
+  for (u64 i = 0; i < n; ++i) x[i * n + lu->permutation[i]] = 1.0;
+  if (auto failure = substitute(lu->l, Triangle::Lower, x, n)) return std::move(*failure);
+  if (auto failure = substitute(lu->u, Triangle::Upper, x, n)) return std::move(*failure);
+  // Finite factors whose solution leaves the doubles.
+  if (!all_finite(x)) return numeric_errors::out_of_range("inverse", n);
+  return from_flat(n, n, std::move(x));
 }
 
 }  // namespace quorvane::matrices
