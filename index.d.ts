@@ -1911,7 +1911,7 @@ export declare class LUDecomposition {
   /** Clone value. */
   cloneValue(): LUDecomposition;
   /** Equals. */
-  equals(lUDecomposition: LUDecomposition): boolean;
+  equals(luDecomposition: LUDecomposition): boolean;
 }
 
 /** The LaTeXContext class. */
@@ -2459,11 +2459,11 @@ export declare class ODEExamples {
 /** The ODEExplanation class. */
 export declare class ODEExplanation {
   /** Makes a new ODEExplanation. */
-  constructor(expression: Expression, oDESolutionSteps: readonly ODESolutionStep[], text1: string, text2: string);
+  constructor(expression: Expression, odeSolutionSteps: readonly ODESolutionStep[], text1: string, text2: string);
   /** Clone value. */
   cloneValue(): ODEExplanation;
   /** Steps by phase. */
-  stepsByPhase(oDEPhase: ODEPhase): ODESolutionStep[];
+  stepsByPhase(odePhase: ODEPhase): ODESolutionStep[];
   /** To human readable. */
   toHumanReadable(): string;
   /** To latex. */
@@ -2477,7 +2477,7 @@ export declare class ODEPhase {
   /** Clone value. */
   cloneValue(): ODEPhase;
   /** Equals. */
-  equals(oDEPhase: ODEPhase): boolean;
+  equals(odePhase: ODEPhase): boolean;
 }
 
 /** The ODESolution class. */
@@ -2487,13 +2487,13 @@ export declare class ODESolution {
   /** Clone value. */
   cloneValue(): ODESolution;
   /** Equals. */
-  equals(oDESolution: ODESolution): boolean;
+  equals(odeSolution: ODESolution): boolean;
 }
 
 /** The ODESolutionStep class. */
 export declare class ODESolutionStep {
   /** Makes a new ODESolutionStep. */
-  constructor(text1: string, oDEPhase: ODEPhase, text2: string, text3: string, text4: string, expression1: Expression, expression2: Expression);
+  constructor(text1: string, odePhase: ODEPhase, text2: string, text3: string, text4: string, expression1: Expression, expression2: Expression);
   /** Clone value. */
   cloneValue(): ODESolutionStep;
   /** To latex detailed. */
@@ -2541,7 +2541,7 @@ export declare class ODEType {
   /** Clone value. */
   cloneValue(): ODEType;
   /** Equals. */
-  equals(oDEType: ODEType): boolean;
+  equals(odeType: ODEType): boolean;
   /** To string. */
   toString(): string;
 }
@@ -2569,7 +2569,7 @@ export declare class PDESolution {
   /** Clone value. */
   cloneValue(): PDESolution;
   /** Equals. */
-  equals(pDESolution: PDESolution): boolean;
+  equals(pdeSolution: PDESolution): boolean;
   /** General. */
   static general(expression: Expression): PDESolution;
   /** Heat. */
@@ -2857,7 +2857,7 @@ export declare class QRDecomposition {
   /** Clone value. */
   cloneValue(): QRDecomposition;
   /** Equals. */
-  equals(qRDecomposition: QRDecomposition): boolean;
+  equals(qrDecomposition: QRDecomposition): boolean;
 }
 
 /** The QuadraticSolver class. */
@@ -2999,7 +2999,7 @@ export declare class SVDDecomposition {
   /** Clone value. */
   cloneValue(): SVDDecomposition;
   /** Equals. */
-  equals(sVDDecomposition: SVDDecomposition): boolean;
+  equals(svdDecomposition: SVDDecomposition): boolean;
 }
 
 /** The SecantMethod class. */

@@ -67,7 +67,10 @@ function baseName(type) {
   if (plain === 'boolean') return 'flag';
   if (plain.startsWith('Readonly<Record<')) return 'entries';
   if (plain.includes('|')) return 'value';
-  const name = plain.charAt(0).toLowerCase() + plain.slice(1);
+  const capitals = /^[A-Z]+(?=[A-Z][a-z]|$)/.exec(plain);
+  const name = capitals && capitals[0].length > 1
+    ? capitals[0].toLowerCase() + plain.slice(capitals[0].length)
+    : plain.charAt(0).toLowerCase() + plain.slice(1);
   return RESERVED.has(name) ? `${name}Value` : name;
 }
 
