@@ -40,31 +40,31 @@ export type QuorvaneErrorCode =
   | 'NoExternalBuffersAllowed'
   | 'Unknown';
 
-/** Abs. */
+/** The abs of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function abs(expression: Expression): Expression;
 
-/** Acos. */
+/** The acos of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function acos(value: Expression | string | number): Expression;
 
 /** Algorithm overview. */
 export declare function algorithmOverview(): string;
 
-/** Asin. */
+/** The asin of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function asin(value: Expression | string | number): Expression;
 
 /** Assemble integral. */
 export declare function assembleIntegral(rationalIntegral: RationalIntegral): Expression;
 
-/** Atan. */
+/** The atan of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function atan(value: Expression | string | number): Expression;
 
-/** Bessel J. */
+/** The besselJ of the two arguments, evaluated where it can be and kept as a call otherwise. */
 export declare function besselJ(n: number, expression: Expression): Expression;
 
-/** Bessel Y. */
+/** The besselY of the two arguments, evaluated where it can be and kept as a call otherwise. */
 export declare function besselY(n: number, expression: Expression): Expression;
 
-/** Beta. */
+/** The beta of the two arguments, evaluated where it can be and kept as a call otherwise. */
 export declare function beta(expression1: Expression, expression2: Expression): Expression;
 
 /** Beta numerical. */
@@ -85,10 +85,10 @@ export declare function cacheResult(n: number, expression: Expression): void;
 /** Cache stats. */
 export declare function cacheStats(): CacheStatistics;
 
-/** Ceil. */
+/** The ceil of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function ceil(expression: Expression): Expression;
 
-/** Classify pde. Throws `GenericFailure` when it fails. */
+/** The type of the PDE: elliptic, parabolic or hyperbolic by B² − 4AC of its second-order part. Throws `GenericFailure` when it fails. */
 export declare function classifyPde(pde: Pde): PdeType;
 
 /** Clear background compute. */
@@ -100,7 +100,7 @@ export declare function clearCache(): void;
 /** Clear caches. */
 export declare function clearCaches(): void;
 
-/** Clear persistent cache. */
+/** Empties the persistent cache. */
 export declare function clearPersistentCache(): void;
 
 /** Compute expr hash. */
@@ -109,34 +109,34 @@ export declare function computeExprHash(expression: Expression): number;
 /** Compute heaviside coefficient. */
 export declare function computeHeavisideCoefficient(expression1: Expression, expression2: Expression, expression3: Expression, n1: number, n2: number, symbol: Symbol): Expression | null;
 
-/** Cos. */
+/** The cos of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function cos(value: Expression | string | number): Expression;
 
-/** Cosh. */
+/** The cosh of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function cosh(expression: Expression): Expression;
 
-/** Degree. */
+/** The degree of the polynomial in the symbol. */
 export declare function degree(expression: Expression, symbol: Symbol): Expression;
 
-/** Digamma. */
+/** The digamma of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function digamma(expression: Expression): Expression;
 
 /** Digamma numerical. */
 export declare function digammaNumerical(n: number): number;
 
-/** Erf. */
+/** The erf of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function erf(expression: Expression): Expression;
 
-/** Erfc. */
+/** The erfc of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function erfc(expression: Expression): Expression;
 
 /** Evaluate recurrence. Throws `GenericFailure` when it fails. */
 export declare function evaluateRecurrence(polynomialProperties: PolynomialProperties, n1: number, n2: number): number;
 
-/** Exp. */
+/** The exp of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function exp(expression: Expression): Expression;
 
-/** The expression multiplied out. */
+/** A copy of the expression; `Expression#expand` multiplies out. */
 export declare function expand(expression: Expression): Expression;
 
 /** Expand chebyshev first symbolic. */
@@ -211,22 +211,22 @@ export declare function extractLinearCoefficients(expression: Expression, symbol
 /** Extract numerator denominator. */
 export declare function extractNumeratorDenominator(expression: Expression): [Expression, Expression];
 
-/** The expression factored. */
+/** A copy of the expression. */
 export declare function factor(expression: Expression): Expression;
 
-/** Factorial. */
+/** The factorial of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function factorial(expression: Expression): Expression;
 
 /** Factorial with N. */
 export declare function factorialWithN(n: number): number;
 
-/** Floor. */
+/** The floor of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function floor(expression: Expression): Expression;
 
-/** Gamma. */
+/** The gamma of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function gamma(expression: Expression): Expression;
 
-/** Gcd. */
+/** The gcd of the two arguments, evaluated where it can be and kept as a call otherwise. */
 export declare function gcd(value1: Expression | string | number, value2: Expression | string | number): Expression;
 
 /** Get adaptive thresholds. */
@@ -235,7 +235,7 @@ export declare function getAdaptiveThresholds(): AdaptiveThresholds;
 /** Get background compute statistics. */
 export declare function getBackgroundComputeStatistics(): BackgroundComputeStatistics;
 
-/** Get background result. */
+/** The result of a background task by its key, or null while there is none. */
 export declare function getBackgroundResult(n: number): ComputeResult | null;
 
 /** Get background result by expression. */
@@ -250,7 +250,7 @@ export declare function getCachedResult(n: number): Expression | null;
 /** Get config info. */
 export declare function getConfigInfo(): ConfigInfo;
 
-/** Get global config. */
+/** The process-wide performance configuration. */
 export declare function getGlobalConfig(): PerformanceConfig;
 
 /** Get gpu capabilities. */
@@ -268,7 +268,7 @@ export declare function getPerformanceMetrics(): PerformanceMetrics;
 /** Get performance summary. */
 export declare function getPerformanceSummary(): string;
 
-/** Get persistent cached result. */
+/** The expression kept in the persistent cache under the key, or null. */
 export declare function getPersistentCachedResult(n: number): Expression | null;
 
 /** Get profiler statistics. */
@@ -283,7 +283,7 @@ export declare function initPerformanceOptimizer(performanceConfig: PerformanceC
 /** Integrate linear factor. */
 export declare function integrateLinearFactor(expression1: Expression, expression2: Expression, expression3: Expression, n: number, symbol: Symbol): Expression | null;
 
-/** Integrate rational. */
+/** The antiderivative of a rational function by partial fractions, or null. */
 export declare function integrateRational(expression: Expression, symbol: Symbol): Expression | null;
 
 /** Integrate rational with numerator denominator var. */
@@ -295,7 +295,7 @@ export declare function integrateRepeatedQuadratic(expression1: Expression, expr
 /** Integrate simple quadratic. */
 export declare function integrateSimpleQuadratic(expression1: Expression, expression2: Expression, expression3: Expression, expression4: Expression, symbol: Symbol): Expression | null;
 
-/** Integrate with strategy. */
+/** The antiderivative in the symbol through the strategy dispatcher; the number is the depth. */
 export declare function integrateWithStrategy(expression: Expression, symbol: Symbol, n: number): Expression;
 
 /** Is gpu available. */
@@ -304,7 +304,7 @@ export declare function isGpuAvailable(): boolean;
 /** Is just variable. */
 export declare function isJustVariable(expression: Expression, symbol: Symbol): boolean;
 
-/** Is one. */
+/** Whether the expression is the number one. */
 export declare function isOne(expression: Expression): boolean;
 
 /** Is polynomial. */
@@ -319,28 +319,28 @@ export declare function isRationalFunction(expression: Expression): boolean;
 /** Is rational function with expr var. */
 export declare function isRationalFunctionWithExprVar(expression: Expression, symbol: Symbol): boolean;
 
-/** Isprime. */
+/** The isprime of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function isprime(expression: Expression): Expression;
 
 /** Lanczos gamma. */
 export declare function lanczosGamma(n: number): number;
 
-/** Lcm. */
+/** The lcm of the two arguments, evaluated where it can be and kept as a call otherwise. */
 export declare function lcm(expression1: Expression, expression2: Expression): Expression;
 
-/** Ln. */
+/** The ln of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function ln(expression: Expression): Expression;
 
-/** Log10. */
+/** The log10 of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function log10(expression: Expression): Expression;
 
 /** Meets parallel threshold. */
 export declare function meetsParallelThreshold(n: number): boolean;
 
-/** Method of characteristics. Throws `GenericFailure` when it fails. */
+/** The solution of a first-order PDE along its characteristics. Throws `GenericFailure` when it fails. */
 export declare function methodOfCharacteristics(pde: Pde): CharacteristicSolution;
 
-/** Modulo. */
+/** The modulo of the two arguments, evaluated where it can be and kept as a call otherwise. */
 export declare function modulo(expression1: Expression, expression2: Expression): Expression;
 
 /** Reads plain, LaTeX, Wolfram or Unicode notation into an expression. Throws `InvalidArg` or `GenericFailure` when it fails. */
@@ -349,13 +349,13 @@ export declare function parse(text: string): Expression;
 /** Pascal to snake case. */
 export declare function pascalToSnakeCase(text: string): string;
 
-/** Polygamma. */
+/** The polygamma of the two arguments, evaluated where it can be and kept as a call otherwise. */
 export declare function polygamma(n: number, expression: Expression): Expression;
 
-/** Polynomial degree. */
+/** The degree of the polynomial in the symbol. */
 export declare function polynomialDegree(expression: Expression, symbol: Symbol): number;
 
-/** Polynomial div. Throws `GenericFailure` when it fails. */
+/** Quotient and remainder of the polynomial division in the symbol. Throws `GenericFailure` when it fails. */
 export declare function polynomialDiv(expression1: Expression, expression2: Expression, symbol: Symbol): [Expression, Expression];
 
 /** Polynomial div with dividend divisor var. Throws `GenericFailure` when it fails. */
@@ -364,7 +364,7 @@ export declare function polynomialDivWithDividendDivisorVar(expression1: Express
 /** Polynomial evaluate at. */
 export declare function polynomialEvaluateAt(expression: Expression, symbol: Symbol, n: number): Expression;
 
-/** Polynomial gcd. Throws `GenericFailure` when it fails. */
+/** The greatest common divisor of two polynomials. Throws `GenericFailure` when it fails. */
 export declare function polynomialGcd(expression1: Expression, expression2: Expression): Expression;
 
 /** Polynomial gcd with AB var. Throws `GenericFailure` when it fails. */
@@ -373,13 +373,13 @@ export declare function polynomialGcdWithABVar(expression1: Expression, expressi
 /** Polynomial interpolate. Throws `InvalidArg` or `GenericFailure` when it fails. */
 export declare function polynomialInterpolate(expression: Expression, n: number, symbol: Symbol): Expression;
 
-/** Polynomial quo. Throws `GenericFailure` when it fails. */
+/** The quotient of the polynomial division in the symbol. Throws `GenericFailure` when it fails. */
 export declare function polynomialQuo(expression1: Expression, expression2: Expression, symbol: Symbol): Expression;
 
 /** Polynomial quo with dividend divisor var. Throws `GenericFailure` when it fails. */
 export declare function polynomialQuoWithDividendDivisorVar(expression1: Expression, expression2: Expression, symbol: Symbol): Expression;
 
-/** Polynomial rem. Throws `GenericFailure` when it fails. */
+/** The remainder of the polynomial division in the symbol. Throws `GenericFailure` when it fails. */
 export declare function polynomialRem(expression1: Expression, expression2: Expression, symbol: Symbol): Expression;
 
 /** Polynomial rem with dividend divisor var. Throws `GenericFailure` when it fails. */
@@ -397,25 +397,25 @@ export declare function resolveStandardFunction(text: string): string | null;
 /** Resolve wolfram function. */
 export declare function resolveWolframFunction(text: string): string | null;
 
-/** Roots. */
+/** The roots of the polynomial in the symbol, as a call where they cannot be found. */
 export declare function roots(expression: Expression, symbol: Symbol): Expression;
 
-/** Round. */
+/** The round of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function round(expression: Expression): Expression;
 
-/** Save persistent cache. */
+/** Writes the persistent cache to its file. */
 export declare function savePersistentCache(): void;
 
 /** Set binding config. */
 export declare function setBindingConfig(bindingContext: BindingContext): void;
 
-/** Set global config. */
+/** Replaces the process-wide performance configuration. */
 export declare function setGlobalConfig(performanceConfig: PerformanceConfig): void;
 
 /** Should use simd. */
 export declare function shouldUseSimd(n: number): boolean;
 
-/** Sign. */
+/** The sign of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function sign(expression: Expression): Expression;
 
 /** Simplify abs. */
@@ -424,25 +424,25 @@ export declare function simplifyAbs(expression: Expression): Expression;
 /** Simplify sqrt. */
 export declare function simplifySqrt(expression: Expression): Expression;
 
-/** Sin. */
+/** The sin of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function sin(value: Expression | string | number): Expression;
 
-/** Sinh. */
+/** The sinh of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function sinh(expression: Expression): Expression;
 
-/** Solve sturm liouville. Throws `GenericFailure` when it fails. */
+/** The first eigenpairs of the interval between the two boundary conditions. Throws `GenericFailure` when it fails. */
 export declare function solveSturmLiouville(boundaryCondition1: BoundaryCondition, boundaryCondition2: BoundaryCondition, n: number): EigenvalueSolution;
 
-/** Sqrt. */
+/** The sqrt of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function sqrt(expression: Expression): Expression;
 
-/** Store persistent cached result. */
+/** Keeps the expression in the persistent cache under the key. */
 export declare function storePersistentCachedResult(n: number, expression: Expression): void;
 
-/** Submit background task. */
+/** Queues the expression for background work at the priority; the key of its result. */
 export declare function submitBackgroundTask(expression: Expression, computePriority: ComputePriority, n: number): number;
 
-/** Substitute variable. */
+/** The expression with the symbol replaced by the value. */
 export declare function substituteVariable(expression1: Expression, symbol: Symbol, expression2: Expression): Expression;
 
 /** The scalar symbol of this name, as an expression. */
@@ -451,10 +451,10 @@ export declare function symbol(text: string): Expression;
 /** Symbols of a list of names or ranges such as `a0:3`, as expressions. Throws `InvalidArg` or `GenericFailure` when it fails. */
 export declare function symbols(text: string): Expression[];
 
-/** Tan. */
+/** The tan of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function tan(value: Expression | string | number): Expression;
 
-/** Tanh. */
+/** The tanh of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function tanh(expression: Expression): Expression;
 
 /** Try by parts. */
@@ -478,13 +478,13 @@ export declare function tryTableLookup(expression: Expression, symbol: Symbol): 
 /** Try trigonometric integration. */
 export declare function tryTrigonometricIntegration(expression: Expression, symbol: Symbol): Expression | null;
 
-/** Univariate gcd. Throws `GenericFailure` when it fails. */
+/** The greatest common divisor of two polynomials in the symbol. Throws `GenericFailure` when it fails. */
 export declare function univariateGcd(expression1: Expression, expression2: Expression, symbol: Symbol): Expression;
 
 /** Univariate gcd modular. Throws `GenericFailure` when it fails. */
 export declare function univariateGcdModular(expression1: Expression, expression2: Expression, symbol: Symbol): [Expression, Expression, Expression];
 
-/** Zeta. */
+/** The zeta of the argument, evaluated where it can be and kept as a call otherwise. */
 export declare function zeta(expression: Expression): Expression;
 
 /** Zeta numerical. */
@@ -1015,7 +1015,7 @@ export declare class EvalContext {
   /** Clone value. */
   cloneValue(): EvalContext;
   /** Numeric. */
-  static numeric(entries: Readonly<Record<string, Expression | undefined>>): EvalContext;
+  static numeric(bindings: Readonly<Record<string, Expression | undefined>>): EvalContext;
   /** Symbolic. */
   static symbolic(): EvalContext;
   /** With precision. */
@@ -1214,7 +1214,7 @@ export declare class Expression {
   explainSolvingSteps(symbol: Symbol): StepByStepExplanation;
   /** Extract rational parts. */
   extractRationalParts(): [string, string, Expression];
-  /** The expression factored. */
+  /** Factor. */
   factor(): Expression;
   /** Factor common. */
   factorCommon(): Expression;
@@ -1492,10 +1492,10 @@ export declare class Expression {
   static sqrt(expression: Expression): Expression;
   /** Subs. */
   subs(expression1: Expression, expression2: Expression): Expression;
-  /** The expression with the symbol replaced by the value. */
-  substitute(entries: Readonly<Record<string, Expression | undefined>>): Expression;
+  /** Substitute. */
+  substitute(bindings: Readonly<Record<string, Expression | undefined>>): Expression;
   /** Substitute and simplify. */
-  substituteAndSimplify(entries: Readonly<Record<string, Expression | undefined>>): Expression;
+  substituteAndSimplify(bindings: Readonly<Record<string, Expression | undefined>>): Expression;
   /** Sum. */
   static sum(expression1: Expression, symbol: Symbol, expression2: Expression, expression3: Expression): Expression;
   /** The Taylor polynomial in the symbol about the point, to the given order. */

@@ -65,6 +65,7 @@ function baseName(type) {
   if (plain === 'string') return 'text';
   if (plain === 'number') return 'n';
   if (plain === 'boolean') return 'flag';
+  if (plain.startsWith('Readonly<Record<string, Expression')) return 'bindings';
   if (plain.startsWith('Readonly<Record<')) return 'entries';
   if (plain.includes('|')) return 'value';
   const capitals = /^[A-Z]+(?=[A-Z][a-z]|$)/.exec(plain);

@@ -77,8 +77,9 @@ function surfaceProbe() {
   return `${lines.join('\n')}\n`;
 }
 
-// tsc over the files, its result kept by a hash of every input; `emit`
-// writes the JavaScript into the returned folder.
+// tsc over the files, its result kept by a hash of every input (the
+// package's declarations and package.json among them); `emit` writes the
+// JavaScript into the returned folder.
 function compiled(name, files, emit) {
   const hash = crypto.createHash('sha256');
   hash.update(require('typescript/package.json').version);
@@ -86,6 +87,13 @@ function compiled(name, files, emit) {
   const folder = path.join(ROOT, 'build', 'typescript-check', `${name}-${hash.digest('hex').slice(0, 16)}`);
   const record = path.join(folder, 'result.json');
   if (fs.existsSync(record)) return { folder, ...JSON.parse(fs.readFileSync(record, 'utf8')) };
+  // The results of earlier inputs are of no further use.
+  const kept = path.dirname(folder);
+  if (fs.existsSync(kept)) {
+    for (const old of fs.readdirSync(kept).filter((f) => f.startsWith(`${name}-`))) {
+      fs.rmSync(path.join(kept, old), { recursive: true, force: true });
+    }
+  }
   fs.mkdirSync(folder, { recursive: true });
   const args = emit ? ['--rootDir', ROOT, '--outDir', folder] : ['--noEmit'];
   const r = spawnSync(process.execPath, [TSC, ...TSC_OPTIONS, ...args, ...files], { cwd: ROOT, encoding: 'utf8' });
