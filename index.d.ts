@@ -492,6 +492,7 @@ export declare function zetaNumerical(n: number): number;
 
 /** The AbsSimplificationStrategy class. */
 export declare class AbsSimplificationStrategy {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Name. */
@@ -500,6 +501,7 @@ export declare class AbsSimplificationStrategy {
 
 /** The AbsoluteValueIntelligence class. */
 export declare class AbsoluteValueIntelligence {
+  #private;
   /** Makes a new AbsoluteValueIntelligence. */
   constructor();
   /** Get properties. */
@@ -510,6 +512,7 @@ export declare class AbsoluteValueIntelligence {
 
 /** The AccuracyVerifier class. */
 export declare class AccuracyVerifier {
+  #private;
   /** Makes a new AccuracyVerifier. */
   constructor();
   /** Generate accuracy report. */
@@ -524,6 +527,7 @@ export declare class AccuracyVerifier {
 
 /** The AdaptiveConfig class. */
 export declare class AdaptiveConfig {
+  #private;
   /** Makes a new AdaptiveConfig. */
   constructor();
   /** Clone value. */
@@ -532,12 +536,14 @@ export declare class AdaptiveConfig {
 
 /** The AdaptiveSimpson class. */
 export declare class AdaptiveSimpson {
+  #private;
   /** Makes a new AdaptiveSimpson. */
   constructor();
 }
 
 /** The AdaptiveThresholds class. */
 export declare class AdaptiveThresholds {
+  #private;
   /** Makes a new AdaptiveThresholds. */
   constructor();
   /** Clone value. */
@@ -546,6 +552,7 @@ export declare class AdaptiveThresholds {
 
 /** The AntiderivativeRule class. */
 export declare class AntiderivativeRule {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -554,12 +561,14 @@ export declare class AntiderivativeRule {
 
 /** The AntiderivativeRuleType class. */
 export declare class AntiderivativeRuleType {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
 }
 
 /** The BackgroundCompute class. */
 export declare class BackgroundCompute {
+  #private;
   /** Makes a new BackgroundCompute. */
   constructor();
   /** Clear. */
@@ -582,6 +591,7 @@ export declare class BackgroundCompute {
 
 /** The BackgroundComputeStatistics class. */
 export declare class BackgroundComputeStatistics {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -590,6 +600,7 @@ export declare class BackgroundComputeStatistics {
 
 /** The BernoulliODESolver class. */
 export declare class BernoulliODESolver {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Detect form. */
@@ -598,6 +609,7 @@ export declare class BernoulliODESolver {
 
 /** The BindingContext class. */
 export declare class BindingContext {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -608,12 +620,14 @@ export declare class BindingContext {
 
 /** The BisectionMethod class. */
 export declare class BisectionMethod {
+  #private;
   /** Makes a new BisectionMethod. */
   constructor(n1: number, n2: number);
 }
 
 /** The BoundaryCondition class. */
 export declare class BoundaryCondition {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -636,6 +650,7 @@ export declare class BoundaryCondition {
 
 /** The BoundaryLocation class. */
 export declare class BoundaryLocation {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -646,6 +661,7 @@ export declare class BoundaryLocation {
 
 /** The CacheStatistics class. */
 export declare class CacheStatistics {
+  #private;
   /** Makes a new CacheStatistics. */
   constructor();
   /** Clone value. */
@@ -654,6 +670,7 @@ export declare class CacheStatistics {
 
 /** The CacheStats class. */
 export declare class CacheStats {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -662,6 +679,7 @@ export declare class CacheStats {
 
 /** The CharacteristicPolynomial class. */
 export declare class CharacteristicPolynomial {
+  #private;
   /** Makes a new CharacteristicPolynomial. */
   constructor(expressions: readonly Expression[], symbol: Symbol);
   /** Add. */
@@ -682,6 +700,7 @@ export declare class CharacteristicPolynomial {
 
 /** The CharacteristicSolution class. */
 export declare class CharacteristicSolution {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -692,6 +711,7 @@ export declare class CharacteristicSolution {
 
 /** The CharacteristicsError class. */
 export declare class CharacteristicsError {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -702,6 +722,7 @@ export declare class CharacteristicsError {
 
 /** The ChebyshevIntelligence class. */
 export declare class ChebyshevIntelligence {
+  #private;
   /** Makes a new ChebyshevIntelligence. */
   constructor();
   /** Get properties. */
@@ -712,6 +733,7 @@ export declare class ChebyshevIntelligence {
 
 /** The ChebyshevT class. */
 export declare class ChebyshevT {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Evaluate. */
@@ -724,6 +746,7 @@ export declare class ChebyshevT {
 
 /** The ChebyshevU class. */
 export declare class ChebyshevU {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Evaluate. */
@@ -736,6 +759,7 @@ export declare class ChebyshevU {
 
 /** The CholeskyDecomposition class. */
 export declare class CholeskyDecomposition {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -746,6 +770,7 @@ export declare class CholeskyDecomposition {
 
 /** The Commutativity class. */
 export declare class Commutativity {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Can sort. */
@@ -758,6 +783,7 @@ export declare class Commutativity {
 
 /** The CompatibilityInfo class. */
 export declare class CompatibilityInfo {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -766,6 +792,7 @@ export declare class CompatibilityInfo {
 
 /** The ComplexEigenDecomposition class. */
 export declare class ComplexEigenDecomposition {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -776,6 +803,7 @@ export declare class ComplexEigenDecomposition {
 
 /** The ComplexEigenvalue class. */
 export declare class ComplexEigenvalue {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -786,6 +814,7 @@ export declare class ComplexEigenvalue {
 
 /** The ComplexityEstimate class. */
 export declare class ComplexityEstimate {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -794,6 +823,7 @@ export declare class ComplexityEstimate {
 
 /** The ComputePriority class. */
 export declare class ComputePriority {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -806,6 +836,7 @@ export declare class ComputePriority {
 
 /** The ComputeResult class. */
 export declare class ComputeResult {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -814,6 +845,7 @@ export declare class ComputeResult {
 
 /** The ComputeTask class. */
 export declare class ComputeTask {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -822,6 +854,7 @@ export declare class ComputeTask {
 
 /** The ConfigInfo class. */
 export declare class ConfigInfo {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -830,6 +863,7 @@ export declare class ConfigInfo {
 
 /** The ConstantCoeffSecondOrderSolver class. */
 export declare class ConstantCoeffSecondOrderSolver {
+  #private;
   /** Makes a new ConstantCoeffSecondOrderSolver. */
   constructor();
   /** Clone value. */
@@ -838,6 +872,7 @@ export declare class ConstantCoeffSecondOrderSolver {
 
 /** The ConstantOfIntegration class. */
 export declare class ConstantOfIntegration {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -848,6 +883,7 @@ export declare class ConstantOfIntegration {
 
 /** The ConvergenceResult class. */
 export declare class ConvergenceResult {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -858,6 +894,7 @@ export declare class ConvergenceResult {
 
 /** The CosSimplificationStrategy class. */
 export declare class CosSimplificationStrategy {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Name. */
@@ -866,6 +903,7 @@ export declare class CosSimplificationStrategy {
 
 /** The DefaultValidator class. */
 export declare class DefaultValidator {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Validate performance. */
@@ -874,6 +912,7 @@ export declare class DefaultValidator {
 
 /** The DerivativeRule class. */
 export declare class DerivativeRule {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -882,12 +921,14 @@ export declare class DerivativeRule {
 
 /** The DerivativeRuleType class. */
 export declare class DerivativeRuleType {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
 }
 
 /** The DifferentialEquation class. */
 export declare class DifferentialEquation {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -896,6 +937,7 @@ export declare class DifferentialEquation {
 
 /** The DifferentialExtension class. */
 export declare class DifferentialExtension {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -906,6 +948,7 @@ export declare class DifferentialExtension {
 
 /** The Domain class. */
 export declare class Domain {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -916,6 +959,7 @@ export declare class Domain {
 
 /** The EducationalMessageGenerator class. */
 export declare class EducationalMessageGenerator {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Error explanation. */
@@ -930,6 +974,7 @@ export declare class EducationalMessageGenerator {
 
 /** The EducationalODESolver class. */
 export declare class EducationalODESolver {
+  #private;
   /** Makes a new EducationalODESolver. */
   constructor();
   /** Can solve. */
@@ -942,6 +987,7 @@ export declare class EducationalODESolver {
 
 /** The EducationalPDESolver class. */
 export declare class EducationalPDESolver {
+  #private;
   /** Makes a new EducationalPDESolver. */
   constructor();
   /** Can solve. */
@@ -954,6 +1000,7 @@ export declare class EducationalPDESolver {
 
 /** The EigenDecomposition class. */
 export declare class EigenDecomposition {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -964,6 +1011,7 @@ export declare class EigenDecomposition {
 
 /** The EigenvalueSolution class. */
 export declare class EigenvalueSolution {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -974,6 +1022,7 @@ export declare class EigenvalueSolution {
 
 /** The ElementaryIntelligence class. */
 export declare class ElementaryIntelligence {
+  #private;
   /** Makes a new ElementaryIntelligence. */
   constructor();
   /** Get all properties. */
@@ -984,6 +1033,7 @@ export declare class ElementaryIntelligence {
 
 /** The ElementaryProperties class. */
 export declare class ElementaryProperties {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -992,6 +1042,7 @@ export declare class ElementaryProperties {
 
 /** The EquationAnalyzer class. */
 export declare class EquationAnalyzer {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Analyze. */
@@ -1000,6 +1051,7 @@ export declare class EquationAnalyzer {
 
 /** The EquationType class. */
 export declare class EquationType {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1010,6 +1062,7 @@ export declare class EquationType {
 
 /** The EvalContext class. */
 export declare class EvalContext {
+  #private;
   /** Makes a new EvalContext. */
   constructor();
   /** Clone value. */
@@ -1026,6 +1079,7 @@ export declare class EvalContext {
 
 /** The EvaluationMethod class. */
 export declare class EvaluationMethod {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1036,6 +1090,7 @@ export declare class EvaluationMethod {
 
 /** The EvaluationResult class. */
 export declare class EvaluationResult {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1044,6 +1099,7 @@ export declare class EvaluationResult {
 
 /** The EvaluationStrategy class. */
 export declare class EvaluationStrategy {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1054,6 +1110,7 @@ export declare class EvaluationStrategy {
 
 /** The ExactODESolver class. */
 export declare class ExactODESolver {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Find integrating factor. */
@@ -1064,6 +1121,7 @@ export declare class ExactODESolver {
 
 /** The ExpSimplificationStrategy class. */
 export declare class ExpSimplificationStrategy {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Name. */
@@ -1072,6 +1130,7 @@ export declare class ExpSimplificationStrategy {
 
 /** The ExponentialIntelligence class. */
 export declare class ExponentialIntelligence {
+  #private;
   /** Makes a new ExponentialIntelligence. */
   constructor();
   /** Get properties. */
@@ -1082,6 +1141,7 @@ export declare class ExponentialIntelligence {
 
 /** An immutable mathematical expression. */
 export declare class Expression {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Abs. */
@@ -1524,6 +1584,7 @@ export declare class Expression {
 
 /** The ExpressionClass class. */
 export declare class ExpressionClass {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1534,6 +1595,7 @@ export declare class ExpressionClass {
 
 /** The ExtensionError class. */
 export declare class ExtensionError {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1542,6 +1604,7 @@ export declare class ExtensionError {
 
 /** The ExtensionRegistry class. */
 export declare class ExtensionRegistry {
+  #private;
   /** Makes a new ExtensionRegistry. */
   constructor();
   /** Get all properties. */
@@ -1554,6 +1617,7 @@ export declare class ExtensionRegistry {
 
 /** The FactorialSimplificationStrategy class. */
 export declare class FactorialSimplificationStrategy {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Name. */
@@ -1562,6 +1626,7 @@ export declare class FactorialSimplificationStrategy {
 
 /** The FiniteFieldError class. */
 export declare class FiniteFieldError {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1572,6 +1637,7 @@ export declare class FiniteFieldError {
 
 /** The FormattingError class. */
 export declare class FormattingError {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1582,12 +1648,14 @@ export declare class FormattingError {
 
 /** The FunctionEducator class. */
 export declare class FunctionEducator {
+  #private;
   /** Makes a new FunctionEducator. */
   constructor();
 }
 
 /** The FunctionFamily class. */
 export declare class FunctionFamily {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1598,6 +1666,7 @@ export declare class FunctionFamily {
 
 /** The FunctionProperties class. */
 export declare class FunctionProperties {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1618,6 +1687,7 @@ export declare class FunctionProperties {
 
 /** The GammaSimplificationStrategy class. */
 export declare class GammaSimplificationStrategy {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Name. */
@@ -1626,12 +1696,14 @@ export declare class GammaSimplificationStrategy {
 
 /** The GaussianQuadrature class. */
 export declare class GaussianQuadrature {
+  #private;
   /** Makes a new GaussianQuadrature. Throws `GenericFailure` when it fails. */
   constructor(n: number);
 }
 
 /** The GeneratingFunction class. */
 export declare class GeneratingFunction {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1640,6 +1712,7 @@ export declare class GeneratingFunction {
 
 /** The GeneratingFunctionType class. */
 export declare class GeneratingFunctionType {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1648,6 +1721,7 @@ export declare class GeneratingFunctionType {
 
 /** The GenericTrigSimplificationStrategy class. */
 export declare class GenericTrigSimplificationStrategy {
+  #private;
   /** Makes a new GenericTrigSimplificationStrategy. */
   constructor(text: string);
   /** Name. */
@@ -1656,6 +1730,7 @@ export declare class GenericTrigSimplificationStrategy {
 
 /** The GpuAccelerator class. */
 export declare class GpuAccelerator {
+  #private;
   /** Makes a new GpuAccelerator. */
   constructor();
   /** Get capabilities. */
@@ -1668,6 +1743,7 @@ export declare class GpuAccelerator {
 
 /** The GpuBackend class. */
 export declare class GpuBackend {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1678,6 +1754,7 @@ export declare class GpuBackend {
 
 /** The GpuCapabilities class. */
 export declare class GpuCapabilities {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1686,6 +1763,7 @@ export declare class GpuCapabilities {
 
 /** The GpuOperation class. */
 export declare class GpuOperation {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1696,6 +1774,7 @@ export declare class GpuOperation {
 
 /** The GpuStatistics class. */
 export declare class GpuStatistics {
+  #private;
   /** Makes a new GpuStatistics. */
   constructor();
   /** Clone value. */
@@ -1704,6 +1783,7 @@ export declare class GpuStatistics {
 
 /** The GpuThresholds class. */
 export declare class GpuThresholds {
+  #private;
   /** Makes a new GpuThresholds. */
   constructor();
   /** Clone value. */
@@ -1712,6 +1792,7 @@ export declare class GpuThresholds {
 
 /** The GroebnerBasis class. */
 export declare class GroebnerBasis {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1728,6 +1809,7 @@ export declare class GroebnerBasis {
 
 /** The HeatEquationSolver class. */
 export declare class HeatEquationSolver {
+  #private;
   /** Makes a new HeatEquationSolver. */
   constructor();
   /** Can solve. */
@@ -1744,6 +1826,7 @@ export declare class HeatEquationSolver {
 
 /** The Hermite class. */
 export declare class Hermite {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Evaluate. */
@@ -1756,6 +1839,7 @@ export declare class Hermite {
 
 /** The HermiteIntelligence class. */
 export declare class HermiteIntelligence {
+  #private;
   /** Makes a new HermiteIntelligence. */
   constructor();
   /** Get properties. */
@@ -1766,6 +1850,7 @@ export declare class HermiteIntelligence {
 
 /** The HeuristicGCDFailed class. */
 export declare class HeuristicGCDFailed {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1774,6 +1859,7 @@ export declare class HeuristicGCDFailed {
 
 /** The HomogeneousODESolver class. */
 export declare class HomogeneousODESolver {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Extract homogeneous function. */
@@ -1784,6 +1870,7 @@ export declare class HomogeneousODESolver {
 
 /** The HyperbolicIntelligence class. */
 export declare class HyperbolicIntelligence {
+  #private;
   /** Makes a new HyperbolicIntelligence. */
   constructor();
   /** Get properties. */
@@ -1794,6 +1881,7 @@ export declare class HyperbolicIntelligence {
 
 /** The ImplicitMultiplicationProcessor class. */
 export declare class ImplicitMultiplicationProcessor {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Insert implicit multiplication. */
@@ -1802,6 +1890,7 @@ export declare class ImplicitMultiplicationProcessor {
 
 /** The InitialCondition class. */
 export declare class InitialCondition {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1816,6 +1905,7 @@ export declare class InitialCondition {
 
 /** The IntegrationByParts class. */
 export declare class IntegrationByParts {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Integrate. */
@@ -1832,6 +1922,7 @@ export declare class IntegrationByParts {
 
 /** The IntegrationConfig class. */
 export declare class IntegrationConfig {
+  #private;
   /** Makes a new IntegrationConfig. */
   constructor();
   /** Clone value. */
@@ -1840,6 +1931,7 @@ export declare class IntegrationConfig {
 
 /** The IntegrationExplanation class. */
 export declare class IntegrationExplanation {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Generate. */
@@ -1852,6 +1944,7 @@ export declare class IntegrationExplanation {
 
 /** The IntegrationMethods class. */
 export declare class IntegrationMethods {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** By parts. Throws `GenericFailure` when it fails. */
@@ -1862,6 +1955,7 @@ export declare class IntegrationMethods {
 
 /** The IntegrationResult class. */
 export declare class IntegrationResult {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1870,6 +1964,7 @@ export declare class IntegrationResult {
 
 /** The IntegrationStrategy class. */
 export declare class IntegrationStrategy {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1880,6 +1975,7 @@ export declare class IntegrationStrategy {
 
 /** The IntelligenceConfig class. */
 export declare class IntelligenceConfig {
+  #private;
   /** Makes a new IntelligenceConfig. */
   constructor();
   /** Clone value. */
@@ -1888,6 +1984,7 @@ export declare class IntelligenceConfig {
 
 /** The IntelligenceReport class. */
 export declare class IntelligenceReport {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1896,6 +1993,7 @@ export declare class IntelligenceReport {
 
 /** The IssueSeverity class. */
 export declare class IssueSeverity {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1906,6 +2004,7 @@ export declare class IssueSeverity {
 
 /** The LUDecomposition class. */
 export declare class LUDecomposition {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1916,6 +2015,7 @@ export declare class LUDecomposition {
 
 /** The LaTeXContext class. */
 export declare class LaTeXContext {
+  #private;
   /** Makes a new LaTeXContext. */
   constructor();
   /** Clone value. */
@@ -1924,6 +2024,7 @@ export declare class LaTeXContext {
 
 /** The Laguerre class. */
 export declare class Laguerre {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Evaluate. */
@@ -1936,6 +2037,7 @@ export declare class Laguerre {
 
 /** The LaguerreIntelligence class. */
 export declare class LaguerreIntelligence {
+  #private;
   /** Makes a new LaguerreIntelligence. */
   constructor();
   /** Get properties. */
@@ -1946,6 +2048,7 @@ export declare class LaguerreIntelligence {
 
 /** The LaplaceEquationSolver class. */
 export declare class LaplaceEquationSolver {
+  #private;
   /** Makes a new LaplaceEquationSolver. */
   constructor();
   /** Can solve. */
@@ -1962,6 +2065,7 @@ export declare class LaplaceEquationSolver {
 
 /** The LaplaceSolution class. */
 export declare class LaplaceSolution {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -1972,6 +2076,7 @@ export declare class LaplaceSolution {
 
 /** The Legendre class. */
 export declare class Legendre {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Evaluate. */
@@ -1984,6 +2089,7 @@ export declare class Legendre {
 
 /** The LegendreIntelligence class. */
 export declare class LegendreIntelligence {
+  #private;
   /** Makes a new LegendreIntelligence. */
   constructor();
   /** Get properties. */
@@ -1994,6 +2100,7 @@ export declare class LegendreIntelligence {
 
 /** The LimitDirection class. */
 export declare class LimitDirection {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Both. */
@@ -2010,12 +2117,14 @@ export declare class LimitDirection {
 
 /** The LimitEducation class. */
 export declare class LimitEducation {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
 }
 
 /** The LimitMethods class. */
 export declare class LimitMethods {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Is indeterminate form. */
@@ -2040,12 +2149,14 @@ export declare class LimitMethods {
 
 /** The LinearFirstOrderSolver class. */
 export declare class LinearFirstOrderSolver {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
 }
 
 /** The LinearSolver class. */
 export declare class LinearSolver {
+  #private;
   /** Makes a new LinearSolver. */
   constructor();
   /** Can solve. */
@@ -2062,6 +2173,7 @@ export declare class LinearSolver {
 
 /** The LinearSystemSolver class. */
 export declare class LinearSystemSolver {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Solve. Throws `GenericFailure` when it fails. */
@@ -2072,6 +2184,7 @@ export declare class LinearSystemSolver {
 
 /** The LinearTerm class. */
 export declare class LinearTerm {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2080,6 +2193,7 @@ export declare class LinearTerm {
 
 /** The LogarithmSimplificationStrategy class. */
 export declare class LogarithmSimplificationStrategy {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Name. */
@@ -2088,6 +2202,7 @@ export declare class LogarithmSimplificationStrategy {
 
 /** The LogarithmicIntelligence class. */
 export declare class LogarithmicIntelligence {
+  #private;
   /** Makes a new LogarithmicIntelligence. */
   constructor();
   /** Get properties. */
@@ -2098,6 +2213,7 @@ export declare class LogarithmicIntelligence {
 
 /** The MathConstant class. */
 export declare class MathConstant {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2110,6 +2226,7 @@ export declare class MathConstant {
 
 /** The MathIdentity class. */
 export declare class MathIdentity {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2118,6 +2235,7 @@ export declare class MathIdentity {
 
 /** The MathLanguage class. */
 export declare class MathLanguage {
+  #private;
   /** Makes a new MathLanguage. */
   constructor();
   /** As str. */
@@ -2130,6 +2248,7 @@ export declare class MathLanguage {
 
 /** The JSON form of expressions. */
 export declare class MathSerializer {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** The expression of a JSON text. Throws `GenericFailure` when it fails. */
@@ -2142,6 +2261,7 @@ export declare class MathSerializer {
 
 /** A matrix of exact entries in one of its special forms. */
 export declare class Matrix {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Add. Throws `GenericFailure` when it fails. */
@@ -2278,6 +2398,7 @@ export declare class Matrix {
 
 /** The MatrixEquationSolver class. */
 export declare class MatrixEquationSolver {
+  #private;
   /** Makes a new MatrixEquationSolver. */
   constructor();
   /** Can solve. */
@@ -2298,6 +2419,7 @@ export declare class MatrixEquationSolver {
 
 /** The MessageCategory class. */
 export declare class MessageCategory {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2308,6 +2430,7 @@ export declare class MessageCategory {
 
 /** The MessageHashSystem class. */
 export declare class MessageHashSystem {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Get message by hash. */
@@ -2320,6 +2443,7 @@ export declare class MessageHashSystem {
 
 /** The MessageOptimizer class. */
 export declare class MessageOptimizer {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Get optimized message. */
@@ -2330,6 +2454,7 @@ export declare class MessageOptimizer {
 
 /** The MessageTemplate class. */
 export declare class MessageTemplate {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2338,6 +2463,7 @@ export declare class MessageTemplate {
 
 /** The MessageType class. */
 export declare class MessageType {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2348,6 +2474,7 @@ export declare class MessageType {
 
 /** The NaturalLogSimplificationStrategy class. */
 export declare class NaturalLogSimplificationStrategy {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Name. */
@@ -2356,12 +2483,14 @@ export declare class NaturalLogSimplificationStrategy {
 
 /** The NewtonRaphson class. */
 export declare class NewtonRaphson {
+  #private;
   /** Makes a new NewtonRaphson. */
   constructor(n: number);
 }
 
 /** The NumberTheoryIntelligence class. */
 export declare class NumberTheoryIntelligence {
+  #private;
   /** Makes a new NumberTheoryIntelligence. */
   constructor();
   /** Get all properties. */
@@ -2372,6 +2501,7 @@ export declare class NumberTheoryIntelligence {
 
 /** The NumericMatrix class. */
 export declare class NumericMatrix {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Add. Throws `GenericFailure` when it fails. */
@@ -2426,6 +2556,7 @@ export declare class NumericMatrix {
 
 /** The ODEClassifier class. */
 export declare class ODEClassifier {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Classify first order. */
@@ -2436,6 +2567,7 @@ export declare class ODEClassifier {
 
 /** The ODEExamples class. */
 export declare class ODEExamples {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** All examples. */
@@ -2458,6 +2590,7 @@ export declare class ODEExamples {
 
 /** The ODEExplanation class. */
 export declare class ODEExplanation {
+  #private;
   /** Makes a new ODEExplanation. */
   constructor(expression: Expression, odeSolutionSteps: readonly ODESolutionStep[], text1: string, text2: string);
   /** Clone value. */
@@ -2472,6 +2605,7 @@ export declare class ODEExplanation {
 
 /** The ODEPhase class. */
 export declare class ODEPhase {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2482,6 +2616,7 @@ export declare class ODEPhase {
 
 /** The ODESolution class. */
 export declare class ODESolution {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2492,6 +2627,7 @@ export declare class ODESolution {
 
 /** The ODESolutionStep class. */
 export declare class ODESolutionStep {
+  #private;
   /** Makes a new ODESolutionStep. */
   constructor(text1: string, odePhase: ODEPhase, text2: string, text3: string, text4: string, expression1: Expression, expression2: Expression);
   /** Clone value. */
@@ -2504,6 +2640,7 @@ export declare class ODESolutionStep {
 
 /** The ODESolver class. */
 export declare class ODESolver {
+  #private;
   /** Makes a new ODESolver. */
   constructor();
   /** Config. */
@@ -2514,12 +2651,14 @@ export declare class ODESolver {
 
 /** The ODESolverRegistry class. */
 export declare class ODESolverRegistry {
+  #private;
   /** Makes a new ODESolverRegistry. */
   constructor();
 }
 
 /** The ODEStepFactory class. */
 export declare class ODEStepFactory {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Detection. */
@@ -2536,6 +2675,7 @@ export declare class ODEStepFactory {
 
 /** The ODEType class. */
 export declare class ODEType {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2548,6 +2688,7 @@ export declare class ODEType {
 
 /** The OperationContext class. */
 export declare class OperationContext {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2564,6 +2705,7 @@ export declare class OperationContext {
 
 /** The PDESolution class. */
 export declare class PDESolution {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2582,6 +2724,7 @@ export declare class PDESolution {
 
 /** The PDESolverRegistry class. */
 export declare class PDESolverRegistry {
+  #private;
   /** Makes a new PDESolverRegistry. */
   constructor();
   /** Registered types. */
@@ -2592,6 +2735,7 @@ export declare class PDESolverRegistry {
 
 /** The ParallelStatistics class. */
 export declare class ParallelStatistics {
+  #private;
   /** Makes a new ParallelStatistics. */
   constructor();
   /** Clone value. */
@@ -2600,6 +2744,7 @@ export declare class ParallelStatistics {
 
 /** The ParseError class. */
 export declare class ParseError {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2610,6 +2755,7 @@ export declare class ParseError {
 
 /** The Parser class. */
 export declare class Parser {
+  #private;
   /** Makes a new Parser. */
   constructor(parserConfig: ParserConfig);
   /** Parse. Throws `GenericFailure` when it fails. */
@@ -2618,12 +2764,14 @@ export declare class Parser {
 
 /** The ParserConfig class. */
 export declare class ParserConfig {
+  #private;
   /** Makes a new ParserConfig. */
   constructor();
 }
 
 /** The PartialFractionDecomposition class. */
 export declare class PartialFractionDecomposition {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2632,6 +2780,7 @@ export declare class PartialFractionDecomposition {
 
 /** The PatternKey class. */
 export declare class PatternKey {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2642,6 +2791,7 @@ export declare class PatternKey {
 
 /** The Pde class. */
 export declare class Pde {
+  #private;
   /** Makes a new Pde. */
   constructor(expression: Expression, symbol: Symbol, symbols: readonly Symbol[]);
   /** Clone value. */
@@ -2656,6 +2806,7 @@ export declare class Pde {
 
 /** The PdeCoefficients class. */
 export declare class PdeCoefficients {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2666,6 +2817,7 @@ export declare class PdeCoefficients {
 
 /** The PdeLinearity class. */
 export declare class PdeLinearity {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2676,6 +2828,7 @@ export declare class PdeLinearity {
 
 /** The PdeMessageKey class. */
 export declare class PdeMessageKey {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2686,12 +2839,14 @@ export declare class PdeMessageKey {
 
 /** The PdeMessageVariant class. */
 export declare class PdeMessageVariant {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
 }
 
 /** The PdeOrder class. */
 export declare class PdeOrder {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2702,6 +2857,7 @@ export declare class PdeOrder {
 
 /** The PdeType class. */
 export declare class PdeType {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2712,6 +2868,7 @@ export declare class PdeType {
 
 /** The PerformanceConfig class. */
 export declare class PerformanceConfig {
+  #private;
   /** Makes a new PerformanceConfig. */
   constructor();
   /** Clone value. */
@@ -2730,6 +2887,7 @@ export declare class PerformanceConfig {
 
 /** The PerformanceMeasurement class. */
 export declare class PerformanceMeasurement {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2738,6 +2896,7 @@ export declare class PerformanceMeasurement {
 
 /** The PerformanceMetrics class. */
 export declare class PerformanceMetrics {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2746,6 +2905,7 @@ export declare class PerformanceMetrics {
 
 /** The PerformanceOptimizer class. */
 export declare class PerformanceOptimizer {
+  #private;
   /** Makes a new PerformanceOptimizer. */
   constructor(performanceConfig: PerformanceConfig);
   /** Cache simplify. */
@@ -2762,6 +2922,7 @@ export declare class PerformanceOptimizer {
 
 /** The PersistentCache class. */
 export declare class PersistentCache {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clear. */
@@ -2778,6 +2939,7 @@ export declare class PersistentCache {
 
 /** The PersistentCacheConfig class. */
 export declare class PersistentCacheConfig {
+  #private;
   /** Makes a new PersistentCacheConfig. */
   constructor();
   /** Clone value. */
@@ -2786,6 +2948,7 @@ export declare class PersistentCacheConfig {
 
 /** The PersistentCacheEntry class. */
 export declare class PersistentCacheEntry {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2794,6 +2957,7 @@ export declare class PersistentCacheEntry {
 
 /** The PersistentCacheStatistics class. */
 export declare class PersistentCacheStatistics {
+  #private;
   /** Makes a new PersistentCacheStatistics. */
   constructor();
   /** Clone value. */
@@ -2802,6 +2966,7 @@ export declare class PersistentCacheStatistics {
 
 /** The PolynomialArithmetic class. */
 export declare class PolynomialArithmetic {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Add polynomials. */
@@ -2816,6 +2981,7 @@ export declare class PolynomialArithmetic {
 
 /** The PolynomialFamily class. */
 export declare class PolynomialFamily {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2826,6 +2992,7 @@ export declare class PolynomialFamily {
 
 /** The PolynomialIntelligence class. */
 export declare class PolynomialIntelligence {
+  #private;
   /** Makes a new PolynomialIntelligence. */
   constructor();
   /** Get all properties. */
@@ -2836,6 +3003,7 @@ export declare class PolynomialIntelligence {
 
 /** The PolynomialProperties class. */
 export declare class PolynomialProperties {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2844,6 +3012,7 @@ export declare class PolynomialProperties {
 
 /** The ProfilerStatistics class. */
 export declare class ProfilerStatistics {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2852,6 +3021,7 @@ export declare class ProfilerStatistics {
 
 /** The QRDecomposition class. */
 export declare class QRDecomposition {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2862,6 +3032,7 @@ export declare class QRDecomposition {
 
 /** The QuadraticSolver class. */
 export declare class QuadraticSolver {
+  #private;
   /** Makes a new QuadraticSolver. */
   constructor();
   /** Can solve. */
@@ -2876,6 +3047,7 @@ export declare class QuadraticSolver {
 
 /** The QuadraticTerm class. */
 export declare class QuadraticTerm {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2884,6 +3056,7 @@ export declare class QuadraticTerm {
 
 /** The Range class. */
 export declare class Range {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2892,6 +3065,7 @@ export declare class Range {
 
 /** The RationalIntegral class. */
 export declare class RationalIntegral {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2902,6 +3076,7 @@ export declare class RationalIntegral {
 
 /** The RecurrenceRule class. */
 export declare class RecurrenceRule {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2910,6 +3085,7 @@ export declare class RecurrenceRule {
 
 /** The Reference class. */
 export declare class Reference {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2918,6 +3094,7 @@ export declare class Reference {
 
 /** The RelationType class. */
 export declare class RelationType {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2928,6 +3105,7 @@ export declare class RelationType {
 
 /** The ResidueMethods class. */
 export declare class ResidueMethods {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Factorial. */
@@ -2940,6 +3118,7 @@ export declare class ResidueMethods {
 
 /** The RischResult class. */
 export declare class RischResult {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2950,6 +3129,7 @@ export declare class RischResult {
 
 /** The RodriguesFormula class. */
 export declare class RodriguesFormula {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2958,12 +3138,14 @@ export declare class RodriguesFormula {
 
 /** The RombergIntegration class. */
 export declare class RombergIntegration {
+  #private;
   /** Makes a new RombergIntegration. */
   constructor(n: number);
 }
 
 /** The RootFindingConfig class. */
 export declare class RootFindingConfig {
+  #private;
   /** Makes a new RootFindingConfig. */
   constructor();
   /** Clone value. */
@@ -2972,6 +3154,7 @@ export declare class RootFindingConfig {
 
 /** The RootType class. */
 export declare class RootType {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -2982,6 +3165,7 @@ export declare class RootType {
 
 /** The RuntimeProfiler class. */
 export declare class RuntimeProfiler {
+  #private;
   /** Makes a new RuntimeProfiler. */
   constructor();
   /** Get statistics. */
@@ -2994,6 +3178,7 @@ export declare class RuntimeProfiler {
 
 /** The SVDDecomposition class. */
 export declare class SVDDecomposition {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -3004,12 +3189,14 @@ export declare class SVDDecomposition {
 
 /** The SecantMethod class. */
 export declare class SecantMethod {
+  #private;
   /** Makes a new SecantMethod. */
   constructor(n1: number, n2: number);
 }
 
 /** The SeparableODESolver class. */
 export declare class SeparableODESolver {
+  #private;
   /** Makes a new SeparableODESolver. */
   constructor();
   /** Is separable. */
@@ -3018,6 +3205,7 @@ export declare class SeparableODESolver {
 
 /** The SeparatedSolution class. */
 export declare class SeparatedSolution {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -3028,6 +3216,7 @@ export declare class SeparatedSolution {
 
 /** The SerializationError class. */
 export declare class SerializationError {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -3036,6 +3225,7 @@ export declare class SerializationError {
 
 /** The SeriesMethods class. */
 export declare class SeriesMethods {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Binomial coefficient. */
@@ -3052,6 +3242,7 @@ export declare class SeriesMethods {
 
 /** The SeriesType class. */
 export declare class SeriesType {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -3062,12 +3253,14 @@ export declare class SeriesType {
 
 /** The SimdOptimized class. */
 export declare class SimdOptimized {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
 }
 
 /** The SimdStatistics class. */
 export declare class SimdStatistics {
+  #private;
   /** Makes a new SimdStatistics. */
   constructor();
   /** Clone value. */
@@ -3076,6 +3269,7 @@ export declare class SimdStatistics {
 
 /** The SimpleContext class. */
 export declare class SimpleContext {
+  #private;
   /** Makes a new SimpleContext. */
   constructor();
   /** Clone value. */
@@ -3084,6 +3278,7 @@ export declare class SimpleContext {
 
 /** The SimplificationRegistry class. */
 export declare class SimplificationRegistry {
+  #private;
   /** Makes a new SimplificationRegistry. */
   constructor();
   /** Has strategy. */
@@ -3096,6 +3291,7 @@ export declare class SimplificationRegistry {
 
 /** The SinSimplificationStrategy class. */
 export declare class SinSimplificationStrategy {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Name. */
@@ -3104,6 +3300,7 @@ export declare class SinSimplificationStrategy {
 
 /** The SmartDisplayFormatter class. */
 export declare class SmartDisplayFormatter {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Extract negated expression. */
@@ -3116,6 +3313,7 @@ export declare class SmartDisplayFormatter {
 
 /** The SmartEquationSolver class. */
 export declare class SmartEquationSolver {
+  #private;
   /** Makes a new SmartEquationSolver. */
   constructor();
   /** Solve. Throws `GenericFailure` when it fails. */
@@ -3126,6 +3324,7 @@ export declare class SmartEquationSolver {
 
 /** The SolutionMetadata class. */
 export declare class SolutionMetadata {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -3136,6 +3335,7 @@ export declare class SolutionMetadata {
 
 /** The SolverConfig class. */
 export declare class SolverConfig {
+  #private;
   /** Makes a new SolverConfig. */
   constructor();
   /** Clone value. */
@@ -3146,6 +3346,7 @@ export declare class SolverConfig {
 
 /** The SolverError class. */
 export declare class SolverError {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -3156,6 +3357,7 @@ export declare class SolverError {
 
 /** The solutions an equation solver found: opaque, counted and compared. */
 export declare class SolverResult {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -3170,6 +3372,7 @@ export declare class SolverResult {
 
 /** The SpecialIntelligence class. */
 export declare class SpecialIntelligence {
+  #private;
   /** Makes a new SpecialIntelligence. */
   constructor();
   /** Get all properties. */
@@ -3178,6 +3381,7 @@ export declare class SpecialIntelligence {
 
 /** The SpecialProperties class. */
 export declare class SpecialProperties {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -3186,12 +3390,14 @@ export declare class SpecialProperties {
 
 /** The SpecialStepGenerator class. */
 export declare class SpecialStepGenerator {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
 }
 
 /** The SpecialValue class. */
 export declare class SpecialValue {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -3200,6 +3406,7 @@ export declare class SpecialValue {
 
 /** The SqrtIntelligence class. */
 export declare class SqrtIntelligence {
+  #private;
   /** Makes a new SqrtIntelligence. */
   constructor();
   /** Get properties. */
@@ -3210,6 +3417,7 @@ export declare class SqrtIntelligence {
 
 /** The SqrtSimplificationStrategy class. */
 export declare class SqrtSimplificationStrategy {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Name. */
@@ -3218,6 +3426,7 @@ export declare class SqrtSimplificationStrategy {
 
 /** The StableCache class. */
 export declare class StableCache {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Get. */
@@ -3230,18 +3439,21 @@ export declare class StableCache {
 
 /** The StableMatrix class. */
 export declare class StableMatrix {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
 }
 
 /** The StableSIMD class. */
 export declare class StableSIMD {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
 }
 
 /** One step of an explanation. */
 export declare class Step {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -3254,6 +3466,7 @@ export declare class Step {
 
 /** The steps of an explained computation: opaque, copied and compared. */
 export declare class StepByStepExplanation {
+  #private;
   /** Makes a new StepByStepExplanation. */
   constructor(steps: readonly Step[]);
   /** Clone value. */
@@ -3264,6 +3477,7 @@ export declare class StepByStepExplanation {
 
 /** The StrategyContext class. */
 export declare class StrategyContext {
+  #private;
   /** Makes a new StrategyContext. */
   constructor();
   /** Clone value. */
@@ -3276,6 +3490,7 @@ export declare class StrategyContext {
 
 /** The SummationMethods class. */
 export declare class SummationMethods {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Arithmetic series. */
@@ -3292,6 +3507,7 @@ export declare class SummationMethods {
 
 /** A named variable with its type and commutativity. */
 export declare class Symbol {
+  #private;
   /** A scalar symbol of this name. */
   constructor(text: string);
   /** Clone value. */
@@ -3316,6 +3532,7 @@ export declare class Symbol {
 
 /** The SymbolType class. */
 export declare class SymbolType {
+  #private;
   /** Makes a new SymbolType. */
   constructor();
   /** Clone value. */
@@ -3326,6 +3543,7 @@ export declare class SymbolType {
 
 /** The SymbolicExpander class. */
 export declare class SymbolicExpander {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -3334,6 +3552,7 @@ export declare class SymbolicExpander {
 
 /** The SystemSolver class. */
 export declare class SystemSolver {
+  #private;
   /** Makes a new SystemSolver. */
   constructor();
   /** Can solve. */
@@ -3348,6 +3567,7 @@ export declare class SystemSolver {
 
 /** The TanSimplificationStrategy class. */
 export declare class TanSimplificationStrategy {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Name. */
@@ -3356,6 +3576,7 @@ export declare class TanSimplificationStrategy {
 
 /** The ThreeTermRecurrence class. */
 export declare class ThreeTermRecurrence {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -3364,6 +3585,7 @@ export declare class ThreeTermRecurrence {
 
 /** The TokenCategory class. */
 export declare class TokenCategory {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -3374,6 +3596,7 @@ export declare class TokenCategory {
 
 /** The TrigonometricIntelligence class. */
 export declare class TrigonometricIntelligence {
+  #private;
   /** Makes a new TrigonometricIntelligence. */
   constructor();
   /** Get properties. */
@@ -3384,6 +3607,7 @@ export declare class TrigonometricIntelligence {
 
 /** The UniversalFunctionRegistry class. */
 export declare class UniversalFunctionRegistry {
+  #private;
   /** Makes a new UniversalFunctionRegistry. */
   constructor();
   /** Get properties. */
@@ -3398,6 +3622,7 @@ export declare class UniversalFunctionRegistry {
 
 /** The UserProperties class. */
 export declare class UserProperties {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -3406,6 +3631,7 @@ export declare class UserProperties {
 
 /** The UserProperty class. */
 export declare class UserProperty {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -3414,6 +3640,7 @@ export declare class UserProperty {
 
 /** The ValidationIssue class. */
 export declare class ValidationIssue {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -3422,6 +3649,7 @@ export declare class ValidationIssue {
 
 /** The ValidationLevel class. */
 export declare class ValidationLevel {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -3432,6 +3660,7 @@ export declare class ValidationLevel {
 
 /** The ValidationMetrics class. */
 export declare class ValidationMetrics {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -3440,6 +3669,7 @@ export declare class ValidationMetrics {
 
 /** The ValidationResult class. */
 export declare class ValidationResult {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -3448,6 +3678,7 @@ export declare class ValidationResult {
 
 /** The VerifiedConstant class. */
 export declare class VerifiedConstant {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -3456,6 +3687,7 @@ export declare class VerifiedConstant {
 
 /** The VerifiedRelationship class. */
 export declare class VerifiedRelationship {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -3464,6 +3696,7 @@ export declare class VerifiedRelationship {
 
 /** The Version class. */
 export declare class Version {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -3474,6 +3707,7 @@ export declare class Version {
 
 /** The WaveEquationSolver class. */
 export declare class WaveEquationSolver {
+  #private;
   /** Makes a new WaveEquationSolver. */
   constructor();
   /** Can solve. */
@@ -3490,6 +3724,7 @@ export declare class WaveEquationSolver {
 
 /** The WaveSolution class. */
 export declare class WaveSolution {
+  #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Clone value. */
@@ -3500,6 +3735,7 @@ export declare class WaveSolution {
 
 /** The WolframContext class. */
 export declare class WolframContext {
+  #private;
   /** Makes a new WolframContext. */
   constructor();
   /** Clone value. */

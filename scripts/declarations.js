@@ -114,7 +114,9 @@ function renderFunction(f) {
 }
 
 function renderClass(c) {
-  const lines = [comment('', note(c.name, `The ${c.name} class.`), '') + `export declare class ${c.name} {\n`];
+  // The private name makes the class nominal, as the addon's class check
+  // is: another class of the same members is not accepted in its place.
+  const lines = [comment('', note(c.name, `The ${c.name} class.`), '') + `export declare class ${c.name} {\n  #private;\n`];
   if (c.constructor) {
     lines.push(comment('  ', note(`new ${c.name}`, `Makes a new ${c.name}.`), c.constructor.codes) +
       `  constructor(${parameterList(c.constructor.parameters)});\n`);

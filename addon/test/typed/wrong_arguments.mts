@@ -1,6 +1,6 @@
 // Calls the declarations must refuse: each line marked `refused` has to
 // fail to compile, so that the declared types are not `any`.
-import { Expression, Symbol, parse } from 'quorvane';
+import { Expression, SimpleContext, Symbol, parse } from 'quorvane';
 
 const e: Expression = parse('x^2');
 e.derivative('x'); // refused: a string where a Symbol is expected
@@ -10,3 +10,4 @@ e.simplify(1); // refused: too many arguments
 const text: number = e.format(); // refused: the result is a string
 new Expression(); // refused: Expression has no constructor
 e.asPow()[0]; // refused: the result may be null
+e.toWolframWithDepth(new SimpleContext(), 0); // refused: a class of the same members is another class
