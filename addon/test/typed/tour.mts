@@ -2,8 +2,9 @@
 // package's declarations: compiled with `tsc --strict` and run by
 // declarations.test.js, so the types must both compile and tell the truth.
 import q, {
-  Expression, Symbol, Matrix, MathSerializer, ODEClassifier, Pde, Step, StepByStepExplanation, WolframContext,
-  SimpleContext, classifyPde, groebnerBasis, parse, polynomialGcd, symbols,
+  Expression, Symbol, Matrix, MathSerializer, ODEClassifier, Pde, PerformanceConfig, Step, StepByStepExplanation,
+  UniversalFunctionRegistry, WolframContext, SimpleContext, classifyPde, computeExprHash, getGlobalConfig,
+  groebnerBasis, parse, polynomialGcd, symbols,
 } from 'quorvane';
 import type { QuorvaneError, QuorvaneErrorCode, SolverResult } from 'quorvane';
 
@@ -25,6 +26,8 @@ check(MathSerializer.parse(MathSerializer.stringifyCompact(poly)).equals(poly), 
 // The default export is the same module as the named exports.
 check(q.parse === parse && q.Expression === Expression, 'one module');
 check(q.factorial(int(5)).equals(int(120)), 'factorial');
+same(q.ln(q.symbol('x')).format(), '\\ln(x)', 'ln stays a call');
+same(parse('2x(y+1)').format(), '2 \\cdot x \\cdot \\left(1 + y\\right)', 'implicit multiplication');
 
 // Symbols, their commutativity and the expressions built from them.
 check(x.commutativity().canSort(), 'scalars commute');
@@ -78,6 +81,13 @@ check(ODEClassifier.classifyFirstOrder(parse('x*y'), y, x).equals(ODEClassifier.
 const step = Step.fromStrings('Title', 'Text');
 check(new StepByStepExplanation([step]).equals(new StepByStepExplanation([step.cloneValue()])), 'explanations');
 check(parse('x + x').explainSimplification() instanceof StepByStepExplanation, 'explained simplification');
+
+// What the engine knows about functions, and its performance settings.
+const registry = new UniversalFunctionRegistry();
+check(registry.hasIntelligence('sin') && registry.getProperties('sin')?.hasDerivative() === true, 'sin is known');
+check(registry.getProperties('nosuch') === null, 'an unknown function has no properties');
+check(getGlobalConfig() instanceof PerformanceConfig, 'configuration');
+same(computeExprHash(parse('x + 1')), computeExprHash(parse('1 + x')), 'hashes of equal expressions');
 
 // Errors carry a code.
 const codeOf = (call: () => unknown): QuorvaneErrorCode | undefined => {
