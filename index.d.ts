@@ -3376,7 +3376,7 @@ export declare class SpecialIntelligence {
   /** Makes a new SpecialIntelligence. */
   constructor();
   /** Get all properties. */
-  getAllProperties(): ([string, FunctionProperties])[];
+  getAllProperties(): [string, FunctionProperties][];
 }
 
 /** The SpecialProperties class. */
