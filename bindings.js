@@ -12,9 +12,11 @@
 // Every function calls its callback with exactly the callback's arity, so
 // that a call allocates nothing beyond what the callback makes. The
 // functions are sloppy-mode functions, shaped as the host shapes native
-// ones: own `arguments`, `caller` and `prototype`, a length of 0, the
-// JavaScript name for free functions and classes and an empty one for
-// class members; the rest of the file is strict.
+// ones: own `arguments`, `caller` and `prototype`, the JavaScript name for
+// free functions and classes and an empty one for class members; the rest
+// of the file is strict. Their length is the number of arguments they
+// read (the receiver and the constructed object not counted), which the
+// package's declarations state too.
 
 const NO_CONSTRUCTOR = 'Class contains no `constructor`, can not new it!';
 
@@ -69,9 +71,9 @@ const constructOfAny = (arity) => (f, failed, take) => function (...given) {
 // The module over the native addon at `nativePath`.
 function load(nativePath) {
   'use strict';
-  const named = (fn, name) => {
+  const named = (fn, name, length) => {
     Object.defineProperty(fn, 'name', { value: name });
-    Object.defineProperty(fn, 'length', { value: 0 });
+    Object.defineProperty(fn, 'length', { value: length });
     return fn;
   };
   const native = require(nativePath);
@@ -87,16 +89,19 @@ function load(nativePath) {
   const out = {};
   const { functions, classes } = native;
   for (let i = 0; i < functions.length; i += 3) {
-    out[functions[i]] = named(make(FREE, freeOfAny, functions[i + 1], functions[i + 2]), functions[i]);
+    const arity = functions[i + 2];
+    out[functions[i]] = named(make(FREE, freeOfAny, functions[i + 1], arity), functions[i], arity);
   }
   for (const [name, wrapping, construct, arity, members] of classes) {
     const cls = construct === null ? withoutConstructor() : make(CONSTRUCT, constructOfAny, construct, arity);
-    named(cls, name);
+    named(cls, name, construct === null ? 0 : arity - 1);
     cls.prototype = wrapping.prototype;
     Object.defineProperty(wrapping.prototype, 'constructor', { value: cls });
     for (let i = 0; i < members.length; i += 4) {
       const [member, f, isStatic, memberArity] = members.slice(i, i + 4);
-      const fn = named(isStatic ? make(FREE, freeOfAny, f, memberArity) : make(BOUND, boundOfAny, f, memberArity), '');
+      const fn = isStatic
+        ? named(make(FREE, freeOfAny, f, memberArity), '', memberArity)
+        : named(make(BOUND, boundOfAny, f, memberArity), '', memberArity - 1);
       Object.defineProperty(isStatic ? cls : cls.prototype, member, {
         value: fn, writable: !isStatic, enumerable: !isStatic, configurable: !isStatic,
       });

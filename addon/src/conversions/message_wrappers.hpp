@@ -26,6 +26,7 @@ struct FromJs<Substitutions> {
   using Stored = Substitutions;
   static JsResult<Stored> read(napi_env env, napi_value v) { return read_object_entries<Substitutions>(env, v, "substitutions"); }
   static const Stored& get(const Stored& s) { return s; }
+  static std::string type() { return "Readonly<Record<string, string | undefined>>"; }
 };
 
 // A byte given as a JavaScript number: the low eight bits of its signed

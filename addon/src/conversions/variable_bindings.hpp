@@ -21,6 +21,7 @@ struct FromJs<quorvane::VariableMap> {
   using Stored = quorvane::VariableMap;
   static JsResult<Stored> read(napi_env env, napi_value v) { return read_variable_bindings(env, v); }
   static const Stored& get(const Stored& s) { return s; }
+  static std::string type() { return "Readonly<Record<string, Expression | undefined>>"; }
 };
 
 }  // namespace quorvane_node

@@ -16,6 +16,7 @@ struct FromJs<ExpressionOrNumber> {
   using Stored = ExpressionOrNumber;
   static JsResult<Stored> read(napi_env env, napi_value v);
   static const Stored& get(const Stored& s) { return s; }
+  static std::string type() { return "Expression | string | number"; }
 };
 
 }  // namespace quorvane_node

@@ -20,6 +20,7 @@ struct FromJs<std::vector<std::string>> {
     return read_array_of<std::string>(env, v, [&](napi_value element) { return read_string(env, element); });
   }
   static const Stored& get(const Stored& s) { return s; }
+  static std::string type() { return "readonly string[]"; }
 };
 
 }  // namespace quorvane_node

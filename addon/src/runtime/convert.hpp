@@ -3,6 +3,11 @@
 // by C++ type. `FromJs<T>` reads one argument; `ToJs<T>` turns one result
 // into a JavaScript value. Class-valued types map to their wrapper through
 // `WrapperFor`, which each wrapper header specialises.
+//
+// Each conversion also names, through `type()`, the TypeScript type of what
+// it accepts or makes; the package's declarations are generated from these
+// names (runtime/type_table.hpp), so a conversion cannot change without its
+// declared type.
 #include <node_api.h>
 
 #include <array>
@@ -52,6 +57,7 @@ struct FromJs<std::string> {
   using Stored = std::string;
   static JsResult<Stored> read(napi_env env, napi_value v) { return read_string(env, v); }
   static const std::string& get(const Stored& s) { return s; }
+  static std::string type() { return "string"; }
 };
 
 template <>
@@ -59,6 +65,7 @@ struct FromJs<std::string_view> {
   using Stored = std::string;
   static JsResult<Stored> read(napi_env env, napi_value v) { return read_string(env, v); }
   static std::string_view get(const Stored& s) { return s; }
+  static std::string type() { return "string"; }
 };
 
 template <>
@@ -66,6 +73,7 @@ struct FromJs<double> {
   using Stored = double;
   static JsResult<Stored> read(napi_env env, napi_value v) { return read_double(env, v); }
   static double get(Stored s) { return s; }
+  static std::string type() { return "number"; }
 };
 
 template <>
@@ -73,6 +81,7 @@ struct FromJs<std::int64_t> {
   using Stored = std::int64_t;
   static JsResult<Stored> read(napi_env env, napi_value v) { return read_int64(env, v); }
   static std::int64_t get(Stored s) { return s; }
+  static std::string type() { return "number"; }
 };
 
 // An unsigned 64-bit parameter takes the bits of the signed integer, so -1
@@ -86,6 +95,7 @@ struct FromJs<std::uint64_t> {
     return static_cast<std::uint64_t>(*n);
   }
   static std::uint64_t get(Stored s) { return s; }
+  static std::string type() { return "number"; }
 };
 
 template <>
@@ -93,6 +103,7 @@ struct FromJs<bool> {
   using Stored = bool;
   static JsResult<Stored> read(napi_env env, napi_value v) { return read_bool(env, v); }
   static bool get(Stored s) { return s; }
+  static std::string type() { return "boolean"; }
 };
 
 // A whole-number argument from Min to Max (both below 2^53 in magnitude),
@@ -112,6 +123,7 @@ struct FromJs<Ranged<Min, Max>> {
     return Stored{*n};
   }
   static Stored get(Stored s) { return s; }
+  static std::string type() { return "number"; }
 };
 
 template <std::uint64_t Max>
@@ -123,6 +135,7 @@ struct FromJs<Count<Max>> {
     return Stored{*n};
   }
   static Stored get(Stored s) { return s; }
+  static std::string type() { return "number"; }
 };
 
 template <>
@@ -130,6 +143,7 @@ struct FromJs<napi_value> {
   using Stored = napi_value;
   static JsResult<Stored> read(napi_env, napi_value v) { return v; }
   static napi_value get(Stored s) { return s; }
+  static std::string type() { return "unknown"; }
 };
 
 // Class arguments are borrowed: the object keeps its value for the call.
@@ -139,6 +153,7 @@ struct FromJs<Value, std::enable_if_t<HasWrapper<Value>::value>> {
   using Stored = const Value*;
   static JsResult<Stored> read(napi_env env, napi_value v) { return unwrap_argument<W>(env, v); }
   static const Value& get(Stored s) { return *s; }
+  static std::string type() { return std::string(W::info.js_name); }
 };
 
 // A JavaScript array read element by element in index order: take(index,
@@ -198,6 +213,7 @@ struct FromJs<std::vector<Value>, std::enable_if_t<HasWrapper<Value>::value>> {
     }
   }
   static Stored&& get(Stored& s) { return std::move(s); }
+  static std::string type() { return "readonly " + FromJs<Value>::type() + "[]"; }
 
  private:
   static JsResult<Stored> read_with_delayed_copies(napi_env env, napi_value v) {
@@ -229,6 +245,7 @@ struct FromJs<std::vector<Number>, std::enable_if_t<std::is_arithmetic_v<Number>
     return read_array_of<Number>(env, v, [&](napi_value element) { return FromJs<Number>::read(env, element); });
   }
   static const Stored& get(const Stored& s) { return s; }
+  static std::string type() { return "readonly number[]"; }
 };
 
 // Optional arguments: undefined or null give none, anything else is read
@@ -243,6 +260,7 @@ struct FromJs<std::optional<T>> {
     return Stored{FromJs<T>::get(value.value())};
   }
   static const Stored& get(const Stored& s) { return s; }
+  static std::string type() { return FromJs<T>::type() + " | null | undefined"; }
 };
 
 // ---- Results
@@ -253,26 +271,32 @@ struct ToJs;
 template <>
 struct ToJs<napi_value> {
   static JsResult<napi_value> make(napi_env, napi_value v) { return v; }
+  static std::string type() { return "unknown"; }
 };
 template <>
 struct ToJs<bool> {
   static JsResult<napi_value> make(napi_env env, bool v) { return make_bool(env, v); }
+  static std::string type() { return "boolean"; }
 };
 template <>
 struct ToJs<double> {
   static JsResult<napi_value> make(napi_env env, double v) { return make_double(env, v); }
+  static std::string type() { return "number"; }
 };
 template <class Int>
 struct ToJs<Int, std::enable_if_t<std::is_integral_v<Int> && !std::is_same_v<Int, bool>>> {
   static JsResult<napi_value> make(napi_env env, Int v) { return make_int64(env, static_cast<std::int64_t>(v)); }
+  static std::string type() { return "number"; }
 };
 template <>
 struct ToJs<std::string> {
   static JsResult<napi_value> make(napi_env env, const std::string& v) { return make_string(env, v); }
+  static std::string type() { return "string"; }
 };
 template <>
 struct ToJs<std::monostate> {
   static JsResult<napi_value> make(napi_env env, std::monostate) { return make_undefined(env); }
+  static std::string type() { return "void"; }
 };
 
 template <class Value>
@@ -280,6 +304,7 @@ struct ToJs<Value, std::enable_if_t<HasWrapper<Value>::value>> {
   static JsResult<napi_value> make(napi_env env, Value v) {
     return wrap_value<typename WrapperFor<Value>::type>(env, std::move(v));
   }
+  static std::string type() { return std::string(WrapperFor<Value>::type::info.js_name); }
 };
 
 template <class T>
@@ -288,7 +313,13 @@ struct ToJs<std::optional<T>> {
     if (!v) return make_null(env);
     return ToJs<T>::make(env, std::move(*v));
   }
+  static std::string type() { return ToJs<T>::type() + " | null"; }
 };
+
+// The TypeScript array of an element type: unions are parenthesised.
+inline std::string element_array_type(const std::string& element) {
+  return element.find('|') == std::string::npos ? element + "[]" : "(" + element + ")[]";
+}
 
 // Arrays: created with their length, then each element converted and set
 // in index order; the first failure abandons the array.
@@ -308,10 +339,16 @@ JsResult<napi_value> make_array_of(napi_env env, Range&& items, std::size_t size
 template <class T>
 struct ToJs<std::vector<T>> {
   static JsResult<napi_value> make(napi_env env, std::vector<T> v) { return make_array_of(env, v, v.size()); }
+  static std::string type() { return element_array_type(ToJs<T>::type()); }
 };
 template <class T, std::size_t N>
 struct ToJs<std::array<T, N>> {
   static JsResult<napi_value> make(napi_env env, std::array<T, N> v) { return make_array_of(env, v, N); }
+  static std::string type() {
+    std::string out = "[";
+    for (std::size_t i = 0; i < N; ++i) out += (i ? ", " : "") + ToJs<T>::type();
+    return out + "]";
+  }
 };
 
 // Maps keyed by text become plain objects: one own property per entry, each
@@ -329,6 +366,7 @@ struct ToJs<std::unordered_map<std::string, T, Hash, Eq>> {
     }
     return object;
   }
+  static std::string type() { return "Record<string, " + ToJs<T>::type() + ">"; }
 };
 
 // Arrays of mixed elements, one per tuple member, in member order.
@@ -349,6 +387,11 @@ struct ToJs<std::tuple<T...>> {
     if (failure) return *failure;
     return array;
   }
+  static std::string type() {
+    std::string out;
+    ((out += (out.empty() ? "" : ", ") + ToJs<T>::type()), ...);
+    return "[" + out + "]";
+  }
 };
 
 // Pairs are two-element arrays.
@@ -357,6 +400,7 @@ struct ToJs<std::pair<A, B>> {
   static JsResult<napi_value> make(napi_env env, std::pair<A, B> v) {
     return ToJs<std::tuple<A, B>>::make(env, {std::move(v.first), std::move(v.second)});
   }
+  static std::string type() { return ToJs<std::tuple<A, B>>::type(); }
 };
 
 // Engine failures become "GenericFailure" with the error's debug text;
@@ -373,6 +417,11 @@ struct ToJs<quorvane::Result<T, E>> {
     }
     return ToJs<T>::make(env, std::move(r).value());
   }
+  static std::string type() { return ToJs<T>::type(); }
+  // The codes a refusal is thrown with: an engine error is always a
+  // "GenericFailure"; the binding's own errors are mostly refused
+  // arguments.
+  static std::string codes() { return std::is_same_v<E, JsError> ? "InvalidArg GenericFailure" : "GenericFailure"; }
 };
 
 }  // namespace quorvane_node

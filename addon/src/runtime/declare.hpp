@@ -16,6 +16,9 @@
 //   constructor<JsSymbol, &make>()       class constructor
 //   ExportRegistration r{"sin", "sin", &function<&sin_node>};
 //
+// Each also records the TypeScript types of its parameters and result, as
+// its conversions name them (runtime/type_table.hpp).
+//
 // A callback returns its result, or the failure marker with the error
 // (runtime/js_error.hpp); the functions of the JavaScript layer call it and
 // throw that error. They pass the receiver of an instance method, and the
@@ -28,11 +31,13 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/scoped_thread_flag.hpp"
 #include "runtime/convert.hpp"
 #include "runtime/registry.hpp"
 #include "runtime/shared_form.hpp"
+#include "runtime/type_table.hpp"
 
 namespace quorvane_node {
 
@@ -158,6 +163,28 @@ struct FreeOf;
 template <class... A>
 struct FreeOf<std::tuple<A...>> : Free<A...> {};
 
+// The types of Fn's parameters from the Skip-th on (past the receiver of
+// an instance method) and of its result.
+template <auto Fn, std::size_t Skip>
+std::string types_of() {
+  using Sig = Signature<decltype(Fn)>;
+  using R = typename Sig::Result;
+  std::vector<std::string> parameters;
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (parameters.push_back(FromJs<std::tuple_element_t<I + Skip, typename Sig::Args>>::type()), ...);
+  }(std::make_index_sequence<Sig::arity - Skip>{});
+  if constexpr (std::is_void_v<R>) {
+    return signature_json(parameters, "void", "");
+  } else {
+    using Made = ToJs<std::decay_t<R>>;
+    if constexpr (requires { Made::codes(); }) {
+      return signature_json(parameters, Made::type(), Made::codes());
+    } else {
+      return signature_json(parameters, Made::type(), "");
+    }
+  }
+}
+
 }  // namespace detail
 
 // A callback that reads no call information at all (argumentless
@@ -176,7 +203,8 @@ napi_value function_callback(napi_env env, napi_callback_info info) {
 }
 
 template <auto Fn, bool SharedForm = false>
-inline constexpr Callback function{&function_callback<Fn, SharedForm>, detail::Signature<decltype(Fn)>::arity};
+inline constexpr Callback function{&function_callback<Fn, SharedForm>, detail::Signature<decltype(Fn)>::arity,
+                                   &detail::types_of<Fn, 0>};
 
 // An instance method of the wrapper W: the receiver is the first parameter
 // of Fn and the first argument of the call.
@@ -226,7 +254,8 @@ constexpr napi_property_attributes kInstanceAttributes =
 template <class W, auto Fn, bool SharedForm = false>
 MemberEntry method(std::string_view js_name) {
   constexpr unsigned arity = detail::Signature<decltype(Fn)>::arity;
-  return MemberEntry{js_name, Callback{&instance_callback<W, Fn, SharedForm>, arity}, kInstanceAttributes, false};
+  return MemberEntry{js_name, Callback{&instance_callback<W, Fn, SharedForm>, arity, &detail::types_of<Fn, 1>},
+                     kInstanceAttributes, false};
 }
 
 template <auto Fn, bool SharedForm = false>
@@ -247,7 +276,8 @@ MemberEntry shared_form_static_method(std::string_view js_name) {
 template <class W, auto Fn>
 MemberEntry constructor() {
   constexpr unsigned arity = detail::Signature<decltype(Fn)>::arity + 1;
-  return MemberEntry{"constructor", Callback{&constructor_callback<W, Fn>, arity}, kInstanceAttributes, true};
+  return MemberEntry{"constructor", Callback{&constructor_callback<W, Fn>, arity, &detail::types_of<Fn, 0>},
+                     kInstanceAttributes, true};
 }
 
 template <class Value>

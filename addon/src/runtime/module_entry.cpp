@@ -11,6 +11,8 @@
 //              its arity, [member name, callback, is static, arity] per
 //              member in ascending byte order of the names] per class
 //   error      the first registration failure, when there is one
+//   types      a function that returns the TypeScript types of all these
+//              (runtime/type_table.hpp), for the package's declarations
 //
 // The wrapping class is the native class whose instances the conversions
 // create for results; its prototype becomes the prototype of the class
@@ -23,6 +25,7 @@
 #include "runtime/js_error.hpp"
 #include "runtime/node_api_table.hpp"
 #include "runtime/registry.hpp"
+#include "runtime/type_table.hpp"
 
 namespace quorvane_node {
 namespace {
@@ -206,6 +209,10 @@ extern "C" __attribute__((visibility("default"))) napi_value napi_register_modul
   set(tables, env, exports, "failure", failure_marker(tables, env, environment));
   set(tables, env, exports, "functions", free_functions(tables));
   set(tables, env, exports, "classes", classes(tables, env, environment));
+  napi_status status;
+  napi_value types = tables.function("types", &describe_types, status);
+  if (status != napi_ok) tables.fail(status, "Failed to register function `types`");
+  set(tables, env, exports, "types", types);
   if (tables.error()) set(tables, env, exports, "error", error_value(env, *tables.error()));
   return exports;
 }

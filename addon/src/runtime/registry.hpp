@@ -4,6 +4,7 @@
 // descriptors.
 #include <node_api.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,10 +18,13 @@ namespace quorvane_node {
 //
 // A callback with the number of arguments it reads: the declared
 // parameters, after the receiver of an instance method or the object of a
-// constructor, which come first (see runtime/declare.hpp).
+// constructor, which come first (see runtime/declare.hpp); and the
+// TypeScript types of the parameters scripts pass and of the result, as a
+// JSON object (runtime/type_table.hpp).
 struct Callback {
   napi_callback callback;
   unsigned arity;
+  std::string (*types)();
 };
 
 // One free function: its JavaScript name, the native name used in the
