@@ -35,6 +35,24 @@ function expectWithinCpu(cases) {
   }
 }
 
+// Runs each [operation, CPU seconds of a quiet run] on each [name, text
+// parsed] in a child per text: every operation answers or throws a
+// GenericFailure, within ten times its quiet CPU time (ten more under the
+// sanitizers).
+function expectOperationsWithinCpu(trees, operations) {
+  for (const [name, text] of trees) {
+    const body = `const e = q.parse(${text}); const x = new q.Symbol('x');
+      const timed = (f) => { const t0 = process.cpuUsage(); const code = codeOf(f); const c = process.cpuUsage(t0); return [code, (c.user + c.system) / 1e6]; };
+      return JSON.stringify([${operations.map(([op]) => `timed(() => ${op})`).join(', ')}]);`;
+    const outcomes = JSON.parse(runBounded(body));
+    for (const [i, [code, seconds]] of outcomes.entries()) {
+      const [op, quiet] = operations[i];
+      assert.match(code, /^(ok|GenericFailure)$/, `${op} of ${name}`);
+      assert.ok(seconds < quiet * (sanitized ? 100 : 10), `${seconds} s of CPU: ${op} of ${name}`);
+    }
+  }
+}
+
 test('substitution and simplification of shared trees cost their distinct subtrees', () => {
   const cases = [
     ["let e = q.parse('f(x, x)'); for (let i = 0; i < 6; i++) e = e.subs(x, e); return e.equals(e.simplify());", 'true'],
@@ -116,17 +134,7 @@ test('every operation that walks or orders terms answers on the deepest trees th
     ['e.simplify()', 0.1], ['e.expand()', 0.1], ['e.integrate(x, 0)', 3], ['e.limit(x, E.integer(0))', 0.5],
     ['e.solve(x)', 0.3], ['e.format()', 0.1], ['q.MathSerializer.stringify(e)', 0.6],
   ];
-  for (const [name, text] of deepest) {
-    const body = `const e = q.parse(${text}); const x = new q.Symbol('x');
-      const timed = (f) => { const t0 = process.cpuUsage(); const code = codeOf(f); const c = process.cpuUsage(t0); return [code, (c.user + c.system) / 1e6]; };
-      return JSON.stringify([${operations.map(([op]) => `timed(() => ${op})`).join(', ')}]);`;
-    const outcomes = JSON.parse(runBounded(body));
-    for (const [i, [code, seconds]] of outcomes.entries()) {
-      const [op, quiet] = operations[i];
-      assert.match(code, /^(ok|GenericFailure)$/, `${op} of ${name}`);
-      assert.ok(seconds < quiet * (sanitized ? 100 : 10), `${seconds} s of CPU: ${op} of ${name}`);
-    }
-  }
+  expectOperationsWithinCpu(deepest, operations);
 });
 
 test('every calculus operation on the deepest tree of each shape the parser accepts answers or refuses with a code within its CPU time', () => {
@@ -155,17 +163,7 @@ test('every calculus operation on the deepest tree of each shape the parser acce
     ['e.explainInfiniteSum(x, E.integer(1))', 0.1], ['e.residue(x, E.integer(0))', 0.1], ['e.findPoles(x)', 0.1],
     ['e.contourIntegral(x)', 0.1], ['e.solveOde(new q.Symbol(\'y\'), x)', 2.5],
   ];
-  for (const [name, text] of deepest) {
-    const body = `const e = q.parse(${text}); const x = new q.Symbol('x');
-      const timed = (f) => { const t0 = process.cpuUsage(); const code = codeOf(f); const c = process.cpuUsage(t0); return [code, (c.user + c.system) / 1e6]; };
-      return JSON.stringify([${operations.map(([op]) => `timed(() => ${op})`).join(', ')}]);`;
-    const outcomes = JSON.parse(runBounded(body));
-    for (const [i, [code, seconds]] of outcomes.entries()) {
-      const [op, quiet] = operations[i];
-      assert.match(code, /^(ok|GenericFailure)$/, `${op} of ${name}`);
-      assert.ok(seconds < quiet * (sanitized ? 100 : 10), `${seconds} s of CPU: ${op} of ${name}`);
-    }
-  }
+  expectOperationsWithinCpu(deepest, operations);
 });
 
 test('exact products stop growing at the size bound and stay unevaluated', () => {
