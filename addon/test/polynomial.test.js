@@ -178,17 +178,24 @@ function bigRandom(seed) {
 const equalPoly = (actual, expected) =>
   actual.equals(expected) || E.add([actual, E.mul([int(-1), expected])]).expand().equals(int(0));
 
-test('coefficients past the gcd bound: divisions divide, the dense gcds refuse with a coded error', () => {
+test('coefficients past the gcd bound: divisions divide, the gcds bound the primitive parts and refuse past it with a coded error', () => {
   const b = '3'.repeat(617), a = '7'.repeat(617);
   for (const [r, via] of [[q.polynomialDiv(p(`${b}*x^2 - ${b}`), p('x + 1'), x), 'polynomialDiv'],
     [p(`${b}*x^2 - ${b}`).polyDiv(p('x + 1'), x), 'polyDiv'],
     [q.polynomialDivWithDividendDivisorVar(p(`${b}*x^2 - ${b}`), p('x + 1'), x), 'WithDividendDivisorVar']]) {
     sameList(r, [p(`${b}*x - ${b}`), int(0)], via);
   }
-  const [A, B] = [p(`${a}*x + ${a}`), p(`${b}*x^2 - ${b}`)];
-  for (const [name, f] of [['univariateGcd', () => q.univariateGcd(A, B, x)],
-    ['univariateGcdModular', () => q.univariateGcdModular(A, B, x)],
-    ['polynomialGcdWithABVar', () => q.polynomialGcdWithABVar(A, B, x)], ['polynomialGcd', () => q.polynomialGcd(A, B)],
+  // The content a taken out, a·x + a is x + 1 times a number within the
+  // bound; a·x + 1 is primitive and past it.
+  const B = p(`${b}*x^2 - ${b}`);
+  const gcds = (A) => [['univariateGcd', () => q.univariateGcd(A, B, x)],
+    ['univariateGcdModular', () => q.univariateGcdModular(A, B, x)[0]],
+    ['polynomialGcdWithABVar', () => q.polynomialGcdWithABVar(A, B, x)], ['polynomialGcd', () => q.polynomialGcd(A, B)]];
+  // polynomialGcdWithABVar reads rational coefficients too.
+  for (const [name, f] of [...gcds(p(`${a}*x + ${a}`)), ...gcds(p(`${a}/3*x + ${a}/3`)).slice(2, 3)]) {
+    same(f(), p('x + 1'), name);
+  }
+  for (const [name, f] of [...gcds(p(`${a}*x + 1`)), ...gcds(p(`${a}/3*x + 1/7`)).slice(2, 3),
     ['unexpanded univariateGcd', () => q.univariateGcd(p(`${a}*(x + 1)`), p(`${b}*(x^2 - 1)`), x)]]) {
     assert.throws(f, (err) => err instanceof Error && typeof err.code === 'string' && err.code.length > 0, name);
   }

@@ -92,3 +92,30 @@ test('deep denominators stay within the bounds', () => {
   assert.equal(q.tryRischIntegration(f, x), null);
   assert.ok(q.integrateRationalWithNumeratorDenominatorVar(int(1), d, x));
 });
+
+// Quotient chains (x+a1)/((x+a2)/((x+a3)/(…/2))) with random a_k in 1…30:
+// F(1) − F(0) of the antiderivative against Simpson's rule on [0, 1] of
+// the integrand computed here from its factors, for chains whose
+// partial fractions stay within the degree bound, long ones (numerator
+// and denominator of degree 30 to 60) included.
+test('antiderivatives of random quotient chains agree with Simpson\'s rule', () => {
+  let seed = 12345;
+  const below = (n) => { seed = (seed * 1103515245 + 12345) % 2147483648; return seed % n; };
+  for (let round = 0; round < 8; round++) {
+    const n = round < 6 ? 2 + below(15) : 60 + below(60);
+    const a = Array.from({ length: n }, () => 1 + below(30));
+    const text = a.map((k) => `(x+${k})/(`).join('') + '2' + ')'.repeat(n);
+    const f = (t) => a.reduce((acc, k, i) => acc * (i % 2 ? 1 / (t + k) : t + k), 1) * (n % 2 ? 0.5 : 2);
+    const steps = 20000;
+    let sum = 0;
+    for (let i = 0; i <= steps; i++) sum += (i === 0 || i === steps ? 1 : i % 2 ? 4 : 2) * f(i / steps);
+    const simpson = sum / (3 * steps);
+    const F = p(text).integrate(x, 0);
+    const at = (v) => F.substitute({ x: E.integer(v) }).evalNumeric(200).evaluateToF64({});
+    const integral = at(1) - at(0);
+    // The long chains' logarithm terms are millions of times their
+    // difference, which the evaluation in doubles then carries.
+    const tolerance = n < 20 ? 1e-9 : 1e-5;
+    assert.ok(Math.abs(integral - simpson) <= tolerance * Math.abs(simpson), `${text.slice(0, 40)}…: ${integral} against ${simpson}`);
+  }
+});

@@ -35,6 +35,24 @@ function expectWithinCpu(cases) {
   }
 }
 
+// Runs each [operation, CPU seconds of a quiet run] on each [name, text
+// parsed] in a child per text: every operation answers or throws a
+// GenericFailure, within ten times its quiet CPU time (ten more under the
+// sanitizers).
+function expectOperationsWithinCpu(trees, operations) {
+  for (const [name, text] of trees) {
+    const body = `const e = q.parse(${text}); const x = new q.Symbol('x');
+      const timed = (f) => { const t0 = process.cpuUsage(); const code = codeOf(f); const c = process.cpuUsage(t0); return [code, (c.user + c.system) / 1e6]; };
+      return JSON.stringify([${operations.map(([op]) => `timed(() => ${op})`).join(', ')}]);`;
+    const outcomes = JSON.parse(runBounded(body));
+    for (const [i, [code, seconds]] of outcomes.entries()) {
+      const [op, quiet] = operations[i];
+      assert.match(code, /^(ok|GenericFailure)$/, `${op} of ${name}`);
+      assert.ok(seconds < quiet * (sanitized ? 100 : 10), `${seconds} s of CPU: ${op} of ${name}`);
+    }
+  }
+}
+
 test('substitution and simplification of shared trees cost their distinct subtrees', () => {
   const cases = [
     ["let e = q.parse('f(x, x)'); for (let i = 0; i < 6; i++) e = e.subs(x, e); return e.equals(e.simplify());", 'true'],
@@ -116,17 +134,36 @@ test('every operation that walks or orders terms answers on the deepest trees th
     ['e.simplify()', 0.1], ['e.expand()', 0.1], ['e.integrate(x, 0)', 3], ['e.limit(x, E.integer(0))', 0.5],
     ['e.solve(x)', 0.3], ['e.format()', 0.1], ['q.MathSerializer.stringify(e)', 0.6],
   ];
-  for (const [name, text] of deepest) {
-    const body = `const e = q.parse(${text}); const x = new q.Symbol('x');
-      const timed = (f) => { const t0 = process.cpuUsage(); const code = codeOf(f); const c = process.cpuUsage(t0); return [code, (c.user + c.system) / 1e6]; };
-      return JSON.stringify([${operations.map(([op]) => `timed(() => ${op})`).join(', ')}]);`;
-    const outcomes = JSON.parse(runBounded(body));
-    for (const [i, [code, seconds]] of outcomes.entries()) {
-      const [op, quiet] = operations[i];
-      assert.match(code, /^(ok|GenericFailure)$/, `${op} of ${name}`);
-      assert.ok(seconds < quiet * (sanitized ? 100 : 10), `${seconds} s of CPU: ${op} of ${name}`);
-    }
-  }
+  expectOperationsWithinCpu(deepest, operations);
+});
+
+test('every calculus operation on the deepest tree of each shape the parser accepts answers or refuses with a code within its CPU time', () => {
+  // The deepest of each shape: 500 quotients or bracketed powers (each
+  // level two of the parser's 1,000), 1,000 calls, and their LaTeX and
+  // Wolfram forms.
+  const deepest = [
+    ['quotients', "Array.from({ length: 500 }, (_, i) => '(x+' + (i + 1) + ')/(').join('') + 'y' + ')'.repeat(500)"],
+    ['power towers', "'(x+1)^('.repeat(500) + 'x' + ')'.repeat(500)"],
+    ['calls', "'sin('.repeat(1000) + 'x' + ')'.repeat(1000)"],
+    ['LaTeX fractions', "'\\\\frac{1}{x+'.repeat(500) + 'x' + '}'.repeat(500)"],
+    ['LaTeX roots', "'\\\\sqrt{x+'.repeat(500) + 'x' + '}'.repeat(500)"],
+    ['Wolfram calls', "'Sin['.repeat(1000) + 'x' + ']'.repeat(1000)"],
+    ['Wolfram exponentials', "'Exp[x+'.repeat(500) + 'x' + ']'.repeat(500)"],
+  ];
+  // Each operation with the CPU seconds of a quiet run on the slowest shape.
+  const operations = [
+    ['e.derivative(x)', 0.1], ['e.nthDerivative(x, 2)', 0.9], ['e.derivativeWithSteps(x, 2)', 0.8],
+    ['e.isDifferentiable(x)', 0.1], ['e.integrate(x, 0)', 3], ['e.definiteIntegrate(x, E.integer(0), E.integer(1))', 3],
+    ['e.limit(x, E.integer(0))', 0.1], ['e.limitAtInfinity(x)', 0.1], ['e.limitAtNegativeInfinity(x)', 0.1],
+    ['e.limitDirected(x, E.integer(0), q.LimitDirection.right())', 0.1], ['e.taylorSeries(x, E.integer(0), 3)', 0.5],
+    ['e.maclaurinSeries(x, 3)', 0.5], ['e.laurentSeries(x, E.integer(0), 3)', 0.1],
+    ['e.powerSeriesCoefficients(x, E.integer(0), 3)', 0.5], ['e.finiteSum(x, E.integer(1), E.integer(10))', 0.1],
+    ['e.infiniteSum(x, E.integer(1))', 0.1], ['e.finiteProduct(x, E.integer(1), E.integer(10))', 0.1],
+    ['e.infiniteProduct(x, E.integer(1))', 0.1], ['e.explainFiniteSum(x, E.integer(1), E.integer(10))', 0.1],
+    ['e.explainInfiniteSum(x, E.integer(1))', 0.1], ['e.residue(x, E.integer(0))', 0.1], ['e.findPoles(x)', 0.1],
+    ['e.contourIntegral(x)', 0.1], ['e.solveOde(new q.Symbol(\'y\'), x)', 2.5],
+  ];
+  expectOperationsWithinCpu(deepest, operations);
 });
 
 test('exact products stop growing at the size bound and stay unevaluated', () => {
@@ -195,6 +232,14 @@ test('derivatives, residues and limits carrying numbers past the exact bound sto
       'limit(', 0.2],
   ];
   expectWithinCpu(cases);
+});
+
+test('dense divisions with rational coefficients of thousands of bits stop at their work bound', () => {
+  // Degree 145 by degree 32, coefficients (3^5000 + k)/(7^2000 + k): each
+  // difference reduces by a gcd, charged like a product.
+  const poly = (degree) => `p(Array.from({ length: ${degree + 1} }, (_, k) => '(3^5000+' + k + ')/(7^2000+' + k + ')*x^' + k).join('+'))`;
+  expectWithinCpu(['polynomialDiv', 'polynomialQuo', 'polynomialRem'].map((f) =>
+    [`return codeOf(() => q.${f}(${poly(145)}, ${poly(32)}, x));`, 'GenericFailure', 0.8]));
 });
 
 test('contour integrals stop at their pole bound, and at the first residue left unevaluated turn to the residue at infinity', () => {

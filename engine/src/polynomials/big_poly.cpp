@@ -1,5 +1,7 @@
 #include "polynomials/big_poly.hpp"
 
+#include <algorithm>
+
 #include "core/deep_walk.hpp"
 #include "core/gmp_from_double.hpp"
 #include "polynomials/coefficient_ops.hpp"
@@ -15,11 +17,9 @@ void trim(BigRationalCoeffs& p) { big_poly_trim(p); }
 BigRationalCoeffs multiply(const BigRationalCoeffs& a, const BigRationalCoeffs& b) { return big_poly_multiply(a, b); }
 
 
-bool within_coefficient_bound(const BigRationalCoeffs& p) {
+bool within_coefficient_bound(const BigRationalCoeffs& p, std::size_t bits) {
   for (const auto& c : p) {
-    if (mpz_sizeinbase(c.get_num_mpz_t(), 2) > kMaxGcdCoefficientBits ||
-        mpz_sizeinbase(c.get_den_mpz_t(), 2) > kMaxGcdCoefficientBits)
-      return false;
+    if (mpz_sizeinbase(c.get_num_mpz_t(), 2) > bits || mpz_sizeinbase(c.get_den_mpz_t(), 2) > bits) return false;
   }
   return true;
 }
@@ -28,7 +28,7 @@ std::int64_t degree_of(const BigRationalCoeffs& p) { return static_cast<std::int
 
 class Reader {
  public:
-  Reader(const Symbol& x, FloatCoefficients floats) : x_(x), floats_(floats) {}
+  Reader(const Symbol& x, FloatCoefficients floats, BigPolyBounds bounds) : x_(x), floats_(floats), bounds_(bounds) {}
 
   BigPolyRead read(const Expression& e) {
     BigPolyRead out;
@@ -42,10 +42,11 @@ class Reader {
     bound_ = std::move(what);
     return Status::OverBound;
   }
+  Status over_degree() { return over("degree above " + std::to_string(bounds_.degree)); }
   Status checked(BigRationalCoeffs& p) {
-    if (degree_of(p) > kMaxDensePolyDegree) return over("degree above " + std::to_string(kMaxDensePolyDegree));
-    if (!within_coefficient_bound(p))
-      return over("coefficients above " + std::to_string(kMaxGcdCoefficientBits) + " bits");
+    if (degree_of(p) > bounds_.degree) return over_degree();
+    if (!within_coefficient_bound(p, bounds_.coefficient_bits))
+      return over("coefficients above " + std::to_string(bounds_.coefficient_bits) + " bits");
     return Status::Ok;
   }
 
@@ -78,13 +79,20 @@ class Reader {
         return checked(out);
       }
       case ExprKind::Mul: {
-        out = {mpq_class(1)};
-        for (const Expression& factor : e.operands()) {
-          BigRationalCoeffs f;
-          if (Status s = walk(factor, f); s != Status::Ok) return s;
-          if (!f.empty() && degree_of(out) + degree_of(f) > kMaxDensePolyDegree)
-            return over("degree above " + std::to_string(kMaxDensePolyDegree));
-          out = multiply(out, f);
+        // The factors' degrees add up, so the product's is known before a
+        // coefficient is multiplied; a zero factor makes it zero.
+        std::vector<BigRationalCoeffs> factors(e.operands().size());
+        std::int64_t degree = 0;
+        bool zero = false;
+        for (std::size_t i = 0; i < factors.size(); ++i) {
+          if (Status s = walk(e.operands()[i], factors[i]); s != Status::Ok) return s;
+          zero = zero || factors[i].empty();
+          degree += std::max<std::int64_t>(degree_of(factors[i]), 0);
+          if (degree > bounds_.degree) return over_degree();
+        }
+        out = zero ? BigRationalCoeffs{} : BigRationalCoeffs{mpq_class(1)};
+        for (std::size_t i = 0; i < factors.size() && !zero; ++i) {
+          out = multiply(out, factors[i]);
           if (Status s = checked(out); s != Status::Ok) return s;
         }
         return Status::Ok;
@@ -95,7 +103,7 @@ class Reader {
         const std::int64_t n = k.integer_value();
         if (e.base().is_symbol(x_)) {
           // x^n directly: squaring a dense x would cost the square of n.
-          if (n > kMaxDensePolyDegree) return over("degree above " + std::to_string(kMaxDensePolyDegree));
+          if (n > bounds_.degree) return over_degree();
           out.assign(static_cast<std::size_t>(n) + 1, mpq_class(0));
           out.back() = 1;
           return Status::Ok;
@@ -106,8 +114,7 @@ class Reader {
           out = n == 0 ? BigRationalCoeffs{mpq_class(1)} : BigRationalCoeffs{};
           return Status::Ok;
         }
-        if (degree_of(base) > 0 && n > kMaxDensePolyDegree / degree_of(base))
-          return over("degree above " + std::to_string(kMaxDensePolyDegree));
+        if (degree_of(base) > 0 && n > bounds_.degree / degree_of(base)) return over_degree();
         // Square and multiply, checking the bounds after every product.
         out = {mpq_class(1)};
         BigRationalCoeffs square = std::move(base);
@@ -129,6 +136,7 @@ class Reader {
 
   const Symbol& x_;
   FloatCoefficients floats_;
+  BigPolyBounds bounds_;
   std::string bound_;
 };
 
@@ -150,8 +158,8 @@ BigRationalCoeffs big_poly_multiply(const BigRationalCoeffs& a, const BigRationa
   return out;
 }
 
-BigPolyRead read_big_poly(const Expression& e, const Symbol& x, FloatCoefficients floats) {
-  return walk_on_fitting_stack(e, [&] { return Reader(x, floats).read(e); });
+BigPolyRead read_big_poly(const Expression& e, const Symbol& x, FloatCoefficients floats, BigPolyBounds bounds) {
+  return walk_on_fitting_stack(e, [&] { return Reader(x, floats, bounds).read(e); });
 }
 
 Expression big_poly_to_expression(const BigRationalCoeffs& p, const Symbol& x) {

@@ -13,6 +13,8 @@
 #include <gmpxx.h>
 
 #include "core/expression.hpp"
+#include "polynomials/coefficient_ops.hpp"
+#include "polynomials/poly.hpp"
 
 namespace quorvane::inline polynomials {
 
@@ -30,12 +32,21 @@ struct BigPolyRead {
 // 3602879701896397/2^55), for questions a float's exact value answers.
 enum class FloatCoefficients { Rejected, Exact };
 
+// The largest degree and coefficient (bits of numerator and of
+// denominator) that a reading builds, its result and every sum, product and
+// power on the way. A product's degree is the sum of its factors' degrees,
+// so it is refused before it is multiplied out.
+struct BigPolyBounds {
+  std::int64_t degree = kMaxDensePolyDegree;
+  std::size_t coefficient_bits = kMaxGcdCoefficientBits;
+};
+
 // e as a polynomial in x over the rationals: numbers (floats as `floats`
 // says), x, sums, products and powers with a machine Integer exponent of at
 // least 0. Any other symbol, function or node, or a float that is not
-// finite, makes it NotPolynomial.
+// finite, makes it NotPolynomial; a polynomial past `bounds` is OverBound.
 BigPolyRead read_big_poly(const Expression& e, const Symbol& x,
-                          FloatCoefficients floats = FloatCoefficients::Rejected);
+                          FloatCoefficients floats = FloatCoefficients::Rejected, BigPolyBounds bounds = {});
 
 Expression big_poly_to_expression(const BigRationalCoeffs& p, const Symbol& x);
 

@@ -1,11 +1,13 @@
 #include "polynomials/poly_division.hpp"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "polynomials/big_poly.hpp"
 #include "polynomials/coefficient_ops.hpp"
 #include "polynomials/modular_gcd.hpp"
 #include "polynomials/primitive_gcd.hpp"
+#include "polynomials/primitive_parts.hpp"
 
 namespace quorvane::inline polynomials {
 
@@ -31,11 +33,11 @@ struct BigRational {
 std::uint64_t limbs(const mpz_class& v) { return mpz_size(v.get_mpz_t()); }
 std::uint64_t limbs(const mpq_class& v) { return mpz_size(v.get_num_mpz_t()) + mpz_size(v.get_den_mpz_t()); }
 
-// Coefficients of any size with the work of every product and division
-// counted: a quotient's coefficients may grow far past its operands' (each
-// step can add the divisor's size), so the work is what is bounded. A sum
-// or difference is no larger than a bit over its operands, and the one
-// divisibility test that ends a division costs no more than its step.
+// Coefficients of any size with the work of every product, difference and
+// division counted: a quotient's coefficients may grow far past its
+// operands' (each step can add the divisor's size), so the work is what is
+// bounded. The one divisibility test that ends a division costs no more
+// than its step.
 template <class Exact>
 class Counted : public Exact {
  public:
@@ -46,6 +48,7 @@ class Counted : public Exact {
     return true;
   }
   bool sub(const T& a, const T& b, T& out) {
+    if (!charge_difference(a, b)) return false;
     out = a - b;
     return true;
   }
@@ -54,6 +57,14 @@ class Counted : public Exact {
  private:
   bool charge(const T& a, const T& b) {
     spent_ += (limbs(a) + 2) * (limbs(b) + 2);
+    return spent_ <= kMaxBigDivisionWork;
+  }
+  // Whole numbers subtract in a pass over their words; rationals multiply
+  // each numerator by the other denominator and reduce the difference by a
+  // gcd, so their difference costs as a product does.
+  bool charge_difference(const T& a, const T& b) {
+    if constexpr (std::is_same_v<T, mpq_class>) return charge(a, b);
+    spent_ += limbs(a) + limbs(b) + 2;
     return spent_ <= kMaxBigDivisionWork;
   }
   std::uint64_t spent_ = 0;
@@ -131,10 +142,6 @@ bool make_rational_primitive(std::vector<SmallRational>& p) {
   return true;
 }
 
-bool within_gcd_bound(const BigIntPoly& p) {
-  return std::all_of(p.coeffs.begin(), p.coeffs.end(), [](const mpz_class& c) { return BigInt::fits(c); });
-}
-
 }  // namespace
 
 std::optional<IntPoly> to_int64_poly(const BigIntPoly& p) {
@@ -160,21 +167,26 @@ MathResult<QuotientRemainder<mpq_class>> div_rem(const BigRationalPoly& a, const
 }
 
 MathResult<BigIntPoly> poly_gcd(const BigRationalPoly& a, const BigRationalPoly& b) {
-  return poly_gcd(BigIntPoly{content_and_primitive(a.coeffs).primitive}, BigIntPoly{content_and_primitive(b.coeffs).primitive});
+  auto pa = bounded_primitive_part(a.coeffs);
+  auto pb = pa ? bounded_primitive_part(b.coeffs) : std::nullopt;
+  if (!pb) return MathError::numeric_overflow("polynomial gcd");
+  return poly_gcd(BigIntPoly{std::move(*pa)}, BigIntPoly{std::move(*pb)});
 }
 
 MathResult<BigIntPoly> poly_gcd(const BigIntPoly& a, const BigIntPoly& b) {
   if (a.is_zero() && b.is_zero()) return MathError::division_by_zero();
   // gcd(p, 0) is the primitive part of p: the sequence of p with itself.
-  const BigIntPoly& x = a.is_zero() ? b : a;
-  const BigIntPoly& y = b.is_zero() ? a : b;
+  // The coefficient bound holds on the primitive parts.
+  auto px = bounded_primitive_part(a.is_zero() ? b.coeffs : a.coeffs);
+  auto py = px ? bounded_primitive_part(b.is_zero() ? a.coeffs : b.coeffs) : std::nullopt;
+  if (!py) return MathError::numeric_overflow("polynomial gcd");
+  const BigIntPoly x{std::move(*px)}, y{std::move(*py)};
   // The modular kernel in 64-bit words where the coefficients allow it,
   // then over big integers, and the remainder sequence where neither
   // settles it (-2^63 as a coefficient, or unlucky primes).
   const std::optional<IntPoly> narrow_x = to_int64_poly(x), narrow_y = narrow_x ? to_int64_poly(y) : std::nullopt;
   if (narrow_y)
     if (auto g = modular_gcd(*narrow_x, *narrow_y)) return to_big_int_poly(*g);
-  if (!within_gcd_bound(x) || !within_gcd_bound(y)) return MathError::numeric_overflow("polynomial gcd");
   if (auto g = modular_gcd(x.coeffs, y.coeffs)) return BigIntPoly{std::move(*g)};
   if (auto g = primitive_gcd(x.coeffs, y.coeffs)) return BigIntPoly{std::move(*g)};
   return MathError::numeric_overflow("polynomial gcd");

@@ -42,7 +42,8 @@ BigIntPoly to_big_int_poly(const IntPoly& p);
 // NumericOverflow.
 MathResult<IntPoly> poly_gcd(const IntPoly& a, const IntPoly& b);
 // The same over whole numbers of any size: NumericOverflow when a
-// coefficient of an operand or of the work passes kMaxGcdCoefficientBits.
+// coefficient of an operand's primitive part (bounded_primitive_part) or of
+// the work passes kMaxGcdCoefficientBits.
 MathResult<BigIntPoly> poly_gcd(const BigIntPoly& a, const BigIntPoly& b);
 // The primitive integer gcd of the primitive parts of rational polynomials
 // of any size, refused as the integer one.

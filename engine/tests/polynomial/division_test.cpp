@@ -26,6 +26,69 @@ TEST(DenseDivision, IntegerStepsStopAtTheFirstInexactCoefficient) {
   EXPECT_EQ(overflow.error().fmt_debug(), "NumericOverflow { operation: \"polynomial division\" }");
 }
 
+using Rationals = std::vector<mpq_class>;
+
+Rationals times(const Rationals& a, const Rationals& b) {
+  Rationals out(a.size() + b.size() - 1);
+  for (std::size_t i = 0; i < a.size(); ++i)
+    for (std::size_t j = 0; j < b.size(); ++j) out[i + j] += a[i] * b[j];
+  return out;
+}
+
+Expression written(const Rationals& p) {
+  std::vector<Expression> terms{num(0)};
+  for (std::size_t k = 0; k < p.size(); ++k)
+    terms.push_back(Expression::mul({Expression::number(Number::rational(p[k])),
+                                     Expression::pow(Expression::symbol(x), num(static_cast<std::int64_t>(k)))}));
+  return Expression::add(std::move(terms));
+}
+
+// a = q·b + r with deg r < deg b built here with mpq arithmetic, numerators
+// and denominators of up to 200 bits: the dense rational division and every
+// dispatch entry give exactly (q, r), the only such pair.
+TEST(DenseDivision, RandomRationalsGiveTheQuotientAndRemainderBuilt) {
+  gmp_randclass random(gmp_randinit_mt);
+  random.seed(2071);
+  const auto coefficient = [&] {
+    mpq_class c(mpz_class(random.get_z_bits(1 + mpz_class(random.get_z_range(200)).get_ui())), mpz_class(1 + random.get_z_bits(200)));
+    c.canonicalize();
+    return mpz_class(random.get_z_range(2)) == 0 ? c : mpq_class(-c);
+  };
+  const auto poly = [&](std::size_t size) {
+    Rationals p(size);
+    for (auto& c : p) c = coefficient();
+    while (!p.empty() && sgn(p.back()) == 0) p.back() = coefficient();
+    return p;
+  };
+  for (int round = 0; round < 12; ++round) {
+    const Rationals b = poly(2 + round % 3), q0 = poly(1 + round % 4);
+    const Rationals r0 = round % 3 == 0 ? Rationals{} : poly(b.size() - 1);
+    Rationals a = times(q0, b);
+    for (std::size_t k = 0; k < r0.size(); ++k) a[k] += r0[k];
+    const auto qr = div_rem(BigRationalPoly{a}, BigRationalPoly{b}).value();
+    EXPECT_EQ(qr.first.coeffs, q0) << "round " << round;
+    Rationals r = r0;
+    while (!r.empty() && sgn(r.back()) == 0) r.pop_back();
+    EXPECT_EQ(qr.second.coeffs, r) << "round " << round;
+    const auto [q, rest] = dispatch::polynomial_div(written(a), written(b), x).value();
+    EXPECT_TRUE(same(q, written(q0)) && same(rest, written(r0))) << "round " << round << ": " << q.fmt_debug();
+  }
+}
+
+// Each difference of rationals reduces by a gcd, so it is charged to the
+// division's work like a product: a long division with coefficients of
+// thousands of bits in numerator and denominator is refused.
+TEST(DenseDivision, RationalWorkIsChargedToTheBound) {
+  std::string a, b;
+  for (int k = 0; k <= 145; ++k) {
+    const std::string c = "(3^5000 + " + std::to_string(k) + ")/(7^2000 + " + std::to_string(k) + ")*x^" + std::to_string(k);
+    a += (k ? " + " : "") + c;
+    if (k <= 32) b += (k ? " + " : "") + c;
+  }
+  EXPECT_EQ(dispatch::polynomial_div(P(a), P(b), x).error().fmt_debug(),
+            MathError::numeric_overflow("polynomial division").fmt_debug());
+}
+
 TEST(DispatchDivision, PairsByCoefficientKind) {
   struct Case {
     const char* a;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <numeric>
 
 #include "polynomials/polynomial_gcd.hpp"
 #include "core/gcd.hpp"
@@ -188,24 +189,31 @@ TEST(GcdRandom, GcdOfProductsIsTheCommonFactor) {
   }
 }
 
-// Integer polynomials in one variable with 64-bit coefficients, as
-// expressions: every entry gives the primitive remainder sequence's gcd,
-// whatever common numeric factor and sign the operands carry.
-TEST(GcdRandom, WordSizeExpressionsAgreeWithTheRemainderSequence) {
+// s·G·A and s·G·B with B = A·R + 1, so that A and B are coprime by
+// construction (a common factor would divide 1): every entry gives G's
+// primitive part with a positive leading coefficient, worked out here,
+// whatever common numeric factor and sign s the operands carry.
+TEST(GcdRandom, WordSizeExpressionsGiveTheGcdKnownByConstruction) {
   std::mt19937_64 rng(2027);
   for (int round = 0; round < 30; ++round) {
-    const IntPoly c = random_poly(rng, rng() % 10, 9);
+    const IntPoly G = random_poly(rng, rng() % 6, 9), A = random_poly(rng, 1 + rng() % 8, 9);
+    IntPoly B;
+    ASSERT_TRUE(multiply(A, random_poly(rng, rng() % 8, 9), B));
+    B.coeffs[0] += 1;
     const IntPoly s{{(round % 2 ? -1 : 1) * static_cast<std::int64_t>(1 + rng() % 1000)}};
-    IntPoly a, b, sc;
-    ASSERT_TRUE(multiply(s, c, sc));
-    ASSERT_TRUE(multiply(random_poly(rng, 1 + rng() % 20, 9), sc, a) && multiply(random_poly(rng, rng() % 20, 9), sc, b));
-    const auto reference = primitive_gcd(a, b);
-    ASSERT_TRUE(reference);
+    IntPoly sG, a, b;
+    ASSERT_TRUE(multiply(s, G, sG) && multiply(sG, A, a) && multiply(sG, B, b));
+    std::int64_t content = 0;
+    for (std::int64_t c : G.coeffs) content = std::gcd(content, c);
+    if (G.coeffs.back() < 0) content = -content;
+    std::vector<std::int64_t> expected;
+    for (std::int64_t c : G.coeffs) expected.push_back(c / content);
     const Expression ea = a.to_expression(x), eb = b.to_expression(x);
-    for (const Expression& g : {quorvane::gcd(ea, eb), polynomial_gcd(ea, eb).value()}) {
-      auto G = IntPoly::try_from_expression(g, x);
-      ASSERT_TRUE(G) << "round " << round << ": " << g.fmt_debug();
-      EXPECT_EQ(G->coeffs, reference->coeffs) << "round " << round;
+    for (const Expression& g : {quorvane::gcd(ea, eb), polynomial_gcd(ea, eb).value(), univariate_gcd(ea, eb, x).value(),
+                                dispatch::polynomial_gcd(ea, eb, x).value()}) {
+      auto found = IntPoly::try_from_expression(g, x);
+      ASSERT_TRUE(found) << "round " << round << ": " << g.fmt_debug();
+      EXPECT_EQ(found->coeffs, expected) << "round " << round << ": " << g.fmt_debug();
     }
   }
 }
@@ -402,10 +410,13 @@ TEST(WholeCoefficients, EntryPointsReadThemPast64Bits) {
   EXPECT_TRUE(same(univariate_gcd(P("2^62*x + 2^62"), P("2^61*x^2 - 2^61"), x).value(), P("x + 1")));
   EXPECT_TRUE(same(univariate_gcd(P("-2^63*x - 2^63"), P("x^2 - 1"), x).value(), P("x + 1")));
   EXPECT_TRUE(same(dispatch::polynomial_gcd(P("2^70*x + 2^70"), P("2^65*x^2 - 2^65"), x).value(), P("x + 1")));
-  // Past the coefficient bound the work is refused, and the refusal named.
-  EXPECT_EQ(polynomial_gcd(P("2^3000*x + 2^3000"), P("x^2 - 1")).error().fmt_debug(),
+  // Past the coefficient bound (of the primitive parts, the content taken
+  // out) the work is refused, and the refusal named.
+  EXPECT_TRUE(same(polynomial_gcd(P("2^3000*x + 2^3000"), P("x^2 - 1")).value(), P("x + 1")));
+  EXPECT_TRUE(same(univariate_gcd(P("2^3000*x + 2^3000"), P("x^2 - 1"), x).value(), P("x + 1")));
+  EXPECT_EQ(polynomial_gcd(P("2^3000*x + 1"), P("x^2 - 1")).error().fmt_debug(),
             "GcdComputationFailed { reason: \"coefficients above 2048 bits\" }");
-  EXPECT_EQ(univariate_gcd(P("2^3000*x + 2^3000"), P("x^2 - 1"), x).error().fmt_debug(),
+  EXPECT_EQ(univariate_gcd(P("2^3000*x + 1"), P("x^2 - 1"), x).error().fmt_debug(),
             "GcdComputationFailed { reason: \"NumericOverflow { operation: \\\"polynomial gcd\\\" }\" }");
   EXPECT_TRUE(same(polynomial_gcd(P("2^70*x + 2^70"), P("2^65*x^2 - 2^65")).value(), P("x + 1")));
   const CofactorTriple t = univariate_gcd_modular(P("2^70*x + 2^70"), P("2^65*x^2 - 2^65"), x).value();
@@ -422,8 +433,9 @@ TEST(WholeCoefficients, EntryPointsReadThemPast64Bits) {
 }
 
 // Coefficients of 617 digits, just past the gcd's 2048 bits: divisions
-// divide whatever the size, and the dense gcds refuse with an error
-// instead of claiming 1.
+// divide whatever the size; the gcds take the content out first, and
+// refuse with an error instead of claiming 1 only when a primitive part
+// is past the bound.
 TEST(WholeCoefficients, PastTheGcdBoundDivideOrRefuse) {
   namespace pd = polynomial_division;
   const std::string b(617, '3'), a(617, '7');
@@ -434,12 +446,19 @@ TEST(WholeCoefficients, PastTheGcdBoundDivideOrRefuse) {
   EXPECT_TRUE(same(exact.first, quotient) && same(exact.second, num(0))) << exact.first.fmt_debug();
   EXPECT_EQ(pd::polynomial_rem(P(b + "*x^2 + 1"), P("x + 1"), x).value(), P(b + " + 1"));
 
-  const Expression ea = P(a + "*x + " + a), eb = P(b + "*x^2 - " + b);
-  EXPECT_FALSE(univariate_gcd(ea, eb, x));
-  EXPECT_FALSE(univariate_gcd_modular(ea, eb, x));
-  EXPECT_FALSE(dispatch::polynomial_gcd(ea, eb, x));
-  EXPECT_FALSE(polynomial_gcd(ea, eb));
-  EXPECT_FALSE(polynomial_lcm(ea, eb));
+  const Expression ea = P(a + "*x + " + a), eb = P(b + "*x^2 - " + b), x1 = P("x + 1");
+  EXPECT_TRUE(same(univariate_gcd(ea, eb, x).value(), x1));
+  EXPECT_TRUE(same(univariate_gcd_modular(ea, eb, x).value()[0], x1));
+  EXPECT_TRUE(same(dispatch::polynomial_gcd(ea, eb, x).value(), x1));
+  EXPECT_TRUE(same(dispatch::polynomial_gcd(P(a + "/3*x + " + a + "/3"), eb, x).value(), x1));
+  EXPECT_TRUE(same(polynomial_gcd(ea, eb).value(), x1));
+  const Expression wide = P(a + "*x + 1");
+  EXPECT_FALSE(univariate_gcd(wide, eb, x));
+  EXPECT_FALSE(univariate_gcd_modular(wide, eb, x));
+  EXPECT_FALSE(dispatch::polynomial_gcd(wide, eb, x));
+  EXPECT_FALSE(dispatch::polynomial_gcd(P(a + "/3*x + 1/7"), eb, x));
+  EXPECT_FALSE(polynomial_gcd(wide, eb));
+  EXPECT_FALSE(polynomial_lcm(wide, eb));
 
   // A quotient whose coefficients grow by 100000 bits a step passes the
   // division's work bound within a few dozen steps.

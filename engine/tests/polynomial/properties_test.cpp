@@ -164,7 +164,9 @@ TEST(Content, RandomSumsWithPowersOfProducts) {
     const Expression e = Expression::add(std::move(terms));
     const Expression pp = primitive_part(e);
     EXPECT_TRUE(same(Expression::mul(content(e), pp), e)) << e.fmt_debug();
-    if (!is_zero(e)) EXPECT_EQ(content(pp), num(1)) << e.fmt_debug();
+    if (!is_zero(e)) {
+      EXPECT_EQ(content(pp), num(1)) << e.fmt_debug();
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "calculus/integrals/equivalent_forms.hpp"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "calculus/integrals/strategy.hpp"
 #include "calculus/spread_products.hpp"
 #include "core/deep_walk.hpp"
+#include "polynomials/big_poly.hpp"
 #include "simplify/term_reader.hpp"
 
 namespace quorvane::inline calculus::integrals {
@@ -79,17 +81,29 @@ Expression read_exponential_power(const Expression& base, const Expression& n) {
   return power(base, n);
 }
 
+// True when every part is the very operand it was read from.
+bool unchanged(const std::vector<Expression>& parts, std::span<const Expression> operands) {
+  if (parts.size() != operands.size()) return false;
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    if (!parts[i].same_node(operands[i]) && !(parts[i] == operands[i])) return false;
+  return true;
+}
+
 Expression read(const Expression& e, Reading reading) {
   switch (e.kind()) {
     case ExprKind::Add:
     case ExprKind::Mul: {
+      // A sum or product whose reading changes no operand stays as it is:
+      // rebuilding it would order its operands again for nothing.
       std::vector<Expression> parts;
       if (e.is_mul() && reading == Reading::Exponentials) {
         // The factors of a coefficient's nested product meet the others.
         for (const Expression& f : flat_factors(e)) parts.push_back(read(f, reading));
+        if (unchanged(parts, e.operands()) && std::count_if(parts.begin(), parts.end(), is_exponential) < 2) return e;
         return combine_exponentials(std::move(parts));
       }
       for (const Expression& o : e.operands()) parts.push_back(read(o, reading));
+      if (unchanged(parts, e.operands())) return e;
       return e.is_add() ? sum(std::move(parts)) : product(std::move(parts));
     }
     case ExprKind::Pow: {
@@ -136,9 +150,42 @@ std::optional<Expression> exponentials_combined(const Expression& e) {
   return combined;
 }
 
-std::optional<Expression> multiplied_out(const Expression& e) {
+namespace {
+
+// The product of sums multiplied out: as a dense polynomial when it is one
+// in x with rational coefficients (its canonical sum of monomials, without
+// a canonical product per product formed), else term by term.
+std::optional<Expression> spread_sums(const Expression& sums, const Symbol& x, const DistributionAllowance& allow) {
+  // Degree d takes about d²/2 coefficient products, the count of products
+  // that one multiplying out may form.
+  constexpr std::int64_t kMaxDenseDegree = 632;
+  static_assert(kMaxDenseDegree * kMaxDenseDegree / 2 <= kMaxIntegrandNodes);
+  BigPolyRead dense = read_big_poly(sums, x, FloatCoefficients::Rejected, {kMaxDenseDegree});
+  if (dense.status == BigPolyRead::Status::Ok) return big_poly_to_expression(dense.coeffs, x);
+  return spread_products(sums, allow);
+}
+
+// A product's sum factors multiplied out among themselves, then its other
+// factors joined to each term of that: the other factors (the many powers
+// of a long quotient) are ordered once per term of the result rather than
+// once per product formed on the way. Anything else is spread as it
+// stands.
+std::optional<Expression> spread_sums_first(const Expression& e, const Symbol& x, const DistributionAllowance& allow) {
+  if (!e.is_mul()) return spread_products(e, allow);
+  std::vector<Expression> sums, others;
+  for (const Expression& f : e.operands()) (f.is_add() ? sums : others).push_back(f);
+  if (sums.size() < 2 || others.empty()) return spread_products(e, allow);
+  auto spread = spread_sums(product(std::move(sums)), x, allow);
+  if (!spread) return std::nullopt;
+  others.push_back(std::move(*spread));
+  return spread_products(product(std::move(others)), allow);
+}
+
+}  // namespace
+
+std::optional<Expression> multiplied_out(const Expression& e, const Symbol& x) {
   std::uint64_t formed = 0;
-  auto spread = spread_products(e, [&](const Distribution& d) {
+  auto spread = spread_sums_first(e, x, [&](const Distribution& d) {
     formed += d.products;
     return d.products <= kMaxIntegrandNodes && formed <= kMaxIntegrandNodes;
   });

@@ -28,7 +28,7 @@ std::optional<Expression> exponentials_combined(const Expression& e);
 // factors, exponentials combined in each term; none when that is no sum,
 // or when it would form more products than an integrand may have nodes.
 // Its terms hold no sum factor, so they are never multiplied out again.
-std::optional<Expression> multiplied_out(const Expression& e);
+std::optional<Expression> multiplied_out(const Expression& e, const Symbol& x);
 
 // True when e calls tan, cot, sec or csc.
 bool holds_tan_cot_sec_csc(const Expression& e);

@@ -1,5 +1,6 @@
 #include "calculus/integrals/strategy.hpp"
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,17 +28,36 @@ using integrals::depends_on;
 using integrals::product;
 using integrals::unevaluated;
 
-// The work left to the top-level integration running on this thread.
+// One integrand of one call: what it is, in which variable, at which
+// depth.
+struct Integrand {
+  Expression e;
+  Symbol x;
+  std::uint64_t depth = 0;
+  bool operator==(const Integrand&) const = default;
+};
+struct IntegrandHash {
+  std::size_t operator()(const Integrand& i) const noexcept {
+    return ExpressionHash{}(i.e) ^ (SymbolHash{}(i.x) * 31) ^ (i.depth * 0x9e3779b97f4a7c15ULL);
+  }
+};
+
+// The work left to the top-level integration running on this thread, and
+// the answers it found: an integrand met again at the same depth (the terms
+// of a product multiplied out once for each reading of it) takes the answer
+// found before. At most one answer is kept per attempt, and all go with the
+// call.
 struct WorkBudget {
   bool active = false;
   std::uint64_t attempts_left = 0;
+  std::unordered_map<Integrand, Expression, IntegrandHash> answers;
 };
 thread_local WorkBudget budget;
 
 // Installs the budget for a top-level call and removes it on return.
 class BudgetScope {
  public:
-  BudgetScope() { budget = WorkBudget{true, kMaxIntegrationAttempts}; }
+  BudgetScope() { budget = WorkBudget{true, kMaxIntegrationAttempts, {}}; }
   ~BudgetScope() { budget = WorkBudget{}; }
   BudgetScope(const BudgetScope&) = delete;
   BudgetScope& operator=(const BudgetScope&) = delete;
@@ -173,7 +193,7 @@ class Dispatch {
       if (auto combined = integrals::exponentials_combined(e_);
           combined && settles(integrate_with_strategy(*combined, x_, depth_)))
         return *answer_;
-      if (auto terms = integrals::multiplied_out(e_); terms && settles(integrate_terms(*terms, x_, depth_)))
+      if (auto terms = integrals::multiplied_out(e_, x_); terms && settles(integrate_terms(*terms, x_, depth_)))
         return *answer_;
       // An answer to a reading is written back in the integrand's own
       // functions: without tan, cot, sec and csc when it has none.
@@ -206,7 +226,13 @@ class Dispatch {
   std::optional<Expression> partial_;
 };
 
-Expression dispatch(const Expression& e, const Symbol& x, std::uint64_t depth) { return Dispatch(e, x, depth).run(); }
+Expression dispatch(const Expression& e, const Symbol& x, std::uint64_t depth) {
+  Integrand key{e, x, depth};
+  if (auto seen = budget.answers.find(key); seen != budget.answers.end()) return seen->second;
+  Expression answer = Dispatch(e, x, depth).run();
+  if (budget.answers.size() < kMaxIntegrationAttempts) budget.answers.emplace(std::move(key), answer);
+  return answer;
+}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "calculus/derivatives/educational/composition_rules.hpp"
 #include "calculus/derivatives/educational/step_builder.hpp"
 #include "calculus/derivatives/higher_order.hpp"
+#include "core/tree_size.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
@@ -27,10 +28,53 @@ RuleSteps from_explanation(StepByStepExplanation explanation) {
 
 // Thrown out of an explanation whose differentiation budget runs out.
 struct WorkExceeded {};
+// Thrown out of an explanation whose texts would pass their bound.
+struct TextExceeded {};
+
+// An estimate of the bytes one node writes into the display text or the
+// LaTeX of an expression, its children apart: the digits of a number, the
+// name of a symbol or call, and the operators, separators and brackets
+// around each operand. The texts as written are counted too, so an
+// estimate a little short of them is caught after one rule.
+std::uint64_t written_bytes(const Expression& e) {
+  constexpr std::uint64_t kMarkup = 2, kPerOperand = 6;
+  const auto digits = [](const mpz_class& n) { return std::uint64_t{mpz_sizeinbase(n.get_mpz_t(), 10)}; };
+  switch (e.kind()) {
+    case ExprKind::Number:
+      if (e.number().is_big_integer()) return kMarkup + digits(e.number().big_integer_value());
+      if (e.number().is_rational()) {
+        const mpq_class& q = e.number().rational_value();
+        return kMarkup + digits(q.get_num()) + digits(q.get_den());
+      }
+      return 2 * kMarkup;
+    case ExprKind::Symbol: return kMarkup + e.symbol_name().size();
+    case ExprKind::Function: return kMarkup + e.function_name().size() + kPerOperand * e.function_args().size();
+    case ExprKind::Add:
+    case ExprKind::Mul: return kMarkup + kPerOperand * e.operands().size();
+    default: return 4 * kMarkup;
+  }
+}
+
+// The text the steps may still take. Each text of an expression is charged
+// its estimate before it is written, since a derivative that shares its
+// subtrees can stand for a text far larger than memory.
+class StepTextBudget {
+ public:
+  // Charges `texts` texts of e.
+  void charge(const Expression& e, std::uint64_t texts = 1) {
+    const std::uint64_t bytes = unshared_total(e, left_ / texts + 1, written_bytes);
+    if (bytes > left_ / texts) throw TextExceeded{};
+    left_ -= bytes * texts;
+  }
+
+ private:
+  std::uint64_t left_ = kMaxDerivativeStepsText;
+};
 
 class DerivativeExplainer {
  public:
-  DerivativeExplainer(const Symbol& x, DifferentiationBudget& budget) : x_(x), var_(x.name()), budget_(budget) {}
+  DerivativeExplainer(const Symbol& x, DifferentiationBudget& budget, StepTextBudget& text_budget)
+      : x_(x), var_(x.name()), budget_(budget), text_budget_(text_budget) {}
 
   RuleSteps explain(const Expression& e) const {
     switch (e.kind()) {
@@ -41,13 +85,16 @@ class DerivativeExplainer {
       case ExprKind::Mul: {
         auto factors = e.operands();
         if (factors.size() == 2 && factors[1].is_pow() && factors[1].exponent().is_integer(-1))
-          return from_explanation(explain_quotient_rule(factors[0], factors[1].base(), x_));
+          return quotient(factors[0], factors[1].base());
         if (factors.size() == 2) return product(factors[0], factors[1]);
         return one_step("Apply General Product Rule", "General Product Rule", simplify_multiplication(factors));
       }
       case ExprKind::Pow:
-        if (e.base().is_symbol(x_) && e.exponent().count_variable_occurrences(x_) == 0)
+        if (e.base().is_symbol(x_) && e.exponent().count_variable_occurrences(x_) == 0) {
+          // Seven texts of the power, its exponent and n·x^(n-1).
+          text_budget_.charge(e, 7);
           return from_explanation(explain_power_rule(e.base(), e.exponent()));
+        }
         return one_step("Apply General Power Rule", "General Power Rule", simplify_power(e.base(), e.exponent()));
       case ExprKind::Function: {
         auto args = e.function_args();
@@ -66,21 +113,43 @@ class DerivativeExplainer {
     return *std::move(d);
   }
 
+  // The display text and the LaTeX of e, charged before they are written.
+  std::string text(const Expression& e) const {
+    text_budget_.charge(e);
+    return text_of(e);
+  }
+  std::string latex(const Expression& e, std::string_view fallback) const {
+    text_budget_.charge(e);
+    return latex_or(e, fallback);
+  }
+
   std::string d_of(const Expression& e, const Expression& d) const {
-    return "d/d" + var_ + "(" + text_of(e) + ") = " + text_of(d);
+    return "d/d" + var_ + "(" + text(e) + ") = " + text(d);
+  }
+
+  // The quotient rule writes u and v three times, du and dv twice, and the
+  // numerator du·v - u·dv and the result (the numerator over v²) twice
+  // each: charged by their parts before the rule writes a text.
+  RuleSteps quotient(const Expression& u, const Expression& v) const {
+    const Expression du = derivative(u), dv = derivative(v);
+    text_budget_.charge(u, 7);
+    text_budget_.charge(v, 9);
+    text_budget_.charge(du, 6);
+    text_budget_.charge(dv, 6);
+    return from_explanation(explain_quotient_rule(u, v, x_));
   }
 
   // The rules that are a single step: the derivative of the whole.
   RuleSteps one_step(const char* title, const char* rule, const Expression& e) const {
     Expression d = derivative(e);
-    return {{explained_step(title, d_of(e, d), d, rule, latex_or(d, "result"))}, d};
+    return {{explained_step(title, d_of(e, d), d, rule, latex(d, "result"))}, d};
   }
 
   RuleSteps constant(const Expression& c) const {
     std::vector<Step> steps;
-    steps.push_back(explained_step("Identify Constant", text_of(c) + " is a constant (does not depend on " + var_ + ")",
-                                   c, "Identification", latex_or(c, "c")));
-    append_message_step(steps, MessageType::ConstantRule, {{"constant", text_of(c)}});
+    steps.push_back(explained_step("Identify Constant", text(c) + " is a constant (does not depend on " + var_ + ")",
+                                   c, "Identification", latex(c, "c")));
+    append_message_step(steps, MessageType::ConstantRule, {{"constant", text(c)}});
     steps.push_back(explained_step("Result", "0", Expression::integer(0), "Constant Rule", "0"));
     return {std::move(steps), Expression::integer(0)};
   }
@@ -108,21 +177,21 @@ class DerivativeExplainer {
     const Expression s = simplify_addition(terms);
     std::vector<Step> steps;
     steps.push_back(explained_step("Identify Sum", "Function is a sum of " + std::to_string(terms.size()) + " terms", s,
-                                   "Identification", latex_or(s, "sum")));
+                                   "Identification", latex(s, "sum")));
     steps.push_back(explained_step("Apply Sum Rule",
                                    "d/dx[f + g + h + ...] = f' + g' + h' + ...\nDifferentiate each term separately", s,
-                                   "Sum Rule", latex_or(s, "sum")));
+                                   "Sum Rule", latex(s, "sum")));
     std::vector<Expression> derivatives;
     for (std::size_t i = 0; i < terms.size(); ++i) {
       Expression d = derivative(terms[i]);
       const std::string n = std::to_string(i + 1);
       steps.push_back(explained_step("Differentiate Term " + n, d_of(terms[i], d), d, "Term " + n + " Derivative",
-                                     latex_or(d, "term")));
+                                     latex(d, "term")));
       derivatives.push_back(std::move(d));
     }
     Expression result = simplify_addition(derivatives).simplify();
-    steps.push_back(explained_step("Combine Results", "Add all derivatives: " + text_of(result), result, "Combination",
-                                   latex_or(result, "result")));
+    steps.push_back(explained_step("Combine Results", "Add all derivatives: " + text(result), result, "Combination",
+                                   latex(result, "result")));
     return {std::move(steps), result};
   }
 
@@ -135,18 +204,18 @@ class DerivativeExplainer {
                             .simplify();
     std::vector<Step> steps;
     steps.push_back(explained_step("Identify Product",
-                                   "Two functions multiplied:\nf(x) = " + text_of(f) + "\ng(x) = " + text_of(g), p,
-                                   "Identification", latex_or(p, "f*g")));
+                                   "Two functions multiplied:\nf(x) = " + text(f) + "\ng(x) = " + text(g), p,
+                                   "Identification", latex(p, "f*g")));
     append_message_step(steps, MessageType::ProductRule,
-                        {{"first_function", text_of(f)}, {"second_function", text_of(g)}});
+                        {{"first_function", text(f)}, {"second_function", text(g)}});
     steps.push_back(explained_step("State Product Rule", "d/dx[f*g] = f'*g + f*g'", p, "Product Rule",
                                    "f' \\cdot g + f \\cdot g'"));
-    steps.push_back(explained_step("Differentiate First Function", "f'(x) = " + text_of(df), df, "First Derivative",
-                                   latex_or(df, "f'")));
-    steps.push_back(explained_step("Differentiate Second Function", "g'(x) = " + text_of(dg), dg, "Second Derivative",
-                                   latex_or(dg, "g'")));
-    steps.push_back(explained_step("Apply Product Rule Formula", "f'*g + f*g' = " + text_of(result), result,
-                                   "Product Rule Application", latex_or(result, "result")));
+    steps.push_back(explained_step("Differentiate First Function", "f'(x) = " + text(df), df, "First Derivative",
+                                   latex(df, "f'")));
+    steps.push_back(explained_step("Differentiate Second Function", "g'(x) = " + text(dg), dg, "Second Derivative",
+                                   latex(dg, "g'")));
+    steps.push_back(explained_step("Apply Product Rule Formula", "f'*g + f*g' = " + text(result), result,
+                                   "Product Rule Application", latex(result, "result")));
     return {std::move(steps), result};
   }
 
@@ -156,25 +225,26 @@ class DerivativeExplainer {
     Expression result = simplify_multiplication(std::vector{outer, inner}).simplify();
     std::vector<Step> steps;
     steps.push_back(explained_step("Identify Composite Function",
-                                   "Outer function: " + name + "(u)\nInner function: u = " + text_of(u), call,
-                                   "Identification", latex_or(call, "f(g(x))")));
-    append_message_step(steps, MessageType::ChainRule, {{"outer_function", name}, {"inner_function", text_of(u)}});
+                                   "Outer function: " + name + "(u)\nInner function: u = " + text(u), call,
+                                   "Identification", latex(call, "f(g(x))")));
+    append_message_step(steps, MessageType::ChainRule, {{"outer_function", name}, {"inner_function", text(u)}});
     steps.push_back(explained_step("State Chain Rule", "d/dx[f(g(x))] = f'(g(x)) * g'(x)", call, "Chain Rule",
                                    "f'(g(x)) \\cdot g'(x)"));
     steps.push_back(explained_step("Differentiate Outer Function",
-                                   "d/du[" + name + "(u)] = " + name + "\nEvaluated at u = " + text_of(u) + ": " +
-                                       text_of(outer),
-                                   outer, "Outer Derivative", latex_or(outer, "f'(u)")));
-    steps.push_back(explained_step("Differentiate Inner Function", "d/d" + var_ + "[" + text_of(u) + "] = " + text_of(inner),
-                                   inner, "Inner Derivative", latex_or(inner, "g'(x)")));
-    steps.push_back(explained_step("Multiply Results", "Result: " + text_of(result), result, "Chain Rule Application",
-                                   latex_or(result, "result")));
+                                   "d/du[" + name + "(u)] = " + name + "\nEvaluated at u = " + text(u) + ": " +
+                                       text(outer),
+                                   outer, "Outer Derivative", latex(outer, "f'(u)")));
+    steps.push_back(explained_step("Differentiate Inner Function", "d/d" + var_ + "[" + text(u) + "] = " + text(inner),
+                                   inner, "Inner Derivative", latex(inner, "g'(x)")));
+    steps.push_back(explained_step("Multiply Results", "Result: " + text(result), result, "Chain Rule Application",
+                                   latex(result, "result")));
     return {std::move(steps), result};
   }
 
   const Symbol& x_;
   std::string var_;
   DifferentiationBudget& budget_;
+  StepTextBudget& text_budget_;
 };
 
 MathError too_large(const Expression& e, const Symbol& variable, std::uint32_t order, std::string reason) {
@@ -185,6 +255,11 @@ MathError too_large(const Expression& e, const Symbol& variable, std::uint32_t o
 MathError out_of_work(const Expression& e, const Symbol& variable, std::uint32_t order) {
   return too_large(e, variable, order,
                    "the derivatives need more than " + std::to_string(kMaxDifferentiationWork) + " units of work");
+}
+
+MathError out_of_text(const Expression& e, const Symbol& variable, std::uint32_t order) {
+  return too_large(e, variable, order,
+                   "the steps need more than " + std::to_string(kMaxDerivativeStepsText) + " bytes of text");
 }
 
 // The bytes a step holds as text: what a long explanation keeps in memory.
@@ -198,6 +273,12 @@ MathResult<StepByStepExplanation> derivative_with_steps(const Expression& e, con
                                                         std::uint32_t order) {
   StepByStepExplanation explanation;
   explanation.initial_expression = e;
+  StepTextBudget text_budget;
+  try {
+    text_budget.charge(e, order == 0 ? 1 : 3);
+  } catch (const TextExceeded&) {
+    return out_of_text(e, variable, order);
+  }
   if (order == 0) {
     explanation.steps.push_back(explained_step("Zero Order Derivative",
                                                "The 0th derivative of a function is the function itself", e, "Identity",
@@ -212,7 +293,7 @@ MathResult<StepByStepExplanation> derivative_with_steps(const Expression& e, con
       order == 1 ? "Find Derivative of " + text_of(e) : "Find " + std::to_string(order) + "-Order Derivative",
       "Differentiate " + text_of(e) + " with respect to " + var, e, "Initial", latex_or(e, "f(x)")));
   DifferentiationBudget budget(kMaxDifferentiationWork);
-  const DerivativeExplainer explainer(variable, budget);
+  const DerivativeExplainer explainer(variable, budget, text_budget);
   Expression current = e;
   std::size_t text = 0;
   for (std::uint32_t k = 1; k <= order; ++k) {
@@ -221,6 +302,8 @@ MathResult<StepByStepExplanation> derivative_with_steps(const Expression& e, con
       rule = explainer.explain(current);
     } catch (const WorkExceeded&) {
       return out_of_work(e, variable, order);
+    } catch (const TextExceeded&) {
+      return out_of_text(e, variable, order);
     }
     for (Step& s : rule.steps) {
       text += step_text_bytes(s);
@@ -233,14 +316,17 @@ MathResult<StepByStepExplanation> derivative_with_steps(const Expression& e, con
                        "an intermediate derivative exceeds " + std::to_string(kMaxDerivativeNodes) + " nodes");
     if (!budget.spend(size.words)) return out_of_work(e, variable, order);
     if (k < order) {
+      try {
+        text_budget.charge(current, 2);
+      } catch (const TextExceeded&) {
+        return out_of_text(e, variable, order);
+      }
       explanation.steps.push_back(explained_step(std::to_string(k) + "-Order Derivative Complete",
                                                  "Result: " + text_of(current), current, "Intermediate",
                                                  latex_or(current, "f(x)")));
       text += step_text_bytes(explanation.steps.back());
     }
-    if (text > kMaxDerivativeStepsText)
-      return too_large(e, variable, order,
-                       "the steps need more than " + std::to_string(kMaxDerivativeStepsText) + " bytes of text");
+    if (text > kMaxDerivativeStepsText) return out_of_text(e, variable, order);
   }
   explanation.total_steps = explanation.steps.size();
   explanation.rules_used = {"Differentiation"};

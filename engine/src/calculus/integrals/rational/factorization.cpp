@@ -44,10 +44,8 @@ std::optional<std::int64_t> written_degree(const Expression& e, const Symbol& x)
 }
 
 std::optional<dense::QPoly> read_rational_poly(const Expression& e, const Symbol& x) {
-  BigPolyRead read = read_big_poly(e, x);
+  BigPolyRead read = read_big_poly(e, x, FloatCoefficients::Rejected, {kMaxRationalDegree, kMaxRationalCoefficientBits});
   if (read.status != BigPolyRead::Status::Ok) return std::nullopt;
-  if (dense::degree(read.coeffs) > kMaxRationalDegree) return std::nullopt;
-  if (dense::coefficient_bits(read.coeffs) > kMaxRationalCoefficientBits) return std::nullopt;
   return std::move(read.coeffs);
 }
 
