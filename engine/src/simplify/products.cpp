@@ -7,6 +7,7 @@
 #include "core/matrix_arithmetic.hpp"
 #include "simplify/binary_product.hpp"
 #include "simplify/canonical_order.hpp"
+#include "simplify/lost_scale_value.hpp"
 #include "simplify/numeric_accumulator.hpp"
 #include "simplify/power_combining.hpp"
 #include "simplify/simplify_dispatch.hpp"
@@ -184,7 +185,9 @@ Expression general_product(std::vector<Expression>& factors) {
   if (others.size() == 1) {
     Expression g = simplify_in_scope(others[0]);
     if (!coefficient) return g;
-    return canonical_product_node({std::move(*coefficient), std::move(g)});
+    std::vector<Expression> pair{std::move(*coefficient), std::move(g)};
+    if (fold_lost_scale_factors(pair) && pair.size() == 1) return std::move(pair[0]);
+    return canonical_product_node(std::move(pair));
   }
   std::vector<Expression>& list = others;
   for (Expression& f : list) f = simplify_in_scope(f);
@@ -195,6 +198,8 @@ Expression general_product(std::vector<Expression>& factors) {
     list = combine_like_powers(std::move(list));
     cancel_reciprocal_exponentials(list);
     if (!fold_merged_numbers(list, numbers_before, undefined_marker)) return Expression::integer(0);
+    // Lost calls the exact rules left meet the numbers and one another.
+    fold_lost_scale_factors(list);
     order_kept = sort_canonical(list);
   }
   if (list.empty()) return Expression::integer(1);
