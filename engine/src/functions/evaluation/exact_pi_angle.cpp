@@ -101,6 +101,17 @@ bool holds_no_symbol(const Expression& e) {
   });
 }
 
+// The value of a numerically evaluated term of the rest, as the binary
+// fraction of its Float where it is not exact: numeric evaluation keeps a
+// root of a number such as √2 exact, which is taken here through pow.
+std::optional<mpq_class> rest_value(const Expression& value) {
+  if (value.is_float()) return mpq_from_double(value.float_value());
+  if (value.is_number()) return exact_value(value);
+  if (value.is_pow() && value.base().is_number() && value.exponent().is_number())
+    return mpq_from_double(std::pow(value.base().number().to_float(), value.exponent().number().to_float()));
+  return std::nullopt;
+}
+
 // The rest of an angle added to its x, each term evaluated numerically:
 // its Float, taken as the binary fraction it is, must lie below
 // kMaxFloatAngle, where its own rounding moves the angle by less than the
@@ -112,11 +123,11 @@ std::optional<bool> add_rest(PiAngle& angle) {
     if (!holds_no_symbol(term)) return std::nullopt;
   for (const auto& [term, scale] : angle.rest) {
     auto value = eval_numeric(term);
-    if (!value || !value->is_number()) return false;
-    const std::optional<mpq_class> v = value->is_float() ? mpq_from_double(value->float_value()) : exact_value(*value);
+    if (!value) return false;
+    const std::optional<mpq_class> v = rest_value(*value);
     if (!v) return false;
     const mpq_class part = scale * *v;
-    if (value->is_float() && abs(part) >= kMaxFloatAngle) return false;
+    if (abs(part) >= kMaxFloatAngle && !exact_value(*value)) return false;
     angle.x += part;
     if (rational_bits(angle.x) > kMaxExactNumberBits) return false;
   }
