@@ -20,13 +20,14 @@ namespace {
 // The magnitude below which a Float counts as zero.
 constexpr double kZeroRule = 1e-10;
 
-// Bits of the reduction of exp's argument by ln 2: 2^40 · ln 2 keeps more
+// Bits of the reduction of exp's argument by ln 2: 2^50 · ln 2 keeps more
 // than 200 bits after the point.
 constexpr mp_bitcnt_t kReductionBits = 256;
 // exp of an argument beyond this magnitude has an exponent of more than
-// 2^40 bits; no product of exact numbers brings it back.
+// 2^50 bits; no product of exact numbers within their bounds brings it
+// back.
 const mpq_class& exp_argument_bound() {
-  static const mpq_class* const bound = new mpq_class(mpz_class(1) << 40);
+  static const mpq_class* const bound = new mpq_class(mpz_class(1) << 50);
   return *bound;
 }
 
@@ -80,7 +81,7 @@ std::optional<WideFloat> wide_exp(const mpq_class& a) {
 // twelve terms leave an error far below the last bit. The dispatch's own
 // erfc is 1 - erf, whose cancellation leaves nothing of a value below 1e-10.
 std::optional<WideFloat> wide_erfc(const mpq_class& a) {
-  if (a <= 0 || a > mpq_class(mpz_class(1) << 20)) return std::nullopt;
+  if (a <= 0 || a > mpq_class(mpz_class(1) << 25)) return std::nullopt;
   if (a < 26) return WideFloat::of(std::erfc(*rational_to_double(a)));
   const std::optional<WideFloat> e = wide_exp(-a * a);
   if (!e) return std::nullopt;

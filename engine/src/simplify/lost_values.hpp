@@ -26,7 +26,7 @@ bool is_lost_call_value(const Expression& value, std::span<const Expression> arg
 
 // The value of a call of exact number arguments whose dispatch value is
 // lost, with a wide exponent: from the function's behaviour at the
-// extremes where it is known (exp of any argument within ±2^40, sinh and
+// extremes where it is known (exp of any argument within ±2^50, sinh and
 // cosh through it, erfc of a positive one, sin, tan, sinh, tanh, erf,
 // arcsin, arctan of tiny arguments, csc and cot as their reciprocals),
 // otherwise the Float itself where it is a normal double. None for every

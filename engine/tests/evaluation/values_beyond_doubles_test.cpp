@@ -215,12 +215,13 @@ TEST(ValuesBeyondDoubles, RandomLostValuesCancelExactlyAndComeBackWithinTheDoubl
 }
 
 // exp(a)·exp(b) for numbers a and b: 1 when b = -a on both sides of the
-// range, e^(a + b) wherever that lies.
+// range, e^(a + b) wherever that lies, for a up to 10^15.
 TEST(ValuesBeyondDoubles, ProductsOfExponentialsAreTheExponentialOfTheSum) {
   std::mt19937 rng(71);
   const auto in = [&](long lo, long hi) { return std::uniform_int_distribution<long>(lo, hi)(rng); };
   for (int round = 0; round < 60; ++round) {
-    const long a = in(709, 5000) * (round % 2 ? 1 : -1), b = -a + in(-40, 40);
+    const long a = (round < 45 ? in(709, 5000) : in(1000000, 1000000000000000)) * (round % 2 ? 1 : -1);
+    const long b = -a + in(-40, 40);
     const Expression pair = raw_mul({call("exp", {num(a)}), call("exp", {num(b)})});
     const std::string context = "exp(" + std::to_string(a) + ")·exp(" + std::to_string(b) + ")";
     if (b == -a) {
