@@ -98,6 +98,33 @@ bool taken(double v, LostScaleUse use) {
   return std::isfinite(v) && std::fabs(v) >= DBL_MIN;
 }
 
+// The numbers and lost-scale factors of a product, and their product.
+struct ScaleFactors {
+  WideFloat product = WideFloat::of(1.0);
+  std::vector<bool> taken;
+  std::size_t count = 0;
+  bool lost_call = false;
+};
+
+// None when the product's exponent passes the bound.
+std::optional<ScaleFactors> scale_factors(std::span<const Expression> factors) {
+  ScaleFactors s;
+  s.taken.assign(factors.size(), false);
+  for (std::size_t k = 0; k < factors.size(); ++k) {
+    const Expression& f = factors[k];
+    if (!f.is_number() && !f.is_function() && !f.is_pow() && !f.is_add()) continue;
+    LostScaleReader reader;
+    const std::optional<WideFloat> w = reader.read(f);
+    if (!w) continue;
+    s.product = s.product * *w;
+    if (std::llabs(s.product.exponent) > kMaxExponent) return std::nullopt;
+    s.lost_call = s.lost_call || reader.read_lost_call();
+    s.taken[k] = true;
+    ++s.count;
+  }
+  return s;
+}
+
 }  // namespace
 
 std::optional<WideFloat> lost_scale_value(const Expression& e) {
@@ -115,29 +142,15 @@ Expression settle_lost_scale(Expression e, LostScaleUse use) {
 }
 
 bool fold_lost_scale_factors(std::vector<Expression>& factors) {
-  WideFloat product = WideFloat::of(1.0);
-  std::vector<bool> scale(factors.size(), false);
-  std::size_t count = 0;
-  bool lost_call = false;
-  for (std::size_t k = 0; k < factors.size(); ++k) {
-    const Expression& f = factors[k];
-    if (!f.is_number() && !f.is_function() && !f.is_pow() && !f.is_add()) continue;
-    LostScaleReader reader;
-    const std::optional<WideFloat> w = reader.read(f);
-    if (!w) continue;
-    product = product * *w;
-    if (std::llabs(product.exponent) > kMaxExponent) return false;
-    lost_call = lost_call || reader.read_lost_call();
-    scale[k] = true;
-    ++count;
-  }
-  if (count < 2 || !lost_call || !std::isfinite(product.mantissa) || !taken(product.to_double(), LostScaleUse::Part))
+  const std::optional<ScaleFactors> s = scale_factors(factors);
+  if (!s || s->count < 2 || !s->lost_call || !std::isfinite(s->product.mantissa) ||
+      !taken(s->product.to_double(), LostScaleUse::Part))
     return false;
   std::vector<Expression> rest;
-  rest.reserve(factors.size() - count + 1);
-  rest.push_back(Expression::floating(product.to_double()));
+  rest.reserve(factors.size() - s->count + 1);
+  rest.push_back(Expression::floating(s->product.to_double()));
   for (std::size_t k = 0; k < factors.size(); ++k)
-    if (!scale[k]) rest.push_back(std::move(factors[k]));
+    if (!s->taken[k]) rest.push_back(std::move(factors[k]));
   factors = std::move(rest);
   return true;
 }

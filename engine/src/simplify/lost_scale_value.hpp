@@ -6,6 +6,7 @@
 // exponent, so that it comes back to a Float wherever the doubles hold
 // it, while the exact form stands wherever they do not.
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/expression.hpp"

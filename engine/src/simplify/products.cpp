@@ -163,6 +163,10 @@ Expression general_product(std::vector<Expression>& factors) {
   // zero to a negative number joins the coefficient as its infinity, so
   // 0.0/0.0 is NaN rather than zero.
   const bool holds_float = std::any_of(factors.begin(), factors.end(), [](const Expression& f) { return f.is_float(); });
+  // Beside a Float, lost calls meet the numbers before the coefficient is
+  // formed, whose double would lose the scale of an exact factor beyond
+  // the doubles (2.5 · 10^320 is ∞) that they bring back.
+  if (holds_float && fold_lost_scale_factors(factors) && factors.size() == 1) return std::move(factors[0]);
 
   // The factors other than numbers take the places of the factors.
   NumericAccumulator numbers(NumericAccumulator::Operation::Product);

@@ -198,6 +198,13 @@ TEST(ValuesBeyondDoubles, RandomLostValuesCancelExactlyAndComeBackWithinTheDoubl
     const long k = -decimal_exponent(f.value) + (subnormal ? -312 - in(0, 10) : in(-3, 3));
     expect_value(raw_mul({f.call, power_of_ten(k)}), f.value * reference(ten_to(k)), context + " times 10^" + std::to_string(k));
 
+    // Beside a Float, whose product with the power of ten alone may pass
+    // the doubles. (Below 1e-10, the zero rule of Floats takes over.)
+    if (!subnormal) {
+      expect_value(raw_mul({test_support::flt(2.5), f.call, power_of_ten(k)}), 2.5 * f.value * reference(ten_to(k)),
+                   context + " times 2.5 and 10^" + std::to_string(k));
+    }
+
     // Its square and its quotient by another lost value.
     const long k2 = -decimal_exponent(f.value * f.value) + in(-3, 3);
     expect_value(raw_mul({raw_pow(f.call, num(2)), power_of_ten(k2)}), f.value * f.value * reference(ten_to(k2)),
