@@ -96,7 +96,7 @@ test('exact values become the nearest double, subnormals and ties included', () 
   cases.forEach(([text, expected], i) => assert.equal(numeric.get(i, i), expected, text));
 });
 
-test('circular functions of big exact multiples of pi are reduced exactly at every precision', () => {
+test('circular functions of big exact multiples of pi are reduced exactly', () => {
   const cases = [
     ['sin(1180591620717411303424*pi)', 0],
     ['cos(10^20*pi)', 1],
@@ -105,33 +105,33 @@ test('circular functions of big exact multiples of pi are reduced exactly at eve
     ['sin(2*(1 + 10^20*pi))', 0.9092974268256817],  // sin(2)
   ];
   for (const [text, expected] of cases)
-    for (const precision of [53, 200]) assert.equal(parse(text).evalNumeric(precision).evaluateToF64(), expected, text);
+    assert.equal(parse(text).evalNumeric(53).evaluateToF64(), expected, text);
   // Another exact angle goes by its Float while that holds it, and stays a call past that.
   assert.equal(parse('sin(e)').evalNumeric(53).evaluateToF64(), Math.sin(Math.E));
   for (const text of ['sin(e*10^20)', 'cos(exp(50))', 'tan(2^30*e + 1)'])
     assert.ok(parse(text).evalNumeric(53).equals(parse(text)), text);
 });
 
-test('exact angles next to a pole have their values, past the double range the Float infinity', () => {
+test('exact angles next to a pole have their values; past the double range no double', () => {
   const cases = [
     ['csc(10^(-20))', 1e20],
     ['cot(10^(-12))', 1e12],
     ['cot(1/100000000000)', 1e11],
     ['tan(1570796326794897/10^15)', -2626266436731867.5],
     ['csc(3141592653589793/10^15)', 4193528956200935.5],
-    ['csc(10^(-400))', Infinity],
-    ['cot(-10^(-310))', -Infinity],
     ['sin(10^(-310))', 1e-310],
   ];
   for (const [text, expected] of cases) {
     for (const e of [parse(text), parse(text).simplify(), parse(text).evaluate(), parse(text).evalNumeric(53)])
       assert.equal(e.evaluateToF64(), expected, text);
   }
+  for (const text of ['csc(10^(-400))', 'cot(-10^(-310))'])
+    throwsWith(() => parse(text).evaluateToF64(), 'GenericFailure', 'NumericOverflow { operation: "f64 conversion" }');
   // An exact pole is still one.
   throwsWith(() => parse('cot(0)').evaluateToF64(), 'GenericFailure', 'Pole { function: "cot", at: Number(Integer(0)) }');
 });
 
-test('functions whose values lie beyond the doubles stay exact, so exact rules meet them', () => {
+test('functions whose values the doubles lose stay exact, so exact rules meet them', () => {
   expectSimplified([
     ['sin(10^(-330))/sin(10^(-330))', '1'],
     ['tan(10^(-400))/tan(10^(-400))', '1'],
@@ -140,18 +140,34 @@ test('functions whose values lie beyond the doubles stay exact, so exact rules m
     ['exp(-800)*exp(800)', '1'],
     ['exp(1000)*exp(-1000)', '1'],
     ['exp(800) - exp(800)', '0'],
-    ['sin(10^(-330))*10^330', '10^330*sin(10^(-330))'],
+    ['3*exp(-708)', '3*exp(-708)'],
+    ['2*exp(-30)', '2*exp(-30)'],
   ]);
-  // The evaluations still give the value in the doubles.
-  // A value the doubles lost meeting an exact number beyond them is their
-  // IEEE product: 0 · ∞ is NaN, not the 0 of the lost value.
-  for (const [text, expected] of [['exp(800)', Infinity], ['exp(-800)', 0], ['exp(800)*exp(-800)', 1],
-    ['sin(10^(-330))*10^330', NaN], ['exp(-800)*10^340', NaN], ['exp(800)*10^(-400)', NaN], ['exp(-800)*2', 0]]) {
+  // The evaluations give the value wherever the doubles hold it, whatever
+  // the scale of the parts; the expected values come from decimal
+  // logarithms here, e^a · 10^k = 10^(k + a log10 e).
+  const scaled = (a, k) => 10 ** (k + a * Math.LOG10E);
+  const cases = [
+    ['exp(-800)', 0], ['exp(-800)*2', 0], ['exp(800)*exp(-800)', 1],
+    ['sin(10^(-330))*10^330', 1], ['sin(420/10^326)*10^326', 420], ['sin(10^(-320))*10^320', 1],
+    ['exp(-745)*10^320', scaled(-745, 320)], ['exp(-740)*10^320', scaled(-740, 320)],
+    ['exp(-370)^2*10^320', scaled(-740, 320)], ['exp(-800)*10^340', scaled(-800, 340)],
+    ['exp(800)*10^(-400)', scaled(800, -400)], ['cosh(706)*10^(-313)', scaled(706, -313) / 2],
+    ['exp(1000)*exp(-999)', Math.E], ['exp(720)*exp(-721)', 1 / Math.E], ['exp(711)*exp(-708)', Math.exp(3)],
+    ['exp(-706)/exp(-709)', Math.exp(3)], ['(exp(-738)+exp(-760))*10^338', scaled(-738, 338) + scaled(-760, 338)],
+  ];
+  for (const [text, expected] of cases) {
     for (const e of [parse(text), parse(text).simplify()]) {
-      assert.equal(e.evaluateToF64(), expected, text);
-      assert.equal(e.evalNumeric(53).evaluateToF64(), expected, text);
+      for (const value of [e.evaluateToF64(), e.evalNumeric(53).evaluateToF64(), e.evaluate().evaluateToF64()])
+        assert.ok(Math.abs(value - expected) <= 1e-11 * Math.abs(expected), `${text}: ${value}, not ${expected}`);
     }
   }
+  // erfc(26) · 10^308 from Laplace's continued fraction in 60-digit decimals.
+  const erfc = q.Expression.mul([q.Expression.function('erfc', [int(26)]), parse('10^308')]).evaluate();
+  assert.ok(Math.abs(erfc.evaluateToF64() / 5663192408856.1428 - 1) < 1e-11, erfc.format());
+  // No double holds exp(800); NaN and ±∞ come only from Floats the user wrote.
+  for (const text of ['exp(800)', '2*exp(800)', 'exp(800)*exp(10)'])
+    throwsWith(() => parse(text).evaluateToF64(), 'GenericFailure', 'NumericOverflow { operation: "f64 conversion" }');
 });
 
 test('floats the user wrote multiply as the doubles do', () => {

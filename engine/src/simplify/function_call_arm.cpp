@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
 
 #include "core/evaluation/dispatch.hpp"
-#include "core/tree_walk.hpp"
+#include "simplify/lost_values.hpp"
 
 namespace quorvane::inline simplify {
 
@@ -22,42 +20,21 @@ bool keeps_exact_integer_call(std::string_view name, const std::vector<Expressio
          std::find(kNames.begin(), kNames.end(), name) != kNames.end();
 }
 
-// No Float anywhere in the arguments.
-bool exact_arguments(const std::vector<Expression>& args) {
-  return std::none_of(args.begin(), args.end(), [](const Expression& arg) {
-    return !walk_tree(arg, [](const Expression* e, std::vector<const Expression*>& stack) {
-      if (e->is_float()) return false;
-      push_arithmetic_children(*e, stack);
-      return true;
-    });
-  });
-}
-
-// A Float value of a call of exact arguments that the doubles could not
-// hold: it overflowed to an infinity or underflowed to zero or a
-// subnormal. No exact argument gives a Float zero as its true value (the
-// evaluators give an exact zero there), so such a Float stands for a value
-// that is lost, and the call stands in its place exactly: the exact rules
-// (x/x = 1, x - x = 0) then meet it where the Float would poison the rest.
-bool lost_to_doubles(const Expression& value, const std::vector<Expression>& args) {
-  if (!value.is_float()) return false;
-  const double v = value.float_value();
-  if (std::isfinite(v) && std::fabs(v) >= std::numeric_limits<double>::min()) return false;
-  return exact_arguments(args);
-}
-
 }  // namespace
 
 // A known function's value from the evaluation dispatch. The call keeps its
 // own name and its simplified arguments when there is no value, when the
 // value is itself a call (log(x) is not renamed log10(x)), when an exact
 // circular call would only turn into a Float, and when the Float value of
-// exact arguments lies beyond the doubles.
+// exact arguments is lost (simplify/lost_values.hpp): past the doubles or
+// below the 1e-10 under which it would count as zero. The exact rules
+// (x/x = 1, x - x = 0) then meet the call where the Float would poison the
+// rest, and products that bring it back within the doubles fold it there.
 std::optional<Expression> function_call_value(std::string_view name, const std::vector<Expression>& simplified_args) {
   std::optional<Expression> value = evaluate_function_dispatch(name, simplified_args);
   const bool keep_call = !value || value->is_function() ||
                          (value->is_number() && keeps_exact_integer_call(name, simplified_args)) ||
-                         lost_to_doubles(*value, simplified_args);
+                         is_lost_call_value(*value, simplified_args);
   if (keep_call) return std::nullopt;
   return value;
 }

@@ -1,6 +1,7 @@
 #include "simplify/numeric_accumulator.hpp"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace quorvane::inline simplify {
@@ -119,10 +120,11 @@ double NumericAccumulator::combined_float() const noexcept {
   if (op_ == Operation::Sum) return float_ + exact;
   if (float_ == 0.0) return 0.0;
   if (!std::isfinite(float_)) return float_ * exact;
-  // The exact part within the f64 range meets the float product's mantissa
-  // first; beyond it, both go by mantissa and exponent, so a huge exact
-  // factor and a tiny float give their true product.
-  if (std::isfinite(exact) && exact != 0.0) return scaled(float_ * exact, float_exponent_);
+  // The exact part within the normal doubles meets the float product's
+  // mantissa first; beyond them (a subnormal has lost bits), both go by
+  // mantissa and exponent, so a huge exact factor and a tiny float give
+  // their true product.
+  if (std::isfinite(exact) && std::fabs(exact) >= DBL_MIN) return scaled(float_ * exact, float_exponent_);
   if (exact_is_zero()) return float_ * 0.0;
   long num_exponent = 0, den_exponent = 0;
   double m;

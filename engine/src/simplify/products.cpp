@@ -7,6 +7,7 @@
 #include "core/matrix_arithmetic.hpp"
 #include "simplify/binary_product.hpp"
 #include "simplify/canonical_order.hpp"
+#include "simplify/lost_scale_value.hpp"
 #include "simplify/numeric_accumulator.hpp"
 #include "simplify/power_combining.hpp"
 #include "simplify/simplify_dispatch.hpp"
@@ -162,6 +163,10 @@ Expression general_product(std::vector<Expression>& factors) {
   // zero to a negative number joins the coefficient as its infinity, so
   // 0.0/0.0 is NaN rather than zero.
   const bool holds_float = std::any_of(factors.begin(), factors.end(), [](const Expression& f) { return f.is_float(); });
+  // Beside a Float, lost calls meet the numbers before the coefficient is
+  // formed, whose double would lose the scale of an exact factor beyond
+  // the doubles (2.5 · 10^320 is ∞) that they bring back.
+  if (holds_float && fold_lost_scale_factors(factors) && factors.size() == 1) return std::move(factors[0]);
 
   // The factors other than numbers take the places of the factors.
   NumericAccumulator numbers(NumericAccumulator::Operation::Product);
@@ -184,7 +189,9 @@ Expression general_product(std::vector<Expression>& factors) {
   if (others.size() == 1) {
     Expression g = simplify_in_scope(others[0]);
     if (!coefficient) return g;
-    return canonical_product_node({std::move(*coefficient), std::move(g)});
+    std::vector<Expression> pair{std::move(*coefficient), std::move(g)};
+    if (fold_lost_scale_factors(pair) && pair.size() == 1) return std::move(pair[0]);
+    return canonical_product_node(std::move(pair));
   }
   std::vector<Expression>& list = others;
   for (Expression& f : list) f = simplify_in_scope(f);
@@ -195,6 +202,8 @@ Expression general_product(std::vector<Expression>& factors) {
     list = combine_like_powers(std::move(list));
     cancel_reciprocal_exponentials(list);
     if (!fold_merged_numbers(list, numbers_before, undefined_marker)) return Expression::integer(0);
+    // Lost calls the exact rules left meet the numbers and one another.
+    fold_lost_scale_factors(list);
     order_kept = sort_canonical(list);
   }
   if (list.empty()) return Expression::integer(1);

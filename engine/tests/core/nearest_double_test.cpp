@@ -128,8 +128,10 @@ TEST(NearestDouble, RandomRationalsRoundToTheNearest) {
       x = mpq_class(mpz_class(random.get_z_bits(bits())), mpz_class(random.get_z_bits(bits())) + 1);
       x.canonicalize();
     } else {
-      // A double of random bits, its exponent anywhere in the range.
-      const std::uint64_t bits = mpz_class(random.get_z_bits(63)).get_ui() & 0x7fefffffffffffffu;
+      // A double of random mantissa bits, its biased exponent any of the
+      // finite ones, 0 (the subnormals) to 2046.
+      const std::uint64_t exponent = mpz_class(random.get_z_range(2047)).get_ui();
+      const std::uint64_t bits = (exponent << 52) | (mpz_class(random.get_z_bits(52)).get_ui());
       const double d = std::bit_cast<double>(bits);
       const mpq_class midpoint = (*mpq_from_double(d) + neighbour(d, std::numeric_limits<double>::infinity())) / 2;
       const int nudge = static_cast<int>(mpz_class(random.get_z_range(3)).get_si()) - 1;

@@ -105,9 +105,11 @@ TEST(ExactEvaluation, ExactArgumentsMeetPolesAndBoundsOnlyExactly) {
     ASSERT_TRUE(v) << c.e.fmt_debug() << ": " << v.error().fmt_debug();
     EXPECT_EQ(*v, c.value) << c.e.fmt_debug();
   }
-  // Past the double range: the infinity of the value's sign.
+  // Past the double range: no double, rather than an infinity.
   const mpz_class huge("1" + std::string(400, '0'));
-  EXPECT_EQ(*evaluate_to_f64(call("csc", {ratio(-1, huge)})), -std::numeric_limits<double>::infinity());
+  const auto past = evaluate_to_f64(call("csc", {ratio(-1, huge)}));
+  ASSERT_FALSE(past);
+  EXPECT_EQ(past.error().fmt_debug(), "NumericOverflow { operation: \"f64 conversion\" }");
 
   // Parts past the double range, where a Float reading gives NaN.
   const Expression below_one = ratio(huge + 1, huge + 2), above_one = ratio(huge + 2, huge + 1);

@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
 #include <random>
 #include <string>
-#include <vector>
+
+#include <gmpxx.h>
 
 #include "core/evaluation/exact.hpp"
 #include "core/evaluation/numeric.hpp"
 #include "shared/builders.hpp"
 #include "shared/parse.hpp"
+#include "shared/reference_values.hpp"
 
 using namespace quorvane;
 
@@ -19,13 +20,18 @@ namespace {
 using test_support::call;
 using test_support::canon;
 using test_support::num;
-using test_support::parse;
 using test_support::raw_add;
 using test_support::raw_mul;
 using test_support::raw_pow;
+using test_support::reference;
+using test_support::reference_erfc;
+using test_support::reference_exp;
+using test_support::to_double;
 
-// Functions of exact arguments whose values overflow or underflow the
-// doubles stay calls, so the exact rules meet them.
+// Functions of exact arguments whose values the doubles lose (past them,
+// or below the 1e-10 under which a Float counts as zero) stay calls, so
+// the exact rules meet them, and a product that brings them back is its
+// Float.
 TEST(ValuesBeyondDoubles, ExactRulesMeetTheKeptCalls) {
   const struct {
     const char* text;
@@ -41,25 +47,27 @@ TEST(ValuesBeyondDoubles, ExactRulesMeetTheKeptCalls) {
       {"exp(800) - exp(800)", "0"},
       {"2*cosh(900) - cosh(900) - cosh(900)", "0"},
       {"csc(10^(-400))/csc(10^(-400))", "1"},
+      {"exp(-708) - exp(-708)", "0"},
   };
   for (const auto& c : cases) EXPECT_EXPR(canon(c.text), canon(c.expected)) << c.text;
 
-  // ≈ 1 but not 1: the product stays exact rather than becoming 0.
-  const Expression scaled = canon("sin(10^(-330))*10^330");
-  ASSERT_TRUE(scaled.is_mul()) << scaled.fmt_debug();
-  EXPECT_TRUE(scaled.operands()[1].is_function("sin"));
+  // Lost values stay exact in their products, whether the Float would
+  // underflow or only count as zero.
+  for (const char* text : {"3*exp(-708)", "3*exp(-709)", "2*exp(-30)", "2*exp(800)", "exp(800)*10^(-400)"}) {
+    const Expression e = canon(text);
+    EXPECT_TRUE(e.is_mul()) << text << ": " << e.fmt_debug();
+  }
 }
 
-// Values the doubles hold still become Floats; a Float argument gives its
-// IEEE value, infinity and zero included.
+// Values the doubles hold above 1e-10 still become Floats; a Float
+// argument gives its IEEE value, infinity and zero included.
 TEST(ValuesBeyondDoubles, ValuesWithinTheDoublesAndOfFloatsStillFold) {
   const struct {
     const char* text;
     double expected;
   } cases[] = {
       {"2*exp(700)", 2 * std::exp(700.0)},
-      {"exp(-708)", std::exp(-708.0)},
-      {"sin(10^(-300))", 1e-300},
+      {"exp(-23)", std::exp(-23.0)},
       {"exp(800.0)", INFINITY},
       {"exp(-800.0)", 0.0},
   };
@@ -68,93 +76,167 @@ TEST(ValuesBeyondDoubles, ValuesWithinTheDoublesAndOfFloatsStillFold) {
     ASSERT_TRUE(e.is_float()) << c.text << ": " << e.fmt_debug();
     EXPECT_EQ(e.float_value(), c.expected) << c.text;
   }
+  for (const Expression& e : {canon("exp(-24)"), canon("exp(-708)"), canon("sin(10^(-300))"), call("erfc", {num(5)}).simplify()})
+    EXPECT_TRUE(e.is_function()) << e.fmt_debug();
 }
 
-// ---- The class: random exact arguments of functions whose double
-// overflows or underflows, against values computed here.
+// ---- The class: random exact arguments of functions whose doubles
+// overflow, underflow or fall below 1e-10, against values computed here.
 
 struct Draw {
   Expression call;  // f(a), as written
-  double ieee;      // its value in the doubles
+  mpf_class value;  // its value, from the reference series
 };
 
-Expression power_of_ten(int k) { return raw_pow(num(10), num(k)); }
-
-// The double nearest 10^k, as the C library reads the decimal.
-double nearest_power_of_ten(int k) { return std::strtod(("1e" + std::to_string(k)).c_str(), nullptr); }
+Expression power_of_ten(long k) { return raw_pow(num(10), num(k)); }
+mpq_class ten_to(long k) {
+  mpz_class p;
+  mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(k)));
+  return k >= 0 ? mpq_class(p) : mpq_class(1, p);
+}
 
 Draw draw(std::mt19937& rng) {
-  const auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  const int k = in(0, 1) == 0 ? in(308, 340) : in(341, 2000);
-  const int past_exp = std::max(k, 710), past_sinh = std::max(k, 711);
-  switch (in(0, 7)) {
-    case 0: return {call("exp", {num(past_exp)}), INFINITY};
-    case 1: return {call("exp", {num(-(past_exp - 1))}), std::exp(-static_cast<double>(past_exp - 1))};
-    case 2: return {call("cosh", {num(past_sinh)}), INFINITY};
-    case 3: return {call("sinh", {num(-past_sinh)}), -INFINITY};
-    case 4: return {call("erfc", {num(std::max(k / 10, 28))}), 0.0};
-    // Below the smallest normal double, sin and tan of 10^-k round as 10^-k
-    // does, and csc of it overflows.
-    case 5: return {call("sin", {power_of_ten(-k)}), nearest_power_of_ten(-k)};
-    case 6: return {call("tan", {power_of_ten(-k)}), nearest_power_of_ten(-k)};
-    default: return {call("csc", {power_of_ten(-std::max(k, 309))}), INFINITY};
+  const auto in = [&](long lo, long hi) { return std::uniform_int_distribution<long>(lo, hi)(rng); };
+  switch (in(0, 8)) {
+    case 0: {
+      const long a = in(710, 2000);
+      return {call("exp", {num(a)}), reference_exp(a)};
+    }
+    case 1: {
+      const long a = -in(24, 2000);
+      return {call("exp", {num(a)}), reference_exp(a)};
+    }
+    case 2: {  // far below the doubles
+      const long a = -in(2000, 30000);
+      return {call("exp", {num(a)}), reference_exp(a)};
+    }
+    case 3: {
+      const long a = in(711, 2000);
+      return {call("cosh", {num(a)}), (reference_exp(a) + reference_exp(-a)) / 2};
+    }
+    case 4: {
+      const long a = in(711, 2000);
+      return {call("sinh", {num(-a)}), (reference_exp(-a) - reference_exp(a)) / 2};
+    }
+    case 5: {
+      const long a = in(5, 300);
+      return {call("erfc", {num(a)}), reference_erfc(a)};
+    }
+    // Below 2^-30, sin and tan of x are x to far below the last bit, and
+    // csc is 1/x.
+    case 6: {
+      const long k = in(11, 2000), m = in(1, 999);
+      return {call("sin", {raw_mul({num(m), power_of_ten(-k)}).simplify()}), reference(m * ten_to(-k))};
+    }
+    case 7: {
+      const long k = in(11, 2000);
+      return {call("tan", {power_of_ten(-k).simplify()}), reference(ten_to(-k))};
+    }
+    default: {
+      const long k = in(309, 2000);
+      return {call("csc", {power_of_ten(-k).simplify()}), reference(ten_to(k))};
+    }
   }
 }
 
-// The same double, NaN matching NaN.
-void expect_same_double(double actual, double expected, const std::string& context) {
-  if (std::isnan(expected)) EXPECT_TRUE(std::isnan(actual)) << context << ": " << actual;
-  else EXPECT_EQ(actual, expected) << context;
+// The decimal exponent of |v|, rounded.
+long decimal_exponent(const mpf_class& v) {
+  long e = 0;
+  const double m = mpf_get_d_2exp(&e, v.get_mpf_t());
+  return std::lround((std::log2(std::fabs(m)) + static_cast<double>(e)) * std::log10(2.0));
 }
 
-TEST(ValuesBeyondDoubles, RandomCallsCancelExactlyAndEvaluateAsTheDoublesDo) {
+constexpr double kRelativeTolerance = 1e-12;
+
+// The value of e, through every evaluation, against the reference: a
+// Float within the normal doubles, its nearest double (a subnormal or
+// zero) below them, NumericOverflow beyond them.
+void expect_value(const Expression& e, const mpf_class& expected, const std::string& context) {
+  const double want = to_double(expected);
+  const auto as_double = evaluate_to_f64(e);
+  if (!std::isfinite(want)) {
+    ASSERT_FALSE(as_double) << context << ": " << *as_double;
+    EXPECT_EQ(as_double.error().fmt_debug(), "NumericOverflow { operation: \"f64 conversion\" }") << context;
+    return;
+  }
+  ASSERT_TRUE(as_double) << context << ": " << as_double.error().fmt_debug();
+  if (std::fabs(want) < DBL_MIN) {
+    EXPECT_NEAR(*as_double, want, 2 * std::numeric_limits<double>::denorm_min()) << context;
+    return;
+  }
+  EXPECT_NEAR(*as_double, want, std::fabs(want) * kRelativeTolerance) << context;
+  const auto exact = evaluate(e);
+  const auto numeric = eval_numeric(e);
+  ASSERT_TRUE(exact && exact->is_float()) << context << ": " << (exact ? exact->fmt_debug() : "an error");
+  ASSERT_TRUE(numeric && numeric->is_float()) << context << ": " << (numeric ? numeric->fmt_debug() : "an error");
+  EXPECT_NEAR(exact->float_value(), want, std::fabs(want) * kRelativeTolerance) << context;
+  EXPECT_NEAR(numeric->float_value(), want, std::fabs(want) * kRelativeTolerance) << context;
+  // The canonical product folds it too when the zero rule keeps it.
+  if (e.is_mul() && std::fabs(want) >= 1e-10) {
+    const Expression simplified = e.simplify();
+    ASSERT_TRUE(simplified.is_float()) << context << ": " << simplified.fmt_debug();
+    EXPECT_NEAR(simplified.float_value(), want, std::fabs(want) * kRelativeTolerance) << context;
+  }
+}
+
+TEST(ValuesBeyondDoubles, RandomLostValuesCancelExactlyAndComeBackWithinTheDoubles) {
   std::mt19937 rng(20261217);
-  for (int round = 0; round < 120; ++round) {
+  const auto in = [&](long lo, long hi) { return std::uniform_int_distribution<long>(lo, hi)(rng); };
+  for (int round = 0; round < 150; ++round) {
     const Draw f = draw(rng), g = draw(rng);
     const std::string context = f.call.fmt_debug() + " and " + g.call.fmt_debug();
 
-    const Expression alone = f.call.simplify();
-    EXPECT_TRUE(alone.is_function()) << context << ": " << alone.fmt_debug();
+    // Alone, the call stays; the exact rules meet it.
+    EXPECT_TRUE(f.call.simplify().is_function()) << context << ": " << f.call.simplify().fmt_debug();
     EXPECT_EXPR(raw_mul({f.call, raw_pow(f.call, num(-1))}).simplify(), num(1)) << context;
     EXPECT_EXPR(raw_add({f.call, raw_mul({num(-1), f.call})}).simplify(), num(0)) << context;
-    EXPECT_EXPR(raw_mul({f.call, g.call, raw_pow(f.call, num(-1))}).simplify(), g.call.simplify()) << context;
+    expect_value(f.call, f.value, context + " alone");
 
-    // The evaluation keeps the value of the whole in the doubles.
-    const auto value = evaluate_to_f64(f.call);
-    ASSERT_TRUE(value.ok()) << context;
-    expect_same_double(*value, f.ieee, context);
-    const auto product = evaluate_to_f64(raw_mul({f.call, g.call}));
-    ASSERT_TRUE(product.ok()) << context;
-    expect_same_double(*product, f.ieee * g.ieee, context + " product");
-    const auto difference = evaluate_to_f64(raw_add({f.call, raw_mul({num(-1), g.call})}));
-    ASSERT_TRUE(difference.ok()) << context;
-    // A difference within 1e-10 of zero is zero.
-    const double expected = f.ieee - g.ieee;
-    expect_same_double(*difference, std::fabs(expected) < 1e-10 ? 0.0 : expected, context + " difference");
+    // Scaled by a power of ten near its reciprocal, it lies within the
+    // doubles again (or, one round in four, below the normal ones).
+    const bool subnormal = round % 4 == 3;
+    const long k = -decimal_exponent(f.value) + (subnormal ? -312 - in(0, 10) : in(-3, 3));
+    expect_value(raw_mul({f.call, power_of_ten(k)}), f.value * reference(ten_to(k)), context + " times 10^" + std::to_string(k));
 
-    // A value the doubles lost (0 or ∞) times an exact power of ten beyond
-    // them is the IEEE product, never the exact factor absorbed into 0.
-    if (f.ieee != 0 && std::isfinite(f.ieee)) continue;
-    const int k = round % 2 ? std::uniform_int_distribution<int>(309, 2000)(rng) : -std::uniform_int_distribution<int>(325, 2000)(rng);
-    const double power_as_double = k > 0 ? INFINITY : 0.0;
-    const Expression scaled = raw_mul({f.call, raw_pow(num(10), num(k))});
-    const std::string scaled_context = context + " times 10^" + std::to_string(k);
-    const auto as_double = evaluate_to_f64(scaled);
-    ASSERT_TRUE(as_double.ok()) << scaled_context;
-    expect_same_double(*as_double, f.ieee * power_as_double, scaled_context);
-    const auto numeric = eval_numeric(scaled);
-    ASSERT_TRUE(numeric.ok() && numeric->is_float()) << scaled_context;
-    expect_same_double(numeric->float_value(), f.ieee * power_as_double, scaled_context + " (numeric)");
+    // Beside a Float, whose product with the power of ten alone may pass
+    // the doubles. (Below 1e-10, the zero rule of Floats takes over.)
+    if (!subnormal) {
+      expect_value(raw_mul({test_support::flt(2.5), f.call, power_of_ten(k)}), 2.5 * f.value * reference(ten_to(k)),
+                   context + " times 2.5 and 10^" + std::to_string(k));
+    }
+
+    // Its square and its quotient by another lost value.
+    const long k2 = -decimal_exponent(f.value * f.value) + in(-3, 3);
+    expect_value(raw_mul({raw_pow(f.call, num(2)), power_of_ten(k2)}), f.value * f.value * reference(ten_to(k2)),
+                 context + " squared times 10^" + std::to_string(k2));
+    expect_value(raw_mul({f.call, raw_pow(g.call, num(-1))}), f.value / g.value, context + " quotient");
+    expect_value(raw_mul({f.call, g.call}), f.value * g.value, context + " product");
+
+    // Their sum, scaled, unless it cancels.
+    const mpf_class sum = f.value + g.value;
+    if (abs(sum) * (mpz_class(1) << 30) < std::max(abs(f.value), abs(g.value))) continue;
+    const long k3 = -decimal_exponent(sum) + in(-3, 3);
+    expect_value(raw_mul({raw_add({f.call, g.call}), power_of_ten(k3)}), sum * reference(ten_to(k3)),
+                 context + " sum times 10^" + std::to_string(k3));
   }
-  // exp(a)·exp(-a) is 1 on both sides of the range.
-  for (int round = 0; round < 40; ++round) {
-    const int k = std::uniform_int_distribution<int>(709, 5000)(rng);
-    const Expression pair = raw_mul({call("exp", {num(k)}), call("exp", {num(-k)})});
-    EXPECT_EXPR(pair.simplify(), num(1)) << k;
-    const auto value = evaluate_to_f64(pair);
-    ASSERT_TRUE(value.ok()) << k;
-    // ∞ times the double of exp(-k): a subnormal up to k = 744, then 0.
-    expect_same_double(*value, std::exp(double(k)) * std::exp(-double(k)), std::to_string(k));
+}
+
+// exp(a)·exp(b) for numbers a and b: 1 when b = -a on both sides of the
+// range, e^(a + b) wherever that lies, for a up to 10^15.
+TEST(ValuesBeyondDoubles, ProductsOfExponentialsAreTheExponentialOfTheSum) {
+  std::mt19937 rng(71);
+  const auto in = [&](long lo, long hi) { return std::uniform_int_distribution<long>(lo, hi)(rng); };
+  for (int round = 0; round < 60; ++round) {
+    const long a = (round < 45 ? in(709, 5000) : in(1000000, 1000000000000000)) * (round % 2 ? 1 : -1);
+    const long b = -a + in(-40, 40);
+    const Expression pair = raw_mul({call("exp", {num(a)}), call("exp", {num(b)})});
+    const std::string context = "exp(" + std::to_string(a) + ")·exp(" + std::to_string(b) + ")";
+    if (b == -a) {
+      EXPECT_EXPR(pair.simplify(), num(1)) << context;
+    }
+    expect_value(pair, reference_exp(a + b), context);
+    expect_value(raw_mul({call("exp", {num(a)}), raw_pow(call("exp", {num(-b)}), num(-1))}), reference_exp(a + b),
+                 context + " as a quotient");
   }
 }
 

@@ -9,7 +9,9 @@ namespace quorvane::inline core {
 // the canonical constructors so that floats combine. A circular function
 // of an exact angle holding π is reduced exactly instead
 // (evaluate_exact_pi_angle), so that a large multiple of π keeps its
-// value. The only error raised here is DivisionByZero for a zero base
+// value. A call of exact arguments whose Float is lost stays exact, and
+// what such calls bring back within the doubles is its Float, as in
+// evaluate. The only error raised here is DivisionByZero for a zero base
 // under a negative number exponent.
 MathResult<Expression> eval_numeric(const Expression& e);
 

@@ -9,6 +9,8 @@
 #include "core/evaluation/dispatch.hpp"
 #include "core/matrix.hpp"
 #include "simplify/evaluation/lost_scale_product.hpp"
+#include "simplify/lost_scale_value.hpp"
+#include "simplify/lost_values.hpp"
 #include "simplify/simplify_scope.hpp"
 
 namespace quorvane::inline core {
@@ -104,7 +106,9 @@ MathResult<Expression> evaluate_call(const Expression& e) {
   if (!args) return std::move(args).error();
   if (!args->empty() && args->front().is_number())
     if (auto error = domain_error(name, args->front())) return std::move(*error);
-  if (auto value = evaluate_function_dispatch(name, *args)) return std::move(*value);
+  // A lost value of exact arguments keeps the call (simplify/lost_values.hpp).
+  if (auto value = evaluate_function_dispatch(name, *args); value && !is_lost_call_value(*value, *args))
+    return std::move(*value);
   return Expression::function(name, std::move(args).value()).simplify();
 }
 
@@ -113,16 +117,19 @@ MathResult<Expression> evaluate_node(const Expression& e) {
     case ExprKind::Add: {
       auto terms = evaluate_all(e.operands());
       if (!terms) return std::move(terms).error();
-      return Expression::add(std::move(terms).value()).simplify();
+      return settle_lost_scale(Expression::add(std::move(terms).value()).simplify(), LostScaleUse::Part);
     }
     case ExprKind::Mul: {
       auto factors = evaluate_all(e.operands());
       if (!factors) return std::move(factors).error();
       if (auto ieee = lost_scale_product(*factors)) return std::move(*ieee);
-      return Expression::mul(std::move(factors).value()).simplify();
+      return settle_lost_scale(Expression::mul(std::move(factors).value()).simplify(), LostScaleUse::Part);
     }
-    case ExprKind::Pow:
-      return evaluate_power(e);
+    case ExprKind::Pow: {
+      auto power = evaluate_power(e);
+      if (!power) return power;
+      return settle_lost_scale(std::move(power).value(), LostScaleUse::Part);
+    }
     case ExprKind::Function:
       return evaluate_call(e);
     default:
@@ -137,10 +144,13 @@ std::optional<double> try_extract_numeric_value(const Expression& e) {
   return e.number().to_float();
 }
 
+// A result held by lost calls is a Float wherever it is a normal double.
 MathResult<Expression> evaluate(const Expression& e) {
-  return bounded_walk(e, "evaluation", [&] {
+  return bounded_walk(e, "evaluation", [&]() -> MathResult<Expression> {
     SimplifyScope scope;
-    return evaluate_node(e);
+    auto r = evaluate_node(e);
+    if (!r) return r;
+    return settle_lost_scale(std::move(r).value(), LostScaleUse::Result);
   });
 }
 
@@ -148,7 +158,14 @@ MathResult<double> evaluate_to_f64(const Expression& e) {
   auto r = evaluate(e);
   if (!r) return std::move(r).error();
   const Expression& v = *r;
-  if (!v.is_number()) return MathError::non_numerical_result(v);
+  if (!v.is_number()) {
+    // A value held by lost calls: its nearest double, a subnormal or zero
+    // below the doubles; none beyond them.
+    const std::optional<WideFloat> wide = lost_scale_value(v);
+    if (!wide) return MathError::non_numerical_result(v);
+    if (const double d = wide->to_double(); std::isfinite(d)) return d;
+    return MathError::numeric_overflow("f64 conversion");
+  }
   const double d = v.number().to_float();
   if (!v.is_rational() || std::isfinite(d)) return d;
   return MathError::numeric_overflow("rational to f64 conversion");

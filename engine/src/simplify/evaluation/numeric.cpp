@@ -9,6 +9,8 @@
 #include "core/zero_one.hpp"
 #include "core/matrix.hpp"
 #include "simplify/evaluation/lost_scale_product.hpp"
+#include "simplify/lost_scale_value.hpp"
+#include "simplify/lost_values.hpp"
 #include "simplify/numeric_accumulator.hpp"
 #include "simplify/simplify_scope.hpp"
 #include "simplify/term_reader.hpp"
@@ -60,7 +62,9 @@ class NumericEvaluator {
       case ExprKind::Constant:
         return constant_value(e.constant());
       case ExprKind::Add:
-        return rebuild(e.operands(), [](std::vector<Expression> v) { return Expression::add(std::move(v)); });
+        return rebuild(e.operands(), [](std::vector<Expression> v) {
+          return settle_lost_scale(Expression::add(std::move(v)), LostScaleUse::Part);
+        });
       // Nested products taken apart, as in substitution: the zero rule
       // judges the coefficient of the whole term.
       case ExprKind::Mul:
@@ -133,7 +137,7 @@ class NumericEvaluator {
     for (std::size_t i = 0; i < factors.size(); ++i)
       keep_tiny = keep_tiny || (factors[i].is_pow() && is_tiny_float((*values)[i])) ||
                   ((*values)[i].is_mul() && is_tiny_float(read_term((*values)[i]).coefficient));
-    if (!keep_tiny) return Expression::mul(std::move(values).value());
+    if (!keep_tiny) return settle_lost_scale(Expression::mul(std::move(values).value()), LostScaleUse::Part);
     TinyFloatProductsKept kept;
     Expression result = Expression::mul(std::move(values).value());
     if (result.is_mul()) result.mark_simplified();
@@ -148,18 +152,20 @@ class NumericEvaluator {
     if (exponent->is_number() && is_number_negative(exponent->number()) && is_zero_base(*base))
       return MathError::division_by_zero();
     Expression result = Expression::pow(std::move(base).value(), std::move(exponent).value());
-    return fold_float_power(std::move(result));
+    return settle_lost_scale(fold_float_power(std::move(result)), LostScaleUse::Part);
   }
 
   // A circular function of an exact angle holding π is reduced exactly
   // before π becomes a Float; one of another exact angle too large for its
-  // Float to serve stays as it is.
+  // Float to serve stays as it is, and so does a call of exact arguments
+  // whose Float is lost (simplify/lost_values.hpp).
   MathResult<Expression> call(const Expression& e) const {
     if (auto value = evaluate_exact_pi_angle(e.function_name(), e.function_args())) return std::move(*value);
     auto args = all(e.function_args());
     if (!args) return std::move(args).error();
     if (loses_exact_angle(e.function_name(), e.function_args(), *args)) return e;
-    if (auto value = evaluate_function_dispatch(e.function_name(), *args)) return std::move(*value);
+    if (auto value = evaluate_function_dispatch(e.function_name(), *args); value && !is_lost_call_value(*value, *args))
+      return std::move(*value);
     return Expression::function(e.function_name(), std::move(args).value());
   }
 
@@ -216,10 +222,13 @@ class NumericEvaluator {
 
 bool is_number_negative(const Number& n) { return n.sign() < 0; }
 
+// A result held by lost calls is a Float wherever it is a normal double.
 MathResult<Expression> eval_numeric(const Expression& e) {
-  return bounded_walk(e, "numeric evaluation", [&] {
+  return bounded_walk(e, "numeric evaluation", [&]() -> MathResult<Expression> {
     SimplifyScope scope;
-    return NumericEvaluator{}(e);
+    auto r = NumericEvaluator{}(e);
+    if (!r) return r;
+    return settle_lost_scale(std::move(r).value(), LostScaleUse::Result);
   });
 }
 

@@ -1,0 +1,158 @@
+#include "simplify/lost_scale_value.hpp"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+
+#include "simplify/lost_values.hpp"
+
+namespace quorvane::inline simplify {
+
+namespace {
+
+// Nodes read of one expression: its reading stays small beside the
+// simplification that asks for it, and the recursion shallow.
+constexpr int kMaxNodesRead = 64;
+constexpr std::int64_t kMaxExponent = std::int64_t{1} << 52;
+// A sum whose value lies this many bits below its largest term has lost
+// the rest to rounding.
+constexpr std::int64_t kMaxCancelledBits = 40;
+
+class LostScaleReader {
+ public:
+  bool read_lost_call() const { return lost_call_; }
+
+  std::optional<WideFloat> read(const Expression& e) {
+    if (--nodes_left_ < 0) return std::nullopt;
+    return bounded(value_of(e));
+  }
+
+ private:
+  static std::optional<WideFloat> bounded(std::optional<WideFloat> w) {
+    if (w && (!std::isfinite(w->mantissa) || std::llabs(w->exponent) > kMaxExponent)) return std::nullopt;
+    return w;
+  }
+
+  std::optional<WideFloat> value_of(const Expression& e) {
+    if (e.is_number()) return wide_number(e);
+    if (e.is_function()) {
+      std::optional<WideFloat> w = lost_call_value(e);
+      lost_call_ = lost_call_ || w.has_value();
+      return w;
+    }
+    if (e.is_mul()) {
+      WideFloat product = WideFloat::of(1.0);
+      for (const Expression& f : e.operands()) {
+        const std::optional<WideFloat> w = read(f);
+        if (!w || !bounded(product = product * *w)) return std::nullopt;
+      }
+      return product;
+    }
+    if (e.is_add()) return sum(e);
+    if (e.is_pow()) return power(e);
+    return std::nullopt;
+  }
+
+  std::optional<WideFloat> sum(const Expression& e) {
+    WideFloat total;
+    std::int64_t largest = INT64_MIN;
+    for (const Expression& t : e.operands()) {
+      const std::optional<WideFloat> w = read(t);
+      if (!w) return std::nullopt;
+      if (w->mantissa != 0.0) largest = std::max(largest, w->exponent);
+      total = total + *w;
+    }
+    if (largest != INT64_MIN && (total.mantissa == 0.0 || total.exponent < largest - kMaxCancelledBits))
+      return std::nullopt;
+    return total;
+  }
+
+  // Whole exponents by squaring; a negative one through the reciprocal.
+  std::optional<WideFloat> power(const Expression& e) {
+    if (!e.exponent().is_integer()) return std::nullopt;
+    std::optional<WideFloat> base = read(e.base());
+    if (!base || base->mantissa == 0.0) return std::nullopt;
+    std::int64_t n = e.exponent().integer_value();
+    if (n == INT64_MIN) return std::nullopt;
+    if (n < 0) {
+      base = base->reciprocal();
+      n = -n;
+    }
+    WideFloat result = WideFloat::of(1.0);
+    for (;;) {
+      if (n & 1) result = result * *base;
+      n >>= 1;
+      if (n == 0 || !bounded(result)) break;
+      base = bounded(*base * *base);
+      if (!base) return std::nullopt;
+    }
+    return bounded(result);
+  }
+
+  int nodes_left_ = kMaxNodesRead;
+  bool lost_call_ = false;
+};
+
+bool taken(double v, LostScaleUse use) {
+  if (use == LostScaleUse::Part) return !is_lost_float(v);
+  return std::isfinite(v) && std::fabs(v) >= DBL_MIN;
+}
+
+// The numbers and lost-scale factors of a product, and their product.
+struct ScaleFactors {
+  WideFloat product = WideFloat::of(1.0);
+  std::vector<bool> taken;
+  std::size_t count = 0;
+  bool lost_call = false;
+};
+
+// None when the product's exponent passes the bound.
+std::optional<ScaleFactors> scale_factors(std::span<const Expression> factors) {
+  ScaleFactors s;
+  s.taken.assign(factors.size(), false);
+  for (std::size_t k = 0; k < factors.size(); ++k) {
+    const Expression& f = factors[k];
+    if (!f.is_number() && !f.is_function() && !f.is_pow() && !f.is_add()) continue;
+    LostScaleReader reader;
+    const std::optional<WideFloat> w = reader.read(f);
+    if (!w) continue;
+    s.product = s.product * *w;
+    if (std::llabs(s.product.exponent) > kMaxExponent) return std::nullopt;
+    s.lost_call = s.lost_call || reader.read_lost_call();
+    s.taken[k] = true;
+    ++s.count;
+  }
+  return s;
+}
+
+}  // namespace
+
+std::optional<WideFloat> lost_scale_value(const Expression& e) {
+  LostScaleReader reader;
+  std::optional<WideFloat> w = reader.read(e);
+  if (!reader.read_lost_call()) return std::nullopt;
+  return w;
+}
+
+Expression settle_lost_scale(Expression e, LostScaleUse use) {
+  if (e.is_number()) return e;
+  const std::optional<WideFloat> w = lost_scale_value(e);
+  if (!w || !taken(w->to_double(), use)) return e;
+  return Expression::floating(w->to_double());
+}
+
+bool fold_lost_scale_factors(std::vector<Expression>& factors) {
+  const std::optional<ScaleFactors> s = scale_factors(factors);
+  if (!s || s->count < 2 || !s->lost_call || !std::isfinite(s->product.mantissa) ||
+      !taken(s->product.to_double(), LostScaleUse::Part))
+    return false;
+  std::vector<Expression> rest;
+  rest.reserve(factors.size() - s->count + 1);
+  rest.push_back(Expression::floating(s->product.to_double()));
+  for (std::size_t k = 0; k < factors.size(); ++k)
+    if (!s->taken[k]) rest.push_back(std::move(factors[k]));
+  factors = std::move(rest);
+  return true;
+}
+
+}  // namespace quorvane::simplify

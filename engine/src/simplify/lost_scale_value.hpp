@@ -1,0 +1,42 @@
+#pragma once
+// Expressions whose value the lost calls of lost_values.hpp carry: numbers
+// and such calls joined by sums, products and whole powers, as
+// exp(-745) · 10^320, exp(-370)^2 · 10^320, exp(711) · exp(-708) or
+// (exp(-738) + exp(-760)) · 10^338. Their value is taken with a wide
+// exponent, so that it comes back to a Float wherever the doubles hold
+// it, while the exact form stands wherever they do not.
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/expression.hpp"
+#include "core/wide_float.hpp"
+
+namespace quorvane::inline simplify {
+
+// The value of such an expression holding at least one lost call; none
+// for any other, for a sum that cancels more than 40 of its bits (its
+// doubles would not settle the rest), a power whose exponent is not an
+// Integer, and a value whose exponent passes 2^52.
+std::optional<WideFloat> lost_scale_value(const Expression& e);
+
+// Where the value of a lost scale is a Float.
+enum class LostScaleUse {
+  // A part of a larger expression: a value that is not lost itself
+  // (finite, 1e-10 or more in magnitude).
+  Part,
+  // A whole result: any normal double.
+  Result,
+};
+
+// The Float of the value of such an expression where the use takes it;
+// the expression itself otherwise.
+Expression settle_lost_scale(Expression e, LostScaleUse use);
+
+// Factors of a product: the numbers and the factors whose value is a lost
+// scale, when there is a lost call among them and its value is no lost
+// Float, become one Float in front of the others. False when nothing
+// changed.
+bool fold_lost_scale_factors(std::vector<Expression>& factors);
+
+}  // namespace quorvane::simplify
