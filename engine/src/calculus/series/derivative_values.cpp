@@ -1,5 +1,7 @@
 #include "calculus/series/derivative_values.hpp"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +28,61 @@ constexpr std::size_t kMaxPowerBits = 65536;
 std::uint64_t weighted_words(const mpq_class& q) {
   return mpz_size(q.get_num_mpz_t()) + 8 * (mpz_size(q.get_den_mpz_t()) - 1);
 }
+
+// The rows C(k, 0 … k) of Pascal's triangle whose entries all fit 64 bits,
+// k ≤ 67, one after the other: built once, at compile time.
+constexpr std::size_t kLastWordRow = 67;
+constexpr std::array<std::uint64_t, (kLastWordRow + 1) * (kLastWordRow + 2) / 2> kWordBinomials = [] {
+  std::array<std::uint64_t, (kLastWordRow + 1) * (kLastWordRow + 2) / 2> rows{};
+  for (std::size_t k = 0, at = 0; k <= kLastWordRow; at += ++k) {
+    rows[at] = rows[at + k] = 1;
+    for (std::size_t j = 1; j < k; ++j) rows[at + j] = rows[at - k + j - 1] + rows[at - k + j];
+  }
+  return rows;
+}();
+
+// C(k, j) for j = 0, 1, … in turn: read from the table while the row fits
+// 64 bits, else computed in a big integer.
+class BinomialRow {
+ public:
+  explicit BinomialRow(std::size_t k) : k_(k) {
+    if (k <= kLastWordRow) word_row_ = kWordBinomials.data() + k * (k + 1) / 2;
+    else big_ = 1;
+  }
+
+  // From C(k, j) to C(k, j + 1).
+  void advance(std::size_t j) {
+    if (word_row_ != nullptr) {
+      ++word_row_;
+    } else {
+      big_ *= static_cast<unsigned long>(k_ - j);
+      mpz_divexact_ui(big_.get_mpz_t(), big_.get_mpz_t(), static_cast<unsigned long>(j + 1));
+    }
+  }
+
+  std::uint64_t words() const { return word_row_ != nullptr ? 1 : mpz_size(big_.get_mpz_t()); }
+
+  // total += C(k, j)·term
+  void add_multiple(mpz_class& total, const mpz_class& term) const {
+    if (word_row_ != nullptr) mpz_addmul_ui(total.get_mpz_t(), term.get_mpz_t(), *word_row_);
+    else mpz_addmul(total.get_mpz_t(), term.get_mpz_t(), big_.get_mpz_t());
+  }
+
+  // term *= C(k, j)
+  void scale(mpq_class& term) const {
+    if (word_row_ != nullptr) {
+      if (*word_row_ != 1) term *= mpz_class(*word_row_);
+    } else if (big_ != 1) {
+      term *= big_;
+    }
+  }
+
+ private:
+  std::size_t k_;
+  // C(k, j) within the table, or null beyond its rows.
+  const std::uint64_t* word_row_ = nullptr;
+  mpz_class big_;
+};
 
 class SeriesBuilder {
  public:
@@ -92,17 +149,15 @@ class SeriesBuilder {
   std::optional<Values> function(std::string_view name, const Values& u) {
     const bool at_zero = sgn(u[0]) == 0;
     if (name == "exp" && at_zero) return exponential(u);
-    if ((name == "sin" || name == "cos" || name == "tan") && at_zero) {
+    if (name == "tan" && at_zero) return tangent(u, 1);
+    if (name == "tanh" && at_zero) return tangent(u, -1);
+    if ((name == "sin" || name == "cos") && at_zero) {
       auto [s, c] = sine_cosine(u, -1);
-      if (name == "sin") return s;
-      if (name == "cos") return c;
-      return quotient(s, c);
+      return name == "sin" ? s : c;
     }
-    if ((name == "sinh" || name == "cosh" || name == "tanh") && at_zero) {
+    if ((name == "sinh" || name == "cosh") && at_zero) {
       auto [s, c] = sine_cosine(u, 1);
-      if (name == "sinh") return s;
-      if (name == "cosh") return c;
-      return quotient(s, c);
+      return name == "sinh" ? s : c;
     }
     // ln u = ∫ u′/u, atan u = ∫ u′/(1 + u²), asin u = ∫ u′·(1 − u²)^(−1/2)
     if (name == "ln" && u[0] == 1) return integral(quotient(derivative(u), u));
@@ -121,25 +176,74 @@ class SeriesBuilder {
 
   // Σ_{j=lo…k} C(k, j)·A[j]·B[k − j + shift]: one Leibniz sum of the k-th
   // derivative of a product, B optionally read one derivative further.
+  // Each product is charged to the work count before it is formed. Sums
+  // whose entries are all integers, as the derivatives of most series at 0
+  // are, run on integers alone.
   mpq_class leibniz(const Values& a, const Values& b, std::size_t k, std::size_t lo, std::size_t shift = 0) {
+    if (a.empty()) return 0;
+    const std::size_t last = std::min(k, a.size() - 1);
+    bool whole = true;
+    for (std::size_t j = lo; j <= last && whole; ++j)
+      whole = is_whole(a[j]) && is_whole(b[k - j + shift]);
+    return whole ? whole_leibniz(a, b, k, lo, last, shift) : fraction_leibniz(a, b, k, lo, last, shift);
+  }
+
+  static bool is_whole(const mpq_class& q) {
+    const mpz_srcptr den = q.get_den_mpz_t();
+    return den->_mp_size == 1 && den->_mp_d[0] == 1;
+  }
+
+  // Adds `words`² to the work count; false, marking the builder exhausted,
+  // once the count passes kMaxExactSeriesWork.
+  bool charge(std::uint64_t words) {
+    work_ += words * words;
+    if (work_ <= kMaxExactSeriesWork) return true;
+    exhausted_ = true;
+    return false;
+  }
+
+  mpq_class whole_leibniz(const Values& a, const Values& b, std::size_t k, std::size_t lo, std::size_t last,
+                          std::size_t shift) {
+    mpz_class total;
+    add_whole_leibniz(
+        total, k, lo, last, [&](std::size_t j) { return a[j].get_num_mpz_t(); },
+        [&](std::size_t j) { return b[k - j + shift].get_num_mpz_t(); }, false);
+    mpq_class out;
+    mpz_swap(out.get_num_mpz_t(), total.get_mpz_t());
+    return out;
+  }
+
+  // total += Σ_{j=lo…last} C(k, j)·A(j)·B(j) over integers, each term twice
+  // when `doubled`; false once the work count is exhausted.
+  template <class EntryA, class EntryB>
+  bool add_whole_leibniz(mpz_class& total, std::size_t k, std::size_t lo, std::size_t last, EntryA a, EntryB b,
+                         bool doubled) {
+    mpz_class term;
+    BinomialRow binomial(k);
+    for (std::size_t j = 0; j <= last; binomial.advance(j++)) {
+      if (j < lo) continue;
+      const mpz_srcptr x = a(j), y = b(j);
+      if (mpz_sgn(x) == 0 || mpz_sgn(y) == 0) continue;
+      if (!charge(mpz_size(x) + mpz_size(y) + binomial.words() + mpz_size(total.get_mpz_t()))) return false;
+      mpz_mul(term.get_mpz_t(), x, y);
+      if (doubled) mpz_mul_2exp(term.get_mpz_t(), term.get_mpz_t(), 1);
+      binomial.add_multiple(total, term);
+    }
+    return true;
+  }
+
+  mpq_class fraction_leibniz(const Values& a, const Values& b, std::size_t k, std::size_t lo, std::size_t last,
+                             std::size_t shift) {
     mpq_class total;
-    mpz_class binomial = 1;
     mpq_class term;
-    for (std::size_t j = 0; j <= k; ++j) {
-      if (j >= lo && j < a.size() && sgn(a[j]) != 0 && sgn(b[k - j + shift]) != 0) {
-        const std::uint64_t words = weighted_words(a[j]) + weighted_words(b[k - j + shift]) +
-                                    mpz_size(binomial.get_mpz_t()) + weighted_words(total);
-        work_ += words * words;
-        if (work_ > kMaxExactSeriesWork) {
-          exhausted_ = true;
-          return total;
-        }
-        term = a[j] * b[k - j + shift];
-        if (binomial != 1) term *= binomial;
-        total += term;
-      }
-      binomial *= static_cast<unsigned long>(k - j);
-      mpz_divexact_ui(binomial.get_mpz_t(), binomial.get_mpz_t(), static_cast<unsigned long>(j + 1));
+    BinomialRow binomial(k);
+    for (std::size_t j = 0; j <= last; binomial.advance(j++)) {
+      if (j < lo || sgn(a[j]) == 0 || sgn(b[k - j + shift]) == 0) continue;
+      if (!charge(weighted_words(a[j]) + weighted_words(b[k - j + shift]) + binomial.words() + weighted_words(total)))
+        break;
+      term = a[j] * b[k - j + shift];
+      binomial.scale(term);
+      total += term;
     }
     return total;
   }
@@ -193,6 +297,46 @@ class SeriesBuilder {
       if (sign < 0) c[k + 1] = -c[k + 1];
     }
     return {std::move(s), std::move(c)};
+  }
+
+  // tan u (sign 1) or tanh u (sign −1) with u(a) = 0, from
+  // T′ = u′·(1 + sign·T²): one product a derivative, where sin/cos takes
+  // three.
+  Values tangent(const Values& u, int sign) {
+    const Values du = derivative(u);
+    if (std::all_of(du.begin(), du.end(), is_whole)) return whole_tangent(du, sign);
+    Values t(u.size()), q(u.size());
+    for (std::size_t k = 0; k + 1 < u.size(); ++k) {
+      q[k] = leibniz(t, t, k, 0);
+      if (sign < 0) q[k] = -q[k];
+      if (k == 0) q[k] += 1;
+      t[k + 1] = leibniz(du, q, k, 0);
+    }
+    return t;
+  }
+
+  // The tangent of an argument whose derivatives are integers: so are T's
+  // and Q = 1 + sign·T²'s, and the sum of T² reads each pair t_j·t_(k−j)
+  // once.
+  Values whole_tangent(const Values& du, int sign) {
+    const std::size_t length = du.size() + 1;
+    std::vector<mpz_class> t(length), q(length);
+    for (std::size_t k = 0; k + 1 < length; ++k) {
+      const auto entry = [&](std::size_t j) { return t[j].get_mpz_t(); };
+      const auto mirror = [&](std::size_t j) { return t[k - j].get_mpz_t(); };
+      if ((k > 0 && !add_whole_leibniz(q[k], k, 0, (k - 1) / 2, entry, mirror, true)) ||
+          (k % 2 == 0 && !add_whole_leibniz(q[k], k, k / 2, k / 2, entry, mirror, false)))
+        return Values(length);
+      if (sign < 0) q[k] = -q[k];
+      if (k == 0) q[k] += 1;
+      if (!add_whole_leibniz(
+              t[k + 1], k, 0, k, [&](std::size_t j) { return du[j].get_num_mpz_t(); },
+              [&](std::size_t j) { return q[k - j].get_mpz_t(); }, false))
+        return Values(length);
+    }
+    Values out(length);
+    for (std::size_t i = 0; i < length; ++i) mpz_swap(out[i].get_num_mpz_t(), t[i].get_mpz_t());
+    return out;
   }
 
   // u^p: by squaring when u(a) = 0 (p a non-negative integer), else from
