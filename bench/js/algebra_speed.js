@@ -124,9 +124,11 @@ function cases() {
     };
   }, 5]);
   const parts = [];
-  for (let k = 1; k <= 300; k++) parts.push(`${k}*x^${k}*sin(${k}*x)`, `cos(x)^${k}/(x + ${k})`);
+  for (let k = 1; k <= 200; k++) {
+    parts.push(`${k}*x^${k}*sin(${k}*x)`, `cos(x)^${k}/(x + ${k})`, `exp(x/${k})*sqrt(x + ${k})`);
+  }
   const longSum = parts.join(' + ');
-  out.push(['d/dx Σ k·x^k·sin(kx) + cos(x)^k/(x+k), k ≤ 300', 'diff-600', () => {
+  out.push(['d/dx Σ k·x^k·sin(kx) + cos(x)^k/(x+k) + exp(x/k)·√(x+k), k ≤ 200', 'diff-600', () => {
     const sum = q.parse(longSum);
     return () => sum.derivative(dx);
   }, 5, ['diff', `${longSum}, x`]]);
