@@ -1,6 +1,5 @@
 #include "calculus/series/derivative_values.hpp"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <string_view>
@@ -149,15 +148,17 @@ class SeriesBuilder {
   std::optional<Values> function(std::string_view name, const Values& u) {
     const bool at_zero = sgn(u[0]) == 0;
     if (name == "exp" && at_zero) return exponential(u);
-    if (name == "tan" && at_zero) return tangent(u, 1);
-    if (name == "tanh" && at_zero) return tangent(u, -1);
-    if ((name == "sin" || name == "cos") && at_zero) {
+    if ((name == "sin" || name == "cos" || name == "tan") && at_zero) {
       auto [s, c] = sine_cosine(u, -1);
-      return name == "sin" ? s : c;
+      if (name == "sin") return s;
+      if (name == "cos") return c;
+      return quotient(s, c);
     }
-    if ((name == "sinh" || name == "cosh") && at_zero) {
+    if ((name == "sinh" || name == "cosh" || name == "tanh") && at_zero) {
       auto [s, c] = sine_cosine(u, 1);
-      return name == "sinh" ? s : c;
+      if (name == "sinh") return s;
+      if (name == "cosh") return c;
+      return quotient(s, c);
     }
     // ln u = ∫ u′/u, atan u = ∫ u′/(1 + u²), asin u = ∫ u′·(1 − u²)^(−1/2)
     if (name == "ln" && u[0] == 1) return integral(quotient(derivative(u), u));
@@ -175,17 +176,29 @@ class SeriesBuilder {
   }
 
   // Σ_{j=lo…k} C(k, j)·A[j]·B[k − j + shift]: one Leibniz sum of the k-th
-  // derivative of a product, B optionally read one derivative further.
-  // Each product is charged to the work count before it is formed. Sums
-  // whose entries are all integers, as the derivatives of most series at 0
-  // are, run on integers alone.
-  mpq_class leibniz(const Values& a, const Values& b, std::size_t k, std::size_t lo, std::size_t shift = 0) {
-    if (a.empty()) return 0;
+  // derivative of a product, B optionally read one derivative further,
+  // written to `out` once complete (so `out` may be an entry of A or B that
+  // the sum does not read). Each product is charged to the work count
+  // before it is formed. Sums whose entries are all integers, as the
+  // derivatives of most series at 0 are, run on integers alone.
+  void leibniz_into(mpq_class& out, const Values& a, const Values& b, std::size_t k, std::size_t lo,
+                    std::size_t shift = 0) {
+    if (a.empty()) {
+      out = 0;
+      return;
+    }
     const std::size_t last = std::min(k, a.size() - 1);
     bool whole = true;
     for (std::size_t j = lo; j <= last && whole; ++j)
       whole = is_whole(a[j]) && is_whole(b[k - j + shift]);
-    return whole ? whole_leibniz(a, b, k, lo, last, shift) : fraction_leibniz(a, b, k, lo, last, shift);
+    if (whole) whole_leibniz(out, a, b, k, lo, last, shift);
+    else fraction_leibniz(out, a, b, k, lo, last, shift);
+  }
+
+  mpq_class leibniz(const Values& a, const Values& b, std::size_t k, std::size_t lo, std::size_t shift = 0) {
+    mpq_class out;
+    leibniz_into(out, a, b, k, lo, shift);
+    return out;
   }
 
   static bool is_whole(const mpq_class& q) {
@@ -202,38 +215,25 @@ class SeriesBuilder {
     return false;
   }
 
-  mpq_class whole_leibniz(const Values& a, const Values& b, std::size_t k, std::size_t lo, std::size_t last,
-                          std::size_t shift) {
+  void whole_leibniz(mpq_class& out, const Values& a, const Values& b, std::size_t k, std::size_t lo,
+                     std::size_t last, std::size_t shift) {
     mpz_class total;
-    add_whole_leibniz(
-        total, k, lo, last, [&](std::size_t j) { return a[j].get_num_mpz_t(); },
-        [&](std::size_t j) { return b[k - j + shift].get_num_mpz_t(); }, false);
-    mpq_class out;
-    mpz_swap(out.get_num_mpz_t(), total.get_mpz_t());
-    return out;
-  }
-
-  // total += Σ_{j=lo…last} C(k, j)·A(j)·B(j) over integers, each term twice
-  // when `doubled`; false once the work count is exhausted.
-  template <class EntryA, class EntryB>
-  bool add_whole_leibniz(mpz_class& total, std::size_t k, std::size_t lo, std::size_t last, EntryA a, EntryB b,
-                         bool doubled) {
     mpz_class term;
     BinomialRow binomial(k);
     for (std::size_t j = 0; j <= last; binomial.advance(j++)) {
       if (j < lo) continue;
-      const mpz_srcptr x = a(j), y = b(j);
+      const mpz_srcptr x = a[j].get_num_mpz_t(), y = b[k - j + shift].get_num_mpz_t();
       if (mpz_sgn(x) == 0 || mpz_sgn(y) == 0) continue;
-      if (!charge(mpz_size(x) + mpz_size(y) + binomial.words() + mpz_size(total.get_mpz_t()))) return false;
+      if (!charge(mpz_size(x) + mpz_size(y) + binomial.words() + mpz_size(total.get_mpz_t()))) break;
       mpz_mul(term.get_mpz_t(), x, y);
-      if (doubled) mpz_mul_2exp(term.get_mpz_t(), term.get_mpz_t(), 1);
       binomial.add_multiple(total, term);
     }
-    return true;
+    mpz_swap(out.get_num_mpz_t(), total.get_mpz_t());
+    mpz_set_ui(out.get_den_mpz_t(), 1);
   }
 
-  mpq_class fraction_leibniz(const Values& a, const Values& b, std::size_t k, std::size_t lo, std::size_t last,
-                             std::size_t shift) {
+  void fraction_leibniz(mpq_class& out, const Values& a, const Values& b, std::size_t k, std::size_t lo,
+                        std::size_t last, std::size_t shift) {
     mpq_class total;
     mpq_class term;
     BinomialRow binomial(k);
@@ -245,7 +245,7 @@ class SeriesBuilder {
       binomial.scale(term);
       total += term;
     }
-    return total;
+    mpq_swap(out.get_mpq_t(), total.get_mpq_t());
   }
 
   static Values sum(const Values& a, const Values& b) {
@@ -256,14 +256,22 @@ class SeriesBuilder {
 
   Values product(const Values& a, const Values& b) {
     Values out(std::min(a.size(), b.size()));
-    for (std::size_t k = 0; k < out.size(); ++k) out[k] = leibniz(a, b, k, 0);
+    for (std::size_t k = 0; k < out.size(); ++k) leibniz_into(out[k], a, b, k, 0);
     return out;
   }
 
   // A/B with B(a) ≠ 0: A = B·R solved for R one derivative at a time.
   Values quotient(const Values& a, const Values& b) {
     Values out(std::min(a.size(), b.size()));
-    for (std::size_t k = 0; k < out.size(); ++k) out[k] = (a[k] - leibniz(b, out, k, 1)) / b[0];
+    for (std::size_t k = 0; k < out.size(); ++k) {
+      leibniz_into(out[k], b, out, k, 1);
+      // Between integers the difference needs no reduction.
+      if (is_whole(a[k]) && is_whole(out[k]))
+        mpz_sub(out[k].get_num_mpz_t(), a[k].get_num_mpz_t(), out[k].get_num_mpz_t());
+      else
+        mpq_sub(out[k].get_mpq_t(), a[k].get_mpq_t(), out[k].get_mpq_t());
+      if (b[0] != 1) mpq_div(out[k].get_mpq_t(), out[k].get_mpq_t(), b[0].get_mpq_t());
+    }
     return out;
   }
 
@@ -281,7 +289,7 @@ class SeriesBuilder {
     const Values du = derivative(u);
     Values e(u.size());
     e[0] = 1;
-    for (std::size_t k = 0; k + 1 < e.size(); ++k) e[k + 1] = leibniz(du, e, k, 0);
+    for (std::size_t k = 0; k + 1 < e.size(); ++k) leibniz_into(e[k + 1], du, e, k, 0);
     return e;
   }
 
@@ -292,51 +300,11 @@ class SeriesBuilder {
     Values s(u.size()), c(u.size());
     c[0] = 1;
     for (std::size_t k = 0; k + 1 < u.size(); ++k) {
-      s[k + 1] = leibniz(du, c, k, 0);
-      c[k + 1] = leibniz(du, s, k, 0);
-      if (sign < 0) c[k + 1] = -c[k + 1];
+      leibniz_into(s[k + 1], du, c, k, 0);
+      leibniz_into(c[k + 1], du, s, k, 0);
+      if (sign < 0) mpq_neg(c[k + 1].get_mpq_t(), c[k + 1].get_mpq_t());
     }
     return {std::move(s), std::move(c)};
-  }
-
-  // tan u (sign 1) or tanh u (sign −1) with u(a) = 0, from
-  // T′ = u′·(1 + sign·T²): one product a derivative, where sin/cos takes
-  // three.
-  Values tangent(const Values& u, int sign) {
-    const Values du = derivative(u);
-    if (std::all_of(du.begin(), du.end(), is_whole)) return whole_tangent(du, sign);
-    Values t(u.size()), q(u.size());
-    for (std::size_t k = 0; k + 1 < u.size(); ++k) {
-      q[k] = leibniz(t, t, k, 0);
-      if (sign < 0) q[k] = -q[k];
-      if (k == 0) q[k] += 1;
-      t[k + 1] = leibniz(du, q, k, 0);
-    }
-    return t;
-  }
-
-  // The tangent of an argument whose derivatives are integers: so are T's
-  // and Q = 1 + sign·T²'s, and the sum of T² reads each pair t_j·t_(k−j)
-  // once.
-  Values whole_tangent(const Values& du, int sign) {
-    const std::size_t length = du.size() + 1;
-    std::vector<mpz_class> t(length), q(length);
-    for (std::size_t k = 0; k + 1 < length; ++k) {
-      const auto entry = [&](std::size_t j) { return t[j].get_mpz_t(); };
-      const auto mirror = [&](std::size_t j) { return t[k - j].get_mpz_t(); };
-      if ((k > 0 && !add_whole_leibniz(q[k], k, 0, (k - 1) / 2, entry, mirror, true)) ||
-          (k % 2 == 0 && !add_whole_leibniz(q[k], k, k / 2, k / 2, entry, mirror, false)))
-        return Values(length);
-      if (sign < 0) q[k] = -q[k];
-      if (k == 0) q[k] += 1;
-      if (!add_whole_leibniz(
-              t[k + 1], k, 0, k, [&](std::size_t j) { return du[j].get_num_mpz_t(); },
-              [&](std::size_t j) { return q[k - j].get_mpz_t(); }, false))
-        return Values(length);
-    }
-    Values out(length);
-    for (std::size_t i = 0; i < length; ++i) mpz_swap(out[i].get_num_mpz_t(), t[i].get_mpz_t());
-    return out;
   }
 
   // u^p: by squaring when u(a) = 0 (p a non-negative integer), else from
