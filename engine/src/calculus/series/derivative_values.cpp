@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 
@@ -16,6 +17,8 @@ namespace {
 // Entry k is the k-th derivative at the point; every series of one call
 // has the same length n + 1.
 using Values = std::vector<mpq_class>;
+// Entries of a series read in place.
+using Entries = std::span<const mpq_class>;
 
 // Bits of an exact power u₀^p that may be formed; the simplifier keeps
 // larger powers unevaluated, which no rational stands for.
@@ -181,7 +184,7 @@ class SeriesBuilder {
   // the sum does not read). Each product is charged to the work count
   // before it is formed. Sums whose entries are all integers, as the
   // derivatives of most series at 0 are, run on integers alone.
-  void leibniz_into(mpq_class& out, const Values& a, const Values& b, std::size_t k, std::size_t lo,
+  void leibniz_into(mpq_class& out, Entries a, Entries b, std::size_t k, std::size_t lo,
                     std::size_t shift = 0) {
     if (a.empty()) {
       out = 0;
@@ -195,7 +198,7 @@ class SeriesBuilder {
     else fraction_leibniz(out, a, b, k, lo, last, shift);
   }
 
-  mpq_class leibniz(const Values& a, const Values& b, std::size_t k, std::size_t lo, std::size_t shift = 0) {
+  mpq_class leibniz(Entries a, Entries b, std::size_t k, std::size_t lo, std::size_t shift = 0) {
     mpq_class out;
     leibniz_into(out, a, b, k, lo, shift);
     return out;
@@ -215,7 +218,7 @@ class SeriesBuilder {
     return false;
   }
 
-  void whole_leibniz(mpq_class& out, const Values& a, const Values& b, std::size_t k, std::size_t lo,
+  void whole_leibniz(mpq_class& out, Entries a, Entries b, std::size_t k, std::size_t lo,
                      std::size_t last, std::size_t shift) {
     mpz_class total;
     mpz_class term;
@@ -232,7 +235,7 @@ class SeriesBuilder {
     mpz_set_ui(out.get_den_mpz_t(), 1);
   }
 
-  void fraction_leibniz(mpq_class& out, const Values& a, const Values& b, std::size_t k, std::size_t lo,
+  void fraction_leibniz(mpq_class& out, Entries a, Entries b, std::size_t k, std::size_t lo,
                         std::size_t last, std::size_t shift) {
     mpq_class total;
     mpq_class term;
@@ -276,6 +279,8 @@ class SeriesBuilder {
   }
 
   static Values derivative(const Values& u) { return Values(u.begin() + 1, u.end()); }
+  // The entries of u′ read in place.
+  static Entries derivative_entries(const Values& u) { return Entries(u).subspan(1); }
 
   // ∫u from value 0 at the point, one entry longer than u.
   static Values integral(const Values& u) {
@@ -286,7 +291,7 @@ class SeriesBuilder {
 
   // E = exp(u) with u(a) = 0, from E′ = u′·E.
   Values exponential(const Values& u) {
-    const Values du = derivative(u);
+    const Entries du = derivative_entries(u);
     Values e(u.size());
     e[0] = 1;
     for (std::size_t k = 0; k + 1 < e.size(); ++k) leibniz_into(e[k + 1], du, e, k, 0);
@@ -296,7 +301,7 @@ class SeriesBuilder {
   // sin and cos of u (sign −1), or sinh and cosh (sign 1), with u(a) = 0:
   // S′ = u′·C, C′ = sign·u′·S.
   std::pair<Values, Values> sine_cosine(const Values& u, int sign) {
-    const Values du = derivative(u);
+    const Entries du = derivative_entries(u);
     Values s(u.size()), c(u.size());
     c[0] = 1;
     for (std::size_t k = 0; k + 1 < u.size(); ++k) {
@@ -333,7 +338,7 @@ class SeriesBuilder {
       start.canonicalize();
       if (e < 0) start = 1 / start;
     }
-    const Values du = derivative(u);
+    const Entries du = derivative_entries(u);
     Values out(u.size());
     out[0] = start;
     for (std::size_t k = 0; k + 1 < out.size(); ++k)
@@ -399,9 +404,19 @@ ExactSeries exact_taylor_coefficients(const Expression& f, const Symbol& x, cons
   ExactSeries series = exact_derivative_values(f, x, a, n);
   if (series.status != ExactSeries::Status::Found) return series;
   mpz_class factorial = 1;
+  mpz_class common;
   for (std::size_t k = 0; k < series.values.size(); ++k) {
     if (k > 1) factorial *= static_cast<unsigned long>(k);
-    series.values[k] /= factorial;
+    mpq_class& v = series.values[k];
+    if (mpz_cmp_ui(v.get_den_mpz_t(), 1) != 0) {
+      v /= factorial;
+      continue;
+    }
+    // An integer over k!: divided by their common factor, already in
+    // lowest terms.
+    mpz_gcd(common.get_mpz_t(), v.get_num_mpz_t(), factorial.get_mpz_t());
+    mpz_divexact(v.get_num_mpz_t(), v.get_num_mpz_t(), common.get_mpz_t());
+    mpz_divexact(v.get_den_mpz_t(), factorial.get_mpz_t(), common.get_mpz_t());
   }
   return series;
 }

@@ -106,9 +106,12 @@ Expression SeriesMethods::general_taylor_series(const Expression& f, const Symbo
     // other coefficients f⁽ⁱ⁾(a)/i! are divided out already: the product
     // merges its numbers into one coefficient either way.
     terms.push_back(evaluate_at_point(f, variable, a));
+    // A zero coefficient makes the product 0, as the sum finds it.
     for (std::uint32_t i = 1; i <= n; ++i)
-      terms.push_back(simplify_multiplication(
-          std::vector{rational_expression(exact.values[i]), simplify_power(s, Expression::integer(i))}));
+      terms.push_back(sgn(exact.values[i]) == 0
+                          ? Expression::integer(0)
+                          : simplify_multiplication(std::vector{rational_expression(exact.values[i]),
+                                                                simplify_power(s, Expression::integer(i))}));
     return simplify_addition(terms).simplify();
   }
   DerivativeWalk derivatives(f, variable);
