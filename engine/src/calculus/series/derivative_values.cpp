@@ -220,8 +220,9 @@ class SeriesBuilder {
 
   void whole_leibniz(mpq_class& out, Entries a, Entries b, std::size_t k, std::size_t lo,
                      std::size_t last, std::size_t shift) {
-    mpz_class total;
-    mpz_class term;
+    mpz_class& total = whole_total_;
+    mpz_class& term = whole_term_;
+    total = 0;
     BinomialRow binomial(k);
     for (std::size_t j = 0; j <= last; binomial.advance(j++)) {
       if (j < lo) continue;
@@ -231,6 +232,7 @@ class SeriesBuilder {
       mpz_mul(term.get_mpz_t(), x, y);
       binomial.add_multiple(total, term);
     }
+    // The sum takes the place of the entry, whose limbs serve the next sum.
     mpz_swap(out.get_num_mpz_t(), total.get_mpz_t());
     mpz_set_ui(out.get_den_mpz_t(), 1);
   }
@@ -361,6 +363,10 @@ class SeriesBuilder {
   std::uint64_t work_ = 0;
   // Set once work_ passes kMaxExactSeriesWork; every later result is void.
   bool exhausted_ = false;
+  // The running sum and product of whole_leibniz, kept so that their limbs
+  // are allocated once for the call, not once per sum.
+  mpz_class whole_total_;
+  mpz_class whole_term_;
   // The tree being read keeps every key node alive for the call.
   std::unordered_map<const void*, std::optional<Values>> memo_;
 };
