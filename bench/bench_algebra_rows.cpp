@@ -4,8 +4,9 @@
 // expansion of the product of the expanded tenth and (N − 10)th powers,
 // all three expansions timed), the canonical sum of 10^5 shuffled i·x^i
 // (the same shuffle), (x+1)^10 multiplied into a product 19 times and the
-// result differentiated, the derivative of the 600-term sum, and a
-// quadratic with a 2 × 2 or 3 × 3 system solved as inverse(A)·b.
+// result differentiated, the derivative of the 600-term sum, the Taylor
+// series of tan(x) at 0 to order 20, and a quadratic with a 2 × 2 or
+// 3 × 3 system solved as inverse(A)·b.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "calculus/derivatives/derivative.hpp"
+#include "calculus/series/series.hpp"
 #include "long_sum.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 #include "parser/parser.hpp"
@@ -68,6 +70,12 @@ void BM_LongSumDerivativeRow(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(derivative(sum, x_var));
 }
 BENCHMARK(BM_LongSumDerivativeRow)->Unit(benchmark::kMillisecond);
+
+void BM_TanSeriesRow(benchmark::State& state) {
+  const Expression tan = parsed("tan(x)");
+  for (auto _ : state) benchmark::DoNotOptimize(taylor_series(tan, x_var, Expression::integer(0), 20));
+}
+BENCHMARK(BM_TanSeriesRow)->Unit(benchmark::kMicrosecond);
 
 // Argument 2 or 3: the size of the system.
 void BM_SolveRow(benchmark::State& state) {

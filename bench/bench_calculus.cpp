@@ -43,7 +43,8 @@ void BM_DerivativeOfLinearProduct(benchmark::State& state) {
 }
 BENCHMARK(BM_DerivativeOfLinearProduct)->Unit(benchmark::kMillisecond);
 
-// The 600-term sum of k·x^k·sin(k·x) and cos(x)^k/(x + k), k = 1..300.
+// The 600-term sum of k·x^k·sin(k·x), cos(x)^k/(x + k) and exp(x/k)·√(x + k),
+// k = 1..200.
 void BM_DerivativeOfLongSum(benchmark::State& state) {
   const Expression e = parse(long_sum_text());
   for (auto _ : state) benchmark::DoNotOptimize(derivative(e, x_var));

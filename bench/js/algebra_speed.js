@@ -1,25 +1,29 @@
-'use strict';
 // The heavy algebra through the JavaScript API, each workload beside its
 // peers: expansion of (x+y+z+1)^N, canonical sums of shuffled monomials
 // i·x^i, (x+1)^200 multiplied out from twenty factors (x+1)^10 and then
-// differentiated, the derivative of a 600-term sum of products and
-// quotients of powers and calls, the characteristic polynomial of the
-// shared 10 × 10 integer matrix, Gröbner bases of katsura-4 (lex) and
-// cyclic-5 (grevlex), and a quadratic with a 3 × 3 or a 2 × 2 linear
-// system. Each figure is the minimum of five rounds in milliseconds. The
-// peers run the same operations in this run, in rounds that alternate
-// with Quorvane's, and each side's figure is its minimum over them: GiNaC
+// differentiated, the derivative of the 600-term sum of k·x^k·sin(kx),
+// cos(x)^k/(x+k) and exp(x/k)·√(x+k) for k = 1…200, the Taylor series of
+// tan(x) at 0 to order 20, the characteristic polynomial of the shared
+// 10 × 10 integer matrix, Gröbner bases of katsura-4 (lex) and cyclic-5
+// (grevlex), and a quadratic with a 3 × 3 or a 2 × 2 linear system. Each
+// figure is the minimum of five rounds in milliseconds per call; a round
+// of Quorvane's is a synchronous loop (its calls back to back in one turn
+// of the event loop, in a child process of its own). The peers run the
+// same operations in this run, in rounds that alternate with Quorvane's,
+// and each side's figure is its minimum over them: GiNaC
 // (bench/peers/ginac_algebra.cpp) where libginac-dev is installed, FLINT
 // (bench/peers/flint_algebra.cpp) where libflint-dev is, on the workloads
-// its polynomial and matrix types express, and Giac
-// (bench/peers/giac_calls.cpp) where libgiac-dev is, on the derivative and
-// the Gröbner bases. A peer whose library is missing is skipped with the
-// command that installs it.
+// its polynomial and matrix types express, Giac
+// (bench/peers/giac_calls.cpp, one thread) where libgiac-dev is, on the
+// derivatives and the Gröbner bases, and PARI where gp (pari-gp) is, on
+// the series, timed inside gp (bench/js/pari_calls.js). A peer that is
+// missing is skipped with the command that installs it.
 const fs = require('fs');
 const q = require('../..');
 const { bestMs, inChild, buildPeer, runPeer, giacCalls } = require('./timing');
 const { peerDataFile } = require('./peer_data');
 const { katsura, cyclic, giacGroebnerArguments } = require('./standard_systems');
+const { findGp, gpCallMs } = require('./pari_calls');
 
 const ROUNDS = 5;
 // A workload whose first call takes longer than this is timed once.
@@ -84,9 +88,10 @@ function measure(prepare, repeats) {
   }
 }
 
-// [label, key, prepare, repeats, giac]: prepare() makes the inputs and
-// returns the timed call; giac, where Giac runs the workload, is the
-// function and the arguments of its call in Giac's syntax.
+// [label, key, prepare, repeats, giac, pari]: prepare() makes the inputs
+// and returns the timed call; giac, where Giac runs the workload, is the
+// function and the arguments of its call in Giac's syntax; pari, where PARI
+// runs it, is the expression in GP's syntax and the calls of a round.
 function cases() {
   const out = [];
   const E = q.Expression;
@@ -124,12 +129,21 @@ function cases() {
     };
   }, 5]);
   const parts = [];
-  for (let k = 1; k <= 300; k++) parts.push(`${k}*x^${k}*sin(${k}*x)`, `cos(x)^${k}/(x + ${k})`);
+  for (let k = 1; k <= 200; k++) {
+    parts.push(`${k}*x^${k}*sin(${k}*x)`, `cos(x)^${k}/(x + ${k})`, `exp(x/${k})*sqrt(x + ${k})`);
+  }
   const longSum = parts.join(' + ');
-  out.push(['d/dx Σ k·x^k·sin(kx) + cos(x)^k/(x+k), k ≤ 300', 'diff-600', () => {
+  out.push(['d/dx Σ k·x^k·sin(kx) + cos(x)^k/(x+k) + exp(x/k)·√(x+k), k ≤ 200', 'diff-600', () => {
     const sum = q.parse(longSum);
     return () => sum.derivative(dx);
   }, 5, ['diff', `${longSum}, x`]]);
+  // The polynomial through degree 19 (tan is odd) beside GP's series of
+  // the same terms, x + x³/3 + … + O(x²¹).
+  out.push(['Taylor series of tan(x) at 0, order 20', 'tan-series-20', () => {
+    const tan = q.parse('tan(x)');
+    const zero = E.integer(0);
+    return () => tan.taylorSeries(dx, zero, 20);
+  }, 2000, undefined, ['tan(x+O(x^21))', 5000]]);
   out.push(['characteristic polynomial 10 × 10', 'charpoly10', () => {
     const matrix = integerMatrix(charpolyRows(peerDataFile('charpoly10.txt')));
     return () => matrix.characteristicPolynomial();
@@ -180,6 +194,11 @@ function installedPeers(charpolyFile) {
       time: (exe, key, repeats, giac) => (giac ? runPeer(exe, [], PEER_LIMIT_MS, giacCalls([[key, repeats, ...giac]]))[key]
         : undefined),
     },
+    {
+      name: 'PARI',
+      exe: findGp(),
+      time: (exe, key, repeats, giac, pari) => (pari ? gpCallMs(exe, pari[0], pari[1], 5, PEER_LIMIT_MS) : undefined),
+    },
   ];
   return peers.filter((peer) => peer.exe);
 }
@@ -197,13 +216,14 @@ function main() {
   const peers = installedPeers(charpolyFile);
   const load = require('os').loadavg()[0].toFixed(1);
   console.log(`\nAlgebra speed (milliseconds; load average ${load}; ratio = peer ÷ Quorvane, both measured in this run)`);
+  console.log('Quorvane: synchronous loops, each round\'s calls back to back in one turn of the event loop');
   console.log(`Each side's minimum of five rounds${peers.length
     ? `, and of ${ALTERNATIONS} runs alternating with those of ${peers.map((p) => p.name).join(', ')}` : ''}`);
   // Expansion times by side: [[N, ms]].
   const expandTimes = { Quorvane: [] };
   // An optional argument keeps the workloads whose key contains it.
   const only = process.argv[2] || '';
-  for (const [label, key, , repeats, giac] of cases().filter(([, k]) => k.includes(only))) {
+  for (const [label, key, , repeats, giac, pari] of cases().filter(([, k]) => k.includes(only))) {
     if (key === 'charpoly10' && !charpolyFile) {
       console.log(`${label.padEnd(48)} skipped: the shared matrix charpoly10.txt is not found`);
       continue;
@@ -218,7 +238,7 @@ function main() {
       const ours = child.timedOut ? { error: `no result within ${CASE_LIMIT_MS / 60000} minutes` } : child;
       if (r === null || ours.error || (!r.error && ours.ms < r.ms)) r = ours;
       for (const peer of peers.filter((p) => !idle.has(p))) {
-        const theirs = peer.time(peer.exe, key, repeats, giac);
+        const theirs = peer.time(peer.exe, key, repeats, giac, pari);
         if (theirs === undefined) idle.add(peer);
         else best.set(peer, Math.min(best.get(peer) ?? Infinity, theirs));
       }

@@ -40,9 +40,10 @@ int main(int argc, char** argv) {
     (void)p.diff(x);
   }, 5);
   exvector parts;
-  for (int k = 1; k <= 300; ++k) {
+  for (int k = 1; k <= 200; ++k) {
     parts.push_back(k * pow(x, k) * sin(k * x));
     parts.push_back(pow(cos(x), k) / (x + k));
+    parts.push_back(exp(x / k) * sqrt(x + k));
   }
   const ex long_sum = add(parts);
   workloads.report("diff-600", [&] { (void)long_sum.diff(x); }, 5);

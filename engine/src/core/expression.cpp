@@ -61,10 +61,9 @@ const mpq_class& Expression::rational_value() const noexcept {
 
 Expression Expression::rational(std::int64_t numerator, std::int64_t denominator) {
   if (denominator == 0) return undefined();
-  mpz_class num, den;
-  mpz_set_si(num.get_mpz_t(), numerator);
-  mpz_set_si(den.get_mpz_t(), denominator);
-  mpq_class q(num, den);
+  mpq_class q;
+  mpz_set_si(q.get_num_mpz_t(), numerator);
+  mpz_set_si(q.get_den_mpz_t(), denominator);
   q.canonicalize();
   return Expression(Number::lowest_terms_rational(std::move(q)));
 }

@@ -172,41 +172,61 @@ bool orders_consistently(const Expression& e) {
 namespace {
 
 // What decides most comparisons of a long list without reading its nodes
-// again: the rank of the element's kind and, for an Integer or a product or
-// sum whose first element is one, that Integer, or else the rank of that
-// first element. Where the keys of two elements differ in those, they give
-// the comparison's own answer, as it reads exactly these first; otherwise
-// the comparison itself runs.
+// again: the rank of the element's kind and, for an exact number of one
+// word (an Integer, or a Rational whose numerator and denominator fit 64
+// bits) or a product or sum whose first element is one, that number, or
+// else the rank of that first element. Where the keys of two elements
+// differ in those, they give the comparison's own answer, as it reads
+// exactly these first and orders such numbers by value; otherwise the
+// comparison itself runs.
 struct LeadKey {
-  std::int64_t value = 0;  // the Integer, when the lowest bit of head says so
+  // The number num/den (den > 0), when the lowest bit of head says so.
+  std::int64_t num = 0;
+  std::int64_t den = 1;
   // The rank in bits 16 and up, the leading element's rank plus one (0: none
-  // read) in bits 8 to 15, and in bit 0 whether `value` holds an Integer.
+  // read) in bits 8 to 15, and in bit 0 whether num/den holds a number.
   std::uint32_t head = 0;
 };
 
+// The ordering of the numbers of two keys that hold one.
+inline Ordering compare_key_numbers(const LeadKey& a, const LeadKey& b) noexcept {
+  if (a.den == 1 && b.den == 1) return a.num < b.num ? Ordering::Less : a.num > b.num ? Ordering::Greater : Ordering::Equal;
+  const __int128 left = static_cast<__int128>(a.num) * b.den, right = static_cast<__int128>(b.num) * a.den;
+  return left < right ? Ordering::Less : left > right ? Ordering::Greater : Ordering::Equal;
+}
+
+// The key of a number of one word under `head`, or the head alone.
+LeadKey numeric_key(const Expression& number, std::uint32_t head) noexcept {
+  if (number.is_integer()) return {number.integer_value(), 1, head | 1};
+  if (const std::optional<WordFraction> f = word_fraction(number)) return {f->num, f->den, head | 1};
+  return {0, 1, head};
+}
+
 LeadKey lead_key(const Expression& e) noexcept {
   const auto rank = static_cast<std::uint32_t>(kind_rank(e.kind()));
-  if (e.is_integer()) return {e.integer_value(), rank << 16 | 1};
-  if (!e.is_mul() && !e.is_add()) return {0, rank << 16};
+  if (e.is_number()) return numeric_key(e, rank << 16);
+  if (!e.is_mul() && !e.is_add()) return {0, 1, rank << 16};
   const auto list = e.operands();
-  if (list.empty()) return {0, rank << 16};
+  if (list.empty()) return {0, 1, rank << 16};
   const Expression& lead = list[0];
   const std::uint32_t head = rank << 16 | static_cast<std::uint32_t>(kind_rank(lead.kind()) + 1) << 8;
-  return lead.is_integer() ? LeadKey{lead.integer_value(), head | 1} : LeadKey{0, head};
+  return lead.is_number() ? numeric_key(lead, head) : LeadKey{0, 1, head};
 }
 
 // The comparison's answer when the keys decide it.
 inline std::optional<Ordering> compare_lead_keys(const LeadKey& a, const LeadKey& b) noexcept {
   if (a.head == b.head) {
-    // Both Integers, or both lead by one: unequal values decide.
-    if ((a.head & 1) != 0 && a.value != b.value) return a.value < b.value ? Ordering::Less : Ordering::Greater;
+    // Both numbers, or both lead by one: unequal values decide.
+    if ((a.head & 1) != 0) {
+      if (const Ordering o = compare_key_numbers(a, b); o != Ordering::Equal) return o;
+    }
     return std::nullopt;
   }
   const std::uint32_t rank_a = a.head >> 16, rank_b = b.head >> 16;
   if (rank_a != rank_b) return rank_a < rank_b ? Ordering::Less : Ordering::Greater;
   // Same rank: the leading elements' ranks decide when both were read and
-  // differ (numbers have none, and an Integer beside another number is
-  // left to the comparison).
+  // differ (numbers have none, and a number of one word beside another
+  // number is left to the comparison).
   const std::uint32_t lead_a = a.head >> 8 & 0xff, lead_b = b.head >> 8 & 0xff;
   if (lead_a == 0 || lead_b == 0 || lead_a == lead_b) return std::nullopt;
   return lead_a < lead_b ? Ordering::Less : Ordering::Greater;
@@ -259,9 +279,9 @@ void merge_sort(KeyedIndex* from, KeyedIndex* to, std::size_t lo, std::size_t hi
 }
 
 // Sorts the block stably under a strict weak order. Elements that all hold
-// an Integer under one head compare by their Integers first, so they are
-// sorted by (Integer, position), and only runs of equal Integers are left
-// to the full comparison.
+// a number of one word under one head compare by those numbers first, so
+// they are sorted by (number, position), and only runs of equal numbers
+// are left to the full comparison.
 template <class Less>
 void sort_strict_block(KeyedIndex* first, std::size_t count, Less& less) {
   const auto head = first[0].key.head;
@@ -271,11 +291,12 @@ void sort_strict_block(KeyedIndex* first, std::size_t count, Less& less) {
     return;
   }
   std::sort(first, first + count, [](const KeyedIndex& x, const KeyedIndex& y) {
-    return x.key.value != y.key.value ? x.key.value < y.key.value : x.index < y.index;
+    const Ordering o = compare_key_numbers(x.key, y.key);
+    return o != Ordering::Equal ? o == Ordering::Less : x.index < y.index;
   });
   std::vector<KeyedIndex> buffer;
   for (std::size_t lo = 0, hi = 1; lo < count; lo = hi++) {
-    while (hi < count && first[hi].key.value == first[lo].key.value) ++hi;
+    while (hi < count && compare_key_numbers(first[hi].key, first[lo].key) == Ordering::Equal) ++hi;
     if (hi - lo < 2) continue;
     buffer.assign(first + lo, first + hi);
     merge_sort(buffer.data(), first + lo, 0, hi - lo, less, true);
@@ -362,8 +383,9 @@ bool sort_canonical(std::vector<Expression>& items) {
     keyed[i] = {lead_key(items[i]), i};
   }
   auto keyed_less = [&](const KeyedIndex& x, const KeyedIndex& y) {
-    // The usual case first, without branching on its answer.
-    if (x.key.head == y.key.head && (x.key.head & 1) != 0 && x.key.value != y.key.value) return x.key.value < y.key.value;
+    // The usual case first: two Integers under one head.
+    if (x.key.head == y.key.head && (x.key.head & 1) != 0 && x.key.den == 1 && y.key.den == 1 && x.key.num != y.key.num)
+      return x.key.num < y.key.num;
     const std::optional<Ordering> by_key = compare_lead_keys(x.key, y.key);
     return (by_key ? *by_key : order.compare(items[x.index], items[y.index])) == Ordering::Less;
   };

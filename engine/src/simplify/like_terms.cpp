@@ -60,9 +60,14 @@ bool is_plain_factor(const Expression& e) noexcept {
 // What each compound node keeps of the walk below: 0 when unknown.
 constexpr std::uint8_t kStructural = 1, kNotStructural = 2;
 
-// A plain factor, or a node that an earlier walk found structural.
+// A plain factor, or a node that an earlier walk found structural. A
+// compound plain factor remembers the answer, as a walk would leave it, so
+// the rests of the sums that take it up again are not read again.
 bool known_structural_factor(const Expression& e) noexcept {
-  return e.cached_text_structure() == kStructural || is_plain_factor(e);
+  if (e.cached_text_structure() == kStructural) return true;
+  if (!is_plain_factor(e)) return false;
+  e.cache_text_structure(kStructural);
+  return true;
 }
 
 }  // namespace

@@ -16,6 +16,34 @@
 namespace calculus_test {
 namespace {
 
+// The sum of k·x^k·sin(k·x), cos(x)^k/(x + k) and exp(x/k)·√(x + k) for
+// k = 1 … 200: its derivative matches, at sample points, the derivative of
+// each term written out by hand and summed in long double.
+TEST(Derivative, LongSumMatchesItsTermsDerivativesAtSamplePoints) {
+  std::string text;
+  for (int k = 1; k <= 200; ++k) {
+    const std::string n = std::to_string(k);
+    text += (k > 1 ? " + " : "") + n + "*x^" + n + "*sin(" + n + "*x) + cos(x)^" + n + "/(x + " + n + ") + exp(x/" + n +
+            ")*sqrt(x + " + n + ")";
+  }
+  const Expression d = derivative(parse(text), x_var);
+  ASSERT_TRUE(d.is_add());
+  for (const long double at : {0.3L, 0.65L, 0.9L}) {
+    long double expected = 0;
+    for (int k = 1; k <= 200; ++k) {
+      const long double kk = k, root = std::sqrt(at + kk), power = std::pow(at, kk - 1);
+      expected += kk * kk * power * std::sin(kk * at) + kk * kk * power * at * std::cos(kk * at);
+      expected += -kk * std::pow(std::cos(at), kk - 1) * std::sin(at) / (at + kk) -
+                  std::pow(std::cos(at), kk) / ((at + kk) * (at + kk));
+      expected += std::exp(at / kk) * (root / kk + 1 / (2 * root));
+    }
+    const std::optional<double> value = value_at(d, static_cast<double>(at));
+    ASSERT_TRUE(value.has_value()) << static_cast<double>(at);
+    EXPECT_NEAR(*value, static_cast<double>(expected), 1e-10 * std::fabs(static_cast<double>(expected)))
+        << static_cast<double>(at);
+  }
+}
+
 TEST(Derivative, RulesByVariant) {
   struct Case {
     const char* input;

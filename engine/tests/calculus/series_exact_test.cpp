@@ -10,6 +10,7 @@
 #include "calculus/series/removable_singularity.hpp"
 #include "calculus/series/series.hpp"
 #include "core/zero_one.hpp"
+#include "simplify/exact_arithmetic.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
@@ -122,6 +123,71 @@ TEST(ExactSeries, DeclinesWhatHasNoRationalSeries) {
   // Values at 1: ln about 1, a rational power of a base that is 1 there.
   EXPECT_EQ(exact_derivative_values(parse("ln(x)"), x_var, num(1), 4).values,
             (std::vector<mpq_class>{0, 1, -1, 2, -6}));
+}
+
+// B_0 … B_m from Σ_{k=0…j} C(j + 1, k)·B_k = 0 for j ≥ 1.
+std::vector<mpq_class> bernoulli_numbers(std::size_t m) {
+  std::vector<mpq_class> b(m + 1);
+  b[0] = 1;
+  for (std::size_t j = 1; j <= m; ++j) {
+    mpq_class total;
+    mpz_class binomial = 1;  // C(j + 1, k)
+    for (std::size_t k = 0; k < j; ++k) {
+      total += binomial * b[k];
+      binomial = binomial * static_cast<unsigned long>(j + 1 - k) / static_cast<unsigned long>(k + 1);
+    }
+    b[j] = -total / static_cast<unsigned long>(j + 1);
+  }
+  return b;
+}
+
+// The Taylor coefficients of tan x (hyperbolic: tanh x) at 0 through x^n:
+// the coefficient of x^(2j−1) is ±4^j·(4^j − 1)·B_2j/(2j)!, the sign
+// (−1)^(j−1) for tan and + for tanh.
+std::vector<mpq_class> tangent_coefficients(std::size_t n, bool hyperbolic) {
+  const std::vector<mpq_class> b = bernoulli_numbers(n + 1);
+  std::vector<mpq_class> c(n + 1);
+  mpz_class factorial = 1;
+  for (std::size_t k = 1; k <= n + 1; ++k) {
+    factorial *= static_cast<unsigned long>(k);
+    if (k % 2 != 0 || k - 1 > n) continue;
+    mpz_class four_j;
+    mpz_ui_pow_ui(four_j.get_mpz_t(), 2, static_cast<unsigned long>(k));
+    mpq_class v = four_j * (four_j - 1) * b[k] / factorial;
+    if (!hyperbolic && (k / 2) % 2 == 0) v = -v;
+    c[k - 1] = v;
+  }
+  return c;
+}
+
+TEST(ExactSeries, TangentSeriesMatchBernoulliNumbers) {
+  // Orders past 67 reach binomials beyond a machine word; tan(x/3) has a
+  // fractional inner derivative, tan(2·x) an integer one other than 1.
+  struct Case {
+    const char* text;
+    bool hyperbolic;
+    mpq_class scale;  // the argument's factor: coefficient k scales by scale^k
+  };
+  const Case cases[] = {{"tan(x)", false, 1}, {"tanh(x)", true, 1}, {"tan(2*x)", false, 2}, {"tan(x/3)", false, mpq_class(1, 3)}};
+  constexpr std::uint32_t kOrder = 101;
+  for (const Case& c : cases) {
+    const std::vector<mpq_class> reference = tangent_coefficients(kOrder, c.hyperbolic);
+    const std::vector<Expression> coefficients = power_series_coefficients(parse(c.text), x_var, num(0), kOrder);
+    ASSERT_EQ(coefficients.size(), kOrder + 1) << c.text;
+    mpq_class power = 1;
+    for (std::uint32_t k = 0; k <= kOrder; ++k, power *= c.scale) {
+      const mpq_class expected = reference[k] * power;
+      EXPECT_EXPR(coefficients[k], rational_expression(expected)) << c.text << " coefficient " << k;
+    }
+  }
+  // The Taylor polynomial holds the same coefficients.
+  const Expression polynomial = taylor_series(parse("tan(x)"), x_var, num(0), 20);
+  const std::vector<mpq_class> reference = tangent_coefficients(20, false);
+  std::vector<Expression> terms;
+  for (std::uint32_t k = 1; k <= 20; k += 2)
+    terms.push_back(simplify_multiplication(
+        std::vector{rational_expression(reference[k]), simplify_power(x, num(k))}));
+  EXPECT_EXPR(polynomial, simplify_addition(terms).simplify());
 }
 
 TEST(ExactSeries, OrderBoundCasesEndWithTheirSeries) {

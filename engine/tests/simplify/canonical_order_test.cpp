@@ -321,6 +321,35 @@ TEST(CanonicalOrder, MergeSortOfExactItemsMatchesTextSort) {
   }
 }
 
+// Long lists of terms led by Integers and Rationals (reduced or not, of
+// one word or beyond), equal values among them, beside bare numbers: the
+// sort that orders leading fractions by their keys gives the text order.
+TEST(CanonicalOrder, FractionLedTermsSortAsTheirTexts) {
+  const Expression leads[] = {num(2),
+                              num(-1),
+                              Expression::big_rational(mpq_class(1, 2)),
+                              Expression::big_rational(mpq_class(2, 4)),
+                              Expression::big_rational(mpq_class(4, 2)),
+                              Expression::big_rational(mpq_class(-3, 7)),
+                              Expression::big_rational(mpq_class(mpz_class("100000000000000000000"), mpz_class(3)))};
+  const Expression rests[] = {raw_pow(sym("x"), num(2)), call("sin", {sym("x")}), raw_pow(raw_add({num(3), sym("x")}), num(-1)),
+                              raw_mul({call("exp", {sym("x")}), sym("y")})};
+  std::mt19937 rng(17);
+  const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+  for (int round = 0; round < 100; ++round) {
+    std::vector<Expression> items;
+    while (items.size() < 21 + static_cast<std::size_t>(round % 60)) {
+      const Expression& lead = leads[pick(std::size(leads))];
+      items.push_back(pick(8) == 0 ? lead : raw_mul({lead, rests[pick(std::size(rests))]}));
+    }
+    std::vector<Expression> expected = items;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const Expression& a, const Expression& b) { return reference_order(a, b) == Ordering::Less; });
+    EXPECT_TRUE(sort_canonical(items));
+    ASSERT_EQ(text(Expression::raw_add(items)), text(Expression::raw_add(expected)));
+  }
+}
+
 // The debug text with every exact number written by its reduced value, so
 // that equal values held by different kinds read alike.
 std::string value_text(const std::string& debug) {

@@ -25,6 +25,14 @@ Expression function_call(const Expression& call) {
   return Expression::function(call.function_name(), std::vector<Expression>(args.begin(), args.end()));
 }
 
+// e simplified: a compound node already known to be its own simplification
+// is returned as it is, as Expression::simplify would return it, without
+// entering the simplifier.
+Expression simplified(Expression e) {
+  if (e.is_compound() && e.known_simplified()) return e;
+  return e.simplify();
+}
+
 // Thrown out of a differentiation whose budget runs out; caught where the
 // differentiation started.
 struct BudgetExhausted {};
@@ -80,7 +88,7 @@ class Differentiator {
     std::uint64_t operands = 0;
     for (const Expression& p : parts) operands += ordering_work(p);
     charge(operands);
-    return simplify_addition(parts).simplify();
+    return simplified(simplify_addition(parts));
   }
 
   // The product rule: term i has factor i replaced by its derivative; a
@@ -107,7 +115,7 @@ class Differentiator {
       terms.push_back(simplify_multiplication(factor_list));
       factor_list[i] = factors[i];
     }
-    return simplify_addition(terms).simplify();
+    return simplified(simplify_addition(terms));
   }
 
   // d(u^v) = u^v · (v'·ln(u) + v·u'/u); an integer power of the variable
@@ -121,14 +129,18 @@ class Differentiator {
     if (du.is_integer(0) && dv.is_integer(0)) return Expression::integer(0);
     charge(8 + ordering_work(dv) + 2 * ordering_work(du));
     if (takes_constant_power_rule(base, exponent, du)) {
-      Expression lowered = simplify_addition(std::vector{exponent, Expression::integer(-1)});
-      return simplify_multiplication(std::vector{exponent, simplify_power(base, lowered), du}).simplify();
+      // An Integer n above the least one lowers to the Integer n − 1, the
+      // canonical sum of n and −1.
+      Expression lowered = exponent.is_integer() && exponent.integer_value() != INT64_MIN
+                               ? Expression::integer(exponent.integer_value() - 1)
+                               : simplify_addition(std::vector{exponent, Expression::integer(-1)});
+      return simplified(simplify_multiplication(std::vector{exponent, simplify_power(base, lowered), du}));
     }
     Expression p = simplify_power(base, exponent);
     Expression log_term = simplify_multiplication(std::vector{dv, named_call("ln", {base})});
     Expression ratio_term = simplify_multiplication(std::vector{exponent, Expression::div(du, base)});
     Expression s = simplify_addition(std::vector{log_term, ratio_term});
-    return simplify_multiplication(std::vector{p, s}).simplify();
+    return simplified(simplify_multiplication(std::vector{p, s}));
   }
 
   // A chain f1(f2(…fk(u)…)) of single-argument calls: the outer
@@ -148,7 +160,7 @@ class Differentiator {
     std::uint64_t operands = 0;
     for (const Expression& f : factors) operands += ordering_work(f);
     charge(operands);
-    return simplify_multiplication(factors).simplify();
+    return simplified(simplify_multiplication(factors));
   }
 
   // An exact number n other than 0 and 1 over a base whose derivative u' is

@@ -1,6 +1,8 @@
 #include "calculus/series/derivative_values.hpp"
 
+#include <array>
 #include <bit>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 
@@ -15,6 +17,8 @@ namespace {
 // Entry k is the k-th derivative at the point; every series of one call
 // has the same length n + 1.
 using Values = std::vector<mpq_class>;
+// Entries of a series read in place.
+using Entries = std::span<const mpq_class>;
 
 // Bits of an exact power u₀^p that may be formed; the simplifier keeps
 // larger powers unevaluated, which no rational stands for.
@@ -26,6 +30,61 @@ constexpr std::size_t kMaxPowerBits = 65536;
 std::uint64_t weighted_words(const mpq_class& q) {
   return mpz_size(q.get_num_mpz_t()) + 8 * (mpz_size(q.get_den_mpz_t()) - 1);
 }
+
+// The rows C(k, 0 … k) of Pascal's triangle whose entries all fit 64 bits,
+// k ≤ 67, one after the other: built once, at compile time.
+constexpr std::size_t kLastWordRow = 67;
+constexpr std::array<std::uint64_t, (kLastWordRow + 1) * (kLastWordRow + 2) / 2> kWordBinomials = [] {
+  std::array<std::uint64_t, (kLastWordRow + 1) * (kLastWordRow + 2) / 2> rows{};
+  for (std::size_t k = 0, at = 0; k <= kLastWordRow; at += ++k) {
+    rows[at] = rows[at + k] = 1;
+    for (std::size_t j = 1; j < k; ++j) rows[at + j] = rows[at - k + j - 1] + rows[at - k + j];
+  }
+  return rows;
+}();
+
+// C(k, j) for j = 0, 1, … in turn: read from the table while the row fits
+// 64 bits, else computed in a big integer.
+class BinomialRow {
+ public:
+  explicit BinomialRow(std::size_t k) : k_(k) {
+    if (k <= kLastWordRow) word_row_ = kWordBinomials.data() + k * (k + 1) / 2;
+    else big_ = 1;
+  }
+
+  // From C(k, j) to C(k, j + 1).
+  void advance(std::size_t j) {
+    if (word_row_ != nullptr) {
+      ++word_row_;
+    } else {
+      big_ *= static_cast<unsigned long>(k_ - j);
+      mpz_divexact_ui(big_.get_mpz_t(), big_.get_mpz_t(), static_cast<unsigned long>(j + 1));
+    }
+  }
+
+  std::uint64_t words() const { return word_row_ != nullptr ? 1 : mpz_size(big_.get_mpz_t()); }
+
+  // total += C(k, j)·term
+  void add_multiple(mpz_class& total, const mpz_class& term) const {
+    if (word_row_ != nullptr) mpz_addmul_ui(total.get_mpz_t(), term.get_mpz_t(), *word_row_);
+    else mpz_addmul(total.get_mpz_t(), term.get_mpz_t(), big_.get_mpz_t());
+  }
+
+  // term *= C(k, j)
+  void scale(mpq_class& term) const {
+    if (word_row_ != nullptr) {
+      if (*word_row_ != 1) term *= mpz_class(*word_row_);
+    } else if (big_ != 1) {
+      term *= big_;
+    }
+  }
+
+ private:
+  std::size_t k_;
+  // C(k, j) within the table, or null beyond its rows.
+  const std::uint64_t* word_row_ = nullptr;
+  mpz_class big_;
+};
 
 class SeriesBuilder {
  public:
@@ -120,28 +179,78 @@ class SeriesBuilder {
   }
 
   // Σ_{j=lo…k} C(k, j)·A[j]·B[k − j + shift]: one Leibniz sum of the k-th
-  // derivative of a product, B optionally read one derivative further.
-  mpq_class leibniz(const Values& a, const Values& b, std::size_t k, std::size_t lo, std::size_t shift = 0) {
-    mpq_class total;
-    mpz_class binomial = 1;
-    mpq_class term;
-    for (std::size_t j = 0; j <= k; ++j) {
-      if (j >= lo && j < a.size() && sgn(a[j]) != 0 && sgn(b[k - j + shift]) != 0) {
-        const std::uint64_t words = weighted_words(a[j]) + weighted_words(b[k - j + shift]) +
-                                    mpz_size(binomial.get_mpz_t()) + weighted_words(total);
-        work_ += words * words;
-        if (work_ > kMaxExactSeriesWork) {
-          exhausted_ = true;
-          return total;
-        }
-        term = a[j] * b[k - j + shift];
-        if (binomial != 1) term *= binomial;
-        total += term;
-      }
-      binomial *= static_cast<unsigned long>(k - j);
-      mpz_divexact_ui(binomial.get_mpz_t(), binomial.get_mpz_t(), static_cast<unsigned long>(j + 1));
+  // derivative of a product, B optionally read one derivative further,
+  // written to `out` once complete (so `out` may be an entry of A or B that
+  // the sum does not read). Each product is charged to the work count
+  // before it is formed. Sums whose entries are all integers, as the
+  // derivatives of most series at 0 are, run on integers alone.
+  void leibniz_into(mpq_class& out, Entries a, Entries b, std::size_t k, std::size_t lo,
+                    std::size_t shift = 0) {
+    if (a.empty()) {
+      out = 0;
+      return;
     }
-    return total;
+    const std::size_t last = std::min(k, a.size() - 1);
+    bool whole = true;
+    for (std::size_t j = lo; j <= last && whole; ++j)
+      whole = is_whole(a[j]) && is_whole(b[k - j + shift]);
+    if (whole) whole_leibniz(out, a, b, k, lo, last, shift);
+    else fraction_leibniz(out, a, b, k, lo, last, shift);
+  }
+
+  mpq_class leibniz(Entries a, Entries b, std::size_t k, std::size_t lo, std::size_t shift = 0) {
+    mpq_class out;
+    leibniz_into(out, a, b, k, lo, shift);
+    return out;
+  }
+
+  static bool is_whole(const mpq_class& q) {
+    const mpz_srcptr den = q.get_den_mpz_t();
+    return den->_mp_size == 1 && den->_mp_d[0] == 1;
+  }
+
+  // Adds `words`² to the work count; false, marking the builder exhausted,
+  // once the count passes kMaxExactSeriesWork.
+  bool charge(std::uint64_t words) {
+    work_ += words * words;
+    if (work_ <= kMaxExactSeriesWork) return true;
+    exhausted_ = true;
+    return false;
+  }
+
+  void whole_leibniz(mpq_class& out, Entries a, Entries b, std::size_t k, std::size_t lo,
+                     std::size_t last, std::size_t shift) {
+    mpz_class& total = whole_total_;
+    mpz_class& term = whole_term_;
+    total = 0;
+    BinomialRow binomial(k);
+    for (std::size_t j = 0; j <= last; binomial.advance(j++)) {
+      if (j < lo) continue;
+      const mpz_srcptr x = a[j].get_num_mpz_t(), y = b[k - j + shift].get_num_mpz_t();
+      if (mpz_sgn(x) == 0 || mpz_sgn(y) == 0) continue;
+      if (!charge(mpz_size(x) + mpz_size(y) + binomial.words() + mpz_size(total.get_mpz_t()))) break;
+      mpz_mul(term.get_mpz_t(), x, y);
+      binomial.add_multiple(total, term);
+    }
+    // The sum takes the place of the entry, whose limbs serve the next sum.
+    mpz_swap(out.get_num_mpz_t(), total.get_mpz_t());
+    mpz_set_ui(out.get_den_mpz_t(), 1);
+  }
+
+  void fraction_leibniz(mpq_class& out, Entries a, Entries b, std::size_t k, std::size_t lo,
+                        std::size_t last, std::size_t shift) {
+    mpq_class total;
+    mpq_class term;
+    BinomialRow binomial(k);
+    for (std::size_t j = 0; j <= last; binomial.advance(j++)) {
+      if (j < lo || sgn(a[j]) == 0 || sgn(b[k - j + shift]) == 0) continue;
+      if (!charge(weighted_words(a[j]) + weighted_words(b[k - j + shift]) + binomial.words() + weighted_words(total)))
+        break;
+      term = a[j] * b[k - j + shift];
+      binomial.scale(term);
+      total += term;
+    }
+    mpq_swap(out.get_mpq_t(), total.get_mpq_t());
   }
 
   static Values sum(const Values& a, const Values& b) {
@@ -152,18 +261,28 @@ class SeriesBuilder {
 
   Values product(const Values& a, const Values& b) {
     Values out(std::min(a.size(), b.size()));
-    for (std::size_t k = 0; k < out.size(); ++k) out[k] = leibniz(a, b, k, 0);
+    for (std::size_t k = 0; k < out.size(); ++k) leibniz_into(out[k], a, b, k, 0);
     return out;
   }
 
   // A/B with B(a) ≠ 0: A = B·R solved for R one derivative at a time.
   Values quotient(const Values& a, const Values& b) {
     Values out(std::min(a.size(), b.size()));
-    for (std::size_t k = 0; k < out.size(); ++k) out[k] = (a[k] - leibniz(b, out, k, 1)) / b[0];
+    for (std::size_t k = 0; k < out.size(); ++k) {
+      leibniz_into(out[k], b, out, k, 1);
+      // Between integers the difference needs no reduction.
+      if (is_whole(a[k]) && is_whole(out[k]))
+        mpz_sub(out[k].get_num_mpz_t(), a[k].get_num_mpz_t(), out[k].get_num_mpz_t());
+      else
+        mpq_sub(out[k].get_mpq_t(), a[k].get_mpq_t(), out[k].get_mpq_t());
+      if (b[0] != 1) mpq_div(out[k].get_mpq_t(), out[k].get_mpq_t(), b[0].get_mpq_t());
+    }
     return out;
   }
 
   static Values derivative(const Values& u) { return Values(u.begin() + 1, u.end()); }
+  // The entries of u′ read in place.
+  static Entries derivative_entries(const Values& u) { return Entries(u).subspan(1); }
 
   // ∫u from value 0 at the point, one entry longer than u.
   static Values integral(const Values& u) {
@@ -174,23 +293,23 @@ class SeriesBuilder {
 
   // E = exp(u) with u(a) = 0, from E′ = u′·E.
   Values exponential(const Values& u) {
-    const Values du = derivative(u);
+    const Entries du = derivative_entries(u);
     Values e(u.size());
     e[0] = 1;
-    for (std::size_t k = 0; k + 1 < e.size(); ++k) e[k + 1] = leibniz(du, e, k, 0);
+    for (std::size_t k = 0; k + 1 < e.size(); ++k) leibniz_into(e[k + 1], du, e, k, 0);
     return e;
   }
 
   // sin and cos of u (sign −1), or sinh and cosh (sign 1), with u(a) = 0:
   // S′ = u′·C, C′ = sign·u′·S.
   std::pair<Values, Values> sine_cosine(const Values& u, int sign) {
-    const Values du = derivative(u);
+    const Entries du = derivative_entries(u);
     Values s(u.size()), c(u.size());
     c[0] = 1;
     for (std::size_t k = 0; k + 1 < u.size(); ++k) {
-      s[k + 1] = leibniz(du, c, k, 0);
-      c[k + 1] = leibniz(du, s, k, 0);
-      if (sign < 0) c[k + 1] = -c[k + 1];
+      leibniz_into(s[k + 1], du, c, k, 0);
+      leibniz_into(c[k + 1], du, s, k, 0);
+      if (sign < 0) mpq_neg(c[k + 1].get_mpq_t(), c[k + 1].get_mpq_t());
     }
     return {std::move(s), std::move(c)};
   }
@@ -221,7 +340,7 @@ class SeriesBuilder {
       start.canonicalize();
       if (e < 0) start = 1 / start;
     }
-    const Values du = derivative(u);
+    const Entries du = derivative_entries(u);
     Values out(u.size());
     out[0] = start;
     for (std::size_t k = 0; k + 1 < out.size(); ++k)
@@ -244,6 +363,10 @@ class SeriesBuilder {
   std::uint64_t work_ = 0;
   // Set once work_ passes kMaxExactSeriesWork; every later result is void.
   bool exhausted_ = false;
+  // The running sum and product of whole_leibniz, kept so that their limbs
+  // are allocated once for the call, not once per sum.
+  mpz_class whole_total_;
+  mpz_class whole_term_;
   // The tree being read keeps every key node alive for the call.
   std::unordered_map<const void*, std::optional<Values>> memo_;
 };
@@ -287,9 +410,19 @@ ExactSeries exact_taylor_coefficients(const Expression& f, const Symbol& x, cons
   ExactSeries series = exact_derivative_values(f, x, a, n);
   if (series.status != ExactSeries::Status::Found) return series;
   mpz_class factorial = 1;
+  mpz_class common;
   for (std::size_t k = 0; k < series.values.size(); ++k) {
     if (k > 1) factorial *= static_cast<unsigned long>(k);
-    series.values[k] /= factorial;
+    mpq_class& v = series.values[k];
+    if (mpz_cmp_ui(v.get_den_mpz_t(), 1) != 0) {
+      v /= factorial;
+      continue;
+    }
+    // An integer over k!: divided by their common factor, already in
+    // lowest terms.
+    mpz_gcd(common.get_mpz_t(), v.get_num_mpz_t(), factorial.get_mpz_t());
+    mpz_divexact(v.get_num_mpz_t(), v.get_num_mpz_t(), common.get_mpz_t());
+    mpz_divexact(v.get_den_mpz_t(), factorial.get_mpz_t(), common.get_mpz_t());
   }
   return series;
 }

@@ -98,13 +98,20 @@ Expression SeriesMethods::general_taylor_series(const Expression& f, const Symbo
           std::vector{std::move(c), simplify_power(s, Expression::integer(i)), reciprocal_factorial(i)}));
     }
   };
-  const ExactSeries exact = exact_derivative_values(f, variable, a, n);
+  const ExactSeries exact = exact_taylor_coefficients(f, variable, a, n);
   if (exact.status == ExactSeries::Status::TooMuchWork) return call_node("taylor_series", f, variable, a, n);
   if (exact.status == ExactSeries::Status::Found) {
     // The value of f itself is taken as the differentiating path takes it,
-    // through the point put in place of x, whose number the sum keeps.
-    add_term(0, evaluate_at_point(f, variable, a));
-    for (std::uint32_t i = 1; i <= n; ++i) add_term(i, rational_expression(exact.values[i]));
+    // through the point put in place of x, whose number the sum keeps. The
+    // other coefficients f⁽ⁱ⁾(a)/i! are divided out already: the product
+    // merges its numbers into one coefficient either way.
+    terms.push_back(evaluate_at_point(f, variable, a));
+    // A zero coefficient makes the product 0, as the sum finds it.
+    for (std::uint32_t i = 1; i <= n; ++i)
+      terms.push_back(sgn(exact.values[i]) == 0
+                          ? Expression::integer(0)
+                          : simplify_multiplication(std::vector{rational_expression(exact.values[i]),
+                                                                simplify_power(s, Expression::integer(i))}));
     return simplify_addition(terms).simplify();
   }
   DerivativeWalk derivatives(f, variable);
