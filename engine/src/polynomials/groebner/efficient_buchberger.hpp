@@ -6,7 +6,10 @@
 // choices, so none of them is varied for speed. What speed allows is
 // stopping once the list is shown to be a Gröbner basis (every S-polynomial
 // still queued then top-reduces to zero and is only counted) and
-// inter-reducing that basis by its leading monomials alone.
+// inter-reducing that basis by its leading monomials alone. Where the
+// step-by-step coefficients grow past kMaxStepByStepBits, or its work past
+// the kernel's bound, the reduced Gröbner basis, computed exactly by a
+// faster strategy (sugar_basis.hpp), is the answer instead.
 //
 // The kernel keeps each polynomial as integer coefficients times one
 // rational scale, with its terms sorted by the monomial order, and works
@@ -41,6 +44,13 @@ struct KernelFailure {
   std::uint64_t measured = 0;
   std::string describe() const;
 };
+
+// Work of the reduced Gröbner basis that shortens the step-by-step loop
+// and stands in for it; past it the loop runs alone.
+inline constexpr std::uint64_t kMaxReducedBasisWork = 60'000'000;
+// The step-by-step basis is given while every remainder's coefficients
+// stay within this many bits; past it, the reduced Gröbner basis.
+inline constexpr std::size_t kMaxStepByStepBits = 1024;
 
 // The Gröbner basis of the nonempty polynomials of `generators` (all with
 // the same num_vars), in the order their inter-reduction leaves them, empty
