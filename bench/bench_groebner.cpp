@@ -13,48 +13,27 @@
 
 #include "polynomials/groebner/groebner_basis.hpp"
 #include "parser/parser.hpp"
+#include "../engine/tests/shared/standard_systems.hpp"
 
 using namespace quorvane;
 
 namespace {
 
-// cyclic-n over x0 … x(n-1): for k = 1 … n-1 the sum over i of the
-// products of k cyclically consecutive variables from xi on, and
-// x0·…·x(n-1) - 1.
-std::vector<Expression> cyclic(int n) {
-  std::vector<Expression> gens;
-  std::string all;
-  for (int k = 1; k <= n; ++k) {
-    std::string sum;
-    for (int i = 0; i < (k < n ? n : 1); ++i) {
-      std::string product;
-      for (int j = 0; j < k; ++j) product += (j ? "*x" : "x") + std::to_string((i + j) % n);
-      sum += (i ? " + " : "") + product;
-    }
-    gens.push_back(Parser{}.parse(k < n ? sum : sum + " - 1").value());
-  }
-  return gens;
+std::vector<Expression> parsed(const std::vector<std::string>& texts) {
+  std::vector<Expression> out;
+  for (const auto& t : texts) out.push_back(Parser{}.parse(t).value());
+  return out;
 }
-
-// katsura-n over u0 … un: u0 + 2·Σ ui = 1 and, for m = 0 … n-1, the sum
-// over l = -n … n of u|l|·u|m-l| = um.
-std::vector<Expression> katsura(int n) {
-  auto u = [](int k) { return "u" + std::to_string(std::abs(k)); };
-  std::string linear = "u0";
-  for (int l = 1; l <= n; ++l) linear += " + 2*" + u(l);
-  std::vector<Expression> gens{Parser{}.parse(linear + " - 1").value()};
-  for (int m = 0; m < n; ++m) {
-    std::string sum;
-    for (int l = -n; l <= n; ++l)
-      if (std::abs(m - l) <= n) sum += (sum.empty() ? "" : " + ") + u(l) + "*" + u(m - l);
-    gens.push_back(Parser{}.parse(sum + " - " + u(m)).value());
-  }
-  return gens;
-}
+std::vector<Expression> cyclic(int n) { return parsed(test_support::cyclic_texts(n)); }
+std::vector<Expression> katsura(int n) { return parsed(test_support::katsura_texts(n)); }
 
 std::vector<Symbol> named(const char* prefix, int count) {
   std::vector<Symbol> out;
-  for (int i = 0; i < count; ++i) out.push_back(Symbol::scalar(prefix + std::to_string(i)));
+  for (int i = 0; i < count; ++i) {
+    std::string name = prefix;
+    name += std::to_string(i);
+    out.push_back(Symbol::scalar(name));
+  }
   return out;
 }
 

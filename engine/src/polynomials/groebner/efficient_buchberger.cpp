@@ -10,7 +10,7 @@
 #include "polynomials/groebner/modular_basis.hpp"
 #include "polynomials/groebner/monomial_words.hpp"
 #include "polynomials/groebner/scaled_kernel.hpp"
-#include "polynomials/groebner/sugar_basis.hpp"
+#include "polynomials/groebner/reduced_basis.hpp"
 #include "polynomials/groebner/pair_ledger.hpp"
 
 namespace quorvane::inline polynomials::groebner {
@@ -36,11 +36,12 @@ namespace {
 // Gröbner basis; then every S-polynomial still queued top-reduces to zero
 // and only counts. It is shown so when every queued pair is settled
 // (pair_ledger.hpp), or when the list's leading monomials divide all those
-// of the reduced Gröbner basis G (sugar_basis.hpp), which generate the
+// of the reduced Gröbner basis G (reduced_basis.hpp), which generate the
 // leading monomials of the ideal the list lies in. G comes first, within
-// kMaxReducedBasisWork; when a remainder's coefficients then pass
-// kMaxStepByStepBits, or the loop a bound of the kernel other than the
-// pair count, G is the answer.
+// kMaxReducedBasisWork. G is the answer when its own work passed
+// kMaxStepByStepGate, when a remainder's coefficients pass
+// kMaxStepByStepBits, or when the loop passes a bound of the kernel other
+// than the pair count.
 //
 // Without G, the leading monomials of the basis modulo a prime
 // (modular_basis.hpp) stand in as a guess: once the list covers them, it is
@@ -76,6 +77,12 @@ class PairLoop {
   // kMaxStepByStepBits or the work a bound of the kernel.
   std::optional<std::vector<SparsePolynomial>> step_by_step();
   void inter_reduce();
+  std::vector<SparsePolynomial> sparse(std::span<const ScaledPolynomial> polynomials) const {
+    std::vector<SparsePolynomial> out;
+    for (const auto& p : polynomials)
+      if (!p.empty()) out.push_back(kernel_.to_sparse(p));
+    return out;
+  }
 
   std::size_t n_;
   Kernel kernel_;
@@ -187,10 +194,7 @@ std::optional<std::vector<SparsePolynomial>> PairLoop::step_by_step() {
     return std::nullopt;
   }
   inter_reduce();
-  std::vector<SparsePolynomial> out;
-  for (const auto& p : list_)
-    if (!p.empty()) out.push_back(kernel_.to_sparse(p));
-  return out;
+  return sparse(list_);
 }
 
 std::vector<SparsePolynomial> PairLoop::run(std::span<const SparsePolynomial> generators) {
@@ -200,15 +204,14 @@ std::vector<SparsePolynomial> PairLoop::run(std::span<const SparsePolynomial> ge
   try {
     Kernel own(n_, kernel_.layout().order, kMaxReducedBasisWork);
     reduced_ = reduced_basis(own, list_);
+    if (own.work() > kMaxStepByStepGate) return sparse(*reduced_);
   } catch (const Failure&) {
     std::vector<IntegerTerms> inputs;
     for (const auto& p : list_) inputs.push_back({p.words.data(), p.coefficients.data(), p.size()});
     guess_ = modular_leading_monomials(kernel_.layout(), inputs);
   }
   if (auto basis = step_by_step()) return std::move(*basis);
-  std::vector<SparsePolynomial> out;
-  for (const auto& g : *reduced_) out.push_back(kernel_.to_sparse(g));
-  return out;
+  return sparse(*reduced_);
 }
 
 }  // namespace

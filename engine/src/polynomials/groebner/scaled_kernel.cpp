@@ -199,15 +199,19 @@ ScaledPolynomial Kernel::s_polynomial(const ScaledPolynomial& f, const ScaledPol
 mpz_class Kernel::reduce_step(ScaledPolynomial& r, std::size_t lead, const ScaledPolynomial& g) {
   // s_r·R - (s_r·c / (s_g·lc G))·x^d·s_g·G = (s_r / b)·(b·R - a·x^d·G)
   // for c = h·a, lc G = h·b.
-  mpz_class h;
-  mpz_gcd(h.get_mpz_t(), r.coefficients[lead].get_mpz_t(), g.coefficients[0].get_mpz_t());
-  mpz_class a = r.coefficients[lead] / h, b = g.coefficients[0] / h;
-  std::vector<std::uint32_t> none(stride_, 0);
-  combine(scratch_, b, none, r, lead, a, quotient(term(r, lead), term(g, 0)), g);
+  mpz_gcd(step_gcd_.get_mpz_t(), r.coefficients[lead].get_mpz_t(), g.coefficients[0].get_mpz_t());
+  mpz_divexact(step_a_.get_mpz_t(), r.coefficients[lead].get_mpz_t(), step_gcd_.get_mpz_t());
+  mpz_divexact(step_b_.get_mpz_t(), g.coefficients[0].get_mpz_t(), step_gcd_.get_mpz_t());
+  no_shift_.assign(stride_, 0);
+  step_shift_.resize(stride_);
+  const std::uint32_t* m = term(r, lead);
+  const std::uint32_t* l = term(g, 0);
+  for (std::size_t i = 0; i < stride_; ++i) step_shift_[i] = m[i] - l[i];
+  combine(scratch_, step_b_, no_shift_, r, lead, step_a_, step_shift_, g);
   std::swap(r.words, scratch_.words);
   std::swap(r.coefficients, scratch_.coefficients);
   std::swap(r.count, scratch_.count);
-  return b;
+  return step_b_;
 }
 
 // Each step multiplies every coefficient of r by a factor of a reducer's

@@ -44,6 +44,8 @@ class Kernel {
       : n_(num_vars), stride_(num_vars + 1), layout_{num_vars, order}, budget_(budget) {}
 
   const MonomialWords& layout() const noexcept { return layout_; }
+  // Units of coefficient work spent so far.
+  std::uint64_t work() const noexcept { return work_; }
 
   ScaledPolynomial from_sparse(const SparsePolynomial& p);
   SparsePolynomial to_sparse(const ScaledPolynomial& p) const;
@@ -126,6 +128,9 @@ class Kernel {
   std::uint64_t work_ = 0;
   std::vector<std::uint32_t> shifted_a_, shifted_b_;
   ScaledPolynomial scratch_;
+  // Reused by each reduction step, so that a step allocates nothing new.
+  mpz_class step_gcd_, step_a_, step_b_;
+  std::vector<std::uint32_t> no_shift_, step_shift_;
 };
 
 }  // namespace quorvane::polynomials::groebner

@@ -1,4 +1,4 @@
-#include "polynomials/groebner/sugar_basis.hpp"
+#include "polynomials/groebner/reduced_basis.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,13 +11,12 @@ namespace {
 
 struct CriticalPair {
   std::uint32_t i, j;
-  std::uint64_t sugar;
   std::vector<std::uint32_t> lcm;
 };
 
-class SugarBuchberger {
+class NormalBuchberger {
  public:
-  explicit SugarBuchberger(Kernel& kernel) : kernel_(kernel), layout_(kernel.layout()) {}
+  explicit NormalBuchberger(Kernel& kernel) : kernel_(kernel), layout_(kernel.layout()) {}
 
   std::vector<ScaledPolynomial> run(std::span<const ScaledPolynomial> generators);
 
@@ -29,26 +28,21 @@ class SugarBuchberger {
       if (active_[k]) out.push_back(&elements_[k]);
     return out;
   }
-  std::uint64_t pair_sugar(std::size_t i, std::size_t j, const std::uint32_t* lcm) const {
-    return std::max(sugar_[i] + lcm[0] - leading(i)[0], sugar_[j] + lcm[0] - leading(j)[0]);
-  }
   bool same(const std::uint32_t* a, const std::uint32_t* b) const { return layout_.compare(a, b) == 0; }
-  // Enters h (reduced, nonzero) with its sugar.
-  void update(ScaledPolynomial h, std::uint64_t sugar);
+  // Enters h (reduced, nonzero).
+  void update(ScaledPolynomial h);
   CriticalPair take_next();
 
   Kernel& kernel_;
   const MonomialWords& layout_;
   std::vector<ScaledPolynomial> elements_;
-  std::vector<std::uint64_t> sugar_;
   std::vector<bool> active_;
   std::vector<CriticalPair> pairs_;
 };
 
-void SugarBuchberger::update(ScaledPolynomial h, std::uint64_t sugar) {
+void NormalBuchberger::update(ScaledPolynomial h) {
   const auto m = static_cast<std::uint32_t>(elements_.size());
   elements_.push_back(std::move(h));
-  sugar_.push_back(sugar);
   active_.push_back(true);
   const std::uint32_t* lh = leading(m);
   const std::size_t stride = layout_.stride();
@@ -88,40 +82,33 @@ void SugarBuchberger::update(ScaledPolynomial h, std::uint64_t sugar) {
 
   for (std::size_t a = 0; a < partners.size(); ++a) {
     if (!kept[a] || layout_.coprime(leading(partners[a]), lh)) continue;
-    std::vector<std::uint32_t> lcm(lcm_of(a), lcm_of(a) + stride);
-    const std::uint64_t s = pair_sugar(partners[a], m, lcm.data());
-    pairs_.push_back({partners[a], m, s, std::move(lcm)});
+    pairs_.push_back({partners[a], m, std::vector<std::uint32_t>(lcm_of(a), lcm_of(a) + stride)});
   }
   for (std::uint32_t k = 0; k < m; ++k)
     if (active_[k] && layout_.divides(lh, leading(k))) active_[k] = false;
 }
 
-CriticalPair SugarBuchberger::take_next() {
+CriticalPair NormalBuchberger::take_next() {
   std::size_t best = 0;
-  for (std::size_t k = 1; k < pairs_.size(); ++k) {
-    const CriticalPair& a = pairs_[k];
-    const CriticalPair& b = pairs_[best];
-    if (a.sugar < b.sugar || (a.sugar == b.sugar && layout_.compare(a.lcm.data(), b.lcm.data()) < 0)) best = k;
-  }
+  for (std::size_t k = 1; k < pairs_.size(); ++k)
+    if (layout_.compare(pairs_[k].lcm.data(), pairs_[best].lcm.data()) < 0) best = k;
   std::swap(pairs_[best], pairs_.back());
   CriticalPair out = std::move(pairs_.back());
   pairs_.pop_back();
   return out;
 }
 
-std::vector<ScaledPolynomial> SugarBuchberger::run(std::span<const ScaledPolynomial> generators) {
+std::vector<ScaledPolynomial> NormalBuchberger::run(std::span<const ScaledPolynomial> generators) {
   for (const ScaledPolynomial& g : generators) {
     ScaledPolynomial h = g;
-    std::uint64_t degree = 0;
-    for (std::size_t t = 0; t < h.size(); ++t) degree = std::max<std::uint64_t>(degree, kernel_.term(h, t)[0]);
     kernel_.reduce_by(h, active_elements(), true);
-    if (!h.empty()) update(std::move(h), degree);
+    if (!h.empty()) update(std::move(h));
   }
   while (!pairs_.empty()) {
     const CriticalPair pair = take_next();
     ScaledPolynomial s = kernel_.s_polynomial(elements_[pair.i], elements_[pair.j]);
     kernel_.reduce_by(s, active_elements(), true);
-    if (!s.empty()) update(std::move(s), pair.sugar);
+    if (!s.empty()) update(std::move(s));
   }
 
   // The active elements form a minimal Gröbner basis; reducing each tail by
@@ -146,7 +133,22 @@ std::vector<ScaledPolynomial> SugarBuchberger::run(std::span<const ScaledPolynom
 }  // namespace
 
 std::vector<ScaledPolynomial> reduced_basis(Kernel& kernel, std::span<const ScaledPolynomial> generators) {
-  return SugarBuchberger(kernel).run(generators);
+  return NormalBuchberger(kernel).run(generators);
+}
+
+Result<std::vector<SparsePolynomial>, KernelFailure> reduced_groebner_basis(
+    std::span<const SparsePolynomial> generators, MonomialOrder order) {
+  try {
+    Kernel kernel(generators.empty() ? 0 : generators[0].num_vars, order);
+    std::vector<ScaledPolynomial> inputs;
+    for (const auto& g : generators)
+      if (!g.empty()) inputs.push_back(kernel.from_sparse(g));
+    std::vector<SparsePolynomial> out;
+    for (const auto& g : reduced_basis(kernel, inputs)) out.push_back(kernel.to_sparse(g));
+    return out;
+  } catch (const Failure& f) {
+    return KernelFailure{f.kind, f.measured};
+  }
 }
 
 }  // namespace quorvane::polynomials::groebner
