@@ -4,8 +4,9 @@
 // i·x^i, (x+1)^200 multiplied out from twenty factors (x+1)^10 and then
 // differentiated, the derivative of a 600-term sum of products and
 // quotients of powers and calls, the characteristic polynomial of the
-// shared 10 × 10 integer matrix, Gröbner bases of katsura-4 (lex) and
-// cyclic-5 (grevlex), and a quadratic with a 3 × 3 or a 2 × 2 linear
+// shared 10 × 10 integer matrix, Gröbner bases of katsura-4 (lex and
+// grevlex), cyclic-5, katsura-5, katsura-6 and cyclic-6 (grevlex), and a
+// quadratic with a 3 × 3 or a 2 × 2 linear
 // system. Each figure is the minimum of five rounds in milliseconds. The
 // peers run the same operations in this run, in rounds that alternate
 // with Quorvane's, and each side's figure is its minimum over them: GiNaC
@@ -134,11 +135,17 @@ function cases() {
     const matrix = integerMatrix(charpolyRows(peerDataFile('charpoly10.txt')));
     return () => matrix.characteristicPolynomial();
   }, 200]);
-  for (const [label, key, system, order] of [
-    ['Gröbner basis katsura-4, lex', 'katsura4-lex', katsura(4), 'lex'],
-    ['Gröbner basis cyclic-5, grevlex', 'cyclic5-grevlex', cyclic(5), 'grevlex'],
+  // Gröbner bases, each figure a synchronous loop of `repeats` calls on
+  // both sides (Giac on one thread).
+  for (const [label, key, system, order, repeats] of [
+    ['Gröbner basis katsura-4, lex', 'katsura4-lex', katsura(4), 'lex', 1],
+    ['Gröbner basis katsura-4, grevlex', 'katsura4-grevlex', katsura(4), 'grevlex', 20],
+    ['Gröbner basis cyclic-5, grevlex', 'cyclic5-grevlex', cyclic(5), 'grevlex', 20],
+    ['Gröbner basis katsura-5, grevlex', 'katsura5-grevlex', katsura(5), 'grevlex', 5],
+    ['Gröbner basis katsura-6, grevlex', 'katsura6-grevlex', katsura(6), 'grevlex', 1],
+    ['Gröbner basis cyclic-6, grevlex', 'cyclic6-grevlex', cyclic(6), 'grevlex', 1],
   ]) {
-    out.push([label, key, () => () => q.groebnerBasis(system.polynomials, system.variables, order), 1,
+    out.push([label, key, () => () => q.groebnerBasis(system.polynomials, system.variables, order), repeats,
       ['gbasis', giacGroebnerArguments(system, order)]]);
   }
   // A quadratic by the quadratic solver and a linear system as inverse(A)·b.

@@ -38,7 +38,7 @@ namespace {
 // (pair_ledger.hpp), or when the list's leading monomials divide all those
 // of the reduced Gröbner basis G (reduced_basis.hpp), which generate the
 // leading monomials of the ideal the list lies in. G comes first, within
-// kMaxReducedBasisWork. G is the answer when its own work passed
+// kMaxReducedBasisWork (kMaxLexReducedBasisWork under lex). G is the answer when its own work passed
 // kMaxStepByStepGate, when a remainder's coefficients pass
 // kMaxStepByStepBits, or when the loop passes a bound of the kernel other
 // than the pair count.
@@ -202,7 +202,8 @@ std::vector<SparsePolynomial> PairLoop::run(std::span<const SparsePolynomial> ge
     if (!g.empty()) enter(kernel_.from_sparse(g));
   if (list_.empty()) return {};
   try {
-    Kernel own(n_, kernel_.layout().order, kMaxReducedBasisWork);
+    const MonomialOrder order = kernel_.layout().order;
+    Kernel own(n_, order, order == MonomialOrder::Lex ? kMaxLexReducedBasisWork : kMaxReducedBasisWork);
     reduced_ = reduced_basis(own, list_);
     if (own.work() > kMaxStepByStepGate) return sparse(*reduced_);
   } catch (const Failure&) {

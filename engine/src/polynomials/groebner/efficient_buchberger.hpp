@@ -46,8 +46,11 @@ struct KernelFailure {
 };
 
 // Work of the reduced Gröbner basis that shortens the step-by-step loop
-// and stands in for it; past it the loop runs alone.
-inline constexpr std::uint64_t kMaxReducedBasisWork = 60'000'000;
+// and stands in for it; past it the loop runs alone. Under lex, where the
+// reduced basis's coefficients grow fastest and the loop's guess of its
+// end (modular_basis.hpp) serves better, a smaller share.
+inline constexpr std::uint64_t kMaxReducedBasisWork = 300'000'000;
+inline constexpr std::uint64_t kMaxLexReducedBasisWork = 60'000'000;
 // The step-by-step basis is given while every remainder's coefficients
 // stay within this many bits, and only for an ideal whose reduced basis
 // took at most kMaxStepByStepGate units of work: the step-by-step loop
