@@ -27,7 +27,8 @@ struct MonomialWords {
       if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
     return 0;
   }
-  bool divides(const std::uint32_t* a, const std::uint32_t* b) const noexcept {
+  [[gnu::always_inline]] bool divides(const std::uint32_t* a, const std::uint32_t* b) const noexcept {
+    if (a[0] > b[0]) return false;
     for (std::size_t i = 1; i <= num_vars; ++i)
       if (a[i] > b[i]) return false;
     return true;

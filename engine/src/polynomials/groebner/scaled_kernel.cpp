@@ -196,7 +196,7 @@ ScaledPolynomial Kernel::s_polynomial(const ScaledPolynomial& f, const ScaledPol
   return s;
 }
 
-mpz_class Kernel::reduce_step(ScaledPolynomial& r, std::size_t lead, const ScaledPolynomial& g) {
+const mpz_class& Kernel::reduce_step(ScaledPolynomial& r, std::size_t lead, const ScaledPolynomial& g) {
   // s_r·R - (s_r·c / (s_g·lc G))·x^d·s_g·G = (s_r / b)·(b·R - a·x^d·G)
   // for c = h·a, lc G = h·b.
   mpz_gcd(step_gcd_.get_mpz_t(), r.coefficients[lead].get_mpz_t(), g.coefficients[0].get_mpz_t());

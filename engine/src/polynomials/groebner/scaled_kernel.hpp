@@ -52,8 +52,12 @@ class Kernel {
 
   const std::uint32_t* term(const ScaledPolynomial& p, std::size_t t) const { return p.words.data() + t * stride_; }
 
-  int compare(const std::uint32_t* a, const std::uint32_t* b) const noexcept { return layout_.compare(a, b); }
-  bool divides(const std::uint32_t* a, const std::uint32_t* b) const noexcept { return layout_.divides(a, b); }
+  [[gnu::always_inline]] int compare(const std::uint32_t* a, const std::uint32_t* b) const noexcept {
+    return layout_.compare(a, b);
+  }
+  [[gnu::always_inline]] bool divides(const std::uint32_t* a, const std::uint32_t* b) const noexcept {
+    return layout_.divides(a, b);
+  }
 
   // alpha·x^sa·(p without its term `lead`) - beta·x^sb·(q without its
   // leading term), merged in order, where x^sb times q's leading monomial
@@ -66,8 +70,9 @@ class Kernel {
 
   ScaledPolynomial s_polynomial(const ScaledPolynomial& f, const ScaledPolynomial& g);
   // r ← r - (c / lc g)·x^(m - L_g)·g for r's term c·x^m at `lead`, but for
-  // the scale of r, which is to be divided by the returned factor.
-  mpz_class reduce_step(ScaledPolynomial& r, std::size_t lead, const ScaledPolynomial& g);
+  // the scale of r, which is to be divided by the returned factor (valid
+  // until the next step).
+  const mpz_class& reduce_step(ScaledPolynomial& r, std::size_t lead, const ScaledPolynomial& g);
   // Top reduction by every polynomial of `list`.
   void reduce_completely(ScaledPolynomial& r, std::span<const ScaledPolynomial> list);
   // r reduced by the first polynomial of `list` whose leading monomial
