@@ -1,11 +1,9 @@
 // Gröbner bases of cyclic-4 over [x0, …, x3] and katsura-4 over
 // [u0, …, u4], in grevlex and lex, and of cyclic-5 over [x0, …, x4] and
 // katsura-5 over [u0, …, u5] in grevlex, through the record JavaScript
-// reaches. Peers on the same inputs (grevlex / lex): Giac gbasis 3.8 / 3.9
-// ms on cyclic-4 and 27.7 / 53 ms on katsura-4; SymPy 1.14 (best method)
-// 5.8 / 4.5 ms and 91 ms / 1.35 s, cyclic-5 and katsura-5 grevlex 1.4 s
-// and 3.3 s. A system that ends at a bound of the computation reports the
-// error.
+// reaches (the systems of engine/tests/shared/standard_systems.hpp). The
+// peers run the same systems in the same run in bench/js/groebner.js. A
+// system that ends at a bound of the computation reports the error.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
