@@ -38,10 +38,10 @@ namespace {
 // (pair_ledger.hpp), or when the list's leading monomials divide all those
 // of the reduced Gröbner basis G (reduced_basis.hpp), which generate the
 // leading monomials of the ideal the list lies in. G comes first, within
-// kMaxReducedBasisWork (kMaxLexReducedBasisWork under lex). G is the answer when its own work passed
-// kMaxStepByStepGate, when a remainder's coefficients pass
-// kMaxStepByStepBits, or when the loop passes a bound of the kernel other
-// than the pair count.
+// kMaxReducedBasisWork (kMaxLexReducedBasisWork under lex). G is the
+// answer when its own work passed kMaxStepByStepGate, when a remainder's
+// coefficients pass kMaxStepByStepBits, or when the loop passes a bound of
+// the kernel other than the pair count.
 //
 // Without G, the leading monomials of the basis modulo a prime
 // (modular_basis.hpp) stand in as a guess: once the list covers them, it is
