@@ -214,9 +214,9 @@ TEST(GroebnerPropertyTest, RandomSystemsGiveTheReducedBasis) {
       [](const auto& gens, MonomialOrder order) { return groebner::reduced_groebner_basis(gens, order); });
 }
 
-// Through the record: the step-by-step basis of katsura-4 and, past the
-// sizes it serves, the reduced basis of cyclic-5 and katsura-5, each a
-// Gröbner basis of the ideal of its generators.
+// Through the record: the step-by-step basis of katsura-4 and katsura-5
+// and, where the step-by-step loop passes its work bound, the reduced basis
+// of cyclic-5, each a Gröbner basis of the ideal of its generators.
 TEST(GroebnerPropertyTest, StandardSystemsGiveGroebnerBasesOfTheirIdeals) {
   struct Case {
     std::vector<std::string> texts;
@@ -225,7 +225,7 @@ TEST(GroebnerPropertyTest, StandardSystemsGiveGroebnerBasesOfTheirIdeals) {
   };
   for (const auto& [texts, prefix, reduced] :
        {Case{test_support::katsura_texts(4), "u", false}, Case{test_support::cyclic_texts(5), "x", true},
-        Case{test_support::katsura_texts(5), "u", true}}) {
+        Case{test_support::katsura_texts(5), "u", false}}) {
     // As many variables as generators.
     std::vector<Symbol> variables;
     for (std::size_t i = 0; i < texts.size(); ++i) variables.push_back(Symbol::scalar(prefix + std::to_string(i)));
@@ -240,14 +240,13 @@ TEST(GroebnerPropertyTest, StandardSystemsGiveGroebnerBasesOfTheirIdeals) {
     ASSERT_TRUE(done) << texts[0] << ": " << done.error().fmt_debug();
     std::vector<SparsePolynomial> basis;
     for (const auto& e : record.basis()) basis.push_back(*sparse_from_expression(e, variables));
-    EXPECT_TRUE(is_groebner_basis(basis, MonomialOrder::Grevlex)) << texts[0];
-    for (const auto& g : gens) EXPECT_TRUE(reduces_to_zero(g, basis, MonomialOrder::Grevlex)) << texts[0];
     EXPECT_EQ(is_reduced(basis, MonomialOrder::Grevlex), reduced) << texts[0];
+    auto expected = reference_reduced_basis(gens, MonomialOrder::Grevlex);
+    ASSERT_TRUE(expected) << texts[0];
+    EXPECT_TRUE(is_groebner_basis_of(basis, *expected, MonomialOrder::Grevlex)) << texts[0];
+    // The reduced basis is unique: equal to the one computed here, every
+    // element lies in the ideal and generates it.
     if (reduced) {
-      // The reduced basis is unique: equal to the one computed here, every
-      // element lies in the ideal.
-      auto expected = reference_reduced_basis(gens, MonomialOrder::Grevlex);
-      ASSERT_TRUE(expected) << texts[0];
       ASSERT_EQ(basis.size(), expected->size()) << texts[0];
       for (std::size_t k = 0; k < basis.size(); ++k) EXPECT_EQ(basis[k].terms, (*expected)[k].terms) << texts[0];
     }

@@ -30,9 +30,10 @@ inline std::vector<std::uint64_t> monomial_quotient(const Monomial& big, const M
 
 // f with every term reduced by the first element of `basis` whose leading
 // monomial divides it; none past `max_steps` steps or when a coefficient
-// passes 2000 bits.
+// passes `max_bits` bits.
 inline std::optional<SparsePolynomial> normal_form(SparsePolynomial f, const std::vector<SparsePolynomial>& basis,
-                                                   MonomialOrder order, std::size_t max_steps = 200000) {
+                                                   MonomialOrder order, std::size_t max_steps = 200000,
+                                                   std::size_t max_bits = 2000) {
   SparsePolynomial remainder{{}, f.num_vars};
   std::vector<Monomial> leads;
   for (const auto& g : basis) leads.push_back(*g.leading_monomial(order));
@@ -46,7 +47,7 @@ inline std::optional<SparsePolynomial> normal_form(SparsePolynomial f, const std
       f.terms.erase(lf);
       continue;
     }
-    if (max_steps-- == 0 || mpz_sizeinbase(c.get_num_mpz_t(), 2) + mpz_sizeinbase(c.get_den_mpz_t(), 2) > 2000)
+    if (max_steps-- == 0 || mpz_sizeinbase(c.get_num_mpz_t(), 2) + mpz_sizeinbase(c.get_den_mpz_t(), 2) > max_bits)
       return std::nullopt;
     f = f.add(basis[k].mul_monomial(monomial_quotient(lf, leads[k])).scale(c / basis[k].terms.at(leads[k])).neg());
   }
@@ -70,6 +71,27 @@ inline bool is_groebner_basis(const std::vector<SparsePolynomial>& basis, Monomi
       auto r = normal_form(s_polynomial(basis[i], basis[j], order), basis, order);
       if (!r || !r->empty()) return false;
     }
+  return true;
+}
+
+// Whether `basis` is a Gröbner basis of the ideal whose reduced Gröbner
+// basis is `reduced`: every element lies in the ideal (its normal form by
+// `reduced` is zero, whatever the size of its coefficients) and the leading
+// monomials of `reduced`, which generate those of the ideal, are each
+// divisible by one of `basis`. Together these make `basis` a Gröbner basis
+// of that ideal, and a generating set of it.
+inline bool is_groebner_basis_of(const std::vector<SparsePolynomial>& basis, const std::vector<SparsePolynomial>& reduced,
+                                 MonomialOrder order) {
+  for (const auto& b : basis) {
+    auto r = normal_form(b, reduced, order, 1000000, std::size_t{1} << 20);
+    if (!r || !r->empty()) return false;
+  }
+  for (const auto& g : reduced) {
+    const Monomial lg = *g.leading_monomial(order);
+    if (std::none_of(basis.begin(), basis.end(),
+                     [&](const SparsePolynomial& b) { return monomial_divides(*b.leading_monomial(order), lg); }))
+      return false;
+  }
   return true;
 }
 

@@ -39,9 +39,9 @@ namespace {
 // of the reduced Gröbner basis G (reduced_basis.hpp), which generate the
 // leading monomials of the ideal the list lies in. G comes first, within
 // kMaxReducedBasisWork (kMaxLexReducedBasisWork under lex). G is the
-// answer when its own work passed kMaxStepByStepGate, when a remainder's
-// coefficients pass kMaxStepByStepBits, or when the loop passes a bound of
-// the kernel other than the pair count.
+// answer when the loop passes a bound of the kernel other than the pair
+// count: wherever the loop answers within its bounds, its basis is the
+// result.
 //
 // Without G, the leading monomials of the basis modulo a prime
 // (modular_basis.hpp) stand in as a guess: once the list covers them, it is
@@ -73,8 +73,8 @@ class PairLoop {
   bool shown_complete_out_of_turn();
   // Takes the front pair; whether it appended a remainder.
   bool take_front();
-  // The step-by-step basis, or none when its coefficients pass
-  // kMaxStepByStepBits or the work a bound of the kernel.
+  // The step-by-step basis, or none when its coefficients or its work pass
+  // a bound of the kernel (and G stands in).
   std::optional<std::vector<SparsePolynomial>> step_by_step();
   void inter_reduce();
   std::vector<SparsePolynomial> sparse(std::span<const ScaledPolynomial> polynomials) const {
@@ -149,8 +149,6 @@ bool PairLoop::take_front() {
     kernel_.reduce_completely(r, list_);
     if (!r.empty()) {
       const auto m = static_cast<std::uint32_t>(list_.size());
-      if (reduced_ && Kernel::largest_bits(r) > kMaxStepByStepBits)
-        throw Failure{KernelFailure::Kind::CoefficientSize, Kernel::largest_bits(r)};
       enter(std::move(r));
       for (std::uint32_t k = 0; k < m; ++k) queue_.emplace_back(k, m);
       appended = true;
@@ -205,7 +203,6 @@ std::vector<SparsePolynomial> PairLoop::run(std::span<const SparsePolynomial> ge
     const MonomialOrder order = kernel_.layout().order;
     Kernel own(n_, order, order == MonomialOrder::Lex ? kMaxLexReducedBasisWork : kMaxReducedBasisWork);
     reduced_ = reduced_basis(own, list_);
-    if (own.work() > kMaxStepByStepGate) return sparse(*reduced_);
   } catch (const Failure&) {
     std::vector<IntegerTerms> inputs;
     for (const auto& p : list_) inputs.push_back({p.words.data(), p.coefficients.data(), p.size()});

@@ -6,10 +6,10 @@
 // choices, so none of them is varied for speed. What speed allows is
 // stopping once the list is shown to be a Gröbner basis (every S-polynomial
 // still queued then top-reduces to zero and is only counted) and
-// inter-reducing that basis by its leading monomials alone. For the larger
-// ideals (kMaxStepByStepGate, kMaxStepByStepBits, the kernel's work bound)
-// the reduced Gröbner basis, computed exactly by a faster strategy
-// (reduced_basis.hpp), is the answer instead.
+// inter-reducing that basis by its leading monomials alone. Where the loop
+// passes a bound of the kernel other than the pair count (its coefficient
+// work or size), the reduced Gröbner basis, computed exactly by a faster
+// strategy (reduced_basis.hpp), is the answer instead.
 //
 // The kernel keeps each polynomial as integer coefficients times one
 // rational scale, with its terms sorted by the monomial order, and works
@@ -51,14 +51,6 @@ struct KernelFailure {
 // end (modular_basis.hpp) serves better, a smaller share.
 inline constexpr std::uint64_t kMaxReducedBasisWork = 300'000'000;
 inline constexpr std::uint64_t kMaxLexReducedBasisWork = 60'000'000;
-// The step-by-step basis is given while every remainder's coefficients
-// stay within this many bits, and only for an ideal whose reduced basis
-// took at most kMaxStepByStepGate units of work: the step-by-step loop
-// grows its coefficients far faster than the reduced basis does, and past
-// these sizes typically ends at the work bound. Otherwise the reduced
-// Gröbner basis is the answer.
-inline constexpr std::size_t kMaxStepByStepBits = 1024;
-inline constexpr std::uint64_t kMaxStepByStepGate = 250'000;
 
 // The Gröbner basis of the nonempty polynomials of `generators` (all with
 // the same num_vars), in the order their inter-reduction leaves them, empty
