@@ -33,6 +33,19 @@ test('the pair limit is an error, not a basis', () => {
     'MaxIterationsReached { max_iterations: 10000 }');
 });
 
+test('cyclic-5 answers with its reduced basis, katsura-4 and katsura-5 with the step-by-step ones', () => {
+  const { cyclic, katsura } = require('../../bench/js/standard_systems');
+  const c5 = cyclic(5);
+  const reduced = q.groebnerBasis(c5.polynomials, c5.variables, 'grevlex');
+  assert.equal(reduced.length, 20);
+  // Monic: x0 + x1 + x2 + x3 + x4 comes back unchanged.
+  same(reduced[reduced.length - 1], q.groebnerBasis([c5.polynomials[0]], c5.variables, 'grevlex')[0]);
+  const k4 = katsura(4);
+  assert.equal(q.groebnerBasis(k4.polynomials, k4.variables, 'grevlex').length, 13);
+  const k5 = katsura(5);
+  assert.equal(q.groebnerBasis(k5.polynomials, k5.variables, 'grevlex').length, 22);
+});
+
 test('the fixed texts, the rationale and the iteration report', () => {
   const bytes = {
     algorithmOverview: 541, explainAlgorithmSelection: 1267, explainContentExtraction: 285,

@@ -4,13 +4,14 @@
 // differentiated, the derivative of the 600-term sum of k·x^k·sin(kx),
 // cos(x)^k/(x+k) and exp(x/k)·√(x+k) for k = 1…200, the Taylor series of
 // tan(x) at 0 to order 20, the characteristic polynomial of the shared
-// 10 × 10 integer matrix, Gröbner bases of katsura-4 (lex) and cyclic-5
-// (grevlex), and a quadratic with a 3 × 3 or a 2 × 2 linear system. Each
-// figure is the minimum of five rounds in milliseconds per call; a round
-// of Quorvane's is a synchronous loop (its calls back to back in one turn
-// of the event loop, in a child process of its own). The peers run the
-// same operations in this run, in rounds that alternate with Quorvane's,
-// and each side's figure is its minimum over them: GiNaC
+// 10 × 10 integer matrix, Gröbner bases of katsura-4 (lex and grevlex),
+// cyclic-5, katsura-5, katsura-6 and cyclic-6 (grevlex), and a quadratic
+// with a 3 × 3 or a 2 × 2 linear system. Each figure is the minimum of
+// five rounds in milliseconds per call; a round of Quorvane's is a
+// synchronous loop (its calls back to back in one turn of the event loop,
+// in a child process of its own). The peers run the same operations in
+// this run, in rounds that alternate with Quorvane's, and each side's
+// figure is its minimum over them: GiNaC
 // (bench/peers/ginac_algebra.cpp) where libginac-dev is installed, FLINT
 // (bench/peers/flint_algebra.cpp) where libflint-dev is, on the workloads
 // its polynomial and matrix types express, Giac
@@ -148,11 +149,17 @@ function cases() {
     const matrix = integerMatrix(charpolyRows(peerDataFile('charpoly10.txt')));
     return () => matrix.characteristicPolynomial();
   }, 200]);
-  for (const [label, key, system, order] of [
-    ['Gröbner basis katsura-4, lex', 'katsura4-lex', katsura(4), 'lex'],
-    ['Gröbner basis cyclic-5, grevlex', 'cyclic5-grevlex', cyclic(5), 'grevlex'],
+  // Gröbner bases, each figure a synchronous loop of `repeats` calls on
+  // both sides (Giac on one thread).
+  for (const [label, key, system, order, repeats] of [
+    ['Gröbner basis katsura-4, lex', 'katsura4-lex', katsura(4), 'lex', 1],
+    ['Gröbner basis katsura-4, grevlex', 'katsura4-grevlex', katsura(4), 'grevlex', 20],
+    ['Gröbner basis cyclic-5, grevlex', 'cyclic5-grevlex', cyclic(5), 'grevlex', 20],
+    ['Gröbner basis katsura-5, grevlex', 'katsura5-grevlex', katsura(5), 'grevlex', 5],
+    ['Gröbner basis katsura-6, grevlex', 'katsura6-grevlex', katsura(6), 'grevlex', 1],
+    ['Gröbner basis cyclic-6, grevlex', 'cyclic6-grevlex', cyclic(6), 'grevlex', 1],
   ]) {
-    out.push([label, key, () => () => q.groebnerBasis(system.polynomials, system.variables, order), 1,
+    out.push([label, key, () => () => q.groebnerBasis(system.polynomials, system.variables, order), repeats,
       ['gbasis', giacGroebnerArguments(system, order)]]);
   }
   // A quadratic by the quadratic solver and a linear system as inverse(A)·b.

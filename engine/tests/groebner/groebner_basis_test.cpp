@@ -4,7 +4,10 @@
 
 #include "polynomials/groebner/efficient_buchberger.hpp"
 #include "polynomials/groebner/groebner_basis.hpp"
+#include "polynomials/groebner/reduced_basis.hpp"
+#include "reduced_reference.hpp"
 #include "reference_buchberger.hpp"
+#include "shared/standard_systems.hpp"
 #include "support.hpp"
 
 namespace groebner_test {
@@ -133,20 +136,9 @@ std::vector<SparsePolynomial> random_system(std::mt19937& rng, std::size_t min_v
 
 const MonomialOrder kOrders[] = {MonomialOrder::Lex, MonomialOrder::Grlex, MonomialOrder::Grevlex};
 
-SparsePolynomial s_polynomial(const SparsePolynomial& f, const SparsePolynomial& g, MonomialOrder order) {
-  const Monomial lf = *f.leading_monomial(order), lg = *g.leading_monomial(order);
-  std::vector<std::uint64_t> sf(lf.exponents.size()), sg(lf.exponents.size());
-  for (std::size_t i = 0; i < sf.size(); ++i) {
-    const auto l = std::max(lf.exponents[i], lg.exponents[i]);
-    sf[i] = l - lf.exponents[i];
-    sg[i] = l - lg.exponents[i];
-  }
-  return f.mul_monomial(sf).scale(1 / f.terms.at(lf)).add(g.mul_monomial(sg).scale(1 / g.terms.at(lg)).neg());
-}
-
 bool reduces_to_zero(const SparsePolynomial& f, const std::vector<SparsePolynomial>& basis, MonomialOrder order) {
-  auto r = groebner::poly_reduce_completely_sparse(f, basis, order);
-  return r && r.value().empty();
+  auto r = normal_form(f, basis, order);
+  return r && r->empty();
 }
 
 TEST(GroebnerPropertyTest, RandomIdealsGiveGroebnerBasesOfTheSameIdeal) {
@@ -184,19 +176,19 @@ TEST(GroebnerPropertyTest, RandomIdealsGiveGroebnerBasesOfTheSameIdeal) {
   EXPECT_EQ(checked, 60);
 }
 
-// The kernel's shortcuts (settled pairs, the modular guess, verification
-// out of turn, inter-reduction by leading monomials) leave its basis
-// exactly the step-by-step one.
-TEST(GroebnerPropertyTest, RandomSystemsGiveTheStepByStepBasis) {
-  std::mt19937 rng(36108);
+// Random systems of one to four variables, each order: the basis of the
+// engine equals the one computed here step by step wherever that finishes.
+template <class Expected, class Computed>
+void compare_on_random_systems(std::uint32_t seed, int rounds, Expected expected_basis, Computed engine_basis) {
+  std::mt19937 rng(seed);
   int compared = 0;
-  for (int round = 0; round < 80; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     const auto gens =
         random_system(rng, 1, 4, 1, [&](std::size_t n) { return random_polynomial(rng, n, n <= 2 ? 3 : 2, 9, 3); });
     for (auto order : kOrders) {
-      auto expected = ReferenceBuchberger(order, 4000).basis(gens);
+      auto expected = expected_basis(gens, order);
       if (!expected) continue;
-      auto basis = groebner::buchberger(gens, order);
+      auto basis = engine_basis(gens, order);
       ASSERT_TRUE(basis) << "round " << round << ": " << basis.error().describe();
       ASSERT_EQ(basis.value().size(), expected->size()) << "round " << round;
       for (std::size_t k = 0; k < expected->size(); ++k)
@@ -204,7 +196,61 @@ TEST(GroebnerPropertyTest, RandomSystemsGiveTheStepByStepBasis) {
       ++compared;
     }
   }
-  EXPECT_GE(compared, 150);
+  EXPECT_GE(compared, rounds * 2);
+}
+
+// The kernel's shortcuts (settled pairs, the modular guess, verification
+// out of turn, the reduced basis's leading monomials, inter-reduction by
+// leading monomials) leave its basis exactly the step-by-step one.
+TEST(GroebnerPropertyTest, RandomSystemsGiveTheStepByStepBasis) {
+  compare_on_random_systems(
+      36108, 80, [](const auto& gens, MonomialOrder order) { return ReferenceBuchberger(order, 4000).basis(gens); },
+      [](const auto& gens, MonomialOrder order) { return groebner::buchberger(gens, order); });
+}
+
+TEST(GroebnerPropertyTest, RandomSystemsGiveTheReducedBasis) {
+  compare_on_random_systems(
+      71090, 60, [](const auto& gens, MonomialOrder order) { return reference_reduced_basis(gens, order, 3000); },
+      [](const auto& gens, MonomialOrder order) { return groebner::reduced_groebner_basis(gens, order); });
+}
+
+// Through the record: the step-by-step basis of katsura-4 and katsura-5
+// and, where the step-by-step loop passes its work bound, the reduced basis
+// of cyclic-5, each a Gröbner basis of the ideal of its generators.
+TEST(GroebnerPropertyTest, StandardSystemsGiveGroebnerBasesOfTheirIdeals) {
+  struct Case {
+    std::vector<std::string> texts;
+    std::string prefix;
+    bool reduced;
+  };
+  for (const auto& [texts, prefix, reduced] :
+       {Case{test_support::katsura_texts(4), "u", false}, Case{test_support::cyclic_texts(5), "x", true},
+        Case{test_support::katsura_texts(5), "u", false}}) {
+    // As many variables as generators.
+    std::vector<Symbol> variables;
+    for (std::size_t i = 0; i < texts.size(); ++i) variables.push_back(Symbol::scalar(prefix + std::to_string(i)));
+    std::vector<Expression> expressions;
+    std::vector<SparsePolynomial> gens;
+    for (const auto& t : texts) {
+      expressions.push_back(parse(t));
+      gens.push_back(sparse(t, variables));
+    }
+    GroebnerBasis record(expressions, variables, MonomialOrder::Grevlex);
+    auto done = record.compute();
+    ASSERT_TRUE(done) << texts[0] << ": " << done.error().fmt_debug();
+    std::vector<SparsePolynomial> basis;
+    for (const auto& e : record.basis()) basis.push_back(*sparse_from_expression(e, variables));
+    EXPECT_EQ(is_reduced(basis, MonomialOrder::Grevlex), reduced) << texts[0];
+    auto expected = reference_reduced_basis(gens, MonomialOrder::Grevlex);
+    ASSERT_TRUE(expected) << texts[0];
+    EXPECT_TRUE(is_groebner_basis_of(basis, *expected, MonomialOrder::Grevlex)) << texts[0];
+    // The reduced basis is unique: equal to the one computed here, every
+    // element lies in the ideal and generates it.
+    if (reduced) {
+      ASSERT_EQ(basis.size(), expected->size()) << texts[0];
+      for (std::size_t k = 0; k < basis.size(); ++k) EXPECT_EQ(basis[k].terms, (*expected)[k].terms) << texts[0];
+    }
+  }
 }
 
 }  // namespace

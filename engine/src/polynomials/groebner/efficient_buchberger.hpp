@@ -6,7 +6,10 @@
 // choices, so none of them is varied for speed. What speed allows is
 // stopping once the list is shown to be a Gröbner basis (every S-polynomial
 // still queued then top-reduces to zero and is only counted) and
-// inter-reducing that basis by its leading monomials alone.
+// inter-reducing that basis by its leading monomials alone. Where the loop
+// passes a bound of the kernel other than the pair count (its coefficient
+// work or size), the reduced Gröbner basis, computed exactly by a faster
+// strategy (reduced_basis.hpp), is the answer instead.
 //
 // The kernel keeps each polynomial as integer coefficients times one
 // rational scale, with its terms sorted by the monomial order, and works
@@ -41,6 +44,13 @@ struct KernelFailure {
   std::uint64_t measured = 0;
   std::string describe() const;
 };
+
+// Work of the reduced Gröbner basis that shortens the step-by-step loop
+// and stands in for it; past it the loop runs alone. Under lex, where the
+// reduced basis's coefficients grow fastest and the loop's guess of its
+// end (modular_basis.hpp) serves better, a smaller share.
+inline constexpr std::uint64_t kMaxReducedBasisWork = 300'000'000;
+inline constexpr std::uint64_t kMaxLexReducedBasisWork = 60'000'000;
 
 // The Gröbner basis of the nonempty polynomials of `generators` (all with
 // the same num_vars), in the order their inter-reduction leaves them, empty

@@ -16,7 +16,7 @@ struct MonomialWords {
   std::size_t stride() const noexcept { return num_vars + 1; }
 
   // -1, 0 or 1 as a is less than, equal to or greater than b.
-  int compare(const std::uint32_t* a, const std::uint32_t* b) const noexcept {
+  [[gnu::always_inline]] int compare(const std::uint32_t* a, const std::uint32_t* b) const noexcept {
     if (order != MonomialOrder::Lex && a[0] != b[0]) return a[0] < b[0] ? -1 : 1;
     if (order == MonomialOrder::Grevlex) {
       for (std::size_t i = num_vars; i >= 1; --i)
@@ -27,7 +27,8 @@ struct MonomialWords {
       if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
     return 0;
   }
-  bool divides(const std::uint32_t* a, const std::uint32_t* b) const noexcept {
+  [[gnu::always_inline]] bool divides(const std::uint32_t* a, const std::uint32_t* b) const noexcept {
+    if (a[0] > b[0]) return false;
     for (std::size_t i = 1; i <= num_vars; ++i)
       if (a[i] > b[i]) return false;
     return true;

@@ -1,0 +1,296 @@
+#include "polynomials/groebner/scaled_kernel.hpp"
+
+#include <algorithm>
+#include <type_traits>
+#include <utility>
+
+namespace quorvane::inline polynomials::groebner {
+
+
+ScaledPolynomial Kernel::from_sparse(const SparsePolynomial& p) {
+  std::vector<std::pair<std::vector<std::uint32_t>, const mpq_class*>> terms;
+  terms.reserve(p.terms.size());
+  mpz_class denominator = 1;
+  for (const auto& [m, c] : p.terms) {
+    std::vector<std::uint32_t> w(stride_, 0);
+    for (std::size_t i = 0; i < n_ && i < m.exponents.size(); ++i) {
+      if (m.exponents[i] > kMaxSparseExponent) throw Failure{KernelFailure::Kind::ExponentSize, m.exponents[i]};
+      w[i + 1] = static_cast<std::uint32_t>(m.exponents[i]);
+      w[0] += w[i + 1];
+    }
+    terms.emplace_back(std::move(w), &c);
+    mpz_lcm(denominator.get_mpz_t(), denominator.get_mpz_t(), c.get_den_mpz_t());
+  }
+  std::sort(terms.begin(), terms.end(),
+            [&](const auto& a, const auto& b) { return compare(a.first.data(), b.first.data()) > 0; });
+  ScaledPolynomial out;
+  out.words.reserve(terms.size() * stride_);
+  out.coefficients.reserve(terms.size());
+  for (const auto& [w, c] : terms) {
+    out.words.insert(out.words.end(), w.begin(), w.end());
+    out.coefficients.push_back(c->get_num() * (denominator / c->get_den()));
+  }
+  out.count = terms.size();
+  out.scale = mpq_class(1, 1);
+  out.scale.get_den() = denominator;
+  out.scale.canonicalize();
+  remove_content(out);
+  return out;
+}
+
+SparsePolynomial Kernel::to_sparse(const ScaledPolynomial& p) const {
+  SparsePolynomial out{{}, n_};
+  out.terms.reserve(p.size());
+  for (std::size_t t = 0; t < p.size(); ++t) {
+    const std::uint32_t* w = term(p, t);
+    Monomial m{std::vector<std::uint64_t>(w + 1, w + 1 + n_)};
+    out.terms.emplace(std::move(m), mpq_class(p.coefficients[t]) * p.scale);
+  }
+  return out;
+}
+
+mpz_class Kernel::take_content(ScaledPolynomial& p) {
+  if (p.empty()) return 1;
+  // The gcd starts from the two shortest coefficients, which usually
+  // leaves it small; every other coefficient is first tested for
+  // divisibility, which is cheaper than a gcd and leaves it unchanged.
+  auto limbs = [&](std::size_t t) { return mpz_size(p.coefficients[t].get_mpz_t()); };
+  std::size_t first = 0, second = p.size();
+  for (std::size_t t = 1; t < p.size(); ++t) {
+    if (limbs(t) < limbs(first)) {
+      second = first;
+      first = t;
+    } else if (second == p.size() || limbs(t) < limbs(second)) {
+      second = t;
+    }
+  }
+  mpz_class g = abs(p.coefficients[first]);
+  if (second != p.size()) {
+    charge(g, p.coefficients[second]);
+    mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), p.coefficients[second].get_mpz_t());
+  }
+  for (std::size_t t = 0; t < p.size() && g != 1; ++t) {
+    if (t == first || t == second) continue;
+    charge(g, p.coefficients[t]);
+    if (!mpz_divisible_p(p.coefficients[t].get_mpz_t(), g.get_mpz_t()))
+      mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), p.coefficients[t].get_mpz_t());
+  }
+  if (g == 1) return g;
+  for (std::size_t t = 0; t < p.size(); ++t) {
+    charge(g, p.coefficients[t]);
+    mpz_divexact(p.coefficients[t].get_mpz_t(), p.coefficients[t].get_mpz_t(), g.get_mpz_t());
+  }
+  return g;
+}
+
+template <class P>
+void Kernel::combine(ScaledPolynomial& out, const mpz_class& alpha, const std::vector<std::uint32_t>& sa, P& p,
+                     std::size_t lead, const mpz_class& beta, const std::vector<std::uint32_t>& sb,
+                     const ScaledPolynomial& q) {
+  auto take_p = [&](mpz_ptr target, std::size_t i) {
+    if constexpr (std::is_const_v<P>) mpz_set(target, p.coefficients[i].get_mpz_t());
+    else mpz_swap(target, p.coefficients[i].get_mpz_t());
+  };
+  const std::size_t most = p.size() + q.size();
+  if (out.coefficients.size() < most) out.coefficients.resize(most);
+  if (out.words.size() < most * stride_) out.words.resize(most * stride_);
+  std::size_t k = 0;
+  const std::uint32_t* a = nullptr;
+  const std::uint32_t* b = nullptr;
+  // p's terms are read in place when its shift is zero.
+  const bool shift_p = std::any_of(sa.begin(), sa.end(), [](std::uint32_t e) { return e != 0; });
+  std::vector<std::uint32_t>& a_buf = shifted_a_;
+  std::vector<std::uint32_t>& b_buf = shifted_b_;
+  a_buf.resize(stride_);
+  b_buf.resize(stride_);
+  // A factor of one, frequent when a reducer's leading coefficient divides
+  // r's, is a copy rather than a product.
+  const bool alpha_one = alpha == 1;
+  const bool beta_one = beta == 1;
+  auto emit = [&](const std::uint32_t* w) {
+    std::copy(w, w + stride_, out.words.data() + k * stride_);
+    ++k;
+  };
+  // p's terms above `lead` lie above all of the shifted q.
+  for (std::size_t t = 0; t < lead; ++t) {
+    const std::uint32_t* w = term(p, t);
+    if (shift_p) {
+      shift_into(a_buf.data(), w, sa);
+      w = a_buf.data();
+    }
+    mpz_ptr target = out.coefficients[k].get_mpz_t();
+    if (alpha_one) {
+      take_p(target, t);
+    } else {
+      charge(alpha, p.coefficients[t]);
+      mpz_mul(target, alpha.get_mpz_t(), p.coefficients[t].get_mpz_t());
+    }
+    emit(w);
+  }
+  std::size_t i = lead + 1, j = 1;
+  while (i < p.size() || j < q.size()) {
+    if (i < p.size() && !a) {
+      if (shift_p) {
+        shift_into(a_buf.data(), term(p, i), sa);
+        a = a_buf.data();
+      } else {
+        a = term(p, i);
+      }
+    }
+    if (j < q.size() && !b) {
+      shift_into(b_buf.data(), term(q, j), sb);
+      b = b_buf.data();
+    }
+    const int c = !a ? -1 : !b ? 1 : compare(a, b);
+    mpz_ptr target = out.coefficients[k].get_mpz_t();
+    if (c >= 0 && !alpha_one) charge(alpha, p.coefficients[i]);
+    if (c <= 0 && !beta_one) charge(beta, q.coefficients[j]);
+    if (c > 0) {
+      if (alpha_one) take_p(target, i);
+      else mpz_mul(target, alpha.get_mpz_t(), p.coefficients[i].get_mpz_t());
+      emit(a);
+      ++i;
+      a = nullptr;
+    } else if (c < 0) {
+      if (beta_one) mpz_neg(target, q.coefficients[j].get_mpz_t());
+      else mpz_mul(target, beta.get_mpz_t(), q.coefficients[j].get_mpz_t()), mpz_neg(target, target);
+      emit(b);
+      ++j;
+      b = nullptr;
+    } else {
+      if (alpha_one) take_p(target, i);
+      else mpz_mul(target, alpha.get_mpz_t(), p.coefficients[i].get_mpz_t());
+      if (beta_one) mpz_sub(target, target, q.coefficients[j].get_mpz_t());
+      else mpz_submul(target, beta.get_mpz_t(), q.coefficients[j].get_mpz_t());
+      if (mpz_sgn(target) != 0) emit(a);
+      ++i;
+      ++j;
+      a = b = nullptr;
+    }
+  }
+  out.count = k;
+}
+
+ScaledPolynomial Kernel::s_polynomial(const ScaledPolynomial& f, const ScaledPolynomial& g) {
+  const std::uint32_t* lf = term(f, 0);
+  const std::uint32_t* lg = term(g, 0);
+  std::vector<std::uint32_t> l(stride_);
+  l[0] = 0;
+  for (std::size_t i = 1; i <= n_; ++i) {
+    l[i] = std::max(lf[i], lg[i]);
+    l[0] += l[i];
+  }
+  // f/c_f·x^(L-L_f) - g/c_g·x^(L-L_g) with c = scale·lc: over the integers
+  // b·x^..·F - a·x^..·G for lc F = h·a, lc G = h·b, scale 1/(h·a·b).
+  mpz_class h;
+  mpz_gcd(h.get_mpz_t(), f.coefficients[0].get_mpz_t(), g.coefficients[0].get_mpz_t());
+  mpz_class a = f.coefficients[0] / h, b = g.coefficients[0] / h;
+  ScaledPolynomial s;
+  combine(s, b, quotient(l.data(), lf), f, 0, a, quotient(l.data(), lg), g);
+  s.scale = mpq_class(1);
+  s.scale.get_den() = abs(h * a * b);
+  if (sgn(h * a * b) < 0) s.scale = -s.scale;
+  s.scale.canonicalize();
+  remove_content(s);
+  check_sizes(s);
+  return s;
+}
+
+const mpz_class& Kernel::reduce_step(ScaledPolynomial& r, std::size_t lead, const ScaledPolynomial& g) {
+  // s_r·R - (s_r·c / (s_g·lc G))·x^d·s_g·G = (s_r / b)·(b·R - a·x^d·G)
+  // for c = h·a, lc G = h·b.
+  mpz_gcd(step_gcd_.get_mpz_t(), r.coefficients[lead].get_mpz_t(), g.coefficients[0].get_mpz_t());
+  mpz_divexact(step_a_.get_mpz_t(), r.coefficients[lead].get_mpz_t(), step_gcd_.get_mpz_t());
+  mpz_divexact(step_b_.get_mpz_t(), g.coefficients[0].get_mpz_t(), step_gcd_.get_mpz_t());
+  no_shift_.assign(stride_, 0);
+  step_shift_.resize(stride_);
+  const std::uint32_t* m = term(r, lead);
+  const std::uint32_t* l = term(g, 0);
+  for (std::size_t i = 0; i < stride_; ++i) step_shift_[i] = m[i] - l[i];
+  combine(scratch_, step_b_, no_shift_, r, lead, step_a_, step_shift_, g);
+  std::swap(r.words, scratch_.words);
+  std::swap(r.coefficients, scratch_.coefficients);
+  std::swap(r.count, scratch_.count);
+  return step_b_;
+}
+
+// Each step multiplies every coefficient of r by a factor of a reducer's
+// leading coefficient; the content is taken out whenever the coefficients
+// have grown eightfold since r was last primitive, and at the end, so a
+// coefficient grows at most eightfold past the exact result's. The scale
+// changes by gained / lost, applied once at the end.
+class Kernel::ReductionScale {
+ public:
+  ReductionScale(Kernel& kernel, const ScaledPolynomial& r) : kernel_(kernel), primitive_limbs_(limbs(r)) {}
+
+  void after_step(ScaledPolynomial& r, const mpz_class& b) {
+    if (b == 1) return;
+    lost_ *= b;
+    if (limbs(r) > 8 * primitive_limbs_ + 1) {
+      gained_ *= kernel_.take_content(r);
+      check_sizes(r);
+      primitive_limbs_ = limbs(r);
+    }
+  }
+  void finish(ScaledPolynomial& r) {
+    if (r.empty()) return;
+    gained_ *= kernel_.take_content(r);
+    check_sizes(r);
+    mpq_class change(gained_, lost_);
+    change.canonicalize();
+    r.scale *= change;
+  }
+
+ private:
+  static std::size_t limbs(const ScaledPolynomial& r) {
+    std::size_t most = 0;
+    for (std::size_t t = 0; t < r.size(); ++t) most = std::max(most, mpz_size(r.coefficients[t].get_mpz_t()));
+    return most;
+  }
+
+  Kernel& kernel_;
+  std::size_t primitive_limbs_;
+  mpz_class gained_ = 1, lost_ = 1;
+};
+
+void Kernel::reduce_completely(ScaledPolynomial& r, std::span<const ScaledPolynomial> list) {
+  ReductionScale scale(*this, r);
+  bool changed = true;
+  while (changed && !r.empty()) {
+    changed = false;
+    for (std::size_t k = 0; k < list.size(); ++k) {
+      if (list[k].empty()) continue;
+      while (!r.empty() && divides(term(list[k], 0), term(r, 0))) {
+        scale.after_step(r, reduce_step(r, 0, list[k]));
+        changed = true;
+      }
+    }
+  }
+  scale.finish(r);
+}
+
+void Kernel::reduce_by(ScaledPolynomial& r, std::span<const ScaledPolynomial* const> list, bool tails) {
+  ReductionScale scale(*this, r);
+  // Terms before `lead` are irreducible.
+  std::size_t lead = 0;
+  while (lead < r.size()) {
+    const ScaledPolynomial* divisor = nullptr;
+    for (const ScaledPolynomial* g : list)
+      if (!g->empty() && divides(term(*g, 0), term(r, lead))) {
+        divisor = g;
+        break;
+      }
+    if (divisor) scale.after_step(r, reduce_step(r, lead, *divisor));
+    else if (tails) ++lead;
+    else break;
+  }
+  scale.finish(r);
+}
+
+std::size_t Kernel::largest_bits(const ScaledPolynomial& p) {
+  std::size_t most = 0;
+  for (std::size_t t = 0; t < p.size(); ++t) most = std::max(most, mpz_sizeinbase(p.coefficients[t].get_mpz_t(), 2));
+  return most;
+}
+
+}  // namespace quorvane::polynomials::groebner
