@@ -21,18 +21,6 @@ using u64 = std::uint64_t;
 // n³ within the work bound.
 bool cubic_work_fits(u64 n) { return bounded_product({n, n, n}, kMaxNumericMatrixWork).has_value(); }
 
-// The first element that is infinite or NaN, refused: elimination would
-// take a NaN column for singular and turn ∞·0 into NaN, so neither its
-// factors nor its determinant would say what the elements give.
-std::optional<MathError> non_finite_refusal(const NumericMatrix& m, const char* operation) {
-  if (all_finite(m.data())) return std::nullopt;
-  const auto [rows, cols] = m.dimensions();
-  for (u64 i = 0; i < rows; ++i)
-    for (u64 j = 0; j < cols; ++j)
-      if (!std::isfinite(m.at(i, j))) return numeric_errors::not_finite(operation, Expression::floating(m.at(i, j)), i, j);
-  return std::nullopt;
-}
-
 // a·d − b·c as (a × d) − (b × c); when finite elements give a product
 // beyond the doubles, again in long double, whose range holds every
 // product of two doubles, so that [[1e200, 1e200], [1e200, 1e200]] gives
@@ -44,8 +32,8 @@ double two_by_two_determinant(double a, double b, double c, double d) {
   return static_cast<double>(static_cast<long double>(a) * d - static_cast<long double>(b) * c);
 }
 
-// The product of the diagonal, taken in row order. Pivots are at least
-// 1e-10 and finite, so it is the determinant, ±∞ only where that lies
+// The product of the diagonal, taken in row order. Pivots are finite and
+// not zero, so it is the determinant, ±∞ only where that lies
 // beyond the doubles: wide floats keep the partial products from
 // overflowing or losing bits below the doubles. While every partial product
 // stays a normal double, plain multiplication rounds each step as the wide
@@ -125,7 +113,7 @@ MathResult<NumericLUDecomposition> NumericMatrix::lu_decomposition() const {
   if (!is_square())
     return numeric_errors::domain("LU decomposition", count_expression(rows_), "LU decomposition requires square matrix");
   if (!cubic_work_fits(rows_)) return numeric_errors::too_large("LU decomposition", rows_);
-  if (std::optional<MathError> refusal = non_finite_refusal(*this, "LU decomposition")) return *refusal;
+  if (std::optional<MathError> refusal = numeric_errors::non_finite_refusal(*this, "LU decomposition")) return *refusal;
   NumericLUDecomposition lu{*identity(rows_), *this, std::vector<u64>(rows_), 0};
   MathResult<u64> swaps = eliminate(lu.u, &lu.l, &lu.permutation);
   if (!swaps) return std::move(swaps).error();
@@ -138,7 +126,7 @@ MathResult<double> NumericMatrix::determinant() const {
     return numeric_errors::domain("determinant", count_expression(rows_), "Determinant requires square matrix");
   if (rows_ == 1) return data_[0];
   if (rows_ == 2) return two_by_two_determinant(data_[0], data_[1], data_[2], data_[3]);
-  if (std::optional<MathError> refusal = non_finite_refusal(*this, "determinant")) return *refusal;
+  if (std::optional<MathError> refusal = numeric_errors::non_finite_refusal(*this, "determinant")) return *refusal;
   if (!cubic_work_fits(rows_)) return numeric_errors::too_large("LU decomposition", rows_);
   NumericMatrix u = *this;
   MathResult<u64> swaps = eliminate(u, nullptr, nullptr);
@@ -150,6 +138,11 @@ MathResult<double> NumericMatrix::determinant() const {
   }
   const double product = pivot_product(u);
   return *swaps % 2 == 1 ? -product : product;
+}
+
+double NumericLUDecomposition::determinant() const {
+  const double product = pivot_product(u);
+  return swap_count % 2 == 1 ? -product : product;
 }
 
 }  // namespace quorvane::matrices

@@ -97,6 +97,15 @@ struct NumericLUDecomposition {
   NumericMatrix u;
   std::vector<std::uint64_t> permutation;
   std::uint64_t swap_count;
+
+  // The product of the diagonal of u, negated for an odd swap_count: the
+  // determinant of A, ±∞ only where it lies beyond the doubles.
+  double determinant() const;
+  // A⁻¹ by one forward and one backward substitution per column of P; a
+  // diagonal element of magnitude below `smallest_pivot` fails ("Near-zero
+  // diagonal element at position {i}"), as does a solution beyond the
+  // doubles.
+  MathResult<NumericMatrix> inverse(double smallest_pivot) const;
 };
 
 }  // namespace quorvane::matrices
