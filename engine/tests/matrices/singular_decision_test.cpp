@@ -139,7 +139,8 @@ void expect_inverse(u64 n, const Values& a, const Matrix& x, const std::string& 
       residual[i * n + j] = s;
     }
   const long double condition = row_sum_norm(n, av) * row_sum_norm(n, xv);
-  EXPECT_LE(row_sum_norm(n, residual), 64.0L * n * kEpsilon * condition) << what << ", condition " << static_cast<double>(condition);
+  EXPECT_LE(row_sum_norm(n, residual), 64.0L * n * kEpsilon * condition)
+      << what << ", condition " << static_cast<double>(condition);
 }
 
 // A determinant within the rounding of elimination of the exact one:

@@ -194,7 +194,8 @@ MathResult<NumericLUDecomposition> float_lu_factors(const NumericMatrix& a) {
   std::vector<std::vector<BoundedFloat>> rows(n);
   for (u64 i = 0; i < n; ++i)
     for (u64 j = 0; j < n; ++j) rows[i].push_back({a.at(i, j), std::fabs(a.at(i, j))});
-  const std::optional<Elimination<FloatArithmetic>> e = eliminate(std::move(rows), FloatArithmetic{rounding_tolerance(n)});
+  const std::optional<Elimination<FloatArithmetic>> e =
+      eliminate(std::move(rows), FloatArithmetic{rounding_tolerance(n)});
   if (!e) return numeric_errors::out_of_range(kLuOperation, n);
   return numeric_factors(*e);
 }
