@@ -234,7 +234,7 @@ TEST(SingularDecision, SmallPivotsOfRealMatrices) {
        }()},
       {"graded", {1e-15, 2e-15, 0, 3e-15, 1e-15, 0, 1, 1, 1}},
       {"near-singular beyond 1e-10", {1, 2, 3, 4, 5, 6, 7, 8, 9 + 1e-12}},
-      {"rounding beside a small element", {0.3, 1, 0, 0.1, 1.0 / 3, 1, 0, 1e-30, 1}},
+      {"a rounding pivot beside a small element of A", {0.3, 1, 0, 0.1, 1.0 / 3, 1, 0, 1e-30, 1}},
   };
   for (const auto& [what, a] : cases) {
     const u64 n = static_cast<u64>(std::sqrt(static_cast<double>(a.size())));

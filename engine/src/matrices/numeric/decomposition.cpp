@@ -53,10 +53,10 @@ double pivot_product(const NumericMatrix& u) {
   return product.to_double();
 }
 
-MathError singular_pivot(double magnitude) {
+MathError singular_pivot(double magnitude, double smallest_pivot) {
   return numeric_errors::domain("LU decomposition", Expression::floating(magnitude),
                                 "Matrix is singular or nearly singular (pivot " + numeric_errors::float_text(magnitude) +
-                                    " < " + numeric_errors::float_text(kNumericSingularThreshold) + ")");
+                                    " < " + numeric_errors::float_text(smallest_pivot) + ")");
 }
 
 // Elimination with partial pivoting of the square, finite u in place, as
@@ -69,7 +69,8 @@ MathError singular_pivot(double magnitude) {
 // passes into every row below, also through a zero multiplier (∞·0 is
 // NaN); so it meets the pivot search of its column, which refuses it, or
 // the scan made before a pivot is called singular.
-QUORVANE_AVX2_CLONES MathResult<u64> eliminate(NumericMatrix& u, NumericMatrix* l, std::vector<u64>* permutation) {
+QUORVANE_AVX2_CLONES MathResult<u64> eliminate(NumericMatrix& u, NumericMatrix* l, std::vector<u64>* permutation,
+                                               double smallest_pivot) {
   const u64 n = u.dimensions().first;
   double* const a = &u.at(0, 0);
   if (permutation) std::iota(permutation->begin(), permutation->end(), u64{0});
@@ -86,9 +87,9 @@ QUORVANE_AVX2_CLONES MathResult<u64> eliminate(NumericMatrix& u, NumericMatrix* 
         pivot = r;
       }
     }
-    if (best < kNumericSingularThreshold) {
+    if (best < smallest_pivot || best == 0.0) {
       if (!all_finite(u.data())) return numeric_errors::out_of_range("LU decomposition", n);
-      return singular_pivot(best);
+      return singular_pivot(best, smallest_pivot);
     }
     if (pivot != t) {
       std::swap_ranges(a + t * n, a + (t + 1) * n, a + pivot * n);
@@ -110,12 +111,16 @@ QUORVANE_AVX2_CLONES MathResult<u64> eliminate(NumericMatrix& u, NumericMatrix* 
 }  // namespace
 
 MathResult<NumericLUDecomposition> NumericMatrix::lu_decomposition() const {
+  return lu_decomposition_down_to(kNumericSingularThreshold);
+}
+
+MathResult<NumericLUDecomposition> NumericMatrix::lu_decomposition_down_to(double smallest_pivot) const {
   if (!is_square())
     return numeric_errors::domain("LU decomposition", count_expression(rows_), "LU decomposition requires square matrix");
   if (!cubic_work_fits(rows_)) return numeric_errors::too_large("LU decomposition", rows_);
   if (std::optional<MathError> refusal = numeric_errors::non_finite_refusal(*this, "LU decomposition")) return *refusal;
   NumericLUDecomposition lu{*identity(rows_), *this, std::vector<u64>(rows_), 0};
-  MathResult<u64> swaps = eliminate(lu.u, &lu.l, &lu.permutation);
+  MathResult<u64> swaps = eliminate(lu.u, &lu.l, &lu.permutation, smallest_pivot);
   if (!swaps) return std::move(swaps).error();
   lu.swap_count = *swaps;
   return lu;
@@ -129,7 +134,7 @@ MathResult<double> NumericMatrix::determinant() const {
   if (std::optional<MathError> refusal = numeric_errors::non_finite_refusal(*this, "determinant")) return *refusal;
   if (!cubic_work_fits(rows_)) return numeric_errors::too_large("LU decomposition", rows_);
   NumericMatrix u = *this;
-  MathResult<u64> swaps = eliminate(u, nullptr, nullptr);
+  MathResult<u64> swaps = eliminate(u, nullptr, nullptr, kNumericSingularThreshold);
   if (!swaps) {
     // Of the failures only the pivot below the threshold carries a Float.
     const auto* failure = swaps.error().get_if<math_errors::DomainError>();

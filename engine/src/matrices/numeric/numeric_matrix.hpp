@@ -55,6 +55,9 @@ class NumericMatrix {
   // element is infinite or NaN, or an entry of the factors leaves the
   // doubles.
   MathResult<NumericLUDecomposition> lu_decomposition() const;
+  // The same with pivots down to `smallest_pivot` (its error names that
+  // bound); with 0 it takes every pivot but 0.
+  MathResult<NumericLUDecomposition> lu_decomposition_down_to(double smallest_pivot) const;
   // A singular matrix has determinant 0.0. 1 × 1 and 2 × 2 matrices give
   // the IEEE value of their formula; larger ones refuse an infinite or NaN
   // element ("Element (i, j) is not a finite double") and give ±∞ only for

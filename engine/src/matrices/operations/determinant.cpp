@@ -120,15 +120,15 @@ MathResult<Expression> Matrix::determinant() const {
       return exact_determinant_value(rows % 2 == 0 ? c[0] : mpq_class(-c[0]));
     }
     // Floats: 0 when a pivot is within the rounding of its elimination;
-    // otherwise the value of the numeric matrix (the formula for 2 × 2,
-    // the product of these pivots from 3 × 3 on).
+    // otherwise the value of the numeric matrix, the product of these
+    // pivots (1 × 1 and 2 × 2: its formula, unless that cancels to 0).
     MathResult<std::optional<NumericLUDecomposition>> factors = nonsingular_factors(*numeric, "determinant");
     if (!factors) return std::move(factors).error();
     if (!*factors) return Expression::floating(0.0);
-    if (rows > 2) return Expression::floating((*factors)->determinant());
-    MathResult<double> value = numeric->determinant();
-    if (!value) return std::move(value).error();
-    return Expression::floating(*value);
+    if (rows <= 2)
+      if (MathResult<double> formula = numeric->determinant(); formula && *formula != 0.0)
+        return Expression::floating(*formula);
+    return Expression::floating((*factors)->determinant());
   }
   switch (rows) {
     case 0: return Expression::integer(1);

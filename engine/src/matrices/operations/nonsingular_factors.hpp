@@ -13,14 +13,16 @@
 
 namespace quorvane::inline matrices {
 
-// Partial pivoting in doubles, each pivot then tested against the terms
-// that formed it (n² work beside the n³ of the elimination). Where one is
-// below 1e-10 or fails the test, the elimination that applies the zero
-// test at every entry decides (float_lu_factors in number_lu.hpp), taking
-// a smaller pivot that is not rounding where the largest is. None when
-// singular; fails for an element that is infinite or NaN ("Element (i, j)
-// is not a finite double", under `operation`), beyond the work bound, and
-// when an entry of the factors leaves the doubles.
+// Partial pivoting in doubles, taking every pivot but 0, each pivot then
+// tested against the terms that formed it (n² work beside the n³ of the
+// elimination). A column whose pivot is rounding is without one when every
+// entry below it is rounding too (n·k more): the matrix is singular. Where
+// a smaller entry is not, the elimination that applies the zero test at
+// every entry decides (float_lu_factors in number_lu.hpp), taking that
+// entry as the pivot. None when singular; fails for an element that is
+// infinite or NaN ("Element (i, j) is not a finite double", under
+// `operation`), beyond the work bound, and when an entry of the factors
+// leaves the doubles.
 MathResult<std::optional<NumericLUDecomposition>> nonsingular_factors(const NumericMatrix& a, const char* operation);
 
 }  // namespace quorvane::matrices
