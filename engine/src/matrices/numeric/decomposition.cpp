@@ -61,7 +61,9 @@ MathError singular_pivot(double magnitude, double smallest_pivot) {
 
 // Elimination with partial pivoting of the square, finite u in place, as
 // lu_decomposition describes; l and permutation, when given, receive the
-// multipliers and the row order. Gives the number of row exchanges.
+// multipliers and the row order. A column whose largest magnitude is below
+// `smallest_pivot`, or 0, fails as singular. Gives the number of row
+// exchanges.
 //
 // The updates carry no test, so that they run in vector registers. An
 // entry that leaves the doubles stays infinite or NaN through every later
