@@ -366,3 +366,52 @@ test('eigenvalues of exact matrices of size 5 and up are right to double precisi
   const blocks = M.symmetric(5, [1, -2, 0, 0, 0, -1, 0, 0, 0, 1, -2, 0, -1, 0, 1].map(int)).matrixExponential();
   assert.ok(blocks.getElement(0, 1).equals(blocks.getElement(1, 0)));
 });
+
+// Values uniform in [−1, 1) from a fixed seed (mulberry32).
+function seededValues(count, seed) {
+  let s = seed >>> 0;
+  const out = [];
+  for (let k = 0; k < count; k++) {
+    s = (s + 0x6d2b79f5) >>> 0;
+    let t = Math.imul(s ^ (s >>> 15), s | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    out.push((((t ^ (t >>> 14)) >>> 0) / 2 ** 32) * 2 - 1);
+  }
+  return out;
+}
+
+test('well-conditioned float matrices of 60 and 100 rows are not singular', () => {
+  const maxDistance = (m, expected) => {
+    const [rows, cols] = m.dimensions();
+    let worst = 0;
+    for (let i = 0; i < rows; i++)
+      for (let j = 0; j < cols; j++) worst = Math.max(worst, Math.abs(m.get(i, j) - expected(i, j)));
+    return worst;
+  };
+  const unit = (i, j) => (i === j ? 1 : 0);
+  for (const n of [60, 100]) {
+    const a = N.fromFlat(n, n, seededValues(n * n, 2026 + n));
+    const det = a.determinant();
+    assert.notEqual(det, 0, `${n}`);
+    assert.equal(a.toMatrix().determinant().evaluateToF64(), det, `${n}`);
+    const inverse = a.toMatrix().inverse();
+    assert.deepEqual(inverse.dimensions(), [n, n]);
+    assert.ok(maxDistance(a.multiply(N.tryFromMatrix(inverse)), unit) < 1e-9, `A·A⁻¹ = I, ${n}`);
+    // A·X = B for B the first column of A: X is the first unit column.
+    const b = N.fromFlat(n, 1, Array.from({ length: n }, (_, i) => a.get(i, 0)));
+    const solved = new q.MatrixEquationSolver().solveLeftDivision(a.toExpression(), b.toExpression());
+    assert.ok(maxDistance(N.tryFromExpression(solved), (i) => (i === 0 ? 1 : 0)) < 1e-9, `A·X = B, ${n}`);
+  }
+  // Singular floats stay singular: the reported 3 × 3 and a product of
+  // rank 59 at 60 rows.
+  const singular = N.fromFlat(3, 3, [1, 2, 3, 4, 5, 6, 7, 8, 9]).toMatrix();
+  assert.equal(singular.determinant().evaluateToF64(), 0);
+  assert.deepEqual(singular.inverse().dimensions(), [0, 0]);
+  const left = N.fromFlat(60, 59, seededValues(60 * 59, 7).map((v) => Math.round(4 * v)));
+  const right = N.fromFlat(59, 60, seededValues(59 * 60, 8).map((v) => Math.round(4 * v)));
+  const product = left.multiply(right);
+  assert.equal(product.toMatrix().determinant().evaluateToF64(), 0);
+  assert.deepEqual(product.toMatrix().inverse().dimensions(), [0, 0]);
+  throwsWith(() => new q.MatrixEquationSolver().solveLeftDivision(product.toExpression(), N.zeros(60, 1).toExpression()),
+    'GenericFailure', /Cannot invert singular matrix/);
+});

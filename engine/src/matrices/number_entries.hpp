@@ -2,6 +2,7 @@
 // What the exact and float work on number matrices shares: the elements
 // read as exact rationals or as doubles, the values written back as
 // numbers, and the bounds of both arithmetics.
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -50,5 +51,14 @@ std::optional<MathError> float_work_refusal(const char* operation, std::uint64_t
 // at most this times the magnitude of the terms that formed it is zero to
 // within the rounding of the computation.
 double rounding_tolerance(std::uint64_t n);
+
+// The zero test of float elimination: a double computed from terms whose
+// magnitudes add up to `magnitude` (|a(i, j)| + Σ |l(i, t)·u(t, j)| for an
+// LU entry) is zero when it is at most `tolerance` (a rounding_tolerance)
+// times that sum. The sum is a long double, whose range holds n + 1
+// magnitudes of doubles without overflowing.
+inline bool is_rounding_zero(double value, long double magnitude, double tolerance) {
+  return std::fabs(value) <= tolerance * magnitude;
+}
 
 }  // namespace quorvane::matrices

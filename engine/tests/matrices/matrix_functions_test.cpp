@@ -303,13 +303,15 @@ TEST(Inverse, SingularMatricesOfEveryEntryKindHaveNone) {
     }
 }
 
-TEST(Inverse, ExactNumbersAreDecidedExactlyAndFloatsBesideTheirRows) {
+TEST(Inverse, ExactNumbersAreDecidedExactlyAndFloatsByTheRoundingOfTheirPivots) {
   // Invertible, though every pivot is below 1e-10 in floating point.
   const Matrix tiny = dense({{rat(1, 100000000000LL), num(0)}, {num(1), rat(1, 100000000000LL)}});
   expect_near(grid_of(tiny.inverse()), {{1e11, 0.0}, {-1e22, 1e11}}, 1e6, "inverse of the tiny matrix");
   const std::pair<std::uint64_t, std::uint64_t> none{0, 0};
-  // The same values as floats are singular as far as floats know.
-  EXPECT_EQ(dense({{flt(1e-11), flt(0)}, {flt(1), flt(1e-11)}}).inverse().dimensions(), none);
+  // The same values as Floats: every pivot clears the rounding of its
+  // elimination, so they are not singular either.
+  expect_near(grid_of(dense({{flt(1e-11), flt(0)}, {flt(1), flt(1e-11)}}).inverse()), {{1e11, 0.0}, {-1e22, 1e11}}, 1e6,
+              "inverse of the tiny Floats");
   // Singular with large entries: rounding leaves pivots far above 1e-10.
   std::vector<std::vector<Expression>> rows(3);
   for (int i = 0; i < 3; ++i)

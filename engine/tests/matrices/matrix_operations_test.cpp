@@ -301,7 +301,7 @@ TEST(MatrixOperations, SymbolicEliminationIsBounded) {
 
 // Diagonal and triangular determinants are products of the diagonal: a
 // long exact diagonal multiplies in a balanced tree, triangular forms of
-// numbers give a Float as the elimination in doubles would.
+// numbers give a Float, 0 only for a zero on the diagonal.
 TEST(MatrixOperations, DiagonalAndTriangularDeterminantsAreProducts) {
   std::vector<Expression> counting;
   mpz_class factorial = 1;
@@ -316,7 +316,7 @@ TEST(MatrixOperations, DiagonalAndTriangularDeterminantsAreProducts) {
   EXPECT_EQ(Matrix(DiagonalMatrixData{mixed}).determinant().value(), simplify_multiplication(mixed).simplify());
   EXPECT_EQ(Matrix(UpperTriangularMatrixData{3, {num(2), x, num(7), num(3), num(1), num(5)}}).determinant().value(),
             flt(30));
-  EXPECT_EQ(Matrix(LowerTriangularMatrixData{2, {flt(1e-11), num(4), num(5)}}).determinant().value(), flt(0));
+  EXPECT_EQ(Matrix(LowerTriangularMatrixData{2, {flt(1e-11), num(4), num(5)}}).determinant().value(), flt(1e-11 * 5));
   // Beyond the range of doubles an exact determinant stays exact, never ∞:
   // a triangle of 30 diagonal elements 10^21, and the same as a dense
   // matrix with one more element below the diagonal.

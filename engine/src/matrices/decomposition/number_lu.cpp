@@ -10,6 +10,7 @@
 
 #include "matrices/count_expression.hpp"
 #include "matrices/number_entries.hpp"
+#include "matrices/numeric/numeric_matrix.hpp"
 #include "matrices/numeric/numeric_errors.hpp"
 #include "matrices/operations/element_steps.hpp"
 #include "simplify/exact_arithmetic.hpp"
@@ -62,7 +63,7 @@ struct BoundedFloat {
 struct FloatArithmetic {
   using Value = BoundedFloat;
   double tolerance;
-  bool is_zero(const Value& v) const { return std::fabs(v.value) <= tolerance * v.magnitude; }
+  bool is_zero(const Value& v) const { return is_rounding_zero(v.value, v.magnitude, tolerance); }
   // The largest entry from row k on that is not zero (the earliest on
   // ties); u.size() when every one is.
   u64 pivot_row(const std::vector<std::vector<Value>>& u, u64 k) const {
@@ -93,6 +94,7 @@ template <class Arithmetic>
 struct Elimination {
   std::vector<std::vector<typename Arithmetic::Value>> u;  // U on and above the diagonal, multipliers below
   std::vector<u64> rows;  // row i of P·A is row rows[i] of A
+  u64 swaps;              // row exchanges made
 };
 
 // None when an entry of the factors leaves the range of doubles.
@@ -102,6 +104,7 @@ std::optional<Elimination<Arithmetic>> eliminate(std::vector<std::vector<typenam
   const u64 n = u.size();
   std::vector<u64> rows(n);
   std::iota(rows.begin(), rows.end(), u64{0});
+  u64 swaps = 0;
   for (u64 k = 0; k < n; ++k) {
     const u64 m = f.pivot_row(u, k);
     if (m == n) {  // no pivot: the column stands, its remainders are zeros
@@ -111,6 +114,7 @@ std::optional<Elimination<Arithmetic>> eliminate(std::vector<std::vector<typenam
     if (m != k) {
       std::swap(u[k], u[m]);
       std::swap(rows[k], rows[m]);
+      ++swaps;
     }
     for (u64 i = k + 1; i < n; ++i) {
       if (f.is_zero(u[i][k])) {  // a zero multiplier
@@ -124,7 +128,7 @@ std::optional<Elimination<Arithmetic>> eliminate(std::vector<std::vector<typenam
       u[i][k] = *factor;
     }
   }
-  return Elimination<Arithmetic>{std::move(u), std::move(rows)};
+  return Elimination<Arithmetic>{std::move(u), std::move(rows), swaps};
 }
 
 template <class Arithmetic>
@@ -156,6 +160,18 @@ MathResult<std::vector<std::vector<BoundedFloat>>> bounded_float_rows(const Matr
   return rows;
 }
 
+// The factors of a float elimination as doubles: multipliers below the
+// diagonal of l, u on and above it.
+NumericLUDecomposition numeric_factors(const Elimination<FloatArithmetic>& e) {
+  const u64 n = e.u.size();
+  std::vector<double> l(n * n, 0.0), u(n * n, 0.0);
+  for (u64 i = 0; i < n; ++i)
+    for (u64 j = 0; j < n; ++j) (i > j ? l : u)[i * n + j] = e.u[i][j].value;
+  for (u64 i = 0; i < n; ++i) l[i * n + i] = 1.0;
+  return {*NumericMatrix::from_flat(n, n, std::move(l)), *NumericMatrix::from_flat(n, n, std::move(u)), e.rows,
+          e.swaps};
+}
+
 }  // namespace
 
 MathResult<LUDecomposition> number_lu_decomposition(const Matrix& a, EntryKind kind) {
@@ -169,6 +185,19 @@ MathResult<LUDecomposition> number_lu_decomposition(const Matrix& a, EntryKind k
   MathResult<std::vector<std::vector<BoundedFloat>>> rows = bounded_float_rows(a);
   if (!rows) return std::move(rows).error();
   return decompose(std::move(rows).value(), FloatArithmetic{rounding_tolerance(n)});
+}
+
+MathResult<NumericLUDecomposition> float_lu_factors(const NumericMatrix& a) {
+  const u64 n = a.dimensions().first;
+  if (std::optional<MathError> refusal = float_work_refusal(kLuOperation, n, n, n)) return *refusal;
+  if (std::optional<MathError> refusal = numeric_errors::non_finite_refusal(a, kLuOperation)) return *refusal;
+  std::vector<std::vector<BoundedFloat>> rows(n);
+  for (u64 i = 0; i < n; ++i)
+    for (u64 j = 0; j < n; ++j) rows[i].push_back({a.at(i, j), std::fabs(a.at(i, j))});
+  const std::optional<Elimination<FloatArithmetic>> e =
+      eliminate(std::move(rows), FloatArithmetic{rounding_tolerance(n)});
+  if (!e) return numeric_errors::out_of_range(kLuOperation, n);
+  return numeric_factors(*e);
 }
 
 }  // namespace quorvane::matrices

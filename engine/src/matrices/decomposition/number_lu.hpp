@@ -8,6 +8,7 @@
 #include "core/matrix.hpp"
 #include "matrices/decomposition/lu.hpp"
 #include "matrices/entry_kind.hpp"
+#include "matrices/numeric/numeric_matrix.hpp"
 
 namespace quorvane::inline matrices {
 
@@ -18,5 +19,11 @@ namespace quorvane::inline matrices {
 // float work, for an element that is not a finite double, and when an
 // entry of the factors overflows.
 MathResult<LUDecomposition> number_lu_decomposition(const Matrix& a, EntryKind kind);
+
+// The float elimination above on a square matrix of doubles, its factors
+// as doubles: a column without a pivot leaves 0 on the diagonal of u (and
+// its remainders as zeros), so A is singular exactly when u has a zero
+// pivot. Fails as the float decomposition above.
+MathResult<NumericLUDecomposition> float_lu_factors(const NumericMatrix& a);
 
 }  // namespace quorvane::matrices

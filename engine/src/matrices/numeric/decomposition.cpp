@@ -21,18 +21,6 @@ using u64 = std::uint64_t;
 // n³ within the work bound.
 bool cubic_work_fits(u64 n) { return bounded_product({n, n, n}, kMaxNumericMatrixWork).has_value(); }
 
-// The first element that is infinite or NaN, refused: elimination would
-// take a NaN column for singular and turn ∞·0 into NaN, so neither its
-// factors nor its determinant would say what the elements give.
-std::optional<MathError> non_finite_refusal(const NumericMatrix& m, const char* operation) {
-  if (all_finite(m.data())) return std::nullopt;
-  const auto [rows, cols] = m.dimensions();
-  for (u64 i = 0; i < rows; ++i)
-    for (u64 j = 0; j < cols; ++j)
-      if (!std::isfinite(m.at(i, j))) return numeric_errors::not_finite(operation, Expression::floating(m.at(i, j)), i, j);
-  return std::nullopt;
-}
-
 // a·d − b·c as (a × d) − (b × c); when finite elements give a product
 // beyond the doubles, again in long double, whose range holds every
 // product of two doubles, so that [[1e200, 1e200], [1e200, 1e200]] gives
@@ -44,8 +32,8 @@ double two_by_two_determinant(double a, double b, double c, double d) {
   return static_cast<double>(static_cast<long double>(a) * d - static_cast<long double>(b) * c);
 }
 
-// The product of the diagonal, taken in row order. Pivots are at least
-// 1e-10 and finite, so it is the determinant, ±∞ only where that lies
+// The product of the diagonal, taken in row order. Pivots are finite and
+// not zero, so it is the determinant, ±∞ only where that lies
 // beyond the doubles: wide floats keep the partial products from
 // overflowing or losing bits below the doubles. While every partial product
 // stays a normal double, plain multiplication rounds each step as the wide
@@ -65,15 +53,17 @@ double pivot_product(const NumericMatrix& u) {
   return product.to_double();
 }
 
-MathError singular_pivot(double magnitude) {
+MathError singular_pivot(double magnitude, double smallest_pivot) {
   return numeric_errors::domain("LU decomposition", Expression::floating(magnitude),
                                 "Matrix is singular or nearly singular (pivot " + numeric_errors::float_text(magnitude) +
-                                    " < " + numeric_errors::float_text(kNumericSingularThreshold) + ")");
+                                    " < " + numeric_errors::float_text(smallest_pivot) + ")");
 }
 
 // Elimination with partial pivoting of the square, finite u in place, as
 // lu_decomposition describes; l and permutation, when given, receive the
-// multipliers and the row order. Gives the number of row exchanges.
+// multipliers and the row order. A column whose largest magnitude is below
+// `smallest_pivot`, or 0, fails as singular. Gives the number of row
+// exchanges.
 //
 // The updates carry no test, so that they run in vector registers. An
 // entry that leaves the doubles stays infinite or NaN through every later
@@ -81,7 +71,8 @@ MathError singular_pivot(double magnitude) {
 // passes into every row below, also through a zero multiplier (∞·0 is
 // NaN); so it meets the pivot search of its column, which refuses it, or
 // the scan made before a pivot is called singular.
-QUORVANE_AVX2_CLONES MathResult<u64> eliminate(NumericMatrix& u, NumericMatrix* l, std::vector<u64>* permutation) {
+QUORVANE_AVX2_CLONES MathResult<u64> eliminate(NumericMatrix& u, NumericMatrix* l, std::vector<u64>* permutation,
+                                               double smallest_pivot) {
   const u64 n = u.dimensions().first;
   double* const a = &u.at(0, 0);
   if (permutation) std::iota(permutation->begin(), permutation->end(), u64{0});
@@ -98,9 +89,9 @@ QUORVANE_AVX2_CLONES MathResult<u64> eliminate(NumericMatrix& u, NumericMatrix* 
         pivot = r;
       }
     }
-    if (best < kNumericSingularThreshold) {
+    if (best < smallest_pivot || best == 0.0) {
       if (!all_finite(u.data())) return numeric_errors::out_of_range("LU decomposition", n);
-      return singular_pivot(best);
+      return singular_pivot(best, smallest_pivot);
     }
     if (pivot != t) {
       std::swap_ranges(a + t * n, a + (t + 1) * n, a + pivot * n);
@@ -122,12 +113,16 @@ QUORVANE_AVX2_CLONES MathResult<u64> eliminate(NumericMatrix& u, NumericMatrix* 
 }  // namespace
 
 MathResult<NumericLUDecomposition> NumericMatrix::lu_decomposition() const {
+  return lu_decomposition_down_to(kNumericSingularThreshold);
+}
+
+MathResult<NumericLUDecomposition> NumericMatrix::lu_decomposition_down_to(double smallest_pivot) const {
   if (!is_square())
     return numeric_errors::domain("LU decomposition", count_expression(rows_), "LU decomposition requires square matrix");
   if (!cubic_work_fits(rows_)) return numeric_errors::too_large("LU decomposition", rows_);
-  if (std::optional<MathError> refusal = non_finite_refusal(*this, "LU decomposition")) return *refusal;
+  if (std::optional<MathError> refusal = numeric_errors::non_finite_refusal(*this, "LU decomposition")) return *refusal;
   NumericLUDecomposition lu{*identity(rows_), *this, std::vector<u64>(rows_), 0};
-  MathResult<u64> swaps = eliminate(lu.u, &lu.l, &lu.permutation);
+  MathResult<u64> swaps = eliminate(lu.u, &lu.l, &lu.permutation, smallest_pivot);
   if (!swaps) return std::move(swaps).error();
   lu.swap_count = *swaps;
   return lu;
@@ -138,10 +133,10 @@ MathResult<double> NumericMatrix::determinant() const {
     return numeric_errors::domain("determinant", count_expression(rows_), "Determinant requires square matrix");
   if (rows_ == 1) return data_[0];
   if (rows_ == 2) return two_by_two_determinant(data_[0], data_[1], data_[2], data_[3]);
-  if (std::optional<MathError> refusal = non_finite_refusal(*this, "determinant")) return *refusal;
+  if (std::optional<MathError> refusal = numeric_errors::non_finite_refusal(*this, "determinant")) return *refusal;
   if (!cubic_work_fits(rows_)) return numeric_errors::too_large("LU decomposition", rows_);
   NumericMatrix u = *this;
-  MathResult<u64> swaps = eliminate(u, nullptr, nullptr);
+  MathResult<u64> swaps = eliminate(u, nullptr, nullptr, kNumericSingularThreshold);
   if (!swaps) {
     // Of the failures only the pivot below the threshold carries a Float.
     const auto* failure = swaps.error().get_if<math_errors::DomainError>();
@@ -150,6 +145,11 @@ MathResult<double> NumericMatrix::determinant() const {
   }
   const double product = pivot_product(u);
   return *swaps % 2 == 1 ? -product : product;
+}
+
+double NumericLUDecomposition::determinant() const {
+  const double product = pivot_product(u);
+  return swap_count % 2 == 1 ? -product : product;
 }
 
 }  // namespace quorvane::matrices

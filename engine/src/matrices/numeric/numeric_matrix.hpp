@@ -55,6 +55,9 @@ class NumericMatrix {
   // element is infinite or NaN, or an entry of the factors leaves the
   // doubles.
   MathResult<NumericLUDecomposition> lu_decomposition() const;
+  // The same with pivots down to `smallest_pivot` (its error names that
+  // bound); with 0 it takes every pivot but 0.
+  MathResult<NumericLUDecomposition> lu_decomposition_down_to(double smallest_pivot) const;
   // A singular matrix has determinant 0.0. 1 × 1 and 2 × 2 matrices give
   // the IEEE value of their formula; larger ones refuse an infinite or NaN
   // element ("Element (i, j) is not a finite double") and give ±∞ only for
@@ -97,6 +100,15 @@ struct NumericLUDecomposition {
   NumericMatrix u;
   std::vector<std::uint64_t> permutation;
   std::uint64_t swap_count;
+
+  // The product of the diagonal of u, negated for an odd swap_count: the
+  // determinant of A, ±∞ only where it lies beyond the doubles.
+  double determinant() const;
+  // A⁻¹ by one forward and one backward substitution per column of P; a
+  // diagonal element of magnitude below `smallest_pivot` fails ("Near-zero
+  // diagonal element at position {i}"), as does a solution beyond the
+  // doubles.
+  MathResult<NumericMatrix> inverse(double smallest_pivot) const;
 };
 
 }  // namespace quorvane::matrices

@@ -22,16 +22,17 @@ enum class Triangle { Lower, Upper };
 // over m > i, for the upper one. Each sum is taken in increasing m, so a
 // column gets what the substitution of that right-hand side alone would
 // give; running the columns side by side makes the updates of a row
-// independent, so they run in vector registers.
+// independent, so they run in vector registers. A diagonal element of
+// magnitude below `smallest_pivot` fails.
 QUORVANE_AVX2_CLONES std::optional<MathError> substitute(const NumericMatrix& f, Triangle triangle,
-                                                      std::vector<double>& b, u64 width) {
+                                                      std::vector<double>& b, u64 width, double smallest_pivot) {
   const u64 n = f.dimensions().first;
   const bool lower = triangle == Triangle::Lower;
   std::vector<double> sum(width);
   for (u64 step = 0; step < n; ++step) {
     const u64 i = lower ? step : n - 1 - step;
     const double d = f.at(i, i);
-    if (std::fabs(d) < kNumericSingularThreshold)
+    if (std::fabs(d) < smallest_pivot)
       return numeric_errors::domain(lower ? "forward_substitution" : "backward_substitution", Expression::floating(d),
                                     "Near-zero diagonal element at position " + std::to_string(i));
     std::fill(sum.begin(), sum.end(), 0.0);
@@ -50,18 +51,22 @@ QUORVANE_AVX2_CLONES std::optional<MathError> substitute(const NumericMatrix& f,
 
 // Column j of the inverse solves A·x = e(j); all n columns are solved at
 // once against the permuted identity P, as L·U·X = P.
+MathResult<NumericMatrix> NumericLUDecomposition::inverse(double smallest_pivot) const {
+  const u64 n = u.dimensions().first;
+  std::vector<double> x(n * n, 0.0);
+  for (u64 i = 0; i < n; ++i) x[i * n + permutation[i]] = 1.0;
+  if (auto failure = substitute(l, Triangle::Lower, x, n, smallest_pivot)) return std::move(*failure);
+  if (auto failure = substitute(u, Triangle::Upper, x, n, smallest_pivot)) return std::move(*failure);
+  // Finite factors whose solution leaves the doubles.
+  if (!all_finite(x)) return numeric_errors::out_of_range("inverse", n);
+  return NumericMatrix::from_flat(n, n, std::move(x));
+}
+
 MathResult<NumericMatrix> NumericMatrix::inverse() const {
   if (!is_square()) return numeric_errors::domain("inverse", count_expression(rows_), "Matrix inverse requires square matrix");
   MathResult<NumericLUDecomposition> lu = lu_decomposition();
   if (!lu) return std::move(lu).error();
-  const u64 n = rows_;
-  std::vector<double> x(n * n, 0.0);
-  for (u64 i = 0; i < n; ++i) x[i * n + lu->permutation[i]] = 1.0;
-  if (auto failure = substitute(lu->l, Triangle::Lower, x, n)) return std::move(*failure);
-  if (auto failure = substitute(lu->u, Triangle::Upper, x, n)) return std::move(*failure);
-  // Finite factors whose solution leaves the doubles.
-  if (!all_finite(x)) return numeric_errors::out_of_range("inverse", n);
-  return from_flat(n, n, std::move(x));
+  return lu->inverse(kNumericSingularThreshold);
 }
 
 }  // namespace quorvane::matrices

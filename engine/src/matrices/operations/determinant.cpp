@@ -10,9 +10,9 @@
 #include "matrices/matrix_size.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 #include "matrices/operations/diagonal_product.hpp"
-#include "matrices/operations/negligible_determinant.hpp"
 #include "matrices/operations/minor_expansion.hpp"
 #include "matrices/operations/monomial_determinant.hpp"
+#include "matrices/operations/nonsingular_factors.hpp"
 #include "core/matrix.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/powers.hpp"
@@ -66,21 +66,17 @@ Expression exact_determinant_value(const mpq_class& det) {
   return Expression::floating(nearest_double(det));
 }
 
-// A triangular form: the product of its diagonal; of numbers a Float, as
-// the elimination in doubles gives it (0 once a pivot is below the
-// threshold of the numeric matrix).
+// A triangular form: the product of its diagonal, which needs no
+// elimination, so it is 0 only for a zero element; of numbers a Float.
 MathResult<Expression> triangular_determinant(const Matrix& a) {
   const u64 n = a.dimensions().first;
   std::vector<Expression> diagonal;
   diagonal.reserve(n);
-  bool numbers = true, negligible_pivot = false;
+  bool numbers = true;
   for (u64 i = 0; i < n; ++i) {
     diagonal.push_back(a.get_element(i, i));
     numbers = numbers && diagonal.back().is_number();
-    negligible_pivot = negligible_pivot ||
-                       (diagonal.back().is_number() && std::fabs(diagonal.back().number().to_float()) < kNumericSingularThreshold);
   }
-  if (numbers && negligible_pivot) return Expression::floating(0.0);
   MathResult<Expression> product = diagonal_product(diagonal);
   if (!product || !numbers || n == 0) return product;
   if (product->number().is_exact()) return exact_determinant_value(product->number().to_mpq());
@@ -123,10 +119,16 @@ MathResult<Expression> Matrix::determinant() const {
       const std::vector<mpq_class> c = berkowitz(exact_rows(*this), ExactField{});
       return exact_determinant_value(rows % 2 == 0 ? c[0] : mpq_class(-c[0]));
     }
-    MathResult<double> value = numeric->determinant();
-    if (!value) return std::move(value).error();
-    // Below the rounding of the largest terms the floats cannot tell it from 0.
-    return Expression::floating(is_negligible_determinant(*value, *this) ? 0.0 : *value);
+    // Floats: 0 when a pivot is within the rounding of its elimination;
+    // otherwise the value of the numeric matrix, the product of these
+    // pivots (1 × 1 and 2 × 2: its formula, unless that cancels to 0).
+    MathResult<std::optional<NumericLUDecomposition>> factors = nonsingular_factors(*numeric, "determinant");
+    if (!factors) return std::move(factors).error();
+    if (!*factors) return Expression::floating(0.0);
+    if (rows <= 2)
+      if (MathResult<double> formula = numeric->determinant(); formula && *formula != 0.0)
+        return Expression::floating(*formula);
+    return Expression::floating((*factors)->determinant());
   }
   switch (rows) {
     case 0: return Expression::integer(1);

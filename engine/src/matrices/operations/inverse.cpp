@@ -13,6 +13,7 @@
 #include "matrices/numeric/numeric_matrix.hpp"
 #include "matrices/operations/negligible_determinant.hpp"
 #include "matrices/operations/element_steps.hpp"
+#include "matrices/operations/nonsingular_factors.hpp"
 #include "matrices/solvers/substitution.hpp"
 #include "simplify/complex/operations.hpp"
 #include "simplify/products.hpp"
@@ -146,11 +147,11 @@ Matrix Matrix::inverse() const {
   if (!kind) return no_inverse();
   if (*kind == EntryKind::Exact && n <= kMaxExactMatrixSize) return exact_inverse(*this);
   if (std::optional<NumericMatrix> numeric = NumericMatrix::try_from_matrix(*this)) {
-    // Floats: singular (or too near it to tell) by the size of the
-    // determinant beside the rows, or by a pivot below the threshold.
-    const MathResult<double> det = numeric->determinant();
-    if (!det || is_negligible_determinant(*det, *this)) return no_inverse();
-    MathResult<NumericMatrix> inverted = numeric->inverse();
+    // Floats: singular when a pivot is within the rounding of its
+    // elimination; the factors of one that is not have no zero pivot.
+    const MathResult<std::optional<NumericLUDecomposition>> factors = nonsingular_factors(*numeric, "inverse");
+    if (!factors || !*factors) return no_inverse();
+    MathResult<NumericMatrix> inverted = (*factors)->inverse(0.0);
     return inverted ? inverted->to_matrix() : no_inverse();
   }
   if (!symbolic_determinant_is_nonzero(*this)) return no_inverse();

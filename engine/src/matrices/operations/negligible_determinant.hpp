@@ -1,8 +1,10 @@
 #pragma once
-// When a determinant computed in floating point (or from a closed form
-// evaluated in it) is zero as far as that arithmetic can tell: at most a
+// When the value of a determinant left as a closed form (radicals, e,
+// which the simplifier does not reduce to 0) counts as zero: at most a
 // small multiple of the rounding of the largest terms, bounded by the
-// product of the row lengths (Hadamard).
+// product of the row lengths (Hadamard). Only for the symbolic inverse,
+// whose few rows keep that bound close; matrices of numbers are decided
+// by the rounding of their elimination (nonsingular_factors.hpp).
 #include "core/matrix.hpp"
 
 namespace quorvane::inline matrices {
