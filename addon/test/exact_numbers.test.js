@@ -170,6 +170,39 @@ test('functions whose values the doubles lose stay exact, so exact rules meet th
     throwsWith(() => parse(text).evaluateToF64(), 'GenericFailure', 'NumericOverflow { operation: "f64 conversion" }');
 });
 
+test('a float beside a lost call meets its value, not the exact number alone', () => {
+  // c · e^a · 10^k from decimal logarithms: c · 10^(k + a log10 e); each
+  // product in the orders where the text reaches the call before the float
+  // meets the power of ten (the text multiplies from the left), and as one
+  // list of factors, float and power of ten first.
+  const cases = [
+    [2.5, -1726, 429],  // a subnormal
+    [2.5, -1700, 750],
+    [0.5, 800, -400],
+    [1.5, -800, 340],
+  ];
+  const orders = [[0, 1, 2], [1, 0, 2], [1, 2, 0], [2, 1, 0]];
+  for (const [c, a, k] of cases) {
+    const expected = c * 10 ** (k + a * Math.LOG10E);
+    const factors = [String(c), `exp(${a})`, `10^(${k})`];
+    const forms = orders.map((o) => parse(o.map((i) => factors[i]).join('*')));
+    forms.push(E.mul([E.float(c), parse(`10^(${k})`), parse(`exp(${a})`)]));
+    forms.push(parse(`${c}/exp(${-a})*10^(${k})`));
+    for (const e of forms) {
+      const text = e.format().slice(0, 60);
+      assert.ok(e.simplify().equals(e), text);
+      for (const value of [e.evaluateToF64(), e.evalNumeric(53).evaluateToF64(), e.evaluate().evaluateToF64()])
+        assert.ok(Math.abs(value - expected) <= 1e-11 * Math.abs(expected) + 1e-323, `${text}: ${value}, not ${expected}`);
+    }
+  }
+  // A long product read factor by factor gives the product of its list.
+  const symbols = 'x*y*z*w*u*v*s*t';
+  for (const text of [`exp(-1726)*${symbols}*2.5*10^429`, `2.5*${symbols}*exp(-1726)*10^429`])
+    assert.ok(parse(text).equals(E.mul([parse(`exp(-1726)*${symbols}`), E.float(2.5), parse('10^429')])), text);
+  // Alone with the exact number, the float is the double product.
+  assert.equal(parse('2.5*10^429').evaluateToF64(), Infinity);
+});
+
 test('floats the user wrote multiply as the doubles do', () => {
   const cases = [
     ['0.0/0.0', NaN],

@@ -1,9 +1,11 @@
 #include "simplify/lost_scale_value.hpp"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
 
+#include "simplify/exact_arithmetic.hpp"
 #include "simplify/lost_values.hpp"
 
 namespace quorvane::inline simplify {
@@ -125,6 +127,30 @@ std::optional<ScaleFactors> scale_factors(std::span<const Expression> factors) {
   return s;
 }
 
+bool holds_lost_call(std::span<const Expression> factors) {
+  return std::any_of(factors.begin(), factors.end(), [](const Expression& f) {
+    if (!f.is_function() && !f.is_pow() && !f.is_add()) return false;
+    LostScaleReader reader;
+    reader.read(f);
+    return reader.read_lost_call();
+  });
+}
+
+// The exact product of the numbers among the factors; none for an exact
+// zero, an infinite or NaN Float and a product past kMaxExactNumberBits.
+std::optional<mpq_class> exact_product_of_numbers(std::span<const Expression> factors) {
+  mpq_class product(1);
+  for (const Expression& f : factors) {
+    if (!f.is_number()) continue;
+    if (f.is_float() && !std::isfinite(f.float_value())) return std::nullopt;
+    const std::optional<mpq_class> q = f.is_float() ? mpq_class(f.float_value()) : exact_value(f);
+    if (!q || sgn(*q) == 0) return std::nullopt;
+    product *= *q;
+    if (rational_bits(product) > kMaxExactNumberBits) return std::nullopt;
+  }
+  return product;
+}
+
 }  // namespace
 
 std::optional<WideFloat> lost_scale_value(const Expression& e) {
@@ -151,6 +177,28 @@ bool fold_lost_scale_factors(std::vector<Expression>& factors) {
   rest.push_back(Expression::floating(s->product.to_double()));
   for (std::size_t k = 0; k < factors.size(); ++k)
     if (!s->taken[k]) rest.push_back(std::move(factors[k]));
+  factors = std::move(rest);
+  return true;
+}
+
+bool exact_numbers_beside_lost_calls(std::vector<Expression>& factors) {
+  WideFloat floats = WideFloat::of(1.0);
+  WideFloat numbers = WideFloat::of(1.0);
+  for (const Expression& f : factors) {
+    if (!f.is_number()) continue;
+    const std::optional<WideFloat> w = wide_number(f);
+    if (!w) return false;
+    numbers = numbers * *w;
+    if (f.is_float()) floats = floats * *w;
+  }
+  if (is_lost_float(floats.to_double()) || !is_lost_float(numbers.to_double()) || !holds_lost_call(factors)) return false;
+  const std::optional<mpq_class> product = exact_product_of_numbers(factors);
+  if (!product) return false;
+  std::vector<Expression> rest;
+  rest.reserve(factors.size());
+  rest.push_back(rational_expression(*product));
+  for (Expression& f : factors)
+    if (!f.is_number()) rest.push_back(std::move(f));
   factors = std::move(rest);
   return true;
 }

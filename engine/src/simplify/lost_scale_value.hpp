@@ -39,4 +39,13 @@ Expression settle_lost_scale(Expression e, LostScaleUse use);
 // changed.
 bool fold_lost_scale_factors(std::vector<Expression>& factors);
 
+// Factors of a product holding a lost call beside Floats: where the Floats
+// alone are a double that is not lost but their product with the exact
+// numbers is (2.5 · 10^429 is ∞, 0.5 · 10^-400 is zero), the coefficient's
+// double would drop the scale that the lost call brings back, so the
+// numbers become their exact product in front of the others (a double is
+// an exact rational). False when nothing changed; the total that is not
+// lost is fold_lost_scale_factors' to take first.
+bool exact_numbers_beside_lost_calls(std::vector<Expression>& factors);
+
 }  // namespace quorvane::simplify

@@ -6,6 +6,7 @@
 
 #include "simplify/canonical_order.hpp"
 #include "simplify/identical_trees.hpp"
+#include "simplify/lost_values.hpp"
 #include "simplify/numeric_accumulator.hpp"
 #include "simplify/power_combining.hpp"
 #include "simplify/powers.hpp"
@@ -56,7 +57,13 @@ bool ProductChain::try_fast_step(const Expression& factor) {
   }
   if (!value.is_number()) return combine(value, numbers.product_coefficient());
   if (!numbers.absorb(value) || (!undefined_marker && numbers.product_is_zero())) return false;
-  constant_ = numbers.product_coefficient();
+  std::optional<Expression> coefficient = numbers.product_coefficient();
+  // A coefficient that becomes a lost Float is the full product's to judge:
+  // beside a lost call, its numbers stay exact (simplify/lost_scale_value.hpp).
+  // One already lost stays so whatever joins it.
+  const auto lost = [](const std::optional<Expression>& c) { return c && c->is_float() && is_lost_float(c->float_value()); };
+  if (lost(coefficient) && !lost(constant_)) return false;
+  constant_ = std::move(coefficient);
   return true;
 }
 

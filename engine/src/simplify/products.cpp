@@ -165,8 +165,11 @@ Expression general_product(std::vector<Expression>& factors) {
   const bool holds_float = std::any_of(factors.begin(), factors.end(), [](const Expression& f) { return f.is_float(); });
   // Beside a Float, lost calls meet the numbers before the coefficient is
   // formed, whose double would lose the scale of an exact factor beyond
-  // the doubles (2.5 · 10^320 is ∞) that they bring back.
+  // the doubles (2.5 · 10^320 is ∞) that they bring back. Where the total
+  // stays lost, the numbers beside the lost call stay exact rather than
+  // form a coefficient that is ∞ or zero.
   if (holds_float && fold_lost_scale_factors(factors) && factors.size() == 1) return std::move(factors[0]);
+  if (holds_float) exact_numbers_beside_lost_calls(factors);
 
   // The factors other than numbers take the places of the factors.
   NumericAccumulator numbers(NumericAccumulator::Operation::Product);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gmpxx.h>
 
@@ -199,11 +201,9 @@ TEST(ValuesBeyondDoubles, RandomLostValuesCancelExactlyAndComeBackWithinTheDoubl
     expect_value(raw_mul({f.call, power_of_ten(k)}), f.value * reference(ten_to(k)), context + " times 10^" + std::to_string(k));
 
     // Beside a Float, whose product with the power of ten alone may pass
-    // the doubles. (Below 1e-10, the zero rule of Floats takes over.)
-    if (!subnormal) {
-      expect_value(raw_mul({test_support::flt(2.5), f.call, power_of_ten(k)}), 2.5 * f.value * reference(ten_to(k)),
-                   context + " times 2.5 and 10^" + std::to_string(k));
-    }
+    // the doubles or fall to zero.
+    expect_value(raw_mul({test_support::flt(2.5), f.call, power_of_ten(k)}), 2.5 * f.value * reference(ten_to(k)),
+                 context + " times 2.5 and 10^" + std::to_string(k));
 
     // Its square and its quotient by another lost value.
     const long k2 = -decimal_exponent(f.value * f.value) + in(-3, 3);
@@ -219,6 +219,59 @@ TEST(ValuesBeyondDoubles, RandomLostValuesCancelExactlyAndComeBackWithinTheDoubl
     expect_value(raw_mul({raw_add({f.call, g.call}), power_of_ten(k3)}), sum * reference(ten_to(k3)),
                  context + " sum times 10^" + std::to_string(k3));
   }
+}
+
+// A Float beside a lost call and an exact number past the doubles (or
+// below them): the Float meets the call's value, not the exact number
+// alone, in every order of the factors and nested as written.
+TEST(ValuesBeyondDoubles, FloatsBesideLostCallsMeetTheirValue) {
+  const struct {
+    double coefficient;
+    long exp_argument;  // of exp, or of the exp divided by when negative_power
+    bool negative_power;
+    long ten_power;
+  } cases[] = {
+      {2.5, -1726, false, 429},  // a subnormal total
+      {2.5, -1700, false, 750},  // about 10^11.7
+      {0.5, 800, false, -400},   // about 1.4e-53, a normal double below 1e-10
+      {1.5, -800, false, 340},   // about 5.5e-8
+      {2.5, 1726, true, 429},    // 2.5 · 10^429 / exp(1726)
+      {-2.5, -1726, false, 429},
+  };
+  for (const auto& c : cases) {
+    const Expression exponential = call("exp", {num(c.exp_argument)});
+    const mpf_class exp_value = c.negative_power ? 1 / reference_exp(c.exp_argument) : reference_exp(c.exp_argument);
+    const mpf_class value = reference(mpq_class(c.coefficient)) * exp_value * reference(ten_to(c.ten_power));
+    const double want = to_double(value);
+    std::vector<Expression> factors = {test_support::flt(c.coefficient),
+                                       c.negative_power ? raw_pow(exponential, num(-1)) : exponential,
+                                       power_of_ten(c.ten_power)};
+    std::vector<std::size_t> order = {0, 1, 2};
+    // Each order flat, and nested as one product (whose evaluation goes
+    // factor by factor, so it is evaluated through its simplification).
+    std::vector<Expression> forms;
+    do {
+      forms.push_back(raw_mul({factors[order[0]], factors[order[1]], factors[order[2]]}));
+      forms.push_back(raw_mul({raw_mul({factors[order[0]], factors[order[1]]}), factors[order[2]]}).simplify());
+    } while (std::next_permutation(order.begin(), order.end()));
+    for (const Expression& e : forms) {
+      const std::string context = e.fmt_debug();
+      expect_value(e, value, context);
+      const Expression simplified = e.simplify();
+      EXPECT_EXPR(simplified.simplify(), simplified) << context;
+      EXPECT_EXPR(simplified, forms.front().simplify()) << context;
+      if (std::fabs(want) >= 1e-10) continue;
+      // A lost total stays a product, none of whose numbers is lost.
+      ASSERT_TRUE(simplified.is_mul()) << context << ": " << simplified.fmt_debug();
+      for (const Expression& f : simplified.operands())
+        EXPECT_FALSE(f.is_float() && !(std::isfinite(f.float_value()) && f.float_value() != 0.0)) << context << ": " << simplified.fmt_debug();
+    }
+  }
+  // Without a lost call, a Float times an exact number past the doubles is
+  // the double product.
+  const Expression alone = raw_mul({test_support::flt(2.5), power_of_ten(429)}).simplify();
+  ASSERT_TRUE(alone.is_float()) << alone.fmt_debug();
+  EXPECT_EQ(alone.float_value(), INFINITY);
 }
 
 // exp(a)·exp(b) for numbers a and b: 1 when b = -a on both sides of the
