@@ -34,7 +34,12 @@ test('the pair limit is an error, not a basis', () => {
 });
 
 test('cyclic-5 answers with its reduced basis, katsura-4 and katsura-5 with the step-by-step ones', () => {
-  const { cyclic, katsura } = require('../../bench/js/standard_systems');
+  // The systems as texts, parsed by the addon under test (the benchmarks'
+  // module parses them with the package's own build).
+  const systems = require('../../bench/js/standard_systems');
+  const parsed = ({ texts, variables }) => ({ polynomials: texts.map(p), variables });
+  const cyclic = (n) => parsed(systems.cyclic(n));
+  const katsura = (n) => parsed(systems.katsura(n));
   const c5 = cyclic(5);
   const reduced = q.groebnerBasis(c5.polynomials, c5.variables, 'grevlex');
   assert.equal(reduced.length, 20);
