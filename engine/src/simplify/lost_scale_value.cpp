@@ -95,6 +95,26 @@ class LostScaleReader {
   bool lost_call_ = false;
 };
 
+// Whether the reader could meet a lost call in `e`: a call of exact number
+// arguments among the nodes it reads (the operands of products and sums,
+// the bases of powers), within its node bound. A test without arithmetic
+// or allocation, so that the products and sums that hold no such call,
+// nearly all of them, are not read with wide numbers.
+bool may_hold_lost_call(const Expression& e, int& nodes_left) {
+  if (--nodes_left < 0) return false;
+  if (e.is_function()) return is_exact_number_call(e);
+  if (e.is_pow()) return may_hold_lost_call(e.base(), nodes_left);
+  if (e.is_mul() || e.is_add())
+    for (const Expression& operand : e.operands())
+      if (may_hold_lost_call(operand, nodes_left)) return true;
+  return false;
+}
+
+bool may_hold_lost_call(const Expression& e) {
+  int nodes_left = kMaxNodesRead;
+  return may_hold_lost_call(e, nodes_left);
+}
+
 bool taken(double v, LostScaleUse use) {
   if (use == LostScaleUse::Part) return !is_lost_float(v);
   return std::isfinite(v) && std::fabs(v) >= DBL_MIN;
@@ -130,6 +150,7 @@ std::optional<ScaleFactors> scale_factors(std::span<const Expression> factors) {
 bool holds_lost_call(std::span<const Expression> factors) {
   return std::any_of(factors.begin(), factors.end(), [](const Expression& f) {
     if (!f.is_function() && !f.is_pow() && !f.is_add()) return false;
+    if (!may_hold_lost_call(f)) return false;
     LostScaleReader reader;
     reader.read(f);
     return reader.read_lost_call();
@@ -154,6 +175,7 @@ std::optional<mpq_class> exact_product_of_numbers(std::span<const Expression> fa
 }  // namespace
 
 std::optional<WideFloat> lost_scale_value(const Expression& e) {
+  if (!may_hold_lost_call(e)) return std::nullopt;
   LostScaleReader reader;
   std::optional<WideFloat> w = reader.read(e);
   if (!reader.read_lost_call()) return std::nullopt;
@@ -168,6 +190,8 @@ Expression settle_lost_scale(Expression e, LostScaleUse use) {
 }
 
 bool fold_lost_scale_factors(std::vector<Expression>& factors) {
+  if (std::none_of(factors.begin(), factors.end(), [](const Expression& f) { return may_hold_lost_call(f); }))
+    return false;
   const std::optional<ScaleFactors> s = scale_factors(factors);
   if (!s || s->count < 2 || !s->lost_call || !std::isfinite(s->product.mantissa) ||
       !taken(s->product.to_double(), LostScaleUse::Part))

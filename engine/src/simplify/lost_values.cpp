@@ -142,10 +142,15 @@ bool is_lost_call_value(const Expression& value, std::span<const Expression> arg
   return value.is_float() && is_lost_float(value.float_value()) && exact_arguments(args);
 }
 
+bool is_exact_number_call(const Expression& e) {
+  if (!e.is_function()) return false;
+  const std::span<const Expression> args = e.function_args();
+  return !args.empty() && exact_numbers(args);
+}
+
 std::optional<WideFloat> lost_call_value(const Expression& call) {
-  if (!call.is_function()) return std::nullopt;
+  if (!is_exact_number_call(call)) return std::nullopt;
   const std::span<const Expression> args = call.function_args();
-  if (args.empty() || !exact_numbers(args)) return std::nullopt;
   const std::optional<Expression> value = evaluate_function_dispatch(call.function_name(), args);
   if (!value || !is_lost_call_value(*value, args)) return std::nullopt;
   if (args.size() == 1)

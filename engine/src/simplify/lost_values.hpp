@@ -24,6 +24,10 @@ bool is_lost_float(double v) noexcept;
 // is a lost Float of exact arguments (no Float anywhere in them).
 bool is_lost_call_value(const Expression& value, std::span<const Expression> args);
 
+// Whether `e` is a call of exact number arguments: the only calls whose
+// value can be lost.
+bool is_exact_number_call(const Expression& e);
+
 // The value of a call of exact number arguments whose dispatch value is
 // lost, with a wide exponent: from the function's behaviour at the
 // extremes where it is known (exp of any argument within ±2^50, sinh and
