@@ -20,9 +20,10 @@ namespace quorvane::inline matrices {
 // Every disk radius is at most this fraction of the largest root magnitude.
 inline constexpr int kRootRadiusBits = 56;
 
-// The d roots of p (constant first, degree d ≥ 1, no repeated factor, p(0)
-// ≠ 0), real ones with imaginary part 0.0, each within 2^-kRootRadiusBits
-// of the largest root magnitude before rounding to doubles. None when the
+// The d roots of p (constant first, degree d ≥ 1, no repeated factor, a
+// nonzero constant term), the real ones with a zero imaginary component,
+// each within 2^-kRootRadiusBits of the largest root magnitude before
+// rounding to doubles. None when the
 // proof fails at the highest working precision or a root leaves the range
 // of doubles.
 std::optional<std::vector<std::complex<double>>> verified_roots(const std::vector<mpz_class>& p);
