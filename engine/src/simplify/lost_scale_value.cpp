@@ -206,6 +206,7 @@ bool fold_lost_scale_factors(std::vector<Expression>& factors) {
 }
 
 bool exact_numbers_beside_lost_calls(std::vector<Expression>& factors) {
+  if (!holds_lost_call(factors)) return false;
   WideFloat floats = WideFloat::of(1.0);
   WideFloat numbers = WideFloat::of(1.0);
   for (const Expression& f : factors) {
@@ -215,7 +216,7 @@ bool exact_numbers_beside_lost_calls(std::vector<Expression>& factors) {
     numbers = numbers * *w;
     if (f.is_float()) floats = floats * *w;
   }
-  if (is_lost_float(floats.to_double()) || !is_lost_float(numbers.to_double()) || !holds_lost_call(factors)) return false;
+  if (is_lost_float(floats.to_double()) || !is_lost_float(numbers.to_double())) return false;
   const std::optional<mpq_class> product = exact_product_of_numbers(factors);
   if (!product) return false;
   std::vector<Expression> rest;
