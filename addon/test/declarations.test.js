@@ -14,14 +14,13 @@ const crypto = require('node:crypto');
 const fs = require('node:fs');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
-const { ADDON, q } = require('./helpers');
+const { NATIVE, q } = require('./helpers');
 const { FILES, loadTable, render, ROOT } = require('../../scripts/declarations');
 
 // The sanitizer build is loaded through an entry of its own; the package
 // entry, which `import 'quorvane'` reaches, loads the Release build.
 const ownEntry = !process.env.QUORVANE_ADDON;
 const notOwnEntry = ownEntry ? false : 'the package entry does not load the addon under test';
-const NATIVE = ownEntry ? path.join(ROOT, 'build', 'quorvane_node.node') : path.join(path.dirname(ADDON), 'quorvane_node.node');
 const TYPED = path.join(__dirname, 'typed');
 const TSC = path.join(path.dirname(require.resolve('typescript/package.json')), 'bin', 'tsc');
 const TSC_OPTIONS = ['--strict', '--module', 'nodenext', '--moduleResolution', 'nodenext', '--target', 'es2022',

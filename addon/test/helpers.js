@@ -2,11 +2,16 @@
 // Shared helpers of the addon tests.
 const assert = require('node:assert/strict');
 const { spawn, spawnSync } = require('node:child_process');
+const path = require('node:path');
 const { cpuLimited } = require('../../scripts/toolchain');
 // The addon under test: the package's own, or the one QUORVANE_ADDON names
 // (the sanitizer build of `npm run test:sanitize`).
 const ADDON = process.env.QUORVANE_ADDON || require.resolve('../..');
 const q = require(ADDON);
+// The native module of that addon, whose `types()` gives its type table.
+const NATIVE = process.env.QUORVANE_ADDON
+  ? path.join(path.dirname(ADDON), 'quorvane_node.node')
+  : path.join(__dirname, '..', '..', 'build', 'quorvane_node.node');
 
 // Asserts that fn throws an Error with this code and message.
 function throwsWith(fn, code, message) {
@@ -128,6 +133,6 @@ async function eventually(fn, { cpuSeconds = 60 } = {}) {
 }
 
 module.exports = {
-  ADDON, q, E, x, y, int, throwsWith, callables, sanitized, DEADLOCK_BACKSTOP_MS, guardedNode, earlyEnd,
+  ADDON, NATIVE, q, E, x, y, int, throwsWith, callables, sanitized, DEADLOCK_BACKSTOP_MS, guardedNode, earlyEnd,
   runGuardedChild, runGuarded, startGuarded, eventually,
 };

@@ -243,6 +243,45 @@ test('random divisions with coefficients past 10^308 at every entry', () => {
   }
 });
 
+// Long division by leading terms: a dividend that expansion leaves whole,
+// or whose degrees outnumber what the step bound can reach, is refused
+// before any step; a sparse dividend of high degree takes the few steps it
+// needs.
+test('symbolic long division takes the steps it needs and refuses past its bounds before the work', () => {
+  const powers = (n) => Array.from({ length: n }, (_, i) => `x^${i + 1}`).join(' + ');
+  const refused = 'MaxIterationsExceeded { operation: "polynomial division", limit: 1000 }';
+  const cases = [
+    // (x + … + x^600)²: 360,000 products, past the distribution bound.
+    [`(${powers(600)})^2*(x + 1)`, 'x + 1', refused],
+    [powers(10000), 'x + 1', refused],
+    [Array.from({ length: 10000 }, (_, i) => `(x + ${i + 1})`).join('*'), 'x + 1', refused],
+    ['x^5000', 'x', ['x^4999', '0']],
+    ['x^5001 + x^5000 + x + 1', 'x + 1', ['x^5000 + 1', '0']],
+    ['x^3 + y', 'x + y', ['x^2 - x*y + y^2', 'y - y^3']],
+  ];
+  for (const [a, b, want] of cases) {
+    if (typeof want === 'string') {
+      for (const f of ['polyDiv', 'polyQuo', 'polyRem']) throwsWith(() => p(a)[f](p(b), x), 'GenericFailure', want);
+      continue;
+    }
+    const [quotient, remainder] = p(a).polyDiv(p(b), x);
+    assert.ok(equalPoly(quotient, p(want[0])) && equalPoly(remainder, p(want[1])),
+      `${a} by ${b}: ${quotient.format()}, ${remainder.format()}`);
+  }
+});
+
+// The coefficients of (x + 1)(x + 2)…(x + n), computed here with BigInts.
+const risingProduct = (n) => Array.from({ length: n }, (_, k) => [BigInt(k + 1), 1n]).reduce(bigPoly.mul, [1n]);
+
+test('a product multiplies out up to the estimated size of its result, and past it stays a product', () => {
+  const product = (n) => p(Array.from({ length: n }, (_, k) => `(x + ${k + 1})`).join('*'));
+  for (const n of [300, 1400]) {
+    assert.ok(product(n).expand().equals(p(bigPoly.text(risingProduct(n))).simplify()), `${n} factors`);
+  }
+  // 2,001 terms of coefficients up to 10^5736, and 10,001 of up to 10^35660.
+  for (const n of [2000, 10000]) assert.ok(product(n).expand().equals(product(n)), `${n} factors`);
+});
+
 // s·G·f and t·G·g with G primitive, coefficients past 10^308, f linear and
 // not dividing g, s and t coprime: every gcd entry gives G, and cofactors
 // and least common multiples multiply back.

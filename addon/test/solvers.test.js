@@ -113,6 +113,21 @@ test('analyzer returns comparable equation types', () => {
   assert.ok(new q.SolverConfig().equals(new q.SolverConfig().cloneValue()));
 });
 
+test('the linear and quadratic solvers leave equations of a degree past 1,000 as written at once', () => {
+  const powers = (n) => Array.from({ length: n }, (_, i) => `x^${i + 1}`).join(' + ');
+  const product = Array.from({ length: 10000 }, (_, i) => `(x + ${i + 1})`).join('*');
+  for (const e of [p(powers(10000)), p(product)]) {
+    assert.equal(e.solveLinear(x).solutionCount(), 0);
+    assert.equal(e.solveQuadratic(x).solutionCount(), 0);
+    assert.ok(e.solveLinearWithSteps(x)[1].equals(steps(['Not Linear', 'The equation is not linear in x'])));
+    assert.ok(e.solveQuadraticWithSteps(x)[1].equals(steps(['Not Quadratic', 'The equation is not quadratic in x'])));
+  }
+  // Terms that cancel down to the solver's degree are still found.
+  assert.ok(p('(x + 1)^2 - x^2').solveLinear(x).equals(p('2*x + 1').solveLinear(x)));
+  assert.ok(p(`(${powers(999)} + x^2 - 1)*2 - 2*(${powers(999)})`).solveQuadratic(x)
+    .equals(p('x^2 - 1').solveQuadratic(x)));
+});
+
 test('an equation written two ways has the same roots, and none is denied', () => {
   // A product is zero where a factor is.
   assert.ok(p('(x-1)*(x-2)').solve(x).equals(p('x^2 - 3*x + 2').solve(x)));

@@ -5,7 +5,7 @@
 // print its result.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { ADDON, runGuarded, sanitized } = require('./helpers');
+const { ADDON, NATIVE, runGuarded, sanitized } = require('./helpers');
 
 // Address space, not memory in use: Node reserves much of it up front, and
 // the engine's large stack for deep trees takes 1 GiB of it.
@@ -39,11 +39,13 @@ function expectWithinCpu(cases) {
 // parsed] in a child per text: every operation answers or throws a
 // GenericFailure, within ten times its quiet CPU time (ten more under the
 // sanitizers).
+// Each operation names itself on stderr as it starts, which a child that
+// passes its CPU limit shows.
 function expectOperationsWithinCpu(trees, operations) {
   for (const [name, text] of trees) {
     const body = `const e = q.parse(${text}); const x = new q.Symbol('x');
-      const timed = (f) => { const t0 = process.cpuUsage(); const code = codeOf(f); const c = process.cpuUsage(t0); return [code, (c.user + c.system) / 1e6]; };
-      return JSON.stringify([${operations.map(([op]) => `timed(() => ${op})`).join(', ')}]);`;
+      const timed = (op, f) => { process.stderr.write(op + '\\n'); const t0 = process.cpuUsage(); const code = codeOf(f); const c = process.cpuUsage(t0); return [code, (c.user + c.system) / 1e6]; };
+      return JSON.stringify([${operations.map(([op]) => `timed(${JSON.stringify(op)}, () => ${op})`).join(', ')}]);`;
     const outcomes = JSON.parse(runBounded(body));
     for (const [i, [code, seconds]] of outcomes.entries()) {
       const [op, quiet] = operations[i];
@@ -166,6 +168,59 @@ test('every calculus operation on the deepest tree of each shape the parser acce
   expectOperationsWithinCpu(deepest, operations);
 });
 
+// Every instance method of Expression, read from the addon's own type
+// table, called with arguments made from its parameter types: the variable
+// x (y first where a method takes two symbols), points 0 and 1 (bounds 1
+// and 10 for sums and products, 0 and 1 for a definite integral), x + 1
+// and x - 1 as other operands, orders 3 (2 for derivatives, 0 where the
+// number is a depth or an integration constant's index).
+function everyInstanceCall() {
+  const points = {
+    definiteIntegrate: ['E.integer(0)', 'E.integer(1)'], finiteSum: ['E.integer(1)', 'E.integer(10)'],
+    finiteProduct: ['E.integer(1)', 'E.integer(10)'], explainFiniteSum: ['E.integer(1)', 'E.integer(10)'],
+    infiniteSum: ['E.integer(1)'], infiniteProduct: ['E.integer(1)'], explainInfiniteSum: ['E.integer(1)'],
+    matrixPower: ['E.integer(2)'], subs: ["q.symbol('x')", "q.parse('x+1')"],
+  };
+  const orders = { derivativeWithSteps: 2, nthDerivative: 2, evalNumeric: 20, integrate: 0, toLatexWithDepth: 0,
+    toSimpleWithDepth: 0, toWolframWithDepth: 0 };
+  const byType = { EvalContext: 'new q.EvalContext()', MathLanguage: 'new q.MathLanguage()',
+    LimitDirection: 'q.LimitDirection.right()', LaTeXContext: 'new q.LaTeXContext()',
+    SimpleContext: 'new q.SimpleContext()', WolframContext: 'new q.WolframContext()' };
+  const pointFirst = /^(limit|laurentSeries|taylorSeries|powerSeriesCoefficients|residue)/;
+  const expression = JSON.parse(require(NATIVE).types()).classes.find((c) => c.name === 'Expression');
+  return expression.members.filter((m) => !m.static).map(({ name, parameters }) => {
+    const operands = points[name] || (pointFirst.test(name) ? ['E.integer(0)'] : ["q.parse('x+1')", "q.parse('x-1')"]);
+    const symbols = parameters.filter((p) => p === 'Symbol').length === 2 ? ["new q.Symbol('y')", 'x'] : ['x'];
+    const args = parameters.map((p) => {
+      if (p === 'Symbol') return symbols.shift();
+      if (p === 'Expression') return operands.shift();
+      if (p === 'number') return String(orders[name] ?? 3);
+      if (p.startsWith('Readonly<Record<string, Expression')) return '{ x: E.integer(2) }';
+      assert.ok(byType[p], `an argument of type ${p} for ${name}`);
+      return byType[p];
+    });
+    return [name, `e.${name}(${args.join(', ')})`];
+  });
+}
+
+test('every instance method of Expression on the deepest or largest tree of each shape answers or refuses with a code within its CPU time', () => {
+  // Arrow chains 10,000 deep, products of 10,000 linear factors, sums of
+  // x^1 … x^10000, and calls nested as deep as the parser accepts.
+  const largest = [
+    ['arrows', "'x' + '->x'.repeat(10000)"],
+    ['products', "Array.from({ length: 10000 }, (_, i) => '(x+' + (i + 1) + ')').join('*')"],
+    ['sums', "Array.from({ length: 10000 }, (_, i) => 'x^' + (i + 1)).join('+')"],
+    ['calls', "'sin('.repeat(1000) + 'x' + ')'.repeat(1000)"],
+  ];
+  // CPU seconds of a quiet run on the slowest shape, where above 0.2.
+  const quiet = {
+    definiteIntegrate: 3, integrate: 3, solveOde: 2.5, nthDerivative: 1, derivativeWithSteps: 1, taylorSeries: 0.4,
+    maclaurinSeries: 0.4, powerSeriesCoefficients: 0.4, solve: 0.3, solvePolynomial: 0.3, solvePolynomialWithSteps: 0.3,
+    solveWithSteps: 0.3, solveWithStepsWithVar: 0.3,
+  };
+  expectOperationsWithinCpu(largest, everyInstanceCall().map(([name, call]) => [call, quiet[name] ?? 0.2]));
+});
+
 test('exact products stop growing at the size bound and stay unevaluated', () => {
   const cases = [
     ["let e = E.integer(3); for (let i = 0; i < 32; i++) e = E.mul([e, e]).simplify(); return text(e).replace(/[0-9]{20,}/, 'N');",
@@ -188,6 +243,16 @@ test('every writer refuses text beyond its bound at once', () => {
   const body = `${bomb} return [${writers.map(([w]) => `codeOf(() => ${w})`).join(', ')}].join(' ');`;
   assert.equal(runBounded(body), writers.map(([, code]) => code).join(' '));
   assert.match(runBounded(`${bomb} try { text(e); } catch (err) { return err.message; }`), /^MemoryLimitExceeded$/);
+});
+
+test('the writers write an answer of more than 10,000 terms within the node and text bounds', () => {
+  // The integral over [0, 1] of sin(x) + sin(2x) + … + sin(10000x): 10,001 terms.
+  const body = `const X = new q.Symbol('x');
+    const s = q.parse(Array.from({ length: 10000 }, (_, k) => 'sin(' + (k + 1) + '*x)').join('+'));
+    const r = s.definiteIntegrate(X, E.integer(0), E.integer(1));
+    return [r.flattenAddTerms().length, ...[() => r.format(), () => text(r), () => r.toWolframWithDepth(new q.WolframContext(), 0),
+      () => q.MathSerializer.stringifyCompact(r)].map((f) => codeOf(f))].join(' ');`;
+  assert.equal(runBounded(body), '10001 ok ok ok ok');
 });
 
 test('a long sum parses into its terms', () => {
@@ -232,6 +297,14 @@ test('derivatives, residues and limits carrying numbers past the exact bound sto
       'limit(', 0.2],
   ];
   expectWithinCpu(cases);
+});
+
+test('series about a point where the innermost call of a deep chain fails on its domain stop at their work bound', () => {
+  const chain = (inner) => `p('${inner}' + '->x'.repeat(9998))`;
+  expectWithinCpu([
+    [`return codeOf(() => ${chain('ln(x)')}.taylorSeries(x, E.integer(-1), 3));`, 'ok', 1],
+    [`return codeOf(() => ${chain('sqrt(x)')}.powerSeriesCoefficients(x, E.integer(-1), 3));`, 'ok', 1.2],
+  ]);
 });
 
 test('dense divisions with rational coefficients of thousands of bits stop at their work bound', () => {

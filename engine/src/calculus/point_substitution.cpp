@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/node_memo.hpp"
 #include "core/zero_one.hpp"
 #include "simplify/rewrite/deep_walk.hpp"
 #include "simplify/powers.hpp"
@@ -10,62 +9,51 @@
 #include "simplify/sums.hpp"
 
 namespace quorvane::inline calculus {
-namespace {
 
-class PointSubstitution {
- public:
-  PointSubstitution(const Symbol& x, const Expression& point, PointCalls calls, bool keep_indeterminate)
-      : x_(x), point_(point), calls_(calls), keep_indeterminate_(keep_indeterminate) {}
+Expression PointSubstitution::operator()(const Expression& e) {
+  if (memo_.contains(e)) return run(e);
+  return walk_guarded(e, [&] { return run(e); });
+}
 
-  Expression run(const Expression& e) {
-    if (e.is_symbol()) return e.symbol() == x_ ? point_ : e;
-    if (!e.is_add() && !e.is_mul() && !e.is_pow() && !e.is_function()) return e;
-    return memo_.get_or(e, [&] { return rebuild(e); });
-  }
+Expression PointSubstitution::run(const Expression& e) {
+  if (e.is_symbol()) return e.symbol() == x_ ? point_ : e;
+  if (!e.is_add() && !e.is_mul() && !e.is_pow() && !e.is_function()) return e;
+  return memo_.get_or(e, [&] { return rebuild(e); });
+}
 
- private:
-  std::vector<Expression> each(std::span<const Expression> items) {
-    std::vector<Expression> out;
-    out.reserve(items.size());
-    for (const Expression& item : items) out.push_back(run(item));
-    return out;
-  }
+std::vector<Expression> PointSubstitution::each(std::span<const Expression> items) {
+  std::vector<Expression> out;
+  out.reserve(items.size());
+  for (const Expression& item : items) out.push_back(run(item));
+  return out;
+}
 
-  Expression rebuild(const Expression& e) {
-    switch (e.kind()) {
-      case ExprKind::Add: return simplify_addition(each(e.operands())).simplify();
-      case ExprKind::Pow: return simplify_power(run(e.base()), run(e.exponent())).simplify();
-      case ExprKind::Function: {
-        Expression call = Expression::function(e.function_name(), each(e.function_args()));
-        return calls_ == PointCalls::Simplified ? call.simplify() : call;
-      }
-      default: return product(each(e.operands()));
+Expression PointSubstitution::rebuild(const Expression& e) {
+  switch (e.kind()) {
+    case ExprKind::Add: return simplify_addition(each(e.operands())).simplify();
+    case ExprKind::Pow: return simplify_power(run(e.base()), run(e.exponent())).simplify();
+    case ExprKind::Function: {
+      Expression call = Expression::function(e.function_name(), each(e.function_args()));
+      return calls_ == PointCalls::Simplified ? call.simplify() : call;
     }
+    default: return product(each(e.operands()));
   }
+}
 
-  Expression product(const std::vector<Expression>& factors) {
-    if (keep_indeterminate_) {
-      bool zero = false, pole = false;
-      for (const Expression& f : factors) {
-        if (is_zero_to_negative_power(f) || f.is_function("undefined")) {
-          pole = true;
-        } else if (is_zero(f)) {
-          zero = true;
-        }
+Expression PointSubstitution::product(const std::vector<Expression>& factors) {
+  if (keep_indeterminate_) {
+    bool zero = false, pole = false;
+    for (const Expression& f : factors) {
+      if (is_zero_to_negative_power(f) || f.is_function("undefined")) {
+        pole = true;
+      } else if (is_zero(f)) {
+        zero = true;
       }
-      if (zero && pole) return simplify_multiplication(factors);
     }
-    return simplify_multiplication(factors).simplify();
+    if (zero && pole) return simplify_multiplication(factors);
   }
-
-  const Symbol& x_;
-  const Expression& point_;
-  PointCalls calls_;
-  bool keep_indeterminate_;
-  NodeMemo memo_;
-};
-
-}  // namespace
+  return simplify_multiplication(factors).simplify();
+}
 
 bool is_zero_to_negative_power(const Expression& e) {
   return e.is_pow() && e.exponent().is_integer() && e.exponent().integer_value() < 0 && is_zero(e.base());
@@ -73,7 +61,7 @@ bool is_zero_to_negative_power(const Expression& e) {
 
 Expression substitute_point(const Expression& e, const Symbol& variable, const Expression& point, PointCalls calls,
                             bool keep_indeterminate) {
-  return walk_guarded(e, [&] { return PointSubstitution(variable, point, calls, keep_indeterminate).run(e); });
+  return PointSubstitution(variable, point, calls, keep_indeterminate)(e);
 }
 
 }  // namespace quorvane::calculus

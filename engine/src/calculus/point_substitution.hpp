@@ -5,8 +5,11 @@
 // what they do with function calls and with the zero-times-pole products
 // that a limit wants to keep visible.
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "core/expression.hpp"
+#include "core/node_memo.hpp"
 
 namespace quorvane::inline calculus {
 
@@ -15,6 +18,32 @@ enum class PointCalls : std::uint8_t {
   Raw,
   // Arguments substituted, the rebuilt call simplified (a limit).
   Simplified,
+};
+
+// The substitution kept across calls on the parts of one tree: a node met
+// again, in the same tree or in a later one, answers from what was built
+// for it, so the values of every node of a tree together cost its distinct
+// nodes once. A value is the very node built for that part, so the value
+// of a call holds the values of its arguments as its own arguments.
+class PointSubstitution {
+ public:
+  PointSubstitution(const Symbol& x, const Expression& point, PointCalls calls, bool keep_indeterminate)
+      : x_(x), point_(point), calls_(calls), keep_indeterminate_(keep_indeterminate) {}
+
+  // e with the point in place of the variable, on a stack that fits e.
+  Expression operator()(const Expression& e);
+
+ private:
+  Expression run(const Expression& e);
+  std::vector<Expression> each(std::span<const Expression> items);
+  Expression rebuild(const Expression& e);
+  Expression product(const std::vector<Expression>& factors);
+
+  Symbol x_;
+  Expression point_;
+  PointCalls calls_;
+  bool keep_indeterminate_;
+  NodeMemo memo_;
 };
 
 // e with every occurrence of the variable replaced by the point. With

@@ -10,7 +10,6 @@
 namespace quorvane::inline formatter {
 
 inline constexpr std::uint64_t MAX_FORMAT_DEPTH = 1000;
-inline constexpr std::uint64_t MAX_FORMAT_TERMS = 10000;
 // Text longer than this is refused: a tree that shares its subtrees can
 // stand for text far larger than memory.
 inline constexpr std::size_t MAX_FORMAT_OUTPUT_BYTES = std::size_t{64} << 20;
@@ -28,6 +27,11 @@ inline FormatStatus check_format_depth(std::uint64_t depth) {
 // before any text is written: each node writes at least a few bytes, so
 // their text would pass MAX_FORMAT_OUTPUT_BYTES anyway.
 inline constexpr std::uint64_t MAX_FORMAT_NODES = MAX_FORMAT_OUTPUT_BYTES / 4;
+
+// The parts of one sum, product, call or set: as many as the node bound
+// allows, so that whatever the engine answers within the node and text
+// bounds is written.
+inline constexpr std::uint64_t MAX_FORMAT_TERMS = MAX_FORMAT_NODES;
 
 // MemoryLimitExceeded for a tree of more than MAX_FORMAT_NODES nodes.
 inline FormatStatus check_format_size(const Expression& e) {

@@ -178,12 +178,13 @@ TEST(LaTeX, DepthAndSizeLimits) {
   EXPECT_EQ(to_latex_with_depth(call("f", {sym("x")}), {}, 1000).error().fmt_debug(),
             "RecursionLimitExceeded { depth: 1001, limit: 1000 }");
 
-  std::vector<Expression> terms(10000, sym("x"));
+  // Parts up to the node bound are written; past it, TooManyTerms.
+  std::vector<Expression> terms(10001, sym("x"));
   EXPECT_TRUE(to_latex_with_depth(Expression::raw_add(terms), {}, 0));
-  terms.push_back(sym("x"));
-  EXPECT_EQ(to_latex_with_depth(Expression::raw_add(terms), {}, 0).error().fmt_debug(),
-            "TooManyTerms { count: 10001, limit: 10000 }");
-  EXPECT_EQ(function_to_latex_with_depth("f", terms, {}, 0).error(), FormattingError::too_many_terms(10001, 10000));
+  EXPECT_TRUE(function_to_latex_with_depth("f", terms, {}, 0));
+  EXPECT_FALSE(check_format_terms(MAX_FORMAT_TERMS));
+  EXPECT_EQ(check_format_terms(MAX_FORMAT_TERMS + 1)->fmt_debug(),
+            "TooManyTerms { count: 16777217, limit: 16777216 }");
 
   // A deep tree stops at the limit instead of exhausting the stack.
   auto deep = to_latex_with_depth(nested_calls(9000), {}, 0);

@@ -88,7 +88,7 @@ TEST(PlainText, Limits) {
   EXPECT_EQ(to_simple_with_depth(Expression::set({}), {}, 1001).error(),
             FormattingError::recursion_limit_exceeded(1001, 1000));
   std::vector<Expression> args(10001, sym("x"));
-  EXPECT_EQ(to_simple_with_depth(call("f", args), {}, 0).error(), FormattingError::too_many_terms(10001, 10000));
+  EXPECT_TRUE(to_simple_with_depth(call("f", args), {}, 0));
 }
 
 }  // namespace

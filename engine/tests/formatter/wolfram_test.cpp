@@ -67,8 +67,7 @@ TEST(Wolfram, ArgumentsCountTwoLevels) {
   EXPECT_EQ(to_wolfram_with_depth(sym("x"), {}, UINT64_MAX).error().fmt_debug(),
             "RecursionLimitExceeded { depth: 18446744073709551615, limit: 1000 }");
   std::vector<Expression> elements(10001, num(1));
-  EXPECT_EQ(to_wolfram_with_depth(Expression::set(elements), {}, 0).error(),
-            FormattingError::too_many_terms(10001, 10000));
+  EXPECT_TRUE(to_wolfram_with_depth(Expression::set(elements), {}, 0));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "calculus/series/removable_singularity.hpp"
 
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "calculus/derivatives/higher_order.hpp"
 #include "calculus/factorial.hpp"
@@ -13,6 +15,7 @@
 #include "core/zero_one.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/powers.hpp"
+#include "simplify/rewrite/deep_walk.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
@@ -97,39 +100,86 @@ bool may_be_singular(const Expression& e) {
   return e.is_pow() && !(e.exponent().is_integer() && e.exponent().integer_value() >= 0);
 }
 
+// Whether each part of a tree holds x, kept per distinct node, so that the
+// question asked of every node of a tree costs its distinct nodes once.
+// Called on a stack that fits the tree.
+class HoldsVariable {
+ public:
+  explicit HoldsVariable(const Symbol& x) : x_(x) {}
+
+  bool operator()(const Expression& e) {
+    switch (e.kind()) {
+      case ExprKind::Add:
+      case ExprKind::Mul:
+      case ExprKind::Pow:
+      case ExprKind::Function: break;
+      default: return e.count_variable_occurrences(x_) > 0;
+    }
+    if (auto found = known_.find(e.node_for_equality()); found != known_.end()) return found->second;
+    std::vector<const Expression*> children;
+    push_arithmetic_children(e, children);
+    bool holds = false;
+    for (const Expression* child : children) holds = holds || (*this)(*child);
+    known_.emplace(e.node_for_equality(), holds);
+    return holds;
+  }
+
+ private:
+  const Symbol& x_;
+  std::unordered_map<const void*, bool> known_;
+};
+
 }  // namespace
 
-bool is_singular_value(const Expression& value) {
-  bool singular = false;
+bool is_singular_value(const Expression& value) { return RegularValues().singular(value); }
+
+bool RegularValues::singular(const Expression& value) {
+  if (value.is_compound() && regular_.contains(value.node_for_equality())) return false;
+  std::vector<const void*> walked;
+  bool found = false;
   walk_distinct_nodes(value, [&](const Expression* e, std::vector<const Expression*>& stack) {
+    if (e->is_compound() && regular_.contains(e->node_for_equality())) return true;
     if (e->is_function("undefined") || e->is_constant(MathConstant::Undefined) ||
         e->is_constant(MathConstant::Infinity) || e->is_constant(MathConstant::NegativeInfinity) ||
         zero_to_negative_power(*e) || (e->is_float() && std::isnan(e->float_value()))) {
-      singular = true;
+      found = true;
       return false;
     }
+    if (e->is_compound()) walked.push_back(e->node_for_equality());
     push_arithmetic_children(*e, stack);
     return true;
   });
-  if (singular) return true;
+  if (found) return true;
+  walked_ += walked.size();
+  if (walked_ > kMaxSingularityNodes) return true;
   // A call left at one of its poles, such as csc(0) or ln(0).
   auto exact = evaluate(value);
-  return !exact.ok() &&
-         (exact.error().kind() == MathErrorKind::Pole || exact.error().kind() == MathErrorKind::DivisionByZero);
+  if (!exact.ok() &&
+      (exact.error().kind() == MathErrorKind::Pole || exact.error().kind() == MathErrorKind::DivisionByZero))
+    return true;
+  // The evaluation went through every node the walk passed, and failed at
+  // none of them: each of those is regular as a value of its own.
+  if (exact.ok()) regular_.insert(walked.begin(), walked.end());
+  return false;
 }
 
 bool singular_at_point(const Expression& e, const Symbol& x, const Expression& a) {
-  bool singular = false;
-  walk_distinct_nodes(e, [&](const Expression* node, std::vector<const Expression*>& stack) {
-    if (may_be_singular(*node) && node->count_variable_occurrences(x) > 0 &&
-        is_singular_value(substitute_point(*node, x, a, PointCalls::Raw, true))) {
-      singular = true;
-      return false;
-    }
-    push_arithmetic_children(*node, stack);
-    return true;
+  return test_guarded(e, true, [&] {
+    PointSubstitution at_point(x, a, PointCalls::Raw, true);
+    RegularValues values;
+    HoldsVariable holds_x(x);
+    bool singular = false;
+    walk_distinct_nodes(e, [&](const Expression* node, std::vector<const Expression*>& stack) {
+      if (may_be_singular(*node) && holds_x(*node) &&
+          values.singular(at_point(*node))) {
+        singular = true;
+        return false;
+      }
+      push_arithmetic_children(*node, stack);
+      return true;
+    });
+    return singular;
   });
-  return singular;
 }
 
 std::optional<std::vector<Expression>> quotient_series_coefficients(const Expression& f, const Symbol& x,

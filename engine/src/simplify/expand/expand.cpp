@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "simplify/expand/expansion_size.hpp"
 #include "simplify/expand/polynomial_expansion.hpp"
 #include "simplify/rewrite/deep_walk.hpp"
 #include "simplify/rewrite/rebuild.hpp"
@@ -92,8 +93,16 @@ Expression expand_product(const Expression& e, Path path) {
   return acc;
 }
 
+// A product or power whose expanded form would pass kMaxExpandedBits: the
+// product of its expanded factors, or the power itself.
+Expression left_whole(const Expression& e, Path path) {
+  if (e.is_pow()) return e;
+  return product_of(map_members(e.operands(), [&](const Expression& m) { return expand_node(m, path); }));
+}
+
 Expression expand_node(const Expression& e, Path path) {
   const auto expand_member = [&](const Expression& m) { return expand_node(m, path); };
+  if (exceeds_expansion_size(e)) return left_whole(e, path);
   if (path == Path::Polynomial && (e.is_add() || e.is_mul() || e.is_pow())) {
     if (std::optional<Expression> done = expand_polynomial(e)) return std::move(*done);
   }

@@ -4,6 +4,7 @@
 
 #include "core/display.hpp"
 #include "core/expression_data.hpp"
+#include "polynomials/degree_cache.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
@@ -32,6 +33,15 @@ Step wrong_degree_step(std::string_view kind, const Symbol& variable) {
   std::string lower(kind);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return Step("Not " + std::string(kind), "The equation is not " + lower + " in " + std::string(variable.name()));
+}
+
+bool beyond_read_degree(const Expression& zero_form, const Symbol& variable) {
+  const OptionalDegree d = degree(zero_form, variable);
+  return d && *d > kMaxReadDegree;
+}
+
+SolverResultWithSteps wrong_degree(std::string_view kind, const Symbol& variable) {
+  return {SolverResult::partial({}), StepByStepExplanation::from_steps({wrong_degree_step(kind, variable)})};
 }
 
 }  // namespace quorvane::solving

@@ -3,6 +3,7 @@
 // lhs − rhs = 0, any other expression e means e = 0, and the other
 // relations (<, ≠, ...) are not equations: the solvers find nothing for
 // them, which they report as Partial with no solution rather than deny.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,5 +27,20 @@ SolverResultWithSteps not_an_equation(const Expression& relation);
 // The closing step when the equation is not of the solver's degree:
 // `kind` is "Linear" or "Quadratic".
 Step wrong_degree_step(std::string_view kind, const Symbol& variable);
+
+// The degree in the variable, read from the tree as it stands, past which
+// the linear and quadratic solvers look no further: whether the terms of
+// such an equation cancel down to their degree shows only once it is
+// multiplied out, at a cost that grows with the degree. Its roots are
+// beyond them, which they say by finding none.
+inline constexpr std::int64_t kMaxReadDegree = 1000;
+
+// Whether zero_form is a polynomial in the variable of a degree, as it
+// stands, above kMaxReadDegree.
+bool beyond_read_degree(const Expression& zero_form, const Symbol& variable);
+
+// The Partial with nothing found of such an equation, explained by the
+// step that says it is not of the solver's degree.
+SolverResultWithSteps wrong_degree(std::string_view kind, const Symbol& variable);
 
 }  // namespace quorvane::solving

@@ -185,7 +185,7 @@ LinearCoefficients LinearSolver::collect_coefficients(const Expression& e, const
 
 SolverResult LinearSolver::solve(const Expression& equation, const Symbol& variable) const {
   const std::optional<Expression> zero_form = equation_as_zero(equation);
-  if (!zero_form) return SolverResult::partial({});
+  if (!zero_form || beyond_read_degree(*zero_form, variable)) return SolverResult::partial({});
   const Expression& e = *zero_form;
   if (!e.is_commutative()) return MatrixEquationSolver::new_fast().solve(e, variable);
   const Expression s = multiplied_out(e, variable);
@@ -216,6 +216,7 @@ SolverResultWithSteps LinearSolver::solve_with_explanation(const Expression& equ
   const std::optional<Expression> zero_form = equation_as_zero(equation);
   if (!zero_form)
     return not_an_equation(equation);
+  if (beyond_read_degree(*zero_form, variable)) return wrong_degree("Linear", variable);
   const Expression s = zero_form->simplify();
   const LinearCoefficients k = collect_coefficients(s, variable);
   const std::string name(variable.name());

@@ -236,7 +236,7 @@ SolverResult QuadraticSolver::solve_linear(const Expression& b, const Expression
 
 SolverResult QuadraticSolver::solve(const Expression& equation, const Symbol& variable) const {
   const std::optional<Expression> zero_form = equation_as_zero(equation);
-  if (!zero_form) return SolverResult::partial({});
+  if (!zero_form || beyond_read_degree(*zero_form, variable)) return SolverResult::partial({});
   const Expression e = multiplied_out(*zero_form, variable);
   // Machine-integer coefficients stay off the simplifier.
   if (const auto k = integer_coefficients(e, variable)) {
@@ -260,6 +260,7 @@ SolverResultWithSteps QuadraticSolver::solve_with_explanation(const Expression& 
   const std::optional<Expression> zero_form = equation_as_zero(equation);
   if (!zero_form)
     return not_an_equation(equation);
+  if (beyond_read_degree(*zero_form, variable)) return wrong_degree("Quadratic", variable);
   const Expression e = multiplied_out(*zero_form, variable);
   std::vector<Step> steps;
   steps.emplace_back("Given Equation", "Solve: " + latex_or(e, "equation") + " = 0");
