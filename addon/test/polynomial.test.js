@@ -278,8 +278,13 @@ test('a product multiplies out up to the estimated size of its result, and past 
   for (const n of [300, 1400]) {
     assert.ok(product(n).expand().equals(p(bigPoly.text(risingProduct(n))).simplify()), `${n} factors`);
   }
-  // 2,001 terms of coefficients up to 10^5736, and 10,001 of up to 10^35660.
-  for (const n of [2000, 10000]) assert.ok(product(n).expand().equals(product(n)), `${n} factors`);
+  // 2,001 terms of coefficients up to 10^5736, and 10,001 of up to 10^35660;
+  // as a factor, a term or an argument of what is expanded.
+  const whole = (n) => Array.from({ length: n }, (_, k) => `(x + ${k + 1})`).join('*');
+  for (const text of [whole(2000), whole(10000), `(${whole(10000)} + 1)*(x + 1)`, `x + ${whole(10000)}`,
+    `sin(${whole(10000)})`]) {
+    assert.ok(p(text).expand().equals(p(text)), text.slice(0, 40));
+  }
 });
 
 // s·G·f and t·G·g with G primitive, coefficients past 10^308, f linear and

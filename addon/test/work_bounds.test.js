@@ -307,6 +307,12 @@ test('series about a point where the innermost call of a deep chain fails on its
   ]);
 });
 
+test('one expansion multiplies out products up to its budget, however many large products a sum holds', () => {
+  // Ten products of 1,400 linear factors, each within the size bound of one.
+  const products = "Array.from({ length: 10 }, (_, j) => Array.from({ length: 1400 }, (_, i) => '(x+' + (i + j + 1) + ')').join('*')).join('+')";
+  expectWithinCpu([[`return codeOf(() => p(${products}).expand());`, 'ok', 1.7]]);
+});
+
 test('dense divisions with rational coefficients of thousands of bits stop at their work bound', () => {
   // Degree 145 by degree 32, coefficients (3^5000 + k)/(7^2000 + k): each
   // difference reduces by a gcd, charged like a product.

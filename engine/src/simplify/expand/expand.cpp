@@ -93,8 +93,8 @@ Expression expand_product(const Expression& e, Path path) {
   return acc;
 }
 
-// A product or power whose expanded form would pass kMaxExpandedBits: the
-// product of its expanded factors, or the power itself.
+// A product or power whose expanded form would pass its bound: the product
+// of its expanded factors, or the power itself.
 Expression left_whole(const Expression& e, Path path) {
   if (e.is_pow()) return e;
   return product_of(map_members(e.operands(), [&](const Expression& m) { return expand_node(m, path); }));
@@ -102,7 +102,12 @@ Expression left_whole(const Expression& e, Path path) {
 
 Expression expand_node(const Expression& e, Path path) {
   const auto expand_member = [&](const Expression& m) { return expand_node(m, path); };
-  if (exceeds_expansion_size(e)) return left_whole(e, path);
+  if (exceeds_expansion_size(e)) {
+    if (!e.is_add()) return left_whole(e, path);
+    // A sum too large as a whole is expanded term by term, each term
+    // bounded on its own.
+    return sum_of(map_members(e.operands(), expand_member));
+  }
   if (path == Path::Polynomial && (e.is_add() || e.is_mul() || e.is_pow())) {
     if (std::optional<Expression> done = expand_polynomial(e)) return std::move(*done);
   }
@@ -118,6 +123,7 @@ Expression expand_node(const Expression& e, Path path) {
 Expression expand_on(const Expression& e, Path path) {
   return walk_guarded(e, [&] {
     SimplifyScope scope;
+    ExpansionBudget budget;
     return expand_node(e, path);
   });
 }

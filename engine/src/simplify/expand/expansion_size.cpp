@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <set>
-#include <string>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "simplify/expand/expand.hpp"
 
@@ -30,94 +32,163 @@ double number_bits(const Expression& n) {
   }
 }
 
-// One factor as the expansion meets it: its terms, their largest total
-// degree and the bits of its coefficients' absolute sum, the terms and
-// bits kept as base-2 logarithms so that products of many factors stay
-// within the doubles.
-struct FactorShape {
+// A node's expanded form as the estimate sees it: the base-2 logarithm of
+// its number of terms, its total degree, the bits of its coefficients'
+// absolute sum, and its atoms (symbols by name, other atoms counted;
+// past kManyAtoms no longer told apart).
+struct Shape {
   double log_terms = 0;
   double degree = 0;
   double bits = 0;
+  std::vector<std::string_view> symbols;
+  std::size_t other_atoms = 0;
 };
 
-class ShapeReader {
+constexpr std::size_t kManyAtoms = 64;
+
+void merge_atoms(Shape& into, const Shape& from) {
+  into.other_atoms += from.other_atoms;
+  for (std::string_view s : from.symbols) {
+    if (into.symbols.size() >= kManyAtoms) {
+      ++into.other_atoms;
+    } else if (std::find(into.symbols.begin(), into.symbols.end(), s) == into.symbols.end()) {
+      into.symbols.push_back(s);
+    }
+  }
+}
+
+// The terms of a product or power are also at most (D + 1)^v.
+void cap_terms(Shape& s) {
+  const double atoms = static_cast<double>(s.symbols.size() + s.other_atoms);
+  s.log_terms = std::min(s.log_terms, atoms * std::log2(s.degree + 1));
+}
+
+Shape atom(double degree) {
+  Shape s;
+  s.degree = degree;
+  s.other_atoms = 1;
+  return s;
+}
+
+}  // namespace
+
+class ShapeMemo {
  public:
-  // A term of a sum, or a factor that is no sum: one term whose degree
-  // counts each atom's exponent and whose coefficient is its numbers.
-  FactorShape term(const Expression& t) {
-    FactorShape shape;
-    const auto add_factor = [&](const Expression& f) {
-      if (f.is_number()) {
-        shape.bits += number_bits(f);
-      } else if (f.is_pow() && f.exponent().is_integer() && f.exponent().integer_value() > 0) {
-        shape.degree += static_cast<double>(f.exponent().integer_value());
-        atom(f.base());
-      } else {
-        shape.degree += 1;
-        atom(f);
-      }
-    };
-    if (t.is_mul()) {
-      for (const Expression& f : t.operands()) add_factor(f);
-    } else {
-      add_factor(t);
-    }
-    return shape;
+  Shape of(const Expression& e) {
+    if (!e.is_compound()) return leaf(e);
+    if (auto found = shapes_.find(e.node_for_equality()); found != shapes_.end()) return found->second;
+    Shape s = compound(e);
+    shapes_.emplace(e.node_for_equality(), s);
+    return s;
   }
-
-  FactorShape factor(const Expression& f) {
-    if (f.is_add()) {
-      FactorShape shape;
-      shape.log_terms = std::log2(static_cast<double>(std::max<std::size_t>(f.operands().size(), 1)));
-      for (const Expression& t : f.operands()) {
-        const FactorShape one = term(t);
-        shape.degree = std::max(shape.degree, one.degree);
-        shape.bits = std::max(shape.bits, one.bits);
-      }
-      shape.bits += shape.log_terms;
-      return shape;
-    }
-    if (f.is_pow() && f.base().is_add() && f.exponent().is_integer() && f.exponent().integer_value() >= 0 &&
-        f.exponent().integer_value() <= kMaxExpandedExponent) {
-      const double n = static_cast<double>(f.exponent().integer_value());
-      const FactorShape base = factor(f.base());
-      return {n * base.log_terms, n * base.degree, n * base.bits};
-    }
-    return term(f);
-  }
-
-  double atoms() const { return static_cast<double>(symbols_.size() + other_atoms_); }
 
  private:
-  void atom(const Expression& a) {
-    if (a.is_symbol()) {
-      symbols_.insert(std::string(a.symbol_name()));
-    } else {
-      ++other_atoms_;
+  static Shape leaf(const Expression& e) {
+    if (e.is_number()) {
+      Shape s;
+      s.bits = number_bits(e);
+      return s;
+    }
+    if (e.is_symbol()) {
+      Shape s;
+      s.degree = 1;
+      s.symbols.push_back(e.symbol_name());
+      return s;
+    }
+    return atom(1);
+  }
+
+  Shape compound(const Expression& e) {
+    switch (e.kind()) {
+      case ExprKind::Add: {
+        Shape s;
+        double terms = 0, top_bits = 0;
+        for (const Expression& t : e.operands()) {
+          const Shape one = of(t);
+          terms += std::exp2(one.log_terms);
+          top_bits = std::max(top_bits, one.bits);
+          s.degree = std::max(s.degree, one.degree);
+          merge_atoms(s, one);
+        }
+        s.log_terms = std::log2(std::max(terms, 1.0));
+        s.bits = top_bits + std::log2(std::max<double>(static_cast<double>(e.operands().size()), 1.0));
+        return s;
+      }
+      case ExprKind::Mul: {
+        Shape s;
+        for (const Expression& f : e.operands()) {
+          const Shape one = of(f);
+          s.log_terms += one.log_terms;
+          s.degree += one.degree;
+          s.bits += one.bits;
+          merge_atoms(s, one);
+        }
+        cap_terms(s);
+        return s;
+      }
+      case ExprKind::Pow: {
+        const Expression& n = e.exponent();
+        if (!n.is_integer() || n.integer_value() < 0) return atom(1);
+        const double k = static_cast<double>(n.integer_value());
+        // A power past the expanded exponents stays a power: an atom of
+        // its degree.
+        if (n.integer_value() > kMaxExpandedExponent) {
+          Shape s = e.base().is_symbol() ? leaf(e.base()) : atom(1);
+          s.degree = k * s.degree;
+          return s;
+        }
+        Shape s = of(e.base());
+        s.log_terms *= k;
+        s.degree *= k;
+        s.bits *= k;
+        cap_terms(s);
+        return s;
+      }
+      default: return atom(1);
     }
   }
 
-  std::set<std::string> symbols_;
-  std::size_t other_atoms_ = 0;
+  std::unordered_map<const void*, Shape> shapes_;
 };
+
+namespace {
+
+struct BudgetState {
+  bool open = false;
+  double left = 0;
+  ShapeMemo* shapes = nullptr;
+};
+
+constinit thread_local BudgetState t_budget;
+
+double bits_of(const Shape& s) { return std::exp2(s.log_terms) * std::max(s.bits, 1.0); }
 
 }  // namespace
 
 double expanded_bits_bound(const Expression& e) {
-  ShapeReader reader;
-  FactorShape total;
-  const auto add = [&](const FactorShape& f) {
-    total.log_terms += f.log_terms;
-    total.degree += f.degree;
-    total.bits += f.bits;
-  };
-  if (e.is_mul()) {
-    for (const Expression& f : e.operands()) add(reader.factor(f));
-  } else {
-    add(reader.factor(e));
-  }
-  const double log_terms = std::min(total.log_terms, reader.atoms() * std::log2(total.degree + 1));
-  return std::exp2(log_terms) * std::max(total.bits, 1.0);
+  if (t_budget.open) return bits_of(t_budget.shapes->of(e));
+  ShapeMemo shapes;
+  return bits_of(shapes.of(e));
+}
+
+ExpansionBudget::ExpansionBudget() : owner_(!t_budget.open) {
+  if (owner_) t_budget = {true, kMaxExpansionCallBits, new ShapeMemo()};
+}
+
+ExpansionBudget::~ExpansionBudget() {
+  if (!owner_) return;
+  delete t_budget.shapes;
+  t_budget = {};
+}
+
+bool exceeds_expansion_size(const Expression& e) {
+  if (!e.is_add() && !e.is_mul() && !e.is_pow()) return false;
+  const double bits = expanded_bits_bound(e);
+  if (bits > kMaxExpandedBits) return true;
+  if (!t_budget.open) return false;
+  if (bits > t_budget.left) return true;
+  t_budget.left -= bits;
+  return false;
 }
 
 }  // namespace quorvane::simplify
