@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/expression.hpp"
-#include "core/wide_float.hpp"
+#include "core/big_float.hpp"
 
 namespace quorvane::inline simplify {
 
@@ -18,7 +18,17 @@ namespace quorvane::inline simplify {
 // for any other, for a sum that cancels more than 40 of its bits (its
 // doubles would not settle the rest), a power whose exponent is not an
 // Integer, and a value whose exponent passes 2^52.
-std::optional<WideFloat> lost_scale_value(const Expression& e);
+std::optional<BigFloat> lost_scale_value(const Expression& e);
+
+// The value of numbers and calls of exact input joined by sums, products
+// and whole powers, whatever their calls' values; none under the same
+// bounds and for any other expression.
+std::optional<BigFloat> numeric_value(const Expression& e);
+
+// Whether a call of exact numbers (or a call of one) stands among the
+// operands of the sums and products of `e` and the bases of its powers,
+// within the nodes the reader reads: a test of the nodes alone.
+bool may_hold_exact_call(const Expression& e);
 
 // Where the value of a lost scale is a Float.
 enum class LostScaleUse {
