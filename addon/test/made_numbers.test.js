@@ -97,12 +97,28 @@ function ulpsApart(a, b) {
   return Number(d < 0n ? -d : d);
 }
 
+// The unit in the last place of doubles of the size of |v|.
+function ulpOf(v) {
+  const a = Math.abs(v);
+  if (!(a >= 2 ** -1022)) return 2 ** -1074;
+  return 2 ** (Math.floor(Math.log2(a)) - 52);
+}
+
+// Whether a double lies within `tolerance` units in the last place of the
+// value, or, for a sum whose terms are larger than its value, within as
+// many units of the terms' size (the cancellation double arithmetic has).
+function close(got, exact, tolerance, magnitude) {
+  if (ulpsApart(got, exact) <= tolerance) return true;
+  return Number.isFinite(magnitude) && Math.abs(got - exact) <= tolerance * ulpOf(magnitude);
+}
+
 const NUMBER_TEXT = /^-?\d+(\.\d+)?$/;
 
 // Checks one expression given as text (parsed) or built: its form, its
 // evaluate and evalNumeric, and its evaluateToF64, against the value.
-function checkMade(label, build, value, tolerance = 1) {
+function checkMade(label, build, value, tolerance = 1, magnitude = value.abs()) {
   const exact = nearest(value);
+  const size = nearest(magnitude);
   const beyond = !Number.isFinite(exact);
   const lost = beyond || Math.abs(exact) < 1e-10;
   const forms = [
@@ -115,7 +131,8 @@ function checkMade(label, build, value, tolerance = 1) {
     const e = make();
     const text = e.format();
     assert.doesNotMatch(text, /inf|NaN|undefined/, `${label} ${how}: ${text}`);
-    if (NUMBER_TEXT.test(text)) {
+    if (q.MathSerializer.stringifyCompact(e).startsWith('{"type":"Float"')) {
+      assert.match(text, NUMBER_TEXT, `${label} ${how}`);
       // A whole result of an evaluation is a Float wherever it is a normal
       // double; a part of a larger expression only where the 1e-10 rule
       // does not count it as zero.
@@ -123,14 +140,14 @@ function checkMade(label, build, value, tolerance = 1) {
       const taken = whole ? !beyond && Math.abs(exact) >= 2 ** -1022 : !lost;
       assert.ok(taken, `${label} ${how}: ${text} for a value the doubles lose (${value.toPrecision(17)})`);
       const got = Number(text);
-      assert.ok(ulpsApart(got, exact) <= tolerance, `${label} ${how}: ${text}, the value is ${value.toPrecision(17)}`);
+      assert.ok(close(got, exact, tolerance, size), `${label} ${how}: ${text}, the value is ${value.toPrecision(17)}`);
     }
   }
   if (beyond) {
     throwsWith(() => build().evaluateToF64(), 'GenericFailure', /NumericOverflow/);
   } else {
     const got = build().evaluateToF64();
-    assert.ok(ulpsApart(got, exact) <= tolerance, `${label} evaluateToF64: ${got}, the value is ${value.toPrecision(17)}`);
+    assert.ok(close(got, exact, tolerance, size), `${label} evaluateToF64: ${got}, the value is ${value.toPrecision(17)}`);
   }
 }
 
@@ -195,33 +212,52 @@ test('sums, products, quotients and whole powers of calls of exact numbers at ev
   // calls (see the README).
   // Each shape gives a text and the units in the last place that the same
   // arithmetic in doubles may lose: one per rounding, times the exponent
-  // of a power. Each step of the parser meets a call, or exact numbers
-  // alone: a Float made at one step and met by an exact number at the next
-  // has lost its calls (see the README).
+  // of a power.
   const shapes = [
-    () => [`${scale()}*${pick(calls)()}`, 2],
+    () => [`${pick(calls)()}*${scale()}`, 2],
     () => [`${scale()}*${pick(calls)()}*${pick(calls)()}`, 3],
-    () => [`${exactNumber()}/${scale()}*${pick(calls)()}`, 3],
+    () => [`${pick(calls)()}*${pick(calls)()}*${scale()}`, 3],
+    () => [`${exactNumber()}*${pick(calls)()}/${scale()}`, 3],
+    () => [`-${pick(calls)()}*${scale()}/${exactNumber()}`, 3],
+    () => {
+      const n = int(-3, 3) || 2;
+      return [`(${scale()}*${pick(calls)()})^${n}`, 3 * Math.abs(n) + 2];
+    },
+    () => {
+      const n = int(2, 400);
+      return [`${pick(calls)()}^${n}*${scale()}`, n + 3];
+    },
+    () => {
+      const [a, b] = [`${pick(calls)()}*${scale()}`, `${pick(calls)()}*${scale()}`];
+      return [`${a} + ${b}`, 4, [a, b]];
+    },
+    () => {
+      const [a, b, c] = [pick(calls)(), exactNumber(), scale()];
+      return [`(${a} - ${b})*${c}`, 4, [`${a}*${c}`, `${b}*${c}`]];
+    },
   ];
   let checked = 0;
   for (let k = 0; k < 300; k++) {
-    const [text, tolerance] = pick(shapes)();
-    const readable = text.replace(/\(-(\d+)\)/g, '(0-$1)');
-    checkMade(text, () => P(text), reference(readable), tolerance);
+    const [text, tolerance, terms] = pick(shapes)();
+    const readable = (t) => t.replace(/\(-(\d+)\)/g, '(0-$1)');
+    const magnitude = terms ? terms.reduce((m, t) => m.add(reference(readable(t)).abs()), new D(0)) : undefined;
+    checkMade(text, () => P(text), reference(readable(text)), tolerance, magnitude);
     checked++;
   }
   // The same values built by the constructors from their parts at once,
-  // in any order: a product of calls and numbers, a sum of such products.
+  // in any order: products and sums of calls and numbers. (A Float that
+  // one call of a constructor hands back stands as a Float in the next.)
   const part = (text) => P(text);
   for (let k = 0; k < 200; k++) {
     const factors = [pick(calls)(), pick(calls)(), scale(), exactNumber()].sort(() => random() - 0.5);
     const product = () => E.mul(factors.map(part));
     const productText = factors.map((f) => `(${f})`).join('*').replace(/\(-(\d+)\)/g, '(0-$1)');
     checkMade(`product ${factors.join(' · ')}`, product, reference(productText), 4);
-    const terms = [[pick(calls)(), scale()], [pick(calls)(), scale()]];
-    const sum = () => E.add(terms.map((t) => E.mul(t.map(part))));
-    const sumText = terms.map((t) => t.map((f) => `(${f})`).join('*')).join('+').replace(/\(-(\d+)\)/g, '(0-$1)');
-    checkMade(`sum ${sumText}`, sum, reference(sumText), 4);
+    const terms = [pick(calls)(), pick(calls)(), scale(), `0-${exactNumber()}`].sort(() => random() - 0.5);
+    const sum = () => E.add(terms.map(part));
+    const sumText = terms.map((t) => `(${t})`).join('+').replace(/\(-(\d+)\)/g, '(0-$1)');
+    const termsSize = terms.reduce((m, t) => m.add(reference(`(${t})`.replace(/\(-(\d+)\)/g, '(0-$1)')).abs()), new D(0));
+    checkMade(`sum ${sumText}`, sum, reference(sumText), 4, termsSize);
     checked += 2;
   }
   assert.equal(checked, 700);

@@ -195,6 +195,8 @@ Expression settle_lost_scale(Expression e, LostScaleUse use) {
 }
 
 bool fold_lost_scale_factors(std::vector<Expression>& factors) {
+  // An exact form keeps its calls (simplify/lost_values.hpp).
+  if (exact_calls_kept()) return false;
   if (std::none_of(factors.begin(), factors.end(), [](const Expression& f) { return may_hold_exact_call(f); }))
     return false;
   const std::optional<ScaleFactors> s = scale_factors(factors);

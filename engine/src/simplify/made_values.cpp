@@ -24,6 +24,11 @@ bool holds_lost_number(const Expression& result) {
   return first.is_float() && !std::isfinite(first.float_value());
 }
 
+bool lost_value(const Expression& e) {
+  const std::optional<BigFloat> value = numeric_value(e);
+  return value && !value->is_zero() && is_lost_float(value->to_double());
+}
+
 Expression settle_exact_form(const std::function<Expression()>& compute) {
   Expression exact = [&] {
     ExactCallsKept kept;

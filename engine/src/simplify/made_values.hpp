@@ -19,6 +19,10 @@ namespace quorvane::inline simplify {
 // coefficient or total that is an infinite or NaN Float.
 bool holds_lost_number(const Expression& result);
 
+// Whether a number-valued tree (numbers, calls, sums, products, whole
+// powers) has a value that the doubles lose, although it is not zero.
+bool lost_value(const Expression& e);
+
 // The result of `compute` run while the calls of exact input stay calls:
 // its Float where its value is one the doubles hold (finite and 1e-10 or
 // more in magnitude), the exact form otherwise.

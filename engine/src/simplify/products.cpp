@@ -265,7 +265,7 @@ Expression simplify_multiplication(std::span<const Expression> factors) {
       [&] {
         ScopedThreadValue<bool> made(t_made_float, false);
         Expression product = canonical_product(factors);
-        if (!t_made_float || !holds_lost_number(product)) return product;
+        if (!t_made_float || (!holds_lost_number(product) && !lost_value(product))) return product;
         // A Float made from exact input met the other numbers in a value
         // that the doubles lose: the product is decided by its whole value.
         return settle_exact_form([&] { return canonical_product(factors); });

@@ -260,7 +260,7 @@ Expression decided_sum(const std::vector<Expression>& terms) {
   ScopedThreadValue<bool> made(t_made_float, false);
   ScopedThreadValue<bool> lost(t_made_total_lost, false);
   Expression sum = canonical_sum(terms);
-  if (!t_made_float || (!t_made_total_lost && !holds_lost_number(sum))) return sum;
+  if (!t_made_float || (!t_made_total_lost && !holds_lost_number(sum) && !lost_value(sum))) return sum;
   return settle_exact_form([&] { return canonical_sum(terms); });
 }
 
