@@ -188,8 +188,10 @@ std::optional<BigFloat> lost_scale_value(const Expression& e) {
 }
 
 Expression settle_lost_scale(Expression e, LostScaleUse use) {
-  if (e.is_number()) return e;
-  const std::optional<BigFloat> w = lost_scale_value(e);
+  if (e.is_number() || !may_hold_exact_call(e)) return e;
+  // Calls of exact input stand in an evaluation's result only where their
+  // value was lost, or that of the sum, product or power around them.
+  const std::optional<BigFloat> w = numeric_value(e);
   if (!w || !taken(w->to_double(), use)) return e;
   return Expression::floating(w->to_double());
 }

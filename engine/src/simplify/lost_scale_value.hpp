@@ -39,8 +39,8 @@ enum class LostScaleUse {
   Result,
 };
 
-// The Float of the value of such an expression where the use takes it;
-// the expression itself otherwise.
+// The Float of the value of an expression holding calls of exact input
+// (numeric_value) where the use takes it; the expression itself otherwise.
 Expression settle_lost_scale(Expression e, LostScaleUse use);
 
 // Factors of a product: the numbers and the factors whose value is a lost
