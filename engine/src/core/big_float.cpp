@@ -5,12 +5,23 @@
 
 namespace quorvane::inline core {
 
+namespace {
+
+// MPFR keeps the constants it has worked out (π, ln 2) for each thread;
+// they are freed when the thread that made them ends.
+struct ThreadCaches {
+  bool widened = false;
+  ~ThreadCaches() { mpfr_free_cache(); }
+};
+
+}  // namespace
+
 void widen_big_float_range() noexcept {
-  thread_local bool widened = false;
-  if (widened) return;
+  thread_local ThreadCaches caches;
+  if (caches.widened) return;
   mpfr_set_emin(mpfr_get_emin_min());
   mpfr_set_emax(mpfr_get_emax_max());
-  widened = true;
+  caches.widened = true;
 }
 
 BigFloat::BigFloat(mpfr_prec_t bits) {

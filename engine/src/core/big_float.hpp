@@ -57,7 +57,8 @@ class BigFloat {
   mpfr_t value_;
 };
 
-// Widens MPFR's exponent range on the calling thread, once.
+// Widens MPFR's exponent range on the calling thread, once; MPFR's caches
+// of that thread are freed when it ends.
 void widen_big_float_range() noexcept;
 
 }  // namespace quorvane::core
