@@ -248,11 +248,18 @@ bool holds_made_float(const Expression& v) {
 // when no operand is made, and for operands the chains take.
 std::optional<GrammarValue::Value> made_step(ActionKind kind, Reduction& r) {
   const bool unary = kind == ActionKind::negate;
-  std::optional<MadeOperand> a = made_operand(r.value(0));
-  if (!a) return std::nullopt;
   std::optional<MadeOperand> b;
   if (!unary && !(b = made_operand(r.value(1)))) return std::nullopt;
-  if (!a->made && !(b && b->made)) return std::nullopt;
+  std::optional<MadeOperand> a = made_operand(r.value(0));
+  // A sum or product still waiting or growing as a chain meets a made
+  // operand as the canonical constructor of the two: its expression is
+  // built now, as the chain would build it.
+  if (!a && b && b->made)
+    if (std::optional<Expression> built = take_expression(r.value(0))) {
+      const bool made = may_hold_exact_call(*built);
+      a = MadeOperand{*built, std::move(*built), made};
+    }
+  if (!a || (!a->made && !(b && b->made))) return std::nullopt;
   const bool from_made_number = std::holds_alternative<MadeNumber>(r.value(0)) ||
                                 (!unary && std::holds_alternative<MadeNumber>(r.value(1)));
   Expression value, origin;

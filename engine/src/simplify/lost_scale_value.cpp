@@ -179,14 +179,6 @@ bool may_hold_exact_call(const Expression& e) {
   return may_hold_exact_call(e, nodes_left);
 }
 
-std::optional<BigFloat> lost_scale_value(const Expression& e) {
-  if (!may_hold_exact_call(e)) return std::nullopt;
-  LostScaleReader reader;
-  std::optional<BigFloat> w = reader.read(e);
-  if (!reader.read_lost_call()) return std::nullopt;
-  return w;
-}
-
 Expression settle_lost_scale(Expression e, LostScaleUse use) {
   if (e.is_number() || !may_hold_exact_call(e)) return e;
   // Calls of exact input stand in an evaluation's result only where their
