@@ -160,6 +160,10 @@ test('the listed values of calls of exact numbers keep their value', () => {
     'sin(1)*10^400', 'exp(exp(7))', 'cosh(709)^(-3)', 'sin(9/10^308)', 'exp(2^50)/exp(2^50-1)',
     'sin(1/10^400)^(10^5)*10^(4*10^7)', '3*sqrt(2)', 'sqrt(2)*sqrt(2)', 'exp(800)/exp(800)', 'exp(711)*exp(-708)',
     'sin(10^(-330))*10^330', 'exp(800)', 'exp(-800)', '2*exp(800)', 'sqrt(2)^10000', 'sqrt(2)-1414213562373095/10^15',
+    // A Float made at one step of the parser meets an exact number at the
+    // next, after a sum still waiting, after a negation, as a power.
+    'sqrt(2)*10^11/10^22', 'sqrt(2)*sqrt(3)*10^400', '-sqrt(2)*10^400', '(1+2+sqrt(2))*10^400',
+    '(10^298*tanh(1))^(-2)', 'sqrt(26)^67*10^(-70)', '(sqrt(2)+1)*10^(-20)',
   ];
   for (const text of cases) {
     const readable = text.replace(/\(-(\d+)\)/g, '(0-$1)').replace(/^-/, '0-');
@@ -234,6 +238,10 @@ test('sums, products, quotients and whole powers of calls of exact numbers at ev
     () => {
       const [a, b, c] = [pick(calls)(), exactNumber(), scale()];
       return [`(${a} - ${b})*${c}`, 4, [`${a}*${c}`, `${b}*${c}`]];
+    },
+    () => {
+      const [a, b, c, d] = [`${int(1, 99)}`, `${int(1, 99)}`, pick(calls)(), scale()];
+      return [`(${a} + ${b} + ${c})*${d}`, 4, [`(${a} + ${b})*${d}`, `${c}*${d}`]];
     },
   ];
   let checked = 0;

@@ -43,7 +43,7 @@ Expression settle_exact_form(const std::function<Expression()>& compute) {
 }
 
 Expression decided_evaluation(const Expression& e, Expression result) {
-  if (!holds_lost_number(result) || !may_hold_exact_call(e)) return result;
+  if (!may_hold_exact_call(e) || (!holds_lost_number(result) && !lost_value(result))) return result;
   if (const std::optional<BigFloat> value = numeric_value(e)) {
     const double d = value->to_double();
     if (!is_lost_float(d)) return Expression::floating(d);

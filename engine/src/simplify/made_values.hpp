@@ -29,9 +29,10 @@ bool lost_value(const Expression& e);
 Expression settle_exact_form(const std::function<Expression()>& compute);
 
 // The value that an evaluation gives a sum, product or power `e` of exact
-// input whose `result`, worked out in doubles, holds a lost number (or is
-// a Float power that is): the Float of the whole value where it is one the
-// doubles hold, otherwise the exact form of `e`. Any other result as it is.
+// input whose `result`, worked out in doubles, holds a lost number or has
+// a value the doubles lose: the Float of the whole value where it is one
+// the doubles hold, otherwise the exact form of `e`. Any other result as
+// it is.
 Expression decided_evaluation(const Expression& e, Expression result);
 
 // Whether a call of these arguments as written, exact input, keeps its
