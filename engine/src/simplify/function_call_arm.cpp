@@ -44,9 +44,4 @@ std::optional<Expression> function_call_value(std::string_view name, const std::
   return value;
 }
 
-Expression simplify_function_call(std::string_view name, std::vector<Expression> simplified_args) {
-  if (std::optional<Expression> value = function_call_value(name, simplified_args)) return std::move(*value);
-  return Expression::function(name, std::move(simplified_args));
-}
-
 }  // namespace quorvane::simplify
