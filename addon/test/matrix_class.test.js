@@ -2,19 +2,10 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { q, E, x, int, throwsWith } = require('./helpers');
+const { dense } = require('./dense_matrix');
 
 const { Matrix: M, NumericMatrix: N, CharacteristicPolynomial: CP } = q;
 
-// A dense matrix of integers (or expressions): the upper triangle plus the
-// strictly lower one, whose sum has no special form.
-function dense(rows) {
-  const n = rows.length;
-  const wrap = (v) => (typeof v === 'number' ? int(v) : v);
-  const up = [], lo = [];
-  for (let i = 0; i < n; i++) for (let j = i; j < n; j++) up.push(wrap(rows[i][j]));
-  for (let i = 0; i < n; i++) for (let j = 0; j <= i; j++) lo.push(wrap(i === j ? 0 : rows[i][j]));
-  return M.upperTriangular(n, up).add(M.lowerTriangular(n, lo));
-}
 const values = (list) => list.map((e) => e.evaluateToF64());
 
 test('factories, form tests and element access', () => {

@@ -1,6 +1,8 @@
 #include "matrices/operations/matrix_expressions.hpp"
 
+#include "matrices/entry_kind.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
+#include "matrices/operations/exact_number_product.hpp"
 #include "core/matrix_arithmetic.hpp"
 #include "core/matrix.hpp"
 
@@ -21,6 +23,18 @@ bool power_within_bounds(const Matrix& m, std::int64_t n) {
   for (std::uint64_t k = 0; k < magnitude && rows > 1; ++k)
     if (__builtin_mul_overflow(growth, rows, &growth) || growth > kMaxSymbolicMatrixPowerGrowth) return false;
   return true;
+}
+
+// The forms whose products and inverses are taken element by element on
+// their payload, exactly, without the numeric product.
+bool stays_in_its_form(const Matrix& m) {
+  switch (m.form()) {
+    case MatrixForm::Identity:
+    case MatrixForm::Zero:
+    case MatrixForm::Diagonal:
+    case MatrixForm::Scalar: return true;
+    default: return false;
+  }
 }
 
 }  // namespace
@@ -46,6 +60,7 @@ std::optional<Matrix> integer_matrix_power(const Matrix& a, std::int64_t n) {
     if (rows != cols) return std::nullopt;
     return Matrix(IdentityMatrixData{rows});
   }
+  if (rows == cols && !stays_in_its_form(a) && entry_kind(a) == EntryKind::Exact) return exact_number_power(a, n);
   Matrix base = a;
   if (n < 0) {
     if (rows != cols) return std::nullopt;
