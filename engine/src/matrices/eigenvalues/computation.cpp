@@ -9,6 +9,7 @@
 #include "core/expression_data.hpp"
 #include "core/zero_one.hpp"
 #include "matrices/closed_form_value.hpp"
+#include "matrices/diagonal_forms.hpp"
 #include "matrices/eigenvalues/berkowitz.hpp"
 #include "matrices/eigenvalues/characteristic.hpp"
 #include "matrices/eigenvalues/inverse_iteration.hpp"
@@ -36,16 +37,6 @@ namespace {
 using u64 = std::uint64_t;
 using Column = std::vector<Expression>;
 using Complex = std::complex<double>;
-
-bool is_special_form(const Matrix& a) {
-  switch (a.form()) {
-    case MatrixForm::Identity:
-    case MatrixForm::Zero:
-    case MatrixForm::Diagonal:
-    case MatrixForm::Scalar: return true;
-    default: return false;
-  }
-}
 
 // The special forms' eigenvalues from their payload.
 std::vector<Expression> special_eigenvalues(const Matrix& a) {
@@ -460,7 +451,7 @@ std::optional<EigenDecomposition> symmetric_decomposition(const Matrix& a, u64 n
 }  // namespace
 
 MathResult<std::vector<Expression>> eigenvalues(const Matrix& a) {
-  if (is_special_form(a)) return special_eigenvalues(a);
+  if (is_diagonal_form(a)) return special_eigenvalues(a);
   const auto [rows, cols] = a.dimensions();
   if (rows != cols || rows == 0) return std::vector<Expression>{};
   if (a.form() == MatrixForm::UpperTriangular || a.form() == MatrixForm::LowerTriangular)
@@ -471,7 +462,7 @@ MathResult<std::vector<Expression>> eigenvalues(const Matrix& a) {
 }
 
 std::optional<EigenDecomposition> eigen_decomposition(const Matrix& a) {
-  if (is_special_form(a)) {
+  if (is_diagonal_form(a)) {
     std::vector<Expression> values = special_eigenvalues(a);
     const u64 n = a.dimensions().first;
     if (values.size() != n) return std::nullopt;
@@ -501,7 +492,7 @@ std::optional<EigenDecomposition> eigen_decomposition(const Matrix& a) {
   return EigenDecomposition{std::move(values), std::move(vectors)};
 }
 
-bool is_diagonalizable(const Matrix& a) { return is_special_form(a) || eigen_decomposition(a).has_value(); }
+bool is_diagonalizable(const Matrix& a) { return is_diagonal_form(a) || eigen_decomposition(a).has_value(); }
 
 bool is_nilpotent(const Matrix& a) {
   const auto [rows, cols] = a.dimensions();

@@ -1,5 +1,6 @@
 #include "matrices/operations/matrix_expressions.hpp"
 
+#include "matrices/diagonal_forms.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 #include "matrices/operations/exact_number_product.hpp"
@@ -25,18 +26,6 @@ bool power_within_bounds(const Matrix& m, std::int64_t n) {
   return true;
 }
 
-// The forms whose products and inverses are taken element by element on
-// their payload, exactly, without the numeric product.
-bool stays_in_its_form(const Matrix& m) {
-  switch (m.form()) {
-    case MatrixForm::Identity:
-    case MatrixForm::Zero:
-    case MatrixForm::Diagonal:
-    case MatrixForm::Scalar: return true;
-    default: return false;
-  }
-}
-
 }  // namespace
 
 Expression matrix_multiply(const Expression& a, const Expression& b) {
@@ -60,7 +49,7 @@ std::optional<Matrix> integer_matrix_power(const Matrix& a, std::int64_t n) {
     if (rows != cols) return std::nullopt;
     return Matrix(IdentityMatrixData{rows});
   }
-  if (rows == cols && !stays_in_its_form(a) && entry_kind(a) == EntryKind::Exact) return exact_number_power(a, n);
+  if (rows == cols && !is_diagonal_form(a) && entry_kind(a) == EntryKind::Exact) return exact_number_power(a, n);
   Matrix base = a;
   if (n < 0) {
     if (rows != cols) return std::nullopt;
