@@ -346,8 +346,9 @@ test('eigenvalues of exact matrices of size 5 and up are right to double precisi
     const largest = Math.max(...found.map(Math.abs));
     assert.ok(Math.abs(found.reduce((s, v) => s + v, 0) - t1) < 1e-12 * largest * 5, name);
     assert.ok(Math.abs(found.reduce((s, v) => s + v * v, 0) - t2) < 1e-12 * largest * largest * 5, name);
-    assert.deepEqual([m.isDiagonalizable(), m.eigenDecomposition() !== null, m.matrixExponential() !== null],
-      [true, true, true], name);
+    assert.deepEqual([m.isDiagonalizable(), m.eigenDecomposition() !== null], [true, true], name);
+    // The exponential reaches exp(4659.785), beyond the doubles.
+    throwsWith(() => m.matrixExponential(), 'GenericFailure', /NumericOverflow/);
   }
   // Symmetric with a complex entry: A² = 0 and A ≠ 0, so no eigenbasis.
   const nilpotent = M.symmetric(2, [int(1), E.i(), int(-1)]);

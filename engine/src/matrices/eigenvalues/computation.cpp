@@ -379,7 +379,11 @@ std::optional<std::vector<Column>> eigenvector_columns(const Matrix& a, u64 n, c
   std::vector<u64> multiplicity;
   for (u64 i = 0; i < n; ++i) {
     u64 g = 0;
+    // Roots of the exact characteristic polynomial are told apart by its
+    // proof: a repeated root is listed once per multiplicity with the same
+    // value, and distinct ones differ however close they lie.
     const auto same = [&](const Expression& x) {
+      if (roots) return x == values[i];
       return *kind == EntryKind::Symbolic ? same_symbolic_eigenvalue(x, values[i], unit) : same_eigenvalue(x, values[i], unit);
     };
     while (g < groups.size() && !same(groups[g].value)) ++g;

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "core/tree_walk.hpp"
 #include "matrices/closed_form_value.hpp"
+#include "matrices/diagonal_forms.hpp"
 #include "matrices/eigenvalues/computation.hpp"
 #include "matrices/elimination/fields.hpp"
 #include "matrices/elimination/gauss_jordan.hpp"
@@ -124,17 +126,43 @@ Matrix mirrored_upper(const Matrix& m, u64 n) {
   return dense_of_shape(n, n, [&](u64 i, u64 j) { return m.get_element(std::min(i, j), std::max(i, j)); }).optimize();
 }
 
+// An element holds a Float: the simplifier turns a function of an exact
+// number inside a product into a double, and a sum of such products may
+// cancel to far fewer digits than a double carries.
+bool holds_float_element(const Matrix& m) {
+  const auto [rows, cols] = m.dimensions();
+  for (u64 i = 0; i < rows; ++i)
+    for (u64 j = 0; j < cols; ++j) {
+      const bool free = walk_distinct_nodes(m.get_element(i, j), [](const Expression* e, auto& stack) {
+        if (e->is_number()) return !e->is_float();
+        push_arithmetic_children(*e, stack);
+        return true;
+      });
+      if (!free) return true;
+    }
+  return false;
+}
+
 }  // namespace
 
-std::optional<Matrix> spectral_function(const Matrix& a, const ScalarFunction& f) {
+MathResult<std::optional<Matrix>> spectral_function(const Matrix& a, const ScalarFunction& f) {
   const std::optional<EigenDecomposition> d = eigen_decomposition(a);
-  if (!d) return std::nullopt;
-  const bool numeric = entry_kind(a) == EntryKind::Floats ||
-                       std::any_of(d->eigenvalues.begin(), d->eigenvalues.end(), is_float_value);
-  std::optional<Matrix> result = numeric ? numeric_function(*d, f) : exact_function(*d, f);
+  if (!d) return std::optional<Matrix>{};
+  const bool float_values = std::any_of(d->eigenvalues.begin(), d->eigenvalues.end(), is_float_value);
   const u64 n = d->eigenvalues.size();
+  std::optional<Matrix> result;
+  if (!is_diagonal_form(a) && entry_kind(a) == EntryKind::Exact) {
+    if (!float_values) result = exact_function(*d, f);
+    if (!result || holds_float_element(*result)) {
+      MathResult<std::optional<Matrix>> precise = interpolated_function(a, f.precise);
+      if (!precise) return std::move(precise).error();
+      result = std::move(precise).value();
+    }
+  } else {
+    result = entry_kind(a) == EntryKind::Floats || float_values ? numeric_function(*d, f) : exact_function(*d, f);
+  }
   if (!result || result->dimensions() != std::pair<u64, u64>{n, n} || !is_symmetric(a, n)) return result;
-  return mirrored_upper(*result, n);
+  return std::optional<Matrix>(mirrored_upper(*result, n));
 }
 
 }  // namespace quorvane::matrices
