@@ -4,7 +4,7 @@
 // checked against products of BigInts made here.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { q, E } = require('./helpers');
+const { q, E, throwsWith } = require('./helpers');
 const { dense } = require('./dense_matrix');
 
 const big = (v) => q.parse(v.toString());
@@ -89,4 +89,12 @@ test('a well-conditioned matrix of small floats is not singular for the left div
   assert.ok(Math.abs(x.get(0, 0) - 5000) < 1e-9 && Math.abs(x.get(1, 0) - 5000) < 1e-9);
   const singular = q.NumericMatrix.fromFlat(2, 2, [1e-4, 2e-4, 2e-4, 4e-4]).toExpression();
   assert.throws(() => solver.solveLeftDivision(singular, ones(2)), /Cannot invert singular matrix/);
+});
+
+test('the float rules the README states: the NumericMatrix pivot bound and the two 2 × 2 determinants', () => {
+  throwsWith(() => q.NumericMatrix.fromFlat(2, 2, [1.5e-10, 1e-10, 1e-10, 1.5e-10]).inverse(), 'GenericFailure',
+    /Matrix is singular or nearly singular/);
+  const near = q.NumericMatrix.fromFlat(2, 2, [1, 2, 2, 4.000000000000001]);
+  assert.equal(near.determinant(), 8.881784197001252e-16);
+  assert.equal(near.toMatrix().determinant().evaluateToF64(), 0);
 });
