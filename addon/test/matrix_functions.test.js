@@ -226,6 +226,7 @@ test('results beyond the doubles are refused, never infinite or NaN', () => {
     q.Matrix.upperTriangular(2, ['1000', '100000', '705'].map(q.parse)),
     q.Matrix.symmetric(3, [800, 1, 0, 0, 1, 0].map(E.integer)),
     dense([[800, 1], [1, 0]]),
+    dense([['10^20', '1'], ['1', '0']]),
   ];
   for (const m of cases) {
     let found;

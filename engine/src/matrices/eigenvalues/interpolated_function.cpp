@@ -205,6 +205,11 @@ std::optional<PreciseMatrix> at_precision(const ExactRows& rows, const RootSet& 
   return p;
 }
 
+bool all_finite(const PreciseMatrix& p) {
+  return std::all_of(p.entries.begin(), p.entries.end(),
+                     [](const PreciseComplex& e) { return mpfr_number_p(e.re.get()) && mpfr_number_p(e.im.get()); });
+}
+
 // The largest magnitude of a real or imaginary part.
 PreciseReal largest_part(const PreciseMatrix& p) {
   PreciseReal out(precision_of(p.entries[0]));
@@ -219,10 +224,10 @@ bool agree(const PreciseMatrix& coarse, const PreciseMatrix& fine, const Precise
   PreciseReal bound(precision_of(fine.entries[0])), gap(precision_of(fine.entries[0]));
   mpfr_mul_2si(bound.get(), largest.get(), -kAgreementBits, MPFR_RNDN);
   for (u64 k = 0; k < fine.entries.size(); ++k) {
-    mpfr_sub(gap.get(), fine.entries[k].re.get(), coarse.entries[k].re.get(), MPFR_RNDN);
-    if (mpfr_cmpabs(gap.get(), bound.get()) > 0) return false;
-    mpfr_sub(gap.get(), fine.entries[k].im.get(), coarse.entries[k].im.get(), MPFR_RNDN);
-    if (mpfr_cmpabs(gap.get(), bound.get()) > 0) return false;
+    for (const auto part : {&PreciseComplex::re, &PreciseComplex::im}) {
+      mpfr_sub(gap.get(), (fine.entries[k].*part).get(), (coarse.entries[k].*part).get(), MPFR_RNDN);
+      if (!mpfr_number_p(gap.get()) || mpfr_cmpabs(gap.get(), bound.get()) > 0) return false;
+    }
   }
   return true;
 }
@@ -270,6 +275,8 @@ MathResult<std::optional<Matrix>> interpolated_function(const Matrix& a, MatrixF
     if (!bounded_work(m, n, precision)) break;
     std::optional<PreciseMatrix> fine = at_precision(rows, *set, f, precision);
     if (!fine) return Refused{};
+    // An infinity or NaN: an f(λ) past even MPFR's exponent range.
+    if (!all_finite(*fine)) return MathError::numeric_overflow("matrix function");
     const PreciseReal largest = largest_part(*fine);
     if (mpfr_zero_p(largest.get())) return written_back(*fine, largest);
     if (coarse && agree(*coarse, *fine, largest)) return written_back(*fine, largest);
