@@ -172,7 +172,7 @@ test('the exponential of an ill-conditioned similarity transform is right in eve
 
 test('random ill-conditioned similarity transforms: exponentials, square roots and logarithms right or null', () => {
   const rng = mulberry(62);
-  let answered = 0, cases = 0, logChecked = 0;
+  let answered = 0, cases = 0, logChecked = 0, floatsAnswered = 0;
   for (let round = 0; round < 24; round++) {
     const n = 3 + (round % 3);
     // B: an integer upper triangle on a diagonal of distinct squares, or a
@@ -194,6 +194,14 @@ test('random ill-conditioned similarity transforms: exponentials, square roots a
     if (exp !== null) {
       answered++;
       assertClose(realEntries(exp), exponentialOfScaled(a, 1n), `exp, round ${round}`);
+    }
+    // The same matrix of Floats, whose elements the doubles hold exactly.
+    if (a.flat().every((v) => abs(v) < 2n ** 53n)) {
+      const floats = q.NumericMatrix.fromFlat(n, n, a.flat().map(Number)).toMatrix().matrixExponential();
+      if (floats !== null) {
+        floatsAnswered++;
+        assertClose(realEntries(floats), exponentialOfScaled(a, 1n), `exp of Floats, round ${round}`);
+      }
     }
     const root = m.matrixSqrt();
     if (root !== null) {
@@ -219,6 +227,7 @@ test('random ill-conditioned similarity transforms: exponentials, square roots a
   }
   assert.ok(answered >= cases / 2, `${answered} of ${cases} exponentials answered`);
   assert.ok(logChecked >= 3, `${logChecked} logarithms checked`);
+  assert.ok(floatsAnswered >= 3, `${floatsAnswered} exponentials of Floats answered`);
 });
 
 test('results beyond the doubles are refused, never infinite or NaN', () => {

@@ -12,6 +12,7 @@
 #include "matrices/elimination/gauss_jordan.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/operations/element_steps.hpp"
+#include "simplify/exact_arithmetic.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
@@ -143,6 +144,21 @@ bool holds_float_element(const Matrix& m) {
   return false;
 }
 
+// Every element of a matrix of numbers as the exact rational it stands
+// for (a finite double is a binary fraction); none for an infinite or NaN
+// Float.
+std::optional<Matrix> exact_values_of(const Matrix& a) {
+  const auto [rows, cols] = a.dimensions();
+  std::vector<std::vector<Expression>> out(rows);
+  for (u64 i = 0; i < rows; ++i)
+    for (u64 j = 0; j < cols; ++j) {
+      const Expression e = a.get_element(i, j);
+      if (e.is_float() && !std::isfinite(e.float_value())) return std::nullopt;
+      out[i].push_back(rational_expression(e.number().to_mpq()));
+    }
+  return Matrix::dense(std::move(out));
+}
+
 }  // namespace
 
 MathResult<std::optional<Matrix>> spectral_function(const Matrix& a, const ScalarFunction& f) {
@@ -151,13 +167,22 @@ MathResult<std::optional<Matrix>> spectral_function(const Matrix& a, const Scala
   const bool float_values = std::any_of(d->eigenvalues.begin(), d->eigenvalues.end(), is_float_value);
   const u64 n = d->eigenvalues.size();
   std::optional<Matrix> result;
-  if (!is_diagonal_form(a) && entry_kind(a) == EntryKind::Exact) {
+  const std::optional<EntryKind> kind = entry_kind(a);
+  if (!is_diagonal_form(a) && kind == EntryKind::Exact) {
     if (!float_values) result = exact_function(*d, f);
     if (!result || holds_float_element(*result)) {
       MathResult<std::optional<Matrix>> precise = interpolated_function(a, f.precise);
       if (!precise) return std::move(precise).error();
       result = std::move(precise).value();
     }
+  } else if (!is_diagonal_form(a) && kind == EntryKind::Floats) {
+    // The doubles of V·f(Λ)·V⁻¹ lose what the condition of V multiplies:
+    // the function of the exact values of the Floats instead.
+    const std::optional<Matrix> exact = exact_values_of(a);
+    if (!exact) return std::optional<Matrix>{};
+    MathResult<std::optional<Matrix>> precise = interpolated_function(*exact, f.precise);
+    if (!precise) return std::move(precise).error();
+    result = std::move(precise).value();
   } else {
     result = entry_kind(a) == EntryKind::Floats || float_values ? numeric_function(*d, f) : exact_function(*d, f);
   }

@@ -1,7 +1,9 @@
 #pragma once
 // f(A) = V·f(Λ)·V⁻¹ for a matrix with an eigenbasis V: exactly for exact
-// and symbolic eigenvalues, in complex floating point for a matrix of
-// floats or one whose eigenvalues are only known as floats.
+// and symbolic eigenvalues, in complex floating point for the diagonal
+// forms of floats and symbolic matrices whose eigenvalues are only known
+// as floats; matrices of numbers through the interpolating polynomial of
+// interpolated_function where the exact form does not serve.
 #include <complex>
 #include <functional>
 #include <optional>
@@ -25,8 +27,9 @@ struct ScalarFunction {
 // eigenvector matrix cannot be inverted. The special forms give the
 // diagonal form of f(λ). A matrix of exact numbers keeps the exact form
 // of V·f(Λ)·V⁻¹ when its eigenvalues are exact and no element of it holds
-// a Float; otherwise its Floats are those of interpolated_function, right
-// to the precision of doubles or refused (none, or NumericOverflow for an
+// a Float; otherwise, and for a matrix of Floats at the exact values of
+// its doubles, the Floats are those of interpolated_function, right to
+// the precision of doubles or refused (none, or NumericOverflow for an
 // entry beyond the doubles).
 MathResult<std::optional<Matrix>> spectral_function(const Matrix& a, const ScalarFunction& f);
 
