@@ -252,3 +252,21 @@ test('results beyond the doubles are refused, never infinite or NaN', () => {
       for (let j = 0; j < 2; j++) assert.doesNotMatch(found.getElement(i, j).format(), /inf|NaN/, `${i}, ${j}`);
   }
 });
+
+test('a repeated eigenvalue: an eigenbasis gives the exponential, a Jordan structure gives null', () => {
+  const sym = [[2, 1, 1], [1, 2, 1], [1, 1, 2]];  // eigenvalues 4, 1, 1
+  assertClose(realEntries(dense(sym).matrixExponential()), exponentialOfScaled(sym.map((r) => r.map(BigInt)), 1n), 'exp');
+  // Blocks [[C, I], [0, C]] with C the companion matrix of t³ − t − 1 and
+  // the same with 0 for I: characteristic polynomial (t³ − t − 1)² in both.
+  const companion = [[0, 0, 1], [1, 0, 1], [0, 1, 0]];
+  const blocks = (coupling) => Array.from({ length: 6 }, (_, i) => Array.from({ length: 6 }, (_, j) => {
+    if ((i < 3) === (j < 3)) return companion[i % 3][j % 3];
+    return i < 3 && j === i + 3 ? coupling : 0;
+  }));
+  const jordan = dense(blocks(1));
+  assert.deepEqual([jordan.isDiagonalizable(), jordan.matrixExponential(), jordan.matrixSqrt()], [false, null, null]);
+  const split = blocks(0);
+  const exp = dense(split).matrixExponential();
+  assert.notEqual(exp, null);
+  assertClose(realEntries(exp), exponentialOfScaled(split.map((r) => r.map(BigInt)), 1n), 'exp of two equal blocks');
+});

@@ -15,6 +15,7 @@
 #include "matrices/matrix_size.hpp"
 #include "matrices/number_entries.hpp"
 #include "matrices/operations/element_steps.hpp"
+#include "matrices/operations/exact_number_product.hpp"
 
 namespace quorvane::inline matrices {
 
@@ -39,6 +40,8 @@ struct DistinctRoot {
 };
 
 struct RootSet {
+  // The squarefree part of the characteristic polynomial, constant first.
+  std::vector<mpz_class> squarefree_part;
   std::vector<std::vector<mpz_class>> factors;
   std::vector<double> largest_root;  // per factor
   std::vector<DistinctRoot> roots;
@@ -55,13 +58,44 @@ std::optional<std::vector<mpq_class>> characteristic_coefficients(const Matrix& 
   return out;
 }
 
+std::vector<mpz_class> polynomial_product(const std::vector<mpz_class>& a, const std::vector<mpz_class>& b) {
+  std::vector<mpz_class> out(a.size() + b.size() - 1);
+  for (u64 i = 0; i < a.size(); ++i)
+    for (u64 j = 0; j < b.size(); ++j) out[i + j] += a[i] * b[j];
+  return out;
+}
+
+// s(A) = 0 for the squarefree part s of the characteristic polynomial: the
+// minimal polynomial has no repeated root, so A has an eigenbasis and f(A)
+// is the interpolating polynomial at the distinct roots. A squarefree
+// characteristic polynomial needs no product (Cayley–Hamilton). False when
+// s(A) ≠ 0 or the exact products pass their bound.
+bool annihilated_by(const ExactRows& a, const std::vector<mpz_class>& s) {
+  const u64 n = a.size();
+  if (s.size() == n + 1) return true;
+  ExactRows p(n, std::vector<mpq_class>(n));
+  for (u64 i = 0; i < n; ++i) p[i][i] = s.back();
+  for (u64 k = s.size() - 1; k-- > 0;) {
+    std::optional<ExactRows> next = exact_rows_product(p, a, n, n);
+    if (!next) return false;
+    p = std::move(*next);
+    for (u64 i = 0; i < n; ++i) p[i][i] += s[k];
+  }
+  for (const auto& row : p)
+    for (const mpq_class& v : row)
+      if (sgn(v) != 0) return false;
+  return true;
+}
+
 // Each root of the squarefree factors once: 0 and the roots of linear
 // factors exactly, the others from their proven double values.
 std::optional<RootSet> distinct_roots(const std::vector<mpq_class>& chi) {
   const std::optional<std::vector<SquarefreeFactor>> factors = squarefree_factors(chi);
   if (!factors) return std::nullopt;
   RootSet out;
+  out.squarefree_part = {mpz_class(1)};
   for (const SquarefreeFactor& f : *factors) {
+    out.squarefree_part = polynomial_product(out.squarefree_part, f.factor);
     std::vector<mpz_class> g = f.factor;
     if (g[0] == 0) {  // λ divides a squarefree factor once
       out.roots.push_back({mpq_class(0), 0, {}});
@@ -241,7 +275,7 @@ std::optional<double> part_value(const PreciseReal& x, const PreciseReal& neglig
   return d;
 }
 
-MathResult<std::optional<Matrix>> written_back(const PreciseMatrix& p, const PreciseReal& largest) {
+MathResult<std::optional<Matrix>> rounded_to_doubles(const PreciseMatrix& p, const PreciseReal& largest) {
   const u64 n = p.n;
   PreciseReal negligible(precision_of(p.entries[0]));
   mpfr_mul_2si(negligible.get(), largest.get(), -kAgreementBits, MPFR_RNDN);
@@ -270,6 +304,7 @@ MathResult<std::optional<Matrix>> interpolated_function(const Matrix& a, MatrixF
   if (!set) return Refused{};
   const u64 m = set->roots.size();
   const ExactRows rows = exact_rows(a);
+  if (!annihilated_by(rows, set->squarefree_part)) return Refused{};
   std::optional<PreciseMatrix> coarse = at_precision(rows, *set, f, kFirstPrecision);
   for (mpfr_prec_t precision = 2 * kFirstPrecision; precision <= kLastPrecision; precision *= 2) {
     if (!bounded_work(m, n, precision)) break;
@@ -278,8 +313,8 @@ MathResult<std::optional<Matrix>> interpolated_function(const Matrix& a, MatrixF
     // An infinity or NaN: an f(λ) past even MPFR's exponent range.
     if (!all_finite(*fine)) return MathError::numeric_overflow("matrix function");
     const PreciseReal largest = largest_part(*fine);
-    if (mpfr_zero_p(largest.get())) return written_back(*fine, largest);
-    if (coarse && agree(*coarse, *fine, largest)) return written_back(*fine, largest);
+    if (mpfr_zero_p(largest.get())) return rounded_to_doubles(*fine, largest);
+    if (coarse && agree(*coarse, *fine, largest)) return rounded_to_doubles(*fine, largest);
     coarse = std::move(fine);
   }
   return Refused{};

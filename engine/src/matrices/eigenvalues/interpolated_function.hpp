@@ -22,12 +22,15 @@ enum class MatrixFunctionKind : std::uint8_t { Exponential, SquareRoot, Logarith
 // precision in words of 64 bits: beyond it no higher precision is tried.
 inline constexpr std::uint64_t kMaxInterpolationWork = std::uint64_t{1} << 26;
 
-// The square matrix `a` of exact numbers (precondition), known to have an
-// eigenbasis. Entries of Floats (complex Floats where f(A) is not real;
-// an entry within 2^-56 of the largest of zero is 0). None when a root is
-// not found, f is not defined at an eigenvalue (the logarithm of 0) or the
-// precisions do not agree within the work bound; the error NumericOverflow
-// "matrix function" when an entry leaves the range of normal doubles.
+// The square matrix `a` of exact numbers (precondition). Entries of
+// Floats (complex Floats where f(A) is not real; an entry within 2^-56 of
+// the largest of zero is 0). None when A is not shown to have an
+// eigenbasis (the squarefree part of its characteristic polynomial does
+// not annihilate it, checked exactly where that polynomial has a repeated
+// root), a root is not found, f is not defined at an eigenvalue (the
+// logarithm of 0) or the precisions do not agree within the work bound;
+// the error NumericOverflow "matrix function" when an entry leaves the
+// range of normal doubles.
 MathResult<std::optional<Matrix>> interpolated_function(const Matrix& a, MatrixFunctionKind f);
 
 }  // namespace quorvane::matrices

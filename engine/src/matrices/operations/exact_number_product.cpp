@@ -25,7 +25,7 @@ namespace {
 
 using u64 = std::uint64_t;
 
-// ExactRows as integers over one denominator per row: the dot products of a
+// Rows as integers over one denominator per row: the dot products of a
 // product then run on integers, one fraction reduced per entry.
 struct ScaledRows {
   std::vector<std::vector<mpz_class>> numerators;
@@ -86,10 +86,32 @@ ExactRows double_product(const ExactRows& l, const ExactRows& r, u64 k, u64 p) {
   return out;
 }
 
-// L (m × k) times R (k × p); none beyond kMaxExactProductWork (integers
-// whose double product is exact run in doubles, within the bound of that
-// work).
-std::optional<ExactRows> exact_product(const ExactRows& l, const ExactRows& r, u64 k, u64 p) {
+// The double of a nonzero value that the doubles keep: finite, normal and
+// not counted as zero by the numeric zero test.
+bool kept_as_float(double value) { return std::isfinite(value) && std::fabs(value) > 1e-10; }
+
+// The exact entries written back: the nearest Floats, or the exact
+// numbers when a nonzero entry's double would lose it.
+Matrix written_back(const ExactRows& rows, u64 cols) {
+  std::vector<std::vector<double>> values(rows.size(), std::vector<double>(cols));
+  bool floats = true;
+  for (u64 i = 0; i < rows.size(); ++i)
+    for (u64 j = 0; j < cols; ++j) {
+      values[i][j] = nearest_double(rows[i][j]);
+      floats = floats && (sgn(rows[i][j]) == 0 || kept_as_float(values[i][j]));
+    }
+  if (floats) return dense_of_shape(rows.size(), cols, [&](u64 i, u64 j) { return Expression::floating(values[i][j]); }).optimize();
+  return dense_of_shape(rows.size(), cols, [&](u64 i, u64 j) { return rational_expression(rows[i][j]); }).optimize();
+}
+
+bool is_exact_matrix(const Matrix& m) { return entry_kind(m) == EntryKind::Exact; }
+
+
+}  // namespace
+
+// Integers whose double product is exact run in doubles, within the bound
+// of that work.
+std::optional<ExactRows> exact_rows_product(const ExactRows& l, const ExactRows& r, u64 k, u64 p) {
   if (doubles_are_exact(l, r, k)) {
     if (!bounded_product({l.size(), k, p}, kMaxNumericMatrixWork)) return std::nullopt;
     return double_product(l, r, k, p);
@@ -112,35 +134,14 @@ std::optional<ExactRows> exact_product(const ExactRows& l, const ExactRows& r, u
   return out;
 }
 
-// The double of a nonzero value that the doubles keep: finite, normal and
-// not counted as zero by the numeric zero test.
-bool kept_as_float(double value) { return std::isfinite(value) && std::fabs(value) > 1e-10; }
-
-// The exact entries written back: the nearest Floats, or the exact
-// numbers when a nonzero entry's double would lose it.
-Matrix written_back(const ExactRows& rows, u64 cols) {
-  std::vector<std::vector<double>> values(rows.size(), std::vector<double>(cols));
-  bool floats = true;
-  for (u64 i = 0; i < rows.size(); ++i)
-    for (u64 j = 0; j < cols; ++j) {
-      values[i][j] = nearest_double(rows[i][j]);
-      floats = floats && (sgn(rows[i][j]) == 0 || kept_as_float(values[i][j]));
-    }
-  if (floats) return dense_of_shape(rows.size(), cols, [&](u64 i, u64 j) { return Expression::floating(values[i][j]); }).optimize();
-  return dense_of_shape(rows.size(), cols, [&](u64 i, u64 j) { return rational_expression(rows[i][j]); }).optimize();
-}
-
-bool is_exact(const Matrix& m) { return entry_kind(m) == EntryKind::Exact; }
-
-}  // namespace
 
 std::optional<MathResult<Matrix>> exact_number_product(const Matrix& left, const Matrix& right) {
   const auto [m, k] = left.dimensions();
   const u64 p = right.dimensions().second;
-  if (m == 0 || k == 0 || p == 0 || !is_exact(left) || !is_exact(right)) return std::nullopt;
+  if (m == 0 || k == 0 || p == 0 || !is_exact_matrix(left) || !is_exact_matrix(right)) return std::nullopt;
   const ExactRows l = exact_rows(left), r = exact_rows(right);
   if (doubles_are_exact(l, r, k)) return std::nullopt;
-  const std::optional<ExactRows> product = exact_product(l, r, k, p);
+  const std::optional<ExactRows> product = exact_rows_product(l, r, k, p);
   if (!product) return MathResult<Matrix>(numeric_errors::too_large("matrix_multiplication", m));
   return MathResult<Matrix>(written_back(*product, p));
 }
@@ -159,12 +160,12 @@ std::optional<Matrix> exact_number_power(const Matrix& a, std::int64_t n) {
   std::optional<ExactRows> result;
   while (true) {
     if (remaining & 1) {
-      result = result ? exact_product(*result, base, size, size) : base;
+      result = result ? exact_rows_product(*result, base, size, size) : base;
       if (!result) return std::nullopt;
     }
     remaining >>= 1;
     if (remaining == 0) break;
-    std::optional<ExactRows> square = exact_product(base, base, size, size);
+    std::optional<ExactRows> square = exact_rows_product(base, base, size, size);
     if (!square) return std::nullopt;
     base = std::move(*square);
   }

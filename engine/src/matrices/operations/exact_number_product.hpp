@@ -12,6 +12,7 @@
 
 #include "core/math_error.hpp"
 #include "core/matrix.hpp"
+#include "matrices/number_entries.hpp"
 
 namespace quorvane::inline matrices {
 
@@ -25,6 +26,11 @@ inline constexpr std::uint64_t kMaxExactProductWork = std::uint64_t{1} << 27;
 // numeric product then gives the same Floats faster). The error "Matrix
 // too large" beyond kMaxExactProductWork.
 std::optional<MathResult<Matrix>> exact_number_product(const Matrix& left, const Matrix& right);
+
+// L·R of exact rows (L m × k, R k × p, k and p given so that empty rows
+// keep their shape); none beyond kMaxExactProductWork.
+std::optional<ExactRows> exact_rows_product(const ExactRows& left, const ExactRows& right, std::uint64_t inner,
+                                            std::uint64_t cols);
 
 // Aⁿ of a square matrix whose elements are all exact numbers, n ≠ 0 (a
 // negative n through the exact inverse). None for a singular matrix and a
