@@ -70,6 +70,14 @@ test('whole powers of integer matrices are exact before rounding', () => {
   assert.equal(dense([[1, 2], [2, 4]]).matrixPowerEigen(-1), null);
 });
 
+test('exact products refuse beyond their work bound', () => {
+  // 24 × 24 entries of 40,000 bits: 24³ · 626² limb products, past 2^27.
+  const wide = q.parse('2^40000 + 1');
+  const m = dense(Array.from({ length: 24 }, () => new Array(24).fill(wide)));
+  throwsWith(() => m.multiply(m), 'GenericFailure', /Matrix too large/);
+  assert.equal(m.matrixPowerEigen(2), null);
+});
+
 test('an exact product entry the doubles would lose keeps the exact entries', () => {
   const huge = big(10n ** 200n);
   const m = dense([[huge, 0], [0, 1]]);
