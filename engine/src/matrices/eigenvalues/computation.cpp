@@ -14,6 +14,7 @@
 #include "matrices/eigenvalues/characteristic.hpp"
 #include "matrices/eigenvalues/inverse_iteration.hpp"
 #include "matrices/eigenvalues/polynomial_roots.hpp"
+#include "matrices/eigenvalues/squarefree.hpp"
 #include "matrices/elimination/fields.hpp"
 #include "matrices/elimination/row_echelon.hpp"
 #include "matrices/elimination/term_estimate.hpp"
@@ -24,6 +25,7 @@
 #include "matrices/numeric/numeric_errors.hpp"
 #include "matrices/numeric/symmetric_eigen.hpp"
 #include "matrices/operations/element_steps.hpp"
+#include "polynomials/big_poly.hpp"
 #include "simplify/expand/expand.hpp"
 #include "matrices/exact_square_root.hpp"
 #include "simplify/powers.hpp"
@@ -452,6 +454,15 @@ std::optional<EigenDecomposition> symmetric_decomposition(const Matrix& a, u64 n
   return EigenDecomposition{std::move(values), std::move(vectors)};
 }
 
+// A square matrix of exact numbers whose characteristic polynomial is
+// shown squarefree has n distinct eigenvalues, and so an eigenbasis,
+// whether or not floats find its vectors.
+bool shown_distinct_eigenvalues(const Matrix& a) {
+  const auto [rows, cols] = a.dimensions();
+  if (rows != cols || rows < 2 || rows > kMaxExactMatrixSize || entry_kind(a) != EntryKind::Exact) return false;
+  return shown_squarefree(content_and_primitive(berkowitz(exact_rows(a), ExactField{})).primitive);
+}
+
 }  // namespace
 
 MathResult<std::vector<Expression>> eigenvalues(const Matrix& a) {
@@ -496,7 +507,9 @@ std::optional<EigenDecomposition> eigen_decomposition(const Matrix& a) {
   return EigenDecomposition{std::move(values), std::move(vectors)};
 }
 
-bool is_diagonalizable(const Matrix& a) { return is_diagonal_form(a) || eigen_decomposition(a).has_value(); }
+bool is_diagonalizable(const Matrix& a) {
+  return is_diagonal_form(a) || eigen_decomposition(a).has_value() || shown_distinct_eigenvalues(a);
+}
 
 bool is_nilpotent(const Matrix& a) {
   const auto [rows, cols] = a.dimensions();
