@@ -168,23 +168,21 @@ MathResult<std::optional<Matrix>> spectral_function(const Matrix& a, const Scala
   const u64 n = d->eigenvalues.size();
   std::optional<Matrix> result;
   const std::optional<EntryKind> kind = entry_kind(a);
-  if (!is_diagonal_form(a) && kind == EntryKind::Exact) {
-    if (!float_values) result = exact_function(*d, f);
+  const bool numbers = !is_diagonal_form(a) && (kind == EntryKind::Exact || kind == EntryKind::Floats);
+  if (!numbers) {
+    result = kind == EntryKind::Floats || float_values ? numeric_function(*d, f) : exact_function(*d, f);
+  } else {
+    if (kind == EntryKind::Exact && !float_values) result = exact_function(*d, f);
+    // The doubles of V·f(Λ)·V⁻¹ lose what the condition of V multiplies:
+    // a matrix of numbers whose exact form does not serve gets the
+    // function of the exact values of its elements.
     if (!result || holds_float_element(*result)) {
-      MathResult<std::optional<Matrix>> precise = interpolated_function(a, f.precise);
+      const std::optional<Matrix> exact = exact_values_of(a);
+      if (!exact) return std::optional<Matrix>{};
+      MathResult<std::optional<Matrix>> precise = interpolated_function(*exact, f.precise);
       if (!precise) return std::move(precise).error();
       result = std::move(precise).value();
     }
-  } else if (!is_diagonal_form(a) && kind == EntryKind::Floats) {
-    // The doubles of V·f(Λ)·V⁻¹ lose what the condition of V multiplies:
-    // the function of the exact values of the Floats instead.
-    const std::optional<Matrix> exact = exact_values_of(a);
-    if (!exact) return std::optional<Matrix>{};
-    MathResult<std::optional<Matrix>> precise = interpolated_function(*exact, f.precise);
-    if (!precise) return std::move(precise).error();
-    result = std::move(precise).value();
-  } else {
-    result = entry_kind(a) == EntryKind::Floats || float_values ? numeric_function(*d, f) : exact_function(*d, f);
   }
   if (!result || result->dimensions() != std::pair<u64, u64>{n, n} || !is_symmetric(a, n)) return result;
   return std::optional<Matrix>(mirrored_upper(*result, n));
