@@ -9,7 +9,6 @@
 #include "core/expression_data.hpp"
 #include "core/zero_one.hpp"
 #include "matrices/closed_form_value.hpp"
-#include "matrices/eigenvalues/berkowitz.hpp"
 #include "matrices/eigenvalues/characteristic.hpp"
 #include "matrices/eigenvalues/inverse_iteration.hpp"
 #include "matrices/eigenvalues/polynomial_roots.hpp"
@@ -18,6 +17,7 @@
 #include "matrices/elimination/term_estimate.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
+#include "matrices/modular/multimodular.hpp"
 #include "matrices/number_entries.hpp"
 #include "matrices/numeric/hessenberg_qr.hpp"
 #include "matrices/numeric/numeric_errors.hpp"
@@ -181,8 +181,9 @@ Spectrum general_spectrum(const Matrix& a, u64 n, EntryKind kind) {
     for (const Expression& v : *values) out.push_back(ExactRoot{v, ExactRoot::Kind::Float, 0, 0, 0, *closed_form_value(v)});
     return Roots{std::move(out)};
   }
-  const std::vector<mpq_class> c = berkowitz(exact_rows(a), ExactField{});
-  return exact_polynomial_roots(c, estimates.value_or(std::vector<Complex>{}));
+  const std::optional<std::vector<mpq_class>> c = modular_characteristic(exact_rows(a));
+  if (!c) return Roots{};
+  return exact_polynomial_roots(*c, estimates.value_or(std::vector<Complex>{}));
 }
 
 std::vector<Expression> values_of(const std::vector<ExactRoot>& roots) {

@@ -7,9 +7,9 @@
 #include "matrices/closed_form_value.hpp"
 #include "matrices/decomposition/lu.hpp"
 #include "matrices/elimination/fields.hpp"
-#include "matrices/elimination/gauss_jordan.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
+#include "matrices/modular/multimodular.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 #include "matrices/operations/negligible_determinant.hpp"
 #include "matrices/operations/element_steps.hpp"
@@ -98,10 +98,13 @@ Matrix inverse_by_gauss_jordan(const Matrix& a) {
 // A matrix of exact numbers: exact elimination decides whether it is
 // singular; the inverse comes back as Floats, as the floating path gives it.
 Matrix exact_inverse(const Matrix& a) {
-  const std::optional<std::vector<std::vector<mpq_class>>> inverse = gauss_jordan_inverse(exact_rows(a), ExactField{});
-  if (!inverse) return no_inverse();
-  const u64 n = inverse->size();
-  return dense_of_shape(n, n, [&](u64 r, u64 c) { return Expression::floating(nearest_double((*inverse)[r][c])); }).optimize();
+  const std::optional<std::optional<ExactInverse>> found = modular_inverse(exact_rows(a));
+  if (!found || !*found) return no_inverse();
+  const ExactInverse& inverse = **found;
+  const u64 n = inverse.numerators.size();
+  return dense_of_shape(n, n, [&](u64 r, u64 c) {
+           return Expression::floating(nearest_double(mpq_class(inverse.numerators[r][c], inverse.denominator)));
+         }).optimize();
 }
 
 // A symbolic matrix whose multiplied-out determinant is zero has no
