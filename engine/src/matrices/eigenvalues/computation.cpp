@@ -519,7 +519,14 @@ Expression determinant_via_eigenvalues(const Matrix& a) {
   const auto [rows, cols] = a.dimensions();
   if (rows == cols) {
     const MathResult<std::vector<Expression>> values = eigenvalues(a);
-    if (values && values->size() == rows && rows > 0) return simplify_multiplication(*values).simplify();
+    if (values && values->size() == rows && rows > 0) {
+      Expression product = simplify_multiplication(*values).simplify();
+      // Float eigenvalues of exact entries whose product leaves the doubles
+      // would give ∞ or NaN: the exact determinant is that product.
+      const std::optional<Complex> value = closed_form_value(product);
+      const bool finite = value && std::isfinite(value->real()) && std::isfinite(value->imag());
+      if (finite || entry_kind(a) != EntryKind::Exact) return product;
+    }
   }
   MathResult<Expression> det = a.determinant();
   if (!det) return Expression::undefined_call();
