@@ -8,9 +8,13 @@
 
 #include <random>
 
+#include "core/nearest_double.hpp"
+#include "matrices/decomposition/svd.hpp"
+#include "matrices/eigenvalues/characteristic.hpp"
 #include "matrices/modular/chinese_remainder.hpp"
 #include "matrices/modular/multimodular.hpp"
 #include "matrices/modular/word_primes.hpp"
+#include "simplify/exact_arithmetic.hpp"
 #include "spectral_support.hpp"
 
 using namespace quorvane;
@@ -199,6 +203,71 @@ TEST(Multimodular, RefusedBeyondTheWorkBound) {
   EXPECT_FALSE(modular_characteristic(fractions).has_value());
   // A rank shown full at the first prime needs no bound.
   EXPECT_EQ(modular_rank(fractions), std::optional<std::uint64_t>(40));
+}
+
+// A⁻¹ by Gauss–Jordan elimination in rationals; none when singular.
+std::optional<ExactGrid> gauss_jordan(ExactGrid a) {
+  const std::size_t n = a.size();
+  ExactGrid inv(n, std::vector<mpq_class>(n, 0));
+  for (std::size_t i = 0; i < n; ++i) inv[i][i] = 1;
+  for (std::size_t c = 0; c < n; ++c) {
+    std::size_t p = c;
+    while (p < n && sgn(a[p][c]) == 0) ++p;
+    if (p == n) return std::nullopt;
+    std::swap(a[p], a[c]);
+    std::swap(inv[p], inv[c]);
+    const mpq_class pivot = a[c][c];
+    for (std::size_t j = 0; j < n; ++j) {
+      a[c][j] /= pivot;
+      inv[c][j] /= pivot;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i == c || sgn(a[i][c]) == 0) continue;
+      const mpq_class f = a[i][c];
+      for (std::size_t j = 0; j < n; ++j) {
+        a[i][j] -= f * a[c][j];
+        inv[i][j] -= f * inv[c][j];
+      }
+    }
+  }
+  return inv;
+}
+
+// The Matrix operations on exact numbers past the sizes that Berkowitz's
+// algorithm in words serves: the characteristic polynomial exactly, the
+// determinant and the inverse as the nearest doubles of the exact values,
+// the rank.
+TEST(Multimodular, MatrixOperationsOnExactNumbers) {
+  std::mt19937_64 rng(83);
+  for (int trial = 0; trial < 8; ++trial) {
+    const std::size_t n = 13 + trial / 2;
+    // Small integers, integers of 70 bits, fractions of 6 and 12 bits.
+    const unsigned bits[] = {6, 70, 6, 12};
+    ExactGrid g = random_grid(rng, n, n, bits[trial % 4], trial % 4 >= 2);
+    if (trial == 5)
+      for (std::size_t j = 0; j < n; ++j) g[n - 1][j] = g[0][j] + g[1][j];
+    std::vector<std::vector<Expression>> rows(n);
+    for (std::size_t i = 0; i < n; ++i)
+      for (const mpq_class& v : g[i]) rows[i].push_back(rational_expression(v));
+    const Matrix m = dense(std::move(rows));
+    const std::string what = "trial " + std::to_string(trial);
+    std::vector<Expression> expected;
+    for (const mpq_class& c : faddeev_leverrier(g)) expected.push_back(rational_expression(c));
+    EXPECT_EQ(characteristic_polynomial(m).coefficients, expected) << what;
+    const Elimination e = eliminate(g);
+    EXPECT_EQ(m.determinant().value(), Expression::floating(nearest_double(e.determinant))) << what;
+    EXPECT_EQ(rank_via_svd(m).value(), e.rank) << what;
+    const std::optional<ExactGrid> inverse = gauss_jordan(g);
+    const Matrix got = m.inverse();
+    if (!inverse) {
+      EXPECT_EQ(got.dimensions(), (std::pair<std::uint64_t, std::uint64_t>{0, 0})) << what;
+      continue;
+    }
+    ASSERT_EQ(got.dimensions(), (std::pair<std::uint64_t, std::uint64_t>{n, n})) << what;
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = 0; j < n; ++j)
+        ASSERT_EQ(got.get_element(i, j).number().to_float(), nearest_double((*inverse)[i][j])) << what << " " << i << ", " << j;
+  }
 }
 
 TEST(ChineseRemainder, RebuildsValuesUpToHalfTheModulus) {
