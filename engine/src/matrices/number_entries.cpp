@@ -25,8 +25,11 @@ using u64 = std::uint64_t;
 constexpr u64 kMaxExactBitWork = u64{1} << 45;
 
 // The largest numerator of a column over the least common multiple of its
-// denominators, plus the bits of that multiple (each capped at
-// kMaxExactBitWork bits, beyond which the bound refuses anyway).
+// denominators, plus the bits of that multiple. The multiple stops growing
+// past kCommonDenominatorBits, beyond which the bound refuses any size:
+// 8·b bits an entry squared pass kMaxExactBitWork.
+constexpr u64 kCommonDenominatorBits = u64{1} << 20;
+
 u64 column_bits_over_common_denominator(const ExactRows& rows) {
   const u64 cols = rows.empty() ? 0 : rows[0].size();
   const auto bits = [](const mpz_class& v) { return static_cast<u64>(mpz_sizeinbase(v.get_mpz_t(), 2)); };
@@ -35,7 +38,7 @@ u64 column_bits_over_common_denominator(const ExactRows& rows) {
     mpz_class common = 1;
     u64 numerator = 0;
     for (const auto& row : rows) {
-      if (bits(common) < kMaxExactBitWork) mpz_lcm(common.get_mpz_t(), common.get_mpz_t(), row[j].get_den_mpz_t());
+      if (bits(common) <= kCommonDenominatorBits) mpz_lcm(common.get_mpz_t(), common.get_mpz_t(), row[j].get_den_mpz_t());
       numerator = std::max(numerator, bits(row[j].get_num()));
     }
     largest = std::max(largest, numerator + bits(common));
