@@ -524,8 +524,8 @@ Expression determinant_via_eigenvalues(const Matrix& a) {
       // Float eigenvalues of exact entries whose product leaves the doubles
       // would give ∞ or NaN: the exact determinant is that product.
       const std::optional<Complex> value = closed_form_value(product);
-      const bool finite = value && std::isfinite(value->real()) && std::isfinite(value->imag());
-      if (finite || entry_kind(a) != EntryKind::Exact) return product;
+      const bool overflows = value && !(std::isfinite(value->real()) && std::isfinite(value->imag()));
+      if (!overflows || entry_kind(a) != EntryKind::Exact) return product;
     }
   }
   MathResult<Expression> det = a.determinant();
