@@ -20,6 +20,7 @@
 #include "matrices/elimination/term_estimate.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
+#include "matrices/modular/multimodular.hpp"
 #include "matrices/number_entries.hpp"
 #include "matrices/numeric/hessenberg_qr.hpp"
 #include "matrices/numeric/numeric_errors.hpp"
@@ -174,8 +175,9 @@ Spectrum general_spectrum(const Matrix& a, u64 n, EntryKind kind) {
     for (const Expression& v : *values) out.push_back(ExactRoot{v, ExactRoot::Kind::Float, 0, 0, 0, *closed_form_value(v)});
     return Roots{std::move(out)};
   }
-  const std::vector<mpq_class> c = berkowitz(exact_rows(a), ExactField{});
-  return exact_polynomial_roots(c, estimates.value_or(std::vector<Complex>{}));
+  const std::optional<std::vector<mpq_class>> c = modular_characteristic(exact_rows(a));
+  if (!c) return Roots{};
+  return exact_polynomial_roots(*c, estimates.value_or(std::vector<Complex>{}));
 }
 
 std::vector<Expression> values_of(const std::vector<ExactRoot>& roots) {
@@ -526,7 +528,14 @@ Expression determinant_via_eigenvalues(const Matrix& a) {
   const auto [rows, cols] = a.dimensions();
   if (rows == cols) {
     const MathResult<std::vector<Expression>> values = eigenvalues(a);
-    if (values && values->size() == rows && rows > 0) return simplify_multiplication(*values).simplify();
+    if (values && values->size() == rows && rows > 0) {
+      Expression product = simplify_multiplication(*values).simplify();
+      // Float eigenvalues of exact entries whose product leaves the doubles
+      // would give ∞ or NaN: the exact determinant is that product.
+      const std::optional<Complex> value = closed_form_value(product);
+      const bool overflows = value && !(std::isfinite(value->real()) && std::isfinite(value->imag()));
+      if (!overflows || entry_kind(a) != EntryKind::Exact) return product;
+    }
   }
   MathResult<Expression> det = a.determinant();
   if (!det) return Expression::undefined_call();
