@@ -9,86 +9,83 @@
  * `ObjectExpected` for a value of another kind and `InvalidArg` for an
  * object of another class, an array that is none, a number out of range;
  * an operation the engine refuses throws `GenericFailure` with the
- * engine's reason as its message.
+ * engine's reason as its message (the debug text of its error, such as
+ * `DivisionByZero` or `DomainError { … }`). `isQuorvaneError` tells
+ * such an error from any other value.
  */
 export interface QuorvaneError extends Error {
   readonly code: QuorvaneErrorCode;
 }
 
+/** The `code`s the addon's errors carry, as Node-API names its statuses. */
 export type QuorvaneErrorCode =
   | 'InvalidArg'
   | 'ObjectExpected'
   | 'StringExpected'
-  | 'NameExpected'
-  | 'FunctionExpected'
   | 'NumberExpected'
   | 'BooleanExpected'
-  | 'ArrayExpected'
-  | 'GenericFailure'
-  | 'PendingException'
-  | 'Cancelled'
-  | 'EscapeCalledTwice'
-  | 'HandleScopeMismatch'
-  | 'CallbackScopeMismatch'
-  | 'QueueFull'
-  | 'Closing'
-  | 'BigintExpected'
-  | 'DateExpected'
-  | 'ArrayBufferExpected'
-  | 'DetachableArraybufferExpected'
-  | 'WouldDeadlock'
-  | 'NoExternalBuffersAllowed'
-  | 'Unknown';
+  | 'GenericFailure';
+
+/**
+ * Whether the value is an error the addon threw, so that a `catch` can read
+ * its `code` without a cast: `catch (e) { if (isQuorvaneError(e)) e.code }`.
+ * Errors of JavaScript itself or of other packages, and values thrown by a
+ * script's own getters while an argument was read, are not.
+ *
+ * @param value any value, usually what a `catch` received
+ * @returns true for an error thrown by a function or member of this package
+ */
+export declare function isQuorvaneError(value: unknown): value is QuorvaneError;
 
 /** The abs of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function abs(expression: Expression): Expression;
+export declare function abs(x: Expression): Expression;
 
 /** The acos of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function acos(value: Expression | string | number): Expression;
+export declare function acos(x: Expression | string | number): Expression;
 
 /** Algorithm overview. */
 export declare function algorithmOverview(): string;
 
 /** The asin of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function asin(value: Expression | string | number): Expression;
+export declare function asin(x: Expression | string | number): Expression;
 
 /** Assemble integral. */
-export declare function assembleIntegral(rationalIntegral: RationalIntegral): Expression;
+export declare function assembleIntegral(integral: RationalIntegral): Expression;
 
 /** The atan of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function atan(value: Expression | string | number): Expression;
+export declare function atan(x: Expression | string | number): Expression;
 
 /** The besselJ of the two arguments, evaluated where it can be and kept as a call otherwise. */
-export declare function besselJ(n: number, expression: Expression): Expression;
+export declare function besselJ(n: number, x: Expression): Expression;
 
 /** The besselY of the two arguments, evaluated where it can be and kept as a call otherwise. */
-export declare function besselY(n: number, expression: Expression): Expression;
+export declare function besselY(n: number, x: Expression): Expression;
 
 /** The beta of the two arguments, evaluated where it can be and kept as a call otherwise. */
-export declare function beta(expression1: Expression, expression2: Expression): Expression;
+export declare function beta(a: Expression, b: Expression): Expression;
 
 /** Beta numerical. */
-export declare function betaNumerical(n1: number, n2: number): number;
+export declare function betaNumerical(a: number, b: number): number;
 
 /** Build cached function. */
-export declare function buildCachedFunction(text1: string, text2: string, expressions: readonly Expression[]): Expression;
+export declare function buildCachedFunction(base: string, suffix: string, args: readonly Expression[]): Expression;
 
 /** Build expr list. */
-export declare function buildExprList(expressions: readonly Expression[]): Expression[];
+export declare function buildExprList(exprs: readonly Expression[]): Expression[];
 
 /** Build extension tower. */
-export declare function buildExtensionTower(expression: Expression, symbol: Symbol): DifferentialExtension[];
+export declare function buildExtensionTower(expression: Expression, variable: Symbol): DifferentialExtension[];
 
 /** Cache result. */
-export declare function cacheResult(n: number, expression: Expression): void;
+export declare function cacheResult(key: number, expression: Expression): void;
 
 /** Cache stats. */
 export declare function cacheStats(): CacheStatistics;
 
 /** The ceil of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function ceil(expression: Expression): Expression;
+export declare function ceil(x: Expression): Expression;
 
-/** The type of the PDE: elliptic, parabolic or hyperbolic by B² − 4AC of its second-order part. Throws `GenericFailure` when it fails. */
+/** The type of the PDE: elliptic, parabolic or hyperbolic by B² − 4AC of its second-order part. */
 export declare function classifyPde(pde: Pde): PdeType;
 
 /** Clear background compute. */
@@ -107,34 +104,38 @@ export declare function clearPersistentCache(): void;
 export declare function computeExprHash(expression: Expression): number;
 
 /** Compute heaviside coefficient. */
-export declare function computeHeavisideCoefficient(expression1: Expression, expression2: Expression, expression3: Expression, n1: number, n2: number, symbol: Symbol): Expression | null;
+export declare function computeHeavisideCoefficient(numerator: Expression, denominator: Expression, root: Expression, m: number, k: number, variable: Symbol): Expression | null;
 
 /** The cos of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function cos(value: Expression | string | number): Expression;
+export declare function cos(x: Expression | string | number): Expression;
 
 /** The cosh of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function cosh(expression: Expression): Expression;
+export declare function cosh(x: Expression): Expression;
 
 /** The degree of the polynomial in the symbol. */
-export declare function degree(expression: Expression, symbol: Symbol): Expression;
+export declare function degree(polynomial: Expression, variable: Symbol): Expression;
 
 /** The digamma of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function digamma(expression: Expression): Expression;
+export declare function digamma(x: Expression): Expression;
 
 /** Digamma numerical. */
-export declare function digammaNumerical(n: number): number;
+export declare function digammaNumerical(x: number): number;
 
 /** The erf of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function erf(expression: Expression): Expression;
+export declare function erf(x: Expression): Expression;
 
 /** The erfc of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function erfc(expression: Expression): Expression;
+export declare function erfc(x: Expression): Expression;
 
-/** Evaluate recurrence. Throws `GenericFailure` when it fails. */
-export declare function evaluateRecurrence(polynomialProperties: PolynomialProperties, n1: number, n2: number): number;
+/**
+ * Evaluate recurrence.
+ *
+ * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+ */
+export declare function evaluateRecurrence(properties: PolynomialProperties, n: number, x: number): number;
 
 /** The exp of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function exp(expression: Expression): Expression;
+export declare function exp(x: Expression): Expression;
 
 /** A copy of the expression; `Expression#expand` multiplies out. */
 export declare function expand(expression: Expression): Expression;
@@ -158,7 +159,7 @@ export declare function expandLegendreSymbolic(n: number): Expression;
 export declare function explainAlgorithmSelection(): string;
 
 /** Explain constant rule. */
-export declare function explainConstantRule(expression: Expression, symbol: Symbol): StepByStepExplanation;
+export declare function explainConstantRule(constant: Expression, variable: Symbol): StepByStepExplanation;
 
 /** Explain content extraction. */
 export declare function explainContentExtraction(): string;
@@ -167,31 +168,31 @@ export declare function explainContentExtraction(): string;
 export declare function explainCrtReconstruction(): string;
 
 /** Explain definite integral. */
-export declare function explainDefiniteIntegral(expression1: Expression, symbol: Symbol, expression2: Expression, expression3: Expression): StepByStepExplanation;
+export declare function explainDefiniteIntegral(integrand: Expression, variable: Symbol, lower: Expression, upper: Expression): StepByStepExplanation;
 
 /** Explain integration by parts. */
-export declare function explainIntegrationByParts(expression1: Expression, expression2: Expression, symbol: Symbol): StepByStepExplanation;
+export declare function explainIntegrationByParts(u: Expression, dv: Expression, variable: Symbol): StepByStepExplanation;
 
 /** Explain iteration step. */
-export declare function explainIterationStep(n1: number, n2: number, n3: number, flag: boolean): string;
+export declare function explainIterationStep(iteration: number, prime: number, degree: number, converged: boolean): string;
 
 /** Explain multivariate evaluation. */
 export declare function explainMultivariateEvaluation(): string;
 
 /** Explain poly division impl. */
-export declare function explainPolyDivisionImpl(expression1: Expression, expression2: Expression, symbol: Symbol): StepByStepExplanation;
+export declare function explainPolyDivisionImpl(dividend: Expression, divisor: Expression, variable: Symbol): StepByStepExplanation;
 
 /** Explain poly factorization impl. */
-export declare function explainPolyFactorizationImpl(expression: Expression, symbol: Symbol): StepByStepExplanation;
+export declare function explainPolyFactorizationImpl(polynomial: Expression, variable: Symbol): StepByStepExplanation;
 
 /** Explain poly gcd impl. */
-export declare function explainPolyGcdImpl(expression1: Expression, expression2: Expression): StepByStepExplanation;
+export declare function explainPolyGcdImpl(a: Expression, b: Expression): StepByStepExplanation;
 
 /** Explain power rule. */
-export declare function explainPowerRule(expression1: Expression, expression2: Expression, symbol: Symbol): StepByStepExplanation;
+export declare function explainPowerRule(base: Expression, exponent: Expression, variable: Symbol): StepByStepExplanation;
 
 /** Explain selection rationale. */
-export declare function explainSelectionRationale(flag1: boolean, n: number, flag2: boolean, flag3: boolean): string;
+export declare function explainSelectionRationale(univariate: boolean, degree: number, sparse: boolean, largeCoefficients: boolean): string;
 
 /** Explain sparse optimization. */
 export declare function explainSparseOptimization(): string;
@@ -200,13 +201,13 @@ export declare function explainSparseOptimization(): string;
 export declare function explainTrialDivision(): string;
 
 /** Explain U substitution. */
-export declare function explainUSubstitution(expression1: Expression, expression2: Expression, symbol: Symbol): StepByStepExplanation;
+export declare function explainUSubstitution(integrand: Expression, substitution: Expression, variable: Symbol): StepByStepExplanation;
 
 /** Extract division. */
 export declare function extractDivision(expression: Expression): [Expression, Expression] | null;
 
 /** Extract linear coefficients. */
-export declare function extractLinearCoefficients(expression: Expression, symbol: Symbol): [Expression, Expression] | null;
+export declare function extractLinearCoefficients(expression: Expression, variable: Symbol): [Expression, Expression] | null;
 
 /** Extract numerator denominator. */
 export declare function extractNumeratorDenominator(expression: Expression): [Expression, Expression];
@@ -215,19 +216,19 @@ export declare function extractNumeratorDenominator(expression: Expression): [Ex
 export declare function factor(expression: Expression): Expression;
 
 /** The factorial of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function factorial(expression: Expression): Expression;
+export declare function factorial(x: Expression): Expression;
 
 /** Factorial with N. */
 export declare function factorialWithN(n: number): number;
 
 /** The floor of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function floor(expression: Expression): Expression;
+export declare function floor(x: Expression): Expression;
 
 /** The gamma of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function gamma(expression: Expression): Expression;
+export declare function gamma(x: Expression): Expression;
 
 /** The gcd of the two arguments, evaluated where it can be and kept as a call otherwise. */
-export declare function gcd(value1: Expression | string | number, value2: Expression | string | number): Expression;
+export declare function gcd(a: Expression | string | number, b: Expression | string | number): Expression;
 
 /** Get adaptive thresholds. */
 export declare function getAdaptiveThresholds(): AdaptiveThresholds;
@@ -236,16 +237,16 @@ export declare function getAdaptiveThresholds(): AdaptiveThresholds;
 export declare function getBackgroundComputeStatistics(): BackgroundComputeStatistics;
 
 /** The result of a background task by its key, or null while there is none. */
-export declare function getBackgroundResult(n: number): ComputeResult | null;
+export declare function getBackgroundResult(taskId: number): ComputeResult | null;
 
 /** Get background result by expression. */
 export declare function getBackgroundResultByExpression(expression: Expression): ComputeResult | null;
 
 /** Get cached function name. */
-export declare function getCachedFunctionName(text1: string, text2: string): string;
+export declare function getCachedFunctionName(base: string, suffix: string): string;
 
 /** Get cached result. */
-export declare function getCachedResult(n: number): Expression | null;
+export declare function getCachedResult(key: number): Expression | null;
 
 /** Get config info. */
 export declare function getConfigInfo(): ConfigInfo;
@@ -260,7 +261,7 @@ export declare function getGpuCapabilities(): GpuCapabilities | null;
 export declare function getGpuStatistics(): GpuStatistics;
 
 /** Get pde message. */
-export declare function getPdeMessage(pdeMessageKey: PdeMessageKey): string | null;
+export declare function getPdeMessage(key: PdeMessageKey): string | null;
 
 /** Get performance metrics. */
 export declare function getPerformanceMetrics(): PerformanceMetrics;
@@ -269,226 +270,254 @@ export declare function getPerformanceMetrics(): PerformanceMetrics;
 export declare function getPerformanceSummary(): string;
 
 /** The expression kept in the persistent cache under the key, or null. */
-export declare function getPersistentCachedResult(n: number): Expression | null;
+export declare function getPersistentCachedResult(key: number): Expression | null;
 
 /** Get profiler statistics. */
 export declare function getProfilerStatistics(): ProfilerStatistics;
 
-/** The reduced Gröbner basis of the polynomials in the named variables, under `lex`, `grlex` or `grevlex`. Throws `InvalidArg` or `GenericFailure` when it fails. */
-export declare function groebnerBasis(expressions: readonly Expression[], texts: readonly string[], text: string): Expression[];
+/**
+ * The reduced Gröbner basis of the polynomials in the named variables, under `lex`, `grlex` or
+ * `grevlex`.
+ */
+export declare function groebnerBasis(polynomials: readonly Expression[], variables: readonly string[], order: 'lex' | 'grlex' | 'grevlex'): Expression[];
 
 /** Init performance optimizer. */
-export declare function initPerformanceOptimizer(performanceConfig: PerformanceConfig): void;
+export declare function initPerformanceOptimizer(config: PerformanceConfig): void;
 
 /** Integrate linear factor. */
-export declare function integrateLinearFactor(expression1: Expression, expression2: Expression, expression3: Expression, n: number, symbol: Symbol): Expression | null;
+export declare function integrateLinearFactor(numerator: Expression, denominator: Expression, root: Expression, multiplicity: number, variable: Symbol): Expression | null;
 
 /** The antiderivative of a rational function by partial fractions, or null. */
-export declare function integrateRational(expression: Expression, symbol: Symbol): Expression | null;
+export declare function integrateRational(integrand: Expression, variable: Symbol): Expression | null;
 
 /** Integrate rational with numerator denominator var. */
-export declare function integrateRationalWithNumeratorDenominatorVar(expression1: Expression, expression2: Expression, symbol: Symbol): RationalIntegral;
+export declare function integrateRationalWithNumeratorDenominatorVar(numerator: Expression, denominator: Expression, variable: Symbol): RationalIntegral;
 
 /** Integrate repeated quadratic. */
-export declare function integrateRepeatedQuadratic(expression1: Expression, expression2: Expression, expression3: Expression, expression4: Expression, n: number, symbol: Symbol): Expression | null;
+export declare function integrateRepeatedQuadratic(numerator: Expression, denominator: Expression, p: Expression, q: Expression, n: number, variable: Symbol): Expression | null;
 
 /** Integrate simple quadratic. */
-export declare function integrateSimpleQuadratic(expression1: Expression, expression2: Expression, expression3: Expression, expression4: Expression, symbol: Symbol): Expression | null;
+export declare function integrateSimpleQuadratic(numerator: Expression, denominator: Expression, p: Expression, q: Expression, variable: Symbol): Expression | null;
 
 /** The antiderivative in the symbol through the strategy dispatcher; the number is the depth. */
-export declare function integrateWithStrategy(expression: Expression, symbol: Symbol, n: number): Expression;
+export declare function integrateWithStrategy(expression: Expression, variable: Symbol, depth: number): Expression;
 
 /** Is gpu available. */
 export declare function isGpuAvailable(): boolean;
 
 /** Is just variable. */
-export declare function isJustVariable(expression: Expression, symbol: Symbol): boolean;
+export declare function isJustVariable(expression: Expression, variable: Symbol): boolean;
 
 /** Whether the expression is the number one. */
 export declare function isOne(expression: Expression): boolean;
 
 /** Is polynomial. */
-export declare function isPolynomial(expression: Expression, symbol: Symbol): boolean;
+export declare function isPolynomial(expression: Expression, variable: Symbol): boolean;
 
 /** Is polynomial with expr var. */
-export declare function isPolynomialWithExprVar(expression: Expression, symbol: Symbol): boolean;
+export declare function isPolynomialWithExprVar(expression: Expression, variable: Symbol): boolean;
 
 /** Is rational function. */
 export declare function isRationalFunction(expression: Expression): boolean;
 
 /** Is rational function with expr var. */
-export declare function isRationalFunctionWithExprVar(expression: Expression, symbol: Symbol): boolean;
+export declare function isRationalFunctionWithExprVar(expression: Expression, variable: Symbol): boolean;
 
 /** The isprime of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function isprime(expression: Expression): Expression;
+export declare function isprime(x: Expression): Expression;
 
 /** Lanczos gamma. */
-export declare function lanczosGamma(n: number): number;
+export declare function lanczosGamma(x: number): number;
 
 /** The lcm of the two arguments, evaluated where it can be and kept as a call otherwise. */
-export declare function lcm(expression1: Expression, expression2: Expression): Expression;
+export declare function lcm(a: Expression, b: Expression): Expression;
 
 /** The ln of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function ln(expression: Expression): Expression;
+export declare function ln(x: Expression): Expression;
 
 /** The log10 of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function log10(expression: Expression): Expression;
+export declare function log10(x: Expression): Expression;
 
 /** Meets parallel threshold. */
-export declare function meetsParallelThreshold(n: number): boolean;
+export declare function meetsParallelThreshold(size: number): boolean;
 
-/** The solution of a first-order PDE along its characteristics. Throws `GenericFailure` when it fails. */
+/** The solution of a first-order PDE along its characteristics. */
 export declare function methodOfCharacteristics(pde: Pde): CharacteristicSolution;
 
 /** The modulo of the two arguments, evaluated where it can be and kept as a call otherwise. */
-export declare function modulo(expression1: Expression, expression2: Expression): Expression;
+export declare function modulo(a: Expression, b: Expression): Expression;
 
-/** Reads plain, LaTeX, Wolfram or Unicode notation into an expression. Throws `InvalidArg` or `GenericFailure` when it fails. */
+/** Reads plain, LaTeX, Wolfram or Unicode notation into an expression. */
 export declare function parse(text: string): Expression;
 
 /** Pascal to snake case. */
-export declare function pascalToSnakeCase(text: string): string;
+export declare function pascalToSnakeCase(name: string): string;
 
 /** The polygamma of the two arguments, evaluated where it can be and kept as a call otherwise. */
-export declare function polygamma(n: number, expression: Expression): Expression;
+export declare function polygamma(n: number, x: Expression): Expression;
 
 /** The degree of the polynomial in the symbol. */
-export declare function polynomialDegree(expression: Expression, symbol: Symbol): number;
+export declare function polynomialDegree(polynomial: Expression, variable: Symbol): number;
 
-/** Quotient and remainder of the polynomial division in the symbol. Throws `GenericFailure` when it fails. */
-export declare function polynomialDiv(expression1: Expression, expression2: Expression, symbol: Symbol): [Expression, Expression];
+/** Quotient and remainder of the polynomial division in the symbol. */
+export declare function polynomialDiv(dividend: Expression, divisor: Expression, variable: Symbol): [Expression, Expression];
 
-/** Polynomial div with dividend divisor var. Throws `GenericFailure` when it fails. */
-export declare function polynomialDivWithDividendDivisorVar(expression1: Expression, expression2: Expression, symbol: Symbol): [Expression, Expression];
+/**
+ * Polynomial div with dividend divisor var.
+ *
+ * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+ */
+export declare function polynomialDivWithDividendDivisorVar(dividend: Expression, divisor: Expression, variable: Symbol): [Expression, Expression];
 
 /** Polynomial evaluate at. */
-export declare function polynomialEvaluateAt(expression: Expression, symbol: Symbol, n: number): Expression;
+export declare function polynomialEvaluateAt(polynomial: Expression, variable: Symbol, value: number): Expression;
 
-/** The greatest common divisor of two polynomials. Throws `GenericFailure` when it fails. */
-export declare function polynomialGcd(expression1: Expression, expression2: Expression): Expression;
+/** The greatest common divisor of two polynomials. */
+export declare function polynomialGcd(a: Expression, b: Expression): Expression;
 
-/** Polynomial gcd with AB var. Throws `GenericFailure` when it fails. */
-export declare function polynomialGcdWithABVar(expression1: Expression, expression2: Expression, symbol: Symbol): Expression;
+/**
+ * Polynomial gcd with AB var.
+ *
+ * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+ */
+export declare function polynomialGcdWithABVar(a: Expression, b: Expression, variable: Symbol): Expression;
 
-/** Polynomial interpolate. Throws `InvalidArg` or `GenericFailure` when it fails. */
-export declare function polynomialInterpolate(expression: Expression, n: number, symbol: Symbol): Expression;
+/**
+ * Polynomial interpolate.
+ *
+ * @throws {QuorvaneError} `InvalidArg` when the operation fails.
+ * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+ */
+export declare function polynomialInterpolate(expression: Expression, point: number, variable: Symbol): Expression;
 
-/** The quotient of the polynomial division in the symbol. Throws `GenericFailure` when it fails. */
-export declare function polynomialQuo(expression1: Expression, expression2: Expression, symbol: Symbol): Expression;
+/** The quotient of the polynomial division in the symbol. */
+export declare function polynomialQuo(dividend: Expression, divisor: Expression, variable: Symbol): Expression;
 
-/** Polynomial quo with dividend divisor var. Throws `GenericFailure` when it fails. */
-export declare function polynomialQuoWithDividendDivisorVar(expression1: Expression, expression2: Expression, symbol: Symbol): Expression;
+/**
+ * Polynomial quo with dividend divisor var.
+ *
+ * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+ */
+export declare function polynomialQuoWithDividendDivisorVar(dividend: Expression, divisor: Expression, variable: Symbol): Expression;
 
-/** The remainder of the polynomial division in the symbol. Throws `GenericFailure` when it fails. */
-export declare function polynomialRem(expression1: Expression, expression2: Expression, symbol: Symbol): Expression;
+/** The remainder of the polynomial division in the symbol. */
+export declare function polynomialRem(dividend: Expression, divisor: Expression, variable: Symbol): Expression;
 
-/** Polynomial rem with dividend divisor var. Throws `GenericFailure` when it fails. */
-export declare function polynomialRemWithDividendDivisorVar(expression1: Expression, expression2: Expression, symbol: Symbol): Expression;
+/**
+ * Polynomial rem with dividend divisor var.
+ *
+ * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+ */
+export declare function polynomialRemWithDividendDivisorVar(dividend: Expression, divisor: Expression, variable: Symbol): Expression;
 
 /** Predict and precompute. */
 export declare function predictAndPrecompute(expression: Expression): void;
 
 /** Resolve special function. */
-export declare function resolveSpecialFunction(text: string): string | null;
+export declare function resolveSpecialFunction(name: string): string | null;
 
 /** Resolve standard function. */
-export declare function resolveStandardFunction(text: string): string | null;
+export declare function resolveStandardFunction(name: string): string | null;
 
 /** Resolve wolfram function. */
-export declare function resolveWolframFunction(text: string): string | null;
+export declare function resolveWolframFunction(name: string): string | null;
 
 /** The roots of the polynomial in the symbol, as a call where they cannot be found. */
-export declare function roots(expression: Expression, symbol: Symbol): Expression;
+export declare function roots(polynomial: Expression, variable: Symbol): Expression;
 
 /** The round of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function round(expression: Expression): Expression;
+export declare function round(x: Expression): Expression;
 
 /** Writes the persistent cache to its file. */
 export declare function savePersistentCache(): void;
 
 /** Set binding config. */
-export declare function setBindingConfig(bindingContext: BindingContext): void;
+export declare function setBindingConfig(context: BindingContext): void;
 
 /** Replaces the process-wide performance configuration. */
-export declare function setGlobalConfig(performanceConfig: PerformanceConfig): void;
+export declare function setGlobalConfig(config: PerformanceConfig): void;
 
 /** Should use simd. */
-export declare function shouldUseSimd(n: number): boolean;
+export declare function shouldUseSimd(size: number): boolean;
 
 /** The sign of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function sign(expression: Expression): Expression;
+export declare function sign(x: Expression): Expression;
 
 /** Simplify abs. */
-export declare function simplifyAbs(expression: Expression): Expression;
+export declare function simplifyAbs(x: Expression): Expression;
 
 /** Simplify sqrt. */
-export declare function simplifySqrt(expression: Expression): Expression;
+export declare function simplifySqrt(x: Expression): Expression;
 
 /** The sin of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function sin(value: Expression | string | number): Expression;
+export declare function sin(x: Expression | string | number): Expression;
 
 /** The sinh of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function sinh(expression: Expression): Expression;
+export declare function sinh(x: Expression): Expression;
 
-/** The first eigenpairs of the interval between the two boundary conditions. Throws `GenericFailure` when it fails. */
-export declare function solveSturmLiouville(boundaryCondition1: BoundaryCondition, boundaryCondition2: BoundaryCondition, n: number): EigenvalueSolution;
+/** The first eigenpairs of the interval between the two boundary conditions. */
+export declare function solveSturmLiouville(first: BoundaryCondition, second: BoundaryCondition, n: number): EigenvalueSolution;
 
 /** The sqrt of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function sqrt(expression: Expression): Expression;
+export declare function sqrt(x: Expression): Expression;
 
 /** Keeps the expression in the persistent cache under the key. */
-export declare function storePersistentCachedResult(n: number, expression: Expression): void;
+export declare function storePersistentCachedResult(key: number, expression: Expression): void;
 
 /** Queues the expression for background work at the priority; the key of its result. */
-export declare function submitBackgroundTask(expression: Expression, computePriority: ComputePriority, n: number): number;
+export declare function submitBackgroundTask(expression: Expression, priority: ComputePriority, estimatedTime: number): number;
 
 /** The expression with the symbol replaced by the value. */
-export declare function substituteVariable(expression1: Expression, symbol: Symbol, expression2: Expression): Expression;
+export declare function substituteVariable(expression: Expression, variable: Symbol, replacement: Expression): Expression;
 
 /** The scalar symbol of this name, as an expression. */
-export declare function symbol(text: string): Expression;
+export declare function symbol(name: string): Expression;
 
-/** Symbols of a list of names or ranges such as `a0:3`, as expressions. Throws `InvalidArg` or `GenericFailure` when it fails. */
-export declare function symbols(text: string): Expression[];
+/** Symbols of a list of names or ranges such as `a0:3`, as expressions. */
+export declare function symbols(names: string): Expression[];
 
 /** The tan of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function tan(value: Expression | string | number): Expression;
+export declare function tan(x: Expression | string | number): Expression;
 
 /** The tanh of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function tanh(expression: Expression): Expression;
+export declare function tanh(x: Expression): Expression;
 
 /** Try by parts. */
-export declare function tryByParts(expression: Expression, symbol: Symbol, n: number): Expression | null;
+export declare function tryByParts(expression: Expression, variable: Symbol, depth: number): Expression | null;
 
 /** Try extract quadratic. */
-export declare function tryExtractQuadratic(expression: Expression, symbol: Symbol): [Expression, Expression] | null;
+export declare function tryExtractQuadratic(expression: Expression, variable: Symbol): [Expression, Expression] | null;
 
 /** Try registry integration. */
-export declare function tryRegistryIntegration(expression: Expression, symbol: Symbol): Expression | null;
+export declare function tryRegistryIntegration(expression: Expression, variable: Symbol): Expression | null;
 
 /** Try risch integration. */
-export declare function tryRischIntegration(expression: Expression, symbol: Symbol): Expression | null;
+export declare function tryRischIntegration(expression: Expression, variable: Symbol): Expression | null;
 
 /** Try substitution. */
-export declare function trySubstitution(expression: Expression, symbol: Symbol, n: number): Expression | null;
+export declare function trySubstitution(expression: Expression, variable: Symbol, depth: number): Expression | null;
 
 /** Try table lookup. */
-export declare function tryTableLookup(expression: Expression, symbol: Symbol): Expression | null;
+export declare function tryTableLookup(expression: Expression, variable: Symbol): Expression | null;
 
 /** Try trigonometric integration. */
-export declare function tryTrigonometricIntegration(expression: Expression, symbol: Symbol): Expression | null;
+export declare function tryTrigonometricIntegration(expression: Expression, variable: Symbol): Expression | null;
 
-/** The greatest common divisor of two polynomials in the symbol. Throws `GenericFailure` when it fails. */
-export declare function univariateGcd(expression1: Expression, expression2: Expression, symbol: Symbol): Expression;
+/** The greatest common divisor of two polynomials in the symbol. */
+export declare function univariateGcd(a: Expression, b: Expression, variable: Symbol): Expression;
 
-/** Univariate gcd modular. Throws `GenericFailure` when it fails. */
-export declare function univariateGcdModular(expression1: Expression, expression2: Expression, symbol: Symbol): [Expression, Expression, Expression];
+/**
+ * Univariate gcd modular.
+ *
+ * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+ */
+export declare function univariateGcdModular(a: Expression, b: Expression, variable: Symbol): [Expression, Expression, Expression];
 
 /** The zeta of the argument, evaluated where it can be and kept as a call otherwise. */
-export declare function zeta(expression: Expression): Expression;
+export declare function zeta(x: Expression): Expression;
 
 /** Zeta numerical. */
-export declare function zetaNumerical(n: number): number;
+export declare function zetaNumerical(s: number): number;
 
 /** The AbsSimplificationStrategy class. */
 export declare class AbsSimplificationStrategy {
@@ -507,7 +536,7 @@ export declare class AbsoluteValueIntelligence {
   /** Get properties. */
   getProperties(): Record<string, FunctionProperties>;
   /** Has function. */
-  hasFunction(text: string): boolean;
+  hasFunction(name: string): boolean;
 }
 
 /** The AccuracyVerifier class. */
@@ -518,11 +547,11 @@ export declare class AccuracyVerifier {
   /** Generate accuracy report. */
   generateAccuracyReport(): string;
   /** Get verified constant. */
-  getVerifiedConstant(text: string): VerifiedConstant | null;
+  getVerifiedConstant(name: string): VerifiedConstant | null;
   /** Get verified relationship. */
-  getVerifiedRelationship(text: string): VerifiedRelationship | null;
+  getVerifiedRelationship(name: string): VerifiedRelationship | null;
   /** Verify accuracy. */
-  verifyAccuracy(text: string, n1: number, n2: number): boolean;
+  verifyAccuracy(category: string, computed: number, reference: number): boolean;
 }
 
 /** The AdaptiveConfig class. */
@@ -574,7 +603,7 @@ export declare class BackgroundCompute {
   /** Clear. */
   clear(): void;
   /** Get result. */
-  getResult(n: number): ComputeResult | null;
+  getResult(taskId: number): ComputeResult | null;
   /** Get result by expression. */
   getResultByExpression(expression: Expression): ComputeResult | null;
   /** Get statistics. */
@@ -586,7 +615,7 @@ export declare class BackgroundCompute {
   /** Stop worker. */
   stopWorker(): void;
   /** Submit task. */
-  submitTask(expression: Expression, computePriority: ComputePriority, n: number): number;
+  submitTask(expression: Expression, priority: ComputePriority, estimate: number): number;
 }
 
 /** The BackgroundComputeStatistics class. */
@@ -604,7 +633,7 @@ export declare class BernoulliODESolver {
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Detect form. */
-  detectForm(expression: Expression, symbol1: Symbol, symbol2: Symbol): Expression | null;
+  detectForm(expression: Expression, dependent: Symbol, independent: Symbol): Expression | null;
 }
 
 /** The BindingContext class. */
@@ -615,14 +644,14 @@ export declare class BindingContext {
   /** Clone value. */
   cloneValue(): BindingContext;
   /** Equals. */
-  equals(bindingContext: BindingContext): boolean;
+  equals(other: BindingContext): boolean;
 }
 
 /** The BisectionMethod class. */
 export declare class BisectionMethod {
   #private;
   /** Makes a new BisectionMethod. */
-  constructor(n1: number, n2: number);
+  constructor(first: number, second: number);
 }
 
 /** The BoundaryCondition class. */
@@ -633,19 +662,19 @@ export declare class BoundaryCondition {
   /** Clone value. */
   cloneValue(): BoundaryCondition;
   /** Dirichlet. */
-  static dirichlet(expression: Expression, boundaryLocation: BoundaryLocation): BoundaryCondition;
+  static dirichlet(value: Expression, location: BoundaryLocation): BoundaryCondition;
   /** Dirichlet at. */
-  static dirichletAt(symbol: Symbol, expression1: Expression, expression2: Expression): BoundaryCondition;
+  static dirichletAt(variable: Symbol, position: Expression, value: Expression): BoundaryCondition;
   /** Equals. */
-  equals(boundaryCondition: BoundaryCondition): boolean;
+  equals(other: BoundaryCondition): boolean;
   /** Neumann. */
-  static neumann(expression: Expression, boundaryLocation: BoundaryLocation): BoundaryCondition;
+  static neumann(value: Expression, location: BoundaryLocation): BoundaryCondition;
   /** Neumann at. */
-  static neumannAt(symbol: Symbol, expression1: Expression, expression2: Expression): BoundaryCondition;
+  static neumannAt(variable: Symbol, position: Expression, value: Expression): BoundaryCondition;
   /** Robin. */
-  static robin(expression1: Expression, expression2: Expression, expression3: Expression, boundaryLocation: BoundaryLocation): BoundaryCondition;
+  static robin(alpha: Expression, beta: Expression, gamma: Expression, location: BoundaryLocation): BoundaryCondition;
   /** Robin at. */
-  static robinAt(symbol: Symbol, expression1: Expression, expression2: Expression, expression3: Expression, expression4: Expression): BoundaryCondition;
+  static robinAt(variable: Symbol, position: Expression, alpha: Expression, beta: Expression, gamma: Expression): BoundaryCondition;
 }
 
 /** The BoundaryLocation class. */
@@ -656,7 +685,7 @@ export declare class BoundaryLocation {
   /** Clone value. */
   cloneValue(): BoundaryLocation;
   /** Equals. */
-  equals(boundaryLocation: BoundaryLocation): boolean;
+  equals(other: BoundaryLocation): boolean;
 }
 
 /** The CacheStatistics class. */
@@ -681,20 +710,32 @@ export declare class CacheStats {
 export declare class CharacteristicPolynomial {
   #private;
   /** Makes a new CharacteristicPolynomial. */
-  constructor(expressions: readonly Expression[], symbol: Symbol);
+  constructor(coefficients: readonly Expression[], variable: Symbol);
   /** Add. */
-  add(characteristicPolynomial: CharacteristicPolynomial): CharacteristicPolynomial;
+  add(other: CharacteristicPolynomial): CharacteristicPolynomial;
   /** Clone value. */
   cloneValue(): CharacteristicPolynomial;
   /** Degree. */
   degree(): number;
-  /** Evaluate. Throws `GenericFailure` when it fails. */
-  evaluate(expression: Expression): Expression;
+  /**
+   * Evaluate.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  evaluate(value: Expression): Expression;
   /** Format. */
   format(): string;
-  /** Multiply. Throws `GenericFailure` when it fails. */
-  multiply(characteristicPolynomial: CharacteristicPolynomial): CharacteristicPolynomial;
-  /** To expression. Throws `GenericFailure` when it fails. */
+  /**
+   * Multiply.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  multiply(other: CharacteristicPolynomial): CharacteristicPolynomial;
+  /**
+   * To expression.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
   toExpression(): Expression;
 }
 
@@ -706,7 +747,7 @@ export declare class CharacteristicSolution {
   /** Clone value. */
   cloneValue(): CharacteristicSolution;
   /** Equals. */
-  equals(characteristicSolution: CharacteristicSolution): boolean;
+  equals(other: CharacteristicSolution): boolean;
 }
 
 /** The CharacteristicsError class. */
@@ -717,7 +758,7 @@ export declare class CharacteristicsError {
   /** Clone value. */
   cloneValue(): CharacteristicsError;
   /** Equals. */
-  equals(characteristicsError: CharacteristicsError): boolean;
+  equals(other: CharacteristicsError): boolean;
 }
 
 /** The ChebyshevIntelligence class. */
@@ -728,7 +769,7 @@ export declare class ChebyshevIntelligence {
   /** Get properties. */
   getProperties(): Record<string, FunctionProperties>;
   /** Has function. */
-  hasFunction(text: string): boolean;
+  hasFunction(name: string): boolean;
 }
 
 /** The ChebyshevT class. */
@@ -737,9 +778,9 @@ export declare class ChebyshevT {
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Evaluate. */
-  static evaluate(n1: number, n2: number): number;
+  static evaluate(n: number, x: number): number;
   /** Polynomial. */
-  static polynomial(n: number, symbol: Symbol): Expression;
+  static polynomial(n: number, variable: Symbol): Expression;
   /** Recurrence coefficients. */
   static recurrenceCoefficients(n: number): [number, number, number];
 }
@@ -750,9 +791,9 @@ export declare class ChebyshevU {
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Evaluate. */
-  static evaluate(n1: number, n2: number): number;
+  static evaluate(n: number, x: number): number;
   /** Polynomial. */
-  static polynomial(n: number, symbol: Symbol): Expression;
+  static polynomial(n: number, variable: Symbol): Expression;
   /** Recurrence coefficients. */
   static recurrenceCoefficients(n: number): [number, number, number];
 }
@@ -765,7 +806,7 @@ export declare class CholeskyDecomposition {
   /** Clone value. */
   cloneValue(): CholeskyDecomposition;
   /** Equals. */
-  equals(choleskyDecomposition: CholeskyDecomposition): boolean;
+  equals(other: CholeskyDecomposition): boolean;
 }
 
 /** The Commutativity class. */
@@ -778,7 +819,7 @@ export declare class Commutativity {
   /** Clone value. */
   cloneValue(): Commutativity;
   /** Equals. */
-  equals(commutativity: Commutativity): boolean;
+  equals(other: Commutativity): boolean;
 }
 
 /** The CompatibilityInfo class. */
@@ -798,7 +839,7 @@ export declare class ComplexEigenDecomposition {
   /** Clone value. */
   cloneValue(): ComplexEigenDecomposition;
   /** Equals. */
-  equals(complexEigenDecomposition: ComplexEigenDecomposition): boolean;
+  equals(other: ComplexEigenDecomposition): boolean;
 }
 
 /** The ComplexEigenvalue class. */
@@ -809,7 +850,7 @@ export declare class ComplexEigenvalue {
   /** Clone value. */
   cloneValue(): ComplexEigenvalue;
   /** Equals. */
-  equals(complexEigenvalue: ComplexEigenvalue): boolean;
+  equals(other: ComplexEigenvalue): boolean;
 }
 
 /** The ComplexityEstimate class. */
@@ -829,9 +870,14 @@ export declare class ComputePriority {
   /** Clone value. */
   cloneValue(): ComputePriority;
   /** Equals. */
-  equals(computePriority: ComputePriority): boolean;
-  /** Level. Throws `InvalidArg` or `GenericFailure` when it fails. */
-  static level(n: number): ComputePriority;
+  equals(other: ComputePriority): boolean;
+  /**
+   * Level.
+   *
+   * @throws {QuorvaneError} `InvalidArg` when the operation fails.
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  static level(level: number): ComputePriority;
 }
 
 /** The ComputeResult class. */
@@ -878,7 +924,7 @@ export declare class ConstantOfIntegration {
   /** Clone value. */
   cloneValue(): ConstantOfIntegration;
   /** Equals. */
-  equals(constantOfIntegration: ConstantOfIntegration): boolean;
+  equals(other: ConstantOfIntegration): boolean;
 }
 
 /** The ConvergenceResult class. */
@@ -889,7 +935,7 @@ export declare class ConvergenceResult {
   /** Clone value. */
   cloneValue(): ConvergenceResult;
   /** Equals. */
-  equals(convergenceResult: ConvergenceResult): boolean;
+  equals(other: ConvergenceResult): boolean;
 }
 
 /** The CosSimplificationStrategy class. */
@@ -907,7 +953,7 @@ export declare class DefaultValidator {
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Validate performance. */
-  validatePerformance(text: string, n: number): ValidationResult;
+  validatePerformance(name: string, benchmarkSize: number): ValidationResult;
 }
 
 /** The DerivativeRule class. */
@@ -943,7 +989,7 @@ export declare class DifferentialExtension {
   /** Clone value. */
   cloneValue(): DifferentialExtension;
   /** Equals. */
-  equals(differentialExtension: DifferentialExtension): boolean;
+  equals(other: DifferentialExtension): boolean;
 }
 
 /** The Domain class. */
@@ -954,7 +1000,7 @@ export declare class Domain {
   /** Clone value. */
   cloneValue(): Domain;
   /** Equals. */
-  equals(domain: Domain): boolean;
+  equals(other: Domain): boolean;
 }
 
 /** The EducationalMessageGenerator class. */
@@ -963,13 +1009,13 @@ export declare class EducationalMessageGenerator {
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Error explanation. */
-  static errorExplanation(messageCategory: MessageCategory, n: number, entries: Readonly<Record<string, string | undefined>>): Step | null;
+  static errorExplanation(category: MessageCategory, variant: number, substitutions: Readonly<Record<string, string | undefined>>): Step | null;
   /** Linear equation steps. */
-  static linearEquationSteps(text1: string, text2: string, text3: string): Step[];
+  static linearEquationSteps(equation: string, variable: string, solution: string): Step[];
   /** Mathematical insight. */
-  static mathematicalInsight(n: number, text: string): Step | null;
+  static mathematicalInsight(variant: number, variable: string): Step | null;
   /** Quadratic equation steps. */
-  static quadraticEquationSteps(text1: string, text2: string, text3: string, text4: string, text5: string, text6: string): Step[];
+  static quadraticEquationSteps(equation: string, variable: string, a: string, b: string, c: string, solutions: string): Step[];
 }
 
 /** The EducationalODESolver class. */
@@ -978,11 +1024,11 @@ export declare class EducationalODESolver {
   /** Makes a new EducationalODESolver. */
   constructor();
   /** Can solve. */
-  canSolve(expression: Expression): boolean;
+  canSolve(equation: Expression): boolean;
   /** Solve. */
-  solve(expression: Expression, symbol: Symbol): SolverResult;
+  solve(equation: Expression, variable: Symbol): SolverResult;
   /** Solve with explanation. */
-  solveWithExplanation(expression: Expression, symbol: Symbol): [SolverResult, StepByStepExplanation];
+  solveWithExplanation(equation: Expression, variable: Symbol): [SolverResult, StepByStepExplanation];
 }
 
 /** The EducationalPDESolver class. */
@@ -991,11 +1037,11 @@ export declare class EducationalPDESolver {
   /** Makes a new EducationalPDESolver. */
   constructor();
   /** Can solve. */
-  canSolve(expression: Expression): boolean;
+  canSolve(equation: Expression): boolean;
   /** Solve. */
-  solve(expression: Expression, symbol: Symbol): SolverResult;
+  solve(equation: Expression, variable: Symbol): SolverResult;
   /** Solve with explanation. */
-  solveWithExplanation(expression: Expression, symbol: Symbol): [SolverResult, StepByStepExplanation];
+  solveWithExplanation(equation: Expression, variable: Symbol): [SolverResult, StepByStepExplanation];
 }
 
 /** The EigenDecomposition class. */
@@ -1006,7 +1052,7 @@ export declare class EigenDecomposition {
   /** Clone value. */
   cloneValue(): EigenDecomposition;
   /** Equals. */
-  equals(eigenDecomposition: EigenDecomposition): boolean;
+  equals(other: EigenDecomposition): boolean;
 }
 
 /** The EigenvalueSolution class. */
@@ -1017,7 +1063,7 @@ export declare class EigenvalueSolution {
   /** Clone value. */
   cloneValue(): EigenvalueSolution;
   /** Equals. */
-  equals(eigenvalueSolution: EigenvalueSolution): boolean;
+  equals(other: EigenvalueSolution): boolean;
 }
 
 /** The ElementaryIntelligence class. */
@@ -1028,7 +1074,7 @@ export declare class ElementaryIntelligence {
   /** Get all properties. */
   getAllProperties(): Record<string, FunctionProperties>;
   /** Is elementary function. */
-  isElementaryFunction(text: string): boolean;
+  isElementaryFunction(name: string): boolean;
 }
 
 /** The ElementaryProperties class. */
@@ -1046,7 +1092,7 @@ export declare class EquationAnalyzer {
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Analyze. */
-  static analyze(expression: Expression, symbol: Symbol): EquationType;
+  static analyze(equation: Expression, variable: Symbol): EquationType;
 }
 
 /** The EquationType class. */
@@ -1057,7 +1103,7 @@ export declare class EquationType {
   /** Clone value. */
   cloneValue(): EquationType;
   /** Equals. */
-  equals(equationType: EquationType): boolean;
+  equals(other: EquationType): boolean;
 }
 
 /** The EvalContext class. */
@@ -1068,13 +1114,13 @@ export declare class EvalContext {
   /** Clone value. */
   cloneValue(): EvalContext;
   /** Numeric. */
-  static numeric(bindings: Readonly<Record<string, Expression | undefined>>): EvalContext;
+  static numeric(variables: Readonly<Record<string, Expression | undefined>>): EvalContext;
   /** Symbolic. */
   static symbolic(): EvalContext;
   /** With precision. */
-  withPrecision(n: number): EvalContext;
+  withPrecision(precision: number): EvalContext;
   /** With simplify. */
-  withSimplify(flag: boolean): EvalContext;
+  withSimplify(simplify: boolean): EvalContext;
 }
 
 /** The EvaluationMethod class. */
@@ -1085,7 +1131,7 @@ export declare class EvaluationMethod {
   /** Clone value. */
   cloneValue(): EvaluationMethod;
   /** Equals. */
-  equals(evaluationMethod: EvaluationMethod): boolean;
+  equals(other: EvaluationMethod): boolean;
 }
 
 /** The EvaluationResult class. */
@@ -1105,7 +1151,7 @@ export declare class EvaluationStrategy {
   /** Clone value. */
   cloneValue(): EvaluationStrategy;
   /** Equals. */
-  equals(evaluationStrategy: EvaluationStrategy): boolean;
+  equals(other: EvaluationStrategy): boolean;
 }
 
 /** The ExactODESolver class. */
@@ -1114,9 +1160,9 @@ export declare class ExactODESolver {
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Find integrating factor. */
-  findIntegratingFactor(expression1: Expression, expression2: Expression, symbol1: Symbol, symbol2: Symbol): Expression | null;
+  findIntegratingFactor(m: Expression, n: Expression, x: Symbol, y: Symbol): Expression | null;
   /** Is exact. */
-  isExact(expression1: Expression, expression2: Expression, symbol1: Symbol, symbol2: Symbol): boolean;
+  isExact(m: Expression, n: Expression, x: Symbol, y: Symbol): boolean;
 }
 
 /** The ExpSimplificationStrategy class. */
@@ -1136,7 +1182,7 @@ export declare class ExponentialIntelligence {
   /** Get properties. */
   getProperties(): Record<string, FunctionProperties>;
   /** Has function. */
-  hasFunction(text: string): boolean;
+  hasFunction(name: string): boolean;
 }
 
 /** An immutable mathematical expression. */
@@ -1147,13 +1193,13 @@ export declare class Expression {
   /** Abs. */
   abs(): Expression;
   /** The canonical sum of the terms. */
-  static add(expressions: readonly Expression[]): Expression;
+  static add(terms: readonly Expression[]): Expression;
   /** Add rationals. */
-  addRationals(expression: Expression): Expression;
+  addRationals(other: Expression): Expression;
   /** Advanced simplify. */
   advancedSimplify(): Expression;
   /** Anticommutator. */
-  static anticommutator(expression1: Expression, expression2: Expression): Expression;
+  static anticommutator(a: Expression, b: Expression): Expression;
   /** Arg. */
   arg(): Expression;
   /** Base and exponent of a power, or null for another expression. */
@@ -1165,11 +1211,11 @@ export declare class Expression {
   /** A copy of the expression. */
   cloneValue(): Expression;
   /** Cofactors. */
-  cofactors(expression: Expression): [Expression, Expression, Expression];
+  cofactors(other: Expression): [Expression, Expression, Expression];
   /** Cofactors with other. */
-  cofactorsWithOther(expression: Expression): [Expression, Expression, Expression];
+  cofactorsWithOther(other: Expression): [Expression, Expression, Expression];
   /** Collect. */
-  collect(symbol: Symbol): Expression;
+  collect(variable: Symbol): Expression;
   /** Collect terms. */
   collectTerms(): Expression;
   /** Combine like terms. */
@@ -1177,101 +1223,125 @@ export declare class Expression {
   /** Commutativity. */
   commutativity(): Commutativity;
   /** Commutator. */
-  static commutator(expression1: Expression, expression2: Expression): Expression;
+  static commutator(a: Expression, b: Expression): Expression;
   /** Complex. */
-  static complex(expression1: Expression, expression2: Expression): Expression;
+  static complex(real: Expression, imag: Expression): Expression;
   /** Complex add. */
-  complexAdd(expression: Expression): Expression;
+  complexAdd(other: Expression): Expression;
   /** Complex argument. */
   complexArgument(): Expression;
   /** Complex conjugate. */
   complexConjugate(): Expression;
   /** Complex divide. */
-  complexDivide(expression: Expression): Expression;
+  complexDivide(other: Expression): Expression;
   /** Complex modulus. */
   complexModulus(): Expression;
   /** Complex multiply. */
-  complexMultiply(expression: Expression): Expression;
+  complexMultiply(other: Expression): Expression;
   /** Complex subtract. */
-  complexSubtract(expression: Expression): Expression;
+  complexSubtract(other: Expression): Expression;
   /** Conjugate. */
   conjugate(): Expression;
   /** Constant. */
-  static constant(mathConstant: MathConstant): Expression;
+  static constant(constant: MathConstant): Expression;
   /** Contains variable. */
-  containsVariable(symbol: Symbol): boolean;
+  containsVariable(variable: Symbol): boolean;
   /** Content. */
   content(): Expression;
   /** Contour integral. */
-  contourIntegral(symbol: Symbol): Expression;
+  contourIntegral(variable: Symbol): Expression;
   /** Count variable occurrences. */
-  countVariableOccurrences(symbol: Symbol): number;
+  countVariableOccurrences(variable: Symbol): number;
   /** Definite integral. */
-  static definiteIntegral(expression1: Expression, symbol: Symbol, expression2: Expression, expression3: Expression): Expression;
+  static definiteIntegral(integrand: Expression, variable: Symbol, lower: Expression, upper: Expression): Expression;
   /** Definite integrate. */
-  definiteIntegrate(symbol: Symbol, expression1: Expression, expression2: Expression): Expression;
+  definiteIntegrate(variable: Symbol, lower: Expression, upper: Expression): Expression;
   /** Degree. */
-  degree(symbol: Symbol): number | null;
+  degree(variable: Symbol): number | null;
   /** The derivative with respect to the symbol. */
-  derivative(symbol: Symbol): Expression;
+  derivative(variable: Symbol): Expression;
   /** Derivative with expression variable order. */
-  static derivativeWithExpressionVariableOrder(expression: Expression, symbol: Symbol, n: number): Expression;
-  /** Derivative with steps. Throws `GenericFailure` when it fails. */
-  derivativeWithSteps(symbol: Symbol, n: number): StepByStepExplanation;
+  static derivativeWithExpressionVariableOrder(expression: Expression, variable: Symbol, order: number): Expression;
+  /**
+   * Derivative with steps.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  derivativeWithSteps(variable: Symbol, order: number): StepByStepExplanation;
   /** Detect advanced zero patterns. */
   detectAdvancedZeroPatterns(): boolean;
   /** Detect zero patterns. */
   detectZeroPatterns(): boolean;
   /** Diagonal matrix. */
-  static diagonalMatrix(expressions: readonly Expression[]): Expression;
+  static diagonalMatrix(elements: readonly Expression[]): Expression;
   /** Div. */
-  static div(expression1: Expression, expression2: Expression): Expression;
-  /** Div checked. Throws `GenericFailure` when it fails. */
-  static divChecked(expression1: Expression, expression2: Expression): Expression;
+  static div(a: Expression, b: Expression): Expression;
+  /**
+   * Div checked.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  static divChecked(a: Expression, b: Expression): Expression;
   /** Div polynomial. */
-  divPolynomial(expression: Expression, symbol: Symbol): [Expression, Expression];
+  divPolynomial(divisor: Expression, variable: Symbol): [Expression, Expression];
   /** The constant e. */
   static e(): Expression;
   /** Whether the two expressions are structurally equal. */
-  equals(expression: Expression): boolean;
+  equals(other: Expression): boolean;
   /** Equation. */
-  static equation(expression1: Expression, expression2: Expression): Expression;
+  static equation(left: Expression, right: Expression): Expression;
   /** Euler gamma. */
   static eulerGamma(): Expression;
-  /** Eval numeric. Throws `GenericFailure` when it fails. */
-  evalNumeric(n: number): Expression;
-  /** Evaluate. Throws `GenericFailure` when it fails. */
+  /**
+   * Eval numeric.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  evalNumeric(precision: number): Expression;
+  /**
+   * Evaluate.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
   evaluate(): Expression;
   /** Evaluate method call. */
   evaluateMethodCall(): Expression;
-  /** The numeric value as a double. Throws `GenericFailure` when it fails. */
+  /** The numeric value as a double. */
   evaluateToF64(): number;
-  /** Evaluate with context. Throws `GenericFailure` when it fails. */
-  evaluateWithContext(evalContext: EvalContext): Expression;
+  /**
+   * Evaluate with context.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  evaluateWithContext(context: EvalContext): Expression;
   /** The expression multiplied out. */
   expand(): Expression;
   /** Expand binomial. */
-  expandBinomial(expression1: Expression, expression2: Expression, n: number): Expression;
-  /** Explain expansion. Throws `GenericFailure` when it fails. */
+  expandBinomial(a: Expression, b: Expression, n: number): Expression;
+  /**
+   * Explain expansion.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
   explainExpansion(): StepByStepExplanation;
   /** Explain factorization. */
   explainFactorization(): StepByStepExplanation;
   /** Explain finite sum. */
-  explainFiniteSum(symbol: Symbol, expression1: Expression, expression2: Expression): StepByStepExplanation;
+  explainFiniteSum(variable: Symbol, start: Expression, end: Expression): StepByStepExplanation;
   /** Explain function. */
   explainFunction(): Step[];
   /** Explain infinite sum. */
-  explainInfiniteSum(symbol: Symbol, expression: Expression): StepByStepExplanation;
+  explainInfiniteSum(variable: Symbol, start: Expression): StepByStepExplanation;
   /** Explain poly division. */
-  explainPolyDivision(expression: Expression, symbol: Symbol): StepByStepExplanation;
+  explainPolyDivision(divisor: Expression, variable: Symbol): StepByStepExplanation;
   /** Explain poly factorization. */
-  explainPolyFactorization(symbol: Symbol): StepByStepExplanation;
+  explainPolyFactorization(variable: Symbol): StepByStepExplanation;
   /** Explain poly gcd. */
-  explainPolyGcd(expression: Expression): StepByStepExplanation;
+  explainPolyGcd(other: Expression): StepByStepExplanation;
   /** Explain simplification. */
   explainSimplification(): StepByStepExplanation;
   /** Explain solving steps. */
-  explainSolvingSteps(symbol: Symbol): StepByStepExplanation;
+  explainSolvingSteps(variable: Symbol): StepByStepExplanation;
   /** Extract rational parts. */
   extractRationalParts(): [string, string, Expression];
   /** Factor. */
@@ -1279,7 +1349,7 @@ export declare class Expression {
   /** Factor common. */
   factorCommon(): Expression;
   /** Factor difference of squares. */
-  factorDifferenceOfSquares(expression1: Expression, expression2: Expression): Expression;
+  factorDifferenceOfSquares(a: Expression, b: Expression): Expression;
   /** Factor gcd. */
   factorGcd(): Expression;
   /** Factor gcd all. */
@@ -1287,33 +1357,33 @@ export declare class Expression {
   /** Factor out gcd. */
   factorOutGcd(): Expression;
   /** Factorial. */
-  static factorial(expression: Expression): Expression;
+  static factorial(x: Expression): Expression;
   /** Find poles. */
-  findPoles(symbol: Symbol): Expression[];
+  findPoles(variable: Symbol): Expression[];
   /** The symbols the expression holds. */
   findVariables(): Symbol[];
   /** Finite product. */
-  finiteProduct(symbol: Symbol, expression1: Expression, expression2: Expression): Expression;
+  finiteProduct(variable: Symbol, start: Expression, end: Expression): Expression;
   /** Finite sum. */
-  finiteSum(symbol: Symbol, expression1: Expression, expression2: Expression): Expression;
+  finiteSum(variable: Symbol, start: Expression, end: Expression): Expression;
   /** Flatten add terms. */
   flattenAddTerms(): Expression[];
   /** The float of this number. */
-  static float(n: number): Expression;
-  /** The expression as LaTeX. Throws `GenericFailure` when it fails. */
+  static float(value: number): Expression;
+  /** The expression as LaTeX. */
   format(): string;
-  /** The expression written in the given language. Throws `GenericFailure` when it fails. */
-  formatAs(mathLanguage: MathLanguage): string;
+  /** The expression written in the given language. */
+  formatAs(language: MathLanguage): string;
   /** From polar. */
-  static fromPolar(expression1: Expression, expression2: Expression): Expression;
+  static fromPolar(magnitude: Expression, angle: Expression): Expression;
   /** From polar form. */
-  static fromPolarForm(expression1: Expression, expression2: Expression): Expression;
+  static fromPolarForm(magnitude: Expression, angle: Expression): Expression;
   /** The call of the named function on the arguments. */
-  static function(text: string, expressions: readonly Expression[]): Expression;
+  static function(name: string, args: readonly Expression[]): Expression;
   /** Gcd. */
-  gcd(expression: Expression): Expression;
+  gcd(other: Expression): Expression;
   /** Gcd with other. */
-  gcdWithOther(expression: Expression): Expression;
+  gcdWithOther(other: Expression): Expression;
   /** Get function intelligence. */
   getFunctionIntelligence(): FunctionProperties | null;
   /** Golden ratio. */
@@ -1321,23 +1391,23 @@ export declare class Expression {
   /** The imaginary unit. */
   static i(): Expression;
   /** Identity matrix. */
-  static identityMatrix(n: number): Expression;
+  static identityMatrix(size: number): Expression;
   /** Imag. */
   imag(): Expression;
   /** Infinite product. */
-  infiniteProduct(symbol: Symbol, expression: Expression): Expression;
+  infiniteProduct(variable: Symbol, start: Expression): Expression;
   /** Infinite sum. */
-  infiniteSum(symbol: Symbol, expression: Expression): Expression;
+  infiniteSum(variable: Symbol, start: Expression): Expression;
   /** Infinity. */
   static infinity(): Expression;
   /** The integer of this whole number. */
-  static integer(n: number): Expression;
+  static integer(value: number): Expression;
   /** Integral. */
-  static integral(expression: Expression, symbol: Symbol): Expression;
+  static integral(integrand: Expression, variable: Symbol): Expression;
   /** The antiderivative in the symbol; the number is the recursion depth, 0 for a fresh request. */
-  integrate(symbol: Symbol, n: number): Expression;
+  integrate(variable: Symbol, depth: number): Expression;
   /** Interval. */
-  static interval(expression1: Expression, expression2: Expression, flag1: boolean, flag2: boolean): Expression;
+  static interval(start: Expression, end: Expression, startInclusive: boolean, endInclusive: boolean): Expression;
   /** Inverse. */
   inverse(): Expression;
   /** Is algebraic zero. */
@@ -1347,9 +1417,9 @@ export declare class Expression {
   /** Is diagonal. */
   isDiagonal(): boolean;
   /** Is differentiable. */
-  isDifferentiable(symbol: Symbol): boolean;
+  isDifferentiable(variable: Symbol): boolean;
   /** Is divisible by. */
-  isDivisibleBy(expression: Expression, symbol: Symbol): boolean;
+  isDivisibleBy(divisor: Expression, variable: Symbol): boolean;
   /** Is function. */
   isFunction(): boolean;
   /** Is identity matrix. */
@@ -1387,29 +1457,29 @@ export declare class Expression {
   /** Is zero matrix. */
   isZeroMatrix(): boolean;
   /** Laurent series. */
-  laurentSeries(symbol: Symbol, expression: Expression, n: number): Expression;
+  laurentSeries(variable: Symbol, point: Expression, order: number): Expression;
   /** Lcm. */
-  lcm(expression: Expression): Expression;
+  lcm(other: Expression): Expression;
   /** Lcm with other. */
-  lcmWithOther(expression: Expression): Expression;
+  lcmWithOther(other: Expression): Expression;
   /** Leading coefficient. */
-  leadingCoefficient(symbol: Symbol): Expression;
+  leadingCoefficient(variable: Symbol): Expression;
   /** The limit as the symbol approaches the point. */
-  limit(symbol: Symbol, expression: Expression): Expression;
+  limit(variable: Symbol, point: Expression): Expression;
   /** Limit at infinity. */
-  limitAtInfinity(symbol: Symbol): Expression;
+  limitAtInfinity(variable: Symbol): Expression;
   /** Limit at negative infinity. */
-  limitAtNegativeInfinity(symbol: Symbol): Expression;
+  limitAtNegativeInfinity(variable: Symbol): Expression;
   /** Limit directed. */
-  limitDirected(symbol: Symbol, expression: Expression, limitDirection: LimitDirection): Expression;
+  limitDirected(variable: Symbol, point: Expression, direction: LimitDirection): Expression;
   /** Limit with expression variable point. */
-  static limitWithExpressionVariablePoint(expression1: Expression, symbol: Symbol, expression2: Expression): Expression;
+  static limitWithExpressionVariablePoint(expression: Expression, variable: Symbol, point: Expression): Expression;
   /** Ln. */
-  static ln(expression: Expression): Expression;
+  static ln(x: Expression): Expression;
   /** Maclaurin series. */
-  maclaurinSeries(symbol: Symbol, n: number): Expression;
+  maclaurinSeries(variable: Symbol, order: number): Expression;
   /** Matrix add. */
-  matrixAdd(expression: Expression): Expression;
+  matrixAdd(other: Expression): Expression;
   /** Matrix determinant. */
   matrixDeterminant(): Expression;
   /** Matrix dimensions. */
@@ -1417,91 +1487,115 @@ export declare class Expression {
   /** Matrix inverse. */
   matrixInverse(): Expression;
   /** Matrix multiply. */
-  matrixMultiply(expression: Expression): Expression;
+  matrixMultiply(other: Expression): Expression;
   /** Matrix power. */
-  matrixPower(expression: Expression): Expression;
+  matrixPower(exponent: Expression): Expression;
   /** Matrix scalar multiply. */
-  matrixScalarMultiply(expression: Expression): Expression;
+  matrixScalarMultiply(scalar: Expression): Expression;
   /** Matrix subtract. */
-  matrixSubtract(expression: Expression): Expression;
+  matrixSubtract(other: Expression): Expression;
   /** Matrix trace. */
   matrixTrace(): Expression;
   /** Matrix transpose. */
   matrixTranspose(): Expression;
   /** The canonical product of the factors. */
-  static mul(expressions: readonly Expression[]): Expression;
+  static mul(factors: readonly Expression[]): Expression;
   /** Multiply rationals. */
-  multiplyRationals(expression: Expression): Expression;
+  multiplyRationals(other: Expression): Expression;
   /** Negate. */
   negate(): Expression;
   /** Negative infinity. */
   static negativeInfinity(): Expression;
   /** The derivative of the given order with respect to the symbol. */
-  nthDerivative(symbol: Symbol, n: number): Expression;
+  nthDerivative(variable: Symbol, order: number): Expression;
   /** The constant π. */
   static pi(): Expression;
-  /** Poly div. Throws `GenericFailure` when it fails. */
-  polyDiv(expression: Expression, symbol: Symbol): [Expression, Expression];
-  /** Poly quo. Throws `GenericFailure` when it fails. */
-  polyQuo(expression: Expression, symbol: Symbol): Expression;
-  /** Poly rem. Throws `GenericFailure` when it fails. */
-  polyRem(expression: Expression, symbol: Symbol): Expression;
-  /** Polynomial cofactors. Throws `GenericFailure` when it fails. */
-  polynomialCofactors(expression: Expression): [Expression, Expression, Expression];
+  /**
+   * Poly div.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  polyDiv(divisor: Expression, variable: Symbol): [Expression, Expression];
+  /**
+   * Poly quo.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  polyQuo(divisor: Expression, variable: Symbol): Expression;
+  /**
+   * Poly rem.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  polyRem(divisor: Expression, variable: Symbol): Expression;
+  /**
+   * Polynomial cofactors.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  polynomialCofactors(other: Expression): [Expression, Expression, Expression];
   /** Polynomial content. */
   polynomialContent(): Expression;
   /** Polynomial degree. */
-  polynomialDegree(symbol: Symbol): number | null;
+  polynomialDegree(variable: Symbol): number | null;
   /** Polynomial discriminant. */
-  polynomialDiscriminant(symbol: Symbol): Expression;
+  polynomialDiscriminant(variable: Symbol): Expression;
   /** Polynomial divide. */
-  polynomialDivide(expression: Expression): [Expression, Expression];
-  /** Polynomial gcd. Throws `GenericFailure` when it fails. */
-  polynomialGcd(expression: Expression): Expression;
-  /** Polynomial lcm. Throws `GenericFailure` when it fails. */
-  polynomialLcm(expression: Expression): Expression;
+  polynomialDivide(divisor: Expression): [Expression, Expression];
+  /**
+   * Polynomial gcd.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  polynomialGcd(other: Expression): Expression;
+  /**
+   * Polynomial lcm.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  polynomialLcm(other: Expression): Expression;
   /** Polynomial leading coefficient. */
-  polynomialLeadingCoefficient(symbol: Symbol): Expression;
+  polynomialLeadingCoefficient(variable: Symbol): Expression;
   /** Polynomial primitive part. */
   polynomialPrimitivePart(): Expression;
   /** Polynomial remainder. */
-  polynomialRemainder(expression: Expression): Expression;
+  polynomialRemainder(divisor: Expression): Expression;
   /** Polynomial resultant. */
-  polynomialResultant(expression: Expression, symbol: Symbol): Expression;
+  polynomialResultant(other: Expression, variable: Symbol): Expression;
   /** Polynomial variables. */
   polynomialVariables(): Symbol[];
   /** The canonical power base^exponent. */
-  static pow(expression1: Expression, expression2: Expression): Expression;
+  static pow(base: Expression, exponent: Expression): Expression;
   /** Power series coefficients. */
-  powerSeriesCoefficients(symbol: Symbol, expression: Expression, n: number): Expression[];
+  powerSeriesCoefficients(variable: Symbol, point: Expression, order: number): Expression[];
   /** Primitive part. */
   primitivePart(): Expression;
   /** Product. */
-  static product(expression1: Expression, symbol: Symbol, expression2: Expression, expression3: Expression): Expression;
+  static product(expression: Expression, variable: Symbol, start: Expression, end: Expression): Expression;
   /** Quo polynomial. */
-  quoPolynomial(expression: Expression, symbol: Symbol): Expression;
-  /** The rational numerator/denominator, reduced. Throws `GenericFailure` when it fails. */
-  static rational(n1: number, n2: number): Expression;
+  quoPolynomial(divisor: Expression, variable: Symbol): Expression;
+  /** The rational numerator/denominator, reduced. */
+  static rational(numerator: number, denominator: number): Expression;
   /** Rationalize. */
   rationalize(): Expression;
   /** Real. */
   real(): Expression;
   /** Relation. */
-  static relation(expression1: Expression, expression2: Expression, relationType: RelationType): Expression;
+  static relation(left: Expression, right: Expression, kind: RelationType): Expression;
   /** Rem polynomial. */
-  remPolynomial(expression: Expression, symbol: Symbol): Expression;
+  remPolynomial(divisor: Expression, variable: Symbol): Expression;
   /** Residue. */
-  residue(symbol: Symbol, expression: Expression): Expression;
+  residue(variable: Symbol, point: Expression): Expression;
   /** Scalar matrix. */
-  static scalarMatrix(n: number, expression: Expression): Expression;
+  static scalarMatrix(size: number, value: Expression): Expression;
   /** Separate constants. */
   separateConstants(): [Expression, Expression];
   /** Set. */
-  static set(expressions: readonly Expression[]): Expression;
+  static set(elements: readonly Expression[]): Expression;
   /** The expression in simplified form. */
   simplify(): Expression;
   /** Simplify complex. */
-  static simplifyComplex(expression: Expression): Expression;
+  static simplifyComplex(z: Expression): Expression;
   /** Simplify complex rational. */
   simplifyComplexRational(): Expression;
   /** Simplify factorial. */
@@ -1518,60 +1612,68 @@ export declare class Expression {
   simplifyToZero(): Expression | null;
   /** Simplify trigonometric. */
   simplifyTrigonometric(): Expression;
-  /** The solutions of expression = 0 for the symbol. Throws `GenericFailure` when it fails. */
-  solve(symbol: Symbol): SolverResult;
+  /** The solutions of expression = 0 for the symbol. */
+  solve(variable: Symbol): SolverResult;
   /** Solve linear. */
-  solveLinear(symbol: Symbol): SolverResult;
+  solveLinear(variable: Symbol): SolverResult;
   /** Solve linear with steps. */
-  solveLinearWithSteps(symbol: Symbol): [SolverResult, StepByStepExplanation];
+  solveLinearWithSteps(variable: Symbol): [SolverResult, StepByStepExplanation];
   /** Solve matrix equation. */
-  solveMatrixEquation(symbol: Symbol): SolverResult;
+  solveMatrixEquation(variable: Symbol): SolverResult;
   /** Solve matrix equation with steps. */
-  solveMatrixEquationWithSteps(symbol: Symbol): [SolverResult, StepByStepExplanation];
+  solveMatrixEquationWithSteps(variable: Symbol): [SolverResult, StepByStepExplanation];
   /** Solve ode. */
-  solveOde(symbol1: Symbol, symbol2: Symbol): SolverResult;
+  solveOde(dependent: Symbol, independent: Symbol): SolverResult;
   /** Solve ode with steps. */
-  solveOdeWithSteps(symbol: Symbol): [SolverResult, StepByStepExplanation];
+  solveOdeWithSteps(variable: Symbol): [SolverResult, StepByStepExplanation];
   /** The solution of the PDE in the function, with the steps that found it. */
-  solvePdeWithSteps(symbol: Symbol): [SolverResult, StepByStepExplanation];
+  solvePdeWithSteps(variable: Symbol): [SolverResult, StepByStepExplanation];
   /** Solve polynomial. */
-  solvePolynomial(symbol: Symbol): SolverResult;
+  solvePolynomial(variable: Symbol): SolverResult;
   /** Solve polynomial with steps. */
-  solvePolynomialWithSteps(symbol: Symbol): [SolverResult, StepByStepExplanation];
+  solvePolynomialWithSteps(variable: Symbol): [SolverResult, StepByStepExplanation];
   /** Solve quadratic. */
-  solveQuadratic(symbol: Symbol): SolverResult;
+  solveQuadratic(variable: Symbol): SolverResult;
   /** Solve quadratic with steps. */
-  solveQuadraticWithSteps(symbol: Symbol): [SolverResult, StepByStepExplanation];
-  /** Solve with steps. Throws `GenericFailure` when it fails. */
-  solveWithSteps(symbol: Symbol): [SolverResult, StepByStepExplanation];
-  /** Solve with steps with var. Throws `GenericFailure` when it fails. */
-  solveWithStepsWithVar(symbol: Symbol): [SolverResult, StepByStepExplanation];
+  solveQuadraticWithSteps(variable: Symbol): [SolverResult, StepByStepExplanation];
+  /**
+   * Solve with steps.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  solveWithSteps(variable: Symbol): [SolverResult, StepByStepExplanation];
+  /**
+   * Solve with steps with var.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  solveWithStepsWithVar(variable: Symbol): [SolverResult, StepByStepExplanation];
   /** Solver to latex. */
   solverToLatex(): string;
   /** Sqrt. */
-  static sqrt(expression: Expression): Expression;
+  static sqrt(x: Expression): Expression;
   /** Subs. */
-  subs(expression1: Expression, expression2: Expression): Expression;
+  subs(pattern: Expression, replacement: Expression): Expression;
   /** Substitute. */
-  substitute(bindings: Readonly<Record<string, Expression | undefined>>): Expression;
+  substitute(substitutions: Readonly<Record<string, Expression | undefined>>): Expression;
   /** Substitute and simplify. */
-  substituteAndSimplify(bindings: Readonly<Record<string, Expression | undefined>>): Expression;
+  substituteAndSimplify(substitutions: Readonly<Record<string, Expression | undefined>>): Expression;
   /** Sum. */
-  static sum(expression1: Expression, symbol: Symbol, expression2: Expression, expression3: Expression): Expression;
+  static sum(expression: Expression, variable: Symbol, start: Expression, end: Expression): Expression;
   /** The Taylor polynomial in the symbol about the point, to the given order. */
-  taylorSeries(symbol: Symbol, expression: Expression, n: number): Expression;
-  /** The expression as LaTeX, in the context given. Throws `GenericFailure` when it fails. */
-  toLatexWithDepth(laTeXContext: LaTeXContext, n: number): string;
+  taylorSeries(variable: Symbol, point: Expression, order: number): Expression;
+  /** The expression as LaTeX, in the context given. */
+  toLatexWithDepth(context: LaTeXContext, depth: number): string;
   /** To polar. */
   toPolar(): [Expression, Expression];
   /** To polar form. */
   toPolarForm(): [Expression, Expression];
   /** To rational form. */
   toRationalForm(): [Expression, Expression];
-  /** The expression as plain text, in the context given. Throws `GenericFailure` when it fails. */
-  toSimpleWithDepth(simpleContext: SimpleContext, n: number): string;
-  /** The expression in Wolfram Language, in the context given. Throws `GenericFailure` when it fails. */
-  toWolframWithDepth(wolframContext: WolframContext, n: number): string;
+  /** The expression as plain text, in the context given. */
+  toSimpleWithDepth(context: SimpleContext, depth: number): string;
+  /** The expression in Wolfram Language, in the context given. */
+  toWolframWithDepth(context: WolframContext, depth: number): string;
   /** Total degree. */
   totalDegree(): number | null;
   /** Transpose. */
@@ -1579,7 +1681,7 @@ export declare class Expression {
   /** Undefined. */
   static undefined(): Expression;
   /** Zero matrix. */
-  static zeroMatrix(n1: number, n2: number): Expression;
+  static zeroMatrix(rows: number, cols: number): Expression;
 }
 
 /** The ExpressionClass class. */
@@ -1590,7 +1692,7 @@ export declare class ExpressionClass {
   /** Clone value. */
   cloneValue(): ExpressionClass;
   /** Equals. */
-  equals(expressionClass: ExpressionClass): boolean;
+  equals(other: ExpressionClass): boolean;
 }
 
 /** The ExtensionError class. */
@@ -1610,7 +1712,7 @@ export declare class ExtensionRegistry {
   /** Get all properties. */
   getAllProperties(): Record<string, FunctionProperties>;
   /** Has function. */
-  hasFunction(text: string): boolean;
+  hasFunction(name: string): boolean;
   /** Registered families. */
   registeredFamilies(): string[];
 }
@@ -1632,7 +1734,7 @@ export declare class FiniteFieldError {
   /** Clone value. */
   cloneValue(): FiniteFieldError;
   /** Equals. */
-  equals(finiteFieldError: FiniteFieldError): boolean;
+  equals(other: FiniteFieldError): boolean;
 }
 
 /** The FormattingError class. */
@@ -1643,7 +1745,7 @@ export declare class FormattingError {
   /** Clone value. */
   cloneValue(): FormattingError;
   /** Equals. */
-  equals(formattingError: FormattingError): boolean;
+  equals(other: FormattingError): boolean;
 }
 
 /** The FunctionEducator class. */
@@ -1661,7 +1763,7 @@ export declare class FunctionFamily {
   /** Clone value. */
   cloneValue(): FunctionFamily;
   /** Equals. */
-  equals(functionFamily: FunctionFamily): boolean;
+  equals(other: FunctionFamily): boolean;
 }
 
 /** The FunctionProperties class. */
@@ -1674,7 +1776,7 @@ export declare class FunctionProperties {
   /** Family. */
   family(): FunctionFamily;
   /** Get derivative expression. */
-  getDerivativeExpression(expression: Expression): Expression | null;
+  getDerivativeExpression(argument: Expression): Expression | null;
   /** Has antiderivative. */
   hasAntiderivative(): boolean;
   /** Has derivative. */
@@ -1697,8 +1799,12 @@ export declare class GammaSimplificationStrategy {
 /** The GaussianQuadrature class. */
 export declare class GaussianQuadrature {
   #private;
-  /** Makes a new GaussianQuadrature. Throws `GenericFailure` when it fails. */
-  constructor(n: number);
+  /**
+   * Makes a new GaussianQuadrature.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  constructor(order: number);
 }
 
 /** The GeneratingFunction class. */
@@ -1723,7 +1829,7 @@ export declare class GeneratingFunctionType {
 export declare class GenericTrigSimplificationStrategy {
   #private;
   /** Makes a new GenericTrigSimplificationStrategy. */
-  constructor(text: string);
+  constructor(functionName: string);
   /** Name. */
   name(): string;
 }
@@ -1736,9 +1842,9 @@ export declare class GpuAccelerator {
   /** Get capabilities. */
   getCapabilities(): GpuCapabilities | null;
   /** Should use gpu. */
-  shouldUseGpu(gpuOperation: GpuOperation, n: number): boolean;
+  shouldUseGpu(operation: GpuOperation, size: number): boolean;
   /** Update thresholds. */
-  updateThresholds(gpuThresholds: GpuThresholds): void;
+  updateThresholds(thresholds: GpuThresholds): void;
 }
 
 /** The GpuBackend class. */
@@ -1749,7 +1855,7 @@ export declare class GpuBackend {
   /** Clone value. */
   cloneValue(): GpuBackend;
   /** Equals. */
-  equals(gpuBackend: GpuBackend): boolean;
+  equals(other: GpuBackend): boolean;
 }
 
 /** The GpuCapabilities class. */
@@ -1769,7 +1875,7 @@ export declare class GpuOperation {
   /** Clone value. */
   cloneValue(): GpuOperation;
   /** Equals. */
-  equals(gpuOperation: GpuOperation): boolean;
+  equals(other: GpuOperation): boolean;
 }
 
 /** The GpuStatistics class. */
@@ -1797,13 +1903,25 @@ export declare class GroebnerBasis {
   private constructor();
   /** Clone value. */
   cloneValue(): GroebnerBasis;
-  /** Compute. Throws `GenericFailure` when it fails. */
+  /**
+   * Compute.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
   compute(): void;
-  /** Contains. Throws `GenericFailure` when it fails. */
-  contains(expression: Expression): boolean;
+  /**
+   * Contains.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  contains(polynomial: Expression): boolean;
   /** Get variables. */
   getVariables(): Symbol[];
-  /** Reduce. Throws `GenericFailure` when it fails. */
+  /**
+   * Reduce.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
   reduce(): void;
 }
 
@@ -1821,7 +1939,7 @@ export declare class HeatEquationSolver {
   /** Priority. */
   priority(): number;
   /** With max terms. */
-  static withMaxTerms(n: number): HeatEquationSolver;
+  static withMaxTerms(maxTerms: number): HeatEquationSolver;
 }
 
 /** The Hermite class. */
@@ -1830,9 +1948,9 @@ export declare class Hermite {
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Evaluate. */
-  static evaluate(n1: number, n2: number): number;
+  static evaluate(n: number, x: number): number;
   /** Polynomial. */
-  static polynomial(n: number, symbol: Symbol): Expression;
+  static polynomial(n: number, variable: Symbol): Expression;
   /** Recurrence coefficients. */
   static recurrenceCoefficients(n: number): [number, number, number];
 }
@@ -1845,7 +1963,7 @@ export declare class HermiteIntelligence {
   /** Get properties. */
   getProperties(): Record<string, FunctionProperties>;
   /** Has function. */
-  hasFunction(text: string): boolean;
+  hasFunction(name: string): boolean;
 }
 
 /** The HeuristicGCDFailed class. */
@@ -1863,9 +1981,9 @@ export declare class HomogeneousODESolver {
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Extract homogeneous function. */
-  extractHomogeneousFunction(expression: Expression, symbol1: Symbol, symbol2: Symbol): Expression | null;
+  extractHomogeneousFunction(expression: Expression, dependent: Symbol, independent: Symbol): Expression | null;
   /** Is homogeneous. */
-  isHomogeneous(expression: Expression, symbol1: Symbol, symbol2: Symbol): boolean;
+  isHomogeneous(expression: Expression, dependent: Symbol, independent: Symbol): boolean;
 }
 
 /** The HyperbolicIntelligence class. */
@@ -1876,7 +1994,7 @@ export declare class HyperbolicIntelligence {
   /** Get properties. */
   getProperties(): Record<string, FunctionProperties>;
   /** Has function. */
-  hasFunction(text: string): boolean;
+  hasFunction(name: string): boolean;
 }
 
 /** The ImplicitMultiplicationProcessor class. */
@@ -1896,11 +2014,11 @@ export declare class InitialCondition {
   /** Clone value. */
   cloneValue(): InitialCondition;
   /** Derivative. */
-  static derivative(expression: Expression): InitialCondition;
+  static derivative(value: Expression): InitialCondition;
   /** Equals. */
-  equals(initialCondition: InitialCondition): boolean;
+  equals(other: InitialCondition): boolean;
   /** Value. */
-  static value(expression: Expression): InitialCondition;
+  static value(value: Expression): InitialCondition;
 }
 
 /** The IntegrationByParts class. */
@@ -1909,15 +2027,15 @@ export declare class IntegrationByParts {
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Integrate. */
-  static integrate(expression: Expression, symbol: Symbol, n: number): Expression | null;
+  static integrate(expression: Expression, variable: Symbol, depth: number): Expression | null;
   /** Integrate repeated. */
-  static integrateRepeated(expression: Expression, symbol: Symbol, n: number): Expression | null;
+  static integrateRepeated(expression: Expression, variable: Symbol, maxIterations: number): Expression | null;
   /** Integrate with context. */
-  static integrateWithContext(expression: Expression, symbol: Symbol, strategyContext: StrategyContext, n: number): Expression | null;
+  static integrateWithContext(expression: Expression, variable: Symbol, context: StrategyContext, depth: number): Expression | null;
   /** Is good U choice. */
-  static isGoodUChoice(expression: Expression, symbol: Symbol): boolean;
+  static isGoodUChoice(expression: Expression, variable: Symbol): boolean;
   /** Try by parts. */
-  static tryByParts(expression1: Expression, expression2: Expression, symbol: Symbol, n: number): Expression | null;
+  static tryByParts(u: Expression, dv: Expression, variable: Symbol, depth: number): Expression | null;
 }
 
 /** The IntegrationConfig class. */
@@ -1935,7 +2053,7 @@ export declare class IntegrationExplanation {
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Generate. */
-  static generate(expression: Expression, symbol: Symbol): IntegrationExplanation;
+  static generate(expression: Expression, variable: Symbol): IntegrationExplanation;
   /** Steps. */
   steps(): string[];
   /** Strategy used. */
@@ -1947,10 +2065,18 @@ export declare class IntegrationMethods {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** By parts. Throws `GenericFailure` when it fails. */
-  static byParts(expression: Expression, symbol: Symbol): Expression;
-  /** Substitution. Throws `GenericFailure` when it fails. */
-  static substitution(expression: Expression, symbol: Symbol): Expression;
+  /**
+   * By parts.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  static byParts(expression: Expression, variable: Symbol): Expression;
+  /**
+   * Substitution.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  static substitution(expression: Expression, variable: Symbol): Expression;
 }
 
 /** The IntegrationResult class. */
@@ -1970,7 +2096,7 @@ export declare class IntegrationStrategy {
   /** Clone value. */
   cloneValue(): IntegrationStrategy;
   /** Equals. */
-  equals(integrationStrategy: IntegrationStrategy): boolean;
+  equals(other: IntegrationStrategy): boolean;
 }
 
 /** The IntelligenceConfig class. */
@@ -1999,7 +2125,7 @@ export declare class IssueSeverity {
   /** Clone value. */
   cloneValue(): IssueSeverity;
   /** Equals. */
-  equals(issueSeverity: IssueSeverity): boolean;
+  equals(other: IssueSeverity): boolean;
 }
 
 /** The LUDecomposition class. */
@@ -2010,7 +2136,7 @@ export declare class LUDecomposition {
   /** Clone value. */
   cloneValue(): LUDecomposition;
   /** Equals. */
-  equals(luDecomposition: LUDecomposition): boolean;
+  equals(other: LUDecomposition): boolean;
 }
 
 /** The LaTeXContext class. */
@@ -2028,9 +2154,9 @@ export declare class Laguerre {
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Evaluate. */
-  static evaluate(n1: number, n2: number): number;
+  static evaluate(n: number, x: number): number;
   /** Polynomial. */
-  static polynomial(n: number, symbol: Symbol): Expression;
+  static polynomial(n: number, variable: Symbol): Expression;
   /** Recurrence coefficients. */
   static recurrenceCoefficients(n: number): [number, number, number];
 }
@@ -2043,7 +2169,7 @@ export declare class LaguerreIntelligence {
   /** Get properties. */
   getProperties(): Record<string, FunctionProperties>;
   /** Has function. */
-  hasFunction(text: string): boolean;
+  hasFunction(name: string): boolean;
 }
 
 /** The LaplaceEquationSolver class. */
@@ -2060,7 +2186,7 @@ export declare class LaplaceEquationSolver {
   /** Priority. */
   priority(): number;
   /** With max terms. */
-  static withMaxTerms(n: number): LaplaceEquationSolver;
+  static withMaxTerms(maxTerms: number): LaplaceEquationSolver;
 }
 
 /** The LaplaceSolution class. */
@@ -2071,7 +2197,7 @@ export declare class LaplaceSolution {
   /** Clone value. */
   cloneValue(): LaplaceSolution;
   /** Equals. */
-  equals(laplaceSolution: LaplaceSolution): boolean;
+  equals(other: LaplaceSolution): boolean;
 }
 
 /** The Legendre class. */
@@ -2080,9 +2206,9 @@ export declare class Legendre {
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Evaluate. */
-  static evaluate(n1: number, n2: number): number;
+  static evaluate(n: number, x: number): number;
   /** Polynomial. */
-  static polynomial(n: number, symbol: Symbol): Expression;
+  static polynomial(n: number, variable: Symbol): Expression;
   /** Recurrence coefficients. */
   static recurrenceCoefficients(n: number): [number, number, number];
 }
@@ -2095,7 +2221,7 @@ export declare class LegendreIntelligence {
   /** Get properties. */
   getProperties(): Record<string, FunctionProperties>;
   /** Has function. */
-  hasFunction(text: string): boolean;
+  hasFunction(name: string): boolean;
 }
 
 /** The LimitDirection class. */
@@ -2108,7 +2234,7 @@ export declare class LimitDirection {
   /** Clone value. */
   cloneValue(): LimitDirection;
   /** Equals. */
-  equals(limitDirection: LimitDirection): boolean;
+  equals(other: LimitDirection): boolean;
   /** Left. */
   static left(): LimitDirection;
   /** Right. */
@@ -2128,23 +2254,23 @@ export declare class LimitMethods {
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Is indeterminate form. */
-  static isIndeterminateForm(expression1: Expression, symbol: Symbol, expression2: Expression): boolean;
+  static isIndeterminateForm(expression: Expression, variable: Symbol, point: Expression): boolean;
   /** Is infinite. */
   static isInfinite(expression: Expression): boolean;
   /** Lhopital rule. */
-  static lhopitalRule(expression1: Expression, expression2: Expression, symbol: Symbol, expression3: Expression): Expression;
+  static lhopitalRule(numerator: Expression, denominator: Expression, variable: Symbol, point: Expression): Expression;
   /** Lhopital rule at infinity. */
-  static lhopitalRuleAtInfinity(expression1: Expression, expression2: Expression, symbol: Symbol): Expression;
+  static lhopitalRuleAtInfinity(numerator: Expression, denominator: Expression, variable: Symbol): Expression;
   /** Polynomial limit. */
-  static polynomialLimit(expression1: Expression, symbol: Symbol, expression2: Expression): Expression;
+  static polynomialLimit(expression: Expression, variable: Symbol, point: Expression): Expression;
   /** Rational limit. */
-  static rationalLimit(expression1: Expression, expression2: Expression, symbol: Symbol, expression3: Expression): Expression;
+  static rationalLimit(numerator: Expression, denominator: Expression, variable: Symbol, point: Expression): Expression;
   /** Rational limit at infinity. */
-  static rationalLimitAtInfinity(expression1: Expression, expression2: Expression, symbol: Symbol): Expression;
+  static rationalLimitAtInfinity(numerator: Expression, denominator: Expression, variable: Symbol): Expression;
   /** Substitute and evaluate. */
-  static substituteAndEvaluate(expression1: Expression, symbol: Symbol, expression2: Expression): Expression;
+  static substituteAndEvaluate(expression: Expression, variable: Symbol, point: Expression): Expression;
   /** Trigonometric limit. */
-  static trigonometricLimit(expression1: Expression, symbol: Symbol, expression2: Expression): Expression;
+  static trigonometricLimit(expression: Expression, variable: Symbol, point: Expression): Expression;
 }
 
 /** The LinearFirstOrderSolver class. */
@@ -2160,15 +2286,15 @@ export declare class LinearSolver {
   /** Makes a new LinearSolver. */
   constructor();
   /** Can solve. */
-  canSolve(expression: Expression): boolean;
+  canSolve(equation: Expression): boolean;
   /** Clone value. */
   cloneValue(): LinearSolver;
   /** New fast. */
   static newFast(): LinearSolver;
   /** Solve. */
-  solve(expression: Expression, symbol: Symbol): SolverResult;
+  solve(equation: Expression, variable: Symbol): SolverResult;
   /** Solve with explanation. */
-  solveWithExplanation(expression: Expression, symbol: Symbol): [SolverResult, StepByStepExplanation];
+  solveWithExplanation(equation: Expression, variable: Symbol): [SolverResult, StepByStepExplanation];
 }
 
 /** The LinearSystemSolver class. */
@@ -2176,10 +2302,18 @@ export declare class LinearSystemSolver {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Solve. Throws `GenericFailure` when it fails. */
-  solve(matrix: Matrix, symbol: Symbol, expressions?: readonly Expression[] | null): Expression[];
-  /** Solve2x2. Throws `GenericFailure` when it fails. */
-  solve2x2(expression1: Expression, expression2: Expression, expression3: Expression, expression4: Expression, symbol: Symbol): Expression[];
+  /**
+   * Solve.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  solve(matrix: Matrix, variable: Symbol, initialConditions?: readonly Expression[] | null): Expression[];
+  /**
+   * Solve2x2.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  solve2x2(a11: Expression, a12: Expression, a21: Expression, a22: Expression, variable: Symbol): Expression[];
 }
 
 /** The LinearTerm class. */
@@ -2208,7 +2342,7 @@ export declare class LogarithmicIntelligence {
   /** Get properties. */
   getProperties(): Record<string, FunctionProperties>;
   /** Has function. */
-  hasFunction(text: string): boolean;
+  hasFunction(name: string): boolean;
 }
 
 /** The MathConstant class. */
@@ -2219,7 +2353,7 @@ export declare class MathConstant {
   /** Clone value. */
   cloneValue(): MathConstant;
   /** Equals. */
-  equals(mathConstant: MathConstant): boolean;
+  equals(other: MathConstant): boolean;
   /** To F64. */
   toF64(): number;
 }
@@ -2243,7 +2377,7 @@ export declare class MathLanguage {
   /** Clone value. */
   cloneValue(): MathLanguage;
   /** Equals. */
-  equals(mathLanguage: MathLanguage): boolean;
+  equals(other: MathLanguage): boolean;
 }
 
 /** The JSON form of expressions. */
@@ -2251,149 +2385,554 @@ export declare class MathSerializer {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** The expression of a JSON text. Throws `GenericFailure` when it fails. */
+  /** The expression of a JSON text. */
   static parse(text: string): Expression;
-  /** Stringify. Throws `GenericFailure` when it fails. */
+  /**
+   * Stringify.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
   static stringify(expression: Expression): string;
-  /** The expression as compact JSON text. Throws `GenericFailure` when it fails. */
+  /** The expression as compact JSON text. */
   static stringifyCompact(expression: Expression): string;
 }
 
-/** A matrix of exact entries in one of its special forms. */
+/**
+ * An exact matrix whose elements are expressions, held in the most special of its nine forms that
+ * describes it: dense, identity, zero, diagonal, scalar, upper or lower triangular, symmetric or
+ * permutation. Every operation leaves the matrix as it is and returns a new one. A general matrix
+ * is written down with `Matrix.fromRows`: `Matrix.fromRows([[1, 2], [3, 4]]).determinant()` is −2.
+ */
 export declare class Matrix {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Add. Throws `GenericFailure` when it fails. */
-  add(matrix: Matrix): Matrix;
-  /** As numeric. */
+  /**
+   * The sum of the two matrices, element by element.
+   *
+   * @param other the matrix added, of the same dimensions
+   * @returns the sum, in its most special form
+   * @throws {QuorvaneError} `GenericFailure` when the dimensions differ: "DomainError { operation:
+   *   "matrix_addition", … }"
+   */
+  add(other: Matrix): Matrix;
+  /**
+   * The matrix as a NumericMatrix of doubles when every element is a number; null when an element
+   * is symbolic or a dimension is 0.
+   *
+   * @returns the matrix of doubles, or null
+   */
   asNumeric(): NumericMatrix | null;
-  /** Characteristic polynomial. */
+  /**
+   * The characteristic polynomial det(λI − A) as its coefficients; for a matrix beyond the bounds
+   * (10 rows symbolic, 40 exact) the coefficients are [`undefined()`].
+   *
+   * @returns the polynomial
+   */
   characteristicPolynomial(): CharacteristicPolynomial;
-  /** Cholesky decomposition. */
+  /**
+   * The same native function as `choleskyDecompositionAll`, under a second name. The Cholesky
+   * factor L with A = L·Lᵀ; null when the matrix is not symmetric positive definite or lies beyond
+   * the bounds.
+   *
+   * @returns the decomposition, or null
+   */
   choleskyDecomposition(): CholeskyDecomposition | null;
-  /** Cholesky decomposition all. */
+  /**
+   * The same native function as `choleskyDecomposition`, under a second name. The Cholesky
+   * decomposition.
+   *
+   * @returns the decomposition, or null
+   */
   choleskyDecompositionAll(): CholeskyDecomposition | null;
-  /** Clone value. */
+  /**
+   * A new Matrix object holding an equal matrix: the same form and elements, apart from this
+   * object.
+   *
+   * @returns a new Matrix equal to this one
+   */
   cloneValue(): Matrix;
-  /** Complex eigen decomposition. */
+  /**
+   * The same native function as `complexEigenDecompositionAll`, under a second name. The
+   * eigenvalues with their real and imaginary parts; null when the matrix is not square or its
+   * eigenvalues cannot be found.
+   *
+   * @returns the decomposition, or null
+   */
   complexEigenDecomposition(): ComplexEigenDecomposition | null;
-  /** Complex eigen decomposition all. */
+  /**
+   * The same native function as `complexEigenDecomposition`, under a second name. The complex eigen
+   * decomposition.
+   *
+   * @returns the decomposition, or null
+   */
   complexEigenDecompositionAll(): ComplexEigenDecomposition | null;
-  /** Condition number. */
+  /**
+   * The same native function as `conditionNumberViaSvd`, under a second name. The 2-norm condition
+   * number, the largest singular value over the smallest, as a Float; ∞ for a singular matrix, and
+   * the call `condition_number(M)` when the singular values cannot be found (symbolic elements, too
+   * large).
+   *
+   * @returns the condition number, or the unevaluated call
+   */
   conditionNumber(): Expression;
-  /** Condition number via svd. */
+  /**
+   * The same native function as `conditionNumber`, under a second name. The 2-norm condition
+   * number.
+   *
+   * @returns the condition number, or the unevaluated call `condition_number(M)`
+   */
   conditionNumberViaSvd(): Expression;
-  /** The determinant. Throws `GenericFailure` when it fails. */
+  /**
+   * The determinant. Exact for integer and rational elements (a singular matrix gives 0), a Float
+   * when an element is a Float, symbolic elimination for symbolic elements up to 10 rows.
+   *
+   * @returns the determinant
+   * @throws {QuorvaneError} `GenericFailure` for a matrix that is not square, a symbolic matrix
+   *   beyond 10 rows or whose expanded determinant grows too large ("Determinant has too many
+   *   terms"), or a Float element that is not finite, each as a "DomainError { … }" with the reason
+   */
   determinant(): Expression;
-  /** Determinant via eigenvalues. */
+  /**
+   * The product of the eigenvalues (as `eigenvalues` finds them); the unevaluated call
+   * `undefined()` when they cannot all be found or the matrix is not square.
+   *
+   * @returns the determinant, or undefined()
+   */
   determinantViaEigenvalues(): Expression;
-  /** Diagonal. */
-  static diagonal(expressions: readonly Expression[]): Matrix;
-  /** Dimensions. */
+  /**
+   * The diagonal matrix with these elements on its diagonal, n × n for n elements; an empty list
+   * gives the 0 × 0 matrix.
+   *
+   * @param elements the diagonal, top left first
+   * @returns the diagonal matrix
+   */
+  static diagonal(elements: readonly Expression[]): Matrix;
+  /**
+   * The number of rows and of columns.
+   *
+   * @returns [rows, cols]
+   */
   dimensions(): [number, number];
-  /** Eigen decomposition. */
+  /**
+   * The same native function as `eigenDecompositionAll`, under a second name. The eigenvalues with
+   * a basis of eigenvectors; null when the matrix is not square, not diagonalizable, or its
+   * eigenvalues cannot be found.
+   *
+   * @returns the decomposition, or null
+   */
   eigenDecomposition(): EigenDecomposition | null;
-  /** Eigen decomposition all. */
+  /**
+   * The same native function as `eigenDecomposition`, under a second name. The eigen decomposition.
+   *
+   * @returns the decomposition, or null
+   */
   eigenDecompositionAll(): EigenDecomposition | null;
-  /** The eigenvalues. Throws `GenericFailure` when it fails. */
+  /**
+   * The same native function as `eigenvaluesAll`, under a second name. The eigenvalues with their
+   * multiplicities, exact where the characteristic polynomial gives them in closed form. The list
+   * may be empty: for a matrix that is not square, when the roots of the characteristic polynomial
+   * cannot be proven (exact matrices from 3 × 3), when Float iterations do not converge, or beyond
+   * the size bounds; a triangular or diagonal form gives its diagonal.
+   *
+   * @returns the eigenvalues, possibly an empty array
+   * @throws {QuorvaneError} `GenericFailure` for a Float element that is not finite ("Element (i,
+   *   j) is not a finite double")
+   */
   eigenvalues(): Expression[];
-  /** Eigenvalues all. Throws `GenericFailure` when it fails. */
+  /**
+   * The same native function as `eigenvalues`, under a second name. The eigenvalues; the list may
+   * be empty.
+   *
+   * @returns the eigenvalues, possibly an empty array
+   * @throws {QuorvaneError} `GenericFailure` for a Float element that is not finite
+   */
   eigenvaluesAll(): Expression[];
-  /** Equals. */
-  equals(matrix: Matrix): boolean;
-  /** Get element. */
-  getElement(n1: number, n2: number): Expression;
-  /** Identity. */
+  /**
+   * Whether the two matrices are held in the same form with equal elements, compared as
+   * expressions.
+   *
+   * @param other the matrix compared with
+   * @returns true for the same form and elements
+   */
+  equals(other: Matrix): boolean;
+  /**
+   * The matrix of these rows, in the special form that describes it where there is one (all zeros
+   * give the zero form, a diagonal the diagonal, identity or scalar form), else dense. An element
+   * is an `Expression`, a number or a text read as `parse` reads it; a whole number is an exact
+   * integer (beyond 2^63 a big integer) and any other number, NaN and the infinities included, a
+   * Float: write `'1/3'` or `Expression.rational(1, 3)` for an exact fraction.
+   *
+   * @param rows the rows, top to bottom, all of the same nonzero length; at most 2^24 elements in
+   *   all
+   * @returns the matrix with rows.length rows
+   * @throws {QuorvaneError} `InvalidArg` for no rows, an empty or ragged row ("row 2 has 3 elements
+   *   where row 0 has 2"), more than 2^24 elements, an element of another kind, or a text that does
+   *   not parse ("Parse error: …"), each naming the row and column
+   */
+  static fromRows(rows: readonly (readonly (Expression | number | string)[])[]): Matrix;
+  /**
+   * The element at (row, col), counted from 0; any position outside the matrix, a negative one
+   * included, gives the integer 0 rather than an error.
+   *
+   * @param row the row, from 0
+   * @param col the column, from 0
+   * @returns the element, or 0 outside the matrix
+   */
+  getElement(row: number, col: number): Expression;
+  /**
+   * The n × n identity matrix: ones on the diagonal and zeros elsewhere, in the identity form.
+   *
+   * @param n the size, 0 to 2^24
+   * @returns the identity form of size n
+   * @throws {QuorvaneError} `InvalidArg` for a size that is negative, not whole, or above 2^24
+   */
   static identity(n: number): Matrix;
-  /** The inverse matrix. */
+  /**
+   * The inverse matrix. A singular matrix, one that is not square, a symbolic matrix beyond 6 rows
+   * or a Float matrix with a non-finite element gives the empty 0 × 0 matrix instead of an error:
+   * test `dimensions()` of the result.
+   *
+   * @returns the inverse, or the empty 0 × 0 matrix when there is none
+   */
   inverse(): Matrix;
-  /** Is diagonal. */
+  /**
+   * Whether the matrix is held in one of the diagonal forms: diagonal, identity, scalar or zero (a
+   * zero form of any dimensions). This tests the form: a dense matrix that happens to be diagonal
+   * gives false, while `fromRows` and `optimize` put such a matrix into the diagonal form.
+   *
+   * @returns true for the diagonal, identity, scalar and zero forms
+   */
   isDiagonal(): boolean;
-  /** Is diagonalizable. */
+  /**
+   * The same native function as `isDiagonalizableAll`, under a second name. Whether a basis of
+   * eigenvectors was found; false also when the eigenvalues cannot be found.
+   *
+   * @returns true when the eigen decomposition succeeds
+   */
   isDiagonalizable(): boolean;
-  /** Is diagonalizable all. */
+  /**
+   * The same native function as `isDiagonalizable`, under a second name. Whether a basis of
+   * eigenvectors was found.
+   *
+   * @returns true when the eigen decomposition succeeds
+   */
   isDiagonalizableAll(): boolean;
-  /** Is identity. */
+  /**
+   * Whether the matrix is held in the identity form, or in the scalar form with the integer 1 on
+   * its diagonal; this tests the form, not the elements.
+   *
+   * @returns true for those forms
+   */
   isIdentity(): boolean;
-  /** Is nilpotent. */
+  /**
+   * The same native function as `isNilpotentAll`, under a second name. Whether some power of the
+   * matrix is zero, decided from its eigenvalues being all zero; false when they cannot be found.
+   *
+   * @returns true for a nilpotent matrix
+   */
   isNilpotent(): boolean;
-  /** Is nilpotent all. */
+  /**
+   * The same native function as `isNilpotent`, under a second name. Whether some power of the
+   * matrix is zero.
+   *
+   * @returns true for a nilpotent matrix
+   */
   isNilpotentAll(): boolean;
-  /** Is positive definite. */
+  /**
+   * The same native function as `isPositiveDefiniteCholesky`, under a second name. Whether the
+   * matrix is symmetric positive definite, decided by a Cholesky decomposition; false when that
+   * decomposition is null.
+   *
+   * @returns true for a positive definite matrix
+   */
   isPositiveDefinite(): boolean;
-  /** Is positive definite cholesky. */
+  /**
+   * The same native function as `isPositiveDefinite`, under a second name. Whether the Cholesky
+   * decomposition exists.
+   *
+   * @returns true for a positive definite matrix
+   */
   isPositiveDefiniteCholesky(): boolean;
-  /** Is small value. */
-  isSmallValue(expression1: Expression, expression2: Expression): boolean;
-  /** Is square. */
+  /**
+   * Whether value is zero (a Float below 1e-10 in size counts as zero) or equal to reference, as
+   * the eigenvalue routines test a value; the matrix itself takes no part.
+   *
+   * @param value the value tested
+   * @param reference the value it may equal
+   * @returns true when value is zero or equals reference
+   */
+  isSmallValue(value: Expression, reference: Expression): boolean;
+  /**
+   * Whether the matrix has as many rows as columns.
+   *
+   * @returns true for an n × n matrix
+   */
   isSquare(): boolean;
-  /** Is symmetric. */
+  /**
+   * Whether the matrix is held in the symmetric form or one of the diagonal forms. This tests the
+   * form: a dense matrix equal to its transpose, such as `Matrix.fromRows([[1, 2], [2, 1]])`, gives
+   * false; `Matrix.symmetric` makes the symmetric form.
+   *
+   * @returns true for the symmetric, diagonal, identity, scalar and zero forms
+   */
   isSymmetric(): boolean;
-  /** Is zero. */
+  /**
+   * Whether the matrix is held in the zero form, as the factories and `optimize` leave a matrix of
+   * zeros; this tests the form, not the elements.
+   *
+   * @returns true for the zero form
+   */
   isZero(): boolean;
-  /** Lower triangular. */
-  static lowerTriangular(n: number, expressions: readonly Expression[]): Matrix;
-  /** Lu decomposition. Throws `GenericFailure` when it fails. */
+  /**
+   * The size × size lower triangular matrix whose elements on and below the diagonal are given row
+   * by row (row i holds i + 1 of them); missing elements read as 0, extra ones are ignored.
+   *
+   * @param size the number of rows and columns, 0 to 2^24
+   * @param elements the elements on and below the diagonal, row by row
+   * @returns the lower triangular form
+   * @throws {QuorvaneError} `InvalidArg` for a size that is negative, not whole, or above 2^24
+   */
+  static lowerTriangular(size: number, elements: readonly Expression[]): Matrix;
+  /**
+   * The same native function as `luDecompositionAll`, under a second name. The LU decomposition
+   * with partial pivoting (P·A = L·U): exact for integer and rational elements, in doubles when an
+   * element is a Float; null for a symbolic matrix beyond 10 rows or a matrix that is not square.
+   *
+   * @returns the decomposition, or null
+   * @throws {QuorvaneError} `GenericFailure` for an exact matrix beyond 40 rows or too large
+   *   entries ("Matrix too large for exact LU decomposition"), or Float work beyond its bound
+   *   ("Matrix too large")
+   */
   luDecomposition(): LUDecomposition | null;
-  /** Lu decomposition all. Throws `GenericFailure` when it fails. */
+  /**
+   * The same native function as `luDecomposition`, under a second name. The LU decomposition.
+   *
+   * @returns the decomposition, or null
+   * @throws {QuorvaneError} `GenericFailure` for a matrix beyond the bounds of `luDecomposition`
+   */
   luDecompositionAll(): LUDecomposition | null;
-  /** Matrix exponential. */
+  /**
+   * The same native function as `matrixExponentialEigen`, under a second name. The exponential e^A
+   * through the eigen decomposition; null when the matrix is not diagonalizable or its eigenvalues
+   * cannot be found.
+   *
+   * @returns e^A, or null
+   */
   matrixExponential(): Matrix | null;
-  /** Matrix exponential eigen. */
+  /**
+   * The same native function as `matrixExponential`, under a second name. The matrix exponential.
+   *
+   * @returns e^A, or null
+   */
   matrixExponentialEigen(): Matrix | null;
-  /** Matrix logarithm. */
+  /**
+   * The same native function as `matrixLogarithmEigen`, under a second name. The principal
+   * logarithm of the matrix through the eigen decomposition (complex where an eigenvalue is
+   * negative); null when an eigenvalue is zero, the matrix is not diagonalizable or its eigenvalues
+   * cannot be found.
+   *
+   * @returns log A, or null
+   */
   matrixLogarithm(): Matrix | null;
-  /** Matrix logarithm eigen. */
+  /**
+   * The same native function as `matrixLogarithm`, under a second name. The matrix logarithm.
+   *
+   * @returns log A, or null
+   */
   matrixLogarithmEigen(): Matrix | null;
-  /** Matrix power eigen. */
+  /**
+   * The same native function as `matrixPowerEigenWithN`, under a second name. The power A^n through
+   * the eigen decomposition; null when the matrix is not diagonalizable or beyond the bounds of
+   * `matrixPower` (a magnitude of n above 64).
+   *
+   * @param n the whole exponent; a negative one inverts
+   * @returns A^n, or null
+   */
   matrixPowerEigen(n: number): Matrix | null;
-  /** Matrix power eigen with N. */
+  /**
+   * The same native function as `matrixPowerEigen`, under a second name. The power A^n through the
+   * eigen decomposition.
+   *
+   * @param n the whole exponent
+   * @returns A^n, or null
+   */
   matrixPowerEigenWithN(n: number): Matrix | null;
-  /** Matrix power special. */
+  /**
+   * The power A^n worked element-wise in the matrix's special form where it has one (identity,
+   * zero, diagonal, scalar), as `matrixPowerEigen` otherwise; null beyond the bounds of
+   * `matrixPower`, for a negative n of the zero form or of a singular matrix.
+   *
+   * @param n the whole exponent
+   * @returns A^n, or null
+   */
   matrixPowerSpecial(n: number): Matrix | null;
-  /** Matrix sqrt. */
+  /**
+   * The same native function as `matrixSqrtEigen`, under a second name. The principal square root
+   * of the matrix through the eigen decomposition (complex where an eigenvalue is negative); null
+   * when the matrix is not diagonalizable or its eigenvalues cannot be found.
+   *
+   * @returns √A, or null
+   */
   matrixSqrt(): Matrix | null;
-  /** Matrix sqrt eigen. */
+  /**
+   * The same native function as `matrixSqrt`, under a second name. The matrix square root.
+   *
+   * @returns √A, or null
+   */
   matrixSqrtEigen(): Matrix | null;
-  /** Minimal polynomial. */
+  /**
+   * The monic polynomial of least degree that the matrix satisfies; the coefficients are
+   * [`undefined()`] where it cannot be proven (see the README's Limits).
+   *
+   * @returns the polynomial
+   */
   minimalPolynomial(): CharacteristicPolynomial;
-  /** Multiply. Throws `GenericFailure` when it fails. */
-  multiply(matrix: Matrix): Matrix;
-  /** Optimize. */
+  /**
+   * The matrix product this · other.
+   *
+   * @param other the right factor, with as many rows as this matrix has columns
+   * @returns the product
+   * @throws {QuorvaneError} `GenericFailure` when the inner dimensions differ: "DomainError {
+   *   operation: "matrix_multiplication", … }"
+   */
+  multiply(other: Matrix): Matrix;
+  /**
+   * The same matrix in the most special form that describes it (a dense matrix of zeros becomes the
+   * zero form, a diagonal one the diagonal, identity or scalar form).
+   *
+   * @returns the matrix in its most special form
+   */
   optimize(): Matrix;
-  /** Permutation. */
-  static permutation(ns: readonly number[]): Matrix;
-  /** Power iteration eigenvalues. */
+  /**
+   * The n × n permutation matrix for n indices: row i holds 1 in column permutation[i] and 0
+   * elsewhere. An index out of range (a negative one included) leaves its row zero.
+   *
+   * @param permutation the column of the 1 in each row, counted from 0
+   * @returns the permutation form
+   */
+  static permutation(permutation: readonly number[]): Matrix;
+  /**
+   * The dominant eigenvalue estimated by power iteration, in an EigenDecomposition record; the
+   * estimate is `undefined()` beyond 10 rows or when the iteration fails.
+   *
+   * @returns the record holding the estimate
+   */
   powerIterationEigenvalues(): EigenDecomposition;
-  /** Qr decomposition. Throws `GenericFailure` when it fails. */
+  /**
+   * The same native function as `qrDecompositionAll`, under a second name. The QR decomposition (A
+   * = Q·R, Q with orthonormal columns) by Gram–Schmidt; null when the columns are dependent or a
+   * symbolic matrix has more than 4 columns.
+   *
+   * @returns the decomposition, or null
+   * @throws {QuorvaneError} `GenericFailure` for an exact matrix beyond its bounds ("Matrix too
+   *   large for exact QR decomposition"), or Float work beyond its bound ("Matrix too large")
+   */
   qrDecomposition(): QRDecomposition | null;
-  /** Qr decomposition all. Throws `GenericFailure` when it fails. */
+  /**
+   * The same native function as `qrDecomposition`, under a second name. The QR decomposition.
+   *
+   * @returns the decomposition, or null
+   * @throws {QuorvaneError} `GenericFailure` for a matrix beyond the bounds of `qrDecomposition`
+   */
   qrDecompositionAll(): QRDecomposition | null;
-  /** Rank. Throws `GenericFailure` when it fails. */
+  /**
+   * The same native function as `rankViaSvd`, under a second name. The rank: exact for number
+   * matrices up to 40 rows, through singular values for Floats, through elimination for symbolic
+   * matrices up to 10 rows.
+   *
+   * @returns the number of independent rows
+   * @throws {QuorvaneError} `GenericFailure` for a matrix beyond the bounds ("Matrix too large for
+   *   exact rank") or singular values that do not converge
+   */
   rank(): number;
-  /** Rank via svd. Throws `GenericFailure` when it fails. */
+  /**
+   * The same native function as `rank`, under a second name. The rank of the matrix.
+   *
+   * @returns the number of independent rows
+   * @throws {QuorvaneError} `GenericFailure` for a matrix beyond the bounds of `rank`
+   */
   rankViaSvd(): number;
-  /** Scalar. */
-  static scalar(n: number, expression: Expression): Matrix;
-  /** Scalar multiply. */
-  scalarMultiply(expression: Expression): Matrix;
-  /** Svd decomposition. */
+  /**
+   * The size × size matrix with value on its diagonal and 0 elsewhere.
+   *
+   * @param size the number of rows and columns, 0 to 2^24
+   * @param value the diagonal element
+   * @returns the scalar form
+   * @throws {QuorvaneError} `InvalidArg` for a size that is negative, not whole, or above 2^24
+   */
+  static scalar(size: number, value: Expression): Matrix;
+  /**
+   * Every element multiplied by the scalar.
+   *
+   * @param scalar the factor
+   * @returns the scaled matrix
+   */
+  scalarMultiply(scalar: Expression): Matrix;
+  /**
+   * The same native function as `svdDecompositionAll`, under a second name. The singular value
+   * decomposition A = U·Σ·Vᵀ in doubles (one-sided Jacobi); null for symbolic elements, beyond 2^30
+   * multiply-adds or 60 sweeps.
+   *
+   * @returns the decomposition, or null
+   */
   svdDecomposition(): SVDDecomposition | null;
-  /** Svd decomposition all. */
+  /**
+   * The same native function as `svdDecomposition`, under a second name. The singular value
+   * decomposition.
+   *
+   * @returns the decomposition, or null
+   */
   svdDecompositionAll(): SVDDecomposition | null;
-  /** Symmetric. */
-  static symmetric(n: number, expressions: readonly Expression[]): Matrix;
-  /** The trace. */
+  /**
+   * The size × size symmetric matrix whose upper triangle (the diagonal included) is given row by
+   * row; element (j, i) mirrors (i, j). Missing elements read as 0.
+   *
+   * @param size the number of rows and columns, 0 to 2^24
+   * @param elements the upper triangle, row by row
+   * @returns the symmetric form
+   * @throws {QuorvaneError} `InvalidArg` for a size that is negative, not whole, or above 2^24
+   */
+  static symmetric(size: number, elements: readonly Expression[]): Matrix;
+  /**
+   * The same native function as `traceAll`, under a second name. The sum of the diagonal elements;
+   * for a matrix that is not square, the sum over the main diagonal as far as it goes (1 + 5 for
+   * [[1, 2, 3], [4, 5, 6]]).
+   *
+   * @returns the trace
+   */
   trace(): Expression;
-  /** Trace all. */
+  /**
+   * The same native function as `trace`, under a second name. The sum of the diagonal elements.
+   *
+   * @returns the trace
+   */
   traceAll(): Expression;
-  /** The transposed matrix. */
+  /**
+   * The transpose: element (i, j) of the result is element (j, i) of this matrix.
+   *
+   * @returns the transposed matrix
+   */
   transpose(): Matrix;
-  /** Upper triangular. */
-  static upperTriangular(n: number, expressions: readonly Expression[]): Matrix;
-  /** Zero. */
-  static zero(n1: number, n2: number): Matrix;
+  /**
+   * The size × size upper triangular matrix whose elements on and above the diagonal are given row
+   * by row (row i holds size − i of them); missing elements read as 0, extra ones are ignored.
+   *
+   * @param size the number of rows and columns, 0 to 2^24
+   * @param elements the elements on and above the diagonal, row by row
+   * @returns the upper triangular form
+   * @throws {QuorvaneError} `InvalidArg` for a size that is negative, not whole, or above 2^24
+   */
+  static upperTriangular(size: number, elements: readonly Expression[]): Matrix;
+  /**
+   * The rows × cols matrix of zeros.
+   *
+   * @param rows the number of rows, 0 to 2^24
+   * @param cols the number of columns, 0 to 2^24
+   * @returns the zero form
+   * @throws {QuorvaneError} `InvalidArg` for a size that is negative, not whole, or above 2^24
+   */
+  static zero(rows: number, cols: number): Matrix;
 }
 
 /** The MatrixEquationSolver class. */
@@ -2402,19 +2941,27 @@ export declare class MatrixEquationSolver {
   /** Makes a new MatrixEquationSolver. */
   constructor();
   /** Can solve. */
-  canSolve(expression: Expression): boolean;
+  canSolve(equation: Expression): boolean;
   /** Clone value. */
   cloneValue(): MatrixEquationSolver;
   /** New fast. */
   static newFast(): MatrixEquationSolver;
   /** Solve. */
-  solve(expression: Expression, symbol: Symbol): SolverResult;
-  /** Solve left division. Throws `GenericFailure` when it fails. */
-  solveLeftDivision(expression1: Expression, expression2: Expression): Expression;
-  /** Solve right division. Throws `GenericFailure` when it fails. */
-  solveRightDivision(expression1: Expression, expression2: Expression): Expression;
+  solve(equation: Expression, variable: Symbol): SolverResult;
+  /**
+   * Solve left division.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  solveLeftDivision(a: Expression, b: Expression): Expression;
+  /**
+   * Solve right division.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  solveRightDivision(a: Expression, b: Expression): Expression;
   /** Solve with explanation. */
-  solveWithExplanation(expression: Expression, symbol: Symbol): [SolverResult, StepByStepExplanation];
+  solveWithExplanation(equation: Expression, variable: Symbol): [SolverResult, StepByStepExplanation];
 }
 
 /** The MessageCategory class. */
@@ -2425,7 +2972,7 @@ export declare class MessageCategory {
   /** Clone value. */
   cloneValue(): MessageCategory;
   /** Equals. */
-  equals(messageCategory: MessageCategory): boolean;
+  equals(other: MessageCategory): boolean;
 }
 
 /** The MessageHashSystem class. */
@@ -2434,9 +2981,9 @@ export declare class MessageHashSystem {
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Get message by hash. */
-  static getMessageByHash(n: number): MessageTemplate | null;
+  static getMessageByHash(hash: number): MessageTemplate | null;
   /** Hash message key. */
-  static hashMessageKey(messageCategory: MessageCategory, messageType: MessageType, n: number): number;
+  static hashMessageKey(category: MessageCategory, messageType: MessageType, variant: number): number;
   /** Validate registry. */
   static validateRegistry(): boolean;
 }
@@ -2447,7 +2994,7 @@ export declare class MessageOptimizer {
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Get optimized message. */
-  static getOptimizedMessage(text: string): Step[] | null;
+  static getOptimizedMessage(key: string): Step[] | null;
   /** Precompute common messages. */
   static precomputeCommonMessages(): Record<string, Step[]>;
 }
@@ -2469,7 +3016,7 @@ export declare class MessageType {
   /** Clone value. */
   cloneValue(): MessageType;
   /** Equals. */
-  equals(messageType: MessageType): boolean;
+  equals(other: MessageType): boolean;
 }
 
 /** The NaturalLogSimplificationStrategy class. */
@@ -2485,7 +3032,7 @@ export declare class NaturalLogSimplificationStrategy {
 export declare class NewtonRaphson {
   #private;
   /** Makes a new NewtonRaphson. */
-  constructor(n: number);
+  constructor(value: number);
 }
 
 /** The NumberTheoryIntelligence class. */
@@ -2496,7 +3043,7 @@ export declare class NumberTheoryIntelligence {
   /** Get all properties. */
   getAllProperties(): Record<string, FunctionProperties>;
   /** Has intelligence. */
-  hasIntelligence(text: string): boolean;
+  hasIntelligence(name: string): boolean;
 }
 
 /** The NumericMatrix class. */
@@ -2504,42 +3051,78 @@ export declare class NumericMatrix {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Add. Throws `GenericFailure` when it fails. */
-  add(numericMatrix: NumericMatrix): NumericMatrix;
+  /**
+   * Add.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  add(other: NumericMatrix): NumericMatrix;
   /** Can convert. */
   static canConvert(expression: Expression): boolean;
   /** Can convert matrix. */
   static canConvertMatrix(matrix: Matrix): boolean;
   /** Clone value. */
   cloneValue(): NumericMatrix;
-  /** Determinant. Throws `GenericFailure` when it fails. */
+  /**
+   * Determinant.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
   determinant(): number;
   /** Dimensions. */
   dimensions(): [number, number];
   /** Equals. */
-  equals(numericMatrix: NumericMatrix): boolean;
-  /** From flat. Throws `GenericFailure` when it fails. */
-  static fromFlat(n1: number, n2: number, ns: readonly number[]): NumericMatrix;
-  /** Get. Throws `GenericFailure` when it fails. */
-  get(n1: number, n2: number): number;
-  /** Identity. Throws `GenericFailure` when it fails. */
+  equals(other: NumericMatrix): boolean;
+  /**
+   * From flat.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  static fromFlat(rows: number, cols: number, data: readonly number[]): NumericMatrix;
+  /**
+   * Get.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  get(row: number, col: number): number;
+  /**
+   * Identity.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
   static identity(n: number): NumericMatrix;
-  /** Inverse. Throws `GenericFailure` when it fails. */
+  /**
+   * Inverse.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
   inverse(): NumericMatrix;
   /** Is square. */
   isSquare(): boolean;
   /** Is symmetric. */
   isSymmetric(): boolean;
-  /** Multiply. Throws `GenericFailure` when it fails. */
-  multiply(numericMatrix: NumericMatrix): NumericMatrix;
+  /**
+   * Multiply.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  multiply(other: NumericMatrix): NumericMatrix;
   /** Negate. */
   negate(): NumericMatrix;
   /** Scalar mul. */
-  scalarMul(n: number): NumericMatrix;
-  /** Set. Throws `GenericFailure` when it fails. */
-  set(n1: number, n2: number, n3: number): void;
-  /** Sub. Throws `GenericFailure` when it fails. */
-  sub(numericMatrix: NumericMatrix): NumericMatrix;
+  scalarMul(scalar: number): NumericMatrix;
+  /**
+   * Set.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  set(row: number, col: number, value: number): void;
+  /**
+   * Sub.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  sub(other: NumericMatrix): NumericMatrix;
   /** To expression. */
   toExpression(): Expression;
   /** To matrix. */
@@ -2550,8 +3133,12 @@ export declare class NumericMatrix {
   static tryFromExpression(expression: Expression): NumericMatrix | null;
   /** Try from matrix. */
   static tryFromMatrix(matrix: Matrix): NumericMatrix | null;
-  /** Zeros. Throws `GenericFailure` when it fails. */
-  static zeros(n1: number, n2: number): NumericMatrix;
+  /**
+   * Zeros.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  static zeros(rows: number, cols: number): NumericMatrix;
 }
 
 /** The ODEClassifier class. */
@@ -2560,9 +3147,9 @@ export declare class ODEClassifier {
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Classify first order. */
-  static classifyFirstOrder(expression: Expression, symbol1: Symbol, symbol2: Symbol): ODEType;
+  static classifyFirstOrder(rhs: Expression, dependent: Symbol, independent: Symbol): ODEType;
   /** Classify second order. */
-  static classifySecondOrder(expression1: Expression, expression2: Expression, symbol1: Symbol, symbol2: Symbol): ODEType;
+  static classifySecondOrder(equation: Expression, rhs: Expression, dependent: Symbol, independent: Symbol): ODEType;
 }
 
 /** The ODEExamples class. */
@@ -2577,7 +3164,7 @@ export declare class ODEExamples {
   /** Exponential growth. */
   static exponentialGrowth(): ODEExplanation;
   /** Get example. */
-  static getExample(text: string): ODEExplanation | null;
+  static getExample(name: string): ODEExplanation | null;
   /** Initial value problem. */
   static initialValueProblem(): ODEExplanation;
   /** Linear first order. */
@@ -2592,11 +3179,11 @@ export declare class ODEExamples {
 export declare class ODEExplanation {
   #private;
   /** Makes a new ODEExplanation. */
-  constructor(expression: Expression, odeSolutionSteps: readonly ODESolutionStep[], text1: string, text2: string);
+  constructor(solution: Expression, steps: readonly ODESolutionStep[], odeType: string, method: string);
   /** Clone value. */
   cloneValue(): ODEExplanation;
   /** Steps by phase. */
-  stepsByPhase(odePhase: ODEPhase): ODESolutionStep[];
+  stepsByPhase(phase: ODEPhase): ODESolutionStep[];
   /** To human readable. */
   toHumanReadable(): string;
   /** To latex. */
@@ -2611,7 +3198,7 @@ export declare class ODEPhase {
   /** Clone value. */
   cloneValue(): ODEPhase;
   /** Equals. */
-  equals(odePhase: ODEPhase): boolean;
+  equals(other: ODEPhase): boolean;
 }
 
 /** The ODESolution class. */
@@ -2622,20 +3209,20 @@ export declare class ODESolution {
   /** Clone value. */
   cloneValue(): ODESolution;
   /** Equals. */
-  equals(odeSolution: ODESolution): boolean;
+  equals(other: ODESolution): boolean;
 }
 
 /** The ODESolutionStep class. */
 export declare class ODESolutionStep {
   #private;
   /** Makes a new ODESolutionStep. */
-  constructor(text1: string, odePhase: ODEPhase, text2: string, text3: string, text4: string, expression1: Expression, expression2: Expression);
+  constructor(stepId: string, phase: ODEPhase, title: string, description: string, justification: string, before: Expression, after: Expression);
   /** Clone value. */
   cloneValue(): ODESolutionStep;
   /** To latex detailed. */
   toLatexDetailed(): string;
   /** With metadata. */
-  withMetadata(text1: string, text2: string): ODESolutionStep;
+  withMetadata(key: string, value: string): ODESolutionStep;
 }
 
 /** The ODESolver class. */
@@ -2646,7 +3233,7 @@ export declare class ODESolver {
   /** Config. */
   config(): SolverConfig;
   /** With config. */
-  static withConfig(solverConfig: SolverConfig): ODESolver;
+  static withConfig(config: SolverConfig): ODESolver;
 }
 
 /** The ODESolverRegistry class. */
@@ -2662,15 +3249,15 @@ export declare class ODEStepFactory {
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Detection. */
-  static detection(text1: string, expression: Expression, text2: string): ODESolutionStep;
+  static detection(odeType: string, equation: Expression, justification: string): ODESolutionStep;
   /** Integration. */
-  static integration(expression1: Expression, expression2: Expression, symbol: Symbol, text: string): ODESolutionStep;
+  static integration(before: Expression, after: Expression, variable: Symbol, side: string): ODESolutionStep;
   /** Separation. */
-  static separation(expression1: Expression, expression2: Expression, text1: string, text2: string): ODESolutionStep;
+  static separation(before: Expression, after: Expression, g: string, h: string): ODESolutionStep;
   /** Solution construction. */
-  static solutionConstruction(expression1: Expression, expression2: Expression, text: string): ODESolutionStep;
+  static solutionConstruction(before: Expression, after: Expression, method: string): ODESolutionStep;
   /** Verification. */
-  static verification(expression1: Expression, expression2: Expression, flag: boolean): ODESolutionStep;
+  static verification(before: Expression, after: Expression, verified: boolean): ODESolutionStep;
 }
 
 /** The ODEType class. */
@@ -2681,7 +3268,7 @@ export declare class ODEType {
   /** Clone value. */
   cloneValue(): ODEType;
   /** Equals. */
-  equals(odeType: ODEType): boolean;
+  equals(other: ODEType): boolean;
   /** To string. */
   toString(): string;
 }
@@ -2694,13 +3281,13 @@ export declare class OperationContext {
   /** Clone value. */
   cloneValue(): OperationContext;
   /** Differentiation. */
-  static differentiation(n: number): OperationContext;
+  static differentiation(level: number): OperationContext;
   /** Equals. */
-  equals(operationContext: OperationContext): boolean;
+  equals(other: OperationContext): boolean;
   /** Equation solving. */
-  static equationSolving(n: number): OperationContext;
+  static equationSolving(level: number): OperationContext;
   /** Simplification. */
-  static simplification(n: number): OperationContext;
+  static simplification(level: number): OperationContext;
 }
 
 /** The PDESolution class. */
@@ -2711,15 +3298,15 @@ export declare class PDESolution {
   /** Clone value. */
   cloneValue(): PDESolution;
   /** Equals. */
-  equals(pdeSolution: PDESolution): boolean;
+  equals(other: PDESolution): boolean;
   /** General. */
-  static general(expression: Expression): PDESolution;
+  static general(solution: Expression): PDESolution;
   /** Heat. */
-  static heat(expression1: Expression, expression2: Expression, expressions1: readonly Expression[], expressions2: readonly Expression[]): PDESolution;
+  static heat(solution: Expression, alpha: Expression, eigenvalues: readonly Expression[], coefficients: readonly Expression[]): PDESolution;
   /** Laplace. */
-  static laplace(expression: Expression, expressions1: readonly Expression[], expressions2: readonly Expression[]): PDESolution;
+  static laplace(solution: Expression, eigenvalues: readonly Expression[], coefficients: readonly Expression[]): PDESolution;
   /** Wave. */
-  static wave(expression1: Expression, expression2: Expression, expressions1: readonly Expression[], expressions2: readonly Expression[]): PDESolution;
+  static wave(solution: Expression, waveSpeed: Expression, eigenvalues: readonly Expression[], coefficients: readonly Expression[]): PDESolution;
 }
 
 /** The PDESolverRegistry class. */
@@ -2750,15 +3337,19 @@ export declare class ParseError {
   /** Clone value. */
   cloneValue(): ParseError;
   /** Equals. */
-  equals(parseError: ParseError): boolean;
+  equals(other: ParseError): boolean;
 }
 
 /** The Parser class. */
 export declare class Parser {
   #private;
   /** Makes a new Parser. */
-  constructor(parserConfig: ParserConfig);
-  /** Parse. Throws `GenericFailure` when it fails. */
+  constructor(config: ParserConfig);
+  /**
+   * Parse.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
   parse(text: string): Expression;
 }
 
@@ -2786,18 +3377,18 @@ export declare class PatternKey {
   /** Clone value. */
   cloneValue(): PatternKey;
   /** Equals. */
-  equals(patternKey: PatternKey): boolean;
+  equals(other: PatternKey): boolean;
 }
 
 /** The Pde class. */
 export declare class Pde {
   #private;
   /** Makes a new Pde. */
-  constructor(expression: Expression, symbol: Symbol, symbols: readonly Symbol[]);
+  constructor(equation: Expression, dependentFunction: Symbol, independentVariables: readonly Symbol[]);
   /** Clone value. */
   cloneValue(): Pde;
   /** Equals. */
-  equals(pde: Pde): boolean;
+  equals(other: Pde): boolean;
   /** Linearity. */
   linearity(): PdeLinearity;
   /** Order. */
@@ -2812,7 +3403,7 @@ export declare class PdeCoefficients {
   /** Clone value. */
   cloneValue(): PdeCoefficients;
   /** Equals. */
-  equals(pdeCoefficients: PdeCoefficients): boolean;
+  equals(other: PdeCoefficients): boolean;
 }
 
 /** The PdeLinearity class. */
@@ -2823,7 +3414,7 @@ export declare class PdeLinearity {
   /** Clone value. */
   cloneValue(): PdeLinearity;
   /** Equals. */
-  equals(pdeLinearity: PdeLinearity): boolean;
+  equals(other: PdeLinearity): boolean;
 }
 
 /** The PdeMessageKey class. */
@@ -2834,7 +3425,7 @@ export declare class PdeMessageKey {
   /** Clone value. */
   cloneValue(): PdeMessageKey;
   /** Equals. */
-  equals(pdeMessageKey: PdeMessageKey): boolean;
+  equals(other: PdeMessageKey): boolean;
 }
 
 /** The PdeMessageVariant class. */
@@ -2852,7 +3443,7 @@ export declare class PdeOrder {
   /** Clone value. */
   cloneValue(): PdeOrder;
   /** Equals. */
-  equals(pdeOrder: PdeOrder): boolean;
+  equals(other: PdeOrder): boolean;
 }
 
 /** The PdeType class. */
@@ -2863,7 +3454,7 @@ export declare class PdeType {
   /** Clone value. */
   cloneValue(): PdeType;
   /** Equals. */
-  equals(pdeType: PdeType): boolean;
+  equals(other: PdeType): boolean;
 }
 
 /** The PerformanceConfig class. */
@@ -2874,7 +3465,7 @@ export declare class PerformanceConfig {
   /** Clone value. */
   cloneValue(): PerformanceConfig;
   /** For binding. */
-  static forBinding(bindingContext: BindingContext): PerformanceConfig;
+  static forBinding(context: BindingContext): PerformanceConfig;
   /** Native optimized. */
   static nativeOptimized(): PerformanceConfig;
   /** Nodejs optimized. */
@@ -2907,17 +3498,17 @@ export declare class PerformanceMetrics {
 export declare class PerformanceOptimizer {
   #private;
   /** Makes a new PerformanceOptimizer. */
-  constructor(performanceConfig: PerformanceConfig);
+  constructor(config: PerformanceConfig);
   /** Cache simplify. */
-  cacheSimplify(n: number, expression: Expression): void;
+  cacheSimplify(key: number, expression: Expression): void;
   /** Cache stats. */
   cacheStats(): CacheStats;
   /** Get cached simplify. */
-  getCachedSimplify(n: number): Expression | null;
+  getCachedSimplify(key: number): Expression | null;
   /** Should use parallel. */
   shouldUseParallel(n: number): boolean;
   /** Should use simd. */
-  shouldUseSimd(n: number): boolean;
+  shouldUseSimd(size: number): boolean;
 }
 
 /** The PersistentCache class. */
@@ -2930,9 +3521,9 @@ export declare class PersistentCache {
   /** Force save. */
   forceSave(): void;
   /** Get. */
-  get(n: number): Expression | null;
+  get(key: number): Expression | null;
   /** Put. */
-  put(n: number, expression: Expression): void;
+  put(key: number, expression: Expression): void;
   /** Save to disk. */
   saveToDisk(): void;
 }
@@ -2970,13 +3561,13 @@ export declare class PolynomialArithmetic {
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Add polynomials. */
-  static addPolynomials(expression1: Expression, expression2: Expression): Expression;
+  static addPolynomials(a: Expression, b: Expression): Expression;
   /** Compose polynomials. */
-  static composePolynomials(expression1: Expression, expression2: Expression, symbol: Symbol): Expression;
+  static composePolynomials(outer: Expression, inner: Expression, variable: Symbol): Expression;
   /** Evaluate polynomial. */
-  static evaluatePolynomial(expression1: Expression, symbol: Symbol, expression2: Expression): Expression;
+  static evaluatePolynomial(polynomial: Expression, variable: Symbol, value: Expression): Expression;
   /** Multiply polynomials. */
-  static multiplyPolynomials(expression1: Expression, expression2: Expression): Expression;
+  static multiplyPolynomials(a: Expression, b: Expression): Expression;
 }
 
 /** The PolynomialFamily class. */
@@ -2987,7 +3578,7 @@ export declare class PolynomialFamily {
   /** Clone value. */
   cloneValue(): PolynomialFamily;
   /** Equals. */
-  equals(polynomialFamily: PolynomialFamily): boolean;
+  equals(other: PolynomialFamily): boolean;
 }
 
 /** The PolynomialIntelligence class. */
@@ -2998,7 +3589,7 @@ export declare class PolynomialIntelligence {
   /** Get all properties. */
   getAllProperties(): Record<string, FunctionProperties>;
   /** Is polynomial function. */
-  isPolynomialFunction(text: string): boolean;
+  isPolynomialFunction(name: string): boolean;
 }
 
 /** The PolynomialProperties class. */
@@ -3027,7 +3618,7 @@ export declare class QRDecomposition {
   /** Clone value. */
   cloneValue(): QRDecomposition;
   /** Equals. */
-  equals(qrDecomposition: QRDecomposition): boolean;
+  equals(other: QRDecomposition): boolean;
 }
 
 /** The QuadraticSolver class. */
@@ -3036,13 +3627,13 @@ export declare class QuadraticSolver {
   /** Makes a new QuadraticSolver. */
   constructor();
   /** Can solve. */
-  canSolve(expression: Expression): boolean;
+  canSolve(equation: Expression): boolean;
   /** Clone value. */
   cloneValue(): QuadraticSolver;
   /** Solve. */
-  solve(expression: Expression, symbol: Symbol): SolverResult;
+  solve(equation: Expression, variable: Symbol): SolverResult;
   /** Solve with explanation. */
-  solveWithExplanation(expression: Expression, symbol: Symbol): [SolverResult, StepByStepExplanation];
+  solveWithExplanation(equation: Expression, variable: Symbol): [SolverResult, StepByStepExplanation];
 }
 
 /** The QuadraticTerm class. */
@@ -3071,7 +3662,7 @@ export declare class RationalIntegral {
   /** Clone value. */
   cloneValue(): RationalIntegral;
   /** Equals. */
-  equals(rationalIntegral: RationalIntegral): boolean;
+  equals(other: RationalIntegral): boolean;
 }
 
 /** The RecurrenceRule class. */
@@ -3100,7 +3691,7 @@ export declare class RelationType {
   /** Clone value. */
   cloneValue(): RelationType;
   /** Equals. */
-  equals(relationType: RelationType): boolean;
+  equals(other: RelationType): boolean;
 }
 
 /** The ResidueMethods class. */
@@ -3109,11 +3700,11 @@ export declare class ResidueMethods {
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Factorial. */
-  static factorial(n: number): Expression;
+  static factorial(x: number): Expression;
   /** Higher order pole residue. */
-  static higherOrderPoleResidue(expression1: Expression, expression2: Expression, symbol: Symbol, expression3: Expression, n: number): Expression;
+  static higherOrderPoleResidue(numerator: Expression, denominator: Expression, variable: Symbol, pole: Expression, order: number): Expression;
   /** Simple pole residue. */
-  static simplePoleResidue(expression1: Expression, expression2: Expression, symbol: Symbol, expression3: Expression): Expression;
+  static simplePoleResidue(numerator: Expression, denominator: Expression, variable: Symbol, pole: Expression): Expression;
 }
 
 /** The RischResult class. */
@@ -3124,7 +3715,7 @@ export declare class RischResult {
   /** Clone value. */
   cloneValue(): RischResult;
   /** Equals. */
-  equals(rischResult: RischResult): boolean;
+  equals(other: RischResult): boolean;
 }
 
 /** The RodriguesFormula class. */
@@ -3140,7 +3731,7 @@ export declare class RodriguesFormula {
 export declare class RombergIntegration {
   #private;
   /** Makes a new RombergIntegration. */
-  constructor(n: number);
+  constructor(value: number);
 }
 
 /** The RootFindingConfig class. */
@@ -3160,7 +3751,7 @@ export declare class RootType {
   /** Clone value. */
   cloneValue(): RootType;
   /** Equals. */
-  equals(rootType: RootType): boolean;
+  equals(other: RootType): boolean;
 }
 
 /** The RuntimeProfiler class. */
@@ -3173,7 +3764,7 @@ export declare class RuntimeProfiler {
   /** Get thresholds. */
   getThresholds(): AdaptiveThresholds;
   /** Record measurement. */
-  recordMeasurement(performanceMeasurement: PerformanceMeasurement): void;
+  recordMeasurement(measurement: PerformanceMeasurement): void;
 }
 
 /** The SVDDecomposition class. */
@@ -3184,14 +3775,14 @@ export declare class SVDDecomposition {
   /** Clone value. */
   cloneValue(): SVDDecomposition;
   /** Equals. */
-  equals(svdDecomposition: SVDDecomposition): boolean;
+  equals(other: SVDDecomposition): boolean;
 }
 
 /** The SecantMethod class. */
 export declare class SecantMethod {
   #private;
   /** Makes a new SecantMethod. */
-  constructor(n1: number, n2: number);
+  constructor(first: number, second: number);
 }
 
 /** The SeparableODESolver class. */
@@ -3200,7 +3791,7 @@ export declare class SeparableODESolver {
   /** Makes a new SeparableODESolver. */
   constructor();
   /** Is separable. */
-  isSeparable(expression: Expression, symbol1: Symbol, symbol2: Symbol): boolean;
+  isSeparable(rhs: Expression, dependent: Symbol, independent: Symbol): boolean;
 }
 
 /** The SeparatedSolution class. */
@@ -3211,7 +3802,7 @@ export declare class SeparatedSolution {
   /** Clone value. */
   cloneValue(): SeparatedSolution;
   /** Equals. */
-  equals(separatedSolution: SeparatedSolution): boolean;
+  equals(other: SeparatedSolution): boolean;
 }
 
 /** The SerializationError class. */
@@ -3229,15 +3820,15 @@ export declare class SeriesMethods {
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Binomial coefficient. */
-  static binomialCoefficient(n1: number, n2: number): Expression;
+  static binomialCoefficient(n: number, k: number): Expression;
   /** Evaluate at point. */
-  static evaluateAtPoint(expression1: Expression, symbol: Symbol, expression2: Expression): Expression;
+  static evaluateAtPoint(expression: Expression, variable: Symbol, point: Expression): Expression;
   /** Factorial. */
-  static factorial(n: number): Expression;
+  static factorial(x: number): Expression;
   /** General taylor series. */
-  static generalTaylorSeries(expression1: Expression, symbol: Symbol, expression2: Expression, n: number): Expression;
+  static generalTaylorSeries(expression: Expression, variable: Symbol, point: Expression, order: number): Expression;
   /** Known series. */
-  static knownSeries(text: string, symbol: Symbol, expression: Expression, n: number): Expression | null;
+  static knownSeries(name: string, variable: Symbol, point: Expression, order: number): Expression | null;
 }
 
 /** The SeriesType class. */
@@ -3248,7 +3839,7 @@ export declare class SeriesType {
   /** Clone value. */
   cloneValue(): SeriesType;
   /** Equals. */
-  equals(seriesType: SeriesType): boolean;
+  equals(other: SeriesType): boolean;
 }
 
 /** The SimdOptimized class. */
@@ -3282,7 +3873,7 @@ export declare class SimplificationRegistry {
   /** Makes a new SimplificationRegistry. */
   constructor();
   /** Has strategy. */
-  hasStrategy(text: string): boolean;
+  hasStrategy(functionName: string): boolean;
   /** List functions. */
   listFunctions(): string[];
   /** Strategy count. */
@@ -3316,10 +3907,18 @@ export declare class SmartEquationSolver {
   #private;
   /** Makes a new SmartEquationSolver. */
   constructor();
-  /** Solve. Throws `GenericFailure` when it fails. */
-  solve(expression: Expression): [SolverResult, StepByStepExplanation];
-  /** Solve with equation. Throws `GenericFailure` when it fails. */
-  solveWithEquation(expression: Expression, symbol: Symbol): [SolverResult, StepByStepExplanation];
+  /**
+   * Solve.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  solve(equation: Expression): [SolverResult, StepByStepExplanation];
+  /**
+   * Solve with equation.
+   *
+   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   */
+  solveWithEquation(equation: Expression, variable: Symbol): [SolverResult, StepByStepExplanation];
 }
 
 /** The SolutionMetadata class. */
@@ -3330,7 +3929,7 @@ export declare class SolutionMetadata {
   /** Clone value. */
   cloneValue(): SolutionMetadata;
   /** Equals. */
-  equals(solutionMetadata: SolutionMetadata): boolean;
+  equals(other: SolutionMetadata): boolean;
 }
 
 /** The SolverConfig class. */
@@ -3341,7 +3940,7 @@ export declare class SolverConfig {
   /** Clone value. */
   cloneValue(): SolverConfig;
   /** Equals. */
-  equals(solverConfig: SolverConfig): boolean;
+  equals(other: SolverConfig): boolean;
 }
 
 /** The SolverError class. */
@@ -3352,7 +3951,7 @@ export declare class SolverError {
   /** Clone value. */
   cloneValue(): SolverError;
   /** Equals. */
-  equals(solverError: SolverError): boolean;
+  equals(other: SolverError): boolean;
 }
 
 /** The solutions an equation solver found: opaque, counted and compared. */
@@ -3363,7 +3962,7 @@ export declare class SolverResult {
   /** Clone value. */
   cloneValue(): SolverResult;
   /** Equals. */
-  equals(solverResult: SolverResult): boolean;
+  equals(other: SolverResult): boolean;
   /** Is valid solution. */
   isValidSolution(): boolean;
   /** The number of solutions. */
@@ -3412,7 +4011,7 @@ export declare class SqrtIntelligence {
   /** Get properties. */
   getProperties(): Record<string, FunctionProperties>;
   /** Has function. */
-  hasFunction(text: string): boolean;
+  hasFunction(name: string): boolean;
 }
 
 /** The SqrtSimplificationStrategy class. */
@@ -3430,11 +4029,11 @@ export declare class StableCache {
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Get. */
-  static get(n: number): Expression | null;
+  static get(key: number): Expression | null;
   /** Stats. */
   static stats(): [number, number, number];
   /** Store. */
-  static store(n: number, expression: Expression): void;
+  static store(key: number, expression: Expression): void;
 }
 
 /** The StableMatrix class. */
@@ -3459,9 +4058,9 @@ export declare class Step {
   /** Clone value. */
   cloneValue(): Step;
   /** Equals. */
-  equals(step: Step): boolean;
+  equals(other: Step): boolean;
   /** A step of this title and text. */
-  static fromStrings(text1: string, text2: string): Step;
+  static fromStrings(title: string, description: string): Step;
 }
 
 /** The steps of an explained computation: opaque, copied and compared. */
@@ -3472,7 +4071,7 @@ export declare class StepByStepExplanation {
   /** Clone value. */
   cloneValue(): StepByStepExplanation;
   /** Equals. */
-  equals(stepByStepExplanation: StepByStepExplanation): boolean;
+  equals(other: StepByStepExplanation): boolean;
 }
 
 /** The StrategyContext class. */
@@ -3485,7 +4084,7 @@ export declare class StrategyContext {
   /** Depth. */
   depth(): number;
   /** Is active. */
-  isActive(integrationStrategy: IntegrationStrategy): boolean;
+  isActive(strategy: IntegrationStrategy): boolean;
 }
 
 /** The SummationMethods class. */
@@ -3494,38 +4093,38 @@ export declare class SummationMethods {
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /** Arithmetic series. */
-  static arithmeticSeries(expression1: Expression, expression2: Expression, expression3: Expression): Expression;
+  static arithmeticSeries(a: Expression, d: Expression, n: Expression): Expression;
   /** Convergence test. */
-  static convergenceTest(expression: Expression, symbol: Symbol): ConvergenceResult;
+  static convergenceTest(term: Expression, variable: Symbol): ConvergenceResult;
   /** Geometric series. */
-  static geometricSeries(expression1: Expression, expression2: Expression, expression3: Expression): Expression;
+  static geometricSeries(a: Expression, r: Expression, n: Expression): Expression;
   /** Infinite geometric series. */
-  static infiniteGeometricSeries(expression1: Expression, expression2: Expression): Expression;
+  static infiniteGeometricSeries(a: Expression, r: Expression): Expression;
   /** Power sum. */
-  static powerSum(expression1: Expression, expression2: Expression): Expression;
+  static powerSum(k: Expression, n: Expression): Expression;
 }
 
 /** A named variable with its type and commutativity. */
 export declare class Symbol {
   #private;
   /** A scalar symbol of this name. */
-  constructor(text: string);
+  constructor(name: string);
   /** Clone value. */
   cloneValue(): Symbol;
   /** Whether products of the symbol may be reordered. */
   commutativity(): Commutativity;
   /** Equals. */
-  equals(symbol: Symbol): boolean;
+  equals(other: Symbol): boolean;
   /** A non-commuting matrix symbol of this name. */
-  static matrix(text: string): Symbol;
+  static matrix(name: string): Symbol;
   /** The symbol's name. */
   name(): string;
   /** Operator. */
-  static operator(text: string): Symbol;
+  static operator(name: string): Symbol;
   /** Quaternion. */
-  static quaternion(text: string): Symbol;
+  static quaternion(name: string): Symbol;
   /** Scalar. */
-  static scalar(text: string): Symbol;
+  static scalar(name: string): Symbol;
   /** Symbol type. */
   symbolType(): SymbolType;
 }
@@ -3538,7 +4137,7 @@ export declare class SymbolType {
   /** Clone value. */
   cloneValue(): SymbolType;
   /** Equals. */
-  equals(symbolType: SymbolType): boolean;
+  equals(other: SymbolType): boolean;
 }
 
 /** The SymbolicExpander class. */
@@ -3556,13 +4155,13 @@ export declare class SystemSolver {
   /** Makes a new SystemSolver. */
   constructor();
   /** Can solve. */
-  canSolve(expression: Expression): boolean;
+  canSolve(equation: Expression): boolean;
   /** Clone value. */
   cloneValue(): SystemSolver;
   /** Solve. */
-  solve(expression: Expression, symbol: Symbol): SolverResult;
+  solve(equation: Expression, variable: Symbol): SolverResult;
   /** Solve with explanation. */
-  solveWithExplanation(expression: Expression, symbol: Symbol): [SolverResult, StepByStepExplanation];
+  solveWithExplanation(equation: Expression, variable: Symbol): [SolverResult, StepByStepExplanation];
 }
 
 /** The TanSimplificationStrategy class. */
@@ -3591,7 +4190,7 @@ export declare class TokenCategory {
   /** Clone value. */
   cloneValue(): TokenCategory;
   /** Equals. */
-  equals(tokenCategory: TokenCategory): boolean;
+  equals(other: TokenCategory): boolean;
 }
 
 /** The TrigonometricIntelligence class. */
@@ -3602,7 +4201,7 @@ export declare class TrigonometricIntelligence {
   /** Get properties. */
   getProperties(): Record<string, FunctionProperties>;
   /** Has function. */
-  hasFunction(text: string): boolean;
+  hasFunction(name: string): boolean;
 }
 
 /** The UniversalFunctionRegistry class. */
@@ -3611,9 +4210,9 @@ export declare class UniversalFunctionRegistry {
   /** Makes a new UniversalFunctionRegistry. */
   constructor();
   /** Get properties. */
-  getProperties(text: string): FunctionProperties | null;
+  getProperties(name: string): FunctionProperties | null;
   /** Has intelligence. */
-  hasIntelligence(text: string): boolean;
+  hasIntelligence(name: string): boolean;
   /** List all functions. */
   listAllFunctions(): string[];
   /** Registry size. */
@@ -3655,7 +4254,7 @@ export declare class ValidationLevel {
   /** Clone value. */
   cloneValue(): ValidationLevel;
   /** Equals. */
-  equals(validationLevel: ValidationLevel): boolean;
+  equals(other: ValidationLevel): boolean;
 }
 
 /** The ValidationMetrics class. */
@@ -3702,7 +4301,7 @@ export declare class Version {
   /** Clone value. */
   cloneValue(): Version;
   /** Equals. */
-  equals(version: Version): boolean;
+  equals(other: Version): boolean;
 }
 
 /** The WaveEquationSolver class. */
@@ -3719,7 +4318,7 @@ export declare class WaveEquationSolver {
   /** Priority. */
   priority(): number;
   /** With max terms. */
-  static withMaxTerms(n: number): WaveEquationSolver;
+  static withMaxTerms(maxTerms: number): WaveEquationSolver;
 }
 
 /** The WaveSolution class. */
@@ -3730,7 +4329,7 @@ export declare class WaveSolution {
   /** Clone value. */
   cloneValue(): WaveSolution;
   /** Equals. */
-  equals(waveSolution: WaveSolution): boolean;
+  equals(other: WaveSolution): boolean;
 }
 
 /** The WolframContext class. */

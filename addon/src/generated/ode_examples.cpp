@@ -14,7 +14,7 @@ const ClassRegistration registration{JsODEExamples::info, {
     static_method<&E::all_examples>("allExamples"),
     static_method<&E::example_names>("exampleNames"),
     static_method<&E::exponential_growth>("exponentialGrowth"),
-    static_method<&get_example>("getExample"),
+    static_method<&get_example>("getExample", "name"),
     static_method<&E::initial_value_problem>("initialValueProblem"),
     static_method<&E::linear_first_order>("linearFirstOrder"),
     static_method<&E::product_separable>("productSeparable"),

@@ -1,16 +1,13 @@
 'use strict';
-// The one-line comments of the declarations (scripts/declarations.js), by
-// export: `name` for a free function or class, `Class.member` for a static
-// member, `Class#member` for an instance member and `new Class` for a
-// constructor. A member without a line here gets one made from its name.
-const NOTES = {
+// Short notes of the members of classes that pending.js still lists (see
+// index.js); each gives way to a full comment in the class's own file.
+module.exports = {
   parse: 'Reads plain, LaTeX, Wolfram or Unicode notation into an expression.',
   symbol: 'The scalar symbol of this name, as an expression.',
   symbols: 'Symbols of a list of names or ranges such as `a0:3`, as expressions.',
   groebnerBasis: 'The reduced Gröbner basis of the polynomials in the named variables, under `lex`, `grlex` or `grevlex`.',
   expand: 'A copy of the expression; `Expression#expand` multiplies out.',
   factor: 'A copy of the expression.',
-
   roots: 'The roots of the polynomial in the symbol, as a call where they cannot be found.',
   degree: 'The degree of the polynomial in the symbol.',
   isOne: 'Whether the expression is the number one.',
@@ -34,7 +31,6 @@ const NOTES = {
   getBackgroundResult: 'The result of a background task by its key, or null while there is none.',
   getGlobalConfig: 'The process-wide performance configuration.',
   setGlobalConfig: 'Replaces the process-wide performance configuration.',
-
   Expression: 'An immutable mathematical expression.',
   'Expression.integer': 'The integer of this whole number.',
   'Expression.float': 'The float of this number.',
@@ -67,20 +63,11 @@ const NOTES = {
   'Expression#evaluateToF64': 'The numeric value as a double.',
   'Expression#isZero': 'Whether the expression is zero.',
   'Expression#solvePdeWithSteps': 'The solution of the PDE in the function, with the steps that found it.',
-
   Symbol: 'A named variable with its type and commutativity.',
   'new Symbol': 'A scalar symbol of this name.',
   'Symbol.matrix': 'A non-commuting matrix symbol of this name.',
-  'Symbol#name': 'The symbol\'s name.',
+  'Symbol#name': "The symbol's name.",
   'Symbol#commutativity': 'Whether products of the symbol may be reordered.',
-
-  Matrix: 'A matrix of exact entries in one of its special forms.',
-  'Matrix#determinant': 'The determinant.',
-  'Matrix#trace': 'The trace.',
-  'Matrix#eigenvalues': 'The eigenvalues.',
-  'Matrix#inverse': 'The inverse matrix.',
-  'Matrix#transpose': 'The transposed matrix.',
-
   MathSerializer: 'The JSON form of expressions.',
   'MathSerializer.parse': 'The expression of a JSON text.',
   'MathSerializer.stringifyCompact': 'The expression as compact JSON text.',
@@ -89,15 +76,36 @@ const NOTES = {
   StepByStepExplanation: 'The steps of an explained computation: opaque, copied and compared.',
   Step: 'One step of an explanation.',
   'Step.fromStrings': 'A step of this title and text.',
+  ln: 'The ln of the argument, evaluated where it can be and kept as a call otherwise.',
+  abs: 'The abs of the argument, evaluated where it can be and kept as a call otherwise.',
+  cos: 'The cos of the argument, evaluated where it can be and kept as a call otherwise.',
+  erf: 'The erf of the argument, evaluated where it can be and kept as a call otherwise.',
+  exp: 'The exp of the argument, evaluated where it can be and kept as a call otherwise.',
+  sin: 'The sin of the argument, evaluated where it can be and kept as a call otherwise.',
+  tan: 'The tan of the argument, evaluated where it can be and kept as a call otherwise.',
+  acos: 'The acos of the argument, evaluated where it can be and kept as a call otherwise.',
+  asin: 'The asin of the argument, evaluated where it can be and kept as a call otherwise.',
+  atan: 'The atan of the argument, evaluated where it can be and kept as a call otherwise.',
+  ceil: 'The ceil of the argument, evaluated where it can be and kept as a call otherwise.',
+  cosh: 'The cosh of the argument, evaluated where it can be and kept as a call otherwise.',
+  erfc: 'The erfc of the argument, evaluated where it can be and kept as a call otherwise.',
+  sign: 'The sign of the argument, evaluated where it can be and kept as a call otherwise.',
+  sinh: 'The sinh of the argument, evaluated where it can be and kept as a call otherwise.',
+  sqrt: 'The sqrt of the argument, evaluated where it can be and kept as a call otherwise.',
+  tanh: 'The tanh of the argument, evaluated where it can be and kept as a call otherwise.',
+  zeta: 'The zeta of the argument, evaluated where it can be and kept as a call otherwise.',
+  floor: 'The floor of the argument, evaluated where it can be and kept as a call otherwise.',
+  gamma: 'The gamma of the argument, evaluated where it can be and kept as a call otherwise.',
+  log10: 'The log10 of the argument, evaluated where it can be and kept as a call otherwise.',
+  round: 'The round of the argument, evaluated where it can be and kept as a call otherwise.',
+  digamma: 'The digamma of the argument, evaluated where it can be and kept as a call otherwise.',
+  isprime: 'The isprime of the argument, evaluated where it can be and kept as a call otherwise.',
+  factorial: 'The factorial of the argument, evaluated where it can be and kept as a call otherwise.',
+  gcd: 'The gcd of the two arguments, evaluated where it can be and kept as a call otherwise.',
+  lcm: 'The lcm of the two arguments, evaluated where it can be and kept as a call otherwise.',
+  beta: 'The beta of the two arguments, evaluated where it can be and kept as a call otherwise.',
+  modulo: 'The modulo of the two arguments, evaluated where it can be and kept as a call otherwise.',
+  besselJ: 'The besselJ of the two arguments, evaluated where it can be and kept as a call otherwise.',
+  besselY: 'The besselY of the two arguments, evaluated where it can be and kept as a call otherwise.',
+  polygamma: 'The polygamma of the two arguments, evaluated where it can be and kept as a call otherwise.',
 };
-
-// The function builders: one call node of their name each.
-for (const name of ['ln', 'abs', 'cos', 'erf', 'exp', 'sin', 'tan', 'acos', 'asin', 'atan', 'ceil', 'cosh', 'erfc',
-  'sign', 'sinh', 'sqrt', 'tanh', 'zeta', 'floor', 'gamma', 'log10', 'round', 'digamma', 'isprime', 'factorial']) {
-  NOTES[name] = `The ${name} of the argument, evaluated where it can be and kept as a call otherwise.`;
-}
-for (const name of ['gcd', 'lcm', 'beta', 'modulo', 'besselJ', 'besselY', 'polygamma']) {
-  NOTES[name] = `The ${name} of the two arguments, evaluated where it can be and kept as a call otherwise.`;
-}
-
-module.exports = NOTES;
