@@ -809,16 +809,30 @@ export declare class CholeskyDecomposition {
   equals(other: CholeskyDecomposition): boolean;
 }
 
-/** The Commutativity class. */
+/** Whether products of a symbol or expression may be reordered, from `Symbol#commutativity`. */
 export declare class Commutativity {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Can sort. */
+  /**
+   * Whether factors of this commutativity may be put in canonical order: true for scalars, false
+   * for matrices, operators and quaternions.
+   *
+   * @returns true when the factors commute
+   */
   canSort(): boolean;
-  /** Clone value. */
+  /**
+   * A new Commutativity object that says the same.
+   *
+   * @returns the copy
+   */
   cloneValue(): Commutativity;
-  /** Equals. */
+  /**
+   * Whether the two records say the same about reordering.
+   *
+   * @param other the record compared with
+   * @returns true for the same commutativity
+   */
   equals(other: Commutativity): boolean;
 }
 
@@ -1106,20 +1120,51 @@ export declare class EquationType {
   equals(other: EquationType): boolean;
 }
 
-/** The EvalContext class. */
+/**
+ * How `Expression#evaluateWithContext` evaluates: the values bound to variables, whether it works
+ * numerically, its precision and whether it simplifies first.
+ */
 export declare class EvalContext {
   #private;
-  /** Makes a new EvalContext. */
+  /** The default context: exact, no variables bound, simplifying (√2 stays √2). */
   constructor();
-  /** Clone value. */
+  /**
+   * A new EvalContext object of the same settings.
+   *
+   * @returns the copy
+   */
   cloneValue(): EvalContext;
-  /** Numeric. */
+  /**
+   * A numeric context with these variables bound: functions of numbers become floats (√2 is
+   * 1.4142135623730951).
+   *
+   * @param variables the values by variable name, such as {x: Expression.integer(3)}
+   * @returns the context
+   * @throws {QuorvaneError} `ObjectExpected` for bindings that are no object (a primitive or a
+   *   function)
+   * @throws {QuorvaneError} `InvalidArg` for a value that is not an Expression
+   */
   static numeric(variables: Readonly<Record<string, Expression | undefined>>): EvalContext;
-  /** Symbolic. */
+  /**
+   * A symbolic context: no variables bound, nothing turned into floats; x² + x² is 2·x².
+   *
+   * @returns the context
+   */
   static symbolic(): EvalContext;
-  /** With precision. */
+  /**
+   * The same context with this precision recorded; numeric work is in doubles whatever the
+   * precision asked.
+   *
+   * @param precision the number of digits asked
+   * @returns the new context
+   */
   withPrecision(precision: number): EvalContext;
-  /** With simplify. */
+  /**
+   * The same context, simplifying the expression first or not.
+   *
+   * @param simplify whether to simplify first
+   * @returns the new context
+   */
   withSimplify(simplify: boolean): EvalContext;
 }
 
@@ -1737,14 +1782,23 @@ export declare class FiniteFieldError {
   equals(other: FiniteFieldError): boolean;
 }
 
-/** The FormattingError class. */
+/** An error of the writers (recursion limit, text too long), as a record. */
 export declare class FormattingError {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new FormattingError object holding the same error.
+   *
+   * @returns the copy
+   */
   cloneValue(): FormattingError;
-  /** Equals. */
+  /**
+   * Whether the two errors are of the same kind with the same details.
+   *
+   * @param other the error compared with
+   * @returns true for the same error
+   */
   equals(other: FormattingError): boolean;
 }
 
@@ -1997,12 +2051,18 @@ export declare class HyperbolicIntelligence {
   hasFunction(name: string): boolean;
 }
 
-/** The ImplicitMultiplicationProcessor class. */
+/** The text rewriting that writes out implicit products before parsing. */
 export declare class ImplicitMultiplicationProcessor {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Insert implicit multiplication. */
+  /**
+   * The text with a * written between factors set side by side: "2x(y+1)" becomes "2*x*(y+1)".
+   * Names of functions and constants keep their letters.
+   *
+   * @param text the notation
+   * @returns the rewritten text
+   */
   static insertImplicitMultiplication(text: string): string;
 }
 
@@ -2139,12 +2199,16 @@ export declare class LUDecomposition {
   equals(other: LUDecomposition): boolean;
 }
 
-/** The LaTeXContext class. */
+/** The settings of the LaTeX writer, for `Expression#toLatexWithDepth`; the defaults only. */
 export declare class LaTeXContext {
   #private;
-  /** Makes a new LaTeXContext. */
+  /** The default LaTeX settings, those `format` uses. */
   constructor();
-  /** Clone value. */
+  /**
+   * A new LaTeXContext object of the same settings.
+   *
+   * @returns the copy
+   */
   cloneValue(): LaTeXContext;
 }
 
@@ -2280,20 +2344,52 @@ export declare class LinearFirstOrderSolver {
   private constructor();
 }
 
-/** The LinearSolver class. */
+/** The solver of equations of degree one in their unknown, with or without the steps. */
 export declare class LinearSolver {
   #private;
-  /** Makes a new LinearSolver. */
+  /**
+   * A solver of equations of degree one, with the default configuration; it keeps no state between
+   * calls.
+   */
   constructor();
-  /** Can solve. */
+  /**
+   * A quick test of the expression's shape, before solving: it accepts expressions `solve` then
+   * finds no root for (x² + 1) and refuses relations such as 2·x + 1 = 3; `solve` is what decides.
+   *
+   * @param equation the expression tested
+   * @returns true when the solver takes the expression
+   */
   canSolve(equation: Expression): boolean;
-  /** Clone value. */
+  /**
+   * A new LinearSolver object of the same configuration.
+   *
+   * @returns the copy
+   */
   cloneValue(): LinearSolver;
-  /** New fast. */
+  /**
+   * A linear solver configured for speed (no explanation kept beyond what is asked); it finds the
+   * same solutions as `new LinearSolver()`.
+   *
+   * @returns the solver
+   */
   static newFast(): LinearSolver;
-  /** Solve. */
+  /**
+   * The root of a·x + b = 0 in the unknown: one solution; no solution (count 0) when a is 0 and b
+   * is not, and also for an equation of higher degree; infinitely many (count null) when both are
+   * 0.
+   *
+   * @param equation the expression taken as equal to 0, or an equation left = right
+   * @param variable the unknown
+   * @returns the result
+   */
   solve(equation: Expression, variable: Symbol): SolverResult;
-  /** Solve with explanation. */
+  /**
+   * As `solve`, with the steps that found the root.
+   *
+   * @param equation the expression taken as equal to 0, or an equation left = right
+   * @param variable the unknown
+   * @returns [the result, the explanation]
+   */
   solveWithExplanation(equation: Expression, variable: Symbol): [SolverResult, StepByStepExplanation];
 }
 
@@ -2367,33 +2463,67 @@ export declare class MathIdentity {
   cloneValue(): MathIdentity;
 }
 
-/** The MathLanguage class. */
+/** The language a writer uses; `new MathLanguage()` is LaTeX, as `formatAs` takes it. */
 export declare class MathLanguage {
   #private;
-  /** Makes a new MathLanguage. */
+  /** The LaTeX language, the one `format` writes and `formatAs` takes. */
   constructor();
-  /** As str. */
+  /**
+   * The language's name in lower case: "latex" for `new MathLanguage()`.
+   *
+   * @returns the name
+   */
   asStr(): string;
-  /** Clone value. */
+  /**
+   * A new MathLanguage object of the same language.
+   *
+   * @returns the copy
+   */
   cloneValue(): MathLanguage;
-  /** Equals. */
+  /**
+   * Whether the two records name the same language.
+   *
+   * @param other the language compared with
+   * @returns true for the same language
+   */
   equals(other: MathLanguage): boolean;
 }
 
-/** The JSON form of expressions. */
+/**
+ * The JSON form of expressions: a tree of objects with a "type" ("Add", "Symbol", "Number",
+ * "Function", …) that `parse` reads back into an equal expression.
+ */
 export declare class MathSerializer {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** The expression of a JSON text. */
+  /**
+   * The expression a JSON text of `stringify` describes, sums and products rebuilt in canonical
+   * form.
+   *
+   * @param text the JSON text
+   * @returns the expression
+   * @throws {QuorvaneError} `GenericFailure` for text that is no JSON or no expression:
+   *   "InvalidFormat("EOF while parsing an object at line 1 column 1")", "ParseError("…")"
+   */
   static parse(text: string): Expression;
   /**
-   * Stringify.
+   * The expression as indented JSON text.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param expression the expression to write
+   * @returns the JSON text
+   * @throws {QuorvaneError} `GenericFailure` when the text would pass 64 MiB or the tree 16,777,216
+   *   nodes, or the expression holds what JSON cannot carry, with the serializer's error
+   *   ("SerializationError("…")", "UnsupportedType("…")")
    */
   static stringify(expression: Expression): string;
-  /** The expression as compact JSON text. */
+  /**
+   * The expression as JSON text without spaces or line breaks.
+   *
+   * @param expression the expression to write
+   * @returns the compact JSON text
+   * @throws {QuorvaneError} `GenericFailure` as `stringify` does
+   */
   static stringifyCompact(expression: Expression): string;
 }
 
@@ -2935,32 +3065,72 @@ export declare class Matrix {
   static zero(rows: number, cols: number): Matrix;
 }
 
-/** The MatrixEquationSolver class. */
+/**
+ * Solves A·X = B and X·A = B for X by a left or right division with the inverse of A, for matrix
+ * symbols and matrix expressions.
+ */
 export declare class MatrixEquationSolver {
   #private;
-  /** Makes a new MatrixEquationSolver. */
+  /**
+   * A solver of A·X = B and X·A = B, with the default configuration; it keeps no state between
+   * calls.
+   */
   constructor();
-  /** Can solve. */
+  /**
+   * Whether the expression is a matrix equation the solver takes: one that holds a matrix symbol or
+   * matrix expression (x + 1 is none).
+   *
+   * @param equation the expression tested
+   * @returns true for a matrix equation
+   */
   canSolve(equation: Expression): boolean;
-  /** Clone value. */
+  /**
+   * A new MatrixEquationSolver object of the same configuration.
+   *
+   * @returns the copy
+   */
   cloneValue(): MatrixEquationSolver;
-  /** New fast. */
+  /**
+   * A matrix equation solver configured for speed; it finds the same solutions.
+   *
+   * @returns the solver
+   */
   static newFast(): MatrixEquationSolver;
-  /** Solve. */
+  /**
+   * The solution X of a matrix equation in the variable (count 0 when none is found).
+   *
+   * @param equation the expression taken as equal to 0, or an equation left = right
+   * @param variable the unknown
+   * @returns the result
+   */
   solve(equation: Expression, variable: Symbol): SolverResult;
   /**
-   * Solve left division.
+   * X = A⁻¹·B, the solution of A·X = B; for expressions that are no matrices, the quotient b / a.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param a the left factor A
+   * @param b the right side B
+   * @returns A⁻¹·B
+   * @throws {QuorvaneError} `GenericFailure` for a singular A: "InvalidEquation("Cannot invert
+   *   singular matrix")" (or "… zero matrix")
    */
   solveLeftDivision(a: Expression, b: Expression): Expression;
   /**
-   * Solve right division.
+   * X = B·A⁻¹, the solution of X·A = B; for expressions that are no matrices, the quotient b / a.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param a the right factor A
+   * @param b the left side B
+   * @returns B·A⁻¹
+   * @throws {QuorvaneError} `GenericFailure` for a singular A: "InvalidEquation("Cannot invert
+   *   singular matrix")" (or "… zero matrix")
    */
   solveRightDivision(a: Expression, b: Expression): Expression;
-  /** Solve with explanation. */
+  /**
+   * As `solve`, with the steps that chose the division and carried it out.
+   *
+   * @param equation the expression taken as equal to 0, or an equation left = right
+   * @param variable the unknown
+   * @returns [the result, the explanation]
+   */
   solveWithExplanation(equation: Expression, variable: Symbol): [SolverResult, StepByStepExplanation];
 }
 
@@ -3046,97 +3216,212 @@ export declare class NumberTheoryIntelligence {
   hasIntelligence(name: string): boolean;
 }
 
-/** The NumericMatrix class. */
+/**
+ * A dense matrix of doubles in row-major order, at least 1 × 1: the fast numeric companion of the
+ * exact `Matrix`. Only `set` changes a matrix in place; every other member returns a new one. Sizes
+ * and indices are read as whole numbers, a negative one as the huge unsigned count it stands for
+ * (so it always fails a bounds check).
+ */
 export declare class NumericMatrix {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /**
-   * Add.
+   * The element-wise sum.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param other a matrix of the same dimensions
+   * @returns this + other
+   * @throws {QuorvaneError} `GenericFailure` when the dimensions do not fit: "DomainError {
+   *   operation: "NumericMatrix::add", … }" with the reason naming both
    */
   add(other: NumericMatrix): NumericMatrix;
-  /** Can convert. */
+  /**
+   * Whether `tryFromExpression` would give a matrix: the expression is a nonempty matrix whose
+   * elements are all numbers. A plain number is no matrix.
+   *
+   * @param expression the expression tested
+   * @returns true when the conversion succeeds
+   */
   static canConvert(expression: Expression): boolean;
-  /** Can convert matrix. */
+  /**
+   * Whether `tryFromMatrix` would give a matrix: both dimensions are at least 1 and every element
+   * is a number.
+   *
+   * @param matrix the exact matrix tested
+   * @returns true when the conversion succeeds
+   */
   static canConvertMatrix(matrix: Matrix): boolean;
-  /** Clone value. */
+  /**
+   * A new NumericMatrix object holding a copy of the elements, which `set` on either leaves apart.
+   *
+   * @returns the copy
+   */
   cloneValue(): NumericMatrix;
   /**
-   * Determinant.
+   * The determinant in doubles: a·d − b·c for 2 × 2 (in long double when a product leaves the
+   * doubles), an LU decomposition with partial pivoting from 3 × 3; a singular matrix gives 0, a
+   * NaN element NaN.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @returns the determinant
+   * @throws {QuorvaneError} `GenericFailure` for a matrix that is not square ("Determinant requires
+   *   square matrix") or beyond 2^30 multiply-adds ("Matrix too large"), each a "DomainError { … }"
    */
   determinant(): number;
-  /** Dimensions. */
+  /**
+   * The number of rows and of columns.
+   *
+   * @returns [rows, cols]
+   */
   dimensions(): [number, number];
-  /** Equals. */
+  /**
+   * Whether the two matrices have the same dimensions and exactly equal elements (NaN equals
+   * nothing, not even itself).
+   *
+   * @param other the matrix compared with
+   * @returns true for equal matrices
+   */
   equals(other: NumericMatrix): boolean;
   /**
-   * From flat.
+   * The rows × cols matrix of these values, taken row by row: element (i, j) is data[i · cols + j].
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param rows the number of rows, at least 1
+   * @param cols the number of columns, at least 1
+   * @param data rows × cols numbers, row-major
+   * @returns the matrix
+   * @throws {QuorvaneError} `GenericFailure` for a zero size ("DomainError { … reason: "Matrix
+   *   dimensions must be positive" }") or a data length other than rows × cols ("Data length 5 does
+   *   not match dimensions 2x3")
    */
   static fromFlat(rows: number, cols: number, data: readonly number[]): NumericMatrix;
   /**
-   * Get.
+   * The element at (row, col), counted from 0.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param row the row, from 0
+   * @param col the column, from 0
+   * @returns the element
+   * @throws {QuorvaneError} `GenericFailure` for a position outside the matrix: "DomainError {
+   *   operation: "NumericMatrix::get", … reason: "Index (2, 0) out of bounds for 2x2 matrix" }"
    */
   get(row: number, col: number): number;
   /**
-   * Identity.
+   * The n × n identity matrix of doubles: 1.0 on the diagonal, 0.0 elsewhere.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param n the size, 1 to 8192
+   * @returns the identity
+   * @throws {QuorvaneError} `GenericFailure` for n = 0 ("Matrix dimension must be positive") or
+   *   more than 2^26 elements ("Matrix dimensions 10000x10000 exceed the limit of 67108864
+   *   elements"), each a "DomainError { … }"
    */
   static identity(n: number): NumericMatrix;
   /**
-   * Inverse.
+   * The inverse in doubles by LU decomposition with partial pivoting.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @returns the inverse
+   * @throws {QuorvaneError} `GenericFailure` for a matrix that is not square ("Matrix inverse
+   *   requires square matrix"), a singular or nearly singular one ("DomainError { operation: "LU
+   *   decomposition", … reason: "Matrix is singular or nearly singular …" }"), an element that is
+   *   not finite ("Element (0, 0) is not a finite double") or more than 2^30 multiply-adds ("Matrix
+   *   too large")
    */
   inverse(): NumericMatrix;
-  /** Is square. */
+  /**
+   * Whether the matrix has as many rows as columns.
+   *
+   * @returns true for an n × n matrix
+   */
   isSquare(): boolean;
-  /** Is symmetric. */
+  /**
+   * Whether the matrix is square and each element differs from its mirror image across the diagonal
+   * by at most 1e-10.
+   *
+   * @returns true for a symmetric matrix, within 1e-10
+   */
   isSymmetric(): boolean;
   /**
-   * Multiply.
+   * The matrix product this · other in doubles.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param other a matrix with as many rows as this one has columns
+   * @returns the product
+   * @throws {QuorvaneError} `GenericFailure` when the dimensions do not fit: "DomainError {
+   *   operation: "NumericMatrix::multiply", … }" with the reason naming both; "Matrix too large"
+   *   beyond 2^30 multiply-adds
    */
   multiply(other: NumericMatrix): NumericMatrix;
-  /** Negate. */
+  /**
+   * Every element with its sign changed.
+   *
+   * @returns −this
+   */
   negate(): NumericMatrix;
-  /** Scalar mul. */
+  /**
+   * Every element multiplied by the scalar.
+   *
+   * @param scalar the factor
+   * @returns scalar · this
+   */
   scalarMul(scalar: number): NumericMatrix;
   /**
-   * Set.
+   * Stores value at (row, col) of this matrix, in place: the one member that changes its receiver.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param row the row, from 0
+   * @param col the column, from 0
+   * @param value the new element
+   * @throws {QuorvaneError} `GenericFailure` for a position outside the matrix: "DomainError {
+   *   operation: "NumericMatrix::set", … }"
    */
   set(row: number, col: number, value: number): void;
   /**
-   * Sub.
+   * The element-wise difference.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param other a matrix of the same dimensions
+   * @returns this − other
+   * @throws {QuorvaneError} `GenericFailure` when the dimensions do not fit: "DomainError {
+   *   operation: "NumericMatrix::sub", … }" with the reason naming both
    */
   sub(other: NumericMatrix): NumericMatrix;
-  /** To expression. */
+  /**
+   * The matrix as a matrix expression of Floats, as `Expression.matrix` would hold it.
+   *
+   * @returns the matrix expression
+   */
   toExpression(): Expression;
-  /** To matrix. */
+  /**
+   * The exact `Matrix` of these doubles, each element a Float (0.0 elements included), in the
+   * special form that describes it.
+   *
+   * @returns the exact matrix of Floats
+   */
   toMatrix(): Matrix;
-  /** Transpose. */
+  /**
+   * The transpose: element (i, j) of the result is element (j, i) of this matrix.
+   *
+   * @returns the cols × rows transpose
+   */
   transpose(): NumericMatrix;
-  /** Try from expression. */
+  /**
+   * The matrix expression as doubles; null when the expression is not a matrix, is empty, or holds
+   * an element that is not a number.
+   *
+   * @param expression a matrix expression, such as `Expression.identityMatrix(2)`
+   * @returns the matrix of doubles, or null
+   */
   static tryFromExpression(expression: Expression): NumericMatrix | null;
-  /** Try from matrix. */
+  /**
+   * The exact matrix as doubles, each element rounded to the nearest double; null when an element
+   * is not a number (a symbol, a call) or a dimension is 0.
+   *
+   * @param matrix the exact matrix
+   * @returns the matrix of doubles, or null
+   */
   static tryFromMatrix(matrix: Matrix): NumericMatrix | null;
   /**
-   * Zeros.
+   * The rows × cols matrix of 0.0.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param rows the number of rows, at least 1
+   * @param cols the number of columns, at least 1
+   * @returns the zero matrix
+   * @throws {QuorvaneError} `GenericFailure` for a zero size ("Matrix dimensions must be positive")
+   *   or more than 2^26 elements, each a "DomainError { … }"
    */
   static zeros(rows: number, cols: number): NumericMatrix;
 }
@@ -3329,34 +3614,55 @@ export declare class ParallelStatistics {
   cloneValue(): ParallelStatistics;
 }
 
-/** The ParseError class. */
+/** An error of the parser, as a record (the thrown errors carry its debug text). */
 export declare class ParseError {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new ParseError object holding the same error.
+   *
+   * @returns the copy
+   */
   cloneValue(): ParseError;
-  /** Equals. */
+  /**
+   * Whether the two errors are of the same kind with the same text.
+   *
+   * @param other the error compared with
+   * @returns true for the same error
+   */
   equals(other: ParseError): boolean;
 }
 
-/** The Parser class. */
+/**
+ * The parser of plain, LaTeX, Wolfram and Unicode notation, with implicit multiplication (2x is
+ * 2·x, x(y+1) is x·(y + 1)). The free function `parse` does the same with its own error code.
+ */
 export declare class Parser {
   #private;
-  /** Makes a new Parser. */
+  /**
+   * A parser that reads texts under this configuration, as often as asked; it keeps no state.
+   *
+   * @param config the configuration (`new ParserConfig()`: implicit multiplication on)
+   */
   constructor(config: ParserConfig);
   /**
-   * Parse.
+   * The expression the text writes. The failure code differs from the free `parse`, which throws
+   * "InvalidArg" with "Parse error: …".
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param text the notation to read
+   * @returns the expression
+   * @throws {QuorvaneError} `GenericFailure` for a text that does not parse, with the debug text of
+   *   the parser's error as the whole message: "SyntaxError("LALR parse error: …")", "EmptyInput",
+   *   "InvalidNumber("…")" and the other variants
    */
   parse(text: string): Expression;
 }
 
-/** The ParserConfig class. */
+/** The configuration of a `Parser`: implicit multiplication on. */
 export declare class ParserConfig {
   #private;
-  /** Makes a new ParserConfig. */
+  /** The default configuration: implicit multiplication on. */
   constructor();
 }
 
@@ -3621,18 +3927,45 @@ export declare class QRDecomposition {
   equals(other: QRDecomposition): boolean;
 }
 
-/** The QuadraticSolver class. */
+/** The solver of equations of degree up to two in their unknown, by the quadratic formula. */
 export declare class QuadraticSolver {
   #private;
-  /** Makes a new QuadraticSolver. */
+  /**
+   * A solver of equations of degree up to two, with the default configuration; it keeps no state
+   * between calls.
+   */
   constructor();
-  /** Can solve. */
+  /**
+   * A quick test of the expression's shape, before solving; it accepts polynomials of any degree
+   * and relations, and leaves `solve` to find nothing for degrees above two.
+   *
+   * @param equation the expression tested
+   * @returns true when the solver takes the expression
+   */
   canSolve(equation: Expression): boolean;
-  /** Clone value. */
+  /**
+   * A new QuadraticSolver object of the same configuration.
+   *
+   * @returns the copy
+   */
   cloneValue(): QuadraticSolver;
-  /** Solve. */
+  /**
+   * The roots of a·x² + b·x + c = 0: two (complex ones included, as x² + 1 gives ±i), one for a
+   * double root or a linear equation, none (count 0) for degrees above two or an equation it cannot
+   * read as a polynomial.
+   *
+   * @param equation the expression taken as equal to 0, or an equation left = right
+   * @param variable the unknown
+   * @returns the result
+   */
   solve(equation: Expression, variable: Symbol): SolverResult;
-  /** Solve with explanation. */
+  /**
+   * As `solve`, with the steps of the quadratic formula.
+   *
+   * @param equation the expression taken as equal to 0, or an equation left = right
+   * @param variable the unknown
+   * @returns [the result, the explanation]
+   */
   solveWithExplanation(equation: Expression, variable: Symbol): [SolverResult, StepByStepExplanation];
 }
 
@@ -3805,12 +4138,16 @@ export declare class SeparatedSolution {
   equals(other: SeparatedSolution): boolean;
 }
 
-/** The SerializationError class. */
+/** An error of the JSON serializer, as a record (the thrown errors carry its text). */
 export declare class SerializationError {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new SerializationError object holding the same error.
+   *
+   * @returns the copy
+   */
   cloneValue(): SerializationError;
 }
 
@@ -3858,12 +4195,16 @@ export declare class SimdStatistics {
   cloneValue(): SimdStatistics;
 }
 
-/** The SimpleContext class. */
+/** The settings of the plain-text writer, for `Expression#toSimpleWithDepth`; the defaults only. */
 export declare class SimpleContext {
   #private;
-  /** Makes a new SimpleContext. */
+  /** The default plain-text settings: x^2/2 is written "1/2 * x^2". */
   constructor();
-  /** Clone value. */
+  /**
+   * A new SimpleContext object of the same settings.
+   *
+   * @returns the copy
+   */
   cloneValue(): SimpleContext;
 }
 
@@ -3902,21 +4243,34 @@ export declare class SmartDisplayFormatter {
   static isNegatedExpression(expression: Expression): boolean;
 }
 
-/** The SmartEquationSolver class. */
+/**
+ * The solver that analyses an equation and hands it to the fitting method (linear, quadratic,
+ * polynomial, matrix, ODE), always with the steps.
+ */
 export declare class SmartEquationSolver {
   #private;
-  /** Makes a new SmartEquationSolver. */
+  /** A smart solver with the default registry of methods. */
   constructor();
   /**
-   * Solve.
+   * Solves for the first variable the equation holds: the roots with the steps that chose the
+   * method and found them. An equation without a variable, or one no method handles (sin(x) + x =
+   * 0), gives no solution (count 0) with the steps that say so.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param equation the expression taken as equal to 0, or an equation
+   * @returns [the result, the explanation]
+   * @throws {QuorvaneError} `GenericFailure` when the analysis or a method fails, with the engine's
+   *   error text
    */
   solve(equation: Expression): [SolverResult, StepByStepExplanation];
   /**
-   * Solve with equation.
+   * As `solve`, for the variable given: an equation that does not hold the variable gives no
+   * solution (count 0).
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param equation the expression taken as equal to 0, or an equation left = right
+   * @param variable the unknown
+   * @returns [the result, the explanation]
+   * @throws {QuorvaneError} `GenericFailure` when the analysis or a method fails, with the engine's
+   *   error text
    */
   solveWithEquation(equation: Expression, variable: Symbol): [SolverResult, StepByStepExplanation];
 }
@@ -3954,18 +4308,44 @@ export declare class SolverError {
   equals(other: SolverError): boolean;
 }
 
-/** The solutions an equation solver found: opaque, counted and compared. */
+/**
+ * What an equation solver found, opaque to scripts: one solution, a list, a parametric or partial
+ * list, no solution, or infinitely many. Scripts read its count (`solutionCount`), copy it and
+ * compare it; the solutions themselves are not handed out.
+ */
 export declare class SolverResult {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new SolverResult object holding the same solutions.
+   *
+   * @returns the copy
+   */
   cloneValue(): SolverResult;
-  /** Equals. */
+  /**
+   * Whether the two results are of the same kind with equal solutions in the same order (the
+   * integer 2 differs from the float 2.0).
+   *
+   * @param other the result compared with
+   * @returns true for equal results
+   */
   equals(other: SolverResult): boolean;
-  /** Is valid solution. */
+  /**
+   * Whether every solution held is a valid expression (no matrix beyond the addon's bounds); true
+   * for "no solution", infinitely many and an empty list. It does not check the solutions against
+   * the equation.
+   *
+   * @returns false only for a result holding an invalid expression
+   */
   isValidSolution(): boolean;
-  /** The number of solutions. */
+  /**
+   * How many solutions the result holds: 1 for one, the length of a list, and 0 both for "no
+   * solution" and for "none found" (a solver that gave up, an equation it does not handle), which
+   * the count does not tell apart; null for infinitely many (an identity such as x − x = 0).
+   *
+   * @returns the number of solutions, or null for infinitely many
+   */
   solutionCount(): number | null;
 }
 
@@ -4050,27 +4430,62 @@ export declare class StableSIMD {
   private constructor();
 }
 
-/** One step of an explanation. */
+/**
+ * One step of an explanation: a title and a description, opaque to scripts beyond copying and
+ * comparing. Explanations hand them out in arrays (`explainFunction`, `linearEquationSteps`).
+ */
 export declare class Step {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new Step object holding the same texts and expressions.
+   *
+   * @returns the copy
+   */
   cloneValue(): Step;
-  /** Equals. */
+  /**
+   * Whether the two steps hold the same texts and expressions.
+   *
+   * @param other the step compared with
+   * @returns true for equal steps
+   */
   equals(other: Step): boolean;
-  /** A step of this title and text. */
+  /**
+   * A step of this title and description, for an explanation a script builds itself.
+   *
+   * @param title the step's title
+   * @param description what the step does
+   * @returns the step
+   */
   static fromStrings(title: string, description: string): Step;
 }
 
-/** The steps of an explained computation: opaque, copied and compared. */
+/**
+ * The ordered steps of an explained computation (simplification, expansion, solving, integration),
+ * opaque to scripts beyond copying and comparing.
+ */
 export declare class StepByStepExplanation {
   #private;
-  /** Makes a new StepByStepExplanation. */
+  /**
+   * An explanation holding copies of these steps, in this order, as a script assembles one from
+   * `Step.fromStrings` to hand on.
+   *
+   * @param steps the steps, first to last
+   */
   constructor(steps: readonly Step[]);
-  /** Clone value. */
+  /**
+   * A new StepByStepExplanation object holding the same steps.
+   *
+   * @returns the copy
+   */
   cloneValue(): StepByStepExplanation;
-  /** Equals. */
+  /**
+   * Whether the two explanations hold equal steps in the same order.
+   *
+   * @param other the explanation compared with
+   * @returns true for equal explanations
+   */
   equals(other: StepByStepExplanation): boolean;
 }
 
@@ -4104,39 +4519,101 @@ export declare class SummationMethods {
   static powerSum(k: Expression, n: Expression): Expression;
 }
 
-/** A named variable with its type and commutativity. */
+/**
+ * A named variable with its kind: a scalar, whose products may be reordered, or a matrix, operator
+ * or quaternion, whose products keep their order. Two symbols are the same when name and kind
+ * agree. Pass symbols to the members that take a variable (`derivative`, `solve`, `limit`, …);
+ * `parse` makes scalar symbols.
+ */
 export declare class Symbol {
   #private;
-  /** A scalar symbol of this name. */
+  /**
+   * A scalar symbol of this name; any text is taken as it is, the empty text included.
+   *
+   * @param name the name
+   */
   constructor(name: string);
-  /** Clone value. */
+  /**
+   * A new Symbol object of the same name and kind.
+   *
+   * @returns the copy
+   */
   cloneValue(): Symbol;
-  /** Whether products of the symbol may be reordered. */
+  /**
+   * Whether products of the symbol may be reordered, as a record whose `canSort` answers: true for
+   * a scalar, false for the matrix, operator and quaternion kinds.
+   *
+   * @returns the commutativity record
+   */
   commutativity(): Commutativity;
-  /** Equals. */
+  /**
+   * Whether the two symbols have the same name and the same kind (a scalar x differs from the
+   * matrix x).
+   *
+   * @param other the symbol compared with
+   * @returns true for the same symbol
+   */
   equals(other: Symbol): boolean;
-  /** A non-commuting matrix symbol of this name. */
+  /**
+   * A matrix symbol of this name: products of it keep their order, so A·B and B·A stay apart.
+   *
+   * @param name the name
+   * @returns the matrix symbol
+   */
   static matrix(name: string): Symbol;
-  /** The symbol's name. */
+  /**
+   * The name the symbol was made with.
+   *
+   * @returns the name
+   */
   name(): string;
-  /** Operator. */
+  /**
+   * An operator symbol of this name (such as a Hamiltonian): products of it keep their order.
+   *
+   * @param name the name
+   * @returns the operator symbol
+   */
   static operator(name: string): Symbol;
-  /** Quaternion. */
+  /**
+   * A quaternion symbol of this name: products of it keep their order.
+   *
+   * @param name the name
+   * @returns the quaternion symbol
+   */
   static quaternion(name: string): Symbol;
-  /** Scalar. */
+  /**
+   * A scalar symbol of this name, as `new Symbol(name)` makes: products of it commute.
+   *
+   * @param name the name
+   * @returns the scalar symbol
+   */
   static scalar(name: string): Symbol;
-  /** Symbol type. */
+  /**
+   * The kind of the symbol (scalar, matrix, operator or quaternion) as a record that compares with
+   * `equals`; `new SymbolType()` is the scalar kind.
+   *
+   * @returns the kind
+   */
   symbolType(): SymbolType;
 }
 
-/** The SymbolType class. */
+/** The kind of a symbol: scalar, matrix, operator or quaternion, compared with `equals`. */
 export declare class SymbolType {
   #private;
-  /** Makes a new SymbolType. */
+  /** The scalar kind, the one `new Symbol(name)` has; the other kinds come from `Symbol#symbolType`. */
   constructor();
-  /** Clone value. */
+  /**
+   * A new SymbolType object of the same kind.
+   *
+   * @returns the copy
+   */
   cloneValue(): SymbolType;
-  /** Equals. */
+  /**
+   * Whether the two records name the same kind of symbol.
+   *
+   * @param other the kind compared with
+   * @returns true for the same kind
+   */
   equals(other: SymbolType): boolean;
 }
 
@@ -4149,18 +4626,39 @@ export declare class SymbolicExpander {
   cloneValue(): SymbolicExpander;
 }
 
-/** The SystemSolver class. */
+/** The solver of one equation in a variable through the linear and polynomial methods. */
 export declare class SystemSolver {
   #private;
-  /** Makes a new SystemSolver. */
+  /** A solver that tries the linear and polynomial methods in turn, with the default configuration. */
   constructor();
-  /** Can solve. */
+  /**
+   * A quick test of the expression's shape, before solving; `solve` decides.
+   *
+   * @param equation the expression tested
+   * @returns true when the solver takes the expression
+   */
   canSolve(equation: Expression): boolean;
-  /** Clone value. */
+  /**
+   * A new SystemSolver object of the same configuration.
+   *
+   * @returns the copy
+   */
   cloneValue(): SystemSolver;
-  /** Solve. */
+  /**
+   * The solutions of the equation in the variable (count 0 when none is found).
+   *
+   * @param equation the expression taken as equal to 0, or an equation left = right
+   * @param variable the unknown
+   * @returns the result
+   */
   solve(equation: Expression, variable: Symbol): SolverResult;
-  /** Solve with explanation. */
+  /**
+   * As `solve`, with the steps of the method that found the roots.
+   *
+   * @param equation the expression taken as equal to 0, or an equation left = right
+   * @param variable the unknown
+   * @returns [the result, the explanation]
+   */
   solveWithExplanation(equation: Expression, variable: Symbol): [SolverResult, StepByStepExplanation];
 }
 
@@ -4332,11 +4830,15 @@ export declare class WaveSolution {
   equals(other: WaveSolution): boolean;
 }
 
-/** The WolframContext class. */
+/** The settings of the Wolfram Language writer, for `Expression#toWolframWithDepth`. */
 export declare class WolframContext {
   #private;
-  /** Makes a new WolframContext. */
+  /** The default Wolfram settings: sin(x)^2 is written "Power[Sin[x], 2]". */
   constructor();
-  /** Clone value. */
+  /**
+   * A new WolframContext object of the same settings.
+   *
+   * @returns the copy
+   */
   cloneValue(): WolframContext;
 }
