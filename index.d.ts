@@ -1230,502 +1230,1686 @@ export declare class ExponentialIntelligence {
   hasFunction(name: string): boolean;
 }
 
-/** An immutable mathematical expression. */
+/**
+ * An immutable mathematical expression: numbers (exact integers and rationals of any size, Floats),
+ * symbols, constants, sums, products, powers, function calls, matrices, relations, sets, intervals
+ * and calculus nodes. Every member leaves the expression as it is and returns new objects; parts
+ * are shared, so copies are cheap. Print with `format()` (LaTeX) or `formatAs`, not `toString`.
+ */
 export declare class Expression {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Abs. */
+  /**
+   * The same native function as `complexModulus`, under another name. The modulus |z|: √(a² + b²)
+   * for a + b·i, |x| kept as a call for a symbol.
+   *
+   * @returns the modulus
+   */
   abs(): Expression;
-  /** The canonical sum of the terms. */
+  /**
+   * The canonical sum of the terms: like terms merged, numbers added exactly, terms in canonical
+   * order. Build a long sum from one list in one call rather than term by term.
+   *
+   * @param terms the terms; an empty list gives 0
+   * @returns the sum
+   */
   static add(terms: readonly Expression[]): Expression;
-  /** Add rationals. */
+  /**
+   * The sum of the two rational expressions over a common denominator.
+   *
+   * @param other the rational expression added
+   * @returns the sum
+   */
   addRationals(other: Expression): Expression;
-  /** Advanced simplify. */
+  /**
+   * The expression simplified with the trigonometric, logarithmic and rational rules as well (sin²x
+   * + cos²x is 1).
+   *
+   * @returns the simplified expression
+   */
   advancedSimplify(): Expression;
-  /** Anticommutator. */
+  /**
+   * The anticommutator a·b + b·a in canonical form: 2·a·b when a and b commute.
+   *
+   * @param a the first operand
+   * @param b the second operand
+   * @returns {a, b}
+   */
   static anticommutator(a: Expression, b: Expression): Expression;
-  /** Arg. */
+  /**
+   * The same native function as `complexArgument`, under another name. The argument of a complex
+   * number, as atan2(b, a).
+   *
+   * @returns the argument
+   */
   arg(): Expression;
-  /** Base and exponent of a power, or null for another expression. */
+  /**
+   * Base and exponent of a power; null for any other expression (x + 1, a symbol).
+   *
+   * @returns [base, exponent], or null
+   */
   asPow(): [Expression, Expression] | null;
-  /** The symbol of a symbol expression, or null. */
+  /**
+   * The symbol of a symbol expression; null for any other expression.
+   *
+   * @returns the symbol, or null
+   */
   asSymbol(): Symbol | null;
-  /** Classify. */
+  /**
+   * The class of the expression as a record: number, symbol, sum, product, power, function and the
+   * other node kinds.
+   *
+   * @returns the record of its class
+   */
   classify(): ExpressionClass;
-  /** A copy of the expression. */
+  /**
+   * A new Expression object holding the same expression, which shares its parts.
+   *
+   * @returns the copy
+   */
   cloneValue(): Expression;
-  /** Cofactors. */
+  /**
+   * The same native function as `cofactorsWithOther`, under another name. The gcd g with the
+   * cofactors: [g, this/g, other/g].
+   *
+   * @param other the second polynomial
+   * @returns [gcd, this / gcd, other / gcd]
+   */
   cofactors(other: Expression): [Expression, Expression, Expression];
-  /** Cofactors with other. */
+  /**
+   * The same native function as `cofactors`, under another name. The gcd with the cofactors.
+   *
+   * @param other the second polynomial
+   * @returns [gcd, this / gcd, other / gcd]
+   */
   cofactorsWithOther(other: Expression): [Expression, Expression, Expression];
-  /** Collect. */
+  /**
+   * The terms gathered by powers of the variable, as far as the coefficients allow.
+   *
+   * @param variable the variable collected on
+   * @returns the rewritten expression
+   */
   collect(variable: Symbol): Expression;
-  /** Collect terms. */
+  /**
+   * The same native function as `combineLikeTerms`, under another name. Like terms merged: x + x is
+   * 2x.
+   *
+   * @returns the rewritten expression
+   */
   collectTerms(): Expression;
-  /** Combine like terms. */
+  /**
+   * The same native function as `collectTerms`, under another name. Like terms merged: 2x + 3x is
+   * 5x.
+   *
+   * @returns the rewritten expression
+   */
   combineLikeTerms(): Expression;
-  /** Commutativity. */
+  /**
+   * Whether the expression's factors may be reordered: false when it holds a matrix, operator or
+   * quaternion symbol.
+   *
+   * @returns the commutativity record
+   */
   commutativity(): Commutativity;
-  /** Commutator. */
+  /**
+   * The commutator a·b − b·a in canonical form: 0 when a and b commute (scalars), kept for
+   * noncommuting symbols.
+   *
+   * @param a the first operand
+   * @param b the second operand
+   * @returns [a, b]
+   */
   static commutator(a: Expression, b: Expression): Expression;
-  /** Complex. */
+  /**
+   * The complex number real + imag·i as one node, its parts as given.
+   *
+   * @param real the real part
+   * @param imag the imaginary part
+   * @returns the complex node
+   */
   static complex(real: Expression, imag: Expression): Expression;
-  /** Complex add. */
+  /**
+   * The complex sum, parts added.
+   *
+   * @param other the number added
+   * @returns the sum
+   */
   complexAdd(other: Expression): Expression;
-  /** Complex argument. */
+  /**
+   * The same native function as `arg`, under another name. The argument of a complex number, as
+   * atan2(b, a).
+   *
+   * @returns the argument
+   */
   complexArgument(): Expression;
-  /** Complex conjugate. */
+  /**
+   * The same native function as `conjugate`, under another name. The complex conjugate.
+   *
+   * @returns the conjugate
+   */
   complexConjugate(): Expression;
-  /** Complex divide. */
+  /**
+   * The complex quotient; a zero divisor gives a product with `undefined`.
+   *
+   * @param other the divisor
+   * @returns the quotient
+   */
   complexDivide(other: Expression): Expression;
-  /** Complex modulus. */
+  /**
+   * The same native function as `abs`, under another name. The modulus |z|.
+   *
+   * @returns the modulus
+   */
   complexModulus(): Expression;
-  /** Complex multiply. */
+  /**
+   * The complex product (a + b·i)(c + d·i) = (ac − bd) + (ad + bc)·i, parts worked out where they
+   * are numbers.
+   *
+   * @param other the factor
+   * @returns the product
+   */
   complexMultiply(other: Expression): Expression;
-  /** Complex subtract. */
+  /**
+   * The complex difference, parts subtracted.
+   *
+   * @param other the number subtracted
+   * @returns the difference
+   */
   complexSubtract(other: Expression): Expression;
-  /** Conjugate. */
+  /**
+   * The same native function as `complexConjugate`, under another name. The complex conjugate a −
+   * b·i of a + b·i.
+   *
+   * @returns the conjugate
+   */
   conjugate(): Expression;
-  /** Constant. */
+  /**
+   * The constant of this record (π, e, i, γ, φ, ∞, −∞ or undefined) as an expression.
+   *
+   * @param constant the constant
+   * @returns the constant's node
+   */
   static constant(constant: MathConstant): Expression;
-  /** Contains variable. */
+  /**
+   * Whether the variable occurs anywhere in the expression.
+   *
+   * @param variable the symbol looked for
+   * @returns true when the symbol occurs
+   */
   containsVariable(variable: Symbol): boolean;
-  /** Content. */
+  /**
+   * The content: the greatest common divisor of the number coefficients of the terms (6x + 4 has
+   * 2). A number inside a power's base is no coefficient.
+   *
+   * @returns the content
+   */
   content(): Expression;
-  /** Contour integral. */
+  /**
+   * 2πi times the sum of the residues at the poles found, the integral around a contour enclosing
+   * them.
+   *
+   * @param variable the variable
+   * @returns the integral
+   */
   contourIntegral(variable: Symbol): Expression;
-  /** Count variable occurrences. */
+  /**
+   * How many leaves of the tree are the variable: x·x + sin(x) counts 2, as x·x is the power x².
+   *
+   * @param variable the symbol counted
+   * @returns the number of occurrences
+   */
   countVariableOccurrences(variable: Symbol): number;
-  /** Definite integral. */
+  /**
+   * The unevaluated integral of integrand from lower to upper, as a node (`definiteIntegrate`
+   * computes).
+   *
+   * @param integrand the integrand
+   * @param variable the variable of integration
+   * @param lower the lower bound
+   * @param upper the upper bound
+   * @returns the integral node
+   */
   static definiteIntegral(integrand: Expression, variable: Symbol, lower: Expression, upper: Expression): Expression;
-  /** Definite integrate. */
+  /**
+   * The definite integral from lower to upper through the antiderivative; the integral node where
+   * none is found.
+   *
+   * @param variable the variable of integration
+   * @param lower the lower bound
+   * @param upper the upper bound
+   * @returns the value, or the integral node
+   */
   definiteIntegrate(variable: Symbol, lower: Expression, upper: Expression): Expression;
-  /** Degree. */
+  /**
+   * The degree of the expression as a polynomial in the variable; null when it is no polynomial in
+   * it (sin(x)). The free function `degree` differs.
+   *
+   * @param variable the variable
+   * @returns the degree, or null
+   */
   degree(variable: Symbol): number | null;
-  /** The derivative with respect to the symbol. */
+  /**
+   * The derivative with respect to the variable, by the rules of the function registry; a call
+   * without a known derivative stays as a derivative node.
+   *
+   * @param variable the variable
+   * @returns the derivative
+   */
   derivative(variable: Symbol): Expression;
-  /** Derivative with expression variable order. */
+  /**
+   * The unevaluated derivative node d^order/d variable^order of expression (`derivative` computes).
+   *
+   * @param expression the expression differentiated
+   * @param variable the variable
+   * @param order the order, 0 to 1,000
+   * @returns the derivative node
+   * @throws {QuorvaneError} `InvalidArg` for an order outside 0 to 1,000
+   */
   static derivativeWithExpressionVariableOrder(expression: Expression, variable: Symbol, order: number): Expression;
   /**
-   * Derivative with steps.
+   * The derivative of this order with the steps of the rules applied.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param variable the variable
+   * @param order 0 to 1,000
+   * @returns the explanation
+   * @throws {QuorvaneError} `GenericFailure` when the explanation cannot be built
+   * @throws {QuorvaneError} `InvalidArg` for an order outside 0 to 1,000
    */
   derivativeWithSteps(variable: Symbol, order: number): StepByStepExplanation;
-  /** Detect advanced zero patterns. */
+  /**
+   * Whether the expression matches one of the known zero patterns, including the trigonometric
+   * identities.
+   *
+   * @returns true when a pattern shows it is zero
+   */
   detectAdvancedZeroPatterns(): boolean;
-  /** Detect zero patterns. */
+  /**
+   * Whether the expression matches one of the known zero patterns (cancelling pairs of terms, up to
+   * 256 terms and 4,096 sums).
+   *
+   * @returns true when a pattern shows it is zero
+   */
   detectZeroPatterns(): boolean;
-  /** Diagonal matrix. */
+  /**
+   * The diagonal matrix of these elements, as a matrix expression.
+   *
+   * @param elements the diagonal, top left first
+   * @returns the matrix expression
+   */
   static diagonalMatrix(elements: readonly Expression[]): Expression;
-  /** Div. */
+  /**
+   * The quotient a/b as the product a·b^−1, in canonical form; a zero divisor gives a product with
+   * `undefined` rather than an error (`divChecked` refuses it).
+   *
+   * @param a the dividend
+   * @param b the divisor
+   * @returns the quotient
+   */
   static div(a: Expression, b: Expression): Expression;
   /**
-   * Div checked.
+   * The quotient a/b as `div` gives it, after testing the divisor: a divisor that is zero (0, or a
+   * Float below 1e-10 in size) is refused; a symbol is never zero.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param a the dividend
+   * @param b the divisor
+   * @returns the quotient
+   * @throws {QuorvaneError} `GenericFailure` "DivisionByZero" for a zero divisor
    */
   static divChecked(a: Expression, b: Expression): Expression;
-  /** Div polynomial. */
+  /**
+   * Quotient and remainder of the division in the variable; a zero divisor gives [undefined,
+   * undefined] rather than an error.
+   *
+   * @param divisor the divisor
+   * @param variable the variable
+   * @returns [quotient, remainder]
+   */
   divPolynomial(divisor: Expression, variable: Symbol): [Expression, Expression];
-  /** The constant e. */
+  /**
+   * The constant e, the base of the natural logarithm, kept exact.
+   *
+   * @returns e
+   */
   static e(): Expression;
-  /** Whether the two expressions are structurally equal. */
+  /**
+   * Whether the two expressions are structurally equal: the same tree after the canonical forms
+   * their constructors made (x + 1 equals 1 + x; the integer 2 differs from the Float 2.0 and from
+   * the rational 2/1).
+   *
+   * @param other the expression compared with
+   * @returns true for the same tree
+   */
   equals(other: Expression): boolean;
-  /** Equation. */
+  /**
+   * The equation left = right, as a relation node.
+   *
+   * @param left the left side
+   * @param right the right side
+   * @returns the equation
+   */
   static equation(left: Expression, right: Expression): Expression;
-  /** Euler gamma. */
+  /**
+   * The Euler–Mascheroni constant γ ≈ 0.5772, kept exact.
+   *
+   * @returns γ
+   */
   static eulerGamma(): Expression;
   /**
-   * Eval numeric.
+   * The expression with numbers and functions of numbers as Floats, computed in doubles whatever
+   * the precision; symbols stay (√2 + x gives 1.4142135623730951 + x). A call at an exact pole
+   * stays.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param precision the number of digits asked (doubles are used in any case)
+   * @returns the numeric expression
+   * @throws {QuorvaneError} `GenericFailure` when the evaluation fails
    */
   evalNumeric(precision: number): Expression;
   /**
-   * Evaluate.
+   * The expression evaluated exactly: numbers combined, functions of exact numbers worked out where
+   * they are exact; symbols stay (x + 1 stays x + 1).
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @returns the value
+   * @throws {QuorvaneError} `GenericFailure` when the evaluation fails, such as a division by zero
+   *   ("DivisionByZero") or a domain error ("DomainError { … }")
    */
   evaluate(): Expression;
-  /** Evaluate method call. */
+  /**
+   * A method-call node (such as a matrix's determinant written as a call) carried out; any other
+   * expression comes back as it is.
+   *
+   * @returns the evaluated expression
+   */
   evaluateMethodCall(): Expression;
-  /** The numeric value as a double. */
+  /**
+   * The value as a double, correctly rounded; a value below the doubles gives the nearest double (0
+   * for exp(−800)).
+   *
+   * @returns the value
+   * @throws {QuorvaneError} `GenericFailure` "NonNumericalResult { … }" for an expression that
+   *   holds a symbol, "NumericOverflow" "f64 conversion" for a value above the doubles (exp(800))
+   */
   evaluateToF64(): number;
   /**
-   * Evaluate with context.
+   * The expression evaluated under the context: variables bound, numeric or exact, simplified first
+   * or not.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param context the evaluation context
+   * @returns the value
+   * @throws {QuorvaneError} `GenericFailure` when the evaluation fails
    */
   evaluateWithContext(context: EvalContext): Expression;
-  /** The expression multiplied out. */
+  /**
+   * The expression multiplied out: products of sums distributed and whole powers of sums expanded,
+   * up to 250,000 products per expansion (beyond, a product stays undistributed).
+   *
+   * @returns the expanded expression
+   */
   expand(): Expression;
-  /** Expand binomial. */
+  /**
+   * (a + b)^n multiplied out; the receiver takes no part. Noncommuting operands are expanded up to
+   * n = 12.
+   *
+   * @param a the first term
+   * @param b the second term
+   * @param n the power, 0 to 4,294,967,295
+   * @returns the expansion
+   * @throws {QuorvaneError} `InvalidArg` for n outside 0 to 2^32 − 1
+   */
   expandBinomial(a: Expression, b: Expression, n: number): Expression;
   /**
-   * Explain expansion.
+   * The steps that multiply the expression out (FOIL, distribution, binomial squares).
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @returns the explanation
+   * @throws {QuorvaneError} `GenericFailure` past 250,000 products
    */
   explainExpansion(): StepByStepExplanation;
-  /** Explain factorization. */
+  /**
+   * The steps that factor the expression.
+   *
+   * @returns the explanation
+   */
   explainFactorization(): StepByStepExplanation;
-  /** Explain finite sum. */
+  /**
+   * The steps of the sum over the variable from start to end.
+   *
+   * @param variable the summation variable
+   * @param start the first value
+   * @param end the last value
+   * @returns the explanation
+   */
   explainFiniteSum(variable: Symbol, start: Expression, end: Expression): StepByStepExplanation;
-  /** Explain function. */
+  /**
+   * Steps that explain the function the expression calls (its definition and properties); a single
+   * step for an expression that calls none.
+   *
+   * @returns the steps
+   */
   explainFunction(): Step[];
-  /** Explain infinite sum. */
+  /**
+   * The steps of the series from start to ∞.
+   *
+   * @param variable the summation variable
+   * @param start the first value
+   * @returns the explanation
+   */
   explainInfiniteSum(variable: Symbol, start: Expression): StepByStepExplanation;
-  /** Explain poly division. */
+  /**
+   * The steps of the long division in the variable.
+   *
+   * @param divisor the divisor
+   * @param variable the variable
+   * @returns the explanation
+   */
   explainPolyDivision(divisor: Expression, variable: Symbol): StepByStepExplanation;
-  /** Explain poly factorization. */
+  /**
+   * The steps of factoring the polynomial in the variable.
+   *
+   * @param variable the variable
+   * @returns the explanation
+   */
   explainPolyFactorization(variable: Symbol): StepByStepExplanation;
-  /** Explain poly gcd. */
+  /**
+   * The steps of the gcd of the two polynomials.
+   *
+   * @param other the second polynomial
+   * @returns the explanation
+   */
   explainPolyGcd(other: Expression): StepByStepExplanation;
-  /** Explain simplification. */
+  /**
+   * The steps that simplify the expression, phase by phase (at most 1,000 rounds).
+   *
+   * @returns the explanation
+   */
   explainSimplification(): StepByStepExplanation;
-  /** Explain solving steps. */
+  /**
+   * The steps that solve expression = 0 for the variable.
+   *
+   * @param variable the unknown
+   * @returns the explanation
+   */
   explainSolvingSteps(variable: Symbol): StepByStepExplanation;
-  /** Extract rational parts. */
+  /**
+   * Numerator and denominator of the expression as debug texts, with the expression itself.
+   *
+   * @returns [numerator text, denominator text, the expression]
+   */
   extractRationalParts(): [string, string, Expression];
-  /** Factor. */
+  /**
+   * The expression factored where the factoring rules find factors (common factors, polynomial
+   * factorization); left as it is otherwise.
+   *
+   * @returns the factored expression
+   */
   factor(): Expression;
-  /** Factor common. */
+  /**
+   * The same native function as `factorOutGcd`, under another name. The greatest common factor
+   * taken out of the terms of a sum.
+   *
+   * @returns the rewritten expression
+   */
   factorCommon(): Expression;
-  /** Factor difference of squares. */
+  /**
+   * (a + b)·(a − b), the factored form of a² − b²; the receiver takes no part.
+   *
+   * @param a the first square's root
+   * @param b the second square's root
+   * @returns the product
+   */
   factorDifferenceOfSquares(a: Expression, b: Expression): Expression;
-  /** Factor gcd. */
+  /**
+   * The same native function as `factorGcdAll`, under another name. Also `rationalize`. The gcd of
+   * the terms taken out.
+   *
+   * @returns the rewritten expression
+   */
   factorGcd(): Expression;
-  /** Factor gcd all. */
+  /**
+   * The same native function as `factorGcd`, under another name. Also `rationalize`. The gcd of the
+   * terms taken out.
+   *
+   * @returns the rewritten expression
+   */
   factorGcdAll(): Expression;
-  /** Factor out gcd. */
+  /**
+   * The same native function as `factorCommon`, under another name. The greatest common factor
+   * taken out of the terms.
+   *
+   * @returns the rewritten expression
+   */
   factorOutGcd(): Expression;
-  /** Factorial. */
+  /**
+   * The call x!, as a node: nothing is evaluated.
+   *
+   * @param x the argument
+   * @returns the call
+   */
   static factorial(x: Expression): Expression;
-  /** Find poles. */
+  /**
+   * The poles of a rational expression in the variable (1/(x² − 1) gives 1 and −1); an empty list
+   * where none are found.
+   *
+   * @param variable the variable
+   * @returns the poles
+   */
   findPoles(variable: Symbol): Expression[];
-  /** The symbols the expression holds. */
+  /**
+   * The symbols the expression holds, each once.
+   *
+   * @returns the symbols
+   */
   findVariables(): Symbol[];
-  /** Finite product. */
+  /**
+   * The product over the variable from start to end where its rules apply; where its rules do not
+   * apply, the unevaluated call `finite_product(f, k, a, b)`.
+   *
+   * @param variable the variable
+   * @param start the first value
+   * @param end the last value
+   * @returns the product, or the call
+   */
   finiteProduct(variable: Symbol, start: Expression, end: Expression): Expression;
-  /** Finite sum. */
+  /**
+   * The sum over the variable from start to end in closed form where its rules apply (k from 1 to
+   * 10 gives 55); where its rules do not apply, the unevaluated call `finite_sum(f, k, a, b)`.
+   *
+   * @param variable the summation variable
+   * @param start the first value
+   * @param end the last value
+   * @returns the sum, or the call
+   */
   finiteSum(variable: Symbol, start: Expression, end: Expression): Expression;
-  /** Flatten add terms. */
+  /**
+   * The terms of a sum, in canonical order; any other expression is its own one term.
+   *
+   * @returns the terms
+   */
   flattenAddTerms(): Expression[];
-  /** The float of this number. */
+  /**
+   * The Float of this number; a Float below 1e-10 in size counts as zero in sums and products.
+   *
+   * @param value the number, NaN and the infinities included
+   * @returns the Float
+   */
   static float(value: number): Expression;
-  /** The expression as LaTeX. */
+  /**
+   * The expression as LaTeX: `parse('x + 1').format()` is "1 + x".
+   *
+   * @returns the LaTeX text
+   * @throws {QuorvaneError} `GenericFailure` when the writer stops: "RecursionLimitExceeded {
+   *   depth: 1001, limit: 1000 }" past 1,000 levels, "MemoryLimitExceeded" past 64 MiB of text
+   */
   format(): string;
-  /** The expression written in the given language. */
+  /**
+   * The expression written in the language of the record (LaTeX for `new MathLanguage()`).
+   *
+   * @param language the language
+   * @returns the text
+   * @throws {QuorvaneError} `GenericFailure` when the writer stops: "RecursionLimitExceeded {
+   *   depth: 1001, limit: 1000 }" past 1,000 levels, "MemoryLimitExceeded" past 64 MiB of text
+   */
   formatAs(language: MathLanguage): string;
-  /** From polar. */
+  /**
+   * The same native function as `fromPolarForm`, under another name. The complex number
+   * magnitude·(cos angle + i·sin angle), in canonical form.
+   *
+   * @param magnitude the modulus
+   * @param angle the argument, in radians
+   * @returns the complex number
+   */
   static fromPolar(magnitude: Expression, angle: Expression): Expression;
-  /** From polar form. */
+  /**
+   * The same native function as `fromPolar`, under another name. The complex number of this modulus
+   * and argument.
+   *
+   * @param magnitude the modulus
+   * @param angle the argument, in radians
+   * @returns the complex number
+   */
   static fromPolarForm(magnitude: Expression, angle: Expression): Expression;
-  /** The call of the named function on the arguments. */
+  /**
+   * The call of the named function on these arguments, as a node; any name is taken, known or not.
+   *
+   * @param name the function's name
+   * @param args the arguments, in order
+   * @returns the call
+   */
   static function(name: string, args: readonly Expression[]): Expression;
-  /** Gcd. */
+  /**
+   * The same native function as `gcdWithOther`, under another name. The greatest common divisor of
+   * the two expressions as polynomials.
+   *
+   * @param other the second polynomial
+   * @returns the gcd
+   */
   gcd(other: Expression): Expression;
-  /** Gcd with other. */
+  /**
+   * The same native function as `gcd`, under another name. The greatest common divisor of the two
+   * expressions.
+   *
+   * @param other the second polynomial
+   * @returns the gcd
+   */
   gcdWithOther(other: Expression): Expression;
-  /** Get function intelligence. */
+  /**
+   * The property record of the function the expression calls (domain, derivative, special values);
+   * null for an expression that is no call of a known function.
+   *
+   * @returns the properties, or null
+   */
   getFunctionIntelligence(): FunctionProperties | null;
-  /** Golden ratio. */
+  /**
+   * The constant φ = (1 + √5)/2, kept exact.
+   *
+   * @returns φ
+   */
   static goldenRatio(): Expression;
-  /** The imaginary unit. */
+  /**
+   * The imaginary unit, the constant whose square simplifies to −1; `complex` builds a + b·i from
+   * its parts.
+   *
+   * @returns i
+   */
   static i(): Expression;
-  /** Identity matrix. */
+  /**
+   * The size × size identity matrix, as a matrix expression.
+   *
+   * @param size 0 to 2^24
+   * @returns the matrix expression
+   * @throws {QuorvaneError} `InvalidArg` for a size outside 0 to 2^24
+   */
   static identityMatrix(size: number): Expression;
-  /** Imag. */
+  /**
+   * The imaginary part of a complex node; 0 for a real number.
+   *
+   * @returns the imaginary part
+   */
   imag(): Expression;
-  /** Infinite product. */
+  /**
+   * The infinite product from start where its rules apply; where its rules do not apply, the
+   * unevaluated call `infinite_product(f, k, a)`.
+   *
+   * @param variable the variable
+   * @param start the first value
+   * @returns the product, or the call
+   */
   infiniteProduct(variable: Symbol, start: Expression): Expression;
-  /** Infinite sum. */
+  /**
+   * The series from start to ∞ in closed form where its rules apply; where its rules do not apply,
+   * the unevaluated call `infinite_sum(f, k, a)`.
+   *
+   * @param variable the summation variable
+   * @param start the first value
+   * @returns the sum, or the call
+   */
   infiniteSum(variable: Symbol, start: Expression): Expression;
-  /** Infinity. */
+  /**
+   * The constant +∞, as limits and integral bounds use it.
+   *
+   * @returns ∞
+   */
   static infinity(): Expression;
-  /** The integer of this whole number. */
+  /**
+   * The exact integer of this whole number.
+   *
+   * @param value a whole number from −2^63 to 2^63 − 1
+   * @returns the integer
+   * @throws {QuorvaneError} `InvalidArg` for a fraction, NaN, an infinity or a number beyond 64
+   *   bits
+   */
   static integer(value: number): Expression;
-  /** Integral. */
+  /**
+   * The unevaluated integral ∫ integrand d variable, as a node (`integrate` computes).
+   *
+   * @param integrand the integrand
+   * @param variable the variable of integration
+   * @returns the integral node
+   */
   static integral(integrand: Expression, variable: Symbol): Expression;
-  /** The antiderivative in the symbol; the number is the recursion depth, 0 for a fresh request. */
+  /**
+   * The antiderivative in the variable (without a constant); where its rules do not apply, the
+   * unevaluated call `∫ f dx`, the same integral node (exp(x²) gives ∫ exp(x²) dx).
+   *
+   * @param variable the variable of integration
+   * @param depth the recursion depth already used: 0 for a fresh request; a large depth returns the
+   *   integral unevaluated
+   * @returns the antiderivative, or the integral node
+   */
   integrate(variable: Symbol, depth: number): Expression;
-  /** Interval. */
+  /**
+   * The interval from start to end with its ends open or closed: [0, 1) for (0, 1, true, false).
+   *
+   * @param start the left end
+   * @param end the right end
+   * @param startInclusive whether start belongs to the interval
+   * @param endInclusive whether end belongs to the interval
+   * @returns the interval
+   */
   static interval(start: Expression, end: Expression, startInclusive: boolean, endInclusive: boolean): Expression;
-  /** Inverse. */
+  /**
+   * The inverse call inverse(expression) as a node for a symbol or an expression of unknown kind; 0
+   * gives `undefined`.
+   *
+   * @returns the inverse
+   */
   inverse(): Expression;
-  /** Is algebraic zero. */
+  /**
+   * Whether the expression simplifies to zero through the algebraic and trigonometric identities.
+   *
+   * @returns true when it is zero
+   */
   isAlgebraicZero(): boolean;
-  /** Is constant. */
+  /**
+   * Whether the expression holds no symbol (numbers and constants only).
+   *
+   * @returns true when no symbol occurs
+   */
   isConstant(): boolean;
-  /** Is diagonal. */
+  /**
+   * Whether the expression is a matrix with zeros off its diagonal.
+   *
+   * @returns true when it is a diagonal matrix
+   */
   isDiagonal(): boolean;
-  /** Is differentiable. */
+  /**
+   * Whether the expression is differentiable in the variable everywhere: false when it holds a call
+   * with a point of non-differentiability, such as abs.
+   *
+   * @param variable the variable
+   * @returns true when it is differentiable
+   */
   isDifferentiable(variable: Symbol): boolean;
-  /** Is divisible by. */
+  /**
+   * Whether the long division in the variable leaves remainder 0; false also when the division
+   * fails.
+   *
+   * @param divisor the divisor
+   * @param variable the variable
+   * @returns true when the remainder is 0
+   */
   isDivisibleBy(divisor: Expression, variable: Symbol): boolean;
-  /** Is function. */
+  /**
+   * Whether the top node is a call such as sin(x) or f(x, y); sums and powers of calls are not.
+   *
+   * @returns true when the top node is a call
+   */
   isFunction(): boolean;
-  /** Is identity matrix. */
+  /**
+   * Whether the expression is a square matrix with ones on the diagonal and zeros elsewhere; false
+   * for anything that is no matrix.
+   *
+   * @returns true when it is an identity matrix
+   */
   isIdentityMatrix(): boolean;
-  /** Is imaginary. */
+  /**
+   * Whether the expression is a complex node with a nonzero imaginary part.
+   *
+   * @returns true when it is a complex number with an imaginary part
+   */
   isImaginary(): boolean;
-  /** Is intpoly compatible. */
+  /**
+   * Whether the expression can be read as a polynomial with integer coefficients, the fast path of
+   * the polynomial routines.
+   *
+   * @returns true when the integer polynomial form applies
+   */
   isIntpolyCompatible(): boolean;
-  /** Is matrix. */
+  /**
+   * Whether the top node holds a matrix (from the matrix factories or `Matrix` results); a matrix
+   * symbol is a symbol, not a matrix.
+   *
+   * @returns true when the top node is a matrix
+   */
   isMatrix(): boolean;
-  /** Is negative number. */
+  /**
+   * Whether the expression is a number below zero (a symbol is no number).
+   *
+   * @returns true when it is a negative number
+   */
   isNegativeNumber(): boolean;
-  /** Is one. */
+  /**
+   * Whether the expression is the number one (the integer 1, or 1.0).
+   *
+   * @returns true when it is one
+   */
   isOne(): boolean;
-  /** Is one fast. */
+  /**
+   * Whether the expression is the number one, tested on the top node only.
+   *
+   * @returns true when it is one
+   */
   isOneFast(): boolean;
-  /** Is polynomial. */
+  /**
+   * Whether the expression is a polynomial in its symbols: sums and products of symbols to whole
+   * non-negative powers (sin(x) and x^(1/2) are not).
+   *
+   * @returns true when it is a polynomial
+   */
   isPolynomial(): boolean;
-  /** Is positive number. */
+  /**
+   * Whether the expression is a number above zero (a symbol is no number).
+   *
+   * @returns true when it is a positive number
+   */
   isPositiveNumber(): boolean;
-  /** Is pure imaginary. */
+  /**
+   * Whether the expression is a complex node with real part zero and imaginary part not zero.
+   *
+   * @returns true when it is b·i for a nonzero b
+   */
   isPureImaginary(): boolean;
-  /** Is real. */
+  /**
+   * Whether the expression is known to be real: numbers, and symbols, which count as real.
+   *
+   * @returns true when the value is real
+   */
   isReal(): boolean;
-  /** Is simple variable. */
+  /**
+   * The same native function as `isSymbolMatching`, under another name. Whether the expression is
+   * exactly this symbol.
+   *
+   * @param symbol the symbol compared with
+   * @returns true when the expression is that symbol
+   */
   isSimpleVariable(symbol: Symbol): boolean;
-  /** Is symbol matching. */
+  /**
+   * The same native function as `isSimpleVariable`, under another name. Whether the expression is
+   * exactly this symbol.
+   *
+   * @param symbol the symbol compared with
+   * @returns true when the expression is that symbol
+   */
   isSymbolMatching(symbol: Symbol): boolean;
-  /** Is valid expression. */
+  /**
+   * Whether the expression is within the addon's structural bounds (depth, matrix sizes).
+   *
+   * @returns true when it is valid
+   */
   isValidExpression(): boolean;
-  /** Whether the expression is zero. */
+  /**
+   * Whether the expression is zero: the number 0, a Float below 1e-10 in size, or an expression the
+   * zero tests prove zero (sin²x + cos²x − 1).
+   *
+   * @returns true when it is zero
+   */
   isZero(): boolean;
-  /** Is zero fast. */
+  /**
+   * Whether the expression is zero by the fast structural tests (x − x), without simplifying.
+   *
+   * @returns true when it is zero
+   */
   isZeroFast(): boolean;
-  /** Is zero matrix. */
+  /**
+   * Whether the expression is a matrix all of whose elements are 0; false for anything that is no
+   * matrix.
+   *
+   * @returns true when every element is 0
+   */
   isZeroMatrix(): boolean;
-  /** Laurent series. */
+  /**
+   * The Laurent series about the point where its rules apply; otherwise the call `laurent_series(f,
+   * x, a, order)`.
+   *
+   * @param variable the variable
+   * @param point the expansion point
+   * @param order the highest power kept
+   * @returns the series, or the call
+   */
   laurentSeries(variable: Symbol, point: Expression, order: number): Expression;
-  /** Lcm. */
+  /**
+   * The same native function as `lcmWithOther`, under another name. The least common multiple of
+   * the two expressions as polynomials.
+   *
+   * @param other the second polynomial
+   * @returns the lcm
+   */
   lcm(other: Expression): Expression;
-  /** Lcm with other. */
+  /**
+   * The same native function as `lcm`, under another name. The least common multiple of the two
+   * expressions.
+   *
+   * @param other the second polynomial
+   * @returns the lcm
+   */
   lcmWithOther(other: Expression): Expression;
-  /** Leading coefficient. */
+  /**
+   * The coefficient of the highest power of the variable; an expression that is no polynomial in it
+   * counts as its own coefficient of degree 0 (sin(x) gives 1).
+   *
+   * @param variable the variable
+   * @returns the coefficient
+   */
   leadingCoefficient(variable: Symbol): Expression;
-  /** The limit as the symbol approaches the point. */
+  /**
+   * The limit as the variable tends to the point; where its rules do not apply, the unevaluated
+   * call `limit(f, x, a)` (sin(1/x) at 0).
+   *
+   * @param variable the variable
+   * @param point the point approached
+   * @returns the limit, or the call
+   */
   limit(variable: Symbol, point: Expression): Expression;
-  /** Limit at infinity. */
+  /**
+   * The limit as the variable tends to +∞; where its rules do not apply, the unevaluated call
+   * `limit(f, x, ∞)` (sin(x)).
+   *
+   * @param variable the variable
+   * @returns the limit, or the call
+   */
   limitAtInfinity(variable: Symbol): Expression;
-  /** Limit at negative infinity. */
+  /**
+   * The limit as the variable tends to −∞; where its rules do not apply, the unevaluated call
+   * `limit(f, x, −∞)`.
+   *
+   * @param variable the variable
+   * @returns the limit, or the call
+   */
   limitAtNegativeInfinity(variable: Symbol): Expression;
-  /** Limit directed. */
+  /**
+   * The call limit_directed(f, x, a, direction) for a one-sided limit. No member hands out a
+   * `LimitDirection`, so scripts cannot make one to pass.
+   *
+   * @param variable the variable
+   * @param point the point approached
+   * @param direction the side
+   * @returns the call
+   */
   limitDirected(variable: Symbol, point: Expression, direction: LimitDirection): Expression;
-  /** Limit with expression variable point. */
+  /**
+   * The unevaluated limit node of expression as variable tends to point (`limit` computes).
+   *
+   * @param expression the expression
+   * @param variable the variable
+   * @param point the point approached
+   * @returns the limit node
+   */
   static limitWithExpressionVariablePoint(expression: Expression, variable: Symbol, point: Expression): Expression;
-  /** Ln. */
+  /**
+   * The call ln(x), as a node: nothing is evaluated (ln(1) stays until `simplify`).
+   *
+   * @param x the argument
+   * @returns the call
+   */
   static ln(x: Expression): Expression;
-  /** Maclaurin series. */
+  /**
+   * The Taylor polynomial about 0, to this order (sin x gives x − x³/6 + x⁵/120).
+   *
+   * @param variable the variable
+   * @param order the highest power kept
+   * @returns the polynomial
+   */
   maclaurinSeries(variable: Symbol, order: number): Expression;
-  /** Matrix add. */
+  /**
+   * The matrix sum. Element by element; for operands that are not matrices of fitting dimensions,
+   * the call `undefined()`.
+   *
+   * @param other the matrix added
+   * @returns the sum, or undefined()
+   */
   matrixAdd(other: Expression): Expression;
-  /** Matrix determinant. */
+  /**
+   * The determinant of a square matrix expression; `undefined()` for a non-matrix, a non-square
+   * one, or a symbolic matrix beyond 10 rows.
+   *
+   * @returns the determinant, or undefined()
+   */
   matrixDeterminant(): Expression;
-  /** Matrix dimensions. */
+  /**
+   * Rows and columns of a matrix expression; null for any other expression.
+   *
+   * @returns [rows, cols], or null
+   */
   matrixDimensions(): [number, number] | null;
-  /** Matrix inverse. */
+  /**
+   * The inverse of a square matrix expression; the empty matrix for a singular one (or a symbolic
+   * one beyond 6 rows).
+   *
+   * @returns the inverse, or the empty matrix
+   */
   matrixInverse(): Expression;
-  /** Matrix multiply. */
+  /**
+   * The matrix product. Rows times columns; for operands that are not matrices of fitting
+   * dimensions, the call `undefined()`.
+   *
+   * @param other the right factor
+   * @returns the product, or undefined()
+   */
   matrixMultiply(other: Expression): Expression;
-  /** Matrix power. */
+  /**
+   * The matrix to a whole power of magnitude up to 64 (negative powers invert); `undefined()` for a
+   * symbolic exponent, a non-square matrix or a power beyond the bounds.
+   *
+   * @param exponent the power
+   * @returns the power, or undefined()
+   */
   matrixPower(exponent: Expression): Expression;
-  /** Matrix scalar multiply. */
+  /**
+   * Every element times the scalar; a non-matrix gives `undefined()`.
+   *
+   * @param scalar the factor
+   * @returns the scaled matrix, or undefined()
+   */
   matrixScalarMultiply(scalar: Expression): Expression;
-  /** Matrix subtract. */
+  /**
+   * The matrix difference. Element by element; for operands that are not matrices of fitting
+   * dimensions, the call `undefined()`.
+   *
+   * @param other the matrix subtracted
+   * @returns the difference, or undefined()
+   */
   matrixSubtract(other: Expression): Expression;
-  /** Matrix trace. */
+  /**
+   * The trace of a matrix expression; `undefined()` for any other expression.
+   *
+   * @returns the trace, or undefined()
+   */
   matrixTrace(): Expression;
-  /** Matrix transpose. */
+  /**
+   * The transpose of a matrix expression; `undefined()` for any other expression.
+   *
+   * @returns the transpose, or undefined()
+   */
   matrixTranspose(): Expression;
-  /** The canonical product of the factors. */
+  /**
+   * The canonical product of the factors: numbers multiplied exactly, equal bases merged into
+   * powers, factors in canonical order (noncommuting symbols keep theirs).
+   *
+   * @param factors the factors; an empty list gives 1
+   * @returns the product
+   */
   static mul(factors: readonly Expression[]): Expression;
-  /** Multiply rationals. */
+  /**
+   * The product of the two rational expressions as one fraction.
+   *
+   * @param other the rational expression multiplied by
+   * @returns the product
+   */
   multiplyRationals(other: Expression): Expression;
-  /** Negate. */
+  /**
+   * The expression times −1, in canonical form.
+   *
+   * @returns −expression
+   */
   negate(): Expression;
-  /** Negative infinity. */
+  /**
+   * The constant −∞, as limits and integral bounds use it.
+   *
+   * @returns −∞
+   */
   static negativeInfinity(): Expression;
-  /** The derivative of the given order with respect to the symbol. */
+  /**
+   * The derivative of this order with respect to the variable.
+   *
+   * @param variable the variable
+   * @param order 0 to 1,000
+   * @returns the derivative
+   * @throws {QuorvaneError} `InvalidArg` for an order outside 0 to 1,000
+   */
   nthDerivative(variable: Symbol, order: number): Expression;
-  /** The constant π. */
+  /**
+   * The constant π, kept exact (its value appears only under numeric evaluation).
+   *
+   * @returns π
+   */
   static pi(): Expression;
   /**
-   * Poly div.
+   * Quotient and remainder of the long division in the variable.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param divisor the divisor
+   * @param variable the variable
+   * @returns [quotient, remainder]
+   * @throws {QuorvaneError} `GenericFailure` "DivisionByZero" for a zero divisor;
+   *   "MaxIterationsExceeded" past the step bound
    */
   polyDiv(divisor: Expression, variable: Symbol): [Expression, Expression];
   /**
-   * Poly quo.
+   * The quotient of the long division in the variable.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param divisor the divisor
+   * @param variable the variable
+   * @returns the quotient
+   * @throws {QuorvaneError} `GenericFailure` "DivisionByZero" for a zero divisor;
+   *   "MaxIterationsExceeded" past the step bound
    */
   polyQuo(divisor: Expression, variable: Symbol): Expression;
   /**
-   * Poly rem.
+   * The remainder of the long division in the variable.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param divisor the divisor
+   * @param variable the variable
+   * @returns the remainder
+   * @throws {QuorvaneError} `GenericFailure` "DivisionByZero" for a zero divisor;
+   *   "MaxIterationsExceeded" past the step bound
    */
   polyRem(divisor: Expression, variable: Symbol): Expression;
   /**
-   * Polynomial cofactors.
+   * The gcd g of the two polynomials with what is left of each after dividing by g.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param other the second polynomial
+   * @returns [gcd, this / gcd, other / gcd]
+   * @throws {QuorvaneError} `GenericFailure` when the polynomial arithmetic fails
    */
   polynomialCofactors(other: Expression): [Expression, Expression, Expression];
-  /** Polynomial content. */
+  /**
+   * The content of the polynomial: the gcd of its number coefficients.
+   *
+   * @returns the content
+   */
   polynomialContent(): Expression;
-  /** Polynomial degree. */
+  /**
+   * The degree in the variable; null when the expression is no polynomial in it, where the free
+   * function `polynomialDegree` gives 0 for sin(x).
+   *
+   * @param variable the variable
+   * @returns the degree, or null
+   */
   polynomialDegree(variable: Symbol): number | null;
-  /** Polynomial discriminant. */
+  /**
+   * The discriminant in the variable where it is computed; otherwise the call `discriminant(f, x)`.
+   *
+   * @param variable the variable
+   * @returns the discriminant, or the call
+   */
   polynomialDiscriminant(variable: Symbol): Expression;
-  /** Polynomial divide. */
+  /**
+   * The division as expressions, without a variable: [this/divisor, 0], the remainder always 0.
+   *
+   * @param divisor the divisor
+   * @returns [quotient, 0]
+   */
   polynomialDivide(divisor: Expression): [Expression, Expression];
   /**
-   * Polynomial gcd.
+   * The greatest common divisor of the two polynomials; 1 when one of them is no polynomial
+   * (sin(x)).
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param other the second polynomial
+   * @returns the gcd
+   * @throws {QuorvaneError} `GenericFailure` when the polynomial arithmetic fails, with its error's
+   *   text
    */
   polynomialGcd(other: Expression): Expression;
   /**
-   * Polynomial lcm.
+   * The least common multiple of the two polynomials.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param other the second polynomial
+   * @returns the lcm
+   * @throws {QuorvaneError} `GenericFailure` when the polynomial arithmetic fails
    */
   polynomialLcm(other: Expression): Expression;
-  /** Polynomial leading coefficient. */
+  /**
+   * The coefficient of the highest power of the variable; an expression that is no polynomial in it
+   * is returned as it is.
+   *
+   * @param variable the variable
+   * @returns the coefficient
+   */
   polynomialLeadingCoefficient(variable: Symbol): Expression;
-  /** Polynomial primitive part. */
+  /**
+   * The polynomial divided by the gcd of its number coefficients: 6x + 4 gives 3x + 2.
+   *
+   * @returns the primitive part
+   */
   polynomialPrimitivePart(): Expression;
-  /** Polynomial remainder. */
+  /**
+   * The remainder of the division as expressions: always 0.
+   *
+   * @param divisor the divisor
+   * @returns 0
+   */
   polynomialRemainder(divisor: Expression): Expression;
-  /** Polynomial resultant. */
+  /**
+   * The resultant of the two polynomials in the variable where it is computed; otherwise the call
+   * `resultant(f, g, x)`.
+   *
+   * @param other the second polynomial
+   * @param variable the variable
+   * @returns the resultant, or the call
+   */
   polynomialResultant(other: Expression, variable: Symbol): Expression;
-  /** Polynomial variables. */
+  /**
+   * The symbols the expression holds, as the polynomial routines read them.
+   *
+   * @returns the symbols
+   */
   polynomialVariables(): Symbol[];
-  /** The canonical power base^exponent. */
+  /**
+   * The canonical power base^exponent: exact numbers raised exactly up to 1,000,000 bits of result,
+   * a power of a power merged where that is sound.
+   *
+   * @param base the base
+   * @param exponent the exponent
+   * @returns the power
+   */
   static pow(base: Expression, exponent: Expression): Expression;
-  /** Power series coefficients. */
+  /**
+   * The coefficients of the Taylor series about the point, from power 0 to order: exp gives [1, 1,
+   * 1/2, 1/6] for order 3.
+   *
+   * @param variable the variable
+   * @param point the expansion point
+   * @param order the highest power
+   * @returns order + 1 coefficients
+   */
   powerSeriesCoefficients(variable: Symbol, point: Expression, order: number): Expression[];
-  /** Primitive part. */
+  /**
+   * The expression divided by its content: 6x + 4 gives 3x + 2.
+   *
+   * @returns the primitive part
+   */
   primitivePart(): Expression;
-  /** Product. */
+  /**
+   * The unevaluated product of expression for variable from start to end, as a node.
+   *
+   * @param expression the factor
+   * @param variable the variable of the product
+   * @param start the first value
+   * @param end the last value
+   * @returns the product node
+   */
   static product(expression: Expression, variable: Symbol, start: Expression, end: Expression): Expression;
-  /** Quo polynomial. */
+  /**
+   * The quotient of the division in the variable; `undefined` for a zero divisor.
+   *
+   * @param divisor the divisor
+   * @param variable the variable
+   * @returns the quotient
+   */
   quoPolynomial(divisor: Expression, variable: Symbol): Expression;
-  /** The rational numerator/denominator, reduced. */
+  /**
+   * The exact fraction numerator/denominator, reduced, with a positive denominator (6/4 is 3/2; 4/2
+   * stays a rational 2/1, which `equals` does not find equal to the integer 2).
+   *
+   * @param numerator a whole number
+   * @param denominator a whole number other than 0
+   * @returns the rational
+   * @throws {QuorvaneError} `GenericFailure` "DivisionByZero" for a zero denominator
+   * @throws {QuorvaneError} `InvalidArg` for a number that is not whole or beyond 64 bits
+   */
   static rational(numerator: number, denominator: number): Expression;
-  /** Rationalize. */
+  /**
+   * The same native function as `factorGcd`, under another name. Also `factorGcdAll`. The gcd of
+   * the terms taken out.
+   *
+   * @returns the rewritten expression
+   */
   rationalize(): Expression;
-  /** Real. */
+  /**
+   * The real part of a complex node; any other expression comes back as it is.
+   *
+   * @returns the real part
+   */
   real(): Expression;
-  /** Relation. */
+  /**
+   * The relation left ~ right of this kind (=, ≠, <, ≤, >, ≥), as a node.
+   *
+   * @param left the left side
+   * @param right the right side
+   * @param kind the kind of relation
+   * @returns the relation
+   */
   static relation(left: Expression, right: Expression, kind: RelationType): Expression;
-  /** Rem polynomial. */
+  /**
+   * The remainder of the division in the variable; `undefined` for a zero divisor.
+   *
+   * @param divisor the divisor
+   * @param variable the variable
+   * @returns the remainder
+   */
   remPolynomial(divisor: Expression, variable: Symbol): Expression;
-  /** Residue. */
+  /**
+   * The residue at the point (1/x at 0 gives 1); where its rules do not apply, the unevaluated call
+   * `residue(f, x, a)`.
+   *
+   * @param variable the variable
+   * @param point the pole
+   * @returns the residue, or the call
+   */
   residue(variable: Symbol, point: Expression): Expression;
-  /** Scalar matrix. */
+  /**
+   * The size × size matrix with value on its diagonal, as a matrix expression.
+   *
+   * @param size 0 to 2^24
+   * @param value the diagonal element
+   * @returns the matrix expression
+   * @throws {QuorvaneError} `InvalidArg` for a size outside 0 to 2^24
+   */
   static scalarMatrix(size: number, value: Expression): Expression;
-  /** Separate constants. */
+  /**
+   * The expression split into the part free of symbols and the rest: [constant, rest].
+   *
+   * @returns [constant part, variable part]
+   */
   separateConstants(): [Expression, Expression];
-  /** Set. */
+  /**
+   * The set of these elements, as a node; elements are kept as given, repeats included.
+   *
+   * @param elements the elements
+   * @returns the set
+   */
   static set(elements: readonly Expression[]): Expression;
-  /** The expression in simplified form. */
+  /**
+   * The expression simplified: canonical sums, products and powers, function values at special
+   * points, identities of the function registry.
+   *
+   * @returns the simplified expression
+   */
   simplify(): Expression;
-  /** Simplify complex. */
+  /**
+   * The complex number z brought to the form a + b·i where its parts are known.
+   *
+   * @param z the expression
+   * @returns the simplified complex number
+   */
   static simplifyComplex(z: Expression): Expression;
-  /** Simplify complex rational. */
+  /**
+   * A complex quotient with the denominator made real where its parts are known.
+   *
+   * @returns the rewritten expression
+   */
   simplifyComplexRational(): Expression;
-  /** Simplify factorial. */
+  /**
+   * The expression with factorial identities applied, such as (n + 1)!/n!.
+   *
+   * @returns the rewritten expression
+   */
   simplifyFactorial(): Expression;
-  /** Simplify logarithms. */
+  /**
+   * The expression with the logarithm rules applied where they are sound for the values involved;
+   * ln(x) + ln(y) stays for symbols of unknown sign.
+   *
+   * @returns the rewritten expression
+   */
   simplifyLogarithms(): Expression;
-  /** Simplify matrix. */
+  /**
+   * The matrix expression with its operations carried out where the operands allow.
+   *
+   * @returns the rewritten expression
+   */
   simplifyMatrix(): Expression;
-  /** Simplify rational. */
+  /**
+   * The rational expression over a common denominator, common factors cancelled where found.
+   *
+   * @returns the rewritten expression
+   */
   simplifyRational(): Expression;
-  /** Simplify special functions. */
+  /**
+   * The expression with the special-function identities applied (gamma, beta, zeta at special
+   * points).
+   *
+   * @returns the rewritten expression
+   */
   simplifySpecialFunctions(): Expression;
-  /** Simplify to zero. */
+  /**
+   * 0 when the zero tests prove the expression zero; null otherwise (which does not prove it
+   * nonzero).
+   *
+   * @returns 0, or null
+   */
   simplifyToZero(): Expression | null;
-  /** Simplify trigonometric. */
+  /**
+   * The expression with the trigonometric identities applied.
+   *
+   * @returns the rewritten expression
+   */
   simplifyTrigonometric(): Expression;
-  /** The solutions of expression = 0 for the symbol. */
+  /**
+   * The solutions of expression = 0 (or of the equation) for the variable, through the smart
+   * solver. The result is opaque: read `solutionCount()` (2 for x² − 5x + 6).
+   *
+   * @param variable the variable to solve for
+   * @returns the result; `solutionCount()` is 0 both for no solution and for none found
+   * @throws {QuorvaneError} `GenericFailure` when the solver fails, with its error's text
+   */
   solve(variable: Symbol): SolverResult;
-  /** Solve linear. */
+  /**
+   * The root through the linear solver: none (count 0) for an equation of higher degree.
+   *
+   * @param variable the variable to solve for
+   * @returns the result; `solutionCount()` is 0 both for no solution and for none found
+   */
   solveLinear(variable: Symbol): SolverResult;
-  /** Solve linear with steps. */
+  /**
+   * As `solveLinear`, with the steps that isolate the unknown.
+   *
+   * @param variable the variable to solve for
+   * @returns [the result, the explanation]
+   */
   solveLinearWithSteps(variable: Symbol): [SolverResult, StepByStepExplanation];
-  /** Solve matrix equation. */
+  /**
+   * The solution X of A·X = B or X·A = B through the matrix equation solver's left or right
+   * division; count 0 where it finds none.
+   *
+   * @param variable the variable to solve for
+   * @returns the result; `solutionCount()` is 0 both for no solution and for none found
+   */
   solveMatrixEquation(variable: Symbol): SolverResult;
-  /** Solve matrix equation with steps. */
+  /**
+   * As `solveMatrixEquation`, with the steps that chose the division and carried it out.
+   *
+   * @param variable the variable to solve for
+   * @returns [the result, the explanation]
+   */
   solveMatrixEquationWithSteps(variable: Symbol): [SolverResult, StepByStepExplanation];
-  /** Solve ode. */
+  /**
+   * The solution of the first-order ODE dy/dx = expression: separation of variables (an implicit
+   * solution with the constant C1), then the integrating factor of linear equations (with C); none
+   * (count 0) where neither applies.
+   *
+   * @param dependent the function y
+   * @param independent the variable x
+   * @returns the result
+   */
   solveOde(dependent: Symbol, independent: Symbol): SolverResult;
-  /** Solve ode with steps. */
+  /**
+   * The ODE solution through the educational solver, with the steps; count 0 where it finds none.
+   *
+   * @param variable the variable to solve for
+   * @returns [the result, the explanation]
+   */
   solveOdeWithSteps(variable: Symbol): [SolverResult, StepByStepExplanation];
-  /** The solution of the PDE in the function, with the steps that found it. */
+  /**
+   * The solution of a PDE in the function, with the steps: the heat, wave and Laplace model
+   * problems get their series; any other equation gets no solution and the step "Solver Status".
+   *
+   * @param variable the unknown function u
+   * @returns [the result, the explanation]
+   */
   solvePdeWithSteps(variable: Symbol): [SolverResult, StepByStepExplanation];
-  /** Solve polynomial. */
+  /**
+   * The roots of a polynomial equation where closed forms exist (x³ − 1 has 3); none (count 0)
+   * where they are not found (x⁵ − x − 1).
+   *
+   * @param variable the variable to solve for
+   * @returns the result; `solutionCount()` is 0 both for no solution and for none found
+   */
   solvePolynomial(variable: Symbol): SolverResult;
-  /** Solve polynomial with steps. */
+  /**
+   * As `solvePolynomial`, with the steps that factor the polynomial and find each root.
+   *
+   * @param variable the variable to solve for
+   * @returns [the result, the explanation]
+   */
   solvePolynomialWithSteps(variable: Symbol): [SolverResult, StepByStepExplanation];
-  /** Solve quadratic. */
+  /**
+   * The roots through the quadratic formula: none (count 0) above degree two.
+   *
+   * @param variable the variable to solve for
+   * @returns the result; `solutionCount()` is 0 both for no solution and for none found
+   */
   solveQuadratic(variable: Symbol): SolverResult;
-  /** Solve quadratic with steps. */
+  /**
+   * As `solveQuadratic`, with the steps that read a, b and c and apply the formula (−b ± √(b² −
+   * 4ac)) / 2a.
+   *
+   * @param variable the variable to solve for
+   * @returns [the result, the explanation]
+   */
   solveQuadraticWithSteps(variable: Symbol): [SolverResult, StepByStepExplanation];
   /**
-   * Solve with steps.
+   * The same native function as `solveWithStepsWithVar`, under another name. As `solve`, with the
+   * steps.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param variable the variable to solve for
+   * @returns [the result, the explanation]
+   * @throws {QuorvaneError} `GenericFailure` when the solver fails
    */
   solveWithSteps(variable: Symbol): [SolverResult, StepByStepExplanation];
   /**
-   * Solve with steps with var.
+   * The same native function as `solveWithSteps`, under another name. As `solve`, with the steps.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param variable the variable to solve for
+   * @returns [the result, the explanation]
+   * @throws {QuorvaneError} `GenericFailure` when the solver fails
    */
   solveWithStepsWithVar(variable: Symbol): [SolverResult, StepByStepExplanation];
-  /** Solver to latex. */
+  /**
+   * The expression as the solvers' LaTeX writer shows it (powers in braces: x^{2}).
+   *
+   * @returns the LaTeX text
+   */
   solverToLatex(): string;
-  /** Sqrt. */
+  /**
+   * The call sqrt(x), as a node: nothing is evaluated (`Expression.sqrt(4)` stays √4 until
+   * `simplify` or `evaluate`).
+   *
+   * @param x the argument
+   * @returns the call
+   */
   static sqrt(x: Expression): Expression;
-  /** Subs. */
+  /**
+   * The expression with every occurrence of pattern replaced by replacement, sums, products and
+   * powers rebuilt in canonical form.
+   *
+   * @param pattern the subexpression replaced
+   * @param replacement what stands in its place
+   * @returns the new expression
+   * @throws {QuorvaneError} `GenericFailure` when what the substitution builds passes 1,073,741,824
+   *   child slots
+   */
   subs(pattern: Expression, replacement: Expression): Expression;
-  /** Substitute. */
+  /**
+   * The expression with variables replaced by name, from an object such as {x:
+   * Expression.integer(2)}; a variable without a binding stays.
+   *
+   * @param substitutions the values by variable name
+   * @returns the new expression
+   * @throws {QuorvaneError} `ObjectExpected` for bindings that are no object
+   * @throws {QuorvaneError} `InvalidArg` for a value that is not an Expression
+   * @throws {QuorvaneError} `GenericFailure` when what the substitution builds passes 1,073,741,824
+   *   child slots
+   */
   substitute(substitutions: Readonly<Record<string, Expression | undefined>>): Expression;
-  /** Substitute and simplify. */
+  /**
+   * As `substitute`: variables replaced by name from an object, then the whole result simplified.
+   *
+   * @param substitutions the values by variable name
+   * @returns the new expression, simplified
+   * @throws {QuorvaneError} `ObjectExpected` for bindings that are no object
+   * @throws {QuorvaneError} `InvalidArg` for a value that is not an Expression
+   * @throws {QuorvaneError} `GenericFailure` when what the substitution builds passes 1,073,741,824
+   *   child slots
+   */
   substituteAndSimplify(substitutions: Readonly<Record<string, Expression | undefined>>): Expression;
-  /** Sum. */
+  /**
+   * The unevaluated sum of expression for variable from start to end, as a node (`finiteSum`
+   * computes).
+   *
+   * @param expression the summand
+   * @param variable the variable of summation
+   * @param start the first value
+   * @param end the last value
+   * @returns the sum node
+   */
   static sum(expression: Expression, variable: Symbol, start: Expression, end: Expression): Expression;
-  /** The Taylor polynomial in the symbol about the point, to the given order. */
+  /**
+   * The Taylor polynomial about the point, to this order.
+   *
+   * @param variable the variable
+   * @param point the expansion point
+   * @param order the highest power kept
+   * @returns the polynomial
+   */
   taylorSeries(variable: Symbol, point: Expression, order: number): Expression;
-  /** The expression as LaTeX, in the context given. */
+  /**
+   * The expression as LaTeX under the context, starting at this depth of the writer's 1,000 levels.
+   *
+   * @param context the LaTeX settings
+   * @param depth the depth already used, usually 0
+   * @returns the LaTeX text
+   * @throws {QuorvaneError} `GenericFailure` when the writer stops: "RecursionLimitExceeded {
+   *   depth: 1001, limit: 1000 }" past 1,000 levels, "MemoryLimitExceeded" past 64 MiB of text, or
+   *   a depth that leaves no room
+   */
   toLatexWithDepth(context: LaTeXContext, depth: number): string;
-  /** To polar. */
+  /**
+   * The same native function as `toPolarForm`, under another name. Modulus and argument of the
+   * expression: [|z|, arg z].
+   *
+   * @returns [modulus, argument]
+   */
   toPolar(): [Expression, Expression];
-  /** To polar form. */
+  /**
+   * The same native function as `toPolar`, under another name. Modulus and argument: [|z|, arg z].
+   *
+   * @returns [modulus, argument]
+   */
   toPolarForm(): [Expression, Expression];
-  /** To rational form. */
+  /**
+   * Numerator and denominator of the expression as one fraction.
+   *
+   * @returns [numerator, denominator]
+   */
   toRationalForm(): [Expression, Expression];
-  /** The expression as plain text, in the context given. */
+  /**
+   * The expression as plain text ("1/2 * x^2"), starting at this depth.
+   *
+   * @param context the plain-text settings
+   * @param depth the depth already used, usually 0
+   * @returns the text
+   * @throws {QuorvaneError} `GenericFailure` when the writer stops: "RecursionLimitExceeded {
+   *   depth: 1001, limit: 1000 }" past 1,000 levels, "MemoryLimitExceeded" past 64 MiB of text, or
+   *   a depth that leaves no room
+   */
   toSimpleWithDepth(context: SimpleContext, depth: number): string;
-  /** The expression in Wolfram Language, in the context given. */
+  /**
+   * The expression in Wolfram Language ("Power[Sin[x], 2]"), starting at this depth.
+   *
+   * @param context the Wolfram settings
+   * @param depth the depth already used, usually 0
+   * @returns the text
+   * @throws {QuorvaneError} `GenericFailure` when the writer stops: "RecursionLimitExceeded {
+   *   depth: 1001, limit: 1000 }" past 1,000 levels, "MemoryLimitExceeded" past 64 MiB of text, or
+   *   a depth that leaves no room
+   */
   toWolframWithDepth(context: WolframContext, depth: number): string;
-  /** Total degree. */
+  /**
+   * The highest sum of exponents over the terms (x²·y + y has 3; 1/x has −1); 0 for an expression
+   * without powers of symbols (sin(x), a matrix), null where it cannot be read.
+   *
+   * @returns the total degree, or null
+   */
   totalDegree(): number | null;
-  /** Transpose. */
+  /**
+   * The transpose of a matrix expression; for any other expression the call transpose(expression).
+   *
+   * @returns the transpose
+   */
   transpose(): Expression;
-  /** Undefined. */
+  /**
+   * The constant undefined, which operations give for a result that does not exist (a division by
+   * zero in `div`, a matrix operation on unfitting operands).
+   *
+   * @returns undefined
+   */
   static undefined(): Expression;
-  /** Zero matrix. */
+  /**
+   * The rows × cols matrix of zeros, as a matrix expression.
+   *
+   * @param rows 0 to 2^24
+   * @param cols 0 to 2^24
+   * @returns the matrix expression
+   * @throws {QuorvaneError} `InvalidArg` for a size outside 0 to 2^24
+   */
   static zeroMatrix(rows: number, cols: number): Expression;
 }
 

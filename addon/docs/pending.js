@@ -18,7 +18,7 @@ module.exports = [
   'EducationalODESolver', 'EducationalPDESolver', 'EigenDecomposition', 'EigenvalueSolution',
   'ElementaryIntelligence', 'ElementaryProperties', 'EquationAnalyzer', 'EquationType', 
   'EvaluationMethod', 'EvaluationResult', 'EvaluationStrategy', 'ExactODESolver', 'ExpSimplificationStrategy',
-  'ExponentialIntelligence', 'Expression', 'ExpressionClass', 'ExtensionError', 'ExtensionRegistry',
+  'ExponentialIntelligence', 'ExpressionClass', 'ExtensionError', 'ExtensionRegistry',
   'FactorialSimplificationStrategy', 'FiniteFieldError', 'FunctionEducator', 'FunctionFamily',
   'FunctionProperties', 'GammaSimplificationStrategy', 'GaussianQuadrature', 'GeneratingFunction',
   'GeneratingFunctionType', 'GenericTrigSimplificationStrategy', 'GpuAccelerator', 'GpuBackend', 'GpuCapabilities',
