@@ -37,486 +37,1420 @@ export type QuorvaneErrorCode =
  */
 export declare function isQuorvaneError(value: unknown): value is QuorvaneError;
 
-/** The abs of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The absolute value of the argument: exact where the value is (|−3| = 3), a Float where only its
+ * numeric value is known, and the unevaluated call where there is no value or the argument is
+ * symbolic.
+ *
+ * @param x the argument
+ * @returns the value, or the call
+ */
 export declare function abs(x: Expression): Expression;
 
-/** The acos of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The call acos(x) as a node, nothing evaluated: `acos(0)` stays acos(0) until `simplify` or
+ * `evaluate`. A text is read as a symbol's name (not parsed); a number becomes an exact integer
+ * when it is whole, a Float otherwise.
+ *
+ * @param x an Expression, a symbol's name, or a number
+ * @returns the call
+ */
 export declare function acos(x: Expression | string | number): Expression;
 
-/** Algorithm overview. */
+/**
+ * A fixed text that explains Zippel's modular gcd algorithm step by step, for teaching; it depends
+ * on nothing.
+ *
+ * @returns the text
+ */
 export declare function algorithmOverview(): string;
 
-/** The asin of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The call asin(x) as a node, nothing evaluated: `asin(0)` stays asin(0) until `simplify` or
+ * `evaluate`. A text is read as a symbol's name (not parsed); a number becomes an exact integer
+ * when it is whole, a Float otherwise.
+ *
+ * @param x an Expression, a symbol's name, or a number
+ * @returns the call
+ */
 export declare function asin(x: Expression | string | number): Expression;
 
-/** Assemble integral. */
+/**
+ * The antiderivative a record of `integrateRationalWithNumeratorDenominatorVar` holds, its parts
+ * added up.
+ *
+ * @param integral the record
+ * @returns the antiderivative
+ */
 export declare function assembleIntegral(integral: RationalIntegral): Expression;
 
-/** The atan of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The call atan(x) as a node, nothing evaluated: `atan(0)` stays atan(0) until `simplify` or
+ * `evaluate`. A text is read as a symbol's name (not parsed); a number becomes an exact integer
+ * when it is whole, a Float otherwise.
+ *
+ * @param x an Expression, a symbol's name, or a number
+ * @returns the call
+ */
 export declare function atan(x: Expression | string | number): Expression;
 
-/** The besselJ of the two arguments, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The Bessel function of the first kind J_n(x): a Float for a number x (J₀(1) =
+ * 0.7651976865579666), the call bessel_j(n, x) otherwise and beyond order 100,000.
+ *
+ * @param n the order, −100,000 to 100,000
+ * @param x the argument
+ * @returns the value, or the call
+ */
 export declare function besselJ(n: number, x: Expression): Expression;
 
-/** The besselY of the two arguments, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The Bessel function of the second kind Y_n(x): a Float for a number x (Y₀(1) =
+ * 0.0882569642156769, −∞ at and below 0), the call bessel_y(n, x) for a symbol and beyond order
+ * 100,000.
+ *
+ * @param n the order, −100,000 to 100,000
+ * @param x the argument
+ * @returns the value, or the call
+ */
 export declare function besselY(n: number, x: Expression): Expression;
 
-/** The beta of the two arguments, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The beta function B(a, b), exact for whole arguments (B(2, 3) = 1/12), the call otherwise.
+ *
+ * @param a the first argument
+ * @param b the second argument
+ * @returns the value, or the call
+ */
 export declare function beta(a: Expression, b: Expression): Expression;
 
-/** Beta numerical. */
+/**
+ * The beta function Γ(a)·Γ(b)/Γ(a + b) computed in doubles for positive arguments (B(2, 3) ≈
+ * 0.0833).
+ *
+ * @param a the first argument
+ * @param b the second argument
+ * @returns the value
+ */
 export declare function betaNumerical(a: number, b: number): number;
 
-/** Build cached function. */
+/**
+ * The call of the function named base + "_" + suffix on the arguments (f, g and [x] give f_g(x)).
+ *
+ * @param base the first part of the name
+ * @param suffix the second part
+ * @param args the arguments
+ * @returns the call
+ */
 export declare function buildCachedFunction(base: string, suffix: string, args: readonly Expression[]): Expression;
 
-/** Build expr list. */
+/**
+ * The same expressions as a new array: a round trip of a list through the addon.
+ *
+ * @param exprs the expressions
+ * @returns copies of them, in order
+ */
 export declare function buildExprList(exprs: readonly Expression[]): Expression[];
 
-/** Build extension tower. */
+/**
+ * The tower of differential extensions (logarithms, exponentials) the Risch algorithm builds for
+ * the expression.
+ *
+ * @param expression the expression
+ * @param variable the variable
+ * @returns the extensions, innermost first
+ */
 export declare function buildExtensionTower(expression: Expression, variable: Symbol): DifferentialExtension[];
 
-/** Cache result. */
+/**
+ * Keeps the expression in the in-memory result cache under the key, replacing an earlier one.
+ *
+ * @param key any whole number
+ * @param expression the expression
+ */
 export declare function cacheResult(key: number, expression: Expression): void;
 
-/** Cache stats. */
+/**
+ * The counts of the in-memory cache: entries, hits and misses.
+ *
+ * @returns the statistics
+ */
 export declare function cacheStats(): CacheStatistics;
 
-/** The ceil of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The smallest integer not below x, of the argument: exact where the value is (ceil(2.5) = 3), a
+ * Float where only its numeric value is known, and the unevaluated call where there is no value or
+ * the argument is symbolic.
+ *
+ * @param x the argument
+ * @returns the value, or the call
+ */
 export declare function ceil(x: Expression): Expression;
 
-/** The type of the PDE: elliptic, parabolic or hyperbolic by B² − 4AC of its second-order part. */
+/**
+ * The type of a second-order PDE: elliptic, parabolic or hyperbolic by B² − 4AC of its second-order
+ * part.
+ *
+ * @param pde the equation with its function and variables
+ * @returns the type
+ * @throws {QuorvaneError} `GenericFailure` for a PDE that is not of second order ("Only
+ *   second-order PDEs can be classified by type") or not readable
+ */
 export declare function classifyPde(pde: Pde): PdeType;
 
-/** Clear background compute. */
+/** Drops the queued background tasks and their kept results. */
 export declare function clearBackgroundCompute(): void;
 
-/** Clear cache. */
+/** Empties the in-memory result cache; later lookups give null until results are kept again. */
 export declare function clearCache(): void;
 
-/** Clear caches. */
+/** Empties every in-memory cache of the engine (results, function calls, simplifications). */
 export declare function clearCaches(): void;
 
-/** Empties the persistent cache. */
+/** Empties the persistent cache, in memory and in its file at the next save. */
 export declare function clearPersistentCache(): void;
 
-/** Compute expr hash. */
+/**
+ * A 64-bit hash of the expression's structure, as the caches key it: equal expressions hash alike.
+ *
+ * @param expression the expression
+ * @returns the hash, as a number (not exact above 2^53)
+ */
 export declare function computeExprHash(expression: Expression): number;
 
-/** Compute heaviside coefficient. */
+/**
+ * The k-th cover-up coefficient of the factor (x − root)^m; null where it cannot be worked out.
+ *
+ * @param numerator the numerator
+ * @param denominator the denominator
+ * @param root the root of the factor
+ * @param m the multiplicity
+ * @param k the index of the coefficient
+ * @param variable the variable
+ * @returns the coefficient, or null
+ */
 export declare function computeHeavisideCoefficient(numerator: Expression, denominator: Expression, root: Expression, m: number, k: number, variable: Symbol): Expression | null;
 
-/** The cos of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The call cos(x) as a node, nothing evaluated: `cos(0)` stays cos(0) until `simplify` or
+ * `evaluate`. A text is read as a symbol's name (not parsed); a number becomes an exact integer
+ * when it is whole, a Float otherwise.
+ *
+ * @param x an Expression, a symbol's name, or a number
+ * @returns the call
+ */
 export declare function cos(x: Expression | string | number): Expression;
 
-/** The cosh of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The hyperbolic cosine of the argument: exact where the value is (cosh 0 = 1), a Float where only
+ * its numeric value is known, and the unevaluated call where there is no value or the argument is
+ * symbolic.
+ *
+ * @param x the argument
+ * @returns the value, or the call
+ */
 export declare function cosh(x: Expression): Expression;
 
-/** The degree of the polynomial in the symbol. */
+/**
+ * The degree of the polynomial in the variable, as an expression (x³ + 1 gives 3); the call
+ * degree(p, x) for what is no polynomial in it. `Expression#degree` gives a number or null.
+ *
+ * @param polynomial the polynomial
+ * @param variable the variable
+ * @returns the degree, or the call
+ */
 export declare function degree(polynomial: Expression, variable: Symbol): Expression;
 
-/** The digamma of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The digamma function ψ of the argument: exact where the value is (ψ(1) = −γ), a Float where only
+ * its numeric value is known, and the unevaluated call where there is no value or the argument is
+ * symbolic.
+ *
+ * @param x the argument
+ * @returns the value, or the call
+ */
 export declare function digamma(x: Expression): Expression;
 
-/** Digamma numerical. */
+/**
+ * ψ(x), the logarithmic derivative of Γ, computed in doubles (ψ(1) = −0.5772156649015323).
+ *
+ * @param x the argument
+ * @returns the value
+ */
 export declare function digammaNumerical(x: number): number;
 
-/** The erf of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The error function of the argument: exact where the value is (erf 0 = 0), a Float where only its
+ * numeric value is known, and the unevaluated call where there is no value or the argument is
+ * symbolic.
+ *
+ * @param x the argument
+ * @returns the value, or the call
+ */
 export declare function erf(x: Expression): Expression;
 
-/** The erfc of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The complementary error function of the argument: exact where the value is (erfc 0 = 1), a Float
+ * where only its numeric value is known, and the unevaluated call where there is no value or the
+ * argument is symbolic.
+ *
+ * @param x the argument
+ * @returns the value, or the call
+ */
 export declare function erfc(x: Expression): Expression;
 
 /**
- * Evaluate recurrence.
+ * The value at x of degree n of the polynomial family the property record describes, by its
+ * three-term recurrence in doubles.
  *
- * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+ * @param properties the family's property record
+ * @param n the degree, up to 100,000
+ * @param x the point
+ * @returns the value
+ * @throws {QuorvaneError} `GenericFailure` "MaxIterationsReached" beyond the degree bound, or for a
+ *   record without a recurrence
+ * @throws {QuorvaneError} `InvalidArg` for a degree out of range
  */
 export declare function evaluateRecurrence(properties: PolynomialProperties, n: number, x: number): number;
 
-/** The exp of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The exponential of the argument: exact where the value is (exp(0) = 1), a Float where only its
+ * numeric value is known, and the unevaluated call where there is no value or the argument is
+ * symbolic.
+ *
+ * @param x the argument
+ * @returns the value, or the call
+ */
 export declare function exp(x: Expression): Expression;
 
-/** A copy of the expression; `Expression#expand` multiplies out. */
+/**
+ * A copy of the expression, unchanged: this free function is one native function with `factor`; the
+ * member `Expression#expand` multiplies out.
+ *
+ * @param expression the expression
+ * @returns the same expression
+ */
 export declare function expand(expression: Expression): Expression;
 
-/** Expand chebyshev first symbolic. */
+/**
+ * The Chebyshev polynomial of the first kind T_n(x) multiplied out.
+ *
+ * @param n the degree, 0 to 1,000
+ * @returns the polynomial in x
+ * @throws {QuorvaneError} `InvalidArg` for a degree outside 0 to 1,000
+ */
 export declare function expandChebyshevFirstSymbolic(n: number): Expression;
 
-/** Expand chebyshev second symbolic. */
+/**
+ * The Chebyshev polynomial of the second kind U_n(x) multiplied out.
+ *
+ * @param n the degree, 0 to 1,000
+ * @returns the polynomial in x
+ * @throws {QuorvaneError} `InvalidArg` for a degree outside 0 to 1,000
+ */
 export declare function expandChebyshevSecondSymbolic(n: number): Expression;
 
-/** Expand hermite symbolic. */
+/**
+ * The (physicists') Hermite polynomial H_n(x) multiplied out.
+ *
+ * @param n the degree, 0 to 1,000
+ * @returns the polynomial in x
+ * @throws {QuorvaneError} `InvalidArg` for a degree outside 0 to 1,000
+ */
 export declare function expandHermiteSymbolic(n: number): Expression;
 
-/** Expand laguerre symbolic. */
+/**
+ * The Laguerre polynomial L_n(x) multiplied out.
+ *
+ * @param n the degree, 0 to 1,000
+ * @returns the polynomial in x
+ * @throws {QuorvaneError} `InvalidArg` for a degree outside 0 to 1,000
+ */
 export declare function expandLaguerreSymbolic(n: number): Expression;
 
-/** Expand legendre symbolic. */
+/**
+ * The Legendre polynomial P_n(x) multiplied out (P₂ = 3x²/2 − 1/2).
+ *
+ * @param n the degree, 0 to 1,000
+ * @returns the polynomial in x
+ * @throws {QuorvaneError} `InvalidArg` for a degree outside 0 to 1,000
+ */
 export declare function expandLegendreSymbolic(n: number): Expression;
 
-/** Explain algorithm selection. */
+/**
+ * A fixed text that explains how a gcd algorithm is chosen, for teaching; it depends on nothing.
+ *
+ * @returns the text
+ */
 export declare function explainAlgorithmSelection(): string;
 
-/** Explain constant rule. */
+/**
+ * The steps that integrate a constant c with respect to the variable, giving c·x.
+ *
+ * @param constant the constant
+ * @param variable the variable
+ * @returns the explanation
+ */
 export declare function explainConstantRule(constant: Expression, variable: Symbol): StepByStepExplanation;
 
-/** Explain content extraction. */
+/**
+ * A fixed text that explains taking the content out of a polynomial before the gcd, for teaching;
+ * it depends on nothing.
+ *
+ * @returns the text
+ */
 export declare function explainContentExtraction(): string;
 
-/** Explain crt reconstruction. */
+/**
+ * A fixed text that explains the Chinese remainder reconstruction of the modular gcd, for teaching;
+ * it depends on nothing.
+ *
+ * @returns the text
+ */
 export declare function explainCrtReconstruction(): string;
 
-/** Explain definite integral. */
+/**
+ * The steps of the definite integral from lower to upper.
+ *
+ * @param integrand the integrand
+ * @param variable the variable
+ * @param lower the lower bound
+ * @param upper the upper bound
+ * @returns the explanation
+ */
 export declare function explainDefiniteIntegral(integrand: Expression, variable: Symbol, lower: Expression, upper: Expression): StepByStepExplanation;
 
-/** Explain integration by parts. */
+/**
+ * The steps of integrating u·dv by parts.
+ *
+ * @param u the part differentiated
+ * @param dv the part integrated
+ * @param variable the variable
+ * @returns the explanation
+ */
 export declare function explainIntegrationByParts(u: Expression, dv: Expression, variable: Symbol): StepByStepExplanation;
 
-/** Explain iteration step. */
+/**
+ * The text of one iteration of the modular gcd: the prime, the degree found and whether the
+ * reconstruction converged.
+ *
+ * @param iteration the iteration's number
+ * @param prime the prime used
+ * @param degree the degree of the gcd modulo the prime
+ * @param converged whether the reconstruction has converged
+ * @returns the text
+ */
 export declare function explainIterationStep(iteration: number, prime: number, degree: number, converged: boolean): string;
 
-/** Explain multivariate evaluation. */
+/**
+ * A fixed text that explains the evaluation of multivariate polynomials at points, for teaching; it
+ * depends on nothing.
+ *
+ * @returns the text
+ */
 export declare function explainMultivariateEvaluation(): string;
 
-/** Explain poly division impl. */
+/**
+ * The steps of the long division of dividend by divisor in the variable.
+ *
+ * @param dividend the polynomial divided
+ * @param divisor the polynomial divided by
+ * @param variable the variable
+ * @returns the explanation
+ */
 export declare function explainPolyDivisionImpl(dividend: Expression, divisor: Expression, variable: Symbol): StepByStepExplanation;
 
-/** Explain poly factorization impl. */
+/**
+ * The steps of factoring the polynomial in the variable.
+ *
+ * @param polynomial the polynomial
+ * @param variable the variable
+ * @returns the explanation
+ */
 export declare function explainPolyFactorizationImpl(polynomial: Expression, variable: Symbol): StepByStepExplanation;
 
-/** Explain poly gcd impl. */
+/**
+ * The steps of the gcd of two polynomials.
+ *
+ * @param a the first polynomial
+ * @param b the second polynomial
+ * @returns the explanation
+ */
 export declare function explainPolyGcdImpl(a: Expression, b: Expression): StepByStepExplanation;
 
-/** Explain power rule. */
+/**
+ * The steps that integrate base^exponent by raising the exponent by one and dividing: ∫ x^n dx =
+ * x^(n+1)/(n + 1).
+ *
+ * @param base the base
+ * @param exponent the exponent n
+ * @param variable the variable
+ * @returns the explanation
+ */
 export declare function explainPowerRule(base: Expression, exponent: Expression, variable: Symbol): StepByStepExplanation;
 
-/** Explain selection rationale. */
+/**
+ * The text that picks a gcd algorithm and says why: the classical Euclidean one for a small dense
+ * univariate case, Zippel's modular one for higher degrees, and so on.
+ *
+ * @param univariate whether the polynomials have one variable
+ * @param degree their degree
+ * @param sparse whether they are sparse
+ * @param largeCoefficients whether their coefficients are large
+ * @returns the text
+ */
 export declare function explainSelectionRationale(univariate: boolean, degree: number, sparse: boolean, largeCoefficients: boolean): string;
 
-/** Explain sparse optimization. */
+/**
+ * A fixed text that explains the optimisations for sparse polynomials, for teaching; it depends on
+ * nothing.
+ *
+ * @returns the text
+ */
 export declare function explainSparseOptimization(): string;
 
-/** Explain trial division. */
+/**
+ * A fixed text that explains how trial division verifies a gcd candidate, for teaching; it depends
+ * on nothing.
+ *
+ * @returns the text
+ */
 export declare function explainTrialDivision(): string;
 
-/** Explain U substitution. */
+/**
+ * The steps that integrate by substituting u for an inner expression and changing du.
+ *
+ * @param integrand the integrand
+ * @param substitution the expression u stands for
+ * @param variable the variable
+ * @returns the explanation
+ */
 export declare function explainUSubstitution(integrand: Expression, substitution: Expression, variable: Symbol): StepByStepExplanation;
 
-/** Extract division. */
+/**
+ * [numerator, denominator] of a quotient (x/y gives [x, y]); null for an expression that is no
+ * quotient.
+ *
+ * @param expression the expression
+ * @returns [numerator, denominator], or null
+ */
 export declare function extractDivision(expression: Expression): [Expression, Expression] | null;
 
-/** Extract linear coefficients. */
+/**
+ * [a, b] of an expression a·x + b in the variable; null for any other (x²).
+ *
+ * @param expression the expression
+ * @param variable the variable
+ * @returns [a, b], or null
+ */
 export declare function extractLinearCoefficients(expression: Expression, variable: Symbol): [Expression, Expression] | null;
 
-/** Extract numerator denominator. */
+/**
+ * Numerator and denominator of the expression; 1 as denominator for one that is no quotient.
+ *
+ * @param expression the expression
+ * @returns [numerator, denominator]
+ */
 export declare function extractNumeratorDenominator(expression: Expression): [Expression, Expression];
 
-/** A copy of the expression. */
+/**
+ * A copy of the expression, unchanged: this free function is one native function with `expand`; the
+ * member `Expression#factor` factors.
+ *
+ * @param expression the expression
+ * @returns the same expression
+ */
 export declare function factor(expression: Expression): Expression;
 
-/** The factorial of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * x!, worked out for whole numbers up to 10,000 steps (5! = 120) and kept as the call beyond or for
+ * symbols.
+ *
+ * @param x the argument
+ * @returns the value, or the call
+ */
 export declare function factorial(x: Expression): Expression;
 
-/** Factorial with N. */
+/**
+ * n! as a double, for n from 0 to 170, the largest finite one.
+ *
+ * @param n 0 to 170
+ * @returns n!
+ * @throws {QuorvaneError} `InvalidArg` for n outside 0 to 170
+ */
 export declare function factorialWithN(n: number): number;
 
-/** The floor of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The largest integer not above x, of the argument: exact where the value is (floor(2.5) = 2), a
+ * Float where only its numeric value is known, and the unevaluated call where there is no value or
+ * the argument is symbolic.
+ *
+ * @param x the argument
+ * @returns the value, or the call
+ */
 export declare function floor(x: Expression): Expression;
 
-/** The gamma of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * Γ(x), exact at whole and half-integer numbers (Γ(5) = 24, Γ(2.5) = 3√π/4), the call Γ(x) for
+ * symbols; integers beyond 10,000 steps stay calls.
+ *
+ * @param x the argument
+ * @returns the value, or the call
+ */
 export declare function gamma(x: Expression): Expression;
 
-/** The gcd of the two arguments, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The call gcd(a, b) as a node, nothing evaluated: `gcd(12, 18)` stays gcd(12, 18). A text is read
+ * as a symbol's name; a number becomes an integer when whole, a Float otherwise. `polynomialGcd`
+ * and `Expression#gcd` compute.
+ *
+ * @param a an Expression, a symbol's name, or a number
+ * @param b the same
+ * @returns the call
+ */
 export declare function gcd(a: Expression | string | number, b: Expression | string | number): Expression;
 
-/** Get adaptive thresholds. */
+/**
+ * The thresholds the optimizer has adapted from its measurements.
+ *
+ * @returns the thresholds
+ */
 export declare function getAdaptiveThresholds(): AdaptiveThresholds;
 
-/** Get background compute statistics. */
+/**
+ * The counts of the background work: tasks submitted, completed and pending.
+ *
+ * @returns the statistics
+ */
 export declare function getBackgroundComputeStatistics(): BackgroundComputeStatistics;
 
-/** The result of a background task by its key, or null while there is none. */
+/**
+ * The result of a background task by its key; null while it is not done or for an unknown key.
+ *
+ * @param taskId the key from submitBackgroundTask
+ * @returns the result, or null
+ */
 export declare function getBackgroundResult(taskId: number): ComputeResult | null;
 
-/** Get background result by expression. */
+/**
+ * The background result for this expression; null while there is none.
+ *
+ * @param expression the expression
+ * @returns the result, or null
+ */
 export declare function getBackgroundResultByExpression(expression: Expression): ComputeResult | null;
 
-/** Get cached function name. */
+/**
+ * The name base + "_" + suffix (sin and x give "sin_x").
+ *
+ * @param base the first part
+ * @param suffix the second part
+ * @returns the joined name
+ */
 export declare function getCachedFunctionName(base: string, suffix: string): string;
 
-/** Get cached result. */
+/**
+ * The expression the in-memory cache holds under the key; null when there is none.
+ *
+ * @param key the key
+ * @returns the expression, or null
+ */
 export declare function getCachedResult(key: number): Expression | null;
 
-/** Get config info. */
+/**
+ * The current configuration as a record of its settings.
+ *
+ * @returns the record
+ */
 export declare function getConfigInfo(): ConfigInfo;
 
-/** The process-wide performance configuration. */
+/**
+ * A copy of the process-wide performance configuration (SIMD, parallel and cache thresholds).
+ *
+ * @returns the configuration
+ */
 export declare function getGlobalConfig(): PerformanceConfig;
 
-/** Get gpu capabilities. */
+/**
+ * The capabilities of the GPU backend; null where no GPU is available.
+ *
+ * @returns the capabilities, or null
+ */
 export declare function getGpuCapabilities(): GpuCapabilities | null;
 
-/** Get gpu statistics. */
+/**
+ * The counts of operations sent to the GPU backend (all 0 without one).
+ *
+ * @returns the statistics
+ */
 export declare function getGpuStatistics(): GpuStatistics;
 
-/** Get pde message. */
+/**
+ * The text of a PDE message by its key; null for a key without a text.
+ *
+ * @param key the message key
+ * @returns the text, or null
+ */
 export declare function getPdeMessage(key: PdeMessageKey): string | null;
 
-/** Get performance metrics. */
+/**
+ * The measured counts and times of the optimizer.
+ *
+ * @returns the metrics
+ */
 export declare function getPerformanceMetrics(): PerformanceMetrics;
 
-/** Get performance summary. */
+/**
+ * A text summary of the configuration and the measurements, in a tree drawn with box characters.
+ *
+ * @returns the summary
+ */
 export declare function getPerformanceSummary(): string;
 
-/** The expression kept in the persistent cache under the key, or null. */
+/**
+ * The expression the persistent cache holds under the key; null when there is none.
+ *
+ * @param key the key
+ * @returns the expression, or null
+ */
 export declare function getPersistentCachedResult(key: number): Expression | null;
 
-/** Get profiler statistics. */
+/**
+ * The runtime profiler's statistics of the operations it measured.
+ *
+ * @returns the statistics
+ */
 export declare function getProfilerStatistics(): ProfilerStatistics;
 
 /**
- * The reduced Gröbner basis of the polynomials in the named variables, under `lex`, `grlex` or
- * `grevlex`.
+ * A Gröbner basis of the polynomials in the named variables under the monomial order. The answer is
+ * the basis the step-by-step Buchberger loop reaches, which is often not reduced (not monic, with
+ * redundant elements); only where that loop passes its coefficient work or size bound is the answer
+ * the reduced Gröbner basis (monic, sorted by descending leading monomial), computed over the
+ * rationals. Bounds: 64 variables, 1,000 generators, 10,000 pairs (see the README's Limits).
+ *
+ * @param polynomials the generators
+ * @param variables the names of the variables, in the order the monomial order ranks them
+ * @param order the monomial order
+ * @returns the basis
+ * @throws {QuorvaneError} `InvalidArg` for an order other than the three words ("Invalid monomial
+ *   order: grvlex. Use 'lex', 'grlex', or 'grevlex'"), after every other argument is read
+ * @throws {QuorvaneError} `GenericFailure` when the computation passes its bounds:
+ *   "MaxIterationsReached { max_iterations: 10000 }", a "DomainError { … }" for the coefficient
+ *   work or size
  */
 export declare function groebnerBasis(polynomials: readonly Expression[], variables: readonly string[], order: 'lex' | 'grlex' | 'grevlex'): Expression[];
 
-/** Init performance optimizer. */
+/**
+ * Starts the process-wide performance optimizer with this configuration.
+ *
+ * @param config the configuration
+ */
 export declare function initPerformanceOptimizer(config: PerformanceConfig): void;
 
-/** Integrate linear factor. */
+/**
+ * The integral of the partial fractions of a linear factor (x − root)^multiplicity, by Heaviside's
+ * cover-up; 0 for a multiplicity of 0 or below, null where it fails.
+ *
+ * @param numerator the numerator of the whole fraction
+ * @param denominator the denominator of the whole fraction
+ * @param root the root of the factor
+ * @param multiplicity its multiplicity
+ * @param variable the variable
+ * @returns the integral, or null
+ */
 export declare function integrateLinearFactor(numerator: Expression, denominator: Expression, root: Expression, multiplicity: number, variable: Symbol): Expression | null;
 
-/** The antiderivative of a rational function by partial fractions, or null. */
+/**
+ * The antiderivative of a rational function by partial fractions (1/(x² − 1) gives ½ln|x − 1| −
+ * ½ln|x + 1|); null for what is no rational function or not handled.
+ *
+ * @param integrand the rational function
+ * @param variable the variable
+ * @returns the antiderivative, or null
+ */
 export declare function integrateRational(integrand: Expression, variable: Symbol): Expression | null;
 
-/** Integrate rational with numerator denominator var. */
+/**
+ * The integral of numerator/denominator split into its rational and logarithmic parts, as a record;
+ * `assembleIntegral` adds them up.
+ *
+ * @param numerator the numerator
+ * @param denominator the denominator
+ * @param variable the variable
+ * @returns the record
+ */
 export declare function integrateRationalWithNumeratorDenominatorVar(numerator: Expression, denominator: Expression, variable: Symbol): RationalIntegral;
 
-/** Integrate repeated quadratic. */
+/**
+ * ∫ numerator / (x² + p·x + q)^n for an irreducible quadratic by reduction; the second argument is
+ * read but not used; null where it fails.
+ *
+ * @param numerator the numerator
+ * @param denominator read, not used
+ * @param p the linear coefficient
+ * @param q the constant coefficient
+ * @param n the power
+ * @param variable the variable
+ * @returns the integral, or null
+ */
 export declare function integrateRepeatedQuadratic(numerator: Expression, denominator: Expression, p: Expression, q: Expression, n: number, variable: Symbol): Expression | null;
 
-/** Integrate simple quadratic. */
+/**
+ * ∫ dx / (x² + p·x + q) for an irreducible quadratic, by completing the square (p = 0, q = 1 gives
+ * arctan x); the first two arguments are read but not used; null where it fails.
+ *
+ * @param numerator read, not used
+ * @param denominator read, not used
+ * @param p the linear coefficient
+ * @param q the constant coefficient
+ * @param variable the variable
+ * @returns the integral, or null
+ */
 export declare function integrateSimpleQuadratic(numerator: Expression, denominator: Expression, p: Expression, q: Expression, variable: Symbol): Expression | null;
 
-/** The antiderivative in the symbol through the strategy dispatcher; the number is the depth. */
+/**
+ * The antiderivative through the strategy dispatcher (table, registry, substitution, by parts,
+ * trigonometric, Risch); the unevaluated integral where none applies.
+ *
+ * @param expression the expression
+ * @param variable the variable of integration
+ * @param depth the recursion depth already used: 0 for a fresh request
+ * @returns the antiderivative, or the integral node
+ */
 export declare function integrateWithStrategy(expression: Expression, variable: Symbol, depth: number): Expression;
 
-/** Is gpu available. */
+/**
+ * Whether a GPU backend is available to the engine; false on builds without one.
+ *
+ * @returns true when a GPU can be used
+ */
 export declare function isGpuAvailable(): boolean;
 
-/** Is just variable. */
+/**
+ * Whether the expression is exactly that symbol, nothing added or multiplied.
+ *
+ * @param expression the expression
+ * @param variable the variable
+ * @returns true for the variable itself
+ */
 export declare function isJustVariable(expression: Expression, variable: Symbol): boolean;
 
-/** Whether the expression is the number one. */
+/**
+ * Whether the expression is the number one: the integer 1 or the Float 1.0; a symbol never is.
+ *
+ * @param expression the expression
+ * @returns true for 1 and 1.0
+ */
 export declare function isOne(expression: Expression): boolean;
 
-/** Is polynomial. */
+/**
+ * Whether the expression is a polynomial in the variable: sums and products of its whole
+ * non-negative powers with coefficients free of it.
+ *
+ * @param expression the expression
+ * @param variable the variable
+ * @returns true for a polynomial in the variable
+ */
 export declare function isPolynomial(expression: Expression, variable: Symbol): boolean;
 
-/** Is polynomial with expr var. */
+/**
+ * Whether the expression is a polynomial in the variable, as `isPolynomial` tests.
+ *
+ * @param expression the expression
+ * @param variable the variable
+ * @returns true for a polynomial in the variable
+ */
 export declare function isPolynomialWithExprVar(expression: Expression, variable: Symbol): boolean;
 
-/** Is rational function. */
+/**
+ * Whether the expression is a quotient of polynomials (1/x is; sin(x) is not).
+ *
+ * @param expression the expression
+ * @returns true for a rational function
+ */
 export declare function isRationalFunction(expression: Expression): boolean;
 
-/** Is rational function with expr var. */
+/**
+ * Whether the expression is a quotient of polynomials in the variable.
+ *
+ * @param expression the expression
+ * @param variable the variable
+ * @returns true for a rational function in the variable
+ */
 export declare function isRationalFunctionWithExprVar(expression: Expression, variable: Symbol): boolean;
 
-/** The isprime of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * 1 when x is a prime integer, 0 when it is an integer that is not; the call isprime(x) for
+ * anything else.
+ *
+ * @param x the argument
+ * @returns 1, 0, or the call
+ */
 export declare function isprime(x: Expression): Expression;
 
-/** Lanczos gamma. */
+/**
+ * Γ(x) computed in doubles by the Lanczos approximation (Γ(5) ≈ 23.999999999999996), accurate to
+ * about fifteen digits.
+ *
+ * @param x the argument
+ * @returns the approximation
+ */
 export declare function lanczosGamma(x: number): number;
 
-/** The lcm of the two arguments, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The least common multiple of two integers (lcm(4, 6) = 12); the call for anything else.
+ *
+ * @param a the first argument
+ * @param b the second argument
+ * @returns the value, or the call
+ */
 export declare function lcm(a: Expression, b: Expression): Expression;
 
-/** The ln of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The natural logarithm of the argument: exact where the value is (ln 1 = 0; ln 0 stays ln(0)), a
+ * Float where only its numeric value is known, and the unevaluated call where there is no value or
+ * the argument is symbolic.
+ *
+ * @param x the argument
+ * @returns the value, or the call
+ */
 export declare function ln(x: Expression): Expression;
 
-/** The log10 of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The base-10 logarithm of the argument: exact where the value is (log10(100) = 2), a Float where
+ * only its numeric value is known, and the unevaluated call where there is no value or the argument
+ * is symbolic.
+ *
+ * @param x the argument
+ * @returns the value, or the call
+ */
 export declare function log10(x: Expression): Expression;
 
-/** Meets parallel threshold. */
+/**
+ * Whether an operation on this many elements passes the parallel threshold of the configuration.
+ *
+ * @param size the number of elements
+ * @returns true at or above the threshold
+ */
 export declare function meetsParallelThreshold(size: number): boolean;
 
-/** The solution of a first-order PDE along its characteristics. */
+/**
+ * The solution of a first-order PDE in two variables along its characteristics.
+ *
+ * @param pde the equation with its function and variables
+ * @returns the characteristic solution
+ * @throws {QuorvaneError} `GenericFailure` for a PDE that is not of first order ("NotFirstOrder"),
+ *   of another number of variables ("InvalidVariableCount { expected: 2, got: 1 }") or not handled
+ */
 export declare function methodOfCharacteristics(pde: Pde): CharacteristicSolution;
 
-/** The modulo of the two arguments, evaluated where it can be and kept as a call otherwise. */
+/**
+ * a mod b for integers (mod(7, 3) = 1); the call mod(a, b) for a zero divisor or anything else.
+ *
+ * @param a the dividend
+ * @param b the divisor
+ * @returns the value, or the call
+ */
 export declare function modulo(a: Expression, b: Expression): Expression;
 
-/** Reads plain, LaTeX, Wolfram or Unicode notation into an expression. */
+/**
+ * The expression a text writes, in plain, LaTeX, Wolfram or Unicode notation, with implicit
+ * multiplication (2x is 2·x). Names of two to four letters that are no known word read as products
+ * of their letters (`rate` is a·r·t·e).
+ *
+ * @param text the notation
+ * @returns the expression
+ * @throws {QuorvaneError} `InvalidArg` for a text that does not parse: "Parse error: " and the
+ *   parser's reason
+ * @throws {QuorvaneError} `GenericFailure` when the parse fails beyond a syntax error
+ */
 export declare function parse(text: string): Expression;
 
-/** Pascal to snake case. */
+/**
+ * The name in snake_case: "BesselJ" gives "bessel_j".
+ *
+ * @param name a name in PascalCase
+ * @returns the snake_case name
+ */
 export declare function pascalToSnakeCase(name: string): string;
 
-/** The polygamma of the two arguments, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The polygamma function ψ⁽ⁿ⁾(x), exact where known (ψ⁽¹⁾(1) = π²/6), the call otherwise.
+ *
+ * @param n the order, 0 to 100
+ * @param x the argument
+ * @returns the value, or the call
+ */
 export declare function polygamma(n: number, x: Expression): Expression;
 
-/** The degree of the polynomial in the symbol. */
+/**
+ * The degree of the polynomial in the variable; 0 for what is no polynomial in it (sin(x)), where
+ * `Expression#polynomialDegree` gives null.
+ *
+ * @param polynomial the polynomial
+ * @param variable the variable
+ * @returns the degree
+ */
 export declare function polynomialDegree(polynomial: Expression, variable: Symbol): number;
 
-/** Quotient and remainder of the polynomial division in the symbol. */
+/**
+ * Quotient and remainder of the long division of dividend by divisor in the variable; a zero
+ * divisor gives `undefined`.
+ *
+ * @param dividend the polynomial divided
+ * @param divisor the polynomial divided by
+ * @param variable the variable
+ * @returns [quotient, remainder]
+ * @throws {QuorvaneError} `GenericFailure` when the polynomial arithmetic fails, with its error's
+ *   text
+ */
 export declare function polynomialDiv(dividend: Expression, divisor: Expression, variable: Symbol): [Expression, Expression];
 
 /**
- * Polynomial div with dividend divisor var.
+ * Quotient and remainder of the long division of dividend by divisor in the variable; a zero
+ * divisor gives `undefined`.
  *
- * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+ * @param dividend the polynomial divided
+ * @param divisor the polynomial divided by
+ * @param variable the variable
+ * @returns [quotient, remainder]
+ * @throws {QuorvaneError} `GenericFailure` when the polynomial arithmetic fails, with its error's
+ *   text
  */
 export declare function polynomialDivWithDividendDivisorVar(dividend: Expression, divisor: Expression, variable: Symbol): [Expression, Expression];
 
-/** Polynomial evaluate at. */
+/**
+ * The polynomial with the variable set to a whole number, simplified (x² + 1 at 3 gives 10).
+ *
+ * @param polynomial the polynomial
+ * @param variable the variable
+ * @param value a whole number
+ * @returns the value
+ */
 export declare function polynomialEvaluateAt(polynomial: Expression, variable: Symbol, value: number): Expression;
 
-/** The greatest common divisor of two polynomials. */
+/**
+ * The greatest common divisor of two polynomials in all their variables (x² − 1 and x − 1 give x −
+ * 1).
+ *
+ * @param a the first polynomial
+ * @param b the second polynomial
+ * @returns the gcd
+ * @throws {QuorvaneError} `GenericFailure` when the polynomial arithmetic fails, with its error's
+ *   text
+ */
 export declare function polynomialGcd(a: Expression, b: Expression): Expression;
 
 /**
- * Polynomial gcd with AB var.
+ * The greatest common divisor of two polynomials in the variable.
  *
- * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+ * @param a the first polynomial
+ * @param b the second polynomial
+ * @param variable the variable
+ * @returns the gcd
+ * @throws {QuorvaneError} `GenericFailure` when the polynomial arithmetic fails, with its error's
+ *   text
  */
 export declare function polynomialGcdWithABVar(a: Expression, b: Expression, variable: Symbol): Expression;
 
 /**
- * Polynomial interpolate.
+ * The expression as the polynomial interpolation in the variable at the point gives it.
  *
- * @throws {QuorvaneError} `InvalidArg` when the operation fails.
- * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+ * @param expression the expression
+ * @param point a whole number
+ * @param variable the variable
+ * @returns the polynomial
+ * @throws {QuorvaneError} `InvalidArg` for a point that is not a whole number
+ * @throws {QuorvaneError} `GenericFailure` when the interpolation fails
  */
 export declare function polynomialInterpolate(expression: Expression, point: number, variable: Symbol): Expression;
 
-/** The quotient of the polynomial division in the symbol. */
+/**
+ * The quotient of the long division of dividend by divisor in the variable; a zero divisor gives
+ * `undefined`.
+ *
+ * @param dividend the polynomial divided
+ * @param divisor the polynomial divided by
+ * @param variable the variable
+ * @returns the quotient
+ * @throws {QuorvaneError} `GenericFailure` when the polynomial arithmetic fails, with its error's
+ *   text
+ */
 export declare function polynomialQuo(dividend: Expression, divisor: Expression, variable: Symbol): Expression;
 
 /**
- * Polynomial quo with dividend divisor var.
+ * The quotient of the long division of dividend by divisor in the variable; a zero divisor gives
+ * `undefined`.
  *
- * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+ * @param dividend the polynomial divided
+ * @param divisor the polynomial divided by
+ * @param variable the variable
+ * @returns the quotient
+ * @throws {QuorvaneError} `GenericFailure` when the polynomial arithmetic fails, with its error's
+ *   text
  */
 export declare function polynomialQuoWithDividendDivisorVar(dividend: Expression, divisor: Expression, variable: Symbol): Expression;
 
-/** The remainder of the polynomial division in the symbol. */
+/**
+ * The remainder of the long division of dividend by divisor in the variable; a zero divisor gives
+ * `undefined`.
+ *
+ * @param dividend the polynomial divided
+ * @param divisor the polynomial divided by
+ * @param variable the variable
+ * @returns the remainder
+ * @throws {QuorvaneError} `GenericFailure` when the polynomial arithmetic fails, with its error's
+ *   text
+ */
 export declare function polynomialRem(dividend: Expression, divisor: Expression, variable: Symbol): Expression;
 
 /**
- * Polynomial rem with dividend divisor var.
+ * The remainder of the long division of dividend by divisor in the variable; a zero divisor gives
+ * `undefined`.
  *
- * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+ * @param dividend the polynomial divided
+ * @param divisor the polynomial divided by
+ * @param variable the variable
+ * @returns the remainder
+ * @throws {QuorvaneError} `GenericFailure` when the polynomial arithmetic fails, with its error's
+ *   text
  */
 export declare function polynomialRemWithDividendDivisorVar(dividend: Expression, divisor: Expression, variable: Symbol): Expression;
 
-/** Predict and precompute. */
+/**
+ * Queues the expression's likely next operations for background work; nothing is returned.
+ *
+ * @param expression the expression
+ */
 export declare function predictAndPrecompute(expression: Expression): void;
 
-/** Resolve special function. */
+/**
+ * The engine's name of a special function written in one of its known spellings; null for a name
+ * that is none.
+ *
+ * @param name the name as written
+ * @returns the engine's name, or null
+ */
 export declare function resolveSpecialFunction(name: string): string | null;
 
-/** Resolve standard function. */
+/**
+ * The engine's name of a standard function written in the standard notation's own spelling; null
+ * for a name that is none.
+ *
+ * @param name the name as written
+ * @returns the engine's name, or null
+ */
 export declare function resolveStandardFunction(name: string): string | null;
 
-/** Resolve wolfram function. */
+/**
+ * The engine's name of a Wolfram Language function ("Sin" gives "sin"); null for a name that is
+ * none.
+ *
+ * @param name the Wolfram name
+ * @returns the engine's name, or null
+ */
 export declare function resolveWolframFunction(name: string): string | null;
 
-/** The roots of the polynomial in the symbol, as a call where they cannot be found. */
+/**
+ * The roots of the polynomial in the variable where the evaluator finds them; otherwise, as for x²
+ * − 1 and most polynomials, the unevaluated call roots(p, x). `Expression#solve` solves.
+ *
+ * @param polynomial the polynomial
+ * @param variable the variable
+ * @returns the roots, or the call
+ */
 export declare function roots(polynomial: Expression, variable: Symbol): Expression;
 
-/** The round of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The nearest integer (halves away from zero), of the argument: exact where the value is
+ * (round(2.5) = 3), a Float where only its numeric value is known, and the unevaluated call where
+ * there is no value or the argument is symbolic.
+ *
+ * @param x the argument
+ * @returns the value, or the call
+ */
 export declare function round(x: Expression): Expression;
 
-/** Writes the persistent cache to its file. */
+/**
+ * Writes the persistent cache to its file at once (atomically replaced); without a private cache
+ * folder it stays in memory.
+ */
 export declare function savePersistentCache(): void;
 
-/** Set binding config. */
+/**
+ * Sets the performance configuration preset of a binding context (Node.js, Python, WebAssembly).
+ *
+ * @param context the binding context
+ */
 export declare function setBindingConfig(context: BindingContext): void;
 
-/** Replaces the process-wide performance configuration. */
+/**
+ * Replaces the process-wide performance configuration; later operations use it.
+ *
+ * @param config the new configuration
+ */
 export declare function setGlobalConfig(config: PerformanceConfig): void;
 
-/** Should use simd. */
+/**
+ * Whether an operation on this many elements passes the SIMD threshold of the configuration.
+ *
+ * @param size the number of elements
+ * @returns true at or above the threshold
+ */
 export declare function shouldUseSimd(size: number): boolean;
 
-/** The sign of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The sign, −1, 0 or 1, of the argument: exact where the value is (sign(−3) = −1), a Float where
+ * only its numeric value is known, and the unevaluated call where there is no value or the argument
+ * is symbolic.
+ *
+ * @param x the argument
+ * @returns the value, or the call
+ */
 export declare function sign(x: Expression): Expression;
 
-/** Simplify abs. */
+/**
+ * The expression with the absolute-value rules applied where they hold for the values involved;
+ * otherwise unchanged (|−3| written as a call stays).
+ *
+ * @param x the expression
+ * @returns the rewritten expression
+ */
 export declare function simplifyAbs(x: Expression): Expression;
 
-/** Simplify sqrt. */
+/**
+ * The expression with the square-root rules applied where they hold; otherwise unchanged.
+ *
+ * @param x the expression
+ * @returns the rewritten expression
+ */
 export declare function simplifySqrt(x: Expression): Expression;
 
-/** The sin of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The call sin(x) as a node, nothing evaluated: `sin(0)` stays sin(0) until `simplify` or
+ * `evaluate`. A text is read as a symbol's name (not parsed); a number becomes an exact integer
+ * when it is whole, a Float otherwise.
+ *
+ * @param x an Expression, a symbol's name, or a number
+ * @returns the call
+ */
 export declare function sin(x: Expression | string | number): Expression;
 
-/** The sinh of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The hyperbolic sine of the argument: exact where the value is (sinh 0 = 0), a Float where only
+ * its numeric value is known, and the unevaluated call where there is no value or the argument is
+ * symbolic.
+ *
+ * @param x the argument
+ * @returns the value, or the call
+ */
 export declare function sinh(x: Expression): Expression;
 
-/** The first eigenpairs of the interval between the two boundary conditions. */
+/**
+ * The first n eigenpairs of −y'' = λy on the interval between two simple boundary conditions
+ * (Dirichlet or Neumann), written in the distance from the first end.
+ *
+ * @param first the condition at the first end
+ * @param second the condition at the second end
+ * @param n how many eigenpairs
+ * @returns the eigenvalues and eigenfunctions
+ * @throws {QuorvaneError} `GenericFailure` for a condition that is not simple ("Only simple
+ *   boundary locations …") or another refusal of the solver, with its text
+ */
 export declare function solveSturmLiouville(first: BoundaryCondition, second: BoundaryCondition, n: number): EigenvalueSolution;
 
-/** The sqrt of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The square root: exact for perfect squares (√4 = 2), a Float for other numbers (√2 is
+ * 1.4142135623730951), the call sqrt(x) for symbols.
+ *
+ * @param x the argument
+ * @returns the value, or the call
+ */
 export declare function sqrt(x: Expression): Expression;
 
-/** Keeps the expression in the persistent cache under the key. */
+/**
+ * Keeps the expression in the persistent cache under the key; the file is saved every 100
+ * operations on the saving thread, or at once by `savePersistentCache`.
+ *
+ * @param key any whole number
+ * @param expression the expression
+ */
 export declare function storePersistentCachedResult(key: number, expression: Expression): void;
 
-/** Queues the expression for background work at the priority; the key of its result. */
+/**
+ * Queues the expression for simplification on the background threads at the priority; its result
+ * comes later through `getBackgroundResult`.
+ *
+ * @param expression the expression
+ * @param priority the priority (`ComputePriority.level`)
+ * @param estimatedTime the estimated cost in milliseconds
+ * @returns the task's key
+ */
 export declare function submitBackgroundTask(expression: Expression, priority: ComputePriority, estimatedTime: number): number;
 
-/** The expression with the symbol replaced by the value. */
+/**
+ * The expression with the variable replaced, rebuilt in canonical form (x² with 3 gives 9).
+ *
+ * @param expression the expression
+ * @param variable the variable
+ * @param replacement what stands in its place
+ * @returns the new expression
+ */
 export declare function substituteVariable(expression: Expression, variable: Symbol, replacement: Expression): Expression;
 
-/** The scalar symbol of this name, as an expression. */
+/**
+ * The scalar symbol of this name, as an expression (to pass a variable, use `new Symbol(name)`).
+ *
+ * @param name any text
+ * @returns the symbol expression
+ */
 export declare function symbol(name: string): Expression;
 
-/** Symbols of a list of names or ranges such as `a0:3`, as expressions. */
+/**
+ * The scalar symbols of a list of names separated by spaces or commas, or of ranges such as `a0:3`
+ * (a0, a1, a2), as expressions.
+ *
+ * @param names the names and ranges
+ * @returns one symbol expression per name
+ * @throws {QuorvaneError} `InvalidArg` for a range of more than 100,000 names ("Range of 1000000
+ *   symbols exceeds the limit of 100000")
+ * @throws {QuorvaneError} `GenericFailure` for a text the names cannot be read from
+ */
 export declare function symbols(names: string): Expression[];
 
-/** The tan of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The call tan(x) as a node, nothing evaluated: `tan(0)` stays tan(0) until `simplify` or
+ * `evaluate`. A text is read as a symbol's name (not parsed); a number becomes an exact integer
+ * when it is whole, a Float otherwise.
+ *
+ * @param x an Expression, a symbol's name, or a number
+ * @returns the call
+ */
 export declare function tan(x: Expression | string | number): Expression;
 
-/** The tanh of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The hyperbolic tangent of the argument: exact where the value is (tanh 0 = 0), a Float where only
+ * its numeric value is known, and the unevaluated call where there is no value or the argument is
+ * symbolic.
+ *
+ * @param x the argument
+ * @returns the value, or the call
+ */
 export declare function tanh(x: Expression): Expression;
 
-/** Try by parts. */
+/**
+ * The antiderivative in the variable by parts alone; null when that method does not apply or finds
+ * none.
+ *
+ * @param expression the integrand
+ * @param variable the variable of integration
+ * @param depth the recursion depth already used
+ * @returns the antiderivative, or null
+ */
 export declare function tryByParts(expression: Expression, variable: Symbol, depth: number): Expression | null;
 
-/** Try extract quadratic. */
+/**
+ * The coefficients [p, q] of the monic quadratic x² + p·x + q that the expression is; null for any
+ * other.
+ *
+ * @param expression the expression
+ * @param variable the variable
+ * @returns [p, q], or null
+ */
 export declare function tryExtractQuadratic(expression: Expression, variable: Symbol): [Expression, Expression] | null;
 
-/** Try registry integration. */
+/**
+ * The antiderivative in the variable by the function registry's antiderivatives alone; null when
+ * that method does not apply or finds none.
+ *
+ * @param expression the integrand
+ * @param variable the variable of integration
+ * @returns the antiderivative, or null
+ */
 export declare function tryRegistryIntegration(expression: Expression, variable: Symbol): Expression | null;
 
-/** Try risch integration. */
+/**
+ * The antiderivative in the variable by the Risch algorithm for elementary functions alone; null
+ * when that method does not apply or finds none.
+ *
+ * @param expression the integrand
+ * @param variable the variable of integration
+ * @returns the antiderivative, or null
+ */
 export declare function tryRischIntegration(expression: Expression, variable: Symbol): Expression | null;
 
-/** Try substitution. */
+/**
+ * The antiderivative in the variable by u-substitution alone; null when that method does not apply
+ * or finds none.
+ *
+ * @param expression the integrand
+ * @param variable the variable of integration
+ * @param depth the recursion depth already used
+ * @returns the antiderivative, or null
+ */
 export declare function trySubstitution(expression: Expression, variable: Symbol, depth: number): Expression | null;
 
-/** Try table lookup. */
+/**
+ * The antiderivative in the variable by the table of standard integrals alone; null when that
+ * method does not apply or finds none.
+ *
+ * @param expression the integrand
+ * @param variable the variable of integration
+ * @returns the antiderivative, or null
+ */
 export declare function tryTableLookup(expression: Expression, variable: Symbol): Expression | null;
 
-/** Try trigonometric integration. */
+/**
+ * The antiderivative in the variable by the trigonometric rules (powers and products of sin and
+ * cos) alone; null when that method does not apply or finds none.
+ *
+ * @param expression the integrand
+ * @param variable the variable of integration
+ * @returns the antiderivative, or null
+ */
 export declare function tryTrigonometricIntegration(expression: Expression, variable: Symbol): Expression | null;
 
-/** The greatest common divisor of two polynomials in the symbol. */
+/**
+ * The greatest common divisor of two polynomials in one variable, by the Euclidean algorithm.
+ *
+ * @param a the first polynomial
+ * @param b the second polynomial
+ * @param variable the variable
+ * @returns the gcd
+ * @throws {QuorvaneError} `GenericFailure` when the polynomial arithmetic fails, with its error's
+ *   text
+ */
 export declare function univariateGcd(a: Expression, b: Expression, variable: Symbol): Expression;
 
 /**
- * Univariate gcd modular.
+ * The gcd of two polynomials in one variable by the modular algorithm, with the cofactors.
  *
- * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+ * @param a the first polynomial
+ * @param b the second polynomial
+ * @param variable the variable
+ * @returns [gcd, a / gcd, b / gcd]
+ * @throws {QuorvaneError} `GenericFailure` when the polynomial arithmetic fails, with its error's
+ *   text
  */
 export declare function univariateGcdModular(a: Expression, b: Expression, variable: Symbol): [Expression, Expression, Expression];
 
-/** The zeta of the argument, evaluated where it can be and kept as a call otherwise. */
+/**
+ * The Riemann zeta function of the argument: exact where the value is (ζ(2) = π²/6; ζ(3) is
+ * 1.2020569031595938), a Float where only its numeric value is known, and the unevaluated call
+ * where there is no value or the argument is symbolic.
+ *
+ * @param x the argument
+ * @returns the value, or the call
+ */
 export declare function zeta(x: Expression): Expression;
 
-/** Zeta numerical. */
+/**
+ * ζ(s) in doubles; Infinity at the pole s = 1.
+ *
+ * @param s the argument
+ * @returns the value
+ */
 export declare function zetaNumerical(s: number): number;
 
 /** The AbsSimplificationStrategy class. */

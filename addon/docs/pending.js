@@ -5,7 +5,6 @@
 // Remove a name once its comments are written; the test then holds it to
 // the rules of index.js.
 module.exports = [
-  'functions',
   'AbsSimplificationStrategy', 'AbsoluteValueIntelligence', 'AccuracyVerifier', 'AdaptiveConfig', 'AdaptiveSimpson',
   'AdaptiveThresholds', 'AntiderivativeRule', 'AntiderivativeRuleType', 'BackgroundCompute',
   'BackgroundComputeStatistics', 'BernoulliODESolver', 'BindingContext', 'BisectionMethod', 'BoundaryCondition',
