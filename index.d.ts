@@ -672,7 +672,8 @@ export declare function getConfigInfo(): ConfigInfo;
 export declare function getGlobalConfig(): PerformanceConfig;
 
 /**
- * The capabilities of the GPU backend; null where no GPU is available.
+ * The record of what the GPU backend offers, given also where no GPU is available (`isGpuAvailable`
+ * tells); the type allows null.
  *
  * @returns the capabilities, or null
  */
@@ -1453,293 +1454,619 @@ export declare function zeta(x: Expression): Expression;
  */
 export declare function zetaNumerical(s: number): number;
 
-/** The AbsSimplificationStrategy class. */
+/**
+ * The simplification strategy the registry holds for abs; no member hands one out, and scripts read
+ * only its name.
+ */
 export declare class AbsSimplificationStrategy {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Name. */
+  /**
+   * The name of the function the strategy simplifies, "abs".
+   *
+   * @returns the function's name
+   */
   name(): string;
 }
 
-/** The AbsoluteValueIntelligence class. */
+/**
+ * The function intelligence of the absolute value functions: a private copy of their property
+ * records, listed and searched by exact name (abs, …).
+ */
 export declare class AbsoluteValueIntelligence {
   #private;
-  /** Makes a new AbsoluteValueIntelligence. */
+  /** The absolute value functions' property records, built afresh for this object. */
   constructor();
-  /** Get properties. */
+  /**
+   * The property record of each function of the absolute value functions, by name.
+   *
+   * @returns the records
+   */
   getProperties(): Record<string, FunctionProperties>;
-  /** Has function. */
+  /**
+   * Whether a function of this exact name belongs to the absolute value functions (case counts).
+   *
+   * @param name the function's name
+   * @returns true for a function of the family
+   */
   hasFunction(name: string): boolean;
 }
 
-/** The AccuracyVerifier class. */
+/** Checks numeric results against verified constants and relationships. */
 export declare class AccuracyVerifier {
   #private;
-  /** Makes a new AccuracyVerifier. */
+  /** A verifier holding the verified constants (π, e, …) and relationships. */
   constructor();
-  /** Generate accuracy report. */
+  /**
+   * A Markdown report of the verified constants and relationships.
+   *
+   * @returns the report
+   */
   generateAccuracyReport(): string;
-  /** Get verified constant. */
+  /**
+   * The verified constant of this name ("pi"); null for an unknown name.
+   *
+   * @param name the constant's name
+   * @returns the record, or null
+   */
   getVerifiedConstant(name: string): VerifiedConstant | null;
-  /** Get verified relationship. */
+  /**
+   * The verified relationship of this name; null for an unknown name.
+   *
+   * @param name the relationship's name
+   * @returns the record, or null
+   */
   getVerifiedRelationship(name: string): VerifiedRelationship | null;
-  /** Verify accuracy. */
+  /**
+   * Whether the computed value agrees with the reference within the tolerance of the category.
+   *
+   * @param category the kind of function ("elementary", …)
+   * @param computed the value computed
+   * @param reference the value expected
+   * @returns true within the tolerance
+   */
   verifyAccuracy(category: string, computed: number, reference: number): boolean;
 }
 
-/** The AdaptiveConfig class. */
+/** The settings of threshold adaptation: how often and how far thresholds move. */
 export declare class AdaptiveConfig {
   #private;
-  /** Makes a new AdaptiveConfig. */
+  /** The default adaptation settings. */
   constructor();
-  /** Clone value. */
+  /**
+   * A new AdaptiveConfig object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): AdaptiveConfig;
 }
 
-/** The AdaptiveSimpson class. */
+/** The adaptive Simpson rule of numerical integration, with its default tolerance. */
 export declare class AdaptiveSimpson {
   #private;
-  /** Makes a new AdaptiveSimpson. */
+  /** The adaptive Simpson rule with its default tolerance and depth. */
   constructor();
 }
 
-/** The AdaptiveThresholds class. */
+/** The SIMD and parallel thresholds adapted from measurements, from `getAdaptiveThresholds`. */
 export declare class AdaptiveThresholds {
   #private;
-  /** Makes a new AdaptiveThresholds. */
+  /** The default SIMD and parallel thresholds, before any measurement moves them. */
   constructor();
-  /** Clone value. */
+  /**
+   * A new AdaptiveThresholds object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): AdaptiveThresholds;
 }
 
-/** The AntiderivativeRule class. */
+/**
+ * A rule of the function registry giving a function's antiderivative. Opaque to scripts beyond
+ * copying and comparing.
+ */
 export declare class AntiderivativeRule {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new AntiderivativeRule object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): AntiderivativeRule;
 }
 
-/** The AntiderivativeRuleType class. */
+/** The kind of an antiderivative rule. No member hands one out, and it has no members of its own. */
 export declare class AntiderivativeRuleType {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
 }
 
-/** The BackgroundCompute class. */
+/** A pool of background threads that simplifies queued expressions and keeps the results. */
 export declare class BackgroundCompute {
   #private;
-  /** Makes a new BackgroundCompute. */
+  /** A pool with its own queue of tasks and its own kept results. */
   constructor();
-  /** Clear. */
+  /** Drops the queued tasks and the kept results. */
   clear(): void;
-  /** Get result. */
+  /**
+   * The result of the task; null while it is not done or for an unknown key.
+   *
+   * @param taskId the key from submitTask
+   * @returns the result, or null
+   */
   getResult(taskId: number): ComputeResult | null;
-  /** Get result by expression. */
+  /**
+   * The result for this expression; null while there is none.
+   *
+   * @param expression the expression
+   * @returns the result, or null
+   */
   getResultByExpression(expression: Expression): ComputeResult | null;
-  /** Get statistics. */
+  /**
+   * The counts of the pool: submitted, completed and pending tasks.
+   *
+   * @returns the statistics
+   */
   getStatistics(): BackgroundComputeStatistics;
-  /** Precompute common expressions. */
+  /** Queues a fixed set of common expressions for simplification. */
   precomputeCommonExpressions(): void;
-  /** Predict and precompute. */
+  /**
+   * Queues the expression's likely next operations.
+   *
+   * @param expression the expression
+   */
   predictAndPrecompute(expression: Expression): void;
-  /** Stop worker. */
+  /** Stops the worker thread of this pool; the process-wide pool is not touched. */
   stopWorker(): void;
-  /** Submit task. */
+  /**
+   * Queues the expression for simplification; its result comes later by key.
+   *
+   * @param expression the expression
+   * @param priority the priority
+   * @param estimate the estimated cost in milliseconds
+   * @returns the task's key
+   */
   submitTask(expression: Expression, priority: ComputePriority, estimate: number): number;
 }
 
-/** The BackgroundComputeStatistics class. */
+/**
+ * The counts of the background work: submitted, completed, pending, from
+ * `getBackgroundComputeStatistics`. Opaque to scripts beyond copying and comparing.
+ */
 export declare class BackgroundComputeStatistics {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new BackgroundComputeStatistics object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): BackgroundComputeStatistics;
 }
 
-/** The BernoulliODESolver class. */
+/** Detects Bernoulli equations; no member hands one out. */
 export declare class BernoulliODESolver {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Detect form. */
+  /**
+   * Always null: the Bernoulli form is not detected for any equation.
+   *
+   * @param expression the expression
+   * @param dependent the function y
+   * @param independent the variable x
+   * @returns null
+   */
   detectForm(expression: Expression, dependent: Symbol, independent: Symbol): Expression | null;
 }
 
-/** The BindingContext class. */
+/**
+ * The binding a configuration preset is for (Node.js, Python, WebAssembly), as
+ * `PerformanceConfig.forBinding` and `setBindingConfig` take it.
+ */
 export declare class BindingContext {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new BindingContext object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): BindingContext;
-  /** Equals. */
+  /**
+   * Whether the two BindingContext values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: BindingContext): boolean;
 }
 
-/** The BisectionMethod class. */
+/** The interval of the bisection method of root finding, its two ends stored as given. */
 export declare class BisectionMethod {
   #private;
-  /** Makes a new BisectionMethod. */
+  /**
+   * A record of the interval's two ends, stored as given.
+   *
+   * @param first the left end
+   * @param second the right end
+   */
   constructor(first: number, second: number);
 }
 
-/** The BoundaryCondition class. */
+/** A boundary condition of a PDE or Sturm–Liouville problem: Dirichlet, Neumann or Robin. */
 export declare class BoundaryCondition {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new BoundaryCondition object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): BoundaryCondition;
-  /** Dirichlet. */
+  /**
+   * A Dirichlet condition: the function itself takes the value at the location.
+   *
+   * @param value the value
+   * @param location where it holds
+   * @returns the condition
+   */
   static dirichlet(value: Expression, location: BoundaryLocation): BoundaryCondition;
-  /** Dirichlet at. */
+  /**
+   * u = value where the variable equals position, a simple location.
+   *
+   * @param variable the variable
+   * @param position the position
+   * @param value the value
+   * @returns the condition
+   */
   static dirichletAt(variable: Symbol, position: Expression, value: Expression): BoundaryCondition;
-  /** Equals. */
+  /**
+   * Whether the two BoundaryCondition values hold the same fields, compared exactly.
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: BoundaryCondition): boolean;
-  /** Neumann. */
+  /**
+   * A Neumann condition: the normal derivative of the function takes the value at the location.
+   *
+   * @param value the value
+   * @param location where it holds
+   * @returns the condition
+   */
   static neumann(value: Expression, location: BoundaryLocation): BoundaryCondition;
-  /** Neumann at. */
+  /**
+   * ∂u/∂n = value where the variable equals position.
+   *
+   * @param variable the variable
+   * @param position the position
+   * @param value the value
+   * @returns the condition
+   */
   static neumannAt(variable: Symbol, position: Expression, value: Expression): BoundaryCondition;
-  /** Robin. */
+  /**
+   * A Robin condition mixing the function and its normal derivative: α·u + β·∂u/∂n = γ at the
+   * location.
+   *
+   * @param alpha α
+   * @param beta β
+   * @param gamma γ
+   * @param location where it holds
+   * @returns the condition
+   */
   static robin(alpha: Expression, beta: Expression, gamma: Expression, location: BoundaryLocation): BoundaryCondition;
-  /** Robin at. */
+  /**
+   * α·u + β·∂u/∂n = γ where the variable equals position.
+   *
+   * @param variable the variable
+   * @param position the position
+   * @param alpha α
+   * @param beta β
+   * @param gamma γ
+   * @returns the condition
+   */
   static robinAt(variable: Symbol, position: Expression, alpha: Expression, beta: Expression, gamma: Expression): BoundaryCondition;
 }
 
-/** The BoundaryLocation class. */
+/**
+ * Where a boundary condition holds: the left or right end, or a point of a variable. Opaque to
+ * scripts beyond copying and comparing.
+ */
 export declare class BoundaryLocation {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new BoundaryLocation object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): BoundaryLocation;
-  /** Equals. */
+  /**
+   * Whether the two BoundaryLocation values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: BoundaryLocation): boolean;
 }
 
-/** The CacheStatistics class. */
+/** The counts of the in-memory cache: entries, hits and misses, from `cacheStats`. */
 export declare class CacheStatistics {
   #private;
-  /** Makes a new CacheStatistics. */
+  /** A record of zero counts. */
   constructor();
-  /** Clone value. */
+  /**
+   * A new CacheStatistics object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): CacheStatistics;
 }
 
-/** The CacheStats class. */
+/**
+ * The counts of the optimizer's caches, from `PerformanceOptimizer#cacheStats`. Opaque to scripts
+ * beyond copying and comparing.
+ */
 export declare class CacheStats {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new CacheStats object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): CacheStats;
 }
 
-/** The CharacteristicPolynomial class. */
+/**
+ * A polynomial by its coefficients (constant first) in a variable, as the characteristic and
+ * minimal polynomials of a `Matrix` come.
+ */
 export declare class CharacteristicPolynomial {
   #private;
-  /** Makes a new CharacteristicPolynomial. */
+  /**
+   * The polynomial of these coefficients, the constant term first.
+   *
+   * @param coefficients the coefficients, constant first
+   * @param variable the variable
+   */
   constructor(coefficients: readonly Expression[], variable: Symbol);
-  /** Add. */
+  /**
+   * The sum, coefficient by coefficient.
+   *
+   * @param other the polynomial added
+   * @returns the sum
+   */
   add(other: CharacteristicPolynomial): CharacteristicPolynomial;
-  /** Clone value. */
+  /**
+   * A new CharacteristicPolynomial object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): CharacteristicPolynomial;
-  /** Degree. */
+  /**
+   * The degree: the number of coefficients less one (0 for none).
+   *
+   * @returns the degree
+   */
   degree(): number;
   /**
-   * Evaluate.
+   * The value at this point by Horner's rule (1 − x² at 2 gives −3).
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param value the point
+   * @returns the value
+   * @throws {QuorvaneError} `GenericFailure` past 64,000,000 units of work: "DomainError { … "more
+   *   than 64000000 units of work" }"
    */
   evaluate(value: Expression): Expression;
-  /** Format. */
+  /**
+   * The coefficients as debug text ("Integer(1) + Integer(-1)·x^2").
+   *
+   * @returns the text
+   */
   format(): string;
   /**
-   * Multiply.
+   * The product, by coefficient products.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param other the factor
+   * @returns the product
+   * @throws {QuorvaneError} `GenericFailure` past 2^20 coefficient products or 64,000,000 units of
+   *   work ("DomainError { … }")
    */
   multiply(other: CharacteristicPolynomial): CharacteristicPolynomial;
   /**
-   * To expression.
+   * The polynomial written out as one expression in its variable, zero coefficients left out (1 −
+   * x²).
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @returns the expression
+   * @throws {QuorvaneError} `GenericFailure` past 131,072 nonzero coefficients: "DomainError { …
+   *   "more than 131072 terms" }"
    */
   toExpression(): Expression;
 }
 
-/** The CharacteristicSolution class. */
+/**
+ * The solution of a first-order PDE along its characteristics, from `methodOfCharacteristics`.
+ * Opaque to scripts beyond copying and comparing.
+ */
 export declare class CharacteristicSolution {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new CharacteristicSolution object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): CharacteristicSolution;
-  /** Equals. */
+  /**
+   * Whether the two CharacteristicSolution values hold the same fields, compared exactly
+   * (expressions as trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: CharacteristicSolution): boolean;
 }
 
-/** The CharacteristicsError class. */
+/**
+ * An error of the method of characteristics (not first order, a wrong number of variables). Opaque
+ * to scripts beyond copying and comparing.
+ */
 export declare class CharacteristicsError {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new CharacteristicsError object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): CharacteristicsError;
-  /** Equals. */
+  /**
+   * Whether the two CharacteristicsError values hold the same fields, compared exactly (expressions
+   * as trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: CharacteristicsError): boolean;
 }
 
-/** The ChebyshevIntelligence class. */
+/**
+ * The function intelligence of the Chebyshev polynomials: a private copy of their property records,
+ * listed and searched by exact name (chebyshev_t, chebyshev_u, …).
+ */
 export declare class ChebyshevIntelligence {
   #private;
-  /** Makes a new ChebyshevIntelligence. */
+  /** The Chebyshev polynomials' property records, built afresh for this object. */
   constructor();
-  /** Get properties. */
+  /**
+   * The property record of each function of the Chebyshev polynomials, by name.
+   *
+   * @returns the records
+   */
   getProperties(): Record<string, FunctionProperties>;
-  /** Has function. */
+  /**
+   * Whether a function of this exact name belongs to the Chebyshev polynomials (case counts).
+   *
+   * @param name the function's name
+   * @returns true for a function of the family
+   */
   hasFunction(name: string): boolean;
 }
 
-/** The ChebyshevT class. */
+/**
+ * The Chebyshev polynomials of the first kind T_n: values in doubles by the three-term recurrence,
+ * explicit polynomials, and the recurrence's coefficients.
+ */
 export declare class ChebyshevT {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Evaluate. */
+  /**
+   * The value of the degree-n polynomial of the Chebyshev polynomials of the first kind T_n at x,
+   * by the recurrence in doubles.
+   *
+   * @param n the degree, 0 to 10,000,000
+   * @param x the point
+   * @returns the value
+   * @throws {QuorvaneError} `InvalidArg` for a degree outside 0 to 10,000,000
+   */
   static evaluate(n: number, x: number): number;
-  /** Polynomial. */
+  /**
+   * The degree-n polynomial of the Chebyshev polynomials of the first kind T_n multiplied out in
+   * the variable.
+   *
+   * @param n the degree, 0 to 1,000
+   * @param variable the variable
+   * @returns the polynomial
+   * @throws {QuorvaneError} `InvalidArg` for a degree outside 0 to 1,000
+   */
   static polynomial(n: number, variable: Symbol): Expression;
-  /** Recurrence coefficients. */
+  /**
+   * The coefficients [a, b, c] of the recurrence step from degree n of the Chebyshev polynomials of
+   * the first kind T_n, p(n+1) = (a·x + b)·p(n) − c·p(n−1).
+   *
+   * @param n the degree
+   * @returns [a, b, c]
+   * @throws {QuorvaneError} `InvalidArg` for a negative or non-whole degree
+   */
   static recurrenceCoefficients(n: number): [number, number, number];
 }
 
-/** The ChebyshevU class. */
+/**
+ * The Chebyshev polynomials of the second kind U_n: values in doubles by the three-term recurrence,
+ * explicit polynomials, and the recurrence's coefficients.
+ */
 export declare class ChebyshevU {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Evaluate. */
+  /**
+   * The value of the degree-n polynomial of the Chebyshev polynomials of the second kind U_n at x,
+   * by the recurrence in doubles.
+   *
+   * @param n the degree, 0 to 10,000,000
+   * @param x the point
+   * @returns the value
+   * @throws {QuorvaneError} `InvalidArg` for a degree outside 0 to 10,000,000
+   */
   static evaluate(n: number, x: number): number;
-  /** Polynomial. */
+  /**
+   * The degree-n polynomial of the Chebyshev polynomials of the second kind U_n multiplied out in
+   * the variable.
+   *
+   * @param n the degree, 0 to 1,000
+   * @param variable the variable
+   * @returns the polynomial
+   * @throws {QuorvaneError} `InvalidArg` for a degree outside 0 to 1,000
+   */
   static polynomial(n: number, variable: Symbol): Expression;
-  /** Recurrence coefficients. */
+  /**
+   * The coefficients [a, b, c] of the recurrence step from degree n of the Chebyshev polynomials of
+   * the second kind U_n, p(n+1) = (a·x + b)·p(n) − c·p(n−1).
+   *
+   * @param n the degree
+   * @returns [a, b, c]
+   * @throws {QuorvaneError} `InvalidArg` for a negative or non-whole degree
+   */
   static recurrenceCoefficients(n: number): [number, number, number];
 }
 
-/** The CholeskyDecomposition class. */
+/**
+ * The Cholesky factor L with A = L·Lᵀ of a symmetric positive definite matrix, from
+ * `Matrix#choleskyDecomposition`. Opaque to scripts beyond copying and comparing.
+ */
 export declare class CholeskyDecomposition {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new CholeskyDecomposition object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): CholeskyDecomposition;
-  /** Equals. */
+  /**
+   * Whether the two CholeskyDecomposition values hold the same fields, compared exactly
+   * (expressions as trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: CholeskyDecomposition): boolean;
 }
 
@@ -1770,287 +2097,571 @@ export declare class Commutativity {
   equals(other: Commutativity): boolean;
 }
 
-/** The CompatibilityInfo class. */
+/**
+ * Whether a function extension fits this engine's version. Opaque to scripts beyond copying and
+ * comparing.
+ */
 export declare class CompatibilityInfo {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new CompatibilityInfo object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): CompatibilityInfo;
 }
 
-/** The ComplexEigenDecomposition class. */
+/**
+ * Eigenvalues as real and imaginary parts with their eigenvectors. No member hands one out:
+ * `Matrix#complexEigenDecomposition` always gives null.
+ */
 export declare class ComplexEigenDecomposition {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new ComplexEigenDecomposition object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ComplexEigenDecomposition;
-  /** Equals. */
+  /**
+   * Whether the two ComplexEigenDecomposition values hold the same fields, compared exactly
+   * (expressions as trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: ComplexEigenDecomposition): boolean;
 }
 
-/** The ComplexEigenvalue class. */
+/**
+ * One eigenvalue as real and imaginary parts; no member hands one out. Opaque to scripts beyond
+ * copying and comparing.
+ */
 export declare class ComplexEigenvalue {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new ComplexEigenvalue object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ComplexEigenvalue;
-  /** Equals. */
+  /**
+   * Whether the two ComplexEigenvalue values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: ComplexEigenvalue): boolean;
 }
 
-/** The ComplexityEstimate class. */
+/** The estimated cost of evaluating an expression. Opaque to scripts beyond copying and comparing. */
 export declare class ComplexityEstimate {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new ComplexityEstimate object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ComplexityEstimate;
 }
 
-/** The ComputePriority class. */
+/** The priority of a background task: levels 0 to 3, a higher one running earlier. */
 export declare class ComputePriority {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new ComputePriority object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ComputePriority;
-  /** Equals. */
+  /**
+   * Whether the two ComputePriority values hold the same fields, compared exactly.
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: ComputePriority): boolean;
   /**
-   * Level.
+   * The priority record of one of the four levels; a task of a higher level runs earlier.
    *
-   * @throws {QuorvaneError} `InvalidArg` when the operation fails.
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param level 0, 1, 2 or 3
+   * @returns the priority
+   * @throws {QuorvaneError} `InvalidArg` for another level ("priority level must be 0, 1, 2 or 3,
+   *   got 7")
+   * @throws {QuorvaneError} `GenericFailure` when the record cannot be made
    */
   static level(level: number): ComputePriority;
 }
 
-/** The ComputeResult class. */
+/**
+ * The result of a background task, from `getBackgroundResult`. Opaque to scripts beyond copying and
+ * comparing.
+ */
 export declare class ComputeResult {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new ComputeResult object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ComputeResult;
 }
 
-/** The ComputeTask class. */
+/** A queued background task. Opaque to scripts beyond copying and comparing. */
 export declare class ComputeTask {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new ComputeTask object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ComputeTask;
 }
 
-/** The ConfigInfo class. */
+/**
+ * The current performance configuration as a record of its settings, from `getConfigInfo`. Opaque
+ * to scripts beyond copying and comparing.
+ */
 export declare class ConfigInfo {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new ConfigInfo object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ConfigInfo;
 }
 
-/** The ConstantCoeffSecondOrderSolver class. */
+/**
+ * The solver of second-order linear ODEs with constant coefficients through the characteristic
+ * equation.
+ */
 export declare class ConstantCoeffSecondOrderSolver {
   #private;
-  /** Makes a new ConstantCoeffSecondOrderSolver. */
+  /**
+   * A solver of the linear equations a·y″ + b·y′ + c·y = 0 with number coefficients, in its default
+   * settings.
+   */
   constructor();
-  /** Clone value. */
+  /**
+   * A new ConstantCoeffSecondOrderSolver object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ConstantCoeffSecondOrderSolver;
 }
 
-/** The ConstantOfIntegration class. */
+/**
+ * The constant an indefinite integral or an ODE solution carries (C, C1). Opaque to scripts beyond
+ * copying and comparing.
+ */
 export declare class ConstantOfIntegration {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new ConstantOfIntegration object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ConstantOfIntegration;
-  /** Equals. */
+  /**
+   * Whether the two ConstantOfIntegration values hold the same fields, compared exactly
+   * (expressions as trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: ConstantOfIntegration): boolean;
 }
 
-/** The ConvergenceResult class. */
+/**
+ * Whether a series converges and by which test, from `SummationMethods.convergenceTest`. Opaque to
+ * scripts beyond copying and comparing.
+ */
 export declare class ConvergenceResult {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new ConvergenceResult object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ConvergenceResult;
-  /** Equals. */
+  /**
+   * Whether the two ConvergenceResult values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: ConvergenceResult): boolean;
 }
 
-/** The CosSimplificationStrategy class. */
+/**
+ * The simplification strategy the registry holds for cos; no member hands one out, and scripts read
+ * only its name.
+ */
 export declare class CosSimplificationStrategy {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Name. */
+  /**
+   * The name of the function the strategy simplifies, "cos".
+   *
+   * @returns the function's name
+   */
   name(): string;
 }
 
-/** The DefaultValidator class. */
+/** Validates the engine's performance on a benchmark; no member hands one out. */
 export declare class DefaultValidator {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Validate performance. */
+  /**
+   * The validation of the named benchmark at this size.
+   *
+   * @param name the benchmark's name
+   * @param benchmarkSize the size, as a whole number
+   * @returns the result
+   */
   validatePerformance(name: string, benchmarkSize: number): ValidationResult;
 }
 
-/** The DerivativeRule class. */
+/**
+ * A rule of the function registry giving a function's derivative. Opaque to scripts beyond copying
+ * and comparing.
+ */
 export declare class DerivativeRule {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new DerivativeRule object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): DerivativeRule;
 }
 
-/** The DerivativeRuleType class. */
+/** The kind of a derivative rule. No member hands one out, and it has no members of its own. */
 export declare class DerivativeRuleType {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
 }
 
-/** The DifferentialEquation class. */
+/**
+ * An ordinary differential equation with its function and variable. Opaque to scripts beyond
+ * copying and comparing.
+ */
 export declare class DifferentialEquation {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new DifferentialEquation object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): DifferentialEquation;
 }
 
-/** The DifferentialExtension class. */
+/**
+ * One step of the Risch tower: a logarithm or exponential adjoined with its derivative, from
+ * `buildExtensionTower`. Opaque to scripts beyond copying and comparing.
+ */
 export declare class DifferentialExtension {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new DifferentialExtension object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): DifferentialExtension;
-  /** Equals. */
+  /**
+   * Whether the two DifferentialExtension values hold the same fields, compared exactly
+   * (expressions as trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: DifferentialExtension): boolean;
 }
 
-/** The Domain class. */
+/**
+ * The domain a function is defined on (real, complex, positive reals, an interval), from a
+ * function's property record. Opaque to scripts beyond copying and comparing.
+ */
 export declare class Domain {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new Domain object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): Domain;
-  /** Equals. */
+  /**
+   * Whether the two Domain values hold the same fields, compared exactly (expressions as trees,
+   * numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: Domain): boolean;
 }
 
-/** The EducationalMessageGenerator class. */
+/** The steps of standard explanations, filled in from the message registry. */
 export declare class EducationalMessageGenerator {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Error explanation. */
+  /**
+   * The step that explains an error of the category; null where the registry has no message for it.
+   *
+   * @param category the category
+   * @param variant the variant, its low 8 bits
+   * @param substitutions the texts put into the message, by placeholder
+   * @returns the step, or null
+   */
   static errorExplanation(category: MessageCategory, variant: number, substitutions: Readonly<Record<string, string | undefined>>): Step | null;
-  /** Linear equation steps. */
+  /**
+   * The steps that solve a linear equation, texts filled in.
+   *
+   * @param equation the equation's text
+   * @param variable the unknown's name
+   * @param solution the solution's text
+   * @returns the steps
+   */
   static linearEquationSteps(equation: string, variable: string, solution: string): Step[];
-  /** Mathematical insight. */
+  /**
+   * A step with an insight about the variable; null where the registry has none for the variant.
+   *
+   * @param variant the variant, its low 8 bits
+   * @param variable the variable's name
+   * @returns the step, or null
+   */
   static mathematicalInsight(variant: number, variable: string): Step | null;
-  /** Quadratic equation steps. */
+  /**
+   * The steps that solve a quadratic equation by the formula, each text filled in from the
+   * registry.
+   *
+   * @param equation the equation's text
+   * @param variable the unknown's name
+   * @param a the text of a
+   * @param b the text of b
+   * @param c the text of c
+   * @param solutions the solutions' text
+   * @returns the steps
+   */
   static quadraticEquationSteps(equation: string, variable: string, a: string, b: string, c: string, solutions: string): Step[];
 }
 
-/** The EducationalODESolver class. */
+/** An ODE solver that explains its steps; it solves no equation it is given. */
 export declare class EducationalODESolver {
   #private;
-  /** Makes a new EducationalODESolver. */
+  /** A solver with the default registry of ODE methods. */
   constructor();
-  /** Can solve. */
+  /**
+   * False for every expression (y′ = y included).
+   *
+   * @param equation the expression tested
+   * @returns false
+   */
   canSolve(equation: Expression): boolean;
-  /** Solve. */
+  /**
+   * No solution (count 0), for any equation.
+   *
+   * @param equation the expression taken as equal to 0, or an equation
+   * @param variable the unknown
+   * @returns the result
+   */
   solve(equation: Expression, variable: Symbol): SolverResult;
-  /** Solve with explanation. */
+  /**
+   * No solution (count 0), with the steps that say so.
+   *
+   * @param equation the expression taken as equal to 0, or an equation
+   * @param variable the unknown
+   * @returns [the result, the explanation]
+   */
   solveWithExplanation(equation: Expression, variable: Symbol): [SolverResult, StepByStepExplanation];
 }
 
-/** The EducationalPDESolver class. */
+/** Solves the heat, wave and Laplace model problems with the steps that explain them. */
 export declare class EducationalPDESolver {
   #private;
-  /** Makes a new EducationalPDESolver. */
+  /** A solver with the registry of the three model solvers. */
   constructor();
-  /** Can solve. */
+  /**
+   * Whether the expression is a PDE (holds a partial derivative pdiff of a function).
+   *
+   * @param equation the expression tested
+   * @returns true for a PDE
+   */
   canSolve(equation: Expression): boolean;
-  /** Solve. */
+  /**
+   * The solution of the PDE in the function: the series of a model problem; no solution (count 0)
+   * for any other equation.
+   *
+   * @param equation the expression taken as equal to 0, or an equation
+   * @param variable the unknown
+   * @returns the result
+   */
   solve(equation: Expression, variable: Symbol): SolverResult;
-  /** Solve with explanation. */
+  /**
+   * As `solve`, with the steps; another equation gets the step "Solver Status".
+   *
+   * @param equation the expression taken as equal to 0, or an equation
+   * @param variable the unknown
+   * @returns [the result, the explanation]
+   */
   solveWithExplanation(equation: Expression, variable: Symbol): [SolverResult, StepByStepExplanation];
 }
 
-/** The EigenDecomposition class. */
+/**
+ * Eigenvalues with a basis of eigenvectors, from `Matrix#eigenDecomposition`, or the dominant
+ * eigenvalue's estimate from `Matrix#powerIterationEigenvalues`. Opaque to scripts beyond copying
+ * and comparing.
+ */
 export declare class EigenDecomposition {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new EigenDecomposition object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): EigenDecomposition;
-  /** Equals. */
+  /**
+   * Whether the two EigenDecomposition values hold the same fields, compared exactly (expressions
+   * as trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: EigenDecomposition): boolean;
 }
 
-/** The EigenvalueSolution class. */
+/**
+ * The eigenvalues and eigenfunctions of a Sturm–Liouville problem with its variable and ends, from
+ * `solveSturmLiouville`. Opaque to scripts beyond copying and comparing.
+ */
 export declare class EigenvalueSolution {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new EigenvalueSolution object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): EigenvalueSolution;
-  /** Equals. */
+  /**
+   * Whether the two EigenvalueSolution values hold the same fields, compared exactly (expressions
+   * as trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: EigenvalueSolution): boolean;
 }
 
-/** The ElementaryIntelligence class. */
+/**
+ * The function intelligence of the seven elementary families: a private copy of their property
+ * records, listed and searched by exact name (sin, exp, ln, sqrt, …).
+ */
 export declare class ElementaryIntelligence {
   #private;
-  /** Makes a new ElementaryIntelligence. */
+  /** The seven elementary families' property records, built afresh for this object. */
   constructor();
-  /** Get all properties. */
+  /**
+   * The property record of each function of the seven elementary families.
+   *
+   * @returns the records
+   */
   getAllProperties(): Record<string, FunctionProperties>;
-  /** Is elementary function. */
+  /**
+   * Whether a function of this exact name belongs to the seven elementary families (case counts).
+   *
+   * @param name the function's name
+   * @returns true for a function of the family
+   */
   isElementaryFunction(name: string): boolean;
 }
 
-/** The ElementaryProperties class. */
+/** The properties of an elementary function. Opaque to scripts beyond copying and comparing. */
 export declare class ElementaryProperties {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new ElementaryProperties object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ElementaryProperties;
 }
 
-/** The EquationAnalyzer class. */
+/** Tells which kind of equation an expression is, to choose a solver. */
 export declare class EquationAnalyzer {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Analyze. */
+  /**
+   * The kind of the equation in the variable (linear, quadratic, …).
+   *
+   * @param equation the expression taken as equal to 0, or an equation
+   * @param variable the unknown
+   * @returns the kind
+   */
   static analyze(equation: Expression, variable: Symbol): EquationType;
 }
 
-/** The EquationType class. */
+/**
+ * The kind of an equation (linear, quadratic, polynomial, transcendental, matrix, differential), as
+ * `EquationAnalyzer.analyze` finds it.
+ */
 export declare class EquationType {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new EquationType object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): EquationType;
-  /** Equals. */
+  /**
+   * Whether the two EquationType values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: EquationType): boolean;
 }
 
@@ -2102,65 +2713,134 @@ export declare class EvalContext {
   withSimplify(simplify: boolean): EvalContext;
 }
 
-/** The EvaluationMethod class. */
+/**
+ * How a function is evaluated numerically (series, recurrence, asymptotic). Opaque to scripts
+ * beyond copying and comparing.
+ */
 export declare class EvaluationMethod {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new EvaluationMethod object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): EvaluationMethod;
-  /** Equals. */
+  /**
+   * Whether the two EvaluationMethod values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: EvaluationMethod): boolean;
 }
 
-/** The EvaluationResult class. */
+/**
+ * A numeric value of a function with the method that gave it. Opaque to scripts beyond copying and
+ * comparing.
+ */
 export declare class EvaluationResult {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new EvaluationResult object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): EvaluationResult;
 }
 
-/** The EvaluationStrategy class. */
+/**
+ * The order in which a function's evaluation methods are tried. Opaque to scripts beyond copying
+ * and comparing.
+ */
 export declare class EvaluationStrategy {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new EvaluationStrategy object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): EvaluationStrategy;
-  /** Equals. */
+  /**
+   * Whether the two EvaluationStrategy values hold the same fields, compared exactly (expressions
+   * as trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: EvaluationStrategy): boolean;
 }
 
-/** The ExactODESolver class. */
+/** Tests exact equations M dx + N dy = 0; no member hands one out. */
 export declare class ExactODESolver {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Find integrating factor. */
+  /**
+   * An integrating factor that makes the equation exact; null where none is found.
+   *
+   * @param m M
+   * @param n N
+   * @param x the variable x
+   * @param y the variable y
+   * @returns the factor, or null
+   */
   findIntegratingFactor(m: Expression, n: Expression, x: Symbol, y: Symbol): Expression | null;
-  /** Is exact. */
+  /**
+   * Whether the equation M dx + N dy = 0 is exact: the partial derivative of M in y equals that of
+   * N in x.
+   *
+   * @param m M
+   * @param n N
+   * @param x the variable x
+   * @param y the variable y
+   * @returns true for an exact equation
+   */
   isExact(m: Expression, n: Expression, x: Symbol, y: Symbol): boolean;
 }
 
-/** The ExpSimplificationStrategy class. */
+/**
+ * The simplification strategy the registry holds for exp; no member hands one out, and scripts read
+ * only its name.
+ */
 export declare class ExpSimplificationStrategy {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Name. */
+  /**
+   * The name of the function the strategy simplifies, "exp".
+   *
+   * @returns the function's name
+   */
   name(): string;
 }
 
-/** The ExponentialIntelligence class. */
+/**
+ * The function intelligence of the exponential functions: a private copy of their property records,
+ * listed and searched by exact name (exp, …).
+ */
 export declare class ExponentialIntelligence {
   #private;
-  /** Makes a new ExponentialIntelligence. */
+  /** The exponential functions' property records, built afresh for this object. */
   constructor();
-  /** Get properties. */
+  /**
+   * The property record of each function of the exponential functions, by name.
+   *
+   * @returns the records
+   */
   getProperties(): Record<string, FunctionProperties>;
-  /** Has function. */
+  /**
+   * Whether a function of this exact name belongs to the exponential functions (case counts).
+   *
+   * @param name the function's name
+   * @returns true for a function of the family
+   */
   hasFunction(name: string): boolean;
 }
 
@@ -3847,56 +4527,106 @@ export declare class Expression {
   static zeroMatrix(rows: number, cols: number): Expression;
 }
 
-/** The ExpressionClass class. */
+/**
+ * The kind of an expression's top node (number, symbol, sum, product, power, call and the others),
+ * from `Expression#classify`; compare kinds with `equals`.
+ */
 export declare class ExpressionClass {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new ExpressionClass object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ExpressionClass;
-  /** Equals. */
+  /**
+   * Whether the two ExpressionClass values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: ExpressionClass): boolean;
 }
 
-/** The ExtensionError class. */
+/** An error of the function extension registry. Opaque to scripts beyond copying and comparing. */
 export declare class ExtensionError {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new ExtensionError object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ExtensionError;
 }
 
-/** The ExtensionRegistry class. */
+/** A registry of function families that extensions add; a new one holds no family. */
 export declare class ExtensionRegistry {
   #private;
-  /** Makes a new ExtensionRegistry. */
+  /** A registry without any family, until extensions add theirs. */
   constructor();
-  /** Get all properties. */
+  /**
+   * The property records of the functions of the registered families, by name.
+   *
+   * @returns the records
+   */
   getAllProperties(): Record<string, FunctionProperties>;
-  /** Has function. */
+  /**
+   * Whether a registered family holds a function of this exact name.
+   *
+   * @param name the function's name
+   * @returns true for a function of a registered family
+   */
   hasFunction(name: string): boolean;
-  /** Registered families. */
+  /**
+   * The names of the registered families; empty for a new registry.
+   *
+   * @returns the names
+   */
   registeredFamilies(): string[];
 }
 
-/** The FactorialSimplificationStrategy class. */
+/**
+ * The simplification strategy the registry holds for factorial; no member hands one out, and
+ * scripts read only its name.
+ */
 export declare class FactorialSimplificationStrategy {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Name. */
+  /**
+   * The name of the function the strategy simplifies, "factorial".
+   *
+   * @returns the function's name
+   */
   name(): string;
 }
 
-/** The FiniteFieldError class. */
+/**
+ * An error of arithmetic modulo a prime in the modular gcd (a division by zero, a prime too small).
+ * Opaque to scripts beyond copying and comparing.
+ */
 export declare class FiniteFieldError {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new FiniteFieldError object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): FiniteFieldError;
-  /** Equals. */
+  /**
+   * Whether the two FiniteFieldError values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: FiniteFieldError): boolean;
 }
 
@@ -3920,252 +4650,496 @@ export declare class FormattingError {
   equals(other: FormattingError): boolean;
 }
 
-/** The FunctionEducator class. */
+/** Explains functions for teaching; scripts can make one but it has no members of its own. */
 export declare class FunctionEducator {
   #private;
-  /** Makes a new FunctionEducator. */
+  /** An educator holding its default texts, which no member reads out. */
   constructor();
 }
 
-/** The FunctionFamily class. */
+/**
+ * The family a function belongs to (elementary, trigonometric, special, orthogonal polynomial, …),
+ * from `FunctionProperties#family`.
+ */
 export declare class FunctionFamily {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new FunctionFamily object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): FunctionFamily;
-  /** Equals. */
+  /**
+   * Whether the two FunctionFamily values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: FunctionFamily): boolean;
 }
 
-/** The FunctionProperties class. */
+/**
+ * What the engine knows of one function: its family, derivative, antiderivative, special values and
+ * Wolfram name.
+ */
 export declare class FunctionProperties {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new FunctionProperties object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): FunctionProperties;
-  /** Family. */
+  /**
+   * The family the function belongs to (trigonometric, exponential, special, …), as a record.
+   *
+   * @returns the family
+   */
   family(): FunctionFamily;
-  /** Get derivative expression. */
+  /**
+   * The derivative of the function at this argument (sin at x gives cos(x)); null for a function
+   * without a derivative rule.
+   *
+   * @param argument the argument
+   * @returns the derivative, or null
+   */
   getDerivativeExpression(argument: Expression): Expression | null;
-  /** Has antiderivative. */
+  /**
+   * Whether the record holds an antiderivative rule.
+   *
+   * @returns true when the antiderivative is known
+   */
   hasAntiderivative(): boolean;
-  /** Has derivative. */
+  /**
+   * Whether the record holds a derivative rule.
+   *
+   * @returns true when the derivative is known
+   */
   hasDerivative(): boolean;
-  /** Special value count. */
+  /**
+   * How many special values the record lists (sin has 3).
+   *
+   * @returns the count
+   */
   specialValueCount(): number;
-  /** Wolfram name. */
+  /**
+   * The function's name in Wolfram Language ("Sin"); null where it has none.
+   *
+   * @returns the name, or null
+   */
   wolframName(): string | null;
 }
 
-/** The GammaSimplificationStrategy class. */
+/**
+ * The simplification strategy the registry holds for gamma; no member hands one out, and scripts
+ * read only its name.
+ */
 export declare class GammaSimplificationStrategy {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Name. */
+  /**
+   * The name of the function the strategy simplifies, "gamma".
+   *
+   * @returns the function's name
+   */
   name(): string;
 }
 
-/** The GaussianQuadrature class. */
+/** The order of Gauss–Legendre numerical integration, stored as given. */
 export declare class GaussianQuadrature {
   #private;
   /**
-   * Makes a new GaussianQuadrature.
+   * A record of the quadrature's order, the number of Gauss–Legendre nodes.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param order 2 to 5
+   * @throws {QuorvaneError} `GenericFailure` for an order outside 2 to 5: "Gaussian quadrature
+   *   order must be between 2 and 5"
    */
   constructor(order: number);
 }
 
-/** The GeneratingFunction class. */
+/**
+ * The generating function of a sequence, from a function's property record. Opaque to scripts
+ * beyond copying and comparing.
+ */
 export declare class GeneratingFunction {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new GeneratingFunction object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): GeneratingFunction;
 }
 
-/** The GeneratingFunctionType class. */
+/**
+ * The kind of a generating function (ordinary, exponential). Opaque to scripts beyond copying and
+ * comparing.
+ */
 export declare class GeneratingFunctionType {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new GeneratingFunctionType object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): GeneratingFunctionType;
 }
 
-/** The GenericTrigSimplificationStrategy class. */
+/**
+ * A simplification strategy for a trigonometric function named by the script (sec, csc, …); it
+ * holds the name only.
+ */
 export declare class GenericTrigSimplificationStrategy {
   #private;
-  /** Makes a new GenericTrigSimplificationStrategy. */
+  /**
+   * A strategy holding a copy of this name, without any check.
+   *
+   * @param functionName the function's name
+   */
   constructor(functionName: string);
-  /** Name. */
+  /**
+   * The name the strategy was made with.
+   *
+   * @returns the function's name
+   */
   name(): string;
 }
 
-/** The GpuAccelerator class. */
+/** Decides which work goes to a GPU backend; without a GPU, none does. */
 export declare class GpuAccelerator {
   #private;
-  /** Makes a new GpuAccelerator. */
+  /** An accelerator of the default thresholds, over the GPU backend found (none on most builds). */
   constructor();
-  /** Get capabilities. */
+  /**
+   * The record of what the GPU backend offers (a record also where no GPU is available, which
+   * `isGpuAvailable` tells).
+   *
+   * @returns the capabilities, or null
+   */
   getCapabilities(): GpuCapabilities | null;
-  /** Should use gpu. */
+  /**
+   * Whether an operation of this size goes to the GPU: false without one.
+   *
+   * @param operation the operation
+   * @param size its size
+   * @returns true when the GPU takes it
+   */
   shouldUseGpu(operation: GpuOperation, size: number): boolean;
-  /** Update thresholds. */
+  /**
+   * Replaces the sizes from which work would go to the GPU backend.
+   *
+   * @param thresholds the new thresholds
+   */
   updateThresholds(thresholds: GpuThresholds): void;
 }
 
-/** The GpuBackend class. */
+/** A GPU backend (none, CUDA, OpenCL, Metal). Opaque to scripts beyond copying and comparing. */
 export declare class GpuBackend {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new GpuBackend object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): GpuBackend;
-  /** Equals. */
+  /**
+   * Whether the two GpuBackend values hold the same fields, compared exactly (expressions as trees,
+   * numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: GpuBackend): boolean;
 }
 
-/** The GpuCapabilities class. */
+/**
+ * What the GPU backend offers, from `getGpuCapabilities`, a record also where no GPU is available.
+ * Opaque to scripts beyond copying and comparing.
+ */
 export declare class GpuCapabilities {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new GpuCapabilities object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): GpuCapabilities;
 }
 
-/** The GpuOperation class. */
+/**
+ * A kind of operation the GPU backend may take (matrix product, element-wise work), as
+ * `GpuAccelerator#shouldUseGpu` takes it. Opaque to scripts beyond copying and comparing.
+ */
 export declare class GpuOperation {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new GpuOperation object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): GpuOperation;
-  /** Equals. */
+  /**
+   * Whether the two GpuOperation values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: GpuOperation): boolean;
 }
 
-/** The GpuStatistics class. */
+/** The counts of operations sent to the GPU backend, all 0 without one. */
 export declare class GpuStatistics {
   #private;
-  /** Makes a new GpuStatistics. */
+  /** A record of zero counts. */
   constructor();
-  /** Clone value. */
+  /**
+   * A new GpuStatistics object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): GpuStatistics;
 }
 
-/** The GpuThresholds class. */
+/** The sizes from which operations go to the GPU backend. */
 export declare class GpuThresholds {
   #private;
-  /** Makes a new GpuThresholds. */
+  /** The default sizes from which work would go to a GPU backend. */
   constructor();
-  /** Clone value. */
+  /**
+   * A new GpuThresholds object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): GpuThresholds;
 }
 
-/** The GroebnerBasis class. */
+/**
+ * A Gröbner basis record with its variables; no member hands one out (`groebnerBasis` gives the
+ * basis as expressions).
+ */
 export declare class GroebnerBasis {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new GroebnerBasis object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): GroebnerBasis;
   /**
-   * Compute.
+   * Runs the step-by-step Buchberger loop on the record in place.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @throws {QuorvaneError} `GenericFailure` past the loop's bounds: "MaxIterationsReached { … }"
+   *   or a "DomainError { … }"
    */
   compute(): void;
   /**
-   * Contains.
+   * Whether the polynomial reduces to 0 by the basis: whether it lies in the ideal.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param polynomial the polynomial tested
+   * @returns true for a member of the ideal
+   * @throws {QuorvaneError} `GenericFailure` past the bounds, with the error's text
    */
   contains(polynomial: Expression): boolean;
-  /** Get variables. */
+  /**
+   * The variables of the record, in the order the monomial order ranks them.
+   *
+   * @returns the symbols
+   */
   getVariables(): Symbol[];
   /**
-   * Reduce.
+   * Reduces the computed basis in place (monic, no redundant element).
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @throws {QuorvaneError} `GenericFailure` past the bounds, with the error's text
    */
   reduce(): void;
 }
 
-/** The HeatEquationSolver class. */
+/**
+ * The solver of the heat equation u_t = α·u_xx by separation of variables into a Fourier series; it
+ * answers only its model problem, up to a constant factor.
+ */
 export declare class HeatEquationSolver {
   #private;
-  /** Makes a new HeatEquationSolver. */
+  /** The solver with its default number of series terms. */
   constructor();
-  /** Can solve. */
+  /**
+   * Whether the solver takes equations of this type (the type of its model problem).
+   *
+   * @param pdeType the type, as `classifyPde` gives it
+   * @returns true for the solver's own type
+   */
   canSolve(pdeType: PdeType): boolean;
-  /** Description. */
+  /**
+   * What the solver solves and how: "Solves heat equation du/dt = alpha * nabla^2(u) using
+   * separation of variables and Fourier series".
+   *
+   * @returns the description
+   */
   description(): string;
-  /** Name. */
+  /**
+   * The solver's display name, "Heat Equation Solver".
+   *
+   * @returns the name
+   */
   name(): string;
-  /** Priority. */
+  /**
+   * The solver's rank in the registry; a higher one is tried first (100 for each model solver).
+   *
+   * @returns the priority
+   */
   priority(): number;
-  /** With max terms. */
+  /**
+   * The solver keeping this many terms of the series.
+   *
+   * @param maxTerms the number of terms
+   * @returns the solver
+   */
   static withMaxTerms(maxTerms: number): HeatEquationSolver;
 }
 
-/** The Hermite class. */
+/**
+ * The Hermite polynomials H_n: values in doubles by the three-term recurrence, explicit
+ * polynomials, and the recurrence's coefficients.
+ */
 export declare class Hermite {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Evaluate. */
+  /**
+   * The value of the degree-n polynomial of the Hermite polynomials H_n at x, by the recurrence in
+   * doubles.
+   *
+   * @param n the degree, 0 to 10,000,000
+   * @param x the point
+   * @returns the value
+   * @throws {QuorvaneError} `InvalidArg` for a degree outside 0 to 10,000,000
+   */
   static evaluate(n: number, x: number): number;
-  /** Polynomial. */
+  /**
+   * The degree-n polynomial of the Hermite polynomials H_n multiplied out in the variable.
+   *
+   * @param n the degree, 0 to 1,000
+   * @param variable the variable
+   * @returns the polynomial
+   * @throws {QuorvaneError} `InvalidArg` for a degree outside 0 to 1,000
+   */
   static polynomial(n: number, variable: Symbol): Expression;
-  /** Recurrence coefficients. */
+  /**
+   * The coefficients [a, b, c] of the recurrence step from degree n of the Hermite polynomials H_n,
+   * p(n+1) = (a·x + b)·p(n) − c·p(n−1).
+   *
+   * @param n the degree
+   * @returns [a, b, c]
+   * @throws {QuorvaneError} `InvalidArg` for a negative or non-whole degree
+   */
   static recurrenceCoefficients(n: number): [number, number, number];
 }
 
-/** The HermiteIntelligence class. */
+/**
+ * The function intelligence of the Hermite polynomials: a private copy of their property records,
+ * listed and searched by exact name (hermite, …).
+ */
 export declare class HermiteIntelligence {
   #private;
-  /** Makes a new HermiteIntelligence. */
+  /** The Hermite polynomials' property records, built afresh for this object. */
   constructor();
-  /** Get properties. */
+  /**
+   * The property record of each function of the Hermite polynomials, by name.
+   *
+   * @returns the records
+   */
   getProperties(): Record<string, FunctionProperties>;
-  /** Has function. */
+  /**
+   * Whether a function of this exact name belongs to the Hermite polynomials (case counts).
+   *
+   * @param name the function's name
+   * @returns true for a function of the family
+   */
   hasFunction(name: string): boolean;
 }
 
-/** The HeuristicGCDFailed class. */
+/**
+ * The failure of the heuristic polynomial gcd, after which the modular one takes over. Opaque to
+ * scripts beyond copying and comparing.
+ */
 export declare class HeuristicGCDFailed {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new HeuristicGCDFailed object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): HeuristicGCDFailed;
 }
 
-/** The HomogeneousODESolver class. */
+/** Tests ODEs for homogeneity; no member hands one out. */
 export declare class HomogeneousODESolver {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Extract homogeneous function. */
+  /**
+   * The function F with dy/dx = F(y/x) where the equation is homogeneous; null where it is not
+   * found.
+   *
+   * @param expression the expression
+   * @param dependent the function y
+   * @param independent the variable x
+   * @returns F, or null
+   */
   extractHomogeneousFunction(expression: Expression, dependent: Symbol, independent: Symbol): Expression | null;
-  /** Is homogeneous. */
+  /**
+   * False for every equation: the test is not carried out.
+   *
+   * @param expression the expression
+   * @param dependent the function y
+   * @param independent the variable x
+   * @returns false
+   */
   isHomogeneous(expression: Expression, dependent: Symbol, independent: Symbol): boolean;
 }
 
-/** The HyperbolicIntelligence class. */
+/**
+ * The function intelligence of the hyperbolic functions: a private copy of their property records,
+ * listed and searched by exact name (sinh, cosh, tanh, …).
+ */
 export declare class HyperbolicIntelligence {
   #private;
-  /** Makes a new HyperbolicIntelligence. */
+  /** The hyperbolic functions' property records, built afresh for this object. */
   constructor();
-  /** Get properties. */
+  /**
+   * The property record of each function of the hyperbolic functions, by name.
+   *
+   * @returns the records
+   */
   getProperties(): Record<string, FunctionProperties>;
-  /** Has function. */
+  /**
+   * Whether a function of this exact name belongs to the hyperbolic functions (case counts).
+   *
+   * @param name the function's name
+   * @returns true for a function of the family
+   */
   hasFunction(name: string): boolean;
 }
 
@@ -4184,136 +5158,274 @@ export declare class ImplicitMultiplicationProcessor {
   static insertImplicitMultiplication(text: string): string;
 }
 
-/** The InitialCondition class. */
+/** An initial condition of an ODE: the value of the function or of its derivative. */
 export declare class InitialCondition {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new InitialCondition object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): InitialCondition;
-  /** Derivative. */
+  /**
+   * The condition that fixes the first derivative of the function at the initial point: y′(x₀) =
+   * value.
+   *
+   * @param value the value
+   * @returns the condition
+   */
   static derivative(value: Expression): InitialCondition;
-  /** Equals. */
+  /**
+   * Whether the two InitialCondition values hold the same fields, compared exactly.
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: InitialCondition): boolean;
-  /** Value. */
+  /**
+   * The condition that fixes the function itself at the initial point: y(x₀) = value.
+   *
+   * @param value the value
+   * @returns the condition
+   */
   static value(value: Expression): InitialCondition;
 }
 
-/** The IntegrationByParts class. */
+/** Integration by parts: choosing u and dv, once or repeatedly. */
 export declare class IntegrationByParts {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Integrate. */
+  /**
+   * The antiderivative by parts with u and dv chosen by the LIATE order; null where parts do not
+   * apply.
+   *
+   * @param expression the expression
+   * @param variable the variable
+   * @param depth the recursion depth already used
+   * @returns the antiderivative, or null
+   */
   static integrate(expression: Expression, variable: Symbol, depth: number): Expression | null;
-  /** Integrate repeated. */
+  /**
+   * The antiderivative by parts applied up to maxIterations times (x²·eˣ needs two); null where it
+   * does not close.
+   *
+   * @param expression the expression
+   * @param variable the variable
+   * @param maxIterations the most applications
+   * @returns the antiderivative, or null
+   */
   static integrateRepeated(expression: Expression, variable: Symbol, maxIterations: number): Expression | null;
-  /** Integrate with context. */
+  /**
+   * As `integrate`, inside the strategy context of the dispatcher.
+   *
+   * @param expression the expression
+   * @param variable the variable
+   * @param context the strategies already active
+   * @param depth the recursion depth already used
+   * @returns the antiderivative, or null
+   */
   static integrateWithContext(expression: Expression, variable: Symbol, context: StrategyContext, depth: number): Expression | null;
-  /** Is good U choice. */
+  /**
+   * Whether the expression is a good u by the LIATE order (x is).
+   *
+   * @param expression the expression
+   * @param variable the variable
+   * @returns true for a good u
+   */
   static isGoodUChoice(expression: Expression, variable: Symbol): boolean;
-  /** Try by parts. */
+  /**
+   * ∫ u·dv = u·v − ∫ v·du for the u and dv given; null where ∫ dv or the rest is not found.
+   *
+   * @param u the part differentiated
+   * @param dv the part integrated
+   * @param variable the variable
+   * @param depth the recursion depth already used
+   * @returns the antiderivative, or null
+   */
   static tryByParts(u: Expression, dv: Expression, variable: Symbol, depth: number): Expression | null;
 }
 
-/** The IntegrationConfig class. */
+/** The settings of the integrator: recursion depth and the methods it may try. */
 export declare class IntegrationConfig {
   #private;
-  /** Makes a new IntegrationConfig. */
+  /** The default integration settings: the recursion depth and every method allowed. */
   constructor();
-  /** Clone value. */
+  /**
+   * A new IntegrationConfig object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): IntegrationConfig;
 }
 
-/** The IntegrationExplanation class. */
+/** The explained antiderivative of an expression: the strategy used and its steps as text. */
 export declare class IntegrationExplanation {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Generate. */
+  /**
+   * The explanation of integrating the expression in the variable.
+   *
+   * @param expression the expression
+   * @param variable the variable
+   * @returns the explanation
+   */
   static generate(expression: Expression, variable: Symbol): IntegrationExplanation;
-  /** Steps. */
+  /**
+   * The explanation's steps, each as one line of text, first to last.
+   *
+   * @returns the texts
+   */
   steps(): string[];
-  /** Strategy used. */
+  /**
+   * The name of the strategy that found the antiderivative ("power" for x²).
+   *
+   * @returns the name
+   */
   strategyUsed(): string;
 }
 
-/** The IntegrationMethods class. */
+/** Integration by one method at a time, refusing where the method does not apply. */
 export declare class IntegrationMethods {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /**
-   * By parts.
+   * The antiderivative by integration by parts alone (x·eˣ gives x·eˣ − eˣ).
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param expression the expression
+   * @param variable the variable
+   * @returns the antiderivative
+   * @throws {QuorvaneError} `GenericFailure` where parts do not apply: "NotImplemented { feature:
+   *   "integration by parts for x" }"
    */
   static byParts(expression: Expression, variable: Symbol): Expression;
   /**
-   * Substitution.
+   * The antiderivative by u-substitution (2x·exp(x²) gives exp(x²)).
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param expression the expression
+   * @param variable the variable
+   * @returns the antiderivative
+   * @throws {QuorvaneError} `GenericFailure` where no substitution applies: "NotImplemented {
+   *   feature: "u-substitution for x" }"
    */
   static substitution(expression: Expression, variable: Symbol): Expression;
 }
 
-/** The IntegrationResult class. */
+/** An antiderivative with the method that found it. Opaque to scripts beyond copying and comparing. */
 export declare class IntegrationResult {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new IntegrationResult object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): IntegrationResult;
 }
 
-/** The IntegrationStrategy class. */
+/**
+ * One method of the integration dispatcher (table, substitution, by parts, trigonometric, Risch),
+ * as `StrategyContext#isActive` takes it. Opaque to scripts beyond copying and comparing.
+ */
 export declare class IntegrationStrategy {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new IntegrationStrategy object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): IntegrationStrategy;
-  /** Equals. */
+  /**
+   * Whether the two IntegrationStrategy values hold the same fields, compared exactly (expressions
+   * as trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: IntegrationStrategy): boolean;
 }
 
-/** The IntelligenceConfig class. */
+/** The settings of the function intelligence subsystem. */
 export declare class IntelligenceConfig {
   #private;
-  /** Makes a new IntelligenceConfig. */
+  /** The default function intelligence settings. */
   constructor();
-  /** Clone value. */
+  /**
+   * A new IntelligenceConfig object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): IntelligenceConfig;
 }
 
-/** The IntelligenceReport class. */
+/**
+ * A report of what the function intelligence knows about a function. Opaque to scripts beyond
+ * copying and comparing.
+ */
 export declare class IntelligenceReport {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new IntelligenceReport object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): IntelligenceReport;
 }
 
-/** The IssueSeverity class. */
+/**
+ * How serious a validation issue is (info, warning, error). Opaque to scripts beyond copying and
+ * comparing.
+ */
 export declare class IssueSeverity {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new IssueSeverity object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): IssueSeverity;
-  /** Equals. */
+  /**
+   * Whether the two IssueSeverity values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: IssueSeverity): boolean;
 }
 
-/** The LUDecomposition class. */
+/**
+ * The LU decomposition P·A = L·U of a matrix, from `Matrix#luDecomposition`. Opaque to scripts
+ * beyond copying and comparing.
+ */
 export declare class LUDecomposition {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new LUDecomposition object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): LUDecomposition;
-  /** Equals. */
+  /**
+   * Whether the two LUDecomposition values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: LUDecomposition): boolean;
 }
 
@@ -4330,132 +5442,335 @@ export declare class LaTeXContext {
   cloneValue(): LaTeXContext;
 }
 
-/** The Laguerre class. */
+/**
+ * The Laguerre polynomials L_n: values in doubles by the three-term recurrence, explicit
+ * polynomials, and the recurrence's coefficients.
+ */
 export declare class Laguerre {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Evaluate. */
+  /**
+   * The value of the degree-n polynomial of the Laguerre polynomials L_n at x, by the recurrence in
+   * doubles.
+   *
+   * @param n the degree, 0 to 10,000,000
+   * @param x the point
+   * @returns the value
+   * @throws {QuorvaneError} `InvalidArg` for a degree outside 0 to 10,000,000
+   */
   static evaluate(n: number, x: number): number;
-  /** Polynomial. */
+  /**
+   * The degree-n polynomial of the Laguerre polynomials L_n multiplied out in the variable.
+   *
+   * @param n the degree, 0 to 1,000
+   * @param variable the variable
+   * @returns the polynomial
+   * @throws {QuorvaneError} `InvalidArg` for a degree outside 0 to 1,000
+   */
   static polynomial(n: number, variable: Symbol): Expression;
-  /** Recurrence coefficients. */
+  /**
+   * The coefficients [a, b, c] of the recurrence step from degree n of the Laguerre polynomials
+   * L_n, p(n+1) = (a·x + b)·p(n) − c·p(n−1).
+   *
+   * @param n the degree
+   * @returns [a, b, c]
+   * @throws {QuorvaneError} `InvalidArg` for a negative or non-whole degree
+   */
   static recurrenceCoefficients(n: number): [number, number, number];
 }
 
-/** The LaguerreIntelligence class. */
+/**
+ * The function intelligence of the Laguerre polynomials: a private copy of their property records,
+ * listed and searched by exact name (laguerre, …).
+ */
 export declare class LaguerreIntelligence {
   #private;
-  /** Makes a new LaguerreIntelligence. */
+  /** The Laguerre polynomials' property records, built afresh for this object. */
   constructor();
-  /** Get properties. */
+  /**
+   * The property record of each function of the Laguerre polynomials, by name.
+   *
+   * @returns the records
+   */
   getProperties(): Record<string, FunctionProperties>;
-  /** Has function. */
+  /**
+   * Whether a function of this exact name belongs to the Laguerre polynomials (case counts).
+   *
+   * @param name the function's name
+   * @returns true for a function of the family
+   */
   hasFunction(name: string): boolean;
 }
 
-/** The LaplaceEquationSolver class. */
+/**
+ * The solver of the Laplace equation u_xx + u_yy = 0 by separation of variables into a Fourier
+ * series; it answers only its model problem, up to a constant factor.
+ */
 export declare class LaplaceEquationSolver {
   #private;
-  /** Makes a new LaplaceEquationSolver. */
+  /** The solver with its default number of series terms. */
   constructor();
-  /** Can solve. */
+  /**
+   * Whether the solver takes equations of this type (the type of its model problem).
+   *
+   * @param pdeType the type, as `classifyPde` gives it
+   * @returns true for the solver's own type
+   */
   canSolve(pdeType: PdeType): boolean;
-  /** Description. */
+  /**
+   * What the solver solves and how: "Solves Laplace equation ∇²u = 0 on rectangular domains".
+   *
+   * @returns the description
+   */
   description(): string;
-  /** Name. */
+  /**
+   * The solver's display name, "Laplace Equation Solver".
+   *
+   * @returns the name
+   */
   name(): string;
-  /** Priority. */
+  /**
+   * The solver's rank in the registry; a higher one is tried first (100 for each model solver).
+   *
+   * @returns the priority
+   */
   priority(): number;
-  /** With max terms. */
+  /**
+   * The solver keeping this many terms of the series.
+   *
+   * @param maxTerms the number of terms
+   * @returns the solver
+   */
   static withMaxTerms(maxTerms: number): LaplaceEquationSolver;
 }
 
-/** The LaplaceSolution class. */
+/**
+ * The series solution of Laplace's equation with its eigenvalues and coefficients. Opaque to
+ * scripts beyond copying and comparing.
+ */
 export declare class LaplaceSolution {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new LaplaceSolution object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): LaplaceSolution;
-  /** Equals. */
+  /**
+   * Whether the two LaplaceSolution values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: LaplaceSolution): boolean;
 }
 
-/** The Legendre class. */
+/**
+ * The Legendre polynomials P_n: values in doubles by the three-term recurrence, explicit
+ * polynomials, and the recurrence's coefficients.
+ */
 export declare class Legendre {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Evaluate. */
+  /**
+   * The value of the degree-n polynomial of the Legendre polynomials P_n at x, by the recurrence in
+   * doubles.
+   *
+   * @param n the degree, 0 to 10,000,000
+   * @param x the point
+   * @returns the value
+   * @throws {QuorvaneError} `InvalidArg` for a degree outside 0 to 10,000,000
+   */
   static evaluate(n: number, x: number): number;
-  /** Polynomial. */
+  /**
+   * The degree-n polynomial of the Legendre polynomials P_n multiplied out in the variable.
+   *
+   * @param n the degree, 0 to 1,000
+   * @param variable the variable
+   * @returns the polynomial
+   * @throws {QuorvaneError} `InvalidArg` for a degree outside 0 to 1,000
+   */
   static polynomial(n: number, variable: Symbol): Expression;
-  /** Recurrence coefficients. */
+  /**
+   * The coefficients [a, b, c] of the recurrence step from degree n of the Legendre polynomials
+   * P_n, p(n+1) = (a·x + b)·p(n) − c·p(n−1).
+   *
+   * @param n the degree
+   * @returns [a, b, c]
+   * @throws {QuorvaneError} `InvalidArg` for a negative or non-whole degree
+   */
   static recurrenceCoefficients(n: number): [number, number, number];
 }
 
-/** The LegendreIntelligence class. */
+/**
+ * The function intelligence of the Legendre polynomials: a private copy of their property records,
+ * listed and searched by exact name (legendre_p, …).
+ */
 export declare class LegendreIntelligence {
   #private;
-  /** Makes a new LegendreIntelligence. */
+  /** The Legendre polynomials' property records, built afresh for this object. */
   constructor();
-  /** Get properties. */
+  /**
+   * The property record of each function of the Legendre polynomials, by name.
+   *
+   * @returns the records
+   */
   getProperties(): Record<string, FunctionProperties>;
-  /** Has function. */
+  /**
+   * Whether a function of this exact name belongs to the Legendre polynomials (case counts).
+   *
+   * @param name the function's name
+   * @returns true for a function of the family
+   */
   hasFunction(name: string): boolean;
 }
 
-/** The LimitDirection class. */
+/** The side from which a limit is taken: both, left or right. */
 export declare class LimitDirection {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Both. */
+  /**
+   * The two-sided direction.
+   *
+   * @returns the direction
+   */
   static both(): LimitDirection;
-  /** Clone value. */
+  /**
+   * A new LimitDirection object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): LimitDirection;
-  /** Equals. */
+  /**
+   * Whether the two directions are the same side.
+   *
+   * @param other the direction compared with
+   * @returns true for the same side
+   */
   equals(other: LimitDirection): boolean;
-  /** Left. */
+  /**
+   * The direction from below, values less than the point (x → a⁻).
+   *
+   * @returns the direction
+   */
   static left(): LimitDirection;
-  /** Right. */
+  /**
+   * The direction from above, values greater than the point (x → a⁺).
+   *
+   * @returns the direction
+   */
   static right(): LimitDirection;
 }
 
-/** The LimitEducation class. */
+/** The explanations of limits. No member hands one out, and it has no members of its own. */
 export declare class LimitEducation {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
 }
 
-/** The LimitMethods class. */
+/** The limit rules one at a time: substitution, rational functions, L'Hôpital, trigonometric limits. */
 export declare class LimitMethods {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Is indeterminate form. */
+  /**
+   * Whether substituting the point gives 0/0 or ∞/∞ (sin(x)/x at 0).
+   *
+   * @param expression the expression
+   * @param variable the variable
+   * @param point the point approached
+   * @returns true for an indeterminate form
+   */
   static isIndeterminateForm(expression: Expression, variable: Symbol, point: Expression): boolean;
-  /** Is infinite. */
+  /**
+   * Whether the expression is one of the two infinite constants, +∞ or −∞.
+   *
+   * @param expression the expression
+   * @returns true for an infinity
+   */
   static isInfinite(expression: Expression): boolean;
-  /** Lhopital rule. */
+  /**
+   * The limit of numerator/denominator at the point by L'Hôpital's rule (sin(x)/x at 0 gives 1);
+   * where the rule does not apply, the quotient's value by substitution.
+   *
+   * @param numerator the numerator
+   * @param denominator the denominator
+   * @param variable the variable
+   * @param point the point approached
+   * @returns the limit
+   */
   static lhopitalRule(numerator: Expression, denominator: Expression, variable: Symbol, point: Expression): Expression;
-  /** Lhopital rule at infinity. */
+  /**
+   * The limit of numerator/denominator at +∞ by L'Hôpital's rule (x/eˣ gives 0).
+   *
+   * @param numerator the numerator
+   * @param denominator the denominator
+   * @param variable the variable
+   * @returns the limit
+   */
   static lhopitalRuleAtInfinity(numerator: Expression, denominator: Expression, variable: Symbol): Expression;
-  /** Polynomial limit. */
+  /**
+   * The same native function as `substituteAndEvaluate`, under another name: the value at the point
+   * by substitution.
+   *
+   * @param expression the expression
+   * @param variable the variable
+   * @param point the point
+   * @returns the value
+   */
   static polynomialLimit(expression: Expression, variable: Symbol, point: Expression): Expression;
-  /** Rational limit. */
+  /**
+   * The limit of numerator/denominator at the point, common factors cancelled ((x² − 1)/(x − 1) at
+   * 1 gives 2).
+   *
+   * @param numerator the numerator
+   * @param denominator the denominator
+   * @param variable the variable
+   * @param point the point approached
+   * @returns the limit
+   */
   static rationalLimit(numerator: Expression, denominator: Expression, variable: Symbol, point: Expression): Expression;
-  /** Rational limit at infinity. */
+  /**
+   * The limit of numerator/denominator at +∞ by the leading terms (x/(2x) gives 1/2).
+   *
+   * @param numerator the numerator
+   * @param denominator the denominator
+   * @param variable the variable
+   * @returns the limit
+   */
   static rationalLimitAtInfinity(numerator: Expression, denominator: Expression, variable: Symbol): Expression;
-  /** Substitute and evaluate. */
+  /**
+   * The same native function as `polynomialLimit`, under another name: the expression with the
+   * point substituted and simplified (x² at 2 gives 4).
+   *
+   * @param expression the expression
+   * @param variable the variable
+   * @param point the point
+   * @returns the value
+   */
   static substituteAndEvaluate(expression: Expression, variable: Symbol, point: Expression): Expression;
-  /** Trigonometric limit. */
+  /**
+   * The limit at the point by the standard trigonometric limits (sin(x)/x at 0 gives 1).
+   *
+   * @param expression the expression
+   * @param variable the variable
+   * @param point the point approached
+   * @returns the limit
+   */
   static trigonometricLimit(expression: Expression, variable: Symbol, point: Expression): Expression;
 }
 
-/** The LinearFirstOrderSolver class. */
+/**
+ * The solver of linear first-order ODEs by an integrating factor. No member hands one out, and it
+ * has no members of its own.
+ */
 export declare class LinearFirstOrderSolver {
   #private;
   /** Instances come only from the functions and members that return them. */
@@ -4511,73 +5826,133 @@ export declare class LinearSolver {
   solveWithExplanation(equation: Expression, variable: Symbol): [SolverResult, StepByStepExplanation];
 }
 
-/** The LinearSystemSolver class. */
+/** Solves linear ODE systems x′ = A·x and 2 × 2 linear systems; no member hands one out. */
 export declare class LinearSystemSolver {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
   /**
-   * Solve.
+   * The solution of the system x′ = A·x in the variable, with initial conditions when given.
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param matrix the matrix A
+   * @param variable the variable
+   * @param initialConditions the initial values, or null
+   * @returns the components of the solution
+   * @throws {QuorvaneError} `GenericFailure` when the system cannot be solved (a matrix without
+   *   eigenvalues found, …)
    */
   solve(matrix: Matrix, variable: Symbol, initialConditions?: readonly Expression[] | null): Expression[];
   /**
-   * Solve2x2.
+   * The solution of the ODE system with the 2 × 2 matrix [[a11, a12], [a21, a22]].
    *
-   * @throws {QuorvaneError} `GenericFailure` when the operation fails.
+   * @param a11 top left
+   * @param a12 top right
+   * @param a21 bottom left
+   * @param a22 bottom right
+   * @param variable the variable
+   * @returns the components of the solution
+   * @throws {QuorvaneError} `GenericFailure` when the system cannot be solved
    */
   solve2x2(a11: Expression, a12: Expression, a21: Expression, a22: Expression, variable: Symbol): Expression[];
 }
 
-/** The LinearTerm class. */
+/**
+ * A partial fraction over a linear factor (x − r)^k. Opaque to scripts beyond copying and
+ * comparing.
+ */
 export declare class LinearTerm {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new LinearTerm object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): LinearTerm;
 }
 
-/** The LogarithmSimplificationStrategy class. */
+/**
+ * The simplification strategy the registry holds for log; no member hands one out, and scripts read
+ * only its name.
+ */
 export declare class LogarithmSimplificationStrategy {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Name. */
+  /**
+   * The name of the function the strategy simplifies, "log".
+   *
+   * @returns the function's name
+   */
   name(): string;
 }
 
-/** The LogarithmicIntelligence class. */
+/**
+ * The function intelligence of the logarithmic functions: a private copy of their property records,
+ * listed and searched by exact name (ln, log, …).
+ */
 export declare class LogarithmicIntelligence {
   #private;
-  /** Makes a new LogarithmicIntelligence. */
+  /** The logarithmic functions' property records, built afresh for this object. */
   constructor();
-  /** Get properties. */
+  /**
+   * The property record of each function of the logarithmic functions, by name.
+   *
+   * @returns the records
+   */
   getProperties(): Record<string, FunctionProperties>;
-  /** Has function. */
+  /**
+   * Whether a function of this exact name belongs to the logarithmic functions (case counts).
+   *
+   * @param name the function's name
+   * @returns true for a function of the family
+   */
   hasFunction(name: string): boolean;
 }
 
-/** The MathConstant class. */
+/**
+ * A mathematical constant (π, e, i, γ, φ, ∞, −∞, undefined), as `Expression.constant` takes it; no
+ * member hands one out.
+ */
 export declare class MathConstant {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new MathConstant object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): MathConstant;
-  /** Equals. */
+  /**
+   * Whether the two MathConstant values hold the same fields, compared exactly.
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: MathConstant): boolean;
-  /** To F64. */
+  /**
+   * The constant's numeric value as a double (π gives 3.141592653589793).
+   *
+   * @returns the value
+   */
   toF64(): number;
 }
 
-/** The MathIdentity class. */
+/**
+ * An identity between functions that the simplifier can use (sin² + cos² = 1). Opaque to scripts
+ * beyond copying and comparing.
+ */
 export declare class MathIdentity {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new MathIdentity object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): MathIdentity;
 }
 
@@ -4701,18 +6076,18 @@ export declare class Matrix {
    */
   cloneValue(): Matrix;
   /**
-   * The same native function as `complexEigenDecompositionAll`, under a second name. The
-   * eigenvalues with their real and imaginary parts; null when the matrix is not square or its
-   * eigenvalues cannot be found.
+   * The same native function as `complexEigenDecompositionAll`, under a second name. Always null:
+   * no complex eigen decomposition is computed for any matrix. `eigenvalues` gives the eigenvalues,
+   * complex ones included.
    *
-   * @returns the decomposition, or null
+   * @returns null
    */
   complexEigenDecomposition(): ComplexEigenDecomposition | null;
   /**
-   * The same native function as `complexEigenDecomposition`, under a second name. The complex eigen
-   * decomposition.
+   * The same native function as `complexEigenDecomposition`, under a second name. Always null, as
+   * that member.
    *
-   * @returns the decomposition, or null
+   * @returns null
    */
   complexEigenDecompositionAll(): ComplexEigenDecomposition | null;
   /**
@@ -5252,85 +6627,167 @@ export declare class MatrixEquationSolver {
   solveWithExplanation(equation: Expression, variable: Symbol): [SolverResult, StepByStepExplanation];
 }
 
-/** The MessageCategory class. */
+/**
+ * The category of an educational message (algebra, calculus, error, …). Opaque to scripts beyond
+ * copying and comparing.
+ */
 export declare class MessageCategory {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new MessageCategory object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): MessageCategory;
-  /** Equals. */
+  /**
+   * Whether the two MessageCategory values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: MessageCategory): boolean;
 }
 
-/** The MessageHashSystem class. */
+/** The message registry addressed by hashes of category, type and variant. */
 export declare class MessageHashSystem {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Get message by hash. */
+  /**
+   * The message template filed under this hash; null for a hash of no message.
+   *
+   * @param hash the hash
+   * @returns the message, or null
+   */
   static getMessageByHash(hash: number): MessageTemplate | null;
-  /** Hash message key. */
+  /**
+   * The number under which the registry files the message of this category, type and variant.
+   *
+   * @param category the category
+   * @param messageType the type
+   * @param variant the variant, its low 8 bits
+   * @returns the hash
+   */
   static hashMessageKey(category: MessageCategory, messageType: MessageType, variant: number): number;
-  /** Validate registry. */
+  /**
+   * Whether the registry's messages are consistent with the hashes they are filed under (true for
+   * the built-in registry).
+   *
+   * @returns true for a consistent registry
+   */
   static validateRegistry(): boolean;
 }
 
-/** The MessageOptimizer class. */
+/** Precomputed steps of common messages. */
 export declare class MessageOptimizer {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Get optimized message. */
+  /**
+   * The precomputed steps of this key; null for another key.
+   *
+   * @param key the message key ("linear_simple", …)
+   * @returns the steps, or null
+   */
   static getOptimizedMessage(key: string): Step[] | null;
-  /** Precompute common messages. */
+  /**
+   * The steps of every common message, by key.
+   *
+   * @returns the steps by key
+   */
   static precomputeCommonMessages(): Record<string, Step[]>;
 }
 
-/** The MessageTemplate class. */
+/**
+ * An educational message with placeholders, from `MessageHashSystem.getMessageByHash`. Opaque to
+ * scripts beyond copying and comparing.
+ */
 export declare class MessageTemplate {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new MessageTemplate object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): MessageTemplate;
 }
 
-/** The MessageType class. */
+/**
+ * The type of an educational message (step, hint, explanation, …). Opaque to scripts beyond copying
+ * and comparing.
+ */
 export declare class MessageType {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new MessageType object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): MessageType;
-  /** Equals. */
+  /**
+   * Whether the two MessageType values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: MessageType): boolean;
 }
 
-/** The NaturalLogSimplificationStrategy class. */
+/**
+ * The simplification strategy the registry holds for ln; no member hands one out, and scripts read
+ * only its name.
+ */
 export declare class NaturalLogSimplificationStrategy {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Name. */
+  /**
+   * The name of the function the strategy simplifies, "ln".
+   *
+   * @returns the function's name
+   */
   name(): string;
 }
 
-/** The NewtonRaphson class. */
+/** The starting point of the Newton–Raphson method of root finding, stored as given. */
 export declare class NewtonRaphson {
   #private;
-  /** Makes a new NewtonRaphson. */
+  /**
+   * A record of the starting point, stored as given.
+   *
+   * @param value the starting point
+   */
   constructor(value: number);
 }
 
-/** The NumberTheoryIntelligence class. */
+/**
+ * The function intelligence of the number-theory functions: a private copy of their property
+ * records, listed and searched by exact name (gcd, lcm, isprime, …).
+ */
 export declare class NumberTheoryIntelligence {
   #private;
-  /** Makes a new NumberTheoryIntelligence. */
+  /** The number-theory functions' property records, built afresh for this object. */
   constructor();
-  /** Get all properties. */
+  /**
+   * The property record of each function of the number-theory functions.
+   *
+   * @returns the records
+   */
   getAllProperties(): Record<string, FunctionProperties>;
-  /** Has intelligence. */
+  /**
+   * Whether a function of this exact name belongs to the number-theory functions (case counts).
+   *
+   * @param name the function's name
+   * @returns true for a function of the family
+   */
   hasIntelligence(name: string): boolean;
 }
 
@@ -5544,191 +7001,455 @@ export declare class NumericMatrix {
   static zeros(rows: number, cols: number): NumericMatrix;
 }
 
-/** The ODEClassifier class. */
+/** Names the kind of an ODE (separable, linear, exact, constant coefficients, …). */
 export declare class ODEClassifier {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Classify first order. */
+  /**
+   * The kind of dy/dx = rhs (x·y is "Separable").
+   *
+   * @param rhs the right side
+   * @param dependent the function y
+   * @param independent the variable x
+   * @returns the kind
+   */
   static classifyFirstOrder(rhs: Expression, dependent: Symbol, independent: Symbol): ODEType;
-  /** Classify second order. */
+  /**
+   * The kind of a second-order ODE ("Constant Coefficients", …).
+   *
+   * @param equation the equation
+   * @param rhs the right side
+   * @param dependent the function y
+   * @param independent the variable x
+   * @returns the kind
+   */
   static classifySecondOrder(equation: Expression, rhs: Expression, dependent: Symbol, independent: Symbol): ODEType;
 }
 
-/** The ODEExamples class. */
+/**
+ * Five worked ODE explanations: separable, exponential growth, linear, product separable, an
+ * initial value problem.
+ */
 export declare class ODEExamples {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** All examples. */
+  /**
+   * The five worked explanations, in the order of `exampleNames`.
+   *
+   * @returns the explanations
+   */
   static allExamples(): ODEExplanation[];
-  /** Example names. */
+  /**
+   * The names of the examples: separable_simple, exponential_growth, linear_first_order,
+   * product_separable, initial_value_problem.
+   *
+   * @returns the names
+   */
   static exampleNames(): string[];
-  /** Exponential growth. */
+  /**
+   * The worked example of exponential growth dy/dx = k·y.
+   *
+   * @returns the explanation
+   */
   static exponentialGrowth(): ODEExplanation;
-  /** Get example. */
+  /**
+   * The example of this name, one of the five words its type lists; null for any other text.
+   *
+   * @param name one of `exampleNames`
+   * @returns the explanation, or null
+   */
   static getExample(name: string): ODEExplanation | null;
-  /** Initial value problem. */
+  /**
+   * The worked example of an initial value problem, the constant fixed.
+   *
+   * @returns the explanation
+   */
   static initialValueProblem(): ODEExplanation;
-  /** Linear first order. */
+  /**
+   * The worked example of a linear first-order equation by its integrating factor.
+   *
+   * @returns the explanation
+   */
   static linearFirstOrder(): ODEExplanation;
-  /** Product separable. */
+  /**
+   * The worked example of an equation separable as a product f(x)·g(y).
+   *
+   * @returns the explanation
+   */
   static productSeparable(): ODEExplanation;
-  /** Separable simple. */
+  /**
+   * The worked example of a simple separable equation.
+   *
+   * @returns the explanation
+   */
   static separableSimple(): ODEExplanation;
 }
 
-/** The ODEExplanation class. */
+/** An explained ODE solution: the steps, the ODE type, the method and the final solution. */
 export declare class ODEExplanation {
   #private;
-  /** Makes a new ODEExplanation. */
+  /**
+   * An explanation of these parts, held unchanged.
+   *
+   * @param solution the final solution
+   * @param steps the steps, in order
+   * @param odeType the ODE type's name
+   * @param method the method's name
+   */
   constructor(solution: Expression, steps: readonly ODESolutionStep[], odeType: string, method: string);
-  /** Clone value. */
+  /**
+   * A new ODEExplanation object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ODEExplanation;
-  /** Steps by phase. */
+  /**
+   * The steps that belong to one phase of the solution, in their order.
+   *
+   * @param phase the phase
+   * @returns the steps
+   */
   stepsByPhase(phase: ODEPhase): ODESolutionStep[];
-  /** To human readable. */
+  /**
+   * The explanation as plain text: type, method, each step and the solution.
+   *
+   * @returns the text
+   */
   toHumanReadable(): string;
-  /** To latex. */
+  /**
+   * The explanation as a LaTeX align* block.
+   *
+   * @returns the LaTeX text
+   */
   toLatex(): string;
 }
 
-/** The ODEPhase class. */
+/**
+ * The phase of an explained ODE solution a step belongs to (detection, separation, integration,
+ * solution construction, verification), as `ODEExplanation#stepsByPhase` takes it.
+ */
 export declare class ODEPhase {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new ODEPhase object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ODEPhase;
-  /** Equals. */
+  /**
+   * Whether the two ODEPhase values hold the same fields, compared exactly (expressions as trees,
+   * numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: ODEPhase): boolean;
 }
 
-/** The ODESolution class. */
+/**
+ * The solution an ODE solver found, with its constants. Opaque to scripts beyond copying and
+ * comparing.
+ */
 export declare class ODESolution {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new ODESolution object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ODESolution;
-  /** Equals. */
+  /**
+   * Whether the two ODESolution values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: ODESolution): boolean;
 }
 
-/** The ODESolutionStep class. */
+/**
+ * One step of an explained ODE solution, with its phase, texts and the expressions before and
+ * after.
+ */
 export declare class ODESolutionStep {
   #private;
-  /** Makes a new ODESolutionStep. */
+  /**
+   * A step of these parts, its LaTeX made from the expressions before and after.
+   *
+   * @param stepId the step's identifier
+   * @param phase the phase it belongs to
+   * @param title the title
+   * @param description what the step does
+   * @param justification why it holds
+   * @param before the expression before
+   * @param after the expression after
+   */
   constructor(stepId: string, phase: ODEPhase, title: string, description: string, justification: string, before: Expression, after: Expression);
-  /** Clone value. */
+  /**
+   * A new ODESolutionStep object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ODESolutionStep;
-  /** To latex detailed. */
+  /**
+   * The step as LaTeX with its title, description and justification.
+   *
+   * @returns the LaTeX text
+   */
   toLatexDetailed(): string;
-  /** With metadata. */
+  /**
+   * The same step with one more metadata entry.
+   *
+   * @param key the entry's key
+   * @param value the entry's value
+   * @returns the new step
+   */
   withMetadata(key: string, value: string): ODESolutionStep;
 }
 
-/** The ODESolver class. */
+/** Holds the tolerance, iteration and step settings the ODE solvers work with. */
 export declare class ODESolver {
   #private;
-  /** Makes a new ODESolver. */
+  /** A solver holding the default tolerance, iteration and step settings. */
   constructor();
-  /** Config. */
+  /**
+   * A copy of the tolerance, iteration and step settings the solver holds.
+   *
+   * @returns the settings
+   */
   config(): SolverConfig;
-  /** With config. */
+  /**
+   * A solver with these settings.
+   *
+   * @param config the settings
+   * @returns the solver
+   */
   static withConfig(config: SolverConfig): ODESolver;
 }
 
-/** The ODESolverRegistry class. */
+/** The registry of ODE methods; scripts can make one, but it has no members of its own. */
 export declare class ODESolverRegistry {
   #private;
-  /** Makes a new ODESolverRegistry. */
+  /** A registry holding the default methods (separable, linear, exact, …). */
   constructor();
 }
 
-/** The ODEStepFactory class. */
+/** The standard steps of the separation method with their fixed English texts. */
 export declare class ODEStepFactory {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Detection. */
+  /**
+   * The step that names the ODE's type, "Identify as … ODE".
+   *
+   * @param odeType the type's name
+   * @param equation the equation
+   * @param justification why
+   * @returns the step
+   */
   static detection(odeType: string, equation: Expression, justification: string): ODESolutionStep;
-  /** Integration. */
+  /**
+   * The step that integrates one side, "Integrate … Side".
+   *
+   * @param before the side before
+   * @param after its integral
+   * @param variable the variable of integration
+   * @param side "Left" or "Right", as it appears in the title
+   * @returns the step
+   */
   static integration(before: Expression, after: Expression, variable: Symbol, side: string): ODESolutionStep;
-  /** Separation. */
+  /**
+   * The step that separates the variables, g(y) dy = h(x) dx.
+   *
+   * @param before the equation before
+   * @param after the separated form
+   * @param g the text of g(y)
+   * @param h the text of h(x)
+   * @returns the step
+   */
   static separation(before: Expression, after: Expression, g: string, h: string): ODESolutionStep;
-  /** Solution construction. */
+  /**
+   * The step that assembles the general solution.
+   *
+   * @param before the expression before
+   * @param after the solution
+   * @param method the method's name
+   * @returns the step
+   */
   static solutionConstruction(before: Expression, after: Expression, method: string): ODESolutionStep;
-  /** Verification. */
+  /**
+   * The step that checks the solution in the equation.
+   *
+   * @param before the equation
+   * @param after the solution checked
+   * @param verified whether the check held
+   * @returns the step
+   */
   static verification(before: Expression, after: Expression, verified: boolean): ODESolutionStep;
 }
 
-/** The ODEType class. */
+/** The kind of an ODE, as `ODEClassifier` names it. */
 export declare class ODEType {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new ODEType object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ODEType;
-  /** Equals. */
+  /**
+   * Whether the two ODEType values hold the same fields, compared exactly.
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: ODEType): boolean;
-  /** To string. */
+  /**
+   * The kind's name ("Separable", "Constant Coefficients").
+   *
+   * @returns the name
+   */
   toString(): string;
 }
 
-/** The OperationContext class. */
+/**
+ * The presets of explanation detail for an operation: simplification, differentiation, equation
+ * solving.
+ */
 export declare class OperationContext {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new OperationContext object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): OperationContext;
-  /** Differentiation. */
+  /**
+   * The differentiation preset at this difficulty level.
+   *
+   * @param level the level: its low 8 bits, capped at 10
+   * @returns the context
+   */
   static differentiation(level: number): OperationContext;
-  /** Equals. */
+  /**
+   * Whether the two OperationContext values hold the same fields, compared exactly.
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: OperationContext): boolean;
-  /** Equation solving. */
+  /**
+   * The equation-solving preset at this difficulty level.
+   *
+   * @param level the level: its low 8 bits, capped at 10
+   * @returns the context
+   */
   static equationSolving(level: number): OperationContext;
-  /** Simplification. */
+  /**
+   * The simplification preset at this difficulty level.
+   *
+   * @param level the level: its low 8 bits, capped at 10
+   * @returns the context
+   */
   static simplification(level: number): OperationContext;
 }
 
-/** The PDESolution class. */
+/** The solution of a PDE model problem: the series with its parameters. */
 export declare class PDESolution {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new PDESolution object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): PDESolution;
-  /** Equals. */
+  /**
+   * Whether the two PDESolution values hold the same fields, compared exactly.
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: PDESolution): boolean;
-  /** General. */
+  /**
+   * A solution holding only its expression.
+   *
+   * @param solution the solution
+   * @returns the record
+   */
   static general(solution: Expression): PDESolution;
-  /** Heat. */
+  /**
+   * A heat-equation solution with diffusivity α, eigenvalues and series coefficients.
+   *
+   * @param solution the solution
+   * @param alpha the diffusivity
+   * @param eigenvalues the eigenvalues
+   * @param coefficients the series coefficients
+   * @returns the record
+   */
   static heat(solution: Expression, alpha: Expression, eigenvalues: readonly Expression[], coefficients: readonly Expression[]): PDESolution;
-  /** Laplace. */
+  /**
+   * A Laplace-equation solution with its eigenvalues and series coefficients.
+   *
+   * @param solution the solution
+   * @param eigenvalues the eigenvalues
+   * @param coefficients the series coefficients
+   * @returns the record
+   */
   static laplace(solution: Expression, eigenvalues: readonly Expression[], coefficients: readonly Expression[]): PDESolution;
-  /** Wave. */
+  /**
+   * A wave-equation solution with its speed, eigenvalues and series coefficients.
+   *
+   * @param solution the solution
+   * @param waveSpeed the speed c
+   * @param eigenvalues the eigenvalues
+   * @param coefficients the series coefficients
+   * @returns the record
+   */
   static wave(solution: Expression, waveSpeed: Expression, eigenvalues: readonly Expression[], coefficients: readonly Expression[]): PDESolution;
 }
 
-/** The PDESolverRegistry class. */
+/** The PDE solvers by equation type: heat, wave and Laplace. */
 export declare class PDESolverRegistry {
   #private;
-  /** Makes a new PDESolverRegistry. */
+  /** A registry holding the heat, wave and Laplace solvers. */
   constructor();
-  /** Registered types. */
+  /**
+   * The PDE types the registry has solvers for (three).
+   *
+   * @returns the types
+   */
   registeredTypes(): PdeType[];
-  /** Solver count. */
+  /**
+   * How many solvers the registry holds (3).
+   *
+   * @returns the count
+   */
   solverCount(): number;
 }
 
-/** The ParallelStatistics class. */
+/** The counts of work run in parallel. */
 export declare class ParallelStatistics {
   #private;
-  /** Makes a new ParallelStatistics. */
+  /** A record of zero counts. */
   constructor();
-  /** Clone value. */
+  /**
+   * A new ParallelStatistics object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ParallelStatistics;
 }
 
@@ -5784,264 +7505,534 @@ export declare class ParserConfig {
   constructor();
 }
 
-/** The PartialFractionDecomposition class. */
+/** A rational function split into partial fractions. Opaque to scripts beyond copying and comparing. */
 export declare class PartialFractionDecomposition {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new PartialFractionDecomposition object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): PartialFractionDecomposition;
 }
 
-/** The PatternKey class. */
+/**
+ * The key a function's simplification patterns are filed under. Opaque to scripts beyond copying
+ * and comparing.
+ */
 export declare class PatternKey {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new PatternKey object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): PatternKey;
-  /** Equals. */
+  /**
+   * Whether the two PatternKey values hold the same fields, compared exactly (expressions as trees,
+   * numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: PatternKey): boolean;
 }
 
-/** The Pde class. */
+/**
+ * A PDE with its unknown function and independent variables, as `classifyPde` and
+ * `methodOfCharacteristics` take it.
+ */
 export declare class Pde {
   #private;
-  /** Makes a new Pde. */
+  /**
+   * A PDE of this equation in the function and variables (copied).
+   *
+   * @param equation the equation, partial derivatives written pdiff(u, x, n)
+   * @param dependentFunction the unknown function u
+   * @param independentVariables the variables, in order
+   */
   constructor(equation: Expression, dependentFunction: Symbol, independentVariables: readonly Symbol[]);
-  /** Clone value. */
+  /**
+   * A new Pde object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): Pde;
-  /** Equals. */
+  /**
+   * Whether the two Pde values hold the same fields, compared exactly.
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: Pde): boolean;
-  /** Linearity. */
+  /**
+   * Whether the PDE is linear, quasilinear or nonlinear.
+   *
+   * @returns the linearity
+   */
   linearity(): PdeLinearity;
-  /** Order. */
+  /**
+   * The order of the highest partial derivative.
+   *
+   * @returns the order
+   */
   order(): PdeOrder;
 }
 
-/** The PdeCoefficients class. */
+/**
+ * The coefficients A, B, C of the second-order part of a PDE, which decide its type. Opaque to
+ * scripts beyond copying and comparing.
+ */
 export declare class PdeCoefficients {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new PdeCoefficients object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): PdeCoefficients;
-  /** Equals. */
+  /**
+   * Whether the two PdeCoefficients values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: PdeCoefficients): boolean;
 }
 
-/** The PdeLinearity class. */
+/** Whether a PDE is linear, quasilinear or nonlinear, from `Pde#linearity`. */
 export declare class PdeLinearity {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new PdeLinearity object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): PdeLinearity;
-  /** Equals. */
+  /**
+   * Whether the two PdeLinearity values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: PdeLinearity): boolean;
 }
 
-/** The PdeMessageKey class. */
+/**
+ * The key of a text of the PDE explanations, as `getPdeMessage` takes it. Opaque to scripts beyond
+ * copying and comparing.
+ */
 export declare class PdeMessageKey {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new PdeMessageKey object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): PdeMessageKey;
-  /** Equals. */
+  /**
+   * Whether the two PdeMessageKey values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: PdeMessageKey): boolean;
 }
 
-/** The PdeMessageVariant class. */
+/** A variant of a PDE message. No member hands one out, and it has no members of its own. */
 export declare class PdeMessageVariant {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
 }
 
-/** The PdeOrder class. */
+/** The order of a PDE (first, second, higher), from `Pde#order`. */
 export declare class PdeOrder {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new PdeOrder object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): PdeOrder;
-  /** Equals. */
+  /**
+   * Whether the two PdeOrder values hold the same fields, compared exactly (expressions as trees,
+   * numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: PdeOrder): boolean;
 }
 
-/** The PdeType class. */
+/** The type of a second-order PDE (elliptic, parabolic, hyperbolic), from `classifyPde`. */
 export declare class PdeType {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new PdeType object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): PdeType;
-  /** Equals. */
+  /**
+   * Whether the two PdeType values hold the same fields, compared exactly (expressions as trees,
+   * numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: PdeType): boolean;
 }
 
-/** The PerformanceConfig class. */
+/** The performance settings: SIMD, parallel work and caches, with presets per binding. */
 export declare class PerformanceConfig {
   #private;
-  /** Makes a new PerformanceConfig. */
+  /** The default settings: SIMD and parallel work above their thresholds, caches on. */
   constructor();
-  /** Clone value. */
+  /**
+   * A new PerformanceConfig object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): PerformanceConfig;
-  /** For binding. */
+  /**
+   * The preset settings of the binding context given (Node.js, Python, WebAssembly or native).
+   *
+   * @param context the binding context
+   * @returns the settings
+   */
   static forBinding(context: BindingContext): PerformanceConfig;
-  /** Native optimized. */
+  /**
+   * The preset settings for native programs calling the engine directly.
+   *
+   * @returns the settings
+   */
   static nativeOptimized(): PerformanceConfig;
-  /** Nodejs optimized. */
+  /**
+   * The preset for Node.js.
+   *
+   * @returns the settings
+   */
   static nodejsOptimized(): PerformanceConfig;
-  /** Python optimized. */
+  /**
+   * The preset settings for the Python binding.
+   *
+   * @returns the settings
+   */
   static pythonOptimized(): PerformanceConfig;
-  /** Wasm optimized. */
+  /**
+   * The preset settings for a WebAssembly build of the engine.
+   *
+   * @returns the settings
+   */
   static wasmOptimized(): PerformanceConfig;
 }
 
-/** The PerformanceMeasurement class. */
+/**
+ * One measured operation: its name, size and time, as `RuntimeProfiler#recordMeasurement` takes it.
+ * Opaque to scripts beyond copying and comparing.
+ */
 export declare class PerformanceMeasurement {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new PerformanceMeasurement object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): PerformanceMeasurement;
 }
 
-/** The PerformanceMetrics class. */
+/**
+ * The optimizer's measured counts and times, from `getPerformanceMetrics`. Opaque to scripts beyond
+ * copying and comparing.
+ */
 export declare class PerformanceMetrics {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new PerformanceMetrics object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): PerformanceMetrics;
 }
 
-/** The PerformanceOptimizer class. */
+/** Decides where work goes (SIMD, parallel) and caches simplifications. */
 export declare class PerformanceOptimizer {
   #private;
-  /** Makes a new PerformanceOptimizer. */
+  /**
+   * An optimizer that decides by these settings and keeps its own caches.
+   *
+   * @param config the settings
+   */
   constructor(config: PerformanceConfig);
-  /** Cache simplify. */
+  /**
+   * Keeps a simplified expression under the key.
+   *
+   * @param key any whole number
+   * @param expression the expression
+   */
   cacheSimplify(key: number, expression: Expression): void;
-  /** Cache stats. */
+  /**
+   * The counts of the optimizer's caches.
+   *
+   * @returns the counts
+   */
   cacheStats(): CacheStats;
-  /** Get cached simplify. */
+  /**
+   * The expression kept under the key; null when there is none.
+   *
+   * @param key the key
+   * @returns the expression, or null
+   */
   getCachedSimplify(key: number): Expression | null;
-  /** Should use parallel. */
+  /**
+   * Whether work on n elements passes the parallel threshold.
+   *
+   * @param n the number of elements
+   * @returns true at or above the threshold
+   */
   shouldUseParallel(n: number): boolean;
-  /** Should use simd. */
+  /**
+   * Whether work on this many elements passes the SIMD threshold.
+   *
+   * @param size the number of elements
+   * @returns true at or above the threshold
+   */
   shouldUseSimd(size: number): boolean;
 }
 
-/** The PersistentCache class. */
+/** The expression cache kept in a file between runs; no member hands one out. */
 export declare class PersistentCache {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clear. */
+  /** Removes every entry, in memory and, at the next save, in the file. */
   clear(): void;
-  /** Force save. */
+  /** The same native function as `saveToDisk`, under another name: writes the file at once. */
   forceSave(): void;
-  /** Get. */
+  /**
+   * The expression kept under the key; null when there is none.
+   *
+   * @param key the key
+   * @returns the expression, or null
+   */
   get(key: number): Expression | null;
-  /** Put. */
+  /**
+   * Keeps the expression under the key.
+   *
+   * @param key any whole number
+   * @param expression the expression
+   */
   put(key: number, expression: Expression): void;
-  /** Save to disk. */
+  /** The same native function as `forceSave`, under another name: writes the file at once. */
   saveToDisk(): void;
 }
 
-/** The PersistentCacheConfig class. */
+/** The settings of a persistent cache: its file, size bound and save interval. */
 export declare class PersistentCacheConfig {
   #private;
-  /** Makes a new PersistentCacheConfig. */
+  /** The default persistent cache settings (save every 100 operations). */
   constructor();
-  /** Clone value. */
+  /**
+   * A new PersistentCacheConfig object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): PersistentCacheConfig;
 }
 
-/** The PersistentCacheEntry class. */
+/**
+ * One entry of the persistent cache: key, expression and use counts. Opaque to scripts beyond
+ * copying and comparing.
+ */
 export declare class PersistentCacheEntry {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new PersistentCacheEntry object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): PersistentCacheEntry;
 }
 
-/** The PersistentCacheStatistics class. */
+/** The counts of the persistent cache: entries, hits, misses and saves. */
 export declare class PersistentCacheStatistics {
   #private;
-  /** Makes a new PersistentCacheStatistics. */
+  /** A record of zero counts. */
   constructor();
-  /** Clone value. */
+  /**
+   * A new PersistentCacheStatistics object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): PersistentCacheStatistics;
 }
 
-/** The PolynomialArithmetic class. */
+/** Polynomial arithmetic on expressions: sums, products, composition and evaluation. */
 export declare class PolynomialArithmetic {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Add polynomials. */
+  /**
+   * The canonical sum of the two polynomials (x + x gives 2x).
+   *
+   * @param a the first polynomial
+   * @param b the second polynomial
+   * @returns the sum
+   */
   static addPolynomials(a: Expression, b: Expression): Expression;
-  /** Compose polynomials. */
+  /**
+   * outer with inner put in for the variable ((x²)∘(x + 1) gives (x + 1)²).
+   *
+   * @param outer the outer polynomial
+   * @param inner the polynomial put in
+   * @param variable the variable of outer
+   * @returns the composition
+   */
   static composePolynomials(outer: Expression, inner: Expression, variable: Symbol): Expression;
-  /** Evaluate polynomial. */
+  /**
+   * The polynomial with the variable set to the value, simplified.
+   *
+   * @param polynomial the polynomial
+   * @param variable the variable
+   * @param value the value
+   * @returns the result
+   */
   static evaluatePolynomial(polynomial: Expression, variable: Symbol, value: Expression): Expression;
-  /** Multiply polynomials. */
+  /**
+   * The canonical product of the two polynomials, not multiplied out.
+   *
+   * @param a the first polynomial
+   * @param b the second polynomial
+   * @returns the product
+   */
   static multiplyPolynomials(a: Expression, b: Expression): Expression;
 }
 
-/** The PolynomialFamily class. */
+/**
+ * A family of orthogonal polynomials (Legendre, Laguerre, Hermite, Chebyshev). Opaque to scripts
+ * beyond copying and comparing.
+ */
 export declare class PolynomialFamily {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new PolynomialFamily object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): PolynomialFamily;
-  /** Equals. */
+  /**
+   * Whether the two PolynomialFamily values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: PolynomialFamily): boolean;
 }
 
-/** The PolynomialIntelligence class. */
+/**
+ * The function intelligence of the orthogonal polynomial families: a private copy of their property
+ * records, listed and searched by exact name (legendre_p, hermite, …).
+ */
 export declare class PolynomialIntelligence {
   #private;
-  /** Makes a new PolynomialIntelligence. */
+  /** The orthogonal polynomial families' property records, built afresh for this object. */
   constructor();
-  /** Get all properties. */
+  /**
+   * The property record of each function of the orthogonal polynomial families.
+   *
+   * @returns the records
+   */
   getAllProperties(): Record<string, FunctionProperties>;
-  /** Is polynomial function. */
+  /**
+   * Whether a function of this exact name belongs to the orthogonal polynomial families (case
+   * counts).
+   *
+   * @param name the function's name
+   * @returns true for a function of the family
+   */
   isPolynomialFunction(name: string): boolean;
 }
 
-/** The PolynomialProperties class. */
+/**
+ * The properties of an orthogonal polynomial family: recurrence, weight, interval, Rodrigues
+ * formula. Opaque to scripts beyond copying and comparing.
+ */
 export declare class PolynomialProperties {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new PolynomialProperties object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): PolynomialProperties;
 }
 
-/** The ProfilerStatistics class. */
+/**
+ * The runtime profiler's statistics, from `getProfilerStatistics`. Opaque to scripts beyond copying
+ * and comparing.
+ */
 export declare class ProfilerStatistics {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new ProfilerStatistics object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ProfilerStatistics;
 }
 
-/** The QRDecomposition class. */
+/**
+ * The QR decomposition A = Q·R of a matrix, from `Matrix#qrDecomposition`. Opaque to scripts beyond
+ * copying and comparing.
+ */
 export declare class QRDecomposition {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new QRDecomposition object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): QRDecomposition;
-  /** Equals. */
+  /**
+   * Whether the two QRDecomposition values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: QRDecomposition): boolean;
 }
 
@@ -6087,172 +8078,339 @@ export declare class QuadraticSolver {
   solveWithExplanation(equation: Expression, variable: Symbol): [SolverResult, StepByStepExplanation];
 }
 
-/** The QuadraticTerm class. */
+/**
+ * A partial fraction over an irreducible quadratic factor. Opaque to scripts beyond copying and
+ * comparing.
+ */
 export declare class QuadraticTerm {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new QuadraticTerm object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): QuadraticTerm;
 }
 
-/** The Range class. */
+/**
+ * The range of values a function takes, from a function's property record. Opaque to scripts beyond
+ * copying and comparing.
+ */
 export declare class Range {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new Range object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): Range;
 }
 
-/** The RationalIntegral class. */
+/**
+ * The integral of a rational function split into its rational part and its logarithmic terms, from
+ * `integrateRationalWithNumeratorDenominatorVar`; `assembleIntegral` adds them up.
+ */
 export declare class RationalIntegral {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new RationalIntegral object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): RationalIntegral;
-  /** Equals. */
+  /**
+   * Whether the two RationalIntegral values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: RationalIntegral): boolean;
 }
 
-/** The RecurrenceRule class. */
+/** A recurrence relation of a function family. Opaque to scripts beyond copying and comparing. */
 export declare class RecurrenceRule {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new RecurrenceRule object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): RecurrenceRule;
 }
 
-/** The Reference class. */
+/**
+ * A bibliographic reference of a function's properties. Opaque to scripts beyond copying and
+ * comparing.
+ */
 export declare class Reference {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new Reference object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): Reference;
 }
 
-/** The RelationType class. */
+/**
+ * The kind of a relation (=, ≠, <, ≤, >, ≥), as `Expression.relation` takes it; no member hands one
+ * out, so scripts build relations with `Expression.equation`.
+ */
 export declare class RelationType {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new RelationType object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): RelationType;
-  /** Equals. */
+  /**
+   * Whether the two RelationType values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: RelationType): boolean;
 }
 
-/** The ResidueMethods class. */
+/** Residues at poles of a quotient numerator/denominator. */
 export declare class ResidueMethods {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Factorial. */
+  /**
+   * x! as an exact integer, as the residue formulas use it (4! = 24).
+   *
+   * @param x a whole number
+   * @returns x!
+   */
   static factorial(x: number): Expression;
-  /** Higher order pole residue. */
+  /**
+   * The residue at a pole of this order, by the derivative formula; the unevaluated limit call
+   * where the limit is not found.
+   *
+   * @param numerator the numerator
+   * @param denominator the denominator
+   * @param variable the variable
+   * @param pole the pole
+   * @param order the pole's order
+   * @returns the residue, or the limit call
+   */
   static higherOrderPoleResidue(numerator: Expression, denominator: Expression, variable: Symbol, pole: Expression, order: number): Expression;
-  /** Simple pole residue. */
+  /**
+   * The residue of numerator/denominator at a simple pole, as the limit of (x − pole)·f; the
+   * unevaluated call limit(…) where that limit is not found.
+   *
+   * @param numerator the numerator
+   * @param denominator the denominator
+   * @param variable the variable
+   * @param pole the pole
+   * @returns the residue, or the limit call
+   */
   static simplePoleResidue(numerator: Expression, denominator: Expression, variable: Symbol, pole: Expression): Expression;
 }
 
-/** The RischResult class. */
+/**
+ * The outcome of the Risch algorithm: an elementary antiderivative, or the proof that there is
+ * none. Opaque to scripts beyond copying and comparing.
+ */
 export declare class RischResult {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new RischResult object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): RischResult;
-  /** Equals. */
+  /**
+   * Whether the two RischResult values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: RischResult): boolean;
 }
 
-/** The RodriguesFormula class. */
+/**
+ * The Rodrigues formula of an orthogonal polynomial family. Opaque to scripts beyond copying and
+ * comparing.
+ */
 export declare class RodriguesFormula {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new RodriguesFormula object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): RodriguesFormula;
 }
 
-/** The RombergIntegration class. */
+/** The setting of Romberg numerical integration: one whole number stored as given. */
 export declare class RombergIntegration {
   #private;
-  /** Makes a new RombergIntegration. */
+  /**
+   * A record of one whole number (the number of refinements), stored without a range test.
+   *
+   * @param value the number of refinements
+   * @throws {QuorvaneError} `InvalidArg` for a number that is not whole
+   */
   constructor(value: number);
 }
 
-/** The RootFindingConfig class. */
+/** The settings of the numerical root finders: tolerance and iteration bound. */
 export declare class RootFindingConfig {
   #private;
-  /** Makes a new RootFindingConfig. */
+  /** The default tolerance and iteration bound of the numerical root finders. */
   constructor();
-  /** Clone value. */
+  /**
+   * A new RootFindingConfig object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): RootFindingConfig;
 }
 
-/** The RootType class. */
+/**
+ * The kind of a root a solver found (real, complex, repeated). Opaque to scripts beyond copying and
+ * comparing.
+ */
 export declare class RootType {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new RootType object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): RootType;
-  /** Equals. */
+  /**
+   * Whether the two RootType values hold the same fields, compared exactly (expressions as trees,
+   * numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: RootType): boolean;
 }
 
-/** The RuntimeProfiler class. */
+/** Records measurements of operations and adapts the thresholds from them. */
 export declare class RuntimeProfiler {
   #private;
-  /** Makes a new RuntimeProfiler. */
+  /** A profiler without measurements, holding the default thresholds. */
   constructor();
-  /** Get statistics. */
+  /**
+   * The counts and times of the measurements recorded so far.
+   *
+   * @returns the statistics
+   */
   getStatistics(): ProfilerStatistics;
-  /** Get thresholds. */
+  /**
+   * The thresholds as the measurements have adapted them.
+   *
+   * @returns the thresholds
+   */
   getThresholds(): AdaptiveThresholds;
-  /** Record measurement. */
+  /**
+   * Adds one timed operation to the profiler's record, which the thresholds adapt to.
+   *
+   * @param measurement the measurement
+   */
   recordMeasurement(measurement: PerformanceMeasurement): void;
 }
 
-/** The SVDDecomposition class. */
+/**
+ * The singular value decomposition A = U·Σ·Vᵀ in doubles, from `Matrix#svdDecomposition`. Opaque to
+ * scripts beyond copying and comparing.
+ */
 export declare class SVDDecomposition {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new SVDDecomposition object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): SVDDecomposition;
-  /** Equals. */
+  /**
+   * Whether the two SVDDecomposition values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: SVDDecomposition): boolean;
 }
 
-/** The SecantMethod class. */
+/** The two starting points of the secant method of root finding, stored as given. */
 export declare class SecantMethod {
   #private;
-  /** Makes a new SecantMethod. */
+  /**
+   * A record of the two starting points, stored as given.
+   *
+   * @param first the first starting point
+   * @param second the second starting point
+   */
   constructor(first: number, second: number);
 }
 
-/** The SeparableODESolver class. */
+/** Tests ODEs dy/dx = f(x)·g(y) for separability. */
 export declare class SeparableODESolver {
   #private;
-  /** Makes a new SeparableODESolver. */
+  /** A solver that tests dy/dx = f(x)·g(y), with its default settings. */
   constructor();
-  /** Is separable. */
+  /**
+   * Whether dy/dx = rhs splits into a factor of x times a factor of y.
+   *
+   * @param rhs the right side f(x, y)
+   * @param dependent the function y
+   * @param independent the variable x
+   * @returns true for a separable equation
+   */
   isSeparable(rhs: Expression, dependent: Symbol, independent: Symbol): boolean;
 }
 
-/** The SeparatedSolution class. */
+/**
+ * A PDE solution by separation of variables: the series with its eigenvalues and coefficients.
+ * Opaque to scripts beyond copying and comparing.
+ */
 export declare class SeparatedSolution {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new SeparatedSolution object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): SeparatedSolution;
-  /** Equals. */
+  /**
+   * Whether the two SeparatedSolution values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: SeparatedSolution): boolean;
 }
 
@@ -6269,47 +8427,102 @@ export declare class SerializationError {
   cloneValue(): SerializationError;
 }
 
-/** The SeriesMethods class. */
+/** Series helpers: binomial coefficients, factorials, known series and general Taylor series. */
 export declare class SeriesMethods {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Binomial coefficient. */
+  /**
+   * The number of ways to choose k of n, as an exact integer (C(5, 2) = 10).
+   *
+   * @param n the whole number n
+   * @param k the whole number k
+   * @returns C(n, k)
+   */
   static binomialCoefficient(n: number, k: number): Expression;
-  /** Evaluate at point. */
+  /**
+   * The expression with the variable set to the point, simplified.
+   *
+   * @param expression the expression
+   * @param variable the variable
+   * @param point the point
+   * @returns the value
+   */
   static evaluateAtPoint(expression: Expression, variable: Symbol, point: Expression): Expression;
-  /** Factorial. */
+  /**
+   * x! as an exact integer, as the series formulas use it (5! = 120).
+   *
+   * @param x a whole number
+   * @returns x!
+   */
   static factorial(x: number): Expression;
-  /** General taylor series. */
+  /**
+   * The Taylor polynomial of the expression about the point, to this order, by derivatives.
+   *
+   * @param expression the expression
+   * @param variable the variable
+   * @param point the expansion point
+   * @param order the highest power kept
+   * @returns the polynomial
+   */
   static generalTaylorSeries(expression: Expression, variable: Symbol, point: Expression, order: number): Expression;
-  /** Known series. */
+  /**
+   * The closed-form series of a named function to this order: exp, sin and cos about 0, ln about 1;
+   * null for another point (or another text).
+   *
+   * @param name the function's name
+   * @param variable the variable
+   * @param point the expansion point
+   * @param order the highest power kept
+   * @returns the series, or null
+   */
   static knownSeries(name: string, variable: Symbol, point: Expression, order: number): Expression | null;
 }
 
-/** The SeriesType class. */
+/**
+ * The kind of a series (Taylor, Laurent, Maclaurin, power). Opaque to scripts beyond copying and
+ * comparing.
+ */
 export declare class SeriesType {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new SeriesType object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): SeriesType;
-  /** Equals. */
+  /**
+   * Whether the two SeriesType values hold the same fields, compared exactly (expressions as trees,
+   * numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: SeriesType): boolean;
 }
 
-/** The SimdOptimized class. */
+/**
+ * SIMD-optimised operations of the engine. No member hands one out, and it has no members of its
+ * own.
+ */
 export declare class SimdOptimized {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
 }
 
-/** The SimdStatistics class. */
+/** The counts of work run with SIMD instructions. */
 export declare class SimdStatistics {
   #private;
-  /** Makes a new SimdStatistics. */
+  /** A record of zero counts. */
   constructor();
-  /** Clone value. */
+  /**
+   * A new SimdStatistics object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): SimdStatistics;
 }
 
@@ -6326,38 +8539,73 @@ export declare class SimpleContext {
   cloneValue(): SimpleContext;
 }
 
-/** The SimplificationRegistry class. */
+/** The simplification strategies by function name (19 in a new registry: log, ln, sin, cos, tan, …). */
 export declare class SimplificationRegistry {
   #private;
-  /** Makes a new SimplificationRegistry. */
+  /** A registry of the 19 standard strategies, apart from the process-wide one. */
   constructor();
-  /** Has strategy. */
+  /**
+   * Whether the registry holds a strategy for this exact function name.
+   *
+   * @param functionName the function's name
+   * @returns true when a strategy is registered
+   */
   hasStrategy(functionName: string): boolean;
-  /** List functions. */
+  /**
+   * The function names that have a strategy.
+   *
+   * @returns the names
+   */
   listFunctions(): string[];
-  /** Strategy count. */
+  /**
+   * How many strategies the registry holds.
+   *
+   * @returns the count
+   */
   strategyCount(): number;
 }
 
-/** The SinSimplificationStrategy class. */
+/**
+ * The simplification strategy the registry holds for sin; no member hands one out, and scripts read
+ * only its name.
+ */
 export declare class SinSimplificationStrategy {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Name. */
+  /**
+   * The name of the function the strategy simplifies, "sin".
+   *
+   * @returns the function's name
+   */
   name(): string;
 }
 
-/** The SmartDisplayFormatter class. */
+/** Tests and rewrites that choose how an expression is displayed (signs, quotients). */
 export declare class SmartDisplayFormatter {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Extract negated expression. */
+  /**
+   * x for an expression −x; null for one that is no negation.
+   *
+   * @param expression the expression
+   * @returns the negated part, or null
+   */
   static extractNegatedExpression(expression: Expression): Expression | null;
-  /** Is division expression. */
+  /**
+   * Whether the expression would be displayed as a fraction, such as x/y.
+   *
+   * @param expression the expression
+   * @returns true for a quotient
+   */
   static isDivisionExpression(expression: Expression): boolean;
-  /** Is negated expression. */
+  /**
+   * Whether the expression is a product with −1, displayed with a leading minus sign.
+   *
+   * @param expression the expression
+   * @returns true for a negation
+   */
   static isNegatedExpression(expression: Expression): boolean;
 }
 
@@ -6393,36 +8641,72 @@ export declare class SmartEquationSolver {
   solveWithEquation(equation: Expression, variable: Symbol): [SolverResult, StepByStepExplanation];
 }
 
-/** The SolutionMetadata class. */
+/**
+ * What a solver recorded about its solutions: the method and the checks made. Opaque to scripts
+ * beyond copying and comparing.
+ */
 export declare class SolutionMetadata {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new SolutionMetadata object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): SolutionMetadata;
-  /** Equals. */
+  /**
+   * Whether the two SolutionMetadata values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: SolutionMetadata): boolean;
 }
 
-/** The SolverConfig class. */
+/** The settings of an ODE solver: tolerance, iteration and step bounds, from `ODESolver#config`. */
 export declare class SolverConfig {
   #private;
-  /** Makes a new SolverConfig. */
+  /** The default solver settings, as the ODE solvers start with. */
   constructor();
-  /** Clone value. */
+  /**
+   * A new SolverConfig object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): SolverConfig;
-  /** Equals. */
+  /**
+   * Whether the two SolverConfig values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: SolverConfig): boolean;
 }
 
-/** The SolverError class. */
+/**
+ * An error of an equation solver (an equation it cannot read, a method that fails). Opaque to
+ * scripts beyond copying and comparing.
+ */
 export declare class SolverError {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new SolverError object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): SolverError;
-  /** Equals. */
+  /**
+   * Whether the two SolverError values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: SolverError): boolean;
 }
 
@@ -6467,81 +8751,135 @@ export declare class SolverResult {
   solutionCount(): number | null;
 }
 
-/** The SpecialIntelligence class. */
+/**
+ * The function intelligence of the special functions (gamma, beta, zeta, Bessel, error functions,
+ * …): a private copy of their property records.
+ */
 export declare class SpecialIntelligence {
   #private;
-  /** Makes a new SpecialIntelligence. */
+  /** The special functions' property records, built afresh for this object. */
   constructor();
-  /** Get all properties. */
+  /**
+   * Each special function's name with its property record, as pairs.
+   *
+   * @returns [name, record] pairs
+   */
   getAllProperties(): [string, FunctionProperties][];
 }
 
-/** The SpecialProperties class. */
+/** The properties of a special function. Opaque to scripts beyond copying and comparing. */
 export declare class SpecialProperties {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new SpecialProperties object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): SpecialProperties;
 }
 
-/** The SpecialStepGenerator class. */
+/**
+ * The step generator of the special functions' explanations. No member hands one out, and it has no
+ * members of its own.
+ */
 export declare class SpecialStepGenerator {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
 }
 
-/** The SpecialValue class. */
+/**
+ * A known value of a function at a point (sin(0) = 0). Opaque to scripts beyond copying and
+ * comparing.
+ */
 export declare class SpecialValue {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new SpecialValue object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): SpecialValue;
 }
 
-/** The SqrtIntelligence class. */
+/**
+ * The function intelligence of the root functions: a private copy of their property records, listed
+ * and searched by exact name (sqrt, …).
+ */
 export declare class SqrtIntelligence {
   #private;
-  /** Makes a new SqrtIntelligence. */
+  /** The root functions' property records, built afresh for this object. */
   constructor();
-  /** Get properties. */
+  /**
+   * The property record of each function of the root functions, by name.
+   *
+   * @returns the records
+   */
   getProperties(): Record<string, FunctionProperties>;
-  /** Has function. */
+  /**
+   * Whether a function of this exact name belongs to the root functions (case counts).
+   *
+   * @param name the function's name
+   * @returns true for a function of the family
+   */
   hasFunction(name: string): boolean;
 }
 
-/** The SqrtSimplificationStrategy class. */
+/**
+ * The simplification strategy the registry holds for sqrt; no member hands one out, and scripts
+ * read only its name.
+ */
 export declare class SqrtSimplificationStrategy {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Name. */
+  /**
+   * The name of the function the strategy simplifies, "sqrt".
+   *
+   * @returns the function's name
+   */
   name(): string;
 }
 
-/** The StableCache class. */
+/** A process-wide cache of expressions by key, with its counts. */
 export declare class StableCache {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Get. */
+  /**
+   * The expression kept under the key; null when there is none.
+   *
+   * @param key the key
+   * @returns the expression, or null
+   */
   static get(key: number): Expression | null;
-  /** Stats. */
+  /**
+   * The counts [hits, misses, 0]; the third is always 0.
+   *
+   * @returns the counts
+   */
   static stats(): [number, number, number];
-  /** Store. */
+  /**
+   * Keeps the expression under the key.
+   *
+   * @param key any whole number
+   * @param expression the expression
+   */
   static store(key: number, expression: Expression): void;
 }
 
-/** The StableMatrix class. */
+/** Matrix kernels of the engine. No member hands one out, and it has no members of its own. */
 export declare class StableMatrix {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
 }
 
-/** The StableSIMD class. */
+/** SIMD kernels of the engine. No member hands one out, and it has no members of its own. */
 export declare class StableSIMD {
   #private;
   /** Instances come only from the functions and members that return them. */
@@ -6607,33 +8945,81 @@ export declare class StepByStepExplanation {
   equals(other: StepByStepExplanation): boolean;
 }
 
-/** The StrategyContext class. */
+/** The integration strategies active in a recursive integration, with its depth. */
 export declare class StrategyContext {
   #private;
-  /** Makes a new StrategyContext. */
+  /** A context at depth 0 with no strategy active. */
   constructor();
-  /** Clone value. */
+  /**
+   * A new StrategyContext object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): StrategyContext;
-  /** Depth. */
+  /**
+   * How deep the recursion is (0 for a new context).
+   *
+   * @returns the depth
+   */
   depth(): number;
-  /** Is active. */
+  /**
+   * Whether this strategy is already active, which stops it recursing into itself.
+   *
+   * @param strategy the strategy
+   * @returns true when it is active
+   */
   isActive(strategy: IntegrationStrategy): boolean;
 }
 
-/** The SummationMethods class. */
+/** Closed forms of standard sums: arithmetic and geometric series, power sums, a convergence test. */
 export declare class SummationMethods {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Arithmetic series. */
+  /**
+   * The sum of n terms of an arithmetic progression from a with difference d: n·(2a + (n − 1)·d)/2
+   * (1, 1, 10 gives 55).
+   *
+   * @param a the first term
+   * @param d the difference
+   * @param n the number of terms
+   * @returns the sum
+   */
   static arithmeticSeries(a: Expression, d: Expression, n: Expression): Expression;
-  /** Convergence test. */
+  /**
+   * Whether the series of this term converges, and by which test.
+   *
+   * @param term the general term
+   * @param variable the variable of summation
+   * @returns the result
+   */
   static convergenceTest(term: Expression, variable: Symbol): ConvergenceResult;
-  /** Geometric series. */
+  /**
+   * The sum of n terms of a geometric progression from a with ratio r: a·(rⁿ − 1)/(r − 1) (1, 2, 3
+   * gives 7).
+   *
+   * @param a the first term
+   * @param r the ratio
+   * @param n the number of terms
+   * @returns the sum
+   */
   static geometricSeries(a: Expression, r: Expression, n: Expression): Expression;
-  /** Infinite geometric series. */
+  /**
+   * a/(1 − r) for a ratio of size below 1 (1, 1/2 gives 2); the call infinite_geometric_series(a,
+   * r) otherwise.
+   *
+   * @param a the first term
+   * @param r the ratio
+   * @returns the sum, or the call
+   */
   static infiniteGeometricSeries(a: Expression, r: Expression): Expression;
-  /** Power sum. */
+  /**
+   * The sum of the k-th powers of the integers from 1 to n in closed form (k = 1, n = 10 gives 55).
+   *
+   * @param k the power
+   * @param n the last index
+   * @returns the sum
+   */
   static powerSum(k: Expression, n: Expression): Expression;
 }
 
@@ -6735,12 +9121,19 @@ export declare class SymbolType {
   equals(other: SymbolType): boolean;
 }
 
-/** The SymbolicExpander class. */
+/**
+ * The expander of orthogonal polynomials into explicit polynomials. Opaque to scripts beyond
+ * copying and comparing.
+ */
 export declare class SymbolicExpander {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new SymbolicExpander object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): SymbolicExpander;
 }
 
@@ -6780,171 +9173,333 @@ export declare class SystemSolver {
   solveWithExplanation(equation: Expression, variable: Symbol): [SolverResult, StepByStepExplanation];
 }
 
-/** The TanSimplificationStrategy class. */
+/**
+ * The simplification strategy the registry holds for tan; no member hands one out, and scripts read
+ * only its name.
+ */
 export declare class TanSimplificationStrategy {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Name. */
+  /**
+   * The name of the function the strategy simplifies, "tan".
+   *
+   * @returns the function's name
+   */
   name(): string;
 }
 
-/** The ThreeTermRecurrence class. */
+/**
+ * The recurrence p(n+1) = (a·x + b)·p(n) − c·p(n−1) of a polynomial family. Opaque to scripts
+ * beyond copying and comparing.
+ */
 export declare class ThreeTermRecurrence {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new ThreeTermRecurrence object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ThreeTermRecurrence;
 }
 
-/** The TokenCategory class. */
+/**
+ * The category of a token of the parser (number, identifier, operator, bracket and the others).
+ * Opaque to scripts beyond copying and comparing.
+ */
 export declare class TokenCategory {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new TokenCategory object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): TokenCategory;
-  /** Equals. */
+  /**
+   * Whether the two TokenCategory values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: TokenCategory): boolean;
 }
 
-/** The TrigonometricIntelligence class. */
+/**
+ * The function intelligence of the trigonometric functions: a private copy of their property
+ * records, listed and searched by exact name (sin, cos, arctan, …).
+ */
 export declare class TrigonometricIntelligence {
   #private;
-  /** Makes a new TrigonometricIntelligence. */
+  /** The trigonometric functions' property records, built afresh for this object. */
   constructor();
-  /** Get properties. */
+  /**
+   * The property record of each function of the trigonometric functions, by name.
+   *
+   * @returns the records
+   */
   getProperties(): Record<string, FunctionProperties>;
-  /** Has function. */
+  /**
+   * Whether a function of this exact name belongs to the trigonometric functions (case counts).
+   *
+   * @param name the function's name
+   * @returns true for a function of the family
+   */
   hasFunction(name: string): boolean;
 }
 
-/** The UniversalFunctionRegistry class. */
+/**
+ * The registry of every function the engine knows, with its property record (domain, derivative,
+ * antiderivative, special values).
+ */
 export declare class UniversalFunctionRegistry {
   #private;
-  /** Makes a new UniversalFunctionRegistry. */
+  /** A registry of the 42 known functions, built afresh for this object. */
   constructor();
-  /** Get properties. */
+  /**
+   * The property record of the function of this exact name; null for an unknown name.
+   *
+   * @param name the function's name
+   * @returns the record, or null
+   */
   getProperties(name: string): FunctionProperties | null;
-  /** Has intelligence. */
+  /**
+   * Whether the registry knows a function of this exact name.
+   *
+   * @param name the function's name
+   * @returns true for a known function
+   */
   hasIntelligence(name: string): boolean;
-  /** List all functions. */
+  /**
+   * The names of every function the registry knows.
+   *
+   * @returns the names
+   */
   listAllFunctions(): string[];
-  /** Registry size. */
+  /**
+   * How many functions the registry knows (42).
+   *
+   * @returns the count
+   */
   registrySize(): number;
 }
 
-/** The UserProperties class. */
+/** The properties users attached to a function. Opaque to scripts beyond copying and comparing. */
 export declare class UserProperties {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new UserProperties object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): UserProperties;
 }
 
-/** The UserProperty class. */
+/** A property a user attached to a function. Opaque to scripts beyond copying and comparing. */
 export declare class UserProperty {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new UserProperty object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): UserProperty;
 }
 
-/** The ValidationIssue class. */
+/** One issue a validation found, with its severity. Opaque to scripts beyond copying and comparing. */
 export declare class ValidationIssue {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new ValidationIssue object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ValidationIssue;
 }
 
-/** The ValidationLevel class. */
+/**
+ * How thorough a validation is (basic, standard, strict). Opaque to scripts beyond copying and
+ * comparing.
+ */
 export declare class ValidationLevel {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new ValidationLevel object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ValidationLevel;
-  /** Equals. */
+  /**
+   * Whether the two ValidationLevel values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: ValidationLevel): boolean;
 }
 
-/** The ValidationMetrics class. */
+/** The counts and times a validation measured. Opaque to scripts beyond copying and comparing. */
 export declare class ValidationMetrics {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new ValidationMetrics object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ValidationMetrics;
 }
 
-/** The ValidationResult class. */
+/**
+ * The outcome of a validation: its issues and metrics, from `DefaultValidator#validatePerformance`.
+ * Opaque to scripts beyond copying and comparing.
+ */
 export declare class ValidationResult {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new ValidationResult object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): ValidationResult;
 }
 
-/** The VerifiedConstant class. */
+/**
+ * A constant with its value verified to double precision, from
+ * `AccuracyVerifier#getVerifiedConstant`. Opaque to scripts beyond copying and comparing.
+ */
 export declare class VerifiedConstant {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new VerifiedConstant object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): VerifiedConstant;
 }
 
-/** The VerifiedRelationship class. */
+/**
+ * A relationship between functions verified numerically, from
+ * `AccuracyVerifier#getVerifiedRelationship`. Opaque to scripts beyond copying and comparing.
+ */
 export declare class VerifiedRelationship {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new VerifiedRelationship object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): VerifiedRelationship;
 }
 
-/** The Version class. */
+/**
+ * The version of the engine as major, minor and patch numbers. Opaque to scripts beyond copying and
+ * comparing.
+ */
 export declare class Version {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new Version object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): Version;
-  /** Equals. */
+  /**
+   * Whether the two Version values hold the same fields, compared exactly (expressions as trees,
+   * numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: Version): boolean;
 }
 
-/** The WaveEquationSolver class. */
+/**
+ * The solver of the wave equation u_tt = c²·u_xx by separation of variables into a Fourier series;
+ * it answers only its model problem, up to a constant factor.
+ */
 export declare class WaveEquationSolver {
   #private;
-  /** Makes a new WaveEquationSolver. */
+  /** The solver with its default number of series terms. */
   constructor();
-  /** Can solve. */
+  /**
+   * Whether the solver takes equations of this type (the type of its model problem).
+   *
+   * @param pdeType the type, as `classifyPde` gives it
+   * @returns true for the solver's own type
+   */
   canSolve(pdeType: PdeType): boolean;
-  /** Description. */
+  /**
+   * What the solver solves and how: "Solves wave equation ∂²u/∂t² = c²∇²u using separation of
+   * variables and Fourier series".
+   *
+   * @returns the description
+   */
   description(): string;
-  /** Name. */
+  /**
+   * The solver's display name, "Wave Equation Solver".
+   *
+   * @returns the name
+   */
   name(): string;
-  /** Priority. */
+  /**
+   * The solver's rank in the registry; a higher one is tried first (100 for each model solver).
+   *
+   * @returns the priority
+   */
   priority(): number;
-  /** With max terms. */
+  /**
+   * The solver keeping this many terms of the series.
+   *
+   * @param maxTerms the number of terms
+   * @returns the solver
+   */
   static withMaxTerms(maxTerms: number): WaveEquationSolver;
 }
 
-/** The WaveSolution class. */
+/**
+ * The series solution of the wave equation with its speed, eigenvalues and coefficients. Opaque to
+ * scripts beyond copying and comparing.
+ */
 export declare class WaveSolution {
   #private;
   /** Instances come only from the functions and members that return them. */
   private constructor();
-  /** Clone value. */
+  /**
+   * A new WaveSolution object holding an equal value, apart from this object.
+   *
+   * @returns the copy
+   */
   cloneValue(): WaveSolution;
-  /** Equals. */
+  /**
+   * Whether the two WaveSolution values hold the same fields, compared exactly (expressions as
+   * trees, numbers bit for bit).
+   *
+   * @param other the value compared with
+   * @returns true for equal values
+   */
   equals(other: WaveSolution): boolean;
 }
 

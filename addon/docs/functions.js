@@ -580,7 +580,8 @@ configuration.
 @returns true at or above the threshold`,
   isGpuAvailable: `Whether a GPU backend is available to the engine; false on builds without one.
 @returns true when a GPU can be used`,
-  getGpuCapabilities: `The capabilities of the GPU backend; null where no GPU is available.
+  getGpuCapabilities: `The record of what the GPU backend offers, given also where no GPU is available
+(\`isGpuAvailable\` tells); the type allows null.
 @returns the capabilities, or null`,
   getGpuStatistics: `The counts of operations sent to the GPU backend (all 0 without one).
 @returns the statistics`,

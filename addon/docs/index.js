@@ -16,9 +16,10 @@
 //
 // Members registered with the same native function as another say so and
 // name it. pending.js lists the classes (and `functions`, the free
-// functions) whose comments are not yet written out; their members keep a
-// short note from here or one made from the name, and the checks of
-// addon/test/declarations.test.js pass over them.
+// functions) whose comments are not yet written out; their members get a
+// note made from the name, and the checks of
+// addon/test/declarations.test.js pass over them. Comments that several
+// classes of one shape share are made by the helpers of shapes/.
 const fs = require('fs');
 const path = require('path');
 

@@ -163,12 +163,11 @@ eigenvectors; null when the matrix is not square, not diagonalizable, or its eig
 @returns the decomposition, or null`,
   'Matrix#eigenDecompositionAll': `${same('eigenDecomposition')} The eigen decomposition.
 @returns the decomposition, or null`,
-  'Matrix#complexEigenDecomposition': `${same('complexEigenDecompositionAll')} The eigenvalues with their
-real and imaginary parts; null when the matrix is not square or its eigenvalues cannot be found.
-@returns the decomposition, or null`,
-  'Matrix#complexEigenDecompositionAll': `${same('complexEigenDecomposition')} The complex eigen
-decomposition.
-@returns the decomposition, or null`,
+  'Matrix#complexEigenDecomposition': `${same('complexEigenDecompositionAll')} Always null: no complex eigen
+decomposition is computed for any matrix. \`eigenvalues\` gives the eigenvalues, complex ones included.
+@returns null`,
+  'Matrix#complexEigenDecompositionAll': `${same('complexEigenDecomposition')} Always null, as that member.
+@returns null`,
   'Matrix#powerIterationEigenvalues': `The dominant eigenvalue estimated by power iteration, in an
 EigenDecomposition record; the estimate is \`undefined()\` beyond 10 rows or when the iteration fails.
 @returns the record holding the estimate`,

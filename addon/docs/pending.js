@@ -1,53 +1,7 @@
 'use strict';
 // The classes whose comments are not yet written out in this folder, and
-// `functions` for the free functions: their members keep a short note (notes.js)
-// or one made from the name, and the checks of the comments pass over them.
-// Remove a name once its comments are written; the test then holds it to
-// the rules of index.js.
-module.exports = [
-  'AbsSimplificationStrategy', 'AbsoluteValueIntelligence', 'AccuracyVerifier', 'AdaptiveConfig', 'AdaptiveSimpson',
-  'AdaptiveThresholds', 'AntiderivativeRule', 'AntiderivativeRuleType', 'BackgroundCompute',
-  'BackgroundComputeStatistics', 'BernoulliODESolver', 'BindingContext', 'BisectionMethod', 'BoundaryCondition',
-  'BoundaryLocation', 'CacheStatistics', 'CacheStats', 'CharacteristicPolynomial', 'CharacteristicSolution',
-  'CharacteristicsError', 'ChebyshevIntelligence', 'ChebyshevT', 'ChebyshevU', 'CholeskyDecomposition',
-  'CompatibilityInfo', 'ComplexEigenDecomposition', 'ComplexEigenvalue', 'ComplexityEstimate',
-  'ComputePriority', 'ComputeResult', 'ComputeTask', 'ConfigInfo', 'ConstantCoeffSecondOrderSolver',
-  'ConstantOfIntegration', 'ConvergenceResult', 'CosSimplificationStrategy', 'DefaultValidator', 'DerivativeRule',
-  'DerivativeRuleType', 'DifferentialEquation', 'DifferentialExtension', 'Domain', 'EducationalMessageGenerator',
-  'EducationalODESolver', 'EducationalPDESolver', 'EigenDecomposition', 'EigenvalueSolution',
-  'ElementaryIntelligence', 'ElementaryProperties', 'EquationAnalyzer', 'EquationType', 
-  'EvaluationMethod', 'EvaluationResult', 'EvaluationStrategy', 'ExactODESolver', 'ExpSimplificationStrategy',
-  'ExponentialIntelligence', 'ExpressionClass', 'ExtensionError', 'ExtensionRegistry',
-  'FactorialSimplificationStrategy', 'FiniteFieldError', 'FunctionEducator', 'FunctionFamily',
-  'FunctionProperties', 'GammaSimplificationStrategy', 'GaussianQuadrature', 'GeneratingFunction',
-  'GeneratingFunctionType', 'GenericTrigSimplificationStrategy', 'GpuAccelerator', 'GpuBackend', 'GpuCapabilities',
-  'GpuOperation', 'GpuStatistics', 'GpuThresholds', 'GroebnerBasis', 'HeatEquationSolver', 'Hermite',
-  'HermiteIntelligence', 'HeuristicGCDFailed', 'HomogeneousODESolver', 'HyperbolicIntelligence',
-  'InitialCondition', 'IntegrationByParts', 'IntegrationConfig',
-  'IntegrationExplanation', 'IntegrationMethods', 'IntegrationResult', 'IntegrationStrategy', 'IntelligenceConfig',
-  'IntelligenceReport', 'IssueSeverity', 'LUDecomposition', 'Laguerre', 'LaguerreIntelligence',
-  'LaplaceEquationSolver', 'LaplaceSolution', 'Legendre', 'LegendreIntelligence', 'LimitDirection', 'LimitEducation',
-  'LimitMethods', 'LinearFirstOrderSolver', 'LinearSystemSolver', 'LinearTerm',
-  'LogarithmSimplificationStrategy', 'LogarithmicIntelligence', 'MathConstant', 'MathIdentity', 
-  'MessageCategory', 'MessageHashSystem', 'MessageOptimizer',
-  'MessageTemplate', 'MessageType', 'NaturalLogSimplificationStrategy', 'NewtonRaphson', 'NumberTheoryIntelligence',
- 'ODEClassifier', 'ODEExamples', 'ODEExplanation', 'ODEPhase', 'ODESolution', 'ODESolutionStep',
-  'ODESolver', 'ODESolverRegistry', 'ODEStepFactory', 'ODEType', 'OperationContext', 'PDESolution',
-  'PDESolverRegistry', 'ParallelStatistics', 'PartialFractionDecomposition',
-  'PatternKey', 'Pde', 'PdeCoefficients', 'PdeLinearity', 'PdeMessageKey', 'PdeMessageVariant', 'PdeOrder', 'PdeType',
-  'PerformanceConfig', 'PerformanceMeasurement', 'PerformanceMetrics', 'PerformanceOptimizer', 'PersistentCache',
-  'PersistentCacheConfig', 'PersistentCacheEntry', 'PersistentCacheStatistics', 'PolynomialArithmetic',
-  'PolynomialFamily', 'PolynomialIntelligence', 'PolynomialProperties', 'ProfilerStatistics', 'QRDecomposition',
-  'QuadraticTerm', 'Range', 'RationalIntegral', 'RecurrenceRule', 'Reference', 'RelationType',
-  'ResidueMethods', 'RischResult', 'RodriguesFormula', 'RombergIntegration', 'RootFindingConfig', 'RootType',
-  'RuntimeProfiler', 'SVDDecomposition', 'SecantMethod', 'SeparableODESolver', 'SeparatedSolution',
-  'SeriesMethods', 'SeriesType', 'SimdOptimized', 'SimdStatistics', 
-  'SimplificationRegistry', 'SinSimplificationStrategy', 'SmartDisplayFormatter', 
-  'SolutionMetadata', 'SolverConfig', 'SolverError', 'SpecialIntelligence', 'SpecialProperties',
-  'SpecialStepGenerator', 'SpecialValue', 'SqrtIntelligence', 'SqrtSimplificationStrategy', 'StableCache',
-  'StableMatrix', 'StableSIMD', 'StrategyContext', 'SummationMethods', 
-  'SymbolicExpander', 'TanSimplificationStrategy', 'ThreeTermRecurrence',
-  'TokenCategory', 'TrigonometricIntelligence', 'UniversalFunctionRegistry', 'UserProperties', 'UserProperty',
-  'ValidationIssue', 'ValidationLevel', 'ValidationMetrics', 'ValidationResult', 'VerifiedConstant',
-  'VerifiedRelationship', 'Version', 'WaveEquationSolver', 'WaveSolution', 
-];
+// `functions` for the free functions: the checks of the comments pass over
+// them, and their members get a note made from the name. Every class is
+// written out; a class added to the bindings without comments is listed
+// here until they are, and the test then holds it to the rules of index.js.
+module.exports = [];
