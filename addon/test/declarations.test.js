@@ -74,6 +74,11 @@ test('the comments of every class not listed as pending say more than the name, 
 // binding's answer to a word outside (an error code, or null).
 const KEYWORD_CALLS = {
   'groebnerBasis#2': { call: (w) => q.groebnerBasis([q.parse('x^2 - y')], ['x', 'y'], w), outside: 'InvalidArg' },
+  'ODEExamples.getExample#0': { call: (w) => q.ODEExamples.getExample(w), outside: null },
+  'SeriesMethods.knownSeries#0': {
+    call: (w) => q.SeriesMethods.knownSeries(w, new q.Symbol('x'), q.Expression.integer(w === 'ln' ? 1 : 0), 3),
+    outside: null,
+  },
 };
 
 test('every keyword union is what the binding accepts: each word taken, a word outside refused', () => {
@@ -88,7 +93,7 @@ test('every keyword union is what the binding accepts: each word taken, a word o
   for (const [key, words] of unions) {
     const probe = KEYWORD_CALLS[key];
     assert.ok(probe, `${key}: no call in KEYWORD_CALLS checks its words`);
-    for (const word of words) assert.doesNotThrow(() => probe.call(word), word);
+    for (const word of words) assert.notEqual(probe.call(word), null, word);
     for (const outside of ['', words[0].toUpperCase(), `${words[0]} `, 'grvlex']) {
       if (probe.outside === null) assert.equal(probe.call(outside), null, outside);
       else assert.throws(() => probe.call(outside), (e) => q.isQuorvaneError(e) && e.code === probe.outside, outside);
