@@ -6337,16 +6337,21 @@ export declare class Matrix {
   luDecompositionAll(): LUDecomposition | null;
   /**
    * The same native function as `matrixExponentialEigen`, under a second name. The exponential e^A
-   * through the eigen decomposition; null when the matrix is not diagonalizable or its eigenvalues
-   * cannot be found.
+   * through the eigen decomposition, exact where the eigenvalues are; for Floats (or an exact form
+   * holding one) worked in MPFR at 128 to 16,384 bits. Null when the matrix is not square or not
+   * diagonalizable, its eigenvalues cannot be found, or the work passes its bound.
    *
    * @returns e^A, or null
+   * @throws {QuorvaneError} `GenericFailure` for an entry of the result beyond the normal doubles:
+   *   "NumericOverflow" "matrix function"
    */
   matrixExponential(): Matrix | null;
   /**
    * The same native function as `matrixExponential`, under a second name. The matrix exponential.
    *
    * @returns e^A, or null
+   * @throws {QuorvaneError} `GenericFailure` for an entry of the result beyond the normal doubles:
+   *   "NumericOverflow" "matrix function"
    */
   matrixExponentialEigen(): Matrix | null;
   /**
@@ -6356,12 +6361,16 @@ export declare class Matrix {
    * cannot be found.
    *
    * @returns log A, or null
+   * @throws {QuorvaneError} `GenericFailure` for an entry of the result beyond the normal doubles:
+   *   "NumericOverflow" "matrix function"
    */
   matrixLogarithm(): Matrix | null;
   /**
    * The same native function as `matrixLogarithm`, under a second name. The matrix logarithm.
    *
    * @returns log A, or null
+   * @throws {QuorvaneError} `GenericFailure` for an entry of the result beyond the normal doubles:
+   *   "NumericOverflow" "matrix function"
    */
   matrixLogarithmEigen(): Matrix | null;
   /**
@@ -6396,12 +6405,16 @@ export declare class Matrix {
    * when the matrix is not diagonalizable or its eigenvalues cannot be found.
    *
    * @returns √A, or null
+   * @throws {QuorvaneError} `GenericFailure` for an entry of the result beyond the normal doubles:
+   *   "NumericOverflow" "matrix function"
    */
   matrixSqrt(): Matrix | null;
   /**
    * The same native function as `matrixSqrt`, under a second name. The matrix square root.
    *
    * @returns √A, or null
+   * @throws {QuorvaneError} `GenericFailure` for an entry of the result beyond the normal doubles:
+   *   "NumericOverflow" "matrix function"
    */
   matrixSqrtEigen(): Matrix | null;
   /**
@@ -7060,7 +7073,7 @@ export declare class ODEExamples {
    * @param name one of `exampleNames`
    * @returns the explanation, or null
    */
-  static getExample(name: string): ODEExplanation | null;
+  static getExample(name: 'separable_simple' | 'exponential_growth' | 'linear_first_order' | 'product_separable' | 'initial_value_problem'): ODEExplanation | null;
   /**
    * The worked example of an initial value problem, the constant fixed.
    *
@@ -8476,7 +8489,7 @@ export declare class SeriesMethods {
    * @param order the highest power kept
    * @returns the series, or null
    */
-  static knownSeries(name: string, variable: Symbol, point: Expression, order: number): Expression | null;
+  static knownSeries(name: 'exp' | 'sin' | 'cos' | 'ln', variable: Symbol, point: Expression, order: number): Expression | null;
 }
 
 /**

@@ -223,22 +223,30 @@ doubles (one-sided Jacobi); null for symbolic elements, beyond 2^30 multiply-add
 @returns the decomposition, or null`,
 
   'Matrix#matrixExponential': `${same('matrixExponentialEigen')} The exponential e^A through the eigen
-decomposition; null when the matrix is not diagonalizable or its eigenvalues cannot be found.
-@returns e^A, or null`,
+decomposition, exact where the eigenvalues are; for Floats (or an exact form holding one) worked in MPFR at
+128 to 16,384 bits. Null when the matrix is not square or not diagonalizable, its eigenvalues cannot be
+found, or the work passes its bound.
+@returns e^A, or null
+@throws GenericFailure for an entry of the result beyond the normal doubles: "NumericOverflow" "matrix function"`,
   'Matrix#matrixExponentialEigen': `${same('matrixExponential')} The matrix exponential.
-@returns e^A, or null`,
+@returns e^A, or null
+@throws GenericFailure for an entry of the result beyond the normal doubles: "NumericOverflow" "matrix function"`,
   'Matrix#matrixLogarithm': `${same('matrixLogarithmEigen')} The principal logarithm of the matrix through the
 eigen decomposition (complex where an eigenvalue is negative); null when an eigenvalue is zero, the matrix is
 not diagonalizable or its eigenvalues cannot be found.
-@returns log A, or null`,
+@returns log A, or null
+@throws GenericFailure for an entry of the result beyond the normal doubles: "NumericOverflow" "matrix function"`,
   'Matrix#matrixLogarithmEigen': `${same('matrixLogarithm')} The matrix logarithm.
-@returns log A, or null`,
+@returns log A, or null
+@throws GenericFailure for an entry of the result beyond the normal doubles: "NumericOverflow" "matrix function"`,
   'Matrix#matrixSqrt': `${same('matrixSqrtEigen')} The principal square root of the matrix through the eigen
 decomposition (complex where an eigenvalue is negative); null when the matrix is not diagonalizable or its
 eigenvalues cannot be found.
-@returns √A, or null`,
+@returns √A, or null
+@throws GenericFailure for an entry of the result beyond the normal doubles: "NumericOverflow" "matrix function"`,
   'Matrix#matrixSqrtEigen': `${same('matrixSqrt')} The matrix square root.
-@returns √A, or null`,
+@returns √A, or null
+@throws GenericFailure for an entry of the result beyond the normal doubles: "NumericOverflow" "matrix function"`,
   'Matrix#matrixPowerEigen': `${same('matrixPowerEigenWithN')} The power A^n through the eigen decomposition;
 null when the matrix is not diagonalizable or beyond the bounds of \`matrixPower\` (a magnitude of n above
 64).
