@@ -127,7 +127,7 @@ test('each operation on the largest number matrices answers or refuses within th
   // Results that must be answers, not refusals.
   const answered = ['determinant', 'inverse', 'eigenvalues', 'characteristicPolynomial', 'rank'];
   for (const [name, build] of Object.entries(inputs)) {
-    const out = JSON.parse(runGuarded(['-e', `const q = require(${JSON.stringify(ADDON)}); const M = q.Matrix;
+    const out = JSON.parse(runGuarded(['--expose-gc', '-e', `const q = require(${JSON.stringify(ADDON)}); const M = q.Matrix;
       let seed = 7;
       const digits = () => {
         let s = '';
@@ -144,6 +144,8 @@ test('each operation on the largest number matrices answers or refuses within th
       const args = { matrixPowerEigen: [3], matrixPowerSpecial: [3], multiply: [a] };
       const out = {};
       for (const op of ${JSON.stringify(operations)}) {
+        // The collection of earlier results is not this call's work.
+        global.gc();
         const start = process.cpuUsage();
         let result;
         try {

@@ -10,7 +10,6 @@
 #include "core/zero_one.hpp"
 #include "matrices/closed_form_value.hpp"
 #include "matrices/diagonal_forms.hpp"
-#include "matrices/eigenvalues/berkowitz.hpp"
 #include "matrices/eigenvalues/characteristic.hpp"
 #include "matrices/eigenvalues/inverse_iteration.hpp"
 #include "matrices/eigenvalues/polynomial_roots.hpp"
@@ -462,7 +461,8 @@ std::optional<EigenDecomposition> symmetric_decomposition(const Matrix& a, u64 n
 bool shown_distinct_eigenvalues(const Matrix& a) {
   const auto [rows, cols] = a.dimensions();
   if (rows != cols || rows < 2 || rows > kMaxExactMatrixSize || entry_kind(a) != EntryKind::Exact) return false;
-  return shown_squarefree(content_and_primitive(berkowitz(exact_rows(a), ExactField{})).primitive);
+  const std::optional<std::vector<mpq_class>> c = modular_characteristic(exact_rows(a));
+  return c && shown_squarefree(content_and_primitive(*c).primitive);
 }
 
 }  // namespace
