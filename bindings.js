@@ -20,6 +20,20 @@
 
 const NO_CONSTRUCTOR = 'Class contains no `constructor`, can not new it!';
 
+// The `code`s of the errors the addon throws: an argument of another kind
+// (the four "Expected" codes), another class or out of range
+// ("InvalidArg"), and an operation that fails ("GenericFailure").
+const ERROR_CODES = Object.freeze(['InvalidArg', 'ObjectExpected', 'StringExpected', 'NumberExpected',
+  'BooleanExpected', 'GenericFailure']);
+
+// The errors the addon threw, for isQuorvaneError. A value that a script's
+// own getter threw while an argument was read is passed on as it is, and
+// is not among them.
+const thrown = new WeakSet();
+function isQuorvaneError(value) {
+  return thrown.has(value);
+}
+
 // Functions without a receiver (free functions, static methods), by arity.
 const FREE = [
   (f, failed, take) => function () { const r = f(); if (r === failed) throw take(); return r; },
@@ -82,6 +96,7 @@ function load(nativePath) {
   const take = () => {
     const error = failed.error;
     failed.error = undefined;
+    if (error instanceof Error && ERROR_CODES.includes(error.code)) thrown.add(error);
     return error;
   };
   const make = (table, ofAny, f, arity) => (table[arity] || ofAny(arity))(f, failed, take);
@@ -108,7 +123,8 @@ function load(nativePath) {
     }
     out[name] = cls;
   }
+  out.isQuorvaneError = isQuorvaneError;
   return out;
 }
 
-module.exports = { load };
+module.exports = { ERROR_CODES, load };

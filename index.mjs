@@ -156,6 +156,7 @@ export const {
   univariateGcdModular,
   zeta,
   zetaNumerical,
+  isQuorvaneError,
   AbsSimplificationStrategy,
   AbsoluteValueIntelligence,
   AccuracyVerifier,

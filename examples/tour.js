@@ -1,7 +1,7 @@
 'use strict';
 // A short tour of Quorvane from JavaScript. Run it with `npm start`.
 const q = require('..');
-const { Expression, Symbol } = q;
+const { Expression } = q;
 
 // Parse text (plain, LaTeX, Wolfram or Unicode notation), simplify it and
 // write it out again.
@@ -21,8 +21,8 @@ console.log('factorial(5) =', q.factorial(Expression.integer(5)).format(), '- ln
 
 // Symbols name variables. Scalars commute; matrix, operator and quaternion
 // symbols do not.
-const x = new Symbol('x');
-const A = Symbol.matrix('A');
+const x = new q.Symbol('x');
+const A = q.Symbol.matrix('A');
 console.log('x commutes:', x.commutativity().canSort(), '- A commutes:', A.commutativity().canSort());
 
 // Expressions are immutable values built by factories or by the free
@@ -56,15 +56,17 @@ console.log('Taylor series of e^x to x^3:', q.parse('exp(x)').taylorSeries(x, Ex
 const roots = q.parse('x^2 - 5*x + 6').solve(x);
 console.log('x^2 - 5x + 6 = 0 has', roots.solutionCount(), 'solutions; same as solveQuadratic:',
   roots.equals(q.parse('x^2 - 5*x + 6').solveQuadratic(x)));
-const u = new Symbol('u');
+const u = new q.Symbol('u');
 const [heat] = q.parse('pdiff(u, t, 1) = pdiff(u, x, 2)').solvePdeWithSteps(u);
 const [other] = q.parse('pdiff(u, t, 1) = 3*pdiff(u, x, 2)').solvePdeWithSteps(u);
 console.log('u_t = u_xx solved:', heat.solutionCount() === 1, '- u_t = 3 u_xx solved:', other.solutionCount() === 1);
 
-// Matrices: the Matrix class holds exact entries.
-const m = q.Matrix.symmetric(2, [Expression.integer(2), Expression.integer(1), Expression.integer(2)]);
+// Matrices: the Matrix class holds exact entries, written down row by row.
+const m = q.Matrix.fromRows([[2, 1], [1, 2]]);
 console.log('[[2, 1], [1, 2]]: determinant', m.determinant().format(), '- trace', m.trace().format(),
   '- eigenvalues', m.eigenvalues().map((v) => v.format()).join(', '));
+const r = q.Matrix.fromRows([['x', '1/2'], [0, 'x']]);
+console.log('[[x, 1/2], [0, x]]: determinant', r.determinant().format());
 
 // symbols() reads ranges and lists of names.
 console.log('symbols("a0:3"):', q.symbols('a0:3').map((s) => s.asSymbol().name()).join(', '));

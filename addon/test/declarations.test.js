@@ -15,7 +15,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
 const { NATIVE, q } = require('./helpers');
-const { FILES, loadTable, render, ROOT } = require('../../scripts/declarations');
+const { commentFaults, FILES, loadTable, namingFaults, render, restatesName, ROOT } = require('../../scripts/declarations');
 
 // The sanitizer build is loaded through an entry of its own; the package
 // entry, which `import 'quorvane'` reaches, loads the Release build.
@@ -33,6 +33,70 @@ test('the declarations and the ES module entry are what the addon\'s type table 
   for (const file of FILES) {
     assert.ok(fs.readFileSync(path.join(ROOT, file), 'utf8') === rendered[file],
       `${file} differs from what the bindings declare: run \`npm run declarations\``);
+  }
+});
+
+test('every parameter carries the name the registration gives it, never one of its type', () => {
+  assert.deepEqual(namingFaults(loadTable(NATIVE)), []);
+  // What the check refuses: a name missing, and names that only say the type.
+  const entry = (names, parameters) => ({ functions: [{ name: 'f', names, parameters, result: 'void', codes: '' }], classes: [] });
+  const cases = [
+    ['', ['number'], /names 0 of 1/],
+    ['n1, n2', ['number', 'number'], /n1, n2/],
+    ['expression1', ['Expression'], /expression1/],
+    ['flag2', ['boolean'], /flag2/],
+    ['symbols1', ['readonly Symbol[]'], /symbols1/],
+    ['matrix2', ['Matrix'], /matrix2/],
+    ['rows, cols', ['number', 'number'], null],
+    ['a11', ['Expression'], null],
+  ];
+  for (const [names, parameters, fault] of cases) {
+    const faults = namingFaults(entry(names, parameters));
+    if (fault) assert.match(faults.join('\n'), fault, names);
+    else assert.deepEqual(faults, [], names);
+  }
+});
+
+test('the comments of every class not listed as pending say more than the name, with their tags', () => {
+  assert.deepEqual(commentFaults(loadTable(NATIVE)), []);
+  for (const [name, text, restates] of [
+    ['inverse', 'Inverse.', true],
+    ['eigenDecomposition', 'Eigen decomposition.', true],
+    ['cloneValue', 'Clone value.', true],
+    ['determinant', 'The determinant of the matrix.', true],
+    ['inverse', 'The inverse; the empty 0 × 0 matrix for a singular matrix.', false],
+  ]) assert.equal(restatesName(name, text, []), restates, text);
+  assert.equal(restatesName('rankViaSvd', 'The same function as `rank`.', ['rank']), false);
+});
+
+// Calls that take each word of a keyword union, and a word outside it: the
+// binding's answer to a word outside (an error code, or null).
+const KEYWORD_CALLS = {
+  'groebnerBasis#2': { call: (w) => q.groebnerBasis([q.parse('x^2 - y')], ['x', 'y'], w), outside: 'InvalidArg' },
+  'ODEExamples.getExample#0': { call: (w) => q.ODEExamples.getExample(w), outside: null },
+  'SeriesMethods.knownSeries#0': {
+    call: (w) => q.SeriesMethods.knownSeries(w, new q.Symbol('x'), q.Expression.integer(w === 'ln' ? 1 : 0), 3),
+    outside: null,
+  },
+};
+
+test('every keyword union is what the binding accepts: each word taken, a word outside refused', () => {
+  const table = loadTable(NATIVE);
+  const unions = [];
+  const scan = (key, entry) => entry.parameters.forEach((type, i) => {
+    if (/^'[^']*'( \| '[^']*')*$/.test(type)) unions.push([`${key}#${i}`, type.split(' | ').map((w) => w.slice(1, -1))]);
+  });
+  for (const f of table.functions) scan(f.name, f);
+  for (const c of table.classes) for (const m of c.members) scan(`${c.name}${m.static ? '.' : '#'}${m.name}`, m);
+  assert.ok(unions.length >= 1);
+  for (const [key, words] of unions) {
+    const probe = KEYWORD_CALLS[key];
+    assert.ok(probe, `${key}: no call in KEYWORD_CALLS checks its words`);
+    for (const word of words) assert.notEqual(probe.call(word), null, word);
+    for (const outside of ['', words[0].toUpperCase(), `${words[0]} `, 'grvlex']) {
+      if (probe.outside === null) assert.equal(probe.call(outside), null, outside);
+      else assert.throws(() => probe.call(outside), (e) => q.isQuorvaneError(e) && e.code === probe.outside, outside);
+    }
   }
 });
 

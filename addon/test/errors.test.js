@@ -78,6 +78,26 @@ test('trees deeper than the recursion limit are refused as arguments and receive
   assert.ok(e.equals(e));
 });
 
+test('isQuorvaneError tells the errors of the addon from every other thrown value', () => {
+  let caught;
+  try {
+    E.rational(1, 0);
+  } catch (err) {
+    caught = err;
+  }
+  assert.equal(q.isQuorvaneError(caught), true);
+  const lookalike = Object.assign(new Error('DivisionByZero'), { code: 'GenericFailure' });
+  for (const other of [lookalike, new TypeError('x'), undefined, null, 'GenericFailure', { code: 'InvalidArg' }]) {
+    assert.equal(q.isQuorvaneError(other), false);
+  }
+  // A script's own getter that throws while an argument is read: its value
+  // is passed on as it is, and is none of the addon's errors.
+  const own = new RangeError('from the getter');
+  const rows = [[1]];
+  Object.defineProperty(rows, 0, { get() { throw own; } });
+  assert.throws(() => q.Matrix.fromRows(rows), (err) => err === own && !q.isQuorvaneError(err));
+});
+
 test('every member answers odd arguments with a value or a coded error, never a crash', () => {
   const odd = [undefined, null, 0, -1, 2.5, NaN, -Infinity, 'x', '', {}, [], [x], [1], x, new q.Symbol('x'),
     E.identityMatrix(2), 2n, true];
@@ -103,7 +123,7 @@ test('every member answers odd arguments with a value or a coded error, never a 
           fn.call(receiver, v, v, v, v);
         } catch (err) {
           assert.ok(err instanceof Error);
-          assert.equal(typeof err.code, 'string', `${fn.name}: ${err.message}`);
+          assert.ok(q.isQuorvaneError(err), `${fn.name}: ${err.code} ${err.message}`);
         }
       }
     }

@@ -40,12 +40,17 @@ const GENERATED = [
   'integrateRationalWithNumeratorDenominatorVar',
 ];
 
+// The functions the package's JavaScript layer adds after the addon's
+// exports.
+const SCRIPT_ADDED = ['isQuorvaneError'];
+
 // The order in which the exported names must appear, for the names a build
 // exports.
 function expectedExportOrder(exported) {
   const hand = HAND_WRITTEN.filter((name) => exported.has(name));
   const handSet = new Set(HAND_WRITTEN);
-  return [...hand, ...GENERATED.filter((name) => exported.has(name) && !handSet.has(name))];
+  return [...hand, ...GENERATED.filter((name) => exported.has(name) && !handSet.has(name)),
+    ...SCRIPT_ADDED.filter((name) => exported.has(name))];
 }
 
 module.exports = { HAND_WRITTEN, GENERATED, expectedExportOrder };

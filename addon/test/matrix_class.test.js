@@ -29,6 +29,34 @@ test('factories, form tests and element access', () => {
   assert.throws(() => new M(), /constructor/);
 });
 
+test('fromRows writes a general matrix down: numbers exact or Float, texts parsed, the special form picked', () => {
+  const m = M.fromRows([[1, 2], [3, 4]]);
+  assert.equal(m.determinant().evaluateToF64(), -2);
+  assert.ok(m.equals(dense([[1, 2], [3, 4]])));
+  assert.ok(M.fromRows([[1, 0], [0, 1]]).isIdentity());
+  assert.ok(M.fromRows([[0, 0, 0]]).isZero());
+  assert.ok(M.fromRows([['x', 0], [0, 2]]).isDiagonal());
+  const mixed = M.fromRows([[x, '1/3', 2.5, 2 ** 70, -0]]);
+  assert.deepEqual(mixed.dimensions(), [1, 5]);
+  assert.ok(mixed.getElement(0, 0).equals(x));
+  assert.ok(mixed.getElement(0, 1).equals(E.rational(1, 3)));
+  assert.ok(mixed.getElement(0, 2).equals(E.float(2.5)));
+  assert.equal(mixed.getElement(0, 3).format(), '1180591620717411303424');
+  assert.ok(mixed.getElement(0, 4).equals(int(0)));
+  for (const [rows, message] of [
+    [[], 'Matrix.fromRows: no rows'],
+    [[[]], 'Matrix.fromRows: row 0 is empty'],
+    [[[1, 2], [3]], 'Matrix.fromRows: row 1 has 1 elements where row 0 has 2'],
+    [[[1], 2], 'Matrix.fromRows: row 1 is not an array'],
+    [7, 'Matrix.fromRows: expected an array of rows'],
+    [[[1, true]], 'Matrix.fromRows: row 0, column 1: expected an Expression, a number or a string'],
+    [[[1], [{}]], /^Matrix\.fromRows: row 1, column 0: expected an Expression, a number or a string; Failed to recover/],
+    [[['2 +']], /^Matrix\.fromRows: row 0, column 0: Parse error: /],
+    // Refused from the lengths alone, before any element is read.
+    [Array(5000).fill(new Array(5000)), 'Matrix.fromRows: 5000 x 5000 exceeds the limit of 16777216 elements'],
+  ]) throwsWith(() => M.fromRows(rows), 'InvalidArg', message);
+});
+
 test('arithmetic errors carry the engine texts', () => {
   throwsWith(() => M.identity(2).add(M.identity(3)), 'GenericFailure',
     'DomainError { operation: "matrix_addition", value: Function { name: "incompatible_matrices", args: [] }, reason: "Cannot add 2x2 matrix to 3x3 matrix" }');

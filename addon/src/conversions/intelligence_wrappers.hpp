@@ -64,7 +64,7 @@ QUORVANE_STATIC_CLASS(JsChebyshevT, "ChebyshevT", "chebyshev_t")
 // by exact name.
 template <class W, auto Listing, auto Membership>
 std::vector<MemberEntry> family_members(std::string_view listing, std::string_view membership) {
-  return {default_constructor<W>(), method<W, Listing>(listing), method<W, Membership>(membership)};
+  return {default_constructor<W>(), method<W, Listing>(listing), method<W, Membership>(membership, "name")};
 }
 
 // The static members of one orthogonal family. Degrees are bounded before
@@ -85,8 +85,8 @@ struct OrthogonalMembers {
   }
 
   static std::vector<MemberEntry> members() {
-    return {static_method<&evaluate>("evaluate"), static_method<&polynomial>("polynomial"),
-            static_method<&recurrence_coefficients>("recurrenceCoefficients")};
+    return {static_method<&evaluate>("evaluate", "n, x"), static_method<&polynomial>("polynomial", "n, variable"),
+            static_method<&recurrence_coefficients>("recurrenceCoefficients", "n")};
   }
 };
 

@@ -33,8 +33,8 @@ std::vector<MemberEntry> separation_solver_members() {
   using Solver = typename W::Value;
   return {
       default_constructor<W>(),
-      static_method<&Solver::with_max_terms>("withMaxTerms"),
-      method<W, &solver_can_solve<Solver>>("canSolve"),
+      static_method<&Solver::with_max_terms>("withMaxTerms", "maxTerms"),
+      method<W, &solver_can_solve<Solver>>("canSolve", "pdeType"),
       method<W, &solver_description<Solver>>("description"),
       method<W, &solver_name<Solver>>("name"),
       method<W, &solver_priority<Solver>>("priority"),

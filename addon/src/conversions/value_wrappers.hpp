@@ -39,7 +39,7 @@ std::vector<MemberEntry> with_clone_member(std::vector<MemberEntry> members) {
 template <class W>
 std::vector<MemberEntry> with_value_members(std::vector<MemberEntry> members) {
   members = with_clone_member<W>(std::move(members));
-  members.push_back(method<W, &equals<typename W::Value>>("equals"));
+  members.push_back(method<W, &equals<typename W::Value>>("equals", "other"));
   return members;
 }
 

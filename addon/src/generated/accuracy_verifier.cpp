@@ -12,9 +12,9 @@ using quorvane::AccuracyVerifier;
 const ClassRegistration registration{W::info, {
     default_constructor<W>(),
     method<W, &AccuracyVerifier::generate_accuracy_report>("generateAccuracyReport"),
-    method<W, &AccuracyVerifier::get_verified_constant>("getVerifiedConstant"),
-    method<W, &AccuracyVerifier::get_verified_relationship>("getVerifiedRelationship"),
-    method<W, &AccuracyVerifier::verify_accuracy>("verifyAccuracy"),
+    method<W, &AccuracyVerifier::get_verified_constant>("getVerifiedConstant", "name"),
+    method<W, &AccuracyVerifier::get_verified_relationship>("getVerifiedRelationship", "name"),
+    method<W, &AccuracyVerifier::verify_accuracy>("verifyAccuracy", "category, computed, reference"),
 }};
 
 }  // namespace

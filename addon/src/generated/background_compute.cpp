@@ -16,13 +16,13 @@ using W = JsBackgroundCompute;
 const ClassRegistration registration{W::info, {
     method<W, &bm::clear>("clear"),
     constructor<W, &bm::new_background_compute>(),
-    method<W, &bm::get_result>("getResult"),
-    method<W, &quorvane::BackgroundCompute::get_result_by_expression>("getResultByExpression"),
+    method<W, &bm::get_result>("getResult", "taskId"),
+    method<W, &quorvane::BackgroundCompute::get_result_by_expression>("getResultByExpression", "expression"),
     method<W, &quorvane::BackgroundCompute::get_statistics>("getStatistics"),
     method<W, &bm::precompute_common_expressions>("precomputeCommonExpressions"),
-    method<W, &bm::predict_and_precompute>("predictAndPrecompute"),
+    method<W, &bm::predict_and_precompute>("predictAndPrecompute", "expression"),
     method<W, &bm::stop_worker>("stopWorker"),
-    method<W, &bm::submit_task>("submitTask"),
+    method<W, &bm::submit_task>("submitTask", "expression, priority, estimate"),
 }};
 
 }  // namespace

@@ -16,7 +16,7 @@ std::optional<Expression> detect_form(const quorvane::BernoulliODESolver&, const
 }
 
 const ClassRegistration registration{W::info, {
-    method<W, &detect_form>("detectForm"),
+    method<W, &detect_form>("detectForm", "expression, dependent, independent"),
 }};
 
 }  // namespace

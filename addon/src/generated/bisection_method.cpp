@@ -9,7 +9,7 @@ namespace {
 using W = JsBisectionMethod;
 
 const ClassRegistration registration{W::info, {
-    constructor<W, &root_finding_members::from_two_numbers<quorvane::BisectionMethod>>(),
+    constructor<W, &root_finding_members::from_two_numbers<quorvane::BisectionMethod>>("first, second"),
 }};
 
 }  // namespace

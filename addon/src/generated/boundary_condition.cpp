@@ -12,12 +12,12 @@ using W = JsBoundaryCondition;
 using quorvane::BoundaryCondition;
 
 const ClassRegistration registration{W::info, with_value_members<W>({
-    static_method<&BoundaryCondition::dirichlet>("dirichlet"),
-    static_method<&BoundaryCondition::dirichlet_at>("dirichletAt"),
-    static_method<&BoundaryCondition::neumann>("neumann"),
-    static_method<&BoundaryCondition::neumann_at>("neumannAt"),
-    static_method<&BoundaryCondition::robin>("robin"),
-    static_method<&BoundaryCondition::robin_at>("robinAt"),
+    static_method<&BoundaryCondition::dirichlet>("dirichlet", "value, location"),
+    static_method<&BoundaryCondition::dirichlet_at>("dirichletAt", "variable, position, value"),
+    static_method<&BoundaryCondition::neumann>("neumann", "value, location"),
+    static_method<&BoundaryCondition::neumann_at>("neumannAt", "variable, position, value"),
+    static_method<&BoundaryCondition::robin>("robin", "alpha, beta, gamma, location"),
+    static_method<&BoundaryCondition::robin_at>("robinAt", "variable, position, alpha, beta, gamma"),
 })};
 
 }  // namespace

@@ -24,12 +24,12 @@ quorvane::MathResult<CharacteristicPolynomial> multiply(const CharacteristicPoly
 }
 
 const ClassRegistration registration{W::info, with_clone_member<W>({
-    method<W, &CharacteristicPolynomial::add>("add"),
-    constructor<W, &make>(),
+    method<W, &CharacteristicPolynomial::add>("add", "other"),
+    constructor<W, &make>("coefficients, variable"),
     method<W, &CharacteristicPolynomial::degree>("degree"),
-    method<W, &CharacteristicPolynomial::evaluate>("evaluate"),
+    method<W, &CharacteristicPolynomial::evaluate>("evaluate", "value"),
     method<W, &CharacteristicPolynomial::format>("format"),
-    method<W, &multiply>("multiply"),
+    method<W, &multiply>("multiply", "other"),
     method<W, &CharacteristicPolynomial::to_expression>("toExpression"),
 })};
 

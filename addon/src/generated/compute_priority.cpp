@@ -20,7 +20,7 @@ JsResult<quorvane::ComputePriority> level(std::int64_t n) {
 }
 
 const ClassRegistration registration{W::info, with_value_members<W>({
-    static_method<&level>("level"),
+    static_method<&level>("level", "level"),
 })};
 
 }  // namespace

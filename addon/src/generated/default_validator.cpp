@@ -13,7 +13,7 @@ quorvane::ValidationResult validate_performance(const quorvane::DefaultValidator
 }
 
 const ClassRegistration registration{JsDefaultValidator::info, {
-    method<JsDefaultValidator, &validate_performance>("validatePerformance"),
+    method<JsDefaultValidator, &validate_performance>("validatePerformance", "name, benchmarkSize"),
 }};
 
 }  // namespace

@@ -20,10 +20,10 @@ std::optional<quorvane::Step> mathematical_insight(std::int64_t variant, std::st
 }
 
 const ClassRegistration registration{JsEducationalMessageGenerator::info, {
-    static_method<&error_explanation>("errorExplanation"),
-    static_method<&g::linear_equation_steps>("linearEquationSteps"),
-    static_method<&mathematical_insight>("mathematicalInsight"),
-    static_method<&g::quadratic_equation_steps>("quadraticEquationSteps"),
+    static_method<&error_explanation>("errorExplanation", "category, variant, substitutions"),
+    static_method<&g::linear_equation_steps>("linearEquationSteps", "equation, variable, solution"),
+    static_method<&mathematical_insight>("mathematicalInsight", "variant, variable"),
+    static_method<&g::quadratic_equation_steps>("quadraticEquationSteps", "equation, variable, a, b, c, solutions"),
 }};
 
 }  // namespace

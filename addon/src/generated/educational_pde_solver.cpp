@@ -12,9 +12,9 @@ using quorvane::EducationalPDESolver;
 
 const ClassRegistration registration{W::info, {
     default_constructor<W>(),
-    method<W, &EducationalPDESolver::is_pde>("canSolve"),
-    method<W, &EducationalPDESolver::solve>("solve"),
-    method<W, &EducationalPDESolver::solve_with_explanation>("solveWithExplanation"),
+    method<W, &EducationalPDESolver::is_pde>("canSolve", "equation"),
+    method<W, &EducationalPDESolver::solve>("solve", "equation, variable"),
+    method<W, &EducationalPDESolver::solve_with_explanation>("solveWithExplanation", "equation, variable"),
 }};
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 using W = JsEquationAnalyzer;
 
 const ClassRegistration registration{W::info, {
-    static_method<&quorvane::EquationAnalyzer::analyze>("analyze"),
+    static_method<&quorvane::EquationAnalyzer::analyze>("analyze", "equation, variable"),
 }};
 
 }  // namespace

@@ -14,10 +14,10 @@ using W = JsEvalContext;
 
 const ClassRegistration registration{W::info, with_clone_member<W>({
     constructor<W, &ev::new_eval_context>(),
-    static_method<&ev::numeric_context>("numeric"),
+    static_method<&ev::numeric_context>("numeric", "variables"),
     static_method<&ev::symbolic_context>("symbolic"),
-    method<W, &ev::with_precision>("withPrecision"),
-    method<W, &ev::with_simplify>("withSimplify"),
+    method<W, &ev::with_precision>("withPrecision", "precision"),
+    method<W, &ev::with_simplify>("withSimplify", "simplify"),
 })};
 
 }  // namespace

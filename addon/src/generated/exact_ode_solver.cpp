@@ -20,8 +20,8 @@ bool is_exact(const ExactODESolver&, const Expression& m, const Expression& n, c
 }
 
 const ClassRegistration registration{W::info, {
-    method<W, &find_integrating_factor>("findIntegratingFactor"),
-    method<W, &is_exact>("isExact"),
+    method<W, &find_integrating_factor>("findIntegratingFactor", "m, n, x, y"),
+    method<W, &is_exact>("isExact", "m, n, x, y"),
 }};
 
 }  // namespace

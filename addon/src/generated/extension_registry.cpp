@@ -15,7 +15,7 @@ quorvane::PropertiesMap all_properties(ExtensionRegistry& self) { return self.ge
 const ClassRegistration registration{W::info, {
     default_constructor<W>(),
     method<W, &all_properties>("getAllProperties"),
-    method<W, &ExtensionRegistry::has_function>("hasFunction"),
+    method<W, &ExtensionRegistry::has_function>("hasFunction", "name"),
     method<W, &ExtensionRegistry::registered_families>("registeredFamilies"),
 }};
 

@@ -13,7 +13,7 @@ using quorvane::FunctionProperties;
 
 const ClassRegistration registration{W::info, with_clone_member<W>({
     method<W, &FunctionProperties::family>("family"),
-    method<W, &FunctionProperties::get_derivative_expression>("getDerivativeExpression"),
+    method<W, &FunctionProperties::get_derivative_expression>("getDerivativeExpression", "argument"),
     method<W, &FunctionProperties::has_antiderivative>("hasAntiderivative"),
     method<W, &FunctionProperties::has_derivative>("hasDerivative"),
     method<W, &FunctionProperties::special_value_count>("specialValueCount"),

@@ -12,7 +12,7 @@ namespace {
 namespace im = integration_members;
 
 const ClassRegistration registration{JsGaussianQuadrature::info, {
-    constructor<JsGaussianQuadrature, &im::new_gaussian_quadrature>(),
+    constructor<JsGaussianQuadrature, &im::new_gaussian_quadrature>("order"),
 }};
 
 }  // namespace

@@ -15,7 +15,7 @@ GenericTrigSimplificationStrategy new_strategy(const std::string& function_name)
 std::string name(const GenericTrigSimplificationStrategy& self) { return std::string(self.name()); }
 
 const ClassRegistration registration{W::info, {
-    constructor<W, &new_strategy>(),
+    constructor<W, &new_strategy>("functionName"),
     method<W, &name>("name"),
 }};
 

@@ -11,8 +11,8 @@ using W = JsGpuAccelerator;
 const ClassRegistration registration{W::info, {
     default_constructor<W>(),
     method<W, &perf::GpuAccelerator::get_capabilities>("getCapabilities"),
-    method<W, &perf::GpuAccelerator::should_use_gpu>("shouldUseGpu"),
-    method<W, &update_thresholds>("updateThresholds"),
+    method<W, &perf::GpuAccelerator::should_use_gpu>("shouldUseGpu", "operation, size"),
+    method<W, &update_thresholds>("updateThresholds", "thresholds"),
 }};
 
 }  // namespace

@@ -16,7 +16,7 @@ using quorvane::GroebnerBasis;
 
 const ClassRegistration registration{W::info, with_clone_member<W>({
     method<W, &groebner_members::compute>("compute"),
-    method<W, &GroebnerBasis::contains>("contains"),
+    method<W, &GroebnerBasis::contains>("contains", "polynomial"),
     method<W, &GroebnerBasis::get_variables>("getVariables"),
     method<W, &groebner_members::reduce>("reduce"),
 })};

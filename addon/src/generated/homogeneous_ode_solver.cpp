@@ -20,8 +20,8 @@ bool is_homogeneous(const HomogeneousODESolver&, const Expression& e, const Symb
 }
 
 const ClassRegistration registration{W::info, {
-    method<W, &extract_homogeneous_function>("extractHomogeneousFunction"),
-    method<W, &is_homogeneous>("isHomogeneous"),
+    method<W, &extract_homogeneous_function>("extractHomogeneousFunction", "expression, dependent, independent"),
+    method<W, &is_homogeneous>("isHomogeneous", "expression, dependent, independent"),
 }};
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace quorvane_node::generated::implicit_multiplication_processor {
 namespace {
 
 const ClassRegistration registration{JsImplicitMultiplicationProcessor::info, {
-    static_method<&parser_members::insert_implicit_multiplication>("insertImplicitMultiplication"),
+    static_method<&parser_members::insert_implicit_multiplication>("insertImplicitMultiplication", "text"),
 }};
 
 }  // namespace

@@ -15,8 +15,8 @@ InitialCondition value(const Expression& e) { return InitialCondition::value(e);
 InitialCondition derivative(const Expression& e) { return InitialCondition::derivative(e); }
 
 const ClassRegistration registration{W::info, with_value_members<W>({
-    static_method<&derivative>("derivative"),
-    static_method<&value>("value"),
+    static_method<&derivative>("derivative", "value"),
+    static_method<&value>("value", "value"),
 })};
 
 }  // namespace

@@ -12,11 +12,11 @@ namespace {
 namespace im = integration_members;
 
 const ClassRegistration registration{JsIntegrationByParts::info, {
-    static_method<&im::try_by_parts>("integrate"),
-    static_method<&im::integrate_repeated>("integrateRepeated"),
-    static_method<&im::integrate_with_context>("integrateWithContext"),
-    static_method<&im::is_good_u_choice>("isGoodUChoice"),
-    static_method<&im::try_by_parts_with_context>("tryByParts"),
+    static_method<&im::try_by_parts>("integrate", "expression, variable, depth"),
+    static_method<&im::integrate_repeated>("integrateRepeated", "expression, variable, maxIterations"),
+    static_method<&im::integrate_with_context>("integrateWithContext", "expression, variable, context, depth"),
+    static_method<&im::is_good_u_choice>("isGoodUChoice", "expression, variable"),
+    static_method<&im::try_by_parts_with_context>("tryByParts", "u, dv, variable, depth"),
 }};
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace im = integration_members;
 using W = JsIntegrationExplanation;
 
 const ClassRegistration registration{W::info, {
-    static_method<&quorvane::IntegrationExplanation::generate>("generate"),
+    static_method<&quorvane::IntegrationExplanation::generate>("generate", "expression, variable"),
     method<W, &im::explanation_steps>("steps"),
     method<W, &im::explanation_strategy>("strategyUsed"),
 }};

@@ -12,8 +12,8 @@ namespace {
 namespace im = integration_members;
 
 const ClassRegistration registration{JsIntegrationMethods::info, {
-    static_method<&im::by_parts>("byParts"),
-    static_method<&im::substitution>("substitution"),
+    static_method<&im::by_parts>("byParts", "expression, variable"),
+    static_method<&im::substitution>("substitution", "expression, variable"),
 }};
 
 }  // namespace

@@ -14,9 +14,9 @@ using quorvane::LinearSolver;
 const ClassRegistration registration{W::info, with_clone_member<W>({
     default_constructor<W>(),
     static_method<&LinearSolver::new_fast>("newFast"),
-    method<W, &LinearSolver::can_solve>("canSolve"),
-    method<W, &LinearSolver::solve>("solve"),
-    method<W, &LinearSolver::solve_with_explanation>("solveWithExplanation"),
+    method<W, &LinearSolver::can_solve>("canSolve", "equation"),
+    method<W, &LinearSolver::solve>("solve", "equation, variable"),
+    method<W, &LinearSolver::solve_with_explanation>("solveWithExplanation", "equation, variable"),
 })};
 
 }  // namespace

@@ -11,8 +11,8 @@ using W = JsLinearSystemSolver;
 using quorvane::LinearSystemSolver;
 
 const ClassRegistration registration{W::info, {
-    method<W, &LinearSystemSolver::solve>("solve"),
-    method<W, &LinearSystemSolver::solve_2x2>("solve2x2"),
+    method<W, &LinearSystemSolver::solve>("solve", "matrix, variable, initialConditions"),
+    method<W, &LinearSystemSolver::solve_2x2>("solve2x2", "a11, a12, a21, a22, variable"),
 }};
 
 }  // namespace

@@ -10,9 +10,9 @@ namespace {
 namespace m = output_members;
 
 const ClassRegistration registration{JsMathSerializer::info, {
-    static_method<&m::parse_json>("parse"),
-    shared_form_static_method<&m::stringify>("stringify"),
-    shared_form_static_method<&m::stringify_compact>("stringifyCompact"),
+    static_method<&m::parse_json>("parse", "text"),
+    shared_form_static_method<&m::stringify>("stringify", "expression"),
+    shared_form_static_method<&m::stringify_compact>("stringifyCompact", "expression"),
 }};
 
 }  // namespace

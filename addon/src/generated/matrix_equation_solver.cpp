@@ -26,11 +26,11 @@ quorvane::Result<Expression, quorvane::SolverError> right_division(const MatrixE
 const ClassRegistration registration{W::info, with_clone_member<W>({
     default_constructor<W>(),
     static_method<&MatrixEquationSolver::new_fast>("newFast"),
-    method<W, &MatrixEquationSolver::can_solve>("canSolve"),
-    method<W, &MatrixEquationSolver::solve>("solve"),
-    method<W, &left_division>("solveLeftDivision"),
-    method<W, &right_division>("solveRightDivision"),
-    method<W, &MatrixEquationSolver::solve_with_explanation>("solveWithExplanation"),
+    method<W, &MatrixEquationSolver::can_solve>("canSolve", "equation"),
+    method<W, &MatrixEquationSolver::solve>("solve", "equation, variable"),
+    method<W, &left_division>("solveLeftDivision", "a, b"),
+    method<W, &right_division>("solveRightDivision", "a, b"),
+    method<W, &MatrixEquationSolver::solve_with_explanation>("solveWithExplanation", "equation, variable"),
 })};
 
 }  // namespace

@@ -20,8 +20,8 @@ std::int64_t hash_message_key(const quorvane::MessageCategory& category, const q
 }
 
 const ClassRegistration registration{JsMessageHashSystem::info, {
-    static_method<&get_message_by_hash>("getMessageByHash"),
-    static_method<&hash_message_key>("hashMessageKey"),
+    static_method<&get_message_by_hash>("getMessageByHash", "hash"),
+    static_method<&hash_message_key>("hashMessageKey", "category, messageType, variant"),
     static_method<&h::validate_registry>("validateRegistry"),
 }};
 

@@ -11,7 +11,7 @@ namespace {
 namespace o = quorvane::MessageOptimizer;
 
 const ClassRegistration registration{JsMessageOptimizer::info, {
-    static_method<&o::get_optimized_message>("getOptimizedMessage"),
+    static_method<&o::get_optimized_message>("getOptimizedMessage", "key"),
     static_method<&o::precompute_common_messages>("precomputeCommonMessages"),
 }};
 

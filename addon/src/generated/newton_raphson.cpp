@@ -11,7 +11,7 @@ using W = JsNewtonRaphson;
 quorvane::NewtonRaphson from_number(double initial) { return quorvane::NewtonRaphson{initial}; }
 
 const ClassRegistration registration{W::info, {
-    constructor<W, &from_number>(),
+    constructor<W, &from_number>("value"),
 }};
 
 }  // namespace

@@ -9,8 +9,8 @@ namespace {
 using C = quorvane::ODEClassifier;
 
 const ClassRegistration registration{JsODEClassifier::info, {
-    static_method<&C::classify_first_order>("classifyFirstOrder"),
-    static_method<&C::classify_second_order>("classifySecondOrder"),
+    static_method<&C::classify_first_order>("classifyFirstOrder", "rhs, dependent, independent"),
+    static_method<&C::classify_second_order>("classifySecondOrder", "equation, rhs, dependent, independent"),
 }};
 
 }  // namespace

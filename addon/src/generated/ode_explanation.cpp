@@ -23,8 +23,8 @@ std::vector<ODESolutionStep> steps_by_phase(const ODEExplanation& self, const qu
 }
 
 const ClassRegistration registration{W::info, with_clone_member<W>({
-    constructor<W, &make>(),
-    method<W, &steps_by_phase>("stepsByPhase"),
+    constructor<W, &make>("solution, steps, odeType, method"),
+    method<W, &steps_by_phase>("stepsByPhase", "phase"),
     method<W, &ODEExplanation::to_human_readable>("toHumanReadable"),
     method<W, &ODEExplanation::to_latex>("toLatex"),
 })};

@@ -18,9 +18,9 @@ ODESolutionStep make(const std::string& step_id, const quorvane::ODEPhase& phase
 }
 
 const ClassRegistration registration{W::info, with_clone_member<W>({
-    constructor<W, &make>(),
+    constructor<W, &make>("stepId, phase, title, description, justification, before, after"),
     method<W, &ODESolutionStep::to_latex_detailed>("toLatexDetailed"),
-    method<W, &ODESolutionStep::with_metadata>("withMetadata"),
+    method<W, &ODESolutionStep::with_metadata>("withMetadata", "key, value"),
 })};
 
 }  // namespace

@@ -13,7 +13,7 @@ using quorvane::ODESolver;
 const ClassRegistration registration{W::info, {
     default_constructor<W>(),
     method<W, &ODESolver::get_config>("config"),
-    static_method<&ODESolver::with_config>("withConfig"),
+    static_method<&ODESolver::with_config>("withConfig", "config"),
 }};
 
 }  // namespace

@@ -9,11 +9,11 @@ namespace {
 using F = quorvane::ODEStepFactory;
 
 const ClassRegistration registration{JsODEStepFactory::info, {
-    static_method<&F::detection>("detection"),
-    static_method<&F::integration>("integration"),
-    static_method<&F::separation>("separation"),
-    static_method<&F::solution_construction>("solutionConstruction"),
-    static_method<&F::verification>("verification"),
+    static_method<&F::detection>("detection", "odeType, equation, justification"),
+    static_method<&F::integration>("integration", "before, after, variable, side"),
+    static_method<&F::separation>("separation", "before, after, g, h"),
+    static_method<&F::solution_construction>("solutionConstruction", "before, after, method"),
+    static_method<&F::verification>("verification", "before, after, verified"),
 }};
 
 }  // namespace

@@ -19,10 +19,10 @@ OperationContext at_level(std::int64_t level) {
 
 const ClassRegistration registration{W::info, {
     method<W, &clone_value<OperationContext>>("cloneValue"),
-    static_method<&at_level<&OperationContext::differentiation>>("differentiation"),
-    method<W, &equals<OperationContext>>("equals"),
-    static_method<&at_level<&OperationContext::equation_solving>>("equationSolving"),
-    static_method<&at_level<&OperationContext::simplification>>("simplification"),
+    static_method<&at_level<&OperationContext::differentiation>>("differentiation", "level"),
+    method<W, &equals<OperationContext>>("equals", "other"),
+    static_method<&at_level<&OperationContext::equation_solving>>("equationSolving", "level"),
+    static_method<&at_level<&OperationContext::simplification>>("simplification", "level"),
 }};
 
 }  // namespace

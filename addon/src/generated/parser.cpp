@@ -9,8 +9,8 @@ namespace {
 using W = JsParser;
 
 const ClassRegistration registration{W::info, {
-    constructor<W, &parser_members::new_parser>(),
-    method<W, &parser_members::parse>("parse"),
+    constructor<W, &parser_members::new_parser>("config"),
+    method<W, &parser_members::parse>("parse", "text"),
 }};
 
 }  // namespace

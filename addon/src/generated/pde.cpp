@@ -16,7 +16,7 @@ Pde make(const quorvane::Expression& equation, const quorvane::Symbol& dependent
 }
 
 const ClassRegistration registration{W::info, with_value_members<W>({
-    constructor<W, &make>(),
+    constructor<W, &make>("equation, dependentFunction, independentVariables"),
     method<W, &Pde::order>("order"),
     method<W, &Pde::linearity>("linearity"),
 })};

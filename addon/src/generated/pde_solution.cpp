@@ -12,10 +12,10 @@ using W = JsPDESolution;
 using quorvane::PDESolution;
 
 const ClassRegistration registration{W::info, with_value_members<W>({
-    static_method<&PDESolution::general>("general"),
-    static_method<&PDESolution::heat>("heat"),
-    static_method<&PDESolution::wave>("wave"),
-    static_method<&PDESolution::laplace>("laplace"),
+    static_method<&PDESolution::general>("general", "solution"),
+    static_method<&PDESolution::heat>("heat", "solution, alpha, eigenvalues, coefficients"),
+    static_method<&PDESolution::wave>("wave", "solution, waveSpeed, eigenvalues, coefficients"),
+    static_method<&PDESolution::laplace>("laplace", "solution, eigenvalues, coefficients"),
 })};
 
 }  // namespace

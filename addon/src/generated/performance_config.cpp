@@ -11,7 +11,7 @@ using W = JsPerformanceConfig;
 
 const ClassRegistration registration{W::info, with_clone_member<W>({
     default_constructor<W>(),
-    static_method<&perf::for_binding>("forBinding"),
+    static_method<&perf::for_binding>("forBinding", "context"),
     static_method<&perf::PerformanceConfig::native_optimized>("nativeOptimized"),
     static_method<&perf::PerformanceConfig::nodejs_optimized>("nodejsOptimized"),
     static_method<&perf::PerformanceConfig::python_optimized>("pythonOptimized"),

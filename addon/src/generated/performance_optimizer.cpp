@@ -10,12 +10,12 @@ namespace {
 using W = JsPerformanceOptimizer;
 
 const ClassRegistration registration{W::info, {
-    method<W, &perf::PerformanceOptimizer::cache_simplify>("cacheSimplify"),
+    method<W, &perf::PerformanceOptimizer::cache_simplify>("cacheSimplify", "key, expression"),
     method<W, &perf::PerformanceOptimizer::cache_stats>("cacheStats"),
-    constructor<W, &new_performance_optimizer>(),
-    method<W, &perf::PerformanceOptimizer::get_cached_simplify>("getCachedSimplify"),
-    method<W, &perf::PerformanceOptimizer::should_use_parallel>("shouldUseParallel"),
-    method<W, &perf::PerformanceOptimizer::should_use_simd>("shouldUseSimd"),
+    constructor<W, &new_performance_optimizer>("config"),
+    method<W, &perf::PerformanceOptimizer::get_cached_simplify>("getCachedSimplify", "key"),
+    method<W, &perf::PerformanceOptimizer::should_use_parallel>("shouldUseParallel", "n"),
+    method<W, &perf::PerformanceOptimizer::should_use_simd>("shouldUseSimd", "size"),
 }};
 
 }  // namespace

@@ -17,8 +17,8 @@ using W = JsPersistentCache;
 const ClassRegistration registration{W::info, {
     method<W, &bm::cache_clear>("clear"),
     method<W, &bm::cache_save>("forceSave"),
-    method<W, &bm::cache_get>("get"),
-    method<W, &bm::cache_put>("put"),
+    method<W, &bm::cache_get>("get", "key"),
+    method<W, &bm::cache_put>("put", "key, expression"),
     method<W, &bm::cache_save>("saveToDisk"),
 }};
 

@@ -13,10 +13,10 @@ using W = JsPolynomialArithmetic;
 namespace pa = quorvane::polynomial_arithmetic;
 
 const ClassRegistration registration{W::info, {
-    static_method<&pa::add_polynomials>("addPolynomials"),
-    static_method<&pa::compose_polynomials>("composePolynomials"),
-    static_method<&pa::evaluate_polynomial>("evaluatePolynomial"),
-    static_method<&pa::multiply_polynomials>("multiplyPolynomials"),
+    static_method<&pa::add_polynomials>("addPolynomials", "a, b"),
+    static_method<&pa::compose_polynomials>("composePolynomials", "outer, inner, variable"),
+    static_method<&pa::evaluate_polynomial>("evaluatePolynomial", "polynomial, variable, value"),
+    static_method<&pa::multiply_polynomials>("multiplyPolynomials", "a, b"),
 }};
 
 }  // namespace

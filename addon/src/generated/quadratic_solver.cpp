@@ -13,9 +13,9 @@ using quorvane::QuadraticSolver;
 
 const ClassRegistration registration{W::info, with_clone_member<W>({
     default_constructor<W>(),
-    method<W, &QuadraticSolver::can_solve>("canSolve"),
-    method<W, &QuadraticSolver::solve>("solve"),
-    method<W, &QuadraticSolver::solve_with_explanation>("solveWithExplanation"),
+    method<W, &QuadraticSolver::can_solve>("canSolve", "equation"),
+    method<W, &QuadraticSolver::solve>("solve", "equation, variable"),
+    method<W, &QuadraticSolver::solve_with_explanation>("solveWithExplanation", "equation, variable"),
 })};
 
 }  // namespace

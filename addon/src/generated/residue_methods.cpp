@@ -12,9 +12,11 @@ namespace {
 namespace calc = calculus_members;
 
 const ClassRegistration registration{JsResidueMethods::info, {
-    static_method<&calc::factorial>("factorial"),
-    static_method<&calc::higher_order_pole_residue>("higherOrderPoleResidue"),
-    static_method<&quorvane::ResidueMethods::simple_pole_residue>("simplePoleResidue"),
+    static_method<&calc::factorial>("factorial", "x"),
+    static_method<&calc::higher_order_pole_residue>("higherOrderPoleResidue",
+        "numerator, denominator, variable, pole, order"),
+    static_method<&quorvane::ResidueMethods::simple_pole_residue>("simplePoleResidue",
+        "numerator, denominator, variable, pole"),
 }};
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 namespace im = integration_members;
 
 const ClassRegistration registration{JsRombergIntegration::info, {
-    constructor<JsRombergIntegration, &im::new_romberg_integration>(),
+    constructor<JsRombergIntegration, &im::new_romberg_integration>("value"),
 }};
 
 }  // namespace

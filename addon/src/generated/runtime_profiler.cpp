@@ -12,7 +12,7 @@ const ClassRegistration registration{W::info, {
     default_constructor<W>(),
     method<W, &perf::RuntimeProfiler::get_statistics>("getStatistics"),
     method<W, &perf::RuntimeProfiler::get_thresholds>("getThresholds"),
-    method<W, &record_measurement>("recordMeasurement"),
+    method<W, &record_measurement>("recordMeasurement", "measurement"),
 }};
 
 }  // namespace

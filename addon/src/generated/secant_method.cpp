@@ -9,7 +9,7 @@ namespace {
 using W = JsSecantMethod;
 
 const ClassRegistration registration{W::info, {
-    constructor<W, &root_finding_members::from_two_numbers<quorvane::SecantMethod>>(),
+    constructor<W, &root_finding_members::from_two_numbers<quorvane::SecantMethod>>("first, second"),
 }};
 
 }  // namespace

@@ -16,7 +16,7 @@ bool is_separable(const SeparableODESolver&, const quorvane::Expression& f, cons
 
 const ClassRegistration registration{W::info, {
     default_constructor<W>(),
-    method<W, &is_separable>("isSeparable"),
+    method<W, &is_separable>("isSeparable", "rhs, dependent, independent"),
 }};
 
 }  // namespace

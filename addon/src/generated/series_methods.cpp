@@ -11,11 +11,11 @@ namespace {
 namespace calc = calculus_members;
 
 const ClassRegistration registration{JsSeriesMethods::info, {
-    static_method<&calc::binomial_coefficient>("binomialCoefficient"),
-    static_method<&quorvane::SeriesMethods::evaluate_at_point>("evaluateAtPoint"),
-    static_method<&calc::factorial>("factorial"),
-    static_method<&calc::general_taylor_series>("generalTaylorSeries"),
-    static_method<&calc::known_series>("knownSeries"),
+    static_method<&calc::binomial_coefficient>("binomialCoefficient", "n, k"),
+    static_method<&quorvane::SeriesMethods::evaluate_at_point>("evaluateAtPoint", "expression, variable, point"),
+    static_method<&calc::factorial>("factorial", "x"),
+    static_method<&calc::general_taylor_series>("generalTaylorSeries", "expression, variable, point, order"),
+    static_method<&calc::known_series>("knownSeries", "name, variable, point, order"),
 }};
 
 }  // namespace

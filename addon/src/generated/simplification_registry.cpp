@@ -11,7 +11,7 @@ using quorvane::SimplificationRegistry;
 
 const ClassRegistration registration{W::info, {
     constructor<W, &SimplificationRegistry::new_registry>(),
-    method<W, &SimplificationRegistry::has_strategy>("hasStrategy"),
+    method<W, &SimplificationRegistry::has_strategy>("hasStrategy", "functionName"),
     method<W, &SimplificationRegistry::list_functions>("listFunctions"),
     method<W, &SimplificationRegistry::strategy_count>("strategyCount"),
 }};

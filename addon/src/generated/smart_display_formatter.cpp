@@ -10,9 +10,9 @@ namespace {
 namespace m = output_members;
 
 const ClassRegistration registration{JsSmartDisplayFormatter::info, {
-    static_method<&m::extract_negated_expression>("extractNegatedExpression"),
-    static_method<&m::is_division_expression>("isDivisionExpression"),
-    static_method<&m::is_negated_expression>("isNegatedExpression"),
+    static_method<&m::extract_negated_expression>("extractNegatedExpression", "expression"),
+    static_method<&m::is_division_expression>("isDivisionExpression", "expression"),
+    static_method<&m::is_negated_expression>("isNegatedExpression", "expression"),
 }};
 
 }  // namespace

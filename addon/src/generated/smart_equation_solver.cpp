@@ -13,8 +13,8 @@ using quorvane::SmartEquationSolver;
 
 const ClassRegistration registration{W::info, {
     default_constructor<W>(),
-    method<W, &SmartEquationSolver::solve>("solve"),
-    method<W, &SmartEquationSolver::solve_with_equation>("solveWithEquation"),
+    method<W, &SmartEquationSolver::solve>("solve", "equation"),
+    method<W, &SmartEquationSolver::solve_with_equation>("solveWithEquation", "equation, variable"),
 }};
 
 }  // namespace

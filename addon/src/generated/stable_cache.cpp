@@ -9,9 +9,9 @@ namespace quorvane_node::generated::stable_cache {
 namespace {
 
 const ClassRegistration registration{JsStableCache::info, {
-    static_method<&perf::stable_cache::get>("get"),
+    static_method<&perf::stable_cache::get>("get", "key"),
     static_method<&perf::stable_cache::stats>("stats"),
-    static_method<&perf::stable_cache::store>("store"),
+    static_method<&perf::stable_cache::store>("store", "key, expression"),
 }};
 
 }  // namespace

@@ -14,7 +14,7 @@ quorvane::Step from_strings(std::string title, std::string description) {
 }
 
 const ClassRegistration registration{W::info, with_value_members<W>({
-    static_method<&from_strings>("fromStrings"),
+    static_method<&from_strings>("fromStrings", "title, description"),
 })};
 
 }  // namespace

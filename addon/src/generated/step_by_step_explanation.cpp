@@ -15,7 +15,7 @@ quorvane::StepByStepExplanation from_steps(const std::vector<quorvane::Step>& st
 }
 
 const ClassRegistration registration{W::info, with_value_members<W>({
-    constructor<W, &from_steps>(),
+    constructor<W, &from_steps>("steps"),
 })};
 
 }  // namespace

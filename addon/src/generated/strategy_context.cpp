@@ -16,7 +16,7 @@ using W = JsStrategyContext;
 const ClassRegistration registration{W::info, with_clone_member<W>({
     default_constructor<W>(),
     method<W, &im::context_depth>("depth"),
-    method<W, &im::context_is_active>("isActive"),
+    method<W, &im::context_is_active>("isActive", "strategy"),
 })};
 
 }  // namespace

@@ -10,11 +10,11 @@ namespace {
 using quorvane::SummationMethods;
 
 const ClassRegistration registration{JsSummationMethods::info, {
-    static_method<&SummationMethods::arithmetic_series>("arithmeticSeries"),
-    static_method<&SummationMethods::convergence_test>("convergenceTest"),
-    static_method<&SummationMethods::geometric_series>("geometricSeries"),
-    static_method<&SummationMethods::infinite_geometric_series>("infiniteGeometricSeries"),
-    static_method<&SummationMethods::power_sum>("powerSum"),
+    static_method<&SummationMethods::arithmetic_series>("arithmeticSeries", "a, d, n"),
+    static_method<&SummationMethods::convergence_test>("convergenceTest", "term, variable"),
+    static_method<&SummationMethods::geometric_series>("geometricSeries", "a, r, n"),
+    static_method<&SummationMethods::infinite_geometric_series>("infiniteGeometricSeries", "a, r"),
+    static_method<&SummationMethods::power_sum>("powerSum", "k, n"),
 }};
 
 }  // namespace

@@ -12,12 +12,12 @@ using W = JsSymbol;
 
 const ClassRegistration registration{W::info, with_value_members<W>({
     method<W, &m::commutativity>("commutativity"),
-    constructor<W, &m::scalar>(),
-    static_method<&m::matrix>("matrix"),
+    constructor<W, &m::scalar>("name"),
+    static_method<&m::matrix>("matrix", "name"),
     method<W, &m::name>("name"),
-    static_method<&m::operator_>("operator"),
-    static_method<&m::quaternion>("quaternion"),
-    static_method<&m::scalar>("scalar"),
+    static_method<&m::operator_>("operator", "name"),
+    static_method<&m::quaternion>("quaternion", "name"),
+    static_method<&m::scalar>("scalar", "name"),
     method<W, &m::symbol_type>("symbolType"),
 })};
 

@@ -24,9 +24,9 @@ quorvane::SolverResultWithSteps solve_with_explanation(const SystemSolver&, cons
 
 const ClassRegistration registration{W::info, with_clone_member<W>({
     default_constructor<W>(),
-    method<W, &can_solve>("canSolve"),
-    method<W, &solve>("solve"),
-    method<W, &solve_with_explanation>("solveWithExplanation"),
+    method<W, &can_solve>("canSolve", "equation"),
+    method<W, &solve>("solve", "equation, variable"),
+    method<W, &solve_with_explanation>("solveWithExplanation", "equation, variable"),
 })};
 
 }  // namespace

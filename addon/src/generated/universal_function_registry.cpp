@@ -11,8 +11,8 @@ using quorvane::UniversalFunctionRegistry;
 
 const ClassRegistration registration{W::info, {
     default_constructor<W>(),
-    method<W, &UniversalFunctionRegistry::get_properties>("getProperties"),
-    method<W, &UniversalFunctionRegistry::has_intelligence>("hasIntelligence"),
+    method<W, &UniversalFunctionRegistry::get_properties>("getProperties", "name"),
+    method<W, &UniversalFunctionRegistry::has_intelligence>("hasIntelligence", "name"),
     method<W, &UniversalFunctionRegistry::list_all_functions>("listAllFunctions"),
     method<W, &UniversalFunctionRegistry::registry_size>("registrySize"),
 }};

@@ -115,9 +115,9 @@ Expression general_taylor_series(const Expression& e, const Symbol& variable, co
   return engine::SeriesMethods::general_taylor_series(e, variable, point, order_of(order));
 }
 
-std::optional<Expression> known_series(const std::string& name, const Symbol& variable, const Expression& point,
-                                       Order order) {
-  return engine::SeriesMethods::known_series(name, variable, point, order_of(order));
+std::optional<Expression> known_series(const Keyword<KnownSeriesNames>& name, const Symbol& variable,
+                                       const Expression& point, Order order) {
+  return engine::SeriesMethods::known_series(name.text, variable, point, order_of(order));
 }
 
 Expression higher_order_pole_residue(const Expression& numerator, const Expression& denominator,

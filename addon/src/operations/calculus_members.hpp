@@ -2,10 +2,12 @@
 // The calculus members of Expression and of the limit, series, summation
 // and residue classes where the engine operation needs adapting: bounded
 // orders and counts, fixed starting depths and points.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+#include <string_view>
 
 #include "calculus/limits/limits.hpp"
 #include "calculus/summation/summation.hpp"
@@ -14,6 +16,7 @@
 #include "educational/step_by_step_explanation.hpp"
 #include "operations/limits.hpp"
 #include "runtime/convert.hpp"
+#include "runtime/keyword.hpp"
 
 namespace quorvane_node::calculus_members {
 
@@ -64,8 +67,12 @@ Expression lhopital_rule(const Expression& numerator, const Expression& denomina
 Expression factorial(FactorialArgument n);
 Expression binomial_coefficient(FactorialArgument n, FactorialArgument k);
 Expression general_taylor_series(const Expression& e, const Symbol& variable, const Expression& point, Order order);
-std::optional<Expression> known_series(const std::string& name, const Symbol& variable, const Expression& point,
-                                       Order order);
+// The functions whose series knownSeries knows; any other name gives null.
+struct KnownSeriesNames {
+  static constexpr std::array<std::string_view, 4> words{"exp", "sin", "cos", "ln"};
+};
+std::optional<Expression> known_series(const Keyword<KnownSeriesNames>& name, const Symbol& variable,
+                                       const Expression& point, Order order);
 Expression higher_order_pole_residue(const Expression& numerator, const Expression& denominator,
                                      const Symbol& variable, const Expression& pole, PoleOrder order);
 

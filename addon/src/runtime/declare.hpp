@@ -5,7 +5,7 @@
 // failure before any engine work, calls the function and converts its
 // result:
 //
-//   method<&negate>("negate")            instance method: the first
+//   method<W, &add>("add", "other")      instance method: the first
 //                                        parameter is the receiver (or
 //                                        a const member function)
 //   static_method<&pi>("pi")             static method
@@ -13,8 +13,11 @@
 //   shared_form_static_method<&f>("f")   the same for functions that work
 //                                        on the shared form of their
 //                                        expressions (runtime/shared_form)
-//   constructor<JsSymbol, &make>()       class constructor
-//   ExportRegistration r{"sin", "sin", &function<&sin_node>};
+//   constructor<JsSymbol, &make>("name") class constructor
+//   ExportRegistration r{"sin", "sin", &function<&sin_node>, "x"};
+//
+// The last text names the parameters scripts pass, separated by ", "
+// (runtime/registry.hpp); a function without parameters leaves it out.
 //
 // Each also records the TypeScript types of its parameters and result, as
 // its conversions name them (runtime/type_table.hpp).
@@ -252,32 +255,32 @@ constexpr napi_property_attributes kInstanceAttributes =
 // The arity of an instance method and of a constructor counts the receiver
 // and the constructed object.
 template <class W, auto Fn, bool SharedForm = false>
-MemberEntry method(std::string_view js_name) {
+MemberEntry method(std::string_view js_name, ParameterNames parameters = {}) {
   constexpr unsigned arity = detail::Signature<decltype(Fn)>::arity;
   return MemberEntry{js_name, Callback{&instance_callback<W, Fn, SharedForm>, arity, &detail::types_of<Fn, 1>},
-                     kInstanceAttributes, false};
+                     kInstanceAttributes, false, parameters};
 }
 
 template <auto Fn, bool SharedForm = false>
-MemberEntry static_method(std::string_view js_name) {
-  return MemberEntry{js_name, function<Fn, SharedForm>, napi_static, false};
+MemberEntry static_method(std::string_view js_name, ParameterNames parameters = {}) {
+  return MemberEntry{js_name, function<Fn, SharedForm>, napi_static, false, parameters};
 }
 
 template <class W, auto Fn>
-MemberEntry shared_form_method(std::string_view js_name) {
-  return method<W, Fn, true>(js_name);
+MemberEntry shared_form_method(std::string_view js_name, ParameterNames parameters = {}) {
+  return method<W, Fn, true>(js_name, parameters);
 }
 
 template <auto Fn>
-MemberEntry shared_form_static_method(std::string_view js_name) {
-  return static_method<Fn, true>(js_name);
+MemberEntry shared_form_static_method(std::string_view js_name, ParameterNames parameters = {}) {
+  return static_method<Fn, true>(js_name, parameters);
 }
 
 template <class W, auto Fn>
-MemberEntry constructor() {
+MemberEntry constructor(ParameterNames parameters = {}) {
   constexpr unsigned arity = detail::Signature<decltype(Fn)>::arity + 1;
   return MemberEntry{"constructor", Callback{&constructor_callback<W, Fn>, arity, &detail::types_of<Fn, 0>},
-                     kInstanceAttributes, true};
+                     kInstanceAttributes, true, parameters};
 }
 
 template <class Value>

@@ -30,10 +30,11 @@ ClassTable& class_table() {
 
 }  // namespace
 
-ExportRegistration::ExportRegistration(std::string_view js_name, std::string_view native_name, const Callback* callback) {
+ExportRegistration::ExportRegistration(std::string_view js_name, std::string_view native_name, const Callback* callback,
+                                       ParameterNames parameters) {
   auto& table = export_table();
   std::unique_lock guard(table.lock);
-  table.entries.push_back(ExportEntry{js_name, native_name, *callback});
+  table.entries.push_back(ExportEntry{js_name, native_name, *callback, parameters});
 }
 
 ClassRegistration::ClassRegistration(const ClassInfo& info, std::vector<MemberEntry> members) {

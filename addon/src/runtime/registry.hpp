@@ -27,12 +27,18 @@ struct Callback {
   std::string (*types)();
 };
 
+// The names of a callback's parameters as scripts see them, in order and
+// separated by ", " ("rows, cols, data"); empty for none. The declarations
+// give each parameter its name from here.
+using ParameterNames = std::string_view;
+
 // One free function: its JavaScript name, the native name used in the
-// registration failure, and its callback.
+// registration failure, its callback and the names of its parameters.
 struct ExportEntry {
   std::string_view js_name;
   std::string_view native_name;
   Callback callback;
+  ParameterNames parameters;
 };
 
 // One class member. Instance methods are writable, enumerable and
@@ -42,6 +48,7 @@ struct MemberEntry {
   Callback callback;
   napi_property_attributes attributes;
   bool is_constructor;
+  ParameterNames parameters = {};
 };
 
 struct ClassEntry {
@@ -51,7 +58,8 @@ struct ClassEntry {
 
 // Load-time registrations. Each constructor appends to its table.
 struct ExportRegistration {
-  ExportRegistration(std::string_view js_name, std::string_view native_name, const Callback* callback);
+  ExportRegistration(std::string_view js_name, std::string_view native_name, const Callback* callback,
+                     ParameterNames parameters = {});
 };
 struct ClassRegistration {
   ClassRegistration(const ClassInfo& info, std::vector<MemberEntry> members);

@@ -5,15 +5,20 @@
 //
 // Each callback describes itself as a JSON object
 //
-//   {"parameters": [type, ...], "result": type, "codes": "Code Code"}
+//   {"names": "name, name", "parameters": [type, ...], "result": type,
+//    "codes": "Code Code"}
 //
 // the types being those that its argument and result conversions name
 // (runtime/convert.hpp), and "codes" the `code`s of the errors its result
-// carries (empty when the operation itself cannot fail). The table is
+// carries (empty when the operation itself cannot fail), "names" the
+// parameters' names as the registration gives them. The table is
 //
-//   {"functions": [{"name", ...description}, ...] in registration order,
+//   {"functions": [{"name", "same", ...description}, ...] in registration order,
 //    "classes": [{"name", "constructor": description or null,
-//                 "members": [{"name", "static", ...description}, ...]}, ...]}
+//                 "members": [{"name", "static", "same", ...description}, ...]}, ...]}
+//
+// where "same" lists the other names of the class (or of the free
+// functions) registered with the same native function.
 #include <node_api.h>
 
 #include <string>

@@ -4,7 +4,7 @@
 import q, {
   Expression, Symbol, Matrix, MathSerializer, ODEClassifier, Pde, PerformanceConfig, Step, StepByStepExplanation,
   UniversalFunctionRegistry, WolframContext, SimpleContext, classifyPde, computeExprHash, getGlobalConfig,
-  groebnerBasis, parse, polynomialGcd, symbols,
+  groebnerBasis, isQuorvaneError, parse, polynomialGcd, symbols,
 } from 'quorvane';
 import type { QuorvaneError, QuorvaneErrorCode, SolverResult } from 'quorvane';
 
@@ -89,16 +89,29 @@ check(registry.getProperties('nosuch') === null, 'an unknown function has no pro
 check(getGlobalConfig() instanceof PerformanceConfig, 'configuration');
 same(computeExprHash(parse('x + 1')), computeExprHash(parse('1 + x')), 'hashes of equal expressions');
 
-// Errors carry a code.
+// Errors carry a code, read without a cast once isQuorvaneError has
+// recognised the error.
 const codeOf = (call: () => unknown): QuorvaneErrorCode | undefined => {
   try {
     call();
   } catch (err) {
-    check(err instanceof Error, 'an Error is thrown');
-    return (err as QuorvaneError).code;
+    if (isQuorvaneError(err)) return err.code;
+    throw err;
   }
   return undefined;
 };
+const messageOf = (err: QuorvaneError): string => `${err.code}: ${err.message}`;
+try {
+  Expression.rational(1, 0);
+} catch (err) {
+  if (isQuorvaneError(err)) same(messageOf(err), 'GenericFailure: DivisionByZero', 'a guarded error');
+}
+same(isQuorvaneError(new Error('other')), false, 'an error of another origin');
+
+// A general matrix written down as rows.
+same(Matrix.fromRows([[1, 2], [3, 4]]).determinant().evaluateToF64(), -2, 'fromRows determinant');
+same(Matrix.fromRows([['x', 0], [0, parse('x')]]).isDiagonal(), true, 'fromRows picks the diagonal form');
+same(codeOf(() => Matrix.fromRows([[1, 2], [3]])), 'InvalidArg', 'ragged rows');
 same(codeOf(() => Expression.rational(1, 0)), 'GenericFailure', 'rational(1, 0)');
 same(codeOf(() => parse('2 + ')), 'InvalidArg', 'parse of 2 +');
 
