@@ -17,8 +17,9 @@
 // its polynomial and matrix types express, Giac
 // (bench/peers/giac_calls.cpp, one thread) where libgiac-dev is, on the
 // derivatives and the Gröbner bases, and PARI where gp (pari-gp) is, on
-// the series, timed inside gp (bench/js/pari_calls.js). A peer that is
-// missing is skipped with the command that installs it.
+// the series and the small solvers, timed inside gp
+// (bench/js/pari_calls.js). A peer that is missing is skipped with the
+// command that installs it.
 const fs = require('fs');
 const q = require('../..');
 const { bestMs, inChild, buildPeer, runPeer, giacCalls } = require('./timing');
@@ -162,7 +163,12 @@ function cases() {
     out.push([label, key, () => () => q.groebnerBasis(system.polynomials, system.variables, order), repeats,
       ['gbasis', giacGroebnerArguments(system, order)]]);
   }
-  // A quadratic by the quadratic solver and a linear system as inverse(A)·b.
+  // A quadratic by the quadratic solver and a linear system of doubles as
+  // inverse(A)·b; PARI finds the roots with polroots and the solution as
+  // A^-1·b with A of reals, its inputs made once before the loop as
+  // Quorvane's are.
+  const gpSolving = (rows, rhs) => ['[polroots(P), A^-1*b]', 20000,
+    `P=2*x^2-3*x-5; A=[${rows.map((r) => r.map((v) => `${v}.`).join(',')).join(';')}]; b=[${rhs.join(',')}]~;`];
   const solving = (rows, rhs) => () => {
     const equation = q.parse('2x^2 - 3x - 5');
     const solver = new q.QuadraticSolver();
@@ -173,13 +179,18 @@ function cases() {
       return system.inverse().multiply(b);
     };
   };
-  out.push(['solve 2x²−3x−5 and a 3×3 system', 'solve', solving([[1, 2, 3], [2, -1, 1], [3, 1, -2]], [14, 3, -1]), 2000]);
-  out.push(['solve 2x²−3x−5 and a 2×2 system', 'solve-2x2', solving([[1, 2], [3, -1]], [5, 1]), 2000]);
+  for (const [label, key, rows, rhs] of [
+    ['solve 2x²−3x−5 and a 3×3 system', 'solve', [[1, 2, 3], [2, -1, 1], [3, 1, -2]], [14, 3, -1]],
+    ['solve 2x²−3x−5 and a 2×2 system', 'solve-2x2', [[1, 2], [3, -1]], [5, 1]],
+  ]) {
+    out.push([label, key, solving(rows, rhs), 2000, undefined, gpSolving(rows, rhs)]);
+  }
   return out;
 }
 
-// Three decimals down to a microsecond, two significant digits below it.
-const fixed = (v) => (v >= 100 ? v.toFixed(0) : v >= 1 ? v.toFixed(2) : v >= 0.001 ? v.toFixed(3) : v.toPrecision(2));
+// Whole milliseconds from 100, two decimals from 1, three significant
+// digits below, so that calls of a few microseconds keep their digits.
+const fixed = (v) => (v >= 100 ? v.toFixed(0) : v >= 1 ? v.toFixed(2) : v.toPrecision(3));
 
 // What a peer's figure covers where it is not the whole workload.
 const COVERS = {
@@ -204,7 +215,8 @@ function installedPeers(charpolyFile) {
     {
       name: 'PARI',
       exe: findGp(),
-      time: (exe, key, repeats, giac, pari) => (pari ? gpCallMs(exe, pari[0], pari[1], 5, PEER_LIMIT_MS) : undefined),
+      time: (exe, key, repeats, giac, pari) => (pari ? gpCallMs(exe, pari[0], pari[1], 5, PEER_LIMIT_MS, pari[2])
+        : undefined),
     },
   ];
   return peers.filter((peer) => peer.exe);
