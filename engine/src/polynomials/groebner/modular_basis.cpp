@@ -95,6 +95,16 @@ void ModularBuchberger::combine(ModularPolynomial& out, const std::uint32_t* sa,
   const std::uint32_t* a = nullptr;
   bool have_b = false;
   while (i < p.size() || j < q.size()) {
+    if (j == q.size() && !shift_p) {
+      // The rest of p is copied as it stands: its terms are in order and
+      // not zero.
+      const std::size_t rest = p.size() - i;
+      std::copy(term(p, i), term(p, i) + rest * stride_, out.words.data() + k * stride_);
+      std::copy(p.coefficients.begin() + static_cast<std::ptrdiff_t>(i), p.coefficients.end(),
+                out.coefficients.begin() + static_cast<std::ptrdiff_t>(k));
+      k += rest;
+      break;
+    }
     if (i < p.size() && !a) {
       if (shift_p) {
         shifted(a_.data(), term(p, i), sa);
