@@ -108,17 +108,9 @@ function startWorker(script, root) {
 // theirs] } } } in milliseconds per call, or null, with a line that says
 // why, when the commit is not in git or does not build.
 async function timeAgainstCommit({ script, commit, title, rounds, calls }) {
-  const hash = git(['rev-parse', '--verify', `${commit}^{commit}`]);
-  if (!hash) {
-    console.log(`${title} against ${commit}: skipped (no git history with that commit here)`);
-    return null;
-  }
-  const commitRoot = commitPackage(hash);
-  if (!commitRoot) {
-    console.log(`${title} against ${commit}: skipped (its addon did not build)`);
-    return null;
-  }
-  const builds = [ROOT, commitRoot].map((root) => startWorker(script, root));
+  const theirs = commitRoot(commit, title);
+  if (!theirs) return null;
+  const builds = [ROOT, theirs].map((root) => startWorker(script, root));
   const figures = {};
   const info = [];
   try {
@@ -155,4 +147,17 @@ function loadLine() {
   return `load average ${os.loadavg().map((v) => v.toFixed(1)).join(' ')} on ${os.cpus().length} cores`;
 }
 
-module.exports = { serveCases, timeAgainstCommit, treeLabel, loadLine };
+// The package folder of `commit` with its addon built (see commitPackage),
+// or null with a line that says why.
+function commitRoot(commit, title) {
+  const hash = git(['rev-parse', '--verify', `${commit}^{commit}`]);
+  if (!hash) {
+    console.log(`${title} against ${commit}: skipped (no git history with that commit here)`);
+    return null;
+  }
+  const root = commitPackage(hash);
+  if (!root) console.log(`${title} against ${commit}: skipped (its addon did not build)`);
+  return root;
+}
+
+module.exports = { serveCases, timeAgainstCommit, commitRoot, treeLabel, loadLine, ROOT };

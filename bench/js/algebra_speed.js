@@ -18,12 +18,12 @@
 // its polynomial and matrix types express, Giac
 // (bench/peers/giac_calls.cpp, one thread) where libgiac-dev is, on the
 // derivatives and the Gröbner bases, and PARI where gp (pari-gp) is, on
-// the series and the eigenvalues (polroots of charpoly), timed inside gp
-// (bench/js/pari_calls.js). A peer that is
+// the series, the eigenvalues (polroots of charpoly) and the small
+// solvers, timed inside gp (bench/js/pari_calls.js). A peer that is
 // missing is skipped with the command that installs it.
 const fs = require('fs');
 const q = require('../..');
-const { bestMs, inChild, buildPeer, runPeer, giacCalls } = require('./timing');
+const { bestMs, bestSingleMs, inChild, buildPeer, runPeer, giacCalls } = require('./timing');
 const { peerDataFile } = require('./peer_data');
 const { katsura, cyclic, giacGroebnerArguments } = require('./standard_systems');
 const { findGp, gpCallMs } = require('./pari_calls');
@@ -88,24 +88,28 @@ function integerMatrix(rows) {
 
 
 // { ms } as the minimum of ROUNDS rounds of `repeats` calls (one call when
-// the first takes longer than SINGLE_RUN_MS), or { error } when it fails.
-function measure(prepare, repeats) {
+// the first takes longer than SINGLE_RUN_MS), with `single`, where asked,
+// the best single call over as many calls; or { error } when it fails.
+function measure(prepare, repeats, single) {
   try {
     const run = prepare();
     const start = process.hrtime.bigint();
     run();
     const first = Number(process.hrtime.bigint() - start) / 1e6;
     if (first > SINGLE_RUN_MS) return { ms: first };
-    return { ms: bestMs(run, repeats, ROUNDS) };
+    const ms = bestMs(run, repeats, ROUNDS);
+    return single ? { ms, single: bestSingleMs(run, repeats * ROUNDS) } : { ms };
   } catch (err) {
     return { error: String(err.message || err).split('\n')[0] };
   }
 }
 
-// [label, key, prepare, repeats, giac, pari]: prepare() makes the inputs
-// and returns the timed call; giac, where Giac runs the workload, is the
-// function and the arguments of its call in Giac's syntax; pari, where PARI
-// runs it, is the expression in GP's syntax and the calls of a round.
+// [label, key, prepare, repeats, giac, pari, single]: prepare() makes the
+// inputs and returns the timed call; giac, where Giac runs the workload, is
+// the function and the arguments of its call in Giac's syntax; pari, where
+// PARI runs it, is the expression in GP's syntax, the calls of a round and
+// the statements that make its inputs; single, where true, adds the best
+// single call on each side to the mean of a loop.
 function cases() {
   const out = [];
   const E = q.Expression;
@@ -150,7 +154,7 @@ function cases() {
   out.push(['d/dx Σ k·x^k·sin(kx) + cos(x)^k/(x+k) + exp(x/k)·√(x+k), k ≤ 200', 'diff-600', () => {
     const sum = q.parse(longSum);
     return () => sum.derivative(dx);
-  }, 5, ['diff', `${longSum}, x`]]);
+  }, 5, ['diff', `${longSum}, x`], undefined, true]);
   // The polynomial through degree 19 (tan is odd) beside GP's series of
   // the same terms, x + x³/3 + … + O(x²¹).
   out.push(['Taylor series of tan(x) at 0, order 20', 'tan-series-20', () => {
@@ -186,7 +190,12 @@ function cases() {
     out.push([label, key, () => () => q.groebnerBasis(system.polynomials, system.variables, order), repeats,
       ['gbasis', giacGroebnerArguments(system, order)]]);
   }
-  // A quadratic by the quadratic solver and a linear system as inverse(A)·b.
+  // A quadratic by the quadratic solver and a linear system of doubles as
+  // inverse(A)·b; PARI finds the roots with polroots and the solution as
+  // A^-1·b with A of reals, its inputs made once before the loop as
+  // Quorvane's are.
+  const gpSolving = (rows, rhs) => ['[polroots(P), A^-1*b]', 20000,
+    `P=2*x^2-3*x-5; A=[${rows.map((r) => r.map((v) => `${v}.`).join(',')).join(';')}]; b=[${rhs.join(',')}]~;`];
   const solving = (rows, rhs) => () => {
     const equation = q.parse('2x^2 - 3x - 5');
     const solver = new q.QuadraticSolver();
@@ -197,13 +206,18 @@ function cases() {
       return system.inverse().multiply(b);
     };
   };
-  out.push(['solve 2x²−3x−5 and a 3×3 system', 'solve', solving([[1, 2, 3], [2, -1, 1], [3, 1, -2]], [14, 3, -1]), 2000]);
-  out.push(['solve 2x²−3x−5 and a 2×2 system', 'solve-2x2', solving([[1, 2], [3, -1]], [5, 1]), 2000]);
+  for (const [label, key, rows, rhs] of [
+    ['solve 2x²−3x−5 and a 3×3 system', 'solve', [[1, 2, 3], [2, -1, 1], [3, 1, -2]], [14, 3, -1]],
+    ['solve 2x²−3x−5 and a 2×2 system', 'solve-2x2', [[1, 2], [3, -1]], [5, 1]],
+  ]) {
+    out.push([label, key, solving(rows, rhs), 2000, undefined, gpSolving(rows, rhs)]);
+  }
   return out;
 }
 
-// Three decimals down to a microsecond, two significant digits below it.
-const fixed = (v) => (v >= 100 ? v.toFixed(0) : v >= 1 ? v.toFixed(2) : v >= 0.001 ? v.toFixed(3) : v.toPrecision(2));
+// Whole milliseconds from 100, two decimals from 1, three significant
+// digits below, so that calls of a few microseconds keep their digits.
+const fixed = (v) => (v >= 100 ? v.toFixed(0) : v >= 1 ? v.toFixed(2) : v.toPrecision(3));
 
 // What a peer's figure covers where it is not the whole workload.
 const COVERS = {
@@ -212,23 +226,33 @@ const COVERS = {
 };
 
 // The peers whose library is installed, each with the call that runs one
-// workload in its program and returns its figure (undefined when the peer
-// does not run that workload).
+// workload in its program and returns its figures, { ms, single } (single
+// where the workload asks for it), or undefined when the peer does not run
+// that workload.
 function installedPeers(charpolyFile) {
-  const byKey = (exe, key) => runPeer(exe, [charpolyFile || '-', key], PEER_LIMIT_MS)[key];
+  const figures = (times, key) => (times[key] === undefined ? undefined
+    : { ms: times[key], single: times[`${key}.single`] });
+  const byKey = (exe, key) => figures(runPeer(exe, [charpolyFile || '-', key], PEER_LIMIT_MS), key);
   const peers = [
     { name: 'GiNaC', exe: buildPeer('ginac_algebra'), time: byKey },
     { name: 'FLINT', exe: buildPeer('flint_algebra'), time: byKey },
     {
       name: 'Giac',
       exe: buildPeer('giac_calls'),
-      time: (exe, key, repeats, giac) => (giac ? runPeer(exe, [], PEER_LIMIT_MS, giacCalls([[key, repeats, ...giac]]))[key]
-        : undefined),
+      time: (exe, key, repeats, giac, pari, single) => {
+        if (!giac) return undefined;
+        const calls = [[key, repeats, ...giac]];
+        if (single) calls.push([`${key}.single`, repeats, ...giac]);
+        return figures(runPeer(exe, [], PEER_LIMIT_MS, giacCalls(calls)), key);
+      },
     },
     {
       name: 'PARI',
       exe: findGp(),
-      time: (exe, key, repeats, giac, pari) => (pari ? gpCallMs(exe, pari[0], pari[1], 5, PEER_LIMIT_MS) : undefined),
+      time: (exe, key, repeats, giac, pari) => {
+        const ms = pari ? gpCallMs(exe, pari[0], pari[1], 5, PEER_LIMIT_MS, pari[2]) : undefined;
+        return ms === undefined ? undefined : { ms };
+      },
     },
   ];
   return peers.filter((peer) => peer.exe);
@@ -255,37 +279,49 @@ function main() {
   const eigenTimes = { Quorvane: [] };
   // An optional argument keeps the workloads whose key contains it.
   const only = process.argv[2] || '';
-  for (const [label, key, , repeats, giac, pari] of cases().filter(([, k]) => k.includes(only))) {
+  for (const [label, key, , repeats, giac, pari, single] of cases().filter(([, k]) => k.includes(only))) {
     if (key === 'charpoly10' && !charpolyFile) {
       console.log(`${label.padEnd(48)} skipped: the shared matrix charpoly10.txt is not found`);
       continue;
     }
     let r = null;
     const best = new Map();
+    const bestSingle = new Map();
     const idle = new Set();
+    const lower = (map, k, v) => v !== undefined && map.set(k, Math.min(map.get(k) ?? Infinity, v));
     // Each peer runs the workload right after each of Quorvane's runs, so
     // all see the same load.
     for (let round = 0; round < (peers.length ? ALTERNATIONS : 1); round++) {
       const child = inChild(__filename, ['--case', key], CASE_LIMIT_MS);
       const ours = child.timedOut ? { error: `no result within ${CASE_LIMIT_MS / 60000} minutes` } : child;
-      if (r === null || ours.error || (!r.error && ours.ms < r.ms)) r = ours;
+      if (ours.error) r = ours;
+      else if (!r?.error) r = { ms: Math.min(r?.ms ?? Infinity, ours.ms), single: Math.min(r?.single ?? Infinity, ours.single ?? Infinity) };
       for (const peer of peers.filter((p) => !idle.has(p))) {
-        const theirs = peer.time(peer.exe, key, repeats, giac, pari);
-        if (theirs === undefined) idle.add(peer);
-        else best.set(peer, Math.min(best.get(peer) ?? Infinity, theirs));
+        const theirs = peer.time(peer.exe, key, repeats, giac, pari, single);
+        if (theirs === undefined) {
+          idle.add(peer);
+          continue;
+        }
+        lower(best, peer, theirs.ms);
+        lower(bestSingle, peer, theirs.single);
       }
       if (r.error) break;
     }
     const ours = r.error ? `fails: ${r.error}` : fixed(r.ms);
-    const notes = [];
-    for (const [peer, ms] of best) {
+    const notes = (figures, oursMs) => [...figures].map(([peer, ms]) => {
       const covers = COVERS[peer.name]?.[key];
       const name = covers ? `${peer.name} (${covers})` : peer.name;
-      notes.push(r.error ? `${name} ${fixed(ms)}` : `${name} ${fixed(ms)} (ratio ${(ms / r.ms).toFixed(2)})`);
+      return r.error ? `${name} ${fixed(ms)}` : `${name} ${fixed(ms)} (ratio ${(ms / oursMs).toFixed(2)})`;
+    }).join(', ');
+    for (const [peer, ms] of best) {
       if (key.startsWith('expand-')) (expandTimes[peer.name] ??= []).push([Number(key.slice(7)), ms]);
       if (key.startsWith('eigen-')) (eigenTimes[peer.name] ??= []).push([Number(key.slice(6)), ms]);
     }
-    console.log(`${label.padEnd(48)} quorvane ${ours.padStart(9)}   ${notes.join(', ')}`);
+    console.log(`${label.padEnd(48)} quorvane ${ours.padStart(9)}   ${notes(best, r.ms)}`);
+    if (single && !r.error && Number.isFinite(r.single)) {
+      console.log(`${'  the best single call on each side'.padEnd(48)} quorvane ${fixed(r.single).padStart(9)}   ` +
+        `${notes(bestSingle, r.single)}`);
+    }
     if (key.startsWith('expand-') && !r.error) expandTimes.Quorvane.push([Number(key.slice(7)), r.ms]);
     if (key.startsWith('eigen-') && !r.error) eigenTimes.Quorvane.push([Number(key.slice(6)), r.ms]);
   }
@@ -305,8 +341,8 @@ function main() {
 }
 
 if (process.argv[2] === '--case') {
-  const [, , prepare, repeats] = cases().find(([, k]) => k === process.argv[3]);
-  console.log(JSON.stringify(measure(prepare, repeats)));
+  const [, , prepare, repeats, , , single] = cases().find(([, k]) => k === process.argv[3]);
+  console.log(JSON.stringify(measure(prepare, repeats, single)));
 } else {
   main();
 }

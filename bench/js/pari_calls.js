@@ -17,12 +17,15 @@ function findGp() {
 }
 
 // Milliseconds per evaluation of `expression` (GP syntax), or undefined
-// when gp fails. After one warm-up evaluation, each of `rounds` rounds
-// times `calls` evaluations in a GP loop with getabstime (milliseconds) and
-// subtracts the same loop over a function that returns 0, the loop's own
-// cost; the figure is the least round over `calls`.
-function gpCallMs(gp, expression, calls, rounds = 5, timeoutMs = 300000) {
+// when gp fails. `setup` (GP statements, run once before) makes the inputs
+// the expression reads, so that their making is not timed. After one
+// warm-up evaluation, each of `rounds` rounds times `calls` evaluations in
+// a GP loop with getabstime (milliseconds) and subtracts the same loop over
+// a function that returns 0, the loop's own cost; the figure is the least
+// round over `calls`.
+function gpCallMs(gp, expression, calls, rounds = 5, timeoutMs = 300000, setup = '') {
   const script = [
+    setup,
     `work()=${expression};`,
     'empty()=0;',
     'work();',

@@ -12,6 +12,18 @@ function bestMs(work, number, rounds = 3) {
   return best;
 }
 
+// The least time of one call over `calls` calls, each timed alone, in
+// milliseconds.
+function bestSingleMs(work, calls) {
+  let best = Infinity;
+  for (let i = 0; i < calls; i++) {
+    const start = process.hrtime.bigint();
+    work();
+    best = Math.min(best, Number(process.hrtime.bigint() - start) / 1e6);
+  }
+  return best;
+}
+
 // Milliseconds per call of `run` after three warm-up calls (lazy tables,
 // JIT): chunks of calls double while they are fast, so a slow peer stops
 // near the two-second budget.
@@ -163,6 +175,6 @@ function giacCalls(calls) {
 }
 
 module.exports = {
-  bestMs, perTask, sympyTimes, printComparison, inChild, sympyGcdMs, buildPeer, runPeer, peerTimes,
+  bestMs, bestSingleMs, perTask, sympyTimes, printComparison, inChild, sympyGcdMs, buildPeer, runPeer, peerTimes,
   giacCalls,
 };

@@ -26,6 +26,14 @@ class AlgebraWorkloads {
     if (wanted(key)) std::cout << key << " " << best_ms(run, repeats, kRounds) << std::endl;
   }
 
+  // The mean of a loop as report() gives it, and the best single call as
+  // "key.single", over as many calls as the loops make.
+  void report_with_single(const std::string& key, const std::function<void()>& run, int repeats) const {
+    if (!wanted(key)) return;
+    report(key, run, repeats);
+    std::cout << key << ".single " << best_single_ms(run, repeats * kRounds) << std::endl;
+  }
+
  private:
   static constexpr int kRounds = 5;
   std::string matrix_file_;

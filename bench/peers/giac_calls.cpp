@@ -3,9 +3,11 @@
 // standard input is "key<TAB>repeats<TAB>function<TAB>arguments", the
 // arguments in Giac's syntax (for example "diff" and "x^3*sin(x), x"); they
 // are parsed and evaluated before the timing, so the figure is the call
-// alone. One "key milliseconds" line per input line: the minimum of five
-// rounds after one warm-up call, Giac held to one thread as Quorvane is.
-// Built and run where libgiac-dev is installed.
+// alone. One "key milliseconds" line per input line: the mean of a loop,
+// the minimum of five rounds after one warm-up call, Giac held to one
+// thread as Quorvane is. A key that ends in ".single" is timed as the best
+// single call instead, over as many calls as the five rounds make
+// ("diff-600.single 2.7"). Built and run where libgiac-dev is installed.
 #include <giac/config.h>
 #include <giac/giac.h>
 
@@ -30,6 +32,10 @@ int main() {
     }
     const giac::gen call(function, &ctx);
     const giac::gen args = giac::eval(giac::gen(arguments, &ctx), 1, &ctx);
-    std::cout << key << " " << best_ms([&] { (void)call(args, &ctx); }, std::stoi(repeats), kRounds) << std::endl;
+    const auto run = [&] { (void)call(args, &ctx); };
+    const std::string ending = ".single";
+    const bool single = key.size() > ending.size() && key.compare(key.size() - ending.size(), ending.size(), ending) == 0;
+    const int calls = std::stoi(repeats);
+    std::cout << key << " " << (single ? best_single_ms(run, calls * kRounds) : best_ms(run, calls, kRounds)) << std::endl;
   }
 }

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     parts.push_back(exp(x / k) * sqrt(x + k));
   }
   const ex long_sum = add(parts);
-  workloads.report("diff-600", [&] { (void)long_sum.diff(x); }, 5);
+  workloads.report_with_single("diff-600", [&] { (void)long_sum.diff(x); }, 5);
   if (!workloads.matrix_file().empty() && workloads.wanted("charpoly10")) {
     std::ifstream in(workloads.matrix_file());
     matrix m(10, 10);

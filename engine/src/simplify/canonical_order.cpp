@@ -113,7 +113,8 @@ Ordering CanonicalOrder::compare(const Expression& a, const Expression& b) {
     case 3: {
       if (const Ordering by_name = compare_bytes(a.function_name(), b.function_name()); by_name != Ordering::Equal)
         return by_name;
-      if (has_noncommutative_argument(a) || has_noncommutative_argument(b)) return Ordering::Equal;
+      if (!elements_commute_ && (has_noncommutative_argument(a) || has_noncommutative_argument(b)))
+        return Ordering::Equal;
       const auto xa = a.function_args(), xb = b.function_args();
       const std::size_t common = std::min(xa.size(), xb.size());
       for (std::size_t i = 0; i < common; ++i)

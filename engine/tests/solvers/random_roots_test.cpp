@@ -4,7 +4,9 @@
 // give exactly those roots.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <complex>
+#include <cstring>
 #include <random>
 #include <set>
 
@@ -88,6 +90,42 @@ TEST(RandomRoots, QuadraticsFromIntegerRootsGiveThoseRoots) {
         found.insert(e.integer_value());
       }
       EXPECT_EQ(found, expected);
+    }
+  }
+}
+
+// The double d is the nearest to v: no neighbour of d lies closer, and a
+// neighbour as close loses the tie to d's even last bit.
+bool is_nearest_double(double d, const mpq_class& v) {
+  const mpq_class distance = abs(v - mpq_class(d));
+  for (double neighbour : {std::nextafter(d, -INFINITY), std::nextafter(d, INFINITY)}) {
+    const mpq_class other = abs(v - mpq_class(neighbour));
+    if (other < distance) return false;
+    if (other == distance) {
+      std::uint64_t bits = 0;
+      std::memcpy(&bits, &d, sizeof bits);
+      if ((bits & 1) != 0) return false;
+    }
+  }
+  return true;
+}
+
+TEST(RandomRoots, QuadraticsWithFractionRootsGiveTheirNearestDoubles) {
+  std::mt19937_64 rng(29);
+  std::uniform_int_distribution<std::int64_t> denominator(2, 1'000'000);
+  std::uniform_int_distribution<std::int64_t> numerator(-1'000'000'000, 1'000'000'000);
+  for (int n = 0; n < 500; ++n) {
+    const std::int64_t p = denominator(rng), q = numerator(rng), r = denominator(rng), s = numerator(rng);
+    if (q % p == 0 || s % r == 0 || q * r == s * p) continue;
+    // (p·x − q)(r·x − s), whose roots are q/p and s/r.
+    const SolverResult result = QuadraticSolver().solve(polynomial({q * s, -(p * s + q * r), p * r}), x_var);
+    ASSERT_EQ(result.kind(), SolverResultKind::Multiple);
+    std::vector<mpq_class> expected{mpq_class(to_mpz(q), to_mpz(p)), mpq_class(to_mpz(s), to_mpz(r))};
+    for (mpq_class& v : expected) v.canonicalize();
+    for (const Expression& e : result.solutions()) {
+      ASSERT_TRUE(e.is_float()) << e.fmt_debug();
+      EXPECT_TRUE(is_nearest_double(e.float_value(), expected[0]) || is_nearest_double(e.float_value(), expected[1]))
+          << e.fmt_debug() << " for " << q << "/" << p << ", " << s << "/" << r;
     }
   }
 }

@@ -48,11 +48,16 @@ namespace {
 // probably complete, and the unsettled pairs are reduced over the
 // rationals out of turn, smallest lcm first: a zero remainder settles its
 // pair and, through the chain criterion, often others. A nonzero one ends
-// the guessing.
+// the guessing. Once the list is complete no S-polynomial leaves a
+// remainder, so either way of ending the loop leaves the same list; a run
+// may start without G (see buchberger below) and then throws where the
+// loop fails.
 class PairLoop {
  public:
-  PairLoop(std::size_t num_vars, MonomialOrder order)
-      : n_(num_vars), kernel_(num_vars, order), ledger_(num_vars) {}
+  // `reduced_first`: G is computed before the loop; otherwise the loop runs
+  // on the modular guess alone and a failure of the loop is thrown.
+  PairLoop(std::size_t num_vars, MonomialOrder order, bool reduced_first)
+      : n_(num_vars), kernel_(num_vars, order), ledger_(num_vars), reduced_first_(reduced_first) {}
 
   std::vector<SparsePolynomial> run(std::span<const SparsePolynomial> generators);
 
@@ -92,6 +97,7 @@ class PairLoop {
   std::vector<ScaledPolynomial> list_;
   std::deque<Pair> queue_;
   std::uint64_t taken_ = 0;
+  bool reduced_first_;
 };
 
 bool PairLoop::covers(const std::uint32_t* monomials, std::size_t count) const {
@@ -199,11 +205,15 @@ std::vector<SparsePolynomial> PairLoop::run(std::span<const SparsePolynomial> ge
   for (const auto& g : generators)
     if (!g.empty()) enter(kernel_.from_sparse(g));
   if (list_.empty()) return {};
-  try {
-    const MonomialOrder order = kernel_.layout().order;
-    Kernel own(n_, order, order == MonomialOrder::Lex ? kMaxLexReducedBasisWork : kMaxReducedBasisWork);
-    reduced_ = reduced_basis(own, list_);
-  } catch (const Failure&) {
+  if (reduced_first_) {
+    try {
+      const MonomialOrder order = kernel_.layout().order;
+      Kernel own(n_, order, order == MonomialOrder::Lex ? kMaxLexReducedBasisWork : kMaxReducedBasisWork);
+      reduced_ = reduced_basis(own, list_);
+    } catch (const Failure&) {
+    }
+  }
+  if (!reduced_) {
     std::vector<IntegerTerms> inputs;
     for (const auto& p : list_) inputs.push_back({p.words.data(), p.coefficients.data(), p.size()});
     guess_ = modular_leading_monomials(kernel_.layout(), inputs);
@@ -216,9 +226,20 @@ std::vector<SparsePolynomial> PairLoop::run(std::span<const SparsePolynomial> ge
 
 Result<std::vector<SparsePolynomial>, KernelFailure> buchberger(std::span<const SparsePolynomial> generators,
                                                                 MonomialOrder order) {
+  const std::size_t n = generators.empty() ? 0 : generators[0].num_vars;
   try {
-    const std::size_t n = generators.empty() ? 0 : generators[0].num_vars;
-    return PairLoop(n, order).run(generators);
+    // Under lex, where G costs most and the modular guess ends the loop at
+    // the same list, the loop runs on the guess first; G is computed only
+    // where that loop passes a bound other than the pair count, and then
+    // the run that takes G first gives the answer it always gives.
+    if (order == MonomialOrder::Lex) {
+      try {
+        return PairLoop(n, order, false).run(generators);
+      } catch (const Failure& f) {
+        if (f.kind == KernelFailure::Kind::MaxPairs) throw;
+      }
+    }
+    return PairLoop(n, order, true).run(generators);
   } catch (const Failure& f) {
     return KernelFailure{f.kind, f.measured};
   }

@@ -81,28 +81,53 @@ void ModularBuchberger::combine(ModularPolynomial& out, const std::uint32_t* sa,
   out.coefficients.resize(most);
   std::size_t k = 0;
   auto shifted = [&](std::uint32_t* into, const std::uint32_t* t, const std::uint32_t* s) {
+    std::uint32_t widest = 0;
     for (std::size_t i = 0; i < stride_; ++i) {
       into[i] = t[i] + s[i];
-      if (i > 0 && into[i] > kMaxSparseExponent) throw OutOfBounds{};
+      widest = std::max(widest, i > 0 ? into[i] : 0);
     }
+    if (widest > kMaxSparseExponent) throw OutOfBounds{};
   };
+  // p's terms are read in place when its shift is zero (a reduction step):
+  // they passed the exponent bound when p was made.
+  const bool shift_p = std::any_of(sa, sa + stride_, [](std::uint32_t e) { return e != 0; });
   std::size_t i = lead + 1, j = 1;
-  bool have_a = false, have_b = false;
+  const std::uint32_t* a = nullptr;
+  bool have_b = false;
   while (i < p.size() || j < q.size()) {
-    if (i < p.size() && !have_a) shifted(a_.data(), term(p, i), sa), have_a = true;
+    if (j == q.size() && !shift_p) {
+      // The rest of p is copied as it stands: its terms are in order and
+      // not zero.
+      const std::size_t rest = p.size() - i;
+      std::copy(term(p, i), term(p, i) + rest * stride_, out.words.data() + k * stride_);
+      std::copy(p.coefficients.begin() + static_cast<std::ptrdiff_t>(i), p.coefficients.end(),
+                out.coefficients.begin() + static_cast<std::ptrdiff_t>(k));
+      k += rest;
+      break;
+    }
+    if (i < p.size() && !a) {
+      if (shift_p) {
+        shifted(a_.data(), term(p, i), sa);
+        a = a_.data();
+      } else {
+        a = term(p, i);
+      }
+    }
     if (j < q.size() && !have_b) shifted(b_.data(), term(q, j), sb), have_b = true;
-    const int c = !have_a ? -1 : !have_b ? 1 : layout_.compare(a_.data(), b_.data());
+    const bool have_a = a != nullptr;
+    const int c = !have_a ? -1 : !have_b ? 1 : layout_.compare(a, b_.data());
     std::uint64_t value;
-    const std::uint32_t* w = c >= 0 ? a_.data() : b_.data();
+    const std::uint32_t* w = c >= 0 ? a : b_.data();
     if (c > 0) {
       value = p.coefficients[i++];
-      have_a = false;
+      a = nullptr;
     } else if (c < 0) {
       value = sub_mod(0, mul_mod(beta, q.coefficients[j++]));
       have_b = false;
     } else {
       value = sub_mod(p.coefficients[i++], mul_mod(beta, q.coefficients[j++]));
-      have_a = have_b = false;
+      a = nullptr;
+      have_b = false;
     }
     if (value == 0) continue;
     std::copy(w, w + stride_, out.words.data() + k * stride_);
@@ -115,12 +140,20 @@ void ModularBuchberger::combine(ModularPolynomial& out, const std::uint32_t* sa,
 ModularPolynomial ModularBuchberger::normal_form(ModularPolynomial p) {
   ModularPolynomial done, scratch;
   const std::vector<std::uint32_t> none(stride_, 0);
+  // The active elements in basis order, the first whose leading monomial
+  // divides a term being its divisor.
+  std::vector<const ModularPolynomial*> reducers;
+  for (std::size_t k = 0; k < basis_.size(); ++k)
+    if (active_[k]) reducers.push_back(&basis_[k]);
   // Terms before `lead` are irreducible and already in `done`.
   std::size_t lead = 0;
   while (lead < p.size()) {
     const ModularPolynomial* divisor = nullptr;
-    for (std::size_t k = 0; k < basis_.size() && !divisor; ++k)
-      if (active_[k] && layout_.divides(term(basis_[k], 0), term(p, lead))) divisor = &basis_[k];
+    for (const ModularPolynomial* g : reducers)
+      if (layout_.divides(term(*g, 0), term(p, lead))) {
+        divisor = g;
+        break;
+      }
     if (divisor) {
       layout_.quotient(shift_.data(), term(p, lead), term(*divisor, 0));
       combine(scratch, none.data(), p, lead, p.coefficients[lead], shift_.data(), *divisor);

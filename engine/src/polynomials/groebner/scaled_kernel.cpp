@@ -129,6 +129,13 @@ void Kernel::combine(ScaledPolynomial& out, const mpz_class& alpha, const std::v
   }
   std::size_t i = lead + 1, j = 1;
   while (i < p.size() || j < q.size()) {
+    if (j == q.size() && alpha_one && !shift_p) {
+      // The rest of p moves over as it stands: its terms are in order and
+      // not zero.
+      std::copy(term(p, i), term(p, p.size()), out.words.data() + k * stride_);
+      for (; i < p.size(); ++i, ++k) take_p(out.coefficients[k].get_mpz_t(), i);
+      break;
+    }
     if (i < p.size() && !a) {
       if (shift_p) {
         shift_into(a_buf.data(), term(p, i), sa);

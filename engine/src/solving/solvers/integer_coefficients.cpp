@@ -14,6 +14,13 @@ std::optional<std::array<std::int64_t, 3>> integer_coefficients(const Expression
     return -1;
   };
   const auto read = [&](const Expression& term) {
+    // The usual shapes c, x, x², c·x and c·x² are read in place; any other
+    // goes through the term reader, which gives the same for these.
+    if (term.is_integer()) return add(0, term.integer_value());
+    if (const int d = degree_of(term); d > 0) return add(d, 1);
+    if (term.is_mul() && term.operands().size() == 2 && term.operands()[0].is_integer()) {
+      if (const int d = degree_of(term.operands()[1]); d > 0) return add(d, term.operands()[0].integer_value());
+    }
     const TermParts parts = read_term(term);
     if (!parts.coefficient.is_integer()) return false;
     const std::int64_t c = parts.coefficient.integer_value();

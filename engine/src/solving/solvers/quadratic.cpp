@@ -142,9 +142,13 @@ i128 floor_sqrt(i128 d) {
 
 // num ÷ den exactly: the integer when whole, else the nearest float. Both
 // lie below 2^63 in magnitude here, but num may pass 2^53, where its own
-// double would round before the quotient does.
+// double would round before the quotient does; within 2^53 both doubles
+// are exact and their quotient is the correctly rounded one.
 Expression small_ratio(i128 num, i128 den) {
   if (num % den == 0) return Expression::integer(static_cast<std::int64_t>(num / den));
+  constexpr i128 kExact = i128{1} << 53;
+  if (num >= -kExact && num <= kExact && den >= -kExact && den <= kExact)
+    return Expression::floating(static_cast<double>(num) / static_cast<double>(den));
   const mpq_class q(to_mpz(static_cast<std::int64_t>(num)), to_mpz(static_cast<std::int64_t>(den)));
   return Expression::floating(nearest_double(q));
 }
