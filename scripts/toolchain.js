@@ -49,9 +49,12 @@ const PROGRAMS = [
 const LIBRARIES = {
   addon: [
     ['#include <gmpxx.h>\nint main(){mpz_class a(2);return a==2?0:1;}', ['-lgmpxx', '-lgmp'], 'libgmp-dev'],
+  ],
+  // The tests compare the engine's Unicode tables with ICU's.
+  tests: [
+    ['#include <gtest/gtest.h>\nint main(){return 0;}', ['-lgtest', '-pthread'], 'libgtest-dev'],
     ['#include <unicode/uchar.h>\nint main(){return u_isUWhiteSpace(32)?0:1;}', ['-licuuc'], 'libicu-dev'],
   ],
-  tests: [['#include <gtest/gtest.h>\nint main(){return 0;}', ['-lgtest', '-pthread'], 'libgtest-dev']],
   bench: [['#include <benchmark/benchmark.h>\nint main(){return 0;}', ['-lbenchmark', '-pthread'], 'libbenchmark-dev']],
 };
 
