@@ -138,7 +138,7 @@ function loadPackage(root) {
   }
   const why = failures.length ? failures.join('; ')
     : `no prebuilt addon for ${process.platform}-${process.arch} and no build in build/`;
-  throw new Error(`Quorvane's native addon is missing (${why}). Build it from source with ` +
+  throw new Error(`Quorvane's native addon could not be loaded (${why}). Build it from source with ` +
     '`npm rebuild quorvane --foreground-scripts`; the README\'s Set-up says what a source build needs.');
 }
 
