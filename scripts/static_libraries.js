@@ -84,7 +84,14 @@ function fetchSources(source, into) {
     '-o', `Dir::State::Lists=${lists}`, '-o', `Dir::Cache=${path.join(apt, 'cache')}`];
   const found = () => spawnSync('apt-get', [...options, '--print-uris', 'source', `${source.name}=${source.version}`],
     { encoding: 'utf8' }).status === 0;
-  if (!found()) step('apt-get update (source package lists)', 'apt-get', [...options, 'update']);
+  if (!found()) {
+    // An archive without source packages (a third party's) fails its part
+    // of the update; what counts is that the package is found after it.
+    const update = spawnSync('apt-get', [...options, 'update'], { encoding: 'utf8' });
+    if (!found()) {
+      throw new Error(`apt finds no source package ${source.name} ${source.version}: ${update.stderr || update.error}`);
+    }
+  }
   fs.mkdirSync(into, { recursive: true });
   step(`apt-get source ${source.name}`, 'apt-get', [...options, 'source', '--download-only',
     `${source.name}=${source.version}`], { cwd: into });
