@@ -18,6 +18,9 @@
 // read (the receiver and the constructed object not counted), which the
 // package's declarations state too.
 
+const fs = require('fs');
+const path = require('path');
+
 const NO_CONSTRUCTOR = 'Class contains no `constructor`, can not new it!';
 
 // The `code`s of the errors the addon throws: an argument of another kind
@@ -127,4 +130,32 @@ function load(nativePath) {
   return out;
 }
 
-module.exports = { ERROR_CODES, load };
+// Where the package at `root` keeps its prebuilt addon for this platform,
+// in the layout of the prebuild convention (one Node-API module serves
+// every Node.js; it is linked against glibc), or null where none is made.
+function prebuiltPath(root) {
+  if (process.platform !== 'linux' || process.arch !== 'x64') return null;
+  return path.join(root, 'prebuilds', 'linux-x64', 'quorvane.napi.glibc.node');
+}
+
+// The module of the package at `root`: over its prebuilt addon where that
+// loads here, else over the addon built from source into build/.
+function loadPackage(root) {
+  const candidates = [prebuiltPath(root), path.join(root, 'build', 'quorvane_node.node')];
+  const failures = [];
+  for (const file of candidates.filter((f) => f !== null && fs.existsSync(f))) {
+    try {
+      require(file);
+    } catch (err) {
+      failures.push(`${path.relative(root, file)} does not load: ${err.message}`);
+      continue;
+    }
+    return load(file);
+  }
+  const why = failures.length ? failures.join('; ')
+    : `no prebuilt addon for ${process.platform}-${process.arch} and no build in build/`;
+  throw new Error(`Quorvane's native addon could not be loaded (${why}). Build it from source with ` +
+    '`npm rebuild quorvane --foreground-scripts`; the README\'s Set-up says what a source build needs.');
+}
+
+module.exports = { ERROR_CODES, load, loadPackage, prebuiltPath };

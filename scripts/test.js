@@ -3,16 +3,18 @@
 // others give: the layer check, every C++ test through CTest, every
 // JavaScript test of the addon with node's test runner (under the system's
 // node and under each Node.js release of TEST_NODE_VERSIONS), and the
-// install of a packed copy of the package. Prints a summary line per suite
-// and exits with 1 when any failed. Each test process runs under a limit on
-// its CPU time, a guard against hangs that a busy machine cannot trip.
-const { spawn, spawnSync } = require('child_process');
+// install of a packed copy of the package (scripts/pack_check.js). Prints
+// a summary line per suite and exits with 1 when any failed. Each test
+// process runs under a limit on its CPU time, a guard against hangs that a
+// busy machine cannot trip.
+const { spawnSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {
   ROOT, cpuLimited, checkSystemPackages, configureAndBuild, releaseOptions, TEST_NODE_VERSIONS, registryNode,
 } = require('./toolchain');
+const { remove: removePrebuilt } = require('./prebuild');
 
 // CPU time of one test binary or one JavaScript test file: far beyond what
 // any of them takes.
@@ -21,29 +23,9 @@ const TEST_PROCESS_CPU_SECONDS = 1800;
 checkSystemPackages(['tests']);
 configureAndBuild('build', releaseOptions({ tests: true, bench: false }));
 
-// The packed copy builds the addon again in a folder of its own. It runs at
-// low priority beside the tests, and its report follows theirs.
-const packLog = path.join(os.tmpdir(), `quorvane-pack-check-${process.pid}.log`);
-const packOutput = fs.openSync(packLog, 'w');
-const pack = spawn('nice', ['-n', '19', process.execPath, path.join(ROOT, 'scripts', 'pack_check.js')], {
-  cwd: ROOT,
-  detached: true,
-  stdio: ['ignore', packOutput, packOutput],
-});
-fs.closeSync(packOutput);
-const packDone = new Promise((resolve) => pack.on('close', (status, signal) => resolve(signal ? 1 : status)));
-// Stopped by the user: the pack check is asked to end, and removes its
-// folder itself.
-for (const signal of ['SIGINT', 'SIGTERM']) {
-  process.on(signal, () => {
-    try {
-      process.kill(-pack.pid, 'SIGTERM');
-    } catch {
-      // Already ended.
-    }
-    process.exit(1);
-  });
-}
+// The repository's tests load the addon of build/: a prebuilt left behind
+// by an interrupted `npm pack` would come first.
+removePrebuilt();
 
 const results = [];
 function suite(name, cmd, args) {
@@ -75,11 +57,10 @@ if (files.length) {
   }
 }
 
-packDone.then((status) => {
-  process.stdout.write(fs.readFileSync(packLog, 'utf8'));
-  fs.rmSync(packLog, { force: true });
-  results.push({ name: 'packed package', passed: status === 0 });
-  console.log('');
-  for (const { name, passed } of results) console.log(`${passed ? 'passed' : 'FAILED'}  ${name}`);
-  process.exit(results.every((r) => r.passed) ? 0 : 1);
-});
+// The packed package, last: its `npm pack` links the prebuilt addon from
+// the Release tree's objects.
+suite('packed package', process.execPath, [path.join(ROOT, 'scripts', 'pack_check.js')]);
+
+console.log('');
+for (const { name, passed } of results) console.log(`${passed ? 'passed' : 'FAILED'}  ${name}`);
+process.exit(results.every((r) => r.passed) ? 0 : 1);

@@ -1,12 +1,12 @@
 #include "functions/symbol_functions.hpp"
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
-
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "core/unicode_properties.hpp"
+#include "core/utf8.hpp"
 #include "operations/limits.hpp"
 
 namespace quorvane_node::symbol_functions {
@@ -40,43 +40,26 @@ std::optional<std::uint64_t> read_unsigned(std::string_view text) {
   return value;
 }
 
-bool is_number_character(UChar32 c) {
-  const auto category = u_charType(c);
-  return category == U_DECIMAL_DIGIT_NUMBER || category == U_LETTER_NUMBER || category == U_OTHER_NUMBER;
-}
-
-// The byte offset of the first number character of the text, or its size.
+// The byte offset of the first number character of the text (a digit, a
+// letter-like or another number), or its size.
 std::size_t first_number_offset(std::string_view text) {
-  std::int32_t i = 0;
-  const auto length = static_cast<std::int32_t>(text.size());
-  while (i < length) {
-    const std::int32_t at = i;
-    UChar32 c;
-    U8_NEXT(text.data(), i, length, c);
-    if (c >= 0 && is_number_character(c)) return static_cast<std::size_t>(at);
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t at = pos;
+    if (quorvane::is_number_category(quorvane::next_code_point(text, pos))) return at;
   }
   return text.size();
 }
 
+// The text without the white space (Unicode's White_Space) at either end.
 std::string_view trim_white_space(std::string_view text) {
-  auto length = static_cast<std::int32_t>(text.size());
-  std::int32_t begin = 0;
-  while (begin < length) {
-    std::int32_t next = begin;
-    UChar32 c;
-    U8_NEXT(text.data(), next, length, c);
-    if (c < 0 || !u_isUWhiteSpace(c)) break;
-    begin = next;
-  }
-  std::int32_t end = length;
-  while (end > begin) {
-    std::int32_t previous = end;
-    UChar32 c;
-    U8_PREV(text.data(), 0, previous, c);
-    if (c < 0 || !u_isUWhiteSpace(c)) break;
-    end = previous;
-  }
-  return text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
+  std::size_t begin = text.size();
+  std::size_t end = 0;
+  quorvane::for_each_code_point(text, [&](std::int32_t c, std::size_t start, std::size_t length) {
+    if (quorvane::is_white_space(c)) return;
+    begin = std::min(begin, start);
+    end = start + length;
+  });
+  return begin < end ? text.substr(begin, end - begin) : std::string_view();
 }
 
 JsResult<std::vector<Expression>> range(std::string_view text) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include <gmpxx.h>
-#include <unicode/utf8.h>
 
 #include "core/deep_stack.hpp"
 #include "core/expression_data.hpp"
@@ -17,6 +16,7 @@
 #include "core/math_constant.hpp"
 #include "core/symbol.hpp"
 #include "core/matrix.hpp"
+#include "core/utf8.hpp"
 
 namespace quorvane::inline core {
 
@@ -38,13 +38,6 @@ constexpr RelationType kRelations[] = {
 constexpr LimitDirection kDirections[] = {LimitDirection::Both, LimitDirection::Left, LimitDirection::Right};
 constexpr SymbolType kSymbolTypes[] = {SymbolType::Scalar, SymbolType::Matrix, SymbolType::Operator,
                                        SymbolType::Quaternion};
-
-void append_utf8(std::string& out, std::uint32_t code) {
-  std::uint8_t bytes[U8_MAX_LENGTH];
-  std::int32_t length = 0;
-  U8_APPEND_UNSAFE(bytes, length, static_cast<UChar32>(code));
-  out.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
-}
 
 // A recursive-descent reader over the text. Every read either consumes
 // what it expects and returns true (or a value), or marks the reader failed;
@@ -146,7 +139,7 @@ class Reader {
           if (ec != std::errc() || end == text_.data() + start || code > 0x10FFFF) return fail(), std::nullopt;
           pos_ = static_cast<std::size_t>(end - text_.data());
           if (!literal("}")) return std::nullopt;
-          append_utf8(out, code);
+          append_utf8(out, static_cast<std::int32_t>(code));
           break;
         }
         default: return fail(), std::nullopt;

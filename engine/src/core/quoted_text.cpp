@@ -1,8 +1,7 @@
 #include "core/quoted_text.hpp"
 
+#include "core/unicode_properties.hpp"
 #include "core/utf8.hpp"
-
-#include <unicode/uchar.h>
 
 #include <cstdio>
 
@@ -10,24 +9,24 @@ namespace quorvane::inline core {
 
 namespace {
 
-bool needs_unicode_escape(UChar32 c) {
+bool needs_unicode_escape(std::int32_t c) {
   if (c == ' ') return false;
-  switch (u_charType(c)) {
-    case U_CONTROL_CHAR:
-    case U_FORMAT_CHAR:
-    case U_SURROGATE:
-    case U_PRIVATE_USE_CHAR:
-    case U_UNASSIGNED:
-    case U_LINE_SEPARATOR:
-    case U_PARAGRAPH_SEPARATOR:
-    case U_SPACE_SEPARATOR:
+  switch (general_category(c)) {
+    case GeneralCategory::Control:
+    case GeneralCategory::Format:
+    case GeneralCategory::Surrogate:
+    case GeneralCategory::PrivateUse:
+    case GeneralCategory::Unassigned:
+    case GeneralCategory::LineSeparator:
+    case GeneralCategory::ParagraphSeparator:
+    case GeneralCategory::SpaceSeparator:
       return true;
     default:
-      return u_hasBinaryProperty(c, UCHAR_GRAPHEME_EXTEND);
+      return is_grapheme_extend(c);
   }
 }
 
-void append_unicode_escape(std::string& out, UChar32 c) {
+void append_unicode_escape(std::string& out, std::int32_t c) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "\\u{%x}", static_cast<unsigned>(c));
   out += buf;
@@ -37,7 +36,7 @@ void append_unicode_escape(std::string& out, UChar32 c) {
 
 void append_quoted(std::string& out, std::string_view text) {
   out += '"';
-  for_each_code_point(text, [&](UChar32 c, std::size_t start, std::size_t length) {
+  for_each_code_point(text, [&](std::int32_t c, std::size_t start, std::size_t length) {
     if (c < 0) {
       // Invalid UTF-8 shows as the replacement character.
       out += "\xEF\xBF\xBD";

@@ -1,11 +1,7 @@
 #include "parser/function_names.hpp"
 
+#include "core/unicode_properties.hpp"
 #include "core/utf8.hpp"
-
-#include <unicode/uchar.h>
-#include <unicode/ustring.h>
-#include <unicode/utf16.h>
-#include <unicode/utf8.h>
 
 #include <initializer_list>
 #include <utility>
@@ -75,32 +71,6 @@ std::optional<std::string_view> look_up(const NameMap& map, std::string_view nam
   return std::nullopt;
 }
 
-// Appends the full lower-case mapping of one code point.
-void append_lower(std::string& out, UChar32 c) {
-  UChar source[2];
-  int32_t source_length = 0;
-  U16_APPEND_UNSAFE(source, source_length, c);
-  UChar lower[8];
-  UErrorCode status = U_ZERO_ERROR;
-  const int32_t n = u_strToLower(lower, 8, source, source_length, "", &status);
-  if (U_FAILURE(status) || n > 8) {
-    UChar32 simple = u_tolower(c);
-    char buf[4];
-    int32_t len = 0;
-    U8_APPEND_UNSAFE(buf, len, simple);
-    out.append(buf, static_cast<std::size_t>(len));
-    return;
-  }
-  for (int32_t i = 0; i < n;) {
-    UChar32 d;
-    U16_NEXT(lower, i, n, d);
-    char buf[4];
-    int32_t len = 0;
-    U8_APPEND_UNSAFE(buf, len, d);
-    out.append(buf, static_cast<std::size_t>(len));
-  }
-}
-
 }  // namespace
 
 std::optional<std::string_view> resolve_special_function(std::string_view name) { return look_up(special_functions(), name); }
@@ -116,10 +86,10 @@ std::string_view canonical_function_name(std::string_view name) {
 std::string pascal_to_snake_case(std::string_view name) {
   std::string out;
   out.reserve(name.size() + 4);
-  for_each_code_point(name, [&](UChar32 c, std::size_t start, std::size_t length) {
-    if (c >= 0 && u_hasBinaryProperty(c, UCHAR_UPPERCASE)) {
+  for_each_code_point(name, [&](std::int32_t c, std::size_t start, std::size_t length) {
+    if (is_uppercase(c)) {
       if (!out.empty()) out += '_';
-      append_lower(out, c);
+      append_lower_case(out, c);
     } else {
       out.append(name.substr(start, length));
     }

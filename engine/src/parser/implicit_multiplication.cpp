@@ -1,11 +1,10 @@
 #include "parser/implicit_multiplication.hpp"
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
-
 #include <array>
 #include <cstdint>
 
+#include "core/unicode_properties.hpp"
+#include "core/utf8.hpp"
 #include "parser/lexer.hpp"
 #include "parser/token_maps.hpp"
 
@@ -16,7 +15,7 @@ namespace {
 // One character of the input: its code point (negative for bytes that are
 // no valid UTF-8) and the number of bytes it occupies.
 struct Char {
-  UChar32 code;
+  std::int32_t code;
   std::size_t length;
 };
 
@@ -44,15 +43,14 @@ constexpr std::array<ByteClass, 256> kByteClasses = [] {
   return classes;
 }();
 
-bool is_ascii_digit(UChar32 c) { return c >= '0' && c <= '9'; }
-bool is_ascii_letter(UChar32 c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool is_ascii_digit(std::int32_t c) { return c >= '0' && c <= '9'; }
+bool is_ascii_letter(std::int32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 // Letters are the Alphabetic code points, which in ASCII are the letters.
-bool is_letter(UChar32 c) { return is_ascii_letter(c) || (c >= 0x80 && u_hasBinaryProperty(c, UCHAR_ALPHABETIC)); }
-bool is_numeric(UChar32 c) {
+bool is_letter(std::int32_t c) { return is_ascii_letter(c) || (c >= 0x80 && is_alphabetic(c)); }
+bool is_numeric(std::int32_t c) {
   if (c < 0) return false;
   if (c < 0x80) return is_ascii_digit(c);
-  const auto type = u_charType(c);
-  return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
+  return is_number_category(c);
 }
 
 // Two to four lower-case ASCII letters.
@@ -79,12 +77,9 @@ class Scanner {
 
   Char at(std::size_t pos) const {
     if (byte(pos) < 0x80) return {byte(pos), 1};
-    const auto* s = reinterpret_cast<const std::uint8_t*>(input_.data());
-    const auto n = static_cast<std::int64_t>(input_.size());
-    auto i = static_cast<std::int64_t>(pos);
-    UChar32 c;
-    U8_NEXT(s, i, n, c);
-    return {c, static_cast<std::size_t>(i) - pos};
+    std::size_t end = pos;
+    const std::int32_t c = next_code_point(input_, end);
+    return {c, end - pos};
   }
 
   // The byte length of the whitespace character at pos, or 0.

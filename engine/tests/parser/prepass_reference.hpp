@@ -2,12 +2,12 @@
 // The implicit-multiplication pre-pass written plainly, character by
 // character over a decoded copy of the text, as the model that the
 // byte-level pre-pass must match exactly.
-#include <unicode/uchar.h>
-
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/unicode_properties.hpp"
 #include "core/utf8.hpp"
 #include "parser/implicit_multiplication.hpp"
 #include "parser/lexer.hpp"
@@ -18,7 +18,7 @@ namespace quorvane::testing {
 class ReferencePrepass {
  public:
   explicit ReferencePrepass(std::string_view input) : input_(input) {
-    for_each_code_point(input, [&](UChar32 c, std::size_t start, std::size_t length) {
+    for_each_code_point(input, [&](std::int32_t c, std::size_t start, std::size_t length) {
       chars_.push_back({c, start, length});
     });
   }
@@ -50,7 +50,7 @@ class ReferencePrepass {
 
  private:
   struct Char {
-    UChar32 code;
+    std::int32_t code;
     std::size_t offset, length;
   };
   struct Piece {
@@ -64,15 +64,11 @@ class ReferencePrepass {
     }
     return false;
   }
-  static bool digit(UChar32 c) { return c >= '0' && c <= '9'; }
-  static bool letter(UChar32 c) { return c >= 0 && u_hasBinaryProperty(c, UCHAR_ALPHABETIC); }
-  static bool numeric(UChar32 c) {
-    if (c < 0) return false;
-    const auto type = u_charType(c);
-    return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
-  }
+  static bool digit(std::int32_t c) { return c >= '0' && c <= '9'; }
+  static bool letter(std::int32_t c) { return is_alphabetic(c); }
+  static bool numeric(std::int32_t c) { return is_number_category(c); }
 
-  UChar32 code(std::size_t i) const { return chars_[i].code; }
+  std::int32_t code(std::size_t i) const { return chars_[i].code; }
   bool space(std::size_t i) const { return whitespace_length(input_.substr(chars_[i].offset)) == chars_[i].length; }
   std::size_t skip_space(std::size_t i) const {
     while (i < chars_.size() && space(i)) ++i;
@@ -82,24 +78,24 @@ class ReferencePrepass {
     const std::size_t end = to < chars_.size() ? chars_[to].offset : input_.size();
     return input_.substr(chars_[from].offset, end - chars_[from].offset);
   }
-  std::size_t run_of(std::size_t i, bool (*member)(UChar32)) const {
+  std::size_t run_of(std::size_t i, bool (*member)(std::int32_t)) const {
     while (i < chars_.size() && member(code(i))) ++i;
     return i;
   }
 
   Piece token(std::size_t& i) const {
     const std::size_t start = i;
-    const UChar32 c = code(i++);
+    const std::int32_t c = code(i++);
     if (c >= 0 && c < 0x80 && std::string_view("!*+,-/;<=>^|").find(static_cast<char>(c)) != std::string_view::npos)
       return {text(start, i), TokenCategory::Operator};
     if (c == '(') return {text(start, i), TokenCategory::LeftParen};
     if (c == ')') return {text(start, i), TokenCategory::RightParen};
     if (digit(c)) {
-      i = run_of(i, [](UChar32 d) { return digit(d) || d == '.'; });
+      i = run_of(i, [](std::int32_t d) { return digit(d) || d == '.'; });
       return {text(start, i), TokenCategory::Number};
     }
     if (c == '\\' && i < chars_.size() && code(i) == '[') {
-      i = run_of(i, [](UChar32 d) { return d != ']'; });
+      i = run_of(i, [](std::int32_t d) { return d != ']'; });
       if (i < chars_.size()) ++i;
       return {text(start, i), wolfram_token_category(text(start, i)).value_or(TokenCategory::Command)};
     }
@@ -118,7 +114,7 @@ class ReferencePrepass {
     i = run_of(i, letter);
     if (i == start + 1 && c < 0x80 && std::string_view("BCEFHIJKLPQSTY").find(static_cast<char>(c)) != std::string_view::npos &&
         i < chars_.size() && code(i) == '_')
-      i = run_of(i + 1, [](UChar32 d) { return d == '_' || letter(d) || numeric(d); });
+      i = run_of(i + 1, [](std::int32_t d) { return d == '_' || letter(d) || numeric(d); });
     const std::string_view t = text(start, i);
     if (const auto kind = standard_token_category(t)) return {t, *kind};
     if (const auto kind = wolfram_token_category(t)) return {t, *kind};
