@@ -21,7 +21,7 @@
 // missing is skipped with the command that installs it.
 const fs = require('fs');
 const q = require('../..');
-const { bestMs, inChild, buildPeer, runPeer, giacCalls } = require('./timing');
+const { bestMs, inChild, buildPeer, runPeer, giacCalls, growth } = require('./timing');
 const { peerDataFile } = require('./peer_data');
 const { katsura, cyclic, giacGroebnerArguments } = require('./standard_systems');
 const { findGp, gpCallMs } = require('./pari_calls');
@@ -208,14 +208,6 @@ function installedPeers(charpolyFile) {
     },
   ];
   return peers.filter((peer) => peer.exe);
-}
-
-// The least-squares slope of log time over log N.
-function growth(points) {
-  const pts = points.map(([n, ms]) => [Math.log(n), Math.log(ms)]);
-  const mx = pts.reduce((s, [a]) => s + a, 0) / pts.length;
-  const my = pts.reduce((s, [, b]) => s + b, 0) / pts.length;
-  return pts.reduce((s, [a, b]) => s + (a - mx) * (b - my), 0) / pts.reduce((s, [a]) => s + (a - mx) ** 2, 0);
 }
 
 function main() {

@@ -20,9 +20,11 @@ function findGp() {
 // when gp fails. After one warm-up evaluation, each of `rounds` rounds
 // times `calls` evaluations in a GP loop with getabstime (milliseconds) and
 // subtracts the same loop over a function that returns 0, the loop's own
-// cost; the figure is the least round over `calls`.
-function gpCallMs(gp, expression, calls, rounds = 5, timeoutMs = 300000) {
+// cost; the figure is the least round over `calls`. `setup`, GP statements
+// run once before (the operands, say), is not timed.
+function gpCallMs(gp, expression, calls, rounds = 5, timeoutMs = 300000, setup = '') {
   const script = [
+    setup,
     `work()=${expression};`,
     'empty()=0;',
     'work();',

@@ -5,6 +5,8 @@
 #include "core/whole_numbers.hpp"
 #include "polynomials/big_poly.hpp"
 #include "polynomials/exact_floats.hpp"
+#include "polynomials/heuristic_gcd.hpp"
+#include "polynomials/primitive_parts.hpp"
 #include "polynomials/coefficient_ops.hpp"
 #include "polynomials/modular_gcd.hpp"
 #include "polynomials/poly_division.hpp"
@@ -63,9 +65,20 @@ std::optional<Expression> word_size_gcd(const Expression& a, const Expression& b
   auto pa = IntPoly::try_from_expression(a, *x);
   auto pb = pa ? IntPoly::try_from_expression(b, *x) : std::nullopt;
   if (!pb || pa->is_zero() || pb->is_zero()) return std::nullopt;
-  auto g = modular_gcd(*pa, *pb);
+  auto g = poly_gcd(*pa, *pb);
   if (!g) return std::nullopt;
-  return g->to_expression(*x);
+  return g.value().to_expression(*x);
+}
+
+// The primitive gcd of integer polynomials past the degree of the
+// remainder sequences, by the heuristic gcd alone; where it does not
+// settle, that degree is the bound that refused the work.
+Result<Expression, GcdRefusal> high_degree_gcd(const BigIntPoly& a, const BigIntPoly& b, const Symbol& x) {
+  auto pa = bounded_primitive_part(a.coeffs);
+  auto pb = pa ? bounded_primitive_part(b.coeffs) : std::nullopt;
+  if (!pb) return coefficient_refusal();
+  if (auto g = heuristic_gcd(*pa, *pb)) return BigIntPoly{std::move(*g)}.to_expression(x);
+  return GcdRefusal{"degree above " + std::to_string(kMaxDensePolyDegree)};
 }
 
 // The primitive gcd of two polynomials that read as integer polynomials in
@@ -73,9 +86,10 @@ std::optional<Expression> word_size_gcd(const Expression& a, const Expression& b
 // so or is zero (the general path then multiplies them out).
 std::optional<Result<Expression, GcdRefusal>> integer_polynomial_gcd(const Expression& a, const Expression& b,
                                                                      const Symbol& x) {
-  auto pa = BigIntPoly::try_from_expression(a, x);
-  auto pb = pa ? BigIntPoly::try_from_expression(b, x) : std::nullopt;
+  auto pa = big_int_poly_to_degree(a, x, kMaxDenseGcdDegree);
+  auto pb = pa ? big_int_poly_to_degree(b, x, kMaxDenseGcdDegree) : std::nullopt;
   if (!pa || !pb || pa->is_zero() || pb->is_zero()) return std::nullopt;
+  if (std::max(pa->degree(), pb->degree()) > kMaxDensePolyDegree) return high_degree_gcd(*pa, *pb, x);
   auto g = poly_gcd(*pa, *pb);
   if (!g) return coefficient_refusal();
   return g.value().to_expression(x);

@@ -169,12 +169,12 @@ bool extract(const Expression& e, const Symbol& x, std::unordered_map<std::int64
 }
 
 template <class C>
-std::optional<Poly<C>> dense_from_map(const std::unordered_map<std::int64_t, C>& map) {
+std::optional<Poly<C>> dense_from_map(const std::unordered_map<std::int64_t, C>& map, std::int64_t max_degree) {
   Poly<C> p;
   if (map.empty()) return p;
   std::int64_t top = 0;
   for (const auto& [exponent, c] : map) top = std::max(top, exponent);
-  if (top > kMaxDensePolyDegree) return std::nullopt;
+  if (top > max_degree) return std::nullopt;
   p.coeffs.assign(static_cast<std::size_t>(top) + 1, C{});
   for (const auto& [exponent, c] : map) p.coeffs[static_cast<std::size_t>(exponent)] = c;
   while (!p.coeffs.empty() && CoeffOps<C>::is_zero(p.coeffs.back())) p.coeffs.pop_back();
@@ -182,10 +182,11 @@ std::optional<Poly<C>> dense_from_map(const std::unordered_map<std::int64_t, C>&
 }
 
 template <class C>
-std::optional<Poly<C>> poly_from_expression(const Expression& e, const Symbol& x) {
+std::optional<Poly<C>> poly_from_expression(const Expression& e, const Symbol& x,
+                                            std::int64_t max_degree = kMaxDensePolyDegree) {
   std::unordered_map<std::int64_t, C> map;
   if (!walk_on_fitting_stack(e, [&] { return extract(e, x, map); })) return std::nullopt;
-  return dense_from_map(map);
+  return dense_from_map(map, max_degree);
 }
 
 // c·x^i through the canonical constructors, for c not zero.
@@ -304,6 +305,10 @@ std::optional<IntPoly> IntPoly::try_from_expression(const Expression& e, const S
 template <>
 std::optional<BigIntPoly> BigIntPoly::try_from_expression(const Expression& e, const Symbol& x) {
   return poly_from_expression<mpz_class>(e, x);
+}
+
+std::optional<BigIntPoly> big_int_poly_to_degree(const Expression& e, const Symbol& x, std::int64_t max_degree) {
+  return poly_from_expression<mpz_class>(e, x, max_degree);
 }
 
 template <>
