@@ -52,24 +52,6 @@ std::optional<Symbol> written_variable(const Expression& e) {
   return std::nullopt;
 }
 
-// The primitive gcd of two integer polynomials in one variable whose
-// coefficients fit 64 bits, the common case, by the word-size kernel: read
-// once each, with no big-integer copy. None when either does not read so
-// (another symbol, a float, a product of sums, a coefficient past 64
-// bits) or is zero, or the kernel does not settle it; the general path
-// then takes them.
-std::optional<Expression> word_size_gcd(const Expression& a, const Expression& b) {
-  std::optional<Symbol> x = written_variable(a);
-  if (!x) x = written_variable(b);
-  if (!x) return std::nullopt;
-  auto pa = IntPoly::try_from_expression(a, *x);
-  auto pb = pa ? IntPoly::try_from_expression(b, *x) : std::nullopt;
-  if (!pb || pa->is_zero() || pb->is_zero()) return std::nullopt;
-  auto g = poly_gcd(*pa, *pb);
-  if (!g) return std::nullopt;
-  return g.value().to_expression(*x);
-}
-
 // The primitive gcd of integer polynomials past the degree of the
 // remainder sequences, by the heuristic gcd alone; where it does not
 // settle, that degree is the bound that refused the work.
@@ -180,7 +162,11 @@ Result<Expression, GcdRefusal> checked_gcd(const Expression& a, const Expression
   if (a == b) return a;
   if (is_zero(a)) return b;
   if (is_zero(b)) return a;
-  if (auto g = word_size_gcd(a, b)) return std::move(*g);
+  // Integer polynomials in the variable their terms show, read once each.
+  std::optional<Symbol> x = written_variable(a);
+  if (!x) x = written_variable(b);
+  if (x)
+    if (auto g = integer_polynomial_gcd(a, b, *x)) return std::move(*g);
   // Floats are read as the exact rationals they are: x^2 - 1.0 and x - 1.0
   // share x - 1.
   const auto exact_a = exact_floats(a), exact_b = exact_floats(b);

@@ -8,6 +8,7 @@
 #include "core/whole_numbers.hpp"
 #include "polynomials/poly.hpp"
 #include "simplify/exact_arithmetic.hpp"
+#include "simplify/expand/univariate_terms.hpp"
 #include "simplify/term_reader.hpp"
 
 namespace quorvane::inline polynomials {
@@ -325,14 +326,21 @@ std::optional<RationalPoly> try_rational_poly_from_expression(const Expression& 
   return poly_from_expression<SmallRational>(e, x);
 }
 
+// Whole coefficients: the canonical sum built at once, in canonical order.
 template <>
 Expression IntPoly::to_expression(const Symbol& x) const {
-  return dense_to_expression(coeffs, x, [](std::int64_t c) { return Expression::integer(c); });
+  UnivariateTerms terms;
+  for (std::size_t k = 0; k < coeffs.size(); ++k)
+    if (coeffs[k] != 0) terms.emplace_back(static_cast<std::uint32_t>(k), mpz_from_int(coeffs[k]));
+  return univariate_tree(x, std::move(terms));
 }
 
 template <>
 Expression BigIntPoly::to_expression(const Symbol& x) const {
-  return dense_to_expression(coeffs, x, [](const mpz_class& c) { return Expression::big_integer(c); });
+  UnivariateTerms terms;
+  for (std::size_t k = 0; k < coeffs.size(); ++k)
+    if (sgn(coeffs[k]) != 0) terms.emplace_back(static_cast<std::uint32_t>(k), coeffs[k]);
+  return univariate_tree(x, std::move(terms));
 }
 
 Expression rational_poly_to_expression(const std::vector<SmallRational>& coeffs, const Symbol& x) {

@@ -13,6 +13,7 @@ std::optional<Expression> polynomial_derivative(const Expression& sum, const Sym
   const auto terms = sum.operands();
   UnivariateTerms out;
   out.reserve(terms.size());
+  KnownPowers powers;
   std::vector<std::uint32_t> exponents;
   exponents.reserve(terms.size());
   for (const Expression& t : terms) {
@@ -20,6 +21,7 @@ std::optional<Expression> polynomial_derivative(const Expression& sum, const Sym
     if (!read_univariate_monomial(t, x, m) || m.exponent > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
     if (m.coefficient != nullptr && m.coefficient->is_integer(0)) return std::nullopt;
     exponents.push_back(static_cast<std::uint32_t>(m.exponent));
+    powers.keep(m);
     if (m.exponent == 0) continue;
     mpz_class c = 0;
     if (m.coefficient == nullptr) c = 1;
@@ -32,7 +34,7 @@ std::optional<Expression> polynomial_derivative(const Expression& sum, const Sym
   // are taken here.
   std::sort(exponents.begin(), exponents.end());
   if (std::adjacent_find(exponents.begin(), exponents.end()) != exponents.end()) return std::nullopt;
-  return univariate_tree(x, std::move(out));
+  return univariate_tree(x, std::move(out), powers);
 }
 
 }  // namespace quorvane::calculus

@@ -45,6 +45,8 @@ class DenseExpansion {
  public:
   explicit DenseExpansion(const Symbol& x) : x_(x) {}
   std::optional<Dense> of(const Expression& e);
+  // The powers of x read, for the result to share.
+  const KnownPowers& powers() const noexcept { return powers_; }
 
  private:
   std::optional<Dense> product(const Dense& a, const Dense& b);
@@ -52,6 +54,7 @@ class DenseExpansion {
   std::optional<Dense> checked(Dense p) const;
 
   const Symbol& x_;
+  KnownPowers powers_;
 };
 
 // None when a coefficient passes the size the expansion keeps exact, or
@@ -127,6 +130,7 @@ std::optional<Dense> DenseExpansion::of(const Expression& e) {
       for (const Expression& t : e.operands()) {
         if (UnivariateMonomial m; read_univariate_monomial(t, x_, m) && m.exponent <= kMaxPackedExponent) {
           const auto k = static_cast<std::size_t>(m.exponent);
+          powers_.keep(m);
           if (k >= sum.size()) sum.resize(k + 1);
           if (m.coefficient == nullptr) sum[k] += 1;
           else add_whole_number(sum[k], *m.coefficient);
@@ -159,12 +163,13 @@ std::optional<Dense> DenseExpansion::of(const Expression& e) {
 
 std::optional<Expression> expand_univariate(const Expression& e, const Expression& symbol) {
   const Symbol x = symbol.symbol();
-  std::optional<Dense> p = DenseExpansion(x).of(e);
+  DenseExpansion expansion(x);
+  std::optional<Dense> p = expansion.of(e);
   if (!p) return std::nullopt;
   UnivariateTerms terms;
   for (std::size_t k = 0; k < p->size(); ++k)
     if (sgn((*p)[k]) != 0) terms.emplace_back(static_cast<std::uint32_t>(k), std::move((*p)[k]));
-  return univariate_tree(x, std::move(terms));
+  return univariate_tree(x, std::move(terms), expansion.powers());
 }
 
 }  // namespace quorvane::simplify

@@ -27,15 +27,32 @@ Expression number_of(mpz_class& c) {
 
 bool read_univariate_monomial(const Expression& t, const Symbol& x, UnivariateMonomial& m) {
   if (whole(t)) {
-    m = {&t, 0};
+    m = {&t, 0, nullptr};
     return true;
   }
   m.coefficient = nullptr;
+  m.power = &t;
   if ((m.exponent = exponent_of(t, x)) >= 0) return true;
   if (!t.is_mul() || t.operands().size() != 2 || !whole(t.operands()[0])) return false;
   m.coefficient = &t.operands()[0];
-  m.exponent = exponent_of(t.operands()[1], x);
+  m.power = &t.operands()[1];
+  m.exponent = exponent_of(*m.power, x);
   return m.exponent >= 0;
+}
+
+// Only the powers from x^2 up are kept (x is the symbol itself), up to
+// the exponents a dense list reaches.
+void KnownPowers::keep(const UnivariateMonomial& m) {
+  if (m.power == nullptr || m.exponent < 2 || m.exponent > std::int64_t{1} << 16) return;
+  const auto k = static_cast<std::size_t>(m.exponent);
+  if (k >= trees_.size()) trees_.resize(k + 1);
+  trees_[k] = *m.power;
+}
+
+Expression KnownPowers::power(const Expression& symbol, std::uint32_t k) const {
+  if (k == 1) return symbol;
+  if (k < trees_.size() && trees_[k].is_pow()) return trees_[k];
+  return Expression::raw_pow(symbol, Expression::integer(k));
 }
 
 void add_whole_number(mpz_class& to, const Expression& n) {
@@ -48,7 +65,7 @@ void add_whole_number(mpz_class& to, const Expression& n) {
   else mpz_sub_ui(to.get_mpz_t(), to.get_mpz_t(), 0 - static_cast<unsigned long>(v));
 }
 
-Expression univariate_tree(const Symbol& x, UnivariateTerms terms) {
+Expression univariate_tree(const Symbol& x, UnivariateTerms terms, const KnownPowers& powers) {
   const auto rank = [](std::uint32_t k) { return k == 1 ? 0 : 1 + expansion::exponent_text_rank(k); };
   std::vector<std::pair<std::int64_t, std::size_t>> lone;
   std::vector<std::size_t> scaled;
@@ -64,9 +81,7 @@ Expression univariate_tree(const Symbol& x, UnivariateTerms terms) {
     return c != 0 ? c < 0 : rank(terms[a].first) < rank(terms[b].first);
   });
   const Expression symbol = Expression::symbol(x);
-  const auto power = [&](std::uint32_t k) {
-    return k == 1 ? symbol : Expression::raw_pow(symbol, Expression::integer(k));
-  };
+  const auto power = [&](std::uint32_t k) { return powers.power(symbol, k); };
   std::vector<Expression> out;
   out.reserve(terms.size());
   if (constant < terms.size()) out.push_back(number_of(terms[constant].second));

@@ -19,6 +19,20 @@ namespace quorvane::inline simplify {
 struct UnivariateMonomial {
   const Expression* coefficient = nullptr;
   std::int64_t exponent = 0;
+  // The factor x or x^k, by address (none for a number).
+  const Expression* power = nullptr;
+};
+
+// The trees of x^k met while reading, by exponent, for the result to share
+// rather than build again; Integer 0 where none was met.
+class KnownPowers {
+ public:
+  void keep(const UnivariateMonomial& m);
+  // The tree of x^k from the list, or a new one.
+  Expression power(const Expression& symbol, std::uint32_t k) const;
+
+ private:
+  std::vector<Expression> trees_;
 };
 
 // Whether t reads so in x; m holds it then.
@@ -35,6 +49,6 @@ using UnivariateTerms = std::vector<std::pair<std::uint32_t, mpz_class>>;
 // powers without a coefficient (x before its powers, the powers in the
 // order of their exponents' texts), then the terms with a coefficient, by
 // coefficient and then as the powers. Integer 0 for no terms.
-Expression univariate_tree(const Symbol& x, UnivariateTerms terms);
+Expression univariate_tree(const Symbol& x, UnivariateTerms terms, const KnownPowers& powers = {});
 
 }  // namespace quorvane::simplify
