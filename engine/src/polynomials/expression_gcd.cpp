@@ -149,6 +149,14 @@ std::vector<Symbol> common_variables(const Expression& a, const Expression& b) {
   return out;
 }
 
+std::optional<Result<Expression, GcdRefusal>> written_integer_gcd(const Expression& a, const Expression& b) {
+  if (a == b) return std::nullopt;
+  std::optional<Symbol> x = written_variable(a);
+  if (!x) x = written_variable(b);
+  if (!x) return std::nullopt;
+  return integer_polynomial_gcd(a, b, *x);
+}
+
 Result<Expression, GcdRefusal> checked_gcd(const Expression& a, const Expression& b) {
   if (a.is_number() && b.is_number()) {
     // Exact: the gcd of -2^63 and itself is 2^63, and whole numbers of any
@@ -160,13 +168,11 @@ Result<Expression, GcdRefusal> checked_gcd(const Expression& a, const Expression
     return Expression::integer(1);
   }
   if (a == b) return a;
+  // Integer polynomials in the variable their terms show, read once each
+  // and known not zero once read.
+  if (auto g = written_integer_gcd(a, b)) return std::move(*g);
   if (is_zero(a)) return b;
   if (is_zero(b)) return a;
-  // Integer polynomials in the variable their terms show, read once each.
-  std::optional<Symbol> x = written_variable(a);
-  if (!x) x = written_variable(b);
-  if (x)
-    if (auto g = integer_polynomial_gcd(a, b, *x)) return std::move(*g);
   // Floats are read as the exact rationals they are: x^2 - 1.0 and x - 1.0
   // share x - 1.
   const auto exact_a = exact_floats(a), exact_b = exact_floats(b);

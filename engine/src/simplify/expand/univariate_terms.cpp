@@ -67,18 +67,17 @@ void add_whole_number(mpz_class& to, const Expression& n) {
 
 Expression univariate_tree(const Symbol& x, UnivariateTerms terms, const KnownPowers& powers) {
   const auto rank = [](std::uint32_t k) { return k == 1 ? 0 : 1 + expansion::exponent_text_rank(k); };
-  std::vector<std::pair<std::int64_t, std::size_t>> lone;
-  std::vector<std::size_t> scaled;
+  std::vector<std::pair<std::int64_t, std::size_t>> lone, scaled;
   std::size_t constant = terms.size();
   for (std::size_t i = 0; i < terms.size(); ++i) {
     if (terms[i].first == 0) constant = i;
     else if (terms[i].second == 1) lone.emplace_back(rank(terms[i].first), i);
-    else scaled.push_back(i);
+    else scaled.emplace_back(rank(terms[i].first), i);
   }
   std::sort(lone.begin(), lone.end());
-  std::sort(scaled.begin(), scaled.end(), [&](std::size_t a, std::size_t b) {
-    const int c = cmp(terms[a].second, terms[b].second);
-    return c != 0 ? c < 0 : rank(terms[a].first) < rank(terms[b].first);
+  std::sort(scaled.begin(), scaled.end(), [&](const auto& a, const auto& b) {
+    const int c = cmp(terms[a.second].second, terms[b.second].second);
+    return c != 0 ? c < 0 : a.first < b.first;
   });
   const Expression symbol = Expression::symbol(x);
   const auto power = [&](std::uint32_t k) { return powers.power(symbol, k); };
@@ -86,7 +85,7 @@ Expression univariate_tree(const Symbol& x, UnivariateTerms terms, const KnownPo
   out.reserve(terms.size());
   if (constant < terms.size()) out.push_back(number_of(terms[constant].second));
   for (const auto& [r, i] : lone) out.push_back(power(terms[i].first));
-  for (const std::size_t i : scaled) {
+  for (const auto& [r, i] : scaled) {
     Expression factors[] = {number_of(terms[i].second), power(terms[i].first)};
     out.push_back(Expression::raw_mul_from(factors));
   }
