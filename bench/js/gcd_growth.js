@@ -20,7 +20,10 @@ const LIMIT_MS = 5 * 60 * 1000;
 // Calls per round: fewer as the degree grows; gp's clock counts whole
 // milliseconds, so its rounds are longer.
 const calls = (n) => Math.max(1, Math.round(20000 / n));
-const gpCalls = (n) => Math.max(3, Math.round(1000000 / n));
+const gpCalls = (n) => Math.max(2, Math.round(200000 / n));
+// PARI's remainder sequences grow with the square of the degree: one round
+// a run from degree 3,200 keeps its figure within the time limit.
+const gpRounds = (n) => (n >= 3200 ? 1 : 5);
 
 const workload = (n) => gcdWorkload(n / 2, 1000 + n);
 
@@ -54,7 +57,7 @@ function main() {
       }
       keep('Quorvane', ours.ms);
       if (giac) keep('Giac', runPeer(giac, [], LIMIT_MS, giacCalls([[`gcd-${n}`, calls(n), 'gcd', `${P}, ${Q}`]]))[`gcd-${n}`]);
-      if (gp) keep('PARI', gpCallMs(gp, 'gcd(pol1, pol2)', gpCalls(n), 5, LIMIT_MS,
+      if (gp) keep('PARI', gpCallMs(gp, 'gcd(pol1, pol2)', gpCalls(n), gpRounds(n), LIMIT_MS,
         `default(parisizemax, 2^30);\npol1=${P};\npol2=${Q};`));
     }
     if (best.Quorvane === undefined) continue;

@@ -63,6 +63,22 @@ Result<Expression, GcdRefusal> high_degree_gcd(const BigIntPoly& a, const BigInt
   return GcdRefusal{"degree above " + std::to_string(kMaxDensePolyDegree)};
 }
 
+// a / d for integer polynomials as written past the degree of the general
+// reading, up to that of the dense gcd, by long division over the whole
+// numbers (within its work bound); none when they do not read so, the
+// degrees are within the general reading's, or d does not divide a there.
+std::optional<Expression> high_degree_quotient(const Expression& a, const Expression& d) {
+  std::optional<Symbol> x = written_variable(a);
+  if (!x) x = written_variable(d);
+  if (!x) return std::nullopt;
+  auto pa = big_int_poly_to_degree(a, *x, kMaxDenseGcdDegree);
+  auto pd = pa ? big_int_poly_to_degree(d, *x, kMaxDenseGcdDegree) : std::nullopt;
+  if (!pd || pd->is_zero() || std::max(pa->degree(), pd->degree()) <= kMaxDensePolyDegree) return std::nullopt;
+  auto qr = div_rem(*pa, *pd);
+  if (!qr || !qr.value().second.is_zero()) return std::nullopt;
+  return qr.value().first.to_expression(*x);
+}
+
 // The primitive gcd of two polynomials that read as integer polynomials in
 // x as written (coefficients of any size); none when either does not read
 // so or is zero (the general path then multiplies them out).
@@ -210,6 +226,7 @@ Expression gcd(const Expression& a, const Expression& b) {
 std::optional<Expression> exact_quotient(const Expression& a, const Expression& d) {
   const auto exact_a = exact_floats(a), exact_d = exact_floats(d);
   if (exact_a || exact_d) return exact_quotient(exact_a.value_or(a), exact_d.value_or(d));
+  if (auto q = high_degree_quotient(a, d)) return q;
   const auto flat = read_flat_pair(a, d);
   if (flat && flat->variables.size() > 1) return multivariate_quotient(*flat);
   const std::vector<Symbol> variables = variables_of(flat, a, d);

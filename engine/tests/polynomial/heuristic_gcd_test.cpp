@@ -131,6 +131,24 @@ TEST(HeuristicGcd, CyclotomicProductsPastTheRemainderSequences) {
   EXPECT_EQ(quorvane::gcd(P("x^100001 - 1"), P("x^2 - 1")), num(1));
 }
 
+// Past degree 1,000 the cofactors divide exactly and the lcm is the
+// product over the gcd: (x^1100 − 1, x^550 − 1) share x^550 − 1.
+TEST(HeuristicGcd, CofactorsAndLcmPastTheRemainderSequences) {
+  const Expression a = P("x^1100 - 1"), b = P("x^550 - 1");
+  const auto triple = polynomial_cofactors(a, b);
+  ASSERT_TRUE(triple.ok());
+  EXPECT_EQ(triple.value()[0], b);
+  EXPECT_EQ(triple.value()[1], P("x^550 + 1"));
+  EXPECT_EQ(triple.value()[2], num(1));
+  const auto lcm = polynomial_lcm(a, b);
+  ASSERT_TRUE(lcm.ok());
+  EXPECT_EQ(lcm.value(), a);
+  // gcd(x^1100 − 1, x^770 − 1) = x^110 − 1, so lcm·(x^110 − 1) is the product.
+  const auto wider = polynomial_lcm(a, P("x^770 - 1"));
+  ASSERT_TRUE(wider.ok());
+  EXPECT_EQ(expand(Expression::mul({wider.value(), P("x^110 - 1")})), expand(Expression::mul({a, P("x^770 - 1")})));
+}
+
 // The values at a power of two hold the polynomial digit by digit, and the
 // balanced digits give it back, signs and carries included.
 TEST(PowerOfTwoDigits, ValuesAndDigitsRoundTrip) {
