@@ -2338,13 +2338,13 @@ export declare class Matrix {
   luDecomposition(): LUDecomposition | null;
   /** Lu decomposition all. Throws `GenericFailure` when it fails. */
   luDecompositionAll(): LUDecomposition | null;
-  /** Matrix exponential. */
+  /** Matrix exponential. Throws `GenericFailure` when it fails. */
   matrixExponential(): Matrix | null;
-  /** Matrix exponential eigen. */
+  /** Matrix exponential eigen. Throws `GenericFailure` when it fails. */
   matrixExponentialEigen(): Matrix | null;
-  /** Matrix logarithm. */
+  /** Matrix logarithm. Throws `GenericFailure` when it fails. */
   matrixLogarithm(): Matrix | null;
-  /** Matrix logarithm eigen. */
+  /** Matrix logarithm eigen. Throws `GenericFailure` when it fails. */
   matrixLogarithmEigen(): Matrix | null;
   /** Matrix power eigen. */
   matrixPowerEigen(n: number): Matrix | null;
@@ -2352,9 +2352,9 @@ export declare class Matrix {
   matrixPowerEigenWithN(n: number): Matrix | null;
   /** Matrix power special. */
   matrixPowerSpecial(n: number): Matrix | null;
-  /** Matrix sqrt. */
+  /** Matrix sqrt. Throws `GenericFailure` when it fails. */
   matrixSqrt(): Matrix | null;
-  /** Matrix sqrt eigen. */
+  /** Matrix sqrt eigen. Throws `GenericFailure` when it fails. */
   matrixSqrtEigen(): Matrix | null;
   /** Minimal polynomial. */
   minimalPolynomial(): CharacteristicPolynomial;

@@ -4,8 +4,10 @@
 // matrix (number arithmetic, factors written back as Float expressions)
 // beside the LU of the dense numeric matrix at 10, 40 and 100 rows and the
 // same work through the simplifier at 8 rows (LU) and 4 columns (QR), and
-// the exact characteristic polynomial of a 10 × 10 integer matrix and the
-// proven eigenvalues of 10 × 10 and 40 × 40 integer matrices. Peers (GiNaC 224 ms for the 8 × 8 determinant, Giac
+// the exact characteristic polynomial of a 10 × 10 integer matrix, the
+// proven eigenvalues of n × n integer matrices for n = 5 … 40 (PARI beside
+// them in bench/js/algebra_speed.js), and the exact determinant and
+// inverse of a 40 × 40 matrix of 100-digit integers. Peers (GiNaC 224 ms for the 8 × 8 determinant, Giac
 // 2.5 ms and FLINT 4.5 ms for the LU) stand in the README.
 #include <benchmark/benchmark.h>
 
@@ -108,7 +110,33 @@ void BM_IntegerEigenvalues(benchmark::State& state) {
   const Matrix m = integer_matrix(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(eigenvalues(m));
 }
-BENCHMARK(BM_IntegerEigenvalues)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IntegerEigenvalues)->DenseRange(5, 40, 5)->Unit(benchmark::kMillisecond);
+
+// A 40 × 40 matrix of integers of 100 digits: the exact determinant and
+// the inverse (exact, rounded to Floats), both multi-modular.
+Matrix hundred_digit_matrix() {
+  std::mt19937 rng(3);
+  std::vector<std::vector<Expression>> rows(40);
+  for (auto& row : rows)
+    for (int j = 0; j < 40; ++j) {
+      std::string digits(1, static_cast<char>('1' + rng() % 9));
+      while (digits.size() < 100) digits += static_cast<char>('0' + rng() % 10);
+      row.push_back(Expression::big_integer(mpz_class(rng() % 2 ? "-" + digits : digits)));
+    }
+  return Matrix::dense(std::move(rows));
+}
+
+void BM_HundredDigitDeterminant(benchmark::State& state) {
+  const Matrix m = hundred_digit_matrix();
+  for (auto _ : state) benchmark::DoNotOptimize(m.determinant());
+}
+BENCHMARK(BM_HundredDigitDeterminant)->Unit(benchmark::kMillisecond);
+
+void BM_HundredDigitInverse(benchmark::State& state) {
+  const Matrix m = hundred_digit_matrix();
+  for (auto _ : state) benchmark::DoNotOptimize(m.inverse());
+}
+BENCHMARK(BM_HundredDigitInverse)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -49,6 +49,7 @@ const PROGRAMS = [
 const LIBRARIES = {
   addon: [
     ['#include <gmpxx.h>\nint main(){mpz_class a(2);return a==2?0:1;}', ['-lgmpxx', '-lgmp'], 'libgmp-dev'],
+    ['#include <mpfr.h>\nint main(){mpfr_t a;mpfr_init2(a,64);mpfr_clear(a);return 0;}', ['-lmpfr', '-lgmp'], 'libmpfr-dev'],
     ['#include <unicode/uchar.h>\nint main(){return u_isUWhiteSpace(32)?0:1;}', ['-licuuc'], 'libicu-dev'],
   ],
   tests: [['#include <gtest/gtest.h>\nint main(){return 0;}', ['-lgtest', '-pthread'], 'libgtest-dev']],

@@ -4,7 +4,7 @@
 // instead of a result reached after minutes of work.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { ADDON, runGuarded } = require('./helpers');
+const { ADDON, runGuarded, sanitized } = require('./helpers');
 
 // Runs `body` (a function body that sees q, M, int and the builders below
 // and returns a string) in a child and returns what it returned.
@@ -104,4 +104,67 @@ test('numeric factories name the bound a size passes', () => {
     'GenericFailure Matrix dimensions 9000x9000 exceed the limit of 67108864 elements',
     'GenericFailure Matrix dimensions must be positive', 'GenericFailure Matrix dimension must be positive',
     'ok'].join('; '));
+});
+
+// Every operation of a Matrix on the largest number matrices the exact
+// paths take (40 rows: integers of 100 digits, one with the exact
+// eigenvalue 3; the rationals 1/k; quotients of 100-digit integers) answers
+// or refuses within the call bound, each call judged on its own CPU time in
+// the child with ten times a quiet run's margin.
+test('each operation on the largest number matrices answers or refuses within the call bound', () => {
+  const perCallSeconds = 25 * (sanitized ? 10 : 1);
+  const operations = ['characteristicPolynomial', 'choleskyDecomposition', 'complexEigenDecomposition',
+    'conditionNumber', 'determinant', 'determinantViaEigenvalues', 'eigenDecomposition', 'eigenvalues', 'inverse',
+    'isDiagonalizable', 'isNilpotent', 'isPositiveDefinite', 'luDecomposition', 'matrixExponential', 'matrixLogarithm',
+    'matrixPowerEigen', 'matrixPowerSpecial', 'matrixSqrt', 'minimalPolynomial', 'multiply', 'powerIterationEigenvalues',
+    'qrDecomposition', 'rank', 'svdDecomposition', 'trace', 'transpose'];
+  const inputs = {
+    digits: 'dense(40, () => digits())',
+    eigenvalueThree: "dense(40, (i, j) => (i === j ? '3' : j === 0 ? '0' : digits()))",
+    reciprocals: "M.symmetric(40, Array.from({ length: 820 }, (_, k) => q.parse('1/' + (k + 1))))",
+    quotients: "dense(40, () => digits() + '/' + digits().replace('-', ''))",
+  };
+  // Results that must be answers, not refusals.
+  const answered = ['determinant', 'inverse', 'eigenvalues', 'characteristicPolynomial', 'rank'];
+  for (const [name, build] of Object.entries(inputs)) {
+    const out = JSON.parse(runGuarded(['-e', `const q = require(${JSON.stringify(ADDON)}); const M = q.Matrix;
+      let seed = 7;
+      const digits = () => {
+        let s = '';
+        while (s.length < 100) { seed = (seed * 1103515245 + 12345) % 2147483648; s += String(seed % 10); }
+        return (seed % 3 === 0 ? '-' : '') + '1' + s.slice(1);
+      };
+      const dense = (n, entry) => {
+        const up = [], lo = [];
+        for (let i = 0; i < n; i++) for (let j = i; j < n; j++) up.push(q.parse(entry(i, j)));
+        for (let i = 0; i < n; i++) for (let j = 0; j <= i; j++) lo.push(q.parse(i === j ? '0' : entry(i, j)));
+        return M.upperTriangular(n, up).add(M.lowerTriangular(n, lo));
+      };
+      const a = ${build};
+      const args = { matrixPowerEigen: [3], matrixPowerSpecial: [3], multiply: [a] };
+      const out = {};
+      for (const op of ${JSON.stringify(operations)}) {
+        const start = process.cpuUsage();
+        let result;
+        try {
+          const r = a[op](...(args[op] || []));
+          result = r === null ? 'null' : Array.isArray(r) ? 'list of ' + r.length
+            : typeof r === 'object' && r.dimensions ? 'matrix ' + r.dimensions().join(' × ')
+            : typeof r === 'object' && r.format ? (r.format().includes('undefined') ? 'undefined' : 'value') : String(r);
+        } catch (err) {
+          result = 'refused: ' + (/reason: "([^"]*)"/.exec(err.message) || [err.message])[1];
+        }
+        const used = process.cpuUsage(start);
+        out[op] = { result, seconds: (used.user + used.system) / 1e6 };
+      }
+      process.stdout.write(JSON.stringify(out));`], { cpuSeconds: 600, what: name }));
+    for (const op of operations) {
+      assert.ok(out[op].seconds <= perCallSeconds, `${name} ${op}: ${out[op].seconds} s of CPU`);
+    }
+    if (name === 'digits' || name === 'reciprocals') {
+      for (const op of answered) {
+        assert.ok(!/^refused|^undefined$|^list of 0$|^matrix 0/.test(out[op].result), `${name} ${op}: ${out[op].result}`);
+      }
+    }
+  }
 });

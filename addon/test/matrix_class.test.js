@@ -2,19 +2,10 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { q, E, x, int, throwsWith } = require('./helpers');
+const { dense } = require('./dense_matrix');
 
 const { Matrix: M, NumericMatrix: N, CharacteristicPolynomial: CP } = q;
 
-// A dense matrix of integers (or expressions): the upper triangle plus the
-// strictly lower one, whose sum has no special form.
-function dense(rows) {
-  const n = rows.length;
-  const wrap = (v) => (typeof v === 'number' ? int(v) : v);
-  const up = [], lo = [];
-  for (let i = 0; i < n; i++) for (let j = i; j < n; j++) up.push(wrap(rows[i][j]));
-  for (let i = 0; i < n; i++) for (let j = 0; j <= i; j++) lo.push(wrap(i === j ? 0 : rows[i][j]));
-  return M.upperTriangular(n, up).add(M.lowerTriangular(n, lo));
-}
 const values = (list) => list.map((e) => e.evaluateToF64());
 
 test('factories, form tests and element access', () => {
@@ -355,8 +346,9 @@ test('eigenvalues of exact matrices of size 5 and up are right to double precisi
     const largest = Math.max(...found.map(Math.abs));
     assert.ok(Math.abs(found.reduce((s, v) => s + v, 0) - t1) < 1e-12 * largest * 5, name);
     assert.ok(Math.abs(found.reduce((s, v) => s + v * v, 0) - t2) < 1e-12 * largest * largest * 5, name);
-    assert.deepEqual([m.isDiagonalizable(), m.eigenDecomposition() !== null, m.matrixExponential() !== null],
-      [true, true, true], name);
+    assert.deepEqual([m.isDiagonalizable(), m.eigenDecomposition() !== null], [true, true], name);
+    // The exponential reaches exp(4659.785), beyond the doubles.
+    throwsWith(() => m.matrixExponential(), 'GenericFailure', /NumericOverflow/);
   }
   // Symmetric with a complex entry: A² = 0 and A ≠ 0, so no eigenbasis.
   const nilpotent = M.symmetric(2, [int(1), E.i(), int(-1)]);

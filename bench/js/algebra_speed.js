@@ -4,7 +4,8 @@
 // differentiated, the derivative of the 600-term sum of k·x^k·sin(kx),
 // cos(x)^k/(x+k) and exp(x/k)·√(x+k) for k = 1…200, the Taylor series of
 // tan(x) at 0 to order 20, the characteristic polynomial of the shared
-// 10 × 10 integer matrix, Gröbner bases of katsura-4 (lex and grevlex),
+// 10 × 10 integer matrix, the proven eigenvalues of n × n integer matrices
+// for n = 5 … 40 with the growth exponent of each side, Gröbner bases of katsura-4 (lex and grevlex),
 // cyclic-5, katsura-5, katsura-6 and cyclic-6 (grevlex), and a quadratic
 // with a 3 × 3 or a 2 × 2 linear system. Each figure is the minimum of
 // five rounds in milliseconds per call; a round of Quorvane's is a
@@ -17,7 +18,8 @@
 // its polynomial and matrix types express, Giac
 // (bench/peers/giac_calls.cpp, one thread) where libgiac-dev is, on the
 // derivatives and the Gröbner bases, and PARI where gp (pari-gp) is, on
-// the expansions, the product of factors and the series, timed inside gp
+// the expansions, the product of factors, the series and the eigenvalues
+// (polroots of charpoly), timed inside gp
 // (bench/js/pari_calls.js). A peer that is
 // missing is skipped with the command that installs it.
 const fs = require('fs');
@@ -63,6 +65,17 @@ function shuffled(items, seed) {
 function charpolyRows(file) {
   return fs.readFileSync(file, 'utf8').trim().split('\n').map((l) => l.trim().split(/\s+/).map(Number));
 }
+
+const EIGENVALUE_SIZES = [5, 10, 15, 20, 25, 30, 35, 40];
+
+// The n × n integer matrix of the eigenvalue rows: entries −9 … 9.
+function eigenvalueRows(n) {
+  const next = lcg(n);
+  return Array.from({ length: n }, () => Array.from({ length: n }, () => Math.floor(next() * 19) - 9));
+}
+
+// A matrix in GP's syntax, [a, b; c, d].
+const gpMatrix = (rows) => `[${rows.map((row) => row.join(',')).join(';')}]`;
 
 // A dense integer matrix: the upper triangle plus the strictly lower one.
 function integerMatrix(rows) {
@@ -150,6 +163,17 @@ function cases() {
     const matrix = integerMatrix(charpolyRows(peerDataFile('charpoly10.txt')));
     return () => matrix.characteristicPolynomial();
   }, 200]);
+  // Proven eigenvalues of n × n integer matrices (entries −9 … 9, a fixed
+  // seed) beside PARI's roots of the characteristic polynomial of the same
+  // matrix.
+  for (const n of EIGENVALUE_SIZES) {
+    const rows = eigenvalueRows(n);
+    const repeats = Math.max(2, Math.round(20000 / n ** 2.5));
+    out.push([`eigenvalues ${n} × ${n} integers`, `eigen-${n}`, () => {
+      const matrix = integerMatrix(rows);
+      return () => matrix.eigenvalues();
+    }, repeats, undefined, [`polroots(charpoly(${gpMatrix(rows)}))`, repeats]]);
+  }
   // Gröbner bases, each figure a synchronous loop of `repeats` calls on
   // both sides (Giac on one thread).
   for (const [label, key, system, order, repeats] of [
@@ -219,8 +243,9 @@ function main() {
   console.log('Quorvane: synchronous loops, each round\'s calls back to back in one turn of the event loop');
   console.log(`Each side's minimum of five rounds${peers.length
     ? `, and of ${ALTERNATIONS} runs alternating with those of ${peers.map((p) => p.name).join(', ')}` : ''}`);
-  // Expansion times by side: [[N, ms]].
+  // Expansion and eigenvalue times by side: [[N, ms]].
   const expandTimes = { Quorvane: [] };
+  const eigenTimes = { Quorvane: [] };
   // An optional argument keeps the workloads whose key contains it.
   const only = process.argv[2] || '';
   for (const [label, key, , repeats, giac, pari] of cases().filter(([, k]) => k.includes(only))) {
@@ -251,9 +276,11 @@ function main() {
       const name = covers ? `${peer.name} (${covers})` : peer.name;
       notes.push(r.error ? `${name} ${fixed(ms)}` : `${name} ${fixed(ms)} (ratio ${(ms / r.ms).toFixed(2)})`);
       if (key.startsWith('expand-')) (expandTimes[peer.name] ??= []).push([Number(key.slice(7)), ms]);
+      if (key.startsWith('eigen-')) (eigenTimes[peer.name] ??= []).push([Number(key.slice(6)), ms]);
     }
     console.log(`${label.padEnd(48)} quorvane ${ours.padStart(9)}   ${notes.join(', ')}`);
     if (key.startsWith('expand-') && !r.error) expandTimes.Quorvane.push([Number(key.slice(7)), r.ms]);
+    if (key.startsWith('eigen-') && !r.error) eigenTimes.Quorvane.push([Number(key.slice(6)), r.ms]);
   }
   if (expandTimes.Quorvane.some(([n]) => n > 10)) {
     console.log('* expand(expand(s^10)·expand(s^(N−10))) beside the peers\' expansion of s^N: powers above the tenth stay powers');
@@ -261,6 +288,13 @@ function main() {
   const slopes = Object.entries(expandTimes).filter(([, points]) => points.length > 1)
     .map(([name, points]) => `${name} N^${growth(points).toFixed(1)}`);
   if (slopes.length) console.log(`expansion grows as ${slopes.join(', ')}`);
+  const eigenSlopes = Object.entries(eigenTimes).filter(([, points]) => points.length > 1).map(([name, points]) => {
+    const upper = points.filter(([n]) => n >= 20);
+    return `${name} n^${growth(points).toFixed(2)}${upper.length > 1 ? ` (n^${growth(upper).toFixed(2)} from 20 on)` : ''}`;
+  });
+  if (eigenSlopes.length) {
+    console.log(`eigenvalues grow as ${eigenSlopes.join(', ')} (load average now ${require('os').loadavg()[0].toFixed(1)})`);
+  }
 }
 
 if (process.argv[2] === '--case') {

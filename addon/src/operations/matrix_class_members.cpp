@@ -1,5 +1,6 @@
 #include "operations/matrix_class_members.hpp"
 
+#include "matrices/diagonal_forms.hpp"
 #include "matrices/eigenvalues/power_methods.hpp"
 #include "core/matrix_arithmetic.hpp"
 
@@ -30,15 +31,7 @@ Expression get_element(const Matrix& self, std::int64_t row, std::int64_t col) {
 }
 bool is_square(const Matrix& self) { return self.is_square(); }
 bool is_zero(const Matrix& self) { return self.form() == MatrixForm::Zero; }
-bool is_diagonal(const Matrix& self) {
-  switch (self.form()) {
-    case MatrixForm::Identity:
-    case MatrixForm::Zero:
-    case MatrixForm::Diagonal:
-    case MatrixForm::Scalar: return true;
-    default: return false;
-  }
-}
+bool is_diagonal(const Matrix& self) { return is_diagonal_form(self); }
 bool is_identity(const Matrix& self) {
   if (self.form() == MatrixForm::Identity) return true;
   const auto* s = self.get_if<ScalarMatrixData>();

@@ -7,7 +7,7 @@
 // A value past the largest double by half a unit or more is the infinity
 // of its sign, one in the subnormal range keeps only the bits that range
 // holds, and one at or below half the smallest subnormal is a zero of its
-// sign.
+// sign. MPFR does the rounding (core/big_float.hpp).
 #include <gmpxx.h>
 
 namespace quorvane::inline core {

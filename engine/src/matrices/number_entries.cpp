@@ -24,6 +24,28 @@ using u64 = std::uint64_t;
 // square of the bits at these sizes; the bound is about a second of it.
 constexpr u64 kMaxExactBitWork = u64{1} << 45;
 
+// The largest numerator of a column over the least common multiple of its
+// denominators, plus the bits of that multiple. The multiple stops growing
+// past kCommonDenominatorBits, beyond which the bound refuses any size:
+// 8·b bits an entry squared pass kMaxExactBitWork.
+constexpr u64 kCommonDenominatorBits = u64{1} << 20;
+
+u64 column_bits_over_common_denominator(const ExactRows& rows) {
+  const u64 cols = rows.empty() ? 0 : rows[0].size();
+  const auto bits = [](const mpz_class& v) { return static_cast<u64>(mpz_sizeinbase(v.get_mpz_t(), 2)); };
+  u64 largest = 0;
+  for (u64 j = 0; j < cols; ++j) {
+    mpz_class common = 1;
+    u64 numerator = 0;
+    for (const auto& row : rows) {
+      if (bits(common) <= kCommonDenominatorBits) mpz_lcm(common.get_mpz_t(), common.get_mpz_t(), row[j].get_den_mpz_t());
+      numerator = std::max(numerator, bits(row[j].get_num()));
+    }
+    largest = std::max(largest, numerator + bits(common));
+  }
+  return largest;
+}
+
 MathError too_large(const char* operation, u64 rows, std::string what) {
   return numeric_errors::domain(operation, count_expression(rows), "Matrix too large for " + std::move(what));
 }
@@ -60,6 +82,9 @@ std::optional<MathError> exact_work_refusal(const char* operation, const Matrix&
   u64 entry_bits = 1;
   for (const auto& row : rows)
     for (const mpq_class& q : row) entry_bits = std::max<u64>(entry_bits, rational_bits(q));
+  // Gram–Schmidt sums the squares of a column, which brings its entries
+  // over their common denominator: their bits count over it.
+  if (square_growth) entry_bits = std::max(entry_bits, column_bits_over_common_denominator(rows));
   // A k × k minor of entries of b bits (over a common denominator) has
   // about k·(b + log2 k) bits; a quotient of two such minors twice that.
   const u64 per_entry = (square_growth ? 4 : 2) * size * (entry_bits * (square_growth ? 2 : 1) + std::bit_width(size) + 1);

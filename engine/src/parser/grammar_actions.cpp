@@ -1,5 +1,6 @@
 #include "parser/grammar_actions.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -8,9 +9,12 @@
 #include <string>
 
 #include "core/expression_data.hpp"
+#include "core/tree_walk.hpp"
 #include "parser/function_names.hpp"
 #include "parser/name_cache.hpp"
 #include "parser/operator_values.hpp"
+#include "simplify/lost_scale_value.hpp"
+#include "simplify/made_values.hpp"
 
 namespace quorvane::inline parser {
 
@@ -196,7 +200,115 @@ GrammarValue::Value sum_step(Reduction& r, Expression term) {
   return Expression::add(r.expr(0), std::move(term));
 }
 
+// Nodes of the operands as written that a made number keeps: as many as
+// the wide reading of a sum or product reads.
+constexpr std::size_t kMaxOriginNodes = 64;
+
+// An operand of an operator as a made number reads it: its value, the
+// operands as written it came from, and whether it is made (a made number,
+// or an expression holding a call of exact numbers, whose Float it may
+// become).
+struct MadeOperand {
+  Expression value;
+  Expression origin;
+  bool made;
+};
+
+std::optional<MadeOperand> made_operand(GrammarValue::Value& v) {
+  if (auto* m = std::get_if<MadeNumber>(&v)) return MadeOperand{m->value, m->origin, true};
+  if (auto* e = std::get_if<Expression>(&v)) {
+    // A long sum or product goes its chain's way, which a call joins as a
+    // leaf the canonical constructors see.
+    if ((e->is_mul() || e->is_add()) && e->operands().size() >= ProductChain::kDefaultFastFrom) return std::nullopt;
+    return MadeOperand{*e, *e, may_hold_exact_call(*e)};
+  }
+  return std::nullopt;
+}
+
+bool within_origin_bound(const Expression& origin) {
+  std::size_t nodes = 0;
+  return walk_tree(origin, [&](const Expression* e, std::vector<const Expression*>& stack) {
+    if (++nodes > kMaxOriginNodes) return false;
+    push_arithmetic_children(*e, stack);
+    return true;
+  });
+}
+
+// A value holding a Float that an operator made: a Float, a power of one,
+// or a product with such a factor.
+bool holds_made_float(const Expression& v) {
+  const auto float_or_power = [](const Expression& f) { return f.is_float() || (f.is_pow() && f.base().is_float()); };
+  if (float_or_power(v)) return true;
+  return v.is_mul() && std::any_of(v.operands().begin(), v.operands().end(), float_or_power);
+}
+
+// An operator of which an operand is made: the value it gives operand by
+// operand as every operator does, unless that value is one the doubles
+// lose, and then the value of the operands as written taken whole. None
+// when no operand is made, and for operands the chains take.
+std::optional<GrammarValue::Value> made_step(ActionKind kind, Reduction& r) {
+  const bool unary = kind == ActionKind::negate;
+  std::optional<MadeOperand> b;
+  if (!unary && !(b = made_operand(r.value(1)))) return std::nullopt;
+  std::optional<MadeOperand> a = made_operand(r.value(0));
+  // A sum or product still waiting or growing as a chain meets a made
+  // operand as the canonical constructor of the two: its expression is
+  // built now, as the chain would build it.
+  if (!a && b && b->made)
+    if (std::optional<Expression> built = take_expression(r.value(0))) {
+      const bool made = may_hold_exact_call(*built);
+      a = MadeOperand{*built, std::move(*built), made};
+    }
+  if (!a || (!a->made && !(b && b->made))) return std::nullopt;
+  const bool from_made_number = std::holds_alternative<MadeNumber>(r.value(0)) ||
+                                (!unary && std::holds_alternative<MadeNumber>(r.value(1)));
+  Expression value, origin;
+  const Expression minus_one = Expression::integer(-1);
+  switch (kind) {
+    case ActionKind::product:
+      value = product_value(a->value, b->value);
+      origin = Expression::raw_mul({a->origin, b->origin});
+      break;
+    case ActionKind::quotient:
+      value = quotient_value(a->value, b->value);
+      origin = Expression::raw_mul({a->origin, Expression::raw_pow(b->origin, minus_one)});
+      break;
+    case ActionKind::sum:
+      value = Expression::add(a->value, b->value);
+      origin = Expression::raw_add({a->origin, b->origin});
+      break;
+    case ActionKind::difference:
+      value = difference_value(a->value, b->value);
+      origin = Expression::raw_add({a->origin, Expression::raw_mul({minus_one, b->origin})});
+      break;
+    case ActionKind::negate:
+      value = negated_value(a->value);
+      origin = Expression::raw_mul({minus_one, a->origin});
+      break;
+    case ActionKind::power:
+      value = power_value(a->value, b->value);
+      origin = Expression::raw_pow(a->origin, b->origin);
+      break;
+    default: return std::nullopt;
+  }
+  if (!within_origin_bound(origin)) return GrammarValue::Value(std::move(value));
+  if (from_made_number && (holds_lost_number(value) || lost_value(value))) value = origin.simplify();
+  if (!holds_made_float(value)) return GrammarValue::Value(std::move(value));
+  return GrammarValue::Value(MadeNumber{std::move(value), std::move(origin)});
+}
+
 GrammarValue::Value build(ActionKind kind, Reduction& r) {
+  switch (kind) {
+    case ActionKind::product:
+    case ActionKind::quotient:
+    case ActionKind::sum:
+    case ActionKind::difference:
+    case ActionKind::negate:
+    case ActionKind::power:
+      if (std::optional<GrammarValue::Value> made = made_step(kind, r)) return std::move(*made);
+      break;
+    default: break;
+  }
   switch (kind) {
     case ActionKind::pass: return r.take(0);
     case ActionKind::list: return r.operands();
@@ -314,6 +426,7 @@ std::optional<Expression> take_expression(GrammarValue::Value& value) {
   if (auto* p = std::get_if<std::unique_ptr<PendingSum>>(&value)) return (*p)->take_value();
   if (auto* s = std::get_if<std::unique_ptr<SumChain>>(&value)) return (*s)->value();
   if (auto* p = std::get_if<std::unique_ptr<ProductChain>>(&value)) return (*p)->value();
+  if (auto* m = std::get_if<MadeNumber>(&value)) return std::move(m->value);
   return std::nullopt;
 }
 
@@ -322,6 +435,7 @@ std::uint32_t value_depth(const GrammarValue::Value& value) {
   if (const auto* p = std::get_if<std::unique_ptr<PendingSum>>(&value)) return (*p)->depth();
   if (const auto* s = std::get_if<std::unique_ptr<SumChain>>(&value)) return (*s)->depth();
   if (const auto* p = std::get_if<std::unique_ptr<ProductChain>>(&value)) return (*p)->depth();
+  if (const auto* m = std::get_if<MadeNumber>(&value)) return std::max(m->value.depth(), m->origin.depth());
   return 0;
 }
 

@@ -18,13 +18,24 @@
 
 namespace quorvane::inline parser {
 
+// A value that an operator made from exact input and that holds a Float
+// (3 * sqrt(2) is 4.242640687119286, sqrt(26)^67 a power of a Float), with
+// the operands as written that it came from: an operator that meets it
+// next decides by the value of the whole (simplify/made_values.hpp), so
+// that 3 * sqrt(2) / 10^400 keeps its scale. Anything else that reads it
+// reads its value.
+struct MadeNumber {
+  Expression value;
+  Expression origin;
+};
+
 // A symbol on the parse stack: a token's text, an expression, the list of
 // an argument list, or a chain of "+"/"-" or "*"/"/" operators that is
 // still growing (its expression is built once the chain is used
-// elsewhere); with the byte span of the text it covers.
+// elsewhere), or a made number; with the byte span of the text it covers.
 struct GrammarValue {
   using Value = std::variant<std::string_view, Expression, std::vector<Expression>, std::unique_ptr<PendingSum>,
-                             std::unique_ptr<SumChain>, std::unique_ptr<ProductChain>>;
+                             std::unique_ptr<SumChain>, std::unique_ptr<ProductChain>, MadeNumber>;
   std::size_t start = 0;
   std::size_t end = 0;
   Value value;

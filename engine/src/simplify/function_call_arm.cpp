@@ -30,18 +30,18 @@ bool keeps_exact_integer_call(std::string_view name, const std::vector<Expressio
 // below the 1e-10 under which it would count as zero. The exact rules
 // (x/x = 1, x - x = 0) then meet the call where the Float would poison the
 // rest, and products that bring it back within the doubles fold it there.
+// The Float of a call of an exact number is its correctly rounded value.
+// While ExactCallsKept lives, every call of exact input stays a call.
 std::optional<Expression> function_call_value(std::string_view name, const std::vector<Expression>& simplified_args) {
+  if (exact_calls_kept() && exact_constant_arguments(simplified_args)) return std::nullopt;
   std::optional<Expression> value = evaluate_function_dispatch(name, simplified_args);
+  if (value && value->is_float())
+    if (std::optional<Expression> rounded = correctly_rounded_call(name, simplified_args)) value = std::move(rounded);
   const bool keep_call = !value || value->is_function() ||
                          (value->is_number() && keeps_exact_integer_call(name, simplified_args)) ||
                          is_lost_call_value(*value, simplified_args);
   if (keep_call) return std::nullopt;
   return value;
-}
-
-Expression simplify_function_call(std::string_view name, std::vector<Expression> simplified_args) {
-  if (std::optional<Expression> value = function_call_value(name, simplified_args)) return std::move(*value);
-  return Expression::function(name, std::move(simplified_args));
 }
 
 }  // namespace quorvane::simplify

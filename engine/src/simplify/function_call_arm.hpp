@@ -1,7 +1,7 @@
 #pragma once
 // The value of a function call whose arguments are already simplified,
-// asked of the function evaluation: a value for the call, or the call
-// itself with these arguments.
+// asked of the function evaluation: a value for the call, or none when it
+// stays a call of these arguments.
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -9,8 +9,6 @@
 #include "core/expression.hpp"
 
 namespace quorvane::inline simplify {
-
-Expression simplify_function_call(std::string_view name, std::vector<Expression> simplified_args);
 
 // The value that replaces the call; none when the call stays a call of
 // these arguments.

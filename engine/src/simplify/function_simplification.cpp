@@ -4,6 +4,8 @@
 
 #include "simplify/function_call_arm.hpp"
 #include "simplify/identical_trees.hpp"
+#include "simplify/lost_values.hpp"
+#include "simplify/made_values.hpp"
 #include "simplify/simplify_dispatch.hpp"
 
 namespace quorvane::inline simplify {
@@ -27,13 +29,26 @@ std::vector<Expression> simplified_arguments(std::span<const Expression> args) {
   return simplified;
 }
 
+// A call of exact input whose simplified arguments hold Floats made from
+// it and whose Float is lost (exp of exp(7) is ∞): the call stays, its
+// arguments exact (simplify/lost_values.hpp).
+std::optional<Expression> kept_lost_call(std::string_view name, std::span<const Expression> args,
+                                         const std::optional<Expression>& value) {
+  if (!value || !keeps_lost_call(args, *value)) return std::nullopt;
+  ExactCallsKept kept;
+  return Expression::function(name, simplified_arguments(args));
+}
+
 }  // namespace
 
 Expression simplify_function(std::string_view name, std::span<const Expression> args) {
   if (args.empty()) return Expression::function(name, {});
   std::vector<Expression> simplified = simplified_arguments(args);
   if (const Expression* inner = inverse_pair_argument(name, simplified)) return *inner;
-  return simplify_function_call(name, std::move(simplified));
+  std::optional<Expression> value = function_call_value(name, simplified);
+  if (std::optional<Expression> kept = kept_lost_call(name, args, value)) return std::move(*kept);
+  if (value) return std::move(*value);
+  return Expression::function(name, std::move(simplified));
 }
 
 Expression simplify_call(const Expression& call) {
@@ -42,7 +57,9 @@ Expression simplify_call(const Expression& call) {
   if (args.empty()) return call;
   std::vector<Expression> simplified = simplified_arguments(args);
   if (const Expression* inner = inverse_pair_argument(name, simplified)) return *inner;
-  if (std::optional<Expression> value = function_call_value(name, simplified)) return std::move(*value);
+  std::optional<Expression> value = function_call_value(name, simplified);
+  if (std::optional<Expression> kept = kept_lost_call(name, args, value)) return std::move(*kept);
+  if (value) return std::move(*value);
   for (std::size_t k = 0; k < args.size(); ++k)
     if (!identical_trees(simplified[k], args[k])) return Expression::function(name, std::move(simplified));
   return call;

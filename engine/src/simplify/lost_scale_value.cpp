@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -15,37 +16,36 @@ namespace {
 // Nodes read of one expression: its reading stays small beside the
 // simplification that asks for it, and the recursion shallow.
 constexpr int kMaxNodesRead = 64;
-constexpr std::int64_t kMaxExponent = std::int64_t{1} << 52;
+constexpr long kMaxExponent = 1L << 52;
 // A sum whose value lies this many bits below its largest term has lost
-// the rest to rounding.
-constexpr std::int64_t kMaxCancelledBits = 40;
+// too much of the working precision to cancellation.
+constexpr long kMaxCancelledBits = 60;
 
+// Reads the value of numbers and calls of exact input joined by sums,
+// products and whole powers, with a wide exponent; a call whose argument
+// is itself such an expression takes the argument's value.
 class LostScaleReader {
  public:
   bool read_lost_call() const { return lost_call_; }
 
-  std::optional<WideFloat> read(const Expression& e) {
+  std::optional<BigFloat> read(const Expression& e) {
     if (--nodes_left_ < 0) return std::nullopt;
     return bounded(value_of(e));
   }
 
  private:
-  static std::optional<WideFloat> bounded(std::optional<WideFloat> w) {
-    if (w && (!std::isfinite(w->mantissa) || std::llabs(w->exponent) > kMaxExponent)) return std::nullopt;
+  static std::optional<BigFloat> bounded(std::optional<BigFloat> w) {
+    if (w && (!w->is_finite() || (!w->is_zero() && std::labs(w->exponent()) > kMaxExponent))) return std::nullopt;
     return w;
   }
 
-  std::optional<WideFloat> value_of(const Expression& e) {
+  std::optional<BigFloat> value_of(const Expression& e) {
     if (e.is_number()) return wide_number(e);
-    if (e.is_function()) {
-      std::optional<WideFloat> w = lost_call_value(e);
-      lost_call_ = lost_call_ || w.has_value();
-      return w;
-    }
+    if (e.is_function()) return call(e);
     if (e.is_mul()) {
-      WideFloat product = WideFloat::of(1.0);
+      BigFloat product = BigFloat::of(1.0);
       for (const Expression& f : e.operands()) {
-        const std::optional<WideFloat> w = read(f);
+        const std::optional<BigFloat> w = read(f);
         if (!w || !bounded(product = product * *w)) return std::nullopt;
       }
       return product;
@@ -55,40 +55,42 @@ class LostScaleReader {
     return std::nullopt;
   }
 
-  std::optional<WideFloat> sum(const Expression& e) {
-    WideFloat total;
-    std::int64_t largest = INT64_MIN;
+  std::optional<BigFloat> call(const Expression& e) {
+    std::optional<BigFloat> w = exact_call_value(e);
+    if (!w && e.function_args().size() == 1 && exact_constant_arguments(e.function_args())) {
+      // An argument read to the working precision carries its relative
+      // error into the value scaled by its size: none past 2^64.
+      const std::optional<BigFloat> a = read(e.function_args()[0]);
+      if (a && (a->is_zero() || a->exponent() <= 64)) w = function_value(e.function_name(), *a);
+    }
+    lost_call_ = lost_call_ || (w && is_lost_float(w->to_double()));
+    return w;
+  }
+
+  std::optional<BigFloat> sum(const Expression& e) {
+    BigFloat total = BigFloat::of(0.0);
+    long largest = LONG_MIN;
     for (const Expression& t : e.operands()) {
-      const std::optional<WideFloat> w = read(t);
+      const std::optional<BigFloat> w = read(t);
       if (!w) return std::nullopt;
-      if (w->mantissa != 0.0) largest = std::max(largest, w->exponent);
+      if (!w->is_zero()) largest = std::max(largest, w->exponent());
       total = total + *w;
     }
-    if (largest != INT64_MIN && (total.mantissa == 0.0 || total.exponent < largest - kMaxCancelledBits))
+    if (largest != LONG_MIN && (total.is_zero() || total.exponent() < largest - kMaxCancelledBits))
       return std::nullopt;
     return total;
   }
 
-  // Whole exponents by squaring; a negative one through the reciprocal.
-  std::optional<WideFloat> power(const Expression& e) {
-    if (!e.exponent().is_integer()) return std::nullopt;
-    std::optional<WideFloat> base = read(e.base());
-    if (!base || base->mantissa == 0.0) return std::nullopt;
-    std::int64_t n = e.exponent().integer_value();
-    if (n == INT64_MIN) return std::nullopt;
-    if (n < 0) {
-      base = base->reciprocal();
-      n = -n;
-    }
-    WideFloat result = WideFloat::of(1.0);
-    for (;;) {
-      if (n & 1) result = result * *base;
-      n >>= 1;
-      if (n == 0 || !bounded(result)) break;
-      base = bounded(*base * *base);
-      if (!base) return std::nullopt;
-    }
-    return bounded(result);
+  // Whole exponents; a zero base only to a positive one.
+  std::optional<BigFloat> power(const Expression& e) {
+    const std::optional<mpq_class> n = exact_value(e.exponent());
+    if (!n || n->get_den() != 1) return std::nullopt;
+    const std::optional<BigFloat> base = read(e.base());
+    if (!base || (base->is_zero() && sgn(*n) <= 0)) return std::nullopt;
+    // The base's relative error grows with the exponent: a base read to
+    // the working precision keeps 64 bits through exponents up to 2^60.
+    if (mpz_sizeinbase(n->get_num_mpz_t(), 2) > 60) return std::nullopt;
+    return base->pow(n->get_num());
   }
 
   int nodes_left_ = kMaxNodesRead;
@@ -100,20 +102,17 @@ class LostScaleReader {
 // the bases of powers), within its node bound. A test without arithmetic
 // or allocation, so that the products and sums that hold no such call,
 // nearly all of them, are not read with wide numbers.
-bool may_hold_lost_call(const Expression& e, int& nodes_left) {
+bool may_hold_exact_call(const Expression& e, int& nodes_left) {
   if (--nodes_left < 0) return false;
-  if (e.is_function()) return is_exact_number_call(e);
-  if (e.is_pow()) return may_hold_lost_call(e.base(), nodes_left);
+  if (e.is_function())
+    return is_exact_number_call(e) || (e.function_args().size() == 1 && is_exact_number_call(e.function_args()[0]));
+  if (e.is_pow()) return may_hold_exact_call(e.base(), nodes_left);
   if (e.is_mul() || e.is_add())
     for (const Expression& operand : e.operands())
-      if (may_hold_lost_call(operand, nodes_left)) return true;
+      if (may_hold_exact_call(operand, nodes_left)) return true;
   return false;
 }
 
-bool may_hold_lost_call(const Expression& e) {
-  int nodes_left = kMaxNodesRead;
-  return may_hold_lost_call(e, nodes_left);
-}
 
 bool taken(double v, LostScaleUse use) {
   if (use == LostScaleUse::Part) return !is_lost_float(v);
@@ -122,7 +121,7 @@ bool taken(double v, LostScaleUse use) {
 
 // The numbers and lost-scale factors of a product, and their product.
 struct ScaleFactors {
-  WideFloat product = WideFloat::of(1.0);
+  BigFloat product = BigFloat::of(1.0);
   std::vector<bool> taken;
   std::size_t count = 0;
   bool lost_call = false;
@@ -136,10 +135,10 @@ std::optional<ScaleFactors> scale_factors(std::span<const Expression> factors) {
     const Expression& f = factors[k];
     if (!f.is_number() && !f.is_function() && !f.is_pow() && !f.is_add()) continue;
     LostScaleReader reader;
-    const std::optional<WideFloat> w = reader.read(f);
+    const std::optional<BigFloat> w = reader.read(f);
     if (!w) continue;
     s.product = s.product * *w;
-    if (std::llabs(s.product.exponent) > kMaxExponent) return std::nullopt;
+    if (!s.product.is_zero() && std::labs(s.product.exponent()) > kMaxExponent) return std::nullopt;
     s.lost_call = s.lost_call || reader.read_lost_call();
     s.taken[k] = true;
     ++s.count;
@@ -150,10 +149,11 @@ std::optional<ScaleFactors> scale_factors(std::span<const Expression> factors) {
 bool holds_lost_call(std::span<const Expression> factors) {
   return std::any_of(factors.begin(), factors.end(), [](const Expression& f) {
     if (!f.is_function() && !f.is_pow() && !f.is_add()) return false;
-    if (!may_hold_lost_call(f)) return false;
+    if (!may_hold_exact_call(f)) return false;
     LostScaleReader reader;
-    reader.read(f);
-    return reader.read_lost_call();
+    const bool read = reader.read(f).has_value();
+    // Calls kept in an exact form count as lost: their product is.
+    return reader.read_lost_call() || (read && exact_calls_kept());
   });
 }
 
@@ -174,27 +174,27 @@ std::optional<mpq_class> exact_product_of_numbers(std::span<const Expression> fa
 
 }  // namespace
 
-std::optional<WideFloat> lost_scale_value(const Expression& e) {
-  if (!may_hold_lost_call(e)) return std::nullopt;
-  LostScaleReader reader;
-  std::optional<WideFloat> w = reader.read(e);
-  if (!reader.read_lost_call()) return std::nullopt;
-  return w;
+bool may_hold_exact_call(const Expression& e) {
+  int nodes_left = kMaxNodesRead;
+  return may_hold_exact_call(e, nodes_left);
 }
 
 Expression settle_lost_scale(Expression e, LostScaleUse use) {
-  if (e.is_number()) return e;
-  const std::optional<WideFloat> w = lost_scale_value(e);
+  if (e.is_number() || !may_hold_exact_call(e)) return e;
+  // Calls of exact input stand in an evaluation's result only where their
+  // value was lost, or that of the sum, product or power around them.
+  const std::optional<BigFloat> w = numeric_value(e);
   if (!w || !taken(w->to_double(), use)) return e;
   return Expression::floating(w->to_double());
 }
 
 bool fold_lost_scale_factors(std::vector<Expression>& factors) {
-  if (std::none_of(factors.begin(), factors.end(), [](const Expression& f) { return may_hold_lost_call(f); }))
+  // An exact form keeps its calls (simplify/lost_values.hpp).
+  if (exact_calls_kept()) return false;
+  if (std::none_of(factors.begin(), factors.end(), [](const Expression& f) { return may_hold_exact_call(f); }))
     return false;
   const std::optional<ScaleFactors> s = scale_factors(factors);
-  if (!s || s->count < 2 || !s->lost_call || !std::isfinite(s->product.mantissa) ||
-      !taken(s->product.to_double(), LostScaleUse::Part))
+  if (!s || s->count < 2 || !s->lost_call || !taken(s->product.to_double(), LostScaleUse::Part))
     return false;
   std::vector<Expression> rest;
   rest.reserve(factors.size() - s->count + 1);
@@ -207,11 +207,11 @@ bool fold_lost_scale_factors(std::vector<Expression>& factors) {
 
 bool exact_numbers_beside_lost_calls(std::vector<Expression>& factors) {
   if (!holds_lost_call(factors)) return false;
-  WideFloat floats = WideFloat::of(1.0);
-  WideFloat numbers = WideFloat::of(1.0);
+  BigFloat floats = BigFloat::of(1.0);
+  BigFloat numbers = BigFloat::of(1.0);
   for (const Expression& f : factors) {
     if (!f.is_number()) continue;
-    const std::optional<WideFloat> w = wide_number(f);
+    const std::optional<BigFloat> w = wide_number(f);
     if (!w) return false;
     numbers = numbers * *w;
     if (f.is_float()) floats = floats * *w;
@@ -226,6 +226,11 @@ bool exact_numbers_beside_lost_calls(std::vector<Expression>& factors) {
     if (!f.is_number()) rest.push_back(std::move(f));
   factors = std::move(rest);
   return true;
+}
+
+std::optional<BigFloat> numeric_value(const Expression& e) {
+  LostScaleReader reader;
+  return reader.read(e);
 }
 
 }  // namespace quorvane::simplify

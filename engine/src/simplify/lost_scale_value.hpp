@@ -1,24 +1,31 @@
 #pragma once
-// Expressions whose value the lost calls of lost_values.hpp carry: numbers
-// and such calls joined by sums, products and whole powers, as
-// exp(-745) · 10^320, exp(-370)^2 · 10^320, exp(711) · exp(-708) or
-// (exp(-738) + exp(-760)) · 10^338. Their value is taken with a wide
-// exponent, so that it comes back to a Float wherever the doubles hold
-// it, while the exact form stands wherever they do not.
+// Expressions whose value calls of exact input carry (lost_values.hpp):
+// numbers and such calls joined by sums, products and whole powers, as
+// exp(-745) · 10^320, exp(-370)^2 · 10^320, exp(711) · exp(-708),
+// (exp(-738) + exp(-760)) · 10^338 or 10^-20 · sqrt(2). Their value is
+// taken with a wide exponent (core/big_float.hpp), so that it comes back
+// to a Float wherever the doubles hold it, while the exact form stands
+// wherever they do not.
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "core/big_float.hpp"
 #include "core/expression.hpp"
-#include "core/wide_float.hpp"
 
 namespace quorvane::inline simplify {
 
-// The value of such an expression holding at least one lost call; none
-// for any other, for a sum that cancels more than 40 of its bits (its
-// doubles would not settle the rest), a power whose exponent is not an
-// Integer, and a value whose exponent passes 2^52.
-std::optional<WideFloat> lost_scale_value(const Expression& e);
+// The value of numbers and calls of exact input joined by sums, products
+// and whole powers (a call of such an expression too, exp(exp(7))); none
+// for any other expression, for a sum that cancels more than 60 of its
+// bits, a power whose exponent is not an integer or passes 2^60, a value
+// whose exponent passes 2^52, and past 64 nodes read.
+std::optional<BigFloat> numeric_value(const Expression& e);
+
+// Whether a call of exact numbers (or a call of one) stands among the
+// operands of the sums and products of `e` and the bases of its powers,
+// within the nodes the reader reads: a test of the nodes alone.
+bool may_hold_exact_call(const Expression& e);
 
 // Where the value of a lost scale is a Float.
 enum class LostScaleUse {
@@ -29,8 +36,8 @@ enum class LostScaleUse {
   Result,
 };
 
-// The Float of the value of such an expression where the use takes it;
-// the expression itself otherwise.
+// The Float of the value of an expression holding calls of exact input
+// (numeric_value) where the use takes it; the expression itself otherwise.
 Expression settle_lost_scale(Expression e, LostScaleUse use);
 
 // Factors of a product: the numbers and the factors whose value is a lost

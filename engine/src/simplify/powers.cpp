@@ -1,11 +1,15 @@
 #include "simplify/powers.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/integer_magnitude.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/products.hpp"
+#include "simplify/lost_scale_value.hpp"
+#include "simplify/lost_values.hpp"
+#include "simplify/made_values.hpp"
 #include "simplify/real_values.hpp"
 #include "simplify/simplify_dispatch.hpp"
 #include "simplify/simplify_scope.hpp"
@@ -79,10 +83,20 @@ std::optional<Expression> power_of_product(const Expression& product, const Expr
   const auto factors = product.operands();
   if (!std::all_of(factors.begin(), factors.end(), [](const Expression& f) { return f.is_commutative(); }))
     return std::nullopt;
-  std::vector<Expression> powers;
-  powers.reserve(factors.size());
-  for (const Expression& f : factors) powers.push_back(simplify_power(f, e));
-  return simplify_multiplication(powers);
+  const auto distributed = [&] {
+    std::vector<Expression> powers;
+    powers.reserve(factors.size());
+    for (const Expression& f : factors) powers.push_back(simplify_power(f, e));
+    return simplify_multiplication(powers);
+  };
+  Expression result = distributed();
+  // The powers of the calls of exact input became Floats one by one: where
+  // the value of the whole is one the doubles lose, it is decided whole
+  // (simplify/made_values.hpp).
+  if (!may_hold_exact_call(product)) return result;
+  const std::optional<BigFloat> value = numeric_value(result);
+  if (!value || value->is_zero() || !is_lost_float(value->to_double())) return result;
+  return settle_exact_form(distributed);
 }
 
 // (a^c)^e equals a^(c·e) for the principal powers when e is an integer;
@@ -126,9 +140,22 @@ std::optional<Expression> rewrite_power(const Expression& b, const Expression& e
   return std::nullopt;
 }
 
+// A Float made from a call of exact input whose whole power to an Integer
+// the doubles lose (cosh(709)^-3, sqrt(2)^10000): the power is decided by
+// its whole value, so the call stays (simplify/made_values.hpp).
+bool made_float_power_lost(const Expression& raw_base, const Expression& b, const Expression& e) {
+  if (!b.is_float() || !e.is_integer() || !may_hold_exact_call(raw_base)) return false;
+  const double value = std::pow(b.float_value(), static_cast<double>(e.integer_value()));
+  return is_lost_float(value);
+}
+
 Expression canonical_power(const Expression& base, const Expression& exponent) {
   Expression b = simplify_in_scope(base);
   Expression e = simplify_in_scope(exponent);
+  if (made_float_power_lost(base, b, e)) {
+    ExactCallsKept kept;
+    b = simplify_in_scope(base);
+  }
   if (e.is_integer(1)) return b;
   if (e.is_integer(0)) return Expression::integer(1);
   if (std::optional<Expression> r = rewrite_power(b, e)) return std::move(*r);

@@ -8,6 +8,7 @@
 #include "simplify/binary_product.hpp"
 #include "simplify/canonical_order.hpp"
 #include "simplify/lost_scale_value.hpp"
+#include "simplify/made_values.hpp"
 #include "simplify/numeric_accumulator.hpp"
 #include "simplify/power_combining.hpp"
 #include "simplify/simplify_dispatch.hpp"
@@ -23,6 +24,17 @@ namespace {
 // without end.
 constexpr int kMaxCollapsedSumReentries = 64;
 thread_local int t_collapsed_sum_reentries = 0;
+// Whether a factor of the product being built was made a Float (or the
+// base of a power) from a call of exact input.
+thread_local bool t_made_float = false;
+
+// A factor simplified, noting whether its Float was made from exact input.
+Expression simplify_factor(const Expression& f) {
+  Expression r = simplify_in_scope(f);
+  if (!t_made_float && (r.is_float() || (r.is_pow() && r.base().is_float())) && may_hold_exact_call(f))
+    t_made_float = true;
+  return r;
+}
 
 // Nested products are flattened depth first in their order; every other
 // factor is simplified (and not flattened again).
@@ -31,7 +43,7 @@ std::vector<Expression> flatten_factors(std::span<const Expression> factors) {
   out.reserve(factors.size());
   // Most products hold no nested product: each factor is only simplified.
   if (std::none_of(factors.begin(), factors.end(), [](const Expression& f) { return f.is_mul(); })) {
-    for (const Expression& f : factors) out.push_back(simplify_in_scope(f));
+    for (const Expression& f : factors) out.push_back(simplify_factor(f));
     return out;
   }
   // Products nested one level deep, the usual case, are flattened in one
@@ -42,10 +54,10 @@ std::vector<Expression> flatten_factors(std::span<const Expression> factors) {
   if (std::none_of(factors.begin(), factors.end(), holds_product)) {
     for (const Expression& f : factors) {
       if (!f.is_mul()) {
-        out.push_back(simplify_in_scope(f));
+        out.push_back(simplify_factor(f));
         continue;
       }
-      for (const Expression& g : f.operands()) out.push_back(simplify_in_scope(g));
+      for (const Expression& g : f.operands()) out.push_back(simplify_factor(g));
     }
     return out;
   }
@@ -58,7 +70,7 @@ std::vector<Expression> flatten_factors(std::span<const Expression> factors) {
     }
     const Expression& factor = list[next++];
     if (factor.is_mul()) queue.push_back({factor.operands(), 0});
-    else out.push_back(simplify_in_scope(factor));
+    else out.push_back(simplify_factor(factor));
   }
   return out;
 }
@@ -249,7 +261,15 @@ Expression canonical_product_node(std::vector<Expression> factors, bool order_ke
 
 Expression simplify_multiplication(std::span<const Expression> factors) {
   return run_simplifier(
-      list_depth(factors), [&] { return canonical_product(factors); },
+      list_depth(factors),
+      [&] {
+        ScopedThreadValue<bool> made(t_made_float, false);
+        Expression product = canonical_product(factors);
+        if (!t_made_float || (!holds_lost_number(product) && !lost_value(product))) return product;
+        // A Float made from exact input met the other numbers in a value
+        // that the doubles lose: the product is decided by its whole value.
+        return settle_exact_form([&] { return canonical_product(factors); });
+      },
       [&] { return Expression::raw_mul({factors.begin(), factors.end()}); });
 }
 

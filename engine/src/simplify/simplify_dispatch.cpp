@@ -10,6 +10,7 @@
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/function_simplification.hpp"
 #include "simplify/identical_trees.hpp"
+#include "simplify/lost_values.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 #include "simplify/simplify_scope.hpp"
@@ -101,6 +102,9 @@ bool simplifies_to_itself(const Expression& e) noexcept {
 Expression simplify_in_scope(const Expression& e) {
   if (e.is_number()) return simplify_number(e);
   if (!e.is_compound() || e.known_simplified()) return e;
+  // The exact forms of lost values are neither taken from the memo nor
+  // remembered (simplify/lost_values.hpp).
+  if (exact_calls_kept()) return simplify_compound(e);
   if (std::optional<Expression> known = simplify_memo_lookup(e)) return std::move(*known);
   Expression result = simplify_compound(e);
   // A result identical to its input hands back the input's own node, which

@@ -1,6 +1,7 @@
 #include "simplify/sums.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "simplify/canonical_order.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/like_terms.hpp"
+#include "simplify/lost_scale_value.hpp"
+#include "simplify/made_values.hpp"
 #include "simplify/numeric_accumulator.hpp"
 #include "simplify/products.hpp"
 #include "simplify/pythagorean_pairs.hpp"
@@ -175,6 +178,11 @@ Expression canonical_sum_node(std::vector<Expression> out, bool has_total, bool 
   return sum;
 }
 
+// Whether a summand of the sum being built was made a Float from a call of
+// exact input, and whether the numeric total of such a sum was lost.
+thread_local bool t_made_float = false;
+thread_local bool t_made_total_lost = false;
+
 bool all_commutative(const std::vector<Expression>& items) {
   return std::all_of(items.begin(), items.end(), [](const Expression& e) { return e.is_commutative(); });
 }
@@ -207,10 +215,13 @@ Expression canonical_sum(std::vector<Expression> terms) {
         continue;
       }
       Expression value = simplify_summand(summand);
+      if (!t_made_float && value.is_float() && may_hold_exact_call(summand)) t_made_float = true;
       if (!numbers.absorb(value)) kept[kept_count++] = std::move(value);
     }
     kept.resize(kept_count);
     std::optional<Expression> total = numbers.sum_total();
+    if (t_made_float && (!total || (total->is_float() && !std::isfinite(total->float_value()))))
+      t_made_total_lost = true;
     if (kept.empty()) return total ? std::move(*total) : Expression::integer(0);
     if (kept.size() == 1) {
       if (left_for_grouping > 0) kept[0] = simplify_in_scope(kept[0]);
@@ -242,18 +253,34 @@ Expression canonical_sum(std::vector<Expression> terms) {
   }
 }
 
+// A sum in which a Float made from exact input met other numbers in a
+// total the doubles lose is decided by its whole value
+// (simplify/made_values.hpp).
+Expression decided_sum(const std::vector<Expression>& terms) {
+  ScopedThreadValue<bool> made(t_made_float, false);
+  ScopedThreadValue<bool> lost(t_made_total_lost, false);
+  Expression sum = canonical_sum(terms);
+  if (!t_made_float || (!t_made_total_lost && !holds_lost_number(sum) && !lost_value(sum))) return sum;
+  return settle_exact_form([&] { return canonical_sum(terms); });
+}
+
 }  // namespace
 
 Expression simplify_addition(std::span<const Expression> terms) {
   return run_simplifier(
-      list_depth(terms), [&] { return canonical_sum({terms.begin(), terms.end()}); },
+      list_depth(terms), [&] { return decided_sum({terms.begin(), terms.end()}); },
       [&] { return Expression::raw_add({terms.begin(), terms.end()}); });
 }
 
 Expression simplify_addition(std::vector<Expression>&& terms) {
   // Either branch runs, once: the one that runs may take the terms.
   return run_simplifier(
-      list_depth(terms), [&] { return canonical_sum(std::move(terms)); },
+      list_depth(terms),
+      [&] {
+        if (std::none_of(terms.begin(), terms.end(), [](const Expression& t) { return may_hold_exact_call(t); }))
+          return canonical_sum(std::move(terms));
+        return decided_sum(terms);
+      },
       [&] { return Expression::raw_add(std::move(terms)); });
 }
 

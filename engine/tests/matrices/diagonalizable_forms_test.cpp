@@ -159,8 +159,8 @@ TEST(DiagonalizableForms, ReportedSymmetricMatrix) {
     const std::optional<EigenDecomposition> d = eigen_decomposition(m);
     ASSERT_TRUE(d) << m.fmt_debug();
     expect_eigenbasis(m, *d, 1e-9, m.fmt_debug());
-    EXPECT_TRUE(matrix_exponential_eigen(m));
-    EXPECT_TRUE(matrix_sqrt_eigen(m));
+    EXPECT_TRUE(answer(matrix_exponential_eigen(m)));
+    EXPECT_TRUE(answer(matrix_sqrt_eigen(m)));
   }
 }
 
@@ -205,8 +205,8 @@ TEST(DiagonalizableForms, EveryFormAgreesWithItsDenseMatrix) {
     ASSERT_EQ(d.has_value(), dense_d.has_value()) << what;
     EXPECT_EQ(is_diagonalizable(m), d.has_value()) << what;
     if (d) expect_eigenbasis(m, *d, 1e-9, what);
-    EXPECT_EQ(matrix_exponential_eigen(m).has_value(), matrix_exponential_eigen(dense_form).has_value()) << what;
-    EXPECT_EQ(matrix_sqrt_eigen(m).has_value(), matrix_sqrt_eigen(dense_form).has_value()) << what;
+    EXPECT_EQ(answer(matrix_exponential_eigen(m)).has_value(), answer(matrix_exponential_eigen(dense_form)).has_value()) << what;
+    EXPECT_EQ(answer(matrix_sqrt_eigen(m)).has_value(), answer(matrix_sqrt_eigen(dense_form)).has_value()) << what;
     // The spectral theorem: real symmetric entries always have an eigenbasis.
     if (form == 6 || form <= 3) {
       EXPECT_TRUE(d) << what;
@@ -239,7 +239,7 @@ TEST(DiagonalizableForms, SymmetricMatricesWithComplexEntries) {
       const std::optional<EigenDecomposition> d = eigen_decomposition(m);
       EXPECT_EQ(d.has_value(), k.diagonalizable) << m.fmt_debug();
       if (d) expect_eigenbasis(m, *d, 1e-12, m.fmt_debug());
-      EXPECT_EQ(matrix_exponential_eigen(m).has_value(), k.diagonalizable) << m.fmt_debug();
+      EXPECT_EQ(answer(matrix_exponential_eigen(m)).has_value(), k.diagonalizable) << m.fmt_debug();
     }
 }
 

@@ -128,7 +128,7 @@ TEST(Eigenvalues, JordanBlocksHaveNoEigenbasis) {
   EXPECT_FALSE(eigen_decomposition(jordan));
   EXPECT_FALSE(is_diagonalizable(jordan));
   EXPECT_FALSE(is_diagonalizable(integer_matrix({{1, 1}, {0, 1}})));
-  EXPECT_FALSE(matrix_exponential_eigen(jordan));
+  EXPECT_FALSE(answer(matrix_exponential_eigen(jordan)));
   EXPECT_TRUE(is_diagonalizable(integer_matrix({{2, 0, 0}, {0, 2, 0}, {1, 0, 3}})));
   EXPECT_TRUE(is_diagonalizable(diagonal({x, x})));
   // A 3-cycle: eigenvalue 1 and the two complex cube roots of unity.
@@ -178,16 +178,16 @@ TEST(MatrixFunctions, ThroughTheEigenbasis) {
   expect_near(grid_of(*cube), {{13.0, 14.0}, {14.0, 13.0}}, 1e-12, "cube");
   // √A squared is A.
   const Matrix spd = integer_matrix({{2, 1}, {1, 2}});
-  const std::optional<Matrix> root = matrix_sqrt_eigen(spd);
+  const std::optional<Matrix> root = answer(matrix_sqrt_eigen(spd));
   ASSERT_TRUE(root);
   expect_near(product(grid_of(*root), grid_of(*root)), grid_of(spd), 1e-9, "sqrt squared");
   // exp of a nilpotent-free diagonalisable matrix: V·diag(e^λ)·V⁻¹.
-  const std::optional<Matrix> exp = matrix_exponential_eigen(spd);
+  const std::optional<Matrix> exp = answer(matrix_exponential_eigen(spd));
   ASSERT_TRUE(exp);
   const double e1 = std::exp(1.0), e3 = std::exp(3.0);
   expect_near(grid_of(*exp), {{(e3 + e1) / 2, (e3 - e1) / 2}, {(e3 - e1) / 2, (e3 + e1) / 2}}, 1e-9, "exp");
-  EXPECT_FALSE(matrix_logarithm_eigen(integer_matrix({{1, 1}, {1, 1}})));  // eigenvalue 0
-  EXPECT_EQ(matrix_exponential_eigen(Matrix(ZeroMatrixData{2, 2})), diagonal({call("exp", {num(0)}), call("exp", {num(0)})}).optimized());
+  EXPECT_FALSE(answer(matrix_logarithm_eigen(integer_matrix({{1, 1}, {1, 1}}))));  // eigenvalue 0
+  EXPECT_EQ(answer(matrix_exponential_eigen(Matrix(ZeroMatrixData{2, 2}))), diagonal({call("exp", {num(0)}), call("exp", {num(0)})}).optimized());
 }
 
 TEST(MatrixFunctions, PowersBySpecialForm) {

@@ -69,9 +69,9 @@ struct NamedFunction {
 
 const std::vector<NamedFunction>& matrix_functions() {
   static const std::vector<NamedFunction> functions = {
-      {"exp", matrix_exponential_eigen, [](C z) { return std::exp(z); }},
-      {"ln", matrix_logarithm_eigen, [](C z) { return std::log(z); }},
-      {"sqrt", matrix_sqrt_eigen, [](C z) { return std::sqrt(z); }},
+      {"exp", [](const Matrix& m) { return answer(matrix_exponential_eigen(m)); }, [](C z) { return std::exp(z); }},
+      {"ln", [](const Matrix& m) { return answer(matrix_logarithm_eigen(m)); }, [](C z) { return std::log(z); }},
+      {"sqrt", [](const Matrix& m) { return answer(matrix_sqrt_eigen(m)); }, [](C z) { return std::sqrt(z); }},
       {"cube", [](const Matrix& m) { return matrix_power_eigen(m, 3); }, [](C z) { return z * z * z; }},
       {"inverse square", [](const Matrix& m) { return matrix_power_eigen(m, -2); }, [](C z) { return 1.0 / (z * z); }},
   };
@@ -111,17 +111,17 @@ TEST(MatrixFunctions, AgreeWithThePowerSeriesOnRandomMatrices) {
     const std::size_t n = trial % 2 ? 2 + trial % 3 : 2;
     const Matrix m = trial % 2 ? random_float_matrix(rng, n, n) : random_integer_matrix(rng, n, n, 3);
     const Grid a = grid_of(m);
-    const std::optional<Matrix> exp = matrix_exponential_eigen(m);
+    const std::optional<Matrix> exp = answer(matrix_exponential_eigen(m));
     if (!exp) {
       EXPECT_FALSE(is_diagonalizable(m)) << m.fmt_debug();
       continue;
     }
     expect_close(grid_of(*exp), series_exp(a), "exp of " + m.fmt_debug());
-    const std::optional<Matrix> root = matrix_sqrt_eigen(m);
+    const std::optional<Matrix> root = answer(matrix_sqrt_eigen(m));
     ASSERT_TRUE(root);
     const Grid r = grid_of(*root);
     expect_close(product(r, r), a, "sqrt squared of " + m.fmt_debug());
-    const std::optional<Matrix> log = matrix_logarithm_eigen(m);
+    const std::optional<Matrix> log = answer(matrix_logarithm_eigen(m));
     if (!log) continue;  // an eigenvalue 0
     expect_close(series_exp(grid_of(*log)), a, "exp of ln of " + m.fmt_debug());
   }
@@ -160,7 +160,7 @@ TEST(EigenDecomposition, TriangularMatricesPairEachValueWithItsVector) {
     EXPECT_EQ(is_diagonalizable(k.m), k.diagonalizable) << k.what;
     if (e) expect_eigen_pairs(k.m, *e, k.what);
     if (!k.diagonalizable) {
-      EXPECT_FALSE(matrix_exponential_eigen(k.m)) << k.what;
+      EXPECT_FALSE(answer(matrix_exponential_eigen(k.m))) << k.what;
     }
   }
   const Expression a = sym("a"), c = sym("c"), d = sym("d");
@@ -244,7 +244,7 @@ TEST(MatrixFunctions, ExponentialOfSymmetricMatricesWithRepeatedEigenvalues) {
   };
   for (const auto& [m, want] : cases) {
     for (const Matrix& form : {m, Matrix::dense(m.to_rows())}) {
-      const std::optional<Matrix> exp = matrix_exponential_eigen(form);
+      const std::optional<Matrix> exp = answer(matrix_exponential_eigen(form));
       ASSERT_TRUE(exp) << form.fmt_debug();
       const Grid g = grid_of(*exp);
       expect_near(g, want, 1e-13 * largest(want), form.fmt_debug().c_str());
@@ -256,7 +256,7 @@ TEST(MatrixFunctions, ExponentialOfSymmetricMatricesWithRepeatedEigenvalues) {
 
 TEST(MatrixFunctions, LogarithmIsNatural) {
   // [[2,1],[1,2]] has eigenvalues 3 and 1: ln A = (ln 3 / 2)·[[1,1],[1,1]].
-  const std::optional<Matrix> log = matrix_logarithm_eigen(Matrix(SymmetricMatrixData{2, {num(2), num(1), num(2)}}));
+  const std::optional<Matrix> log = answer(matrix_logarithm_eigen(Matrix(SymmetricMatrixData{2, {num(2), num(1), num(2)}})));
   ASSERT_TRUE(log);
   const double h = std::log(3.0) / 2;
   expect_close(grid_of(*log), {{h, h}, {h, h}}, "ln");

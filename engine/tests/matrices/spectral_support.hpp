@@ -6,6 +6,7 @@
 
 #include <complex>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "core/evaluation/exact.hpp"
 #include "core/expression_data.hpp"
 #include "matrices/closed_form_value.hpp"
+#include "core/math_error.hpp"
 #include "core/matrix.hpp"
 #include "simplify/builders.hpp"
 
@@ -22,6 +24,13 @@ namespace quorvane::testing {
 
 using Grid = std::vector<std::vector<std::complex<double>>>;
 using ExactGrid = std::vector<std::vector<mpq_class>>;
+
+// A matrix function's answer: the matrix, or none when it is refused
+// (null, or an error such as NumericOverflow).
+inline std::optional<Matrix> answer(MathResult<std::optional<Matrix>> r) {
+  if (!r) return std::nullopt;
+  return std::move(r).value();
+}
 
 inline Matrix dense(std::vector<std::vector<Expression>> rows) { return Matrix::dense(std::move(rows)); }
 inline Matrix identity(std::uint64_t n) { return Matrix(IdentityMatrixData{n}); }

@@ -9,6 +9,7 @@
 #include "matrices/elimination/term_estimate.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
+#include "matrices/modular/multimodular.hpp"
 #include "matrices/number_entries.hpp"
 #include "matrices/numeric/jacobi_svd.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
@@ -153,7 +154,7 @@ MathResult<u64> rank_via_svd(const Matrix& a) {
   if (!bounded_entry_kind(a)) return rank_error("Matrix too large for exact rank");
   std::optional<u64> rank;
   if (*kind == EntryKind::Exact) {
-    rank = eliminated_rank(exact_rows(a), ExactField{});
+    rank = modular_rank(exact_rows(a));
   } else {
     std::vector<std::vector<Expression>> expanded = expanded_element_rows(a);
     if (!row_echelon_fits(term_counts(expanded))) return rank_error("Matrix too large for exact rank");

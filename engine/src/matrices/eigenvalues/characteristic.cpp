@@ -15,6 +15,7 @@
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
 #include "matrices/matrix_size.hpp"
+#include "matrices/modular/multimodular.hpp"
 #include "matrices/numeric/wide_float.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/powers.hpp"
@@ -123,6 +124,10 @@ CharacteristicPolynomial by_berkowitz(std::vector<std::vector<typename Field::Va
 
 using WordRows = std::vector<std::vector<std::int64_t>>;
 
+// Integer matrices up to this size try Berkowitz's algorithm in words
+// first; its n⁴ steps cost more than the primes' n³ beyond it.
+constexpr u64 kMaxWordBerkowitzSize = 12;
+
 // The elements as machine words when every one is an Integer.
 std::optional<WordRows> word_rows(const Matrix& a, u64 n) {
   WordRows rows(n, std::vector<std::int64_t>(n));
@@ -135,8 +140,20 @@ std::optional<WordRows> word_rows(const Matrix& a, u64 n) {
   return rows;
 }
 
-// Berkowitz's algorithm in machine words, taken again in GMP integers when
-// a word overflows on the way.
+// The exact polynomial of a matrix of rationals by the multi-modular
+// kernel; [undefined()] beyond its work bound.
+CharacteristicPolynomial exact_characteristic(const std::vector<std::vector<mpq_class>>& rows) {
+  const std::optional<std::vector<mpq_class>> c = modular_characteristic(rows);
+  if (!c) return in_lambda({Expression::undefined_call()});
+  std::vector<Expression> out;
+  out.reserve(c->size());
+  for (const mpq_class& v : *c) out.push_back(rational_expression(v));
+  return in_lambda(std::move(out));
+}
+
+// Berkowitz's algorithm in machine words for small matrices, where it
+// costs less than a pass over primes; the multi-modular kernel when a
+// word overflows on the way.
 CharacteristicPolynomial by_integer_berkowitz(const WordRows& rows) {
   const WordRing words;
   const std::vector<std::int64_t> c = berkowitz(rows, words);
@@ -146,10 +163,10 @@ CharacteristicPolynomial by_integer_berkowitz(const WordRows& rows) {
     for (const std::int64_t v : c) out.push_back(Expression::integer(v));
     return in_lambda(std::move(out));
   }
-  std::vector<std::vector<mpz_class>> big(rows.size());
+  std::vector<std::vector<mpq_class>> exact(rows.size());
   for (u64 i = 0; i < rows.size(); ++i)
-    for (const std::int64_t v : rows[i]) big[i].push_back(mpz_from_int(v));
-  return by_berkowitz(std::move(big), BigIntegerRing{}, [](const mpz_class& v) { return Expression::big_integer(v); });
+    for (const std::int64_t v : rows[i]) exact[i].push_back(mpq_class(mpz_from_int(v)));
+  return exact_characteristic(exact);
 }
 
 // Berkowitz's algorithm in doubles; an infinite or NaN element gives the
@@ -274,12 +291,14 @@ CharacteristicPolynomial characteristic_polynomial(const Matrix& a) {
   }
   if (rows > kMaxExactMatrixSize) return in_lambda({Expression::undefined_call()});
   if (is_triangular_form(a)) return product_of_linear_factors(diagonal_elements(a));
-  // Integer matrices, the common case, skip the reading of the entry kind.
-  if (const std::optional<WordRows> words = word_rows(a, rows)) return by_integer_berkowitz(*words);
+  // Small integer matrices, the common case, skip the reading of the entry
+  // kind.
+  if (rows <= kMaxWordBerkowitzSize)
+    if (const std::optional<WordRows> words = word_rows(a, rows)) return by_integer_berkowitz(*words);
   const std::optional<EntryKind> kind = bounded_entry_kind(a);
   if (!kind) return in_lambda({Expression::undefined_call()});
   switch (*kind) {
-    case EntryKind::Exact: return by_berkowitz(exact_rows(a), ExactField{}, rational_expression);
+    case EntryKind::Exact: return exact_characteristic(exact_rows(a));
     case EntryKind::Floats: return float_characteristic(float_rows(a));
     case EntryKind::Symbolic: {
       std::vector<std::vector<Expression>> expanded = expanded_element_rows(a);

@@ -59,12 +59,14 @@ bool is_triangular_form(const Matrix& a);
 // The elements (i, i) of a square matrix.
 std::vector<Expression> diagonal_elements(const Matrix& a);
 
-// det(λ·I − A) in the symbol "lambda", of degree n for an n × n matrix,
-// computed without division. A matrix that is not square has no
+// det(λ·I − A) in the symbol "lambda", of degree n for an n × n matrix:
+// exact numbers by the multi-modular kernel (modular/multimodular.hpp),
+// small integer matrices, floats and symbolic entries by Berkowitz's
+// division-free algorithm. A matrix that is not square has no
 // determinant to expand: it gets Π (λ − μ) over the eigenvalues μ that
 // `eigenvalues` lists for it (one zero per row of the zero form), and the
 // coefficients [0] when that list is empty. [undefined()] beyond the size
-// bounds or the bound on result terms. Float elements give float
+// bounds, the bound on result terms or the multi-modular work bound. Float elements give float
 // coefficients, ±∞ only for a coefficient beyond the doubles (or from an
 // infinite element).
 CharacteristicPolynomial characteristic_polynomial(const Matrix& a);

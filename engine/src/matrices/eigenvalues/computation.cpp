@@ -9,20 +9,24 @@
 #include "core/expression_data.hpp"
 #include "core/zero_one.hpp"
 #include "matrices/closed_form_value.hpp"
+#include "matrices/diagonal_forms.hpp"
 #include "matrices/eigenvalues/berkowitz.hpp"
 #include "matrices/eigenvalues/characteristic.hpp"
 #include "matrices/eigenvalues/inverse_iteration.hpp"
 #include "matrices/eigenvalues/polynomial_roots.hpp"
+#include "matrices/eigenvalues/squarefree.hpp"
 #include "matrices/elimination/fields.hpp"
 #include "matrices/elimination/row_echelon.hpp"
 #include "matrices/elimination/term_estimate.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
+#include "matrices/modular/multimodular.hpp"
 #include "matrices/number_entries.hpp"
 #include "matrices/numeric/hessenberg_qr.hpp"
 #include "matrices/numeric/numeric_errors.hpp"
 #include "matrices/numeric/symmetric_eigen.hpp"
 #include "matrices/operations/element_steps.hpp"
+#include "polynomials/big_poly.hpp"
 #include "simplify/expand/expand.hpp"
 #include "matrices/exact_square_root.hpp"
 #include "simplify/powers.hpp"
@@ -36,16 +40,6 @@ namespace {
 using u64 = std::uint64_t;
 using Column = std::vector<Expression>;
 using Complex = std::complex<double>;
-
-bool is_special_form(const Matrix& a) {
-  switch (a.form()) {
-    case MatrixForm::Identity:
-    case MatrixForm::Zero:
-    case MatrixForm::Diagonal:
-    case MatrixForm::Scalar: return true;
-    default: return false;
-  }
-}
 
 // The special forms' eigenvalues from their payload.
 std::vector<Expression> special_eigenvalues(const Matrix& a) {
@@ -181,8 +175,9 @@ Spectrum general_spectrum(const Matrix& a, u64 n, EntryKind kind) {
     for (const Expression& v : *values) out.push_back(ExactRoot{v, ExactRoot::Kind::Float, 0, 0, 0, *closed_form_value(v)});
     return Roots{std::move(out)};
   }
-  const std::vector<mpq_class> c = berkowitz(exact_rows(a), ExactField{});
-  return exact_polynomial_roots(c, estimates.value_or(std::vector<Complex>{}));
+  const std::optional<std::vector<mpq_class>> c = modular_characteristic(exact_rows(a));
+  if (!c) return Roots{};
+  return exact_polynomial_roots(*c, estimates.value_or(std::vector<Complex>{}));
 }
 
 std::vector<Expression> values_of(const std::vector<ExactRoot>& roots) {
@@ -388,7 +383,11 @@ std::optional<std::vector<Column>> eigenvector_columns(const Matrix& a, u64 n, c
   std::vector<u64> multiplicity;
   for (u64 i = 0; i < n; ++i) {
     u64 g = 0;
+    // Roots of the exact characteristic polynomial are told apart by its
+    // proof: a repeated root is listed once per multiplicity with the same
+    // value, and distinct ones differ however close they lie.
     const auto same = [&](const Expression& x) {
+      if (roots) return x == values[i];
       return *kind == EntryKind::Symbolic ? same_symbolic_eigenvalue(x, values[i], unit) : same_eigenvalue(x, values[i], unit);
     };
     while (g < groups.size() && !same(groups[g].value)) ++g;
@@ -457,10 +456,19 @@ std::optional<EigenDecomposition> symmetric_decomposition(const Matrix& a, u64 n
   return EigenDecomposition{std::move(values), std::move(vectors)};
 }
 
+// A square matrix of exact numbers whose characteristic polynomial is
+// shown squarefree has n distinct eigenvalues, and so an eigenbasis,
+// whether or not floats find its vectors.
+bool shown_distinct_eigenvalues(const Matrix& a) {
+  const auto [rows, cols] = a.dimensions();
+  if (rows != cols || rows < 2 || rows > kMaxExactMatrixSize || entry_kind(a) != EntryKind::Exact) return false;
+  return shown_squarefree(content_and_primitive(berkowitz(exact_rows(a), ExactField{})).primitive);
+}
+
 }  // namespace
 
 MathResult<std::vector<Expression>> eigenvalues(const Matrix& a) {
-  if (is_special_form(a)) return special_eigenvalues(a);
+  if (is_diagonal_form(a)) return special_eigenvalues(a);
   const auto [rows, cols] = a.dimensions();
   if (rows != cols || rows == 0) return std::vector<Expression>{};
   if (a.form() == MatrixForm::UpperTriangular || a.form() == MatrixForm::LowerTriangular)
@@ -471,7 +479,7 @@ MathResult<std::vector<Expression>> eigenvalues(const Matrix& a) {
 }
 
 std::optional<EigenDecomposition> eigen_decomposition(const Matrix& a) {
-  if (is_special_form(a)) {
+  if (is_diagonal_form(a)) {
     std::vector<Expression> values = special_eigenvalues(a);
     const u64 n = a.dimensions().first;
     if (values.size() != n) return std::nullopt;
@@ -501,7 +509,9 @@ std::optional<EigenDecomposition> eigen_decomposition(const Matrix& a) {
   return EigenDecomposition{std::move(values), std::move(vectors)};
 }
 
-bool is_diagonalizable(const Matrix& a) { return is_special_form(a) || eigen_decomposition(a).has_value(); }
+bool is_diagonalizable(const Matrix& a) {
+  return is_diagonal_form(a) || eigen_decomposition(a).has_value() || shown_distinct_eigenvalues(a);
+}
 
 bool is_nilpotent(const Matrix& a) {
   const auto [rows, cols] = a.dimensions();
@@ -518,7 +528,14 @@ Expression determinant_via_eigenvalues(const Matrix& a) {
   const auto [rows, cols] = a.dimensions();
   if (rows == cols) {
     const MathResult<std::vector<Expression>> values = eigenvalues(a);
-    if (values && values->size() == rows && rows > 0) return simplify_multiplication(*values).simplify();
+    if (values && values->size() == rows && rows > 0) {
+      Expression product = simplify_multiplication(*values).simplify();
+      // Float eigenvalues of exact entries whose product leaves the doubles
+      // would give ∞ or NaN: the exact determinant is that product.
+      const std::optional<Complex> value = closed_form_value(product);
+      const bool overflows = value && !(std::isfinite(value->real()) && std::isfinite(value->imag()));
+      if (!overflows || entry_kind(a) != EntryKind::Exact) return product;
+    }
   }
   MathResult<Expression> det = a.determinant();
   if (!det) return Expression::undefined_call();

@@ -1,12 +1,8 @@
 #pragma once
-// Integer rings for Berkowitz's algorithm on integer matrices: machine
-// words that note the first overflow, so the caller can redo the work in
-// arbitrary precision, and GMP integers for that second run.
+// The ring of machine words for Berkowitz's algorithm on small integer
+// matrices: it notes the first overflow, so the caller can take the exact
+// multi-modular path instead.
 #include <cstdint>
-
-#include <gmpxx.h>
-
-#include "matrices/elimination/fields.hpp"
 
 namespace quorvane::inline matrices {
 
@@ -33,7 +29,5 @@ class WordRing {
  private:
   mutable bool overflowed_ = false;
 };
-
-using BigIntegerRing = OperatorArithmetic<mpz_class>;
 
 }  // namespace quorvane::matrices

@@ -8,11 +8,10 @@
 #include <gmpxx.h>
 
 #include "core/nearest_double.hpp"
-#include "matrices/eigenvalues/berkowitz.hpp"
-#include "matrices/eigenvalues/integer_rings.hpp"
 #include "matrices/eigenvalues/squarefree.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
+#include "matrices/modular/multimodular.hpp"
 #include "matrices/number_entries.hpp"
 #include "polynomials/big_poly.hpp"
 #include "simplify/exact_arithmetic.hpp"
@@ -85,8 +84,10 @@ Coefficients vector_minimal_polynomial(const IntegerRows& b, const IntegerVector
 // characteristic polynomial is the minimal polynomial at once.
 Coefficients integer_matrix_minimal_polynomial(const IntegerRows& b) {
   const u64 n = b.size();
-  const std::vector<mpz_class> characteristic = berkowitz(b, BigIntegerRing{});
-  if (shown_squarefree(characteristic)) return Coefficients(characteristic.begin(), characteristic.end());
+  std::vector<std::vector<mpq_class>> rational(n);
+  for (u64 i = 0; i < n; ++i) rational[i].assign(b[i].begin(), b[i].end());
+  if (const std::optional<Coefficients> characteristic = modular_characteristic(rational))
+    if (shown_squarefree(content_and_primitive(*characteristic).primitive)) return *characteristic;
   Coefficients m{1};
   for (u64 i = 0; i < n && m.size() <= n; ++i) {
     IntegerVector e(n);

@@ -67,13 +67,14 @@ bool is_small_value(const Expression& value, const Expression& reference) {
   return is_zero(value) || value == reference;
 }
 
-std::optional<Matrix> matrix_sqrt_eigen(const Matrix& a) {
+MathResult<std::optional<Matrix>> matrix_sqrt_eigen(const Matrix& a) {
   return spectral_function(a, {[](const Expression& l) -> std::optional<Expression> { return square_root(l); },
-                               [](Complex z) -> std::optional<Complex> { return std::sqrt(z); }});
+                               [](Complex z) -> std::optional<Complex> { return std::sqrt(z); },
+                               MatrixFunctionKind::SquareRoot});
 }
 
 // The natural logarithm, principal branch.
-std::optional<Matrix> matrix_logarithm_eigen(const Matrix& a) {
+MathResult<std::optional<Matrix>> matrix_logarithm_eigen(const Matrix& a) {
   return spectral_function(a, {[](const Expression& l) -> std::optional<Expression> {
                                  if (is_zero(l)) return std::nullopt;
                                  return Expression::function("ln", {l});
@@ -81,14 +82,16 @@ std::optional<Matrix> matrix_logarithm_eigen(const Matrix& a) {
                                [](Complex z) -> std::optional<Complex> {
                                  if (z == 0.0) return std::nullopt;
                                  return std::log(z);
-                               }});
+                               },
+                               MatrixFunctionKind::Logarithm});
 }
 
-std::optional<Matrix> matrix_exponential_eigen(const Matrix& a) {
+MathResult<std::optional<Matrix>> matrix_exponential_eigen(const Matrix& a) {
   return spectral_function(a, {[](const Expression& l) -> std::optional<Expression> {
                                  return Expression::function("exp", {l});
                                },
-                               [](Complex z) -> std::optional<Complex> { return std::exp(z); }});
+                               [](Complex z) -> std::optional<Complex> { return std::exp(z); },
+                               MatrixFunctionKind::Exponential});
 }
 
 std::optional<Matrix> matrix_power_eigen(const Matrix& a, std::int64_t k) { return integer_matrix_power(a, k); }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/math_error.hpp"
+
 #include "matrices/eigenvalues/computation.hpp"
 
 namespace quorvane::inline matrices {
@@ -20,10 +22,12 @@ EigenDecomposition power_iteration_eigenvalues(const Matrix& a);
 bool is_small_value(const Expression& value, const Expression& reference);
 
 // f(A) for f = √, ln (no zero eigenvalue), exp; none without an
-// eigenbasis or an inverse of it.
-std::optional<Matrix> matrix_sqrt_eigen(const Matrix& a);
-std::optional<Matrix> matrix_logarithm_eigen(const Matrix& a);
-std::optional<Matrix> matrix_exponential_eigen(const Matrix& a);
+// eigenbasis or an inverse of it (spectral_function.hpp), and for a matrix
+// of exact numbers whose Floats are not shown right to the precision of
+// doubles; NumericOverflow for one with an entry beyond the doubles.
+MathResult<std::optional<Matrix>> matrix_sqrt_eigen(const Matrix& a);
+MathResult<std::optional<Matrix>> matrix_logarithm_eigen(const Matrix& a);
+MathResult<std::optional<Matrix>> matrix_exponential_eigen(const Matrix& a);
 // Aᵏ by binary exponentiation within the bounds of matrix_power.
 std::optional<Matrix> matrix_power_eigen(const Matrix& a, std::int64_t k);
 // The special forms element-wise (the zero form: I for k = 0, none for

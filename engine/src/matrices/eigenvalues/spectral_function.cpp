@@ -4,12 +4,15 @@
 #include <cmath>
 #include <vector>
 
+#include "core/tree_walk.hpp"
 #include "matrices/closed_form_value.hpp"
+#include "matrices/diagonal_forms.hpp"
 #include "matrices/eigenvalues/computation.hpp"
 #include "matrices/elimination/fields.hpp"
 #include "matrices/elimination/gauss_jordan.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/operations/element_steps.hpp"
+#include "simplify/exact_arithmetic.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
@@ -124,17 +127,65 @@ Matrix mirrored_upper(const Matrix& m, u64 n) {
   return dense_of_shape(n, n, [&](u64 i, u64 j) { return m.get_element(std::min(i, j), std::max(i, j)); }).optimize();
 }
 
+// An element holds a Float: the simplifier turns a function of an exact
+// number inside a product into a double, and a sum of such products may
+// cancel to far fewer digits than a double carries.
+bool holds_float_element(const Matrix& m) {
+  const auto [rows, cols] = m.dimensions();
+  for (u64 i = 0; i < rows; ++i)
+    for (u64 j = 0; j < cols; ++j) {
+      const bool free = walk_distinct_nodes(m.get_element(i, j), [](const Expression* e, auto& stack) {
+        if (e->is_number()) return !e->is_float();
+        push_arithmetic_children(*e, stack);
+        return true;
+      });
+      if (!free) return true;
+    }
+  return false;
+}
+
+// Every element of a matrix of numbers as the exact rational it stands
+// for (a finite double is a binary fraction); none for an infinite or NaN
+// Float.
+std::optional<Matrix> exact_values_of(const Matrix& a) {
+  const auto [rows, cols] = a.dimensions();
+  std::vector<std::vector<Expression>> out(rows);
+  for (u64 i = 0; i < rows; ++i)
+    for (u64 j = 0; j < cols; ++j) {
+      const Expression e = a.get_element(i, j);
+      if (e.is_float() && !std::isfinite(e.float_value())) return std::nullopt;
+      out[i].push_back(rational_expression(e.number().to_mpq()));
+    }
+  return Matrix::dense(std::move(out));
+}
+
 }  // namespace
 
-std::optional<Matrix> spectral_function(const Matrix& a, const ScalarFunction& f) {
+MathResult<std::optional<Matrix>> spectral_function(const Matrix& a, const ScalarFunction& f) {
   const std::optional<EigenDecomposition> d = eigen_decomposition(a);
-  if (!d) return std::nullopt;
-  const bool numeric = entry_kind(a) == EntryKind::Floats ||
-                       std::any_of(d->eigenvalues.begin(), d->eigenvalues.end(), is_float_value);
-  std::optional<Matrix> result = numeric ? numeric_function(*d, f) : exact_function(*d, f);
+  if (!d) return std::optional<Matrix>{};
+  const bool float_values = std::any_of(d->eigenvalues.begin(), d->eigenvalues.end(), is_float_value);
   const u64 n = d->eigenvalues.size();
+  std::optional<Matrix> result;
+  const std::optional<EntryKind> kind = entry_kind(a);
+  const bool numbers = !is_diagonal_form(a) && (kind == EntryKind::Exact || kind == EntryKind::Floats);
+  if (!numbers) {
+    result = kind == EntryKind::Floats || float_values ? numeric_function(*d, f) : exact_function(*d, f);
+  } else {
+    if (kind == EntryKind::Exact && !float_values) result = exact_function(*d, f);
+    // The doubles of V·f(Λ)·V⁻¹ lose what the condition of V multiplies:
+    // a matrix of numbers whose exact form does not serve gets the
+    // function of the exact values of its elements.
+    if (!result || holds_float_element(*result)) {
+      const std::optional<Matrix> exact = exact_values_of(a);
+      if (!exact) return std::optional<Matrix>{};
+      MathResult<std::optional<Matrix>> precise = interpolated_function(*exact, f.precise);
+      if (!precise) return std::move(precise).error();
+      result = std::move(precise).value();
+    }
+  }
   if (!result || result->dimensions() != std::pair<u64, u64>{n, n} || !is_symmetric(a, n)) return result;
-  return mirrored_upper(*result, n);
+  return std::optional<Matrix>(mirrored_upper(*result, n));
 }
 
 }  // namespace quorvane::matrices

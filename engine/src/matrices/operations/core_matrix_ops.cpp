@@ -6,6 +6,7 @@
 
 #include "matrices/matrix_size.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
+#include "matrices/operations/exact_number_product.hpp"
 #include "matrices/operations/element_steps.hpp"
 #include "simplify/complex/operations.hpp"
 #include "simplify/products.hpp"
@@ -138,6 +139,7 @@ MathResult<Matrix> CoreMatrixOps::multiply(const Matrix& left, const Matrix& rig
     return too_large("matrix_multiplication");
   if (ls) return scalar_multiply(right, ls->scalar_value);
   if (rs) return scalar_multiply(left, rs->scalar_value);
+  if (std::optional<MathResult<Matrix>> exact = exact_number_product(left, right)) return std::move(*exact);
   if (std::optional<NumericMatrix> a = NumericMatrix::try_from_matrix(left)) {
     if (std::optional<NumericMatrix> b = NumericMatrix::try_from_matrix(right)) {
       MathResult<NumericMatrix> product = a->multiply(*b);

@@ -2,12 +2,12 @@
 
 #include "core/nearest_double.hpp"
 #include "matrices/count_expression.hpp"
-#include "matrices/eigenvalues/berkowitz.hpp"
 #include "matrices/elimination/fields.hpp"
 #include "matrices/elimination/term_estimate.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
 #include "matrices/matrix_size.hpp"
+#include "matrices/modular/multimodular.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 #include "matrices/operations/diagonal_product.hpp"
 #include "matrices/operations/minor_expansion.hpp"
@@ -116,8 +116,9 @@ MathResult<Expression> Matrix::determinant() const {
     // Exact numbers: the exact value as a Float, so that a singular matrix
     // gives 0 whatever rounding the elimination would meet.
     if (rows <= kMaxExactMatrixSize && entry_kind(*this) == EntryKind::Exact) {
-      const std::vector<mpq_class> c = berkowitz(exact_rows(*this), ExactField{});
-      return exact_determinant_value(rows % 2 == 0 ? c[0] : mpq_class(-c[0]));
+      const std::optional<mpq_class> det = modular_determinant(exact_rows(*this));
+      if (!det) return determinant_error("Matrix too large for exact determinant");
+      return exact_determinant_value(*det);
     }
     // Floats: 0 when a pivot is within the rounding of its elimination;
     // otherwise the value of the numeric matrix, the product of these

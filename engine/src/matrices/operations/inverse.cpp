@@ -7,9 +7,10 @@
 #include "matrices/closed_form_value.hpp"
 #include "matrices/decomposition/lu.hpp"
 #include "matrices/elimination/fields.hpp"
-#include "matrices/elimination/gauss_jordan.hpp"
 #include "matrices/entry_kind.hpp"
 #include "matrices/matrix_bounds.hpp"
+#include "matrices/modular/multimodular.hpp"
+#include "matrices/number_entries.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 #include "matrices/operations/negligible_determinant.hpp"
 #include "matrices/operations/element_steps.hpp"
@@ -95,13 +96,18 @@ Matrix inverse_by_gauss_jordan(const Matrix& a) {
   return dense_of_shape(n, n, [&](u64 r, u64 c) { return w[r][n + c]; });
 }
 
-// A matrix of exact numbers: exact elimination decides whether it is
-// singular; the inverse comes back as Floats, as the floating path gives it.
+// A matrix of exact numbers: the exact inverse decides whether it is
+// singular; it comes back as the nearest Floats of its entries, as the
+// floating path gives it.
 Matrix exact_inverse(const Matrix& a) {
-  const std::optional<std::vector<std::vector<mpq_class>>> inverse = gauss_jordan_inverse(exact_rows(a), ExactField{});
-  if (!inverse) return no_inverse();
-  const u64 n = inverse->size();
-  return dense_of_shape(n, n, [&](u64 r, u64 c) { return Expression::floating(nearest_double((*inverse)[r][c])); }).optimize();
+  const std::optional<std::optional<ExactInverse>> found = modular_inverse(exact_rows(a));
+  if (!found || !*found) return no_inverse();
+  const ExactInverse& inverse = **found;
+  const u64 n = inverse.numerators.size();
+  // Entries below the simplifier's 1e-10 for zero are values, not zeros.
+  return normal_form_keeping_values(dense_of_shape(n, n, [&](u64 r, u64 c) {
+    return Expression::floating(nearest_double(mpq_class(inverse.numerators[r][c], inverse.denominator)));
+  }));
 }
 
 // A symbolic matrix whose multiplied-out determinant is zero has no

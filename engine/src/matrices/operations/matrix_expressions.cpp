@@ -1,6 +1,9 @@
 #include "matrices/operations/matrix_expressions.hpp"
 
+#include "matrices/diagonal_forms.hpp"
+#include "matrices/entry_kind.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
+#include "matrices/operations/exact_number_product.hpp"
 #include "core/matrix_arithmetic.hpp"
 #include "core/matrix.hpp"
 
@@ -46,6 +49,7 @@ std::optional<Matrix> integer_matrix_power(const Matrix& a, std::int64_t n) {
     if (rows != cols) return std::nullopt;
     return Matrix(IdentityMatrixData{rows});
   }
+  if (rows == cols && !is_diagonal_form(a) && entry_kind(a) == EntryKind::Exact) return exact_number_power(a, n);
   Matrix base = a;
   if (n < 0) {
     if (rows != cols) return std::nullopt;

@@ -11,6 +11,7 @@
 #include "simplify/evaluation/lost_scale_product.hpp"
 #include "simplify/lost_scale_value.hpp"
 #include "simplify/lost_values.hpp"
+#include "simplify/made_values.hpp"
 #include "simplify/simplify_scope.hpp"
 
 namespace quorvane::inline core {
@@ -107,8 +108,13 @@ MathResult<Expression> evaluate_call(const Expression& e) {
   if (!args->empty() && args->front().is_number())
     if (auto error = domain_error(name, args->front())) return std::move(*error);
   // A lost value of exact arguments keeps the call (simplify/lost_values.hpp).
-  if (auto value = evaluate_function_dispatch(name, *args); value && !is_lost_call_value(*value, *args))
+  auto value = evaluate_function_dispatch(name, *args);
+  if (value && value->is_float())
+    if (std::optional<Expression> rounded = correctly_rounded_call(name, *args)) value = std::move(rounded);
+  if (value && !is_lost_call_value(*value, *args)) {
+    if (keeps_lost_call(e.function_args(), *value)) return e;
     return std::move(*value);
+  }
   return Expression::function(name, std::move(args).value()).simplify();
 }
 
@@ -117,18 +123,20 @@ MathResult<Expression> evaluate_node(const Expression& e) {
     case ExprKind::Add: {
       auto terms = evaluate_all(e.operands());
       if (!terms) return std::move(terms).error();
-      return settle_lost_scale(Expression::add(std::move(terms).value()).simplify(), LostScaleUse::Part);
+      return decided_evaluation(
+          e, settle_lost_scale(Expression::add(std::move(terms).value()).simplify(), LostScaleUse::Part));
     }
     case ExprKind::Mul: {
       auto factors = evaluate_all(e.operands());
       if (!factors) return std::move(factors).error();
-      if (auto ieee = lost_scale_product(*factors)) return std::move(*ieee);
-      return settle_lost_scale(Expression::mul(std::move(factors).value()).simplify(), LostScaleUse::Part);
+      if (auto ieee = lost_scale_product(*factors)) return decided_evaluation(e, std::move(*ieee));
+      return decided_evaluation(
+          e, settle_lost_scale(Expression::mul(std::move(factors).value()).simplify(), LostScaleUse::Part));
     }
     case ExprKind::Pow: {
       auto power = evaluate_power(e);
       if (!power) return power;
-      return settle_lost_scale(std::move(power).value(), LostScaleUse::Part);
+      return decided_evaluation(e, settle_lost_scale(std::move(power).value(), LostScaleUse::Part));
     }
     case ExprKind::Function:
       return evaluate_call(e);
@@ -161,13 +169,15 @@ MathResult<double> evaluate_to_f64(const Expression& e) {
   if (!v.is_number()) {
     // A value held by lost calls: its nearest double, a subnormal or zero
     // below the doubles; none beyond them.
-    const std::optional<WideFloat> wide = lost_scale_value(v);
+    const std::optional<BigFloat> wide = numeric_value(v);
     if (!wide) return MathError::non_numerical_result(v);
     if (const double d = wide->to_double(); std::isfinite(d)) return d;
     return MathError::numeric_overflow("f64 conversion");
   }
+  // An exact number past the doubles has no double, whether written in
+  // digits, as a power or as a fraction.
   const double d = v.number().to_float();
-  if (!v.is_rational() || std::isfinite(d)) return d;
+  if (v.is_float() || std::isfinite(d)) return d;
   return MathError::numeric_overflow("rational to f64 conversion");
 }
 

@@ -11,6 +11,7 @@
 #include "simplify/evaluation/lost_scale_product.hpp"
 #include "simplify/lost_scale_value.hpp"
 #include "simplify/lost_values.hpp"
+#include "simplify/made_values.hpp"
 #include "simplify/numeric_accumulator.hpp"
 #include "simplify/simplify_scope.hpp"
 #include "simplify/term_reader.hpp"
@@ -62,13 +63,16 @@ class NumericEvaluator {
       case ExprKind::Constant:
         return constant_value(e.constant());
       case ExprKind::Add:
-        return rebuild(e.operands(), [](std::vector<Expression> v) {
-          return settle_lost_scale(Expression::add(std::move(v)), LostScaleUse::Part);
+        return rebuild(e.operands(), [&](std::vector<Expression> v) {
+          return decided_evaluation(e, settle_lost_scale(Expression::add(std::move(v)), LostScaleUse::Part));
         });
       // Nested products taken apart, as in substitution: the zero rule
       // judges the coefficient of the whole term.
-      case ExprKind::Mul:
-        return product(flat_factors(e));
+      case ExprKind::Mul: {
+        auto p = product(flat_factors(e));
+        if (!p) return p;
+        return decided_evaluation(e, std::move(p).value());
+      }
       case ExprKind::Set:
         return rebuild(e.operands(), [](std::vector<Expression> v) { return Expression::set(std::move(v)); });
       case ExprKind::Pow:
@@ -152,7 +156,7 @@ class NumericEvaluator {
     if (exponent->is_number() && is_number_negative(exponent->number()) && is_zero_base(*base))
       return MathError::division_by_zero();
     Expression result = Expression::pow(std::move(base).value(), std::move(exponent).value());
-    return settle_lost_scale(fold_float_power(std::move(result)), LostScaleUse::Part);
+    return decided_evaluation(e, settle_lost_scale(fold_float_power(std::move(result)), LostScaleUse::Part));
   }
 
   // A circular function of an exact angle holding π is reduced exactly
@@ -164,8 +168,13 @@ class NumericEvaluator {
     auto args = all(e.function_args());
     if (!args) return std::move(args).error();
     if (loses_exact_angle(e.function_name(), e.function_args(), *args)) return e;
-    if (auto value = evaluate_function_dispatch(e.function_name(), *args); value && !is_lost_call_value(*value, *args))
+    auto value = evaluate_function_dispatch(e.function_name(), *args);
+    if (value && value->is_float())
+      if (std::optional<Expression> rounded = correctly_rounded_call(e.function_name(), *args)) value = std::move(rounded);
+    if (value && !is_lost_call_value(*value, *args)) {
+      if (keeps_lost_call(e.function_args(), *value)) return e;
       return std::move(*value);
+    }
     return Expression::function(e.function_name(), std::move(args).value());
   }
 

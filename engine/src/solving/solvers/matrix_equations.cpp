@@ -32,7 +32,12 @@ std::optional<DivisionPattern> detect(const Expression& equation, const Symbol& 
   return std::nullopt;
 }
 
-// A matrix of numbers that has no inverse (not square, or singular).
+// A matrix of numbers that has no inverse (not square, or singular). The
+// determinant is the engine's own value, not a float the user wrote: it is
+// singular only when exactly zero, which the determinant gives for exact
+// entries whose determinant is 0 and for floats whose elimination finds a
+// pivot that is zero within its rounding; the numeric zero test of floats
+// (1e-10) would refuse a well-conditioned matrix of small elements.
 bool is_singular_number_matrix(const Expression& e) {
   if (!e.is(ExprKind::Matrix)) return false;
   const Matrix& m = e.matrix_data();
@@ -41,7 +46,7 @@ bool is_singular_number_matrix(const Expression& e) {
   if (!all_numbers) return false;
   if (!m.is_square()) return true;
   const MathResult<Expression> det = m.determinant();
-  if (det.ok()) return is_zero(det.value());
+  if (det.ok()) return det.value().is_number() && det.value().number().is_exact_zero();
   return m.inverse().dimensions().first == 0;
 }
 
