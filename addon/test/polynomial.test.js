@@ -31,8 +31,10 @@ test('polynomial gcds are primitive at every entry: the common numeric factor is
   for (const f of [() => q.univariateGcd(int(0), int(0), x), () => q.univariateGcdModular(int(0), int(0), x)]) {
     throwsWith(f, 'GenericFailure', 'GcdComputationFailed { reason: "DivisionByZero" }');
   }
-  throwsWith(() => q.polynomialGcd(p('x^1001 + x'), p('x^2 + x')), 'GenericFailure',
+  throwsWith(() => q.polynomialGcd(p('x^100001 + x'), p('x^2 + x')), 'GenericFailure',
     'GcdComputationFailed { reason: "degree above 1000" }');
+  same(q.polynomialGcd(p('x^1001 + x'), p('x^2 + x')), p('x'), 'polynomialGcd past degree 1000');
+  same(p('x^1100 - 1').gcd(p('x^550 - 1')), p('x^550 - 1'), 'gcd past degree 1000');
   assert.equal(q.polynomialGcd(p('-9223372036854775807 - 1'), int(0)).format(), '9223372036854775808');
 });
 

@@ -18,12 +18,13 @@
 // its polynomial and matrix types express, Giac
 // (bench/peers/giac_calls.cpp, one thread) where libgiac-dev is, on the
 // derivatives and the Gröbner bases, and PARI where gp (pari-gp) is, on
-// the series, the eigenvalues (polroots of charpoly) and the small
-// solvers, timed inside gp (bench/js/pari_calls.js). A peer that is
-// missing is skipped with the command that installs it.
+// the expansions, the product of factors, the series, the eigenvalues
+// (polroots of charpoly) and the small solvers, timed inside gp
+// (bench/js/pari_calls.js). A peer that is missing is skipped with the
+// command that installs it.
 const fs = require('fs');
 const q = require('../..');
-const { bestMs, bestSingleMs, inChild, buildPeer, runPeer, giacCalls } = require('./timing');
+const { bestMs, bestSingleMs, inChild, buildPeer, runPeer, giacCalls, growth } = require('./timing');
 const { peerDataFile } = require('./peer_data');
 const { katsura, cyclic, giacGroebnerArguments } = require('./standard_systems');
 const { findGp, gpCallMs } = require('./pari_calls');
@@ -124,7 +125,7 @@ function cases() {
       const base = s();
       if (n <= 10) return () => expanded(base, n);
       return () => E.mul([expanded(base, 10), expanded(base, n - 10)]).expand();
-    }, n <= 10 ? 20 : 5]);
+    }, n <= 10 ? 20 : 5, undefined, [`(x+y+z+1)^${n}`, n <= 10 ? 2000 : 200]]);
   }
   for (const n of [1000, 10000, 100000]) {
     out.push([`canonical sum of ${n} shuffled i·x^i`, `sum-${n}`, () => {
@@ -145,7 +146,7 @@ function cases() {
       for (let i = 1; i < 20; i++) p = E.mul([p, factor]).expand();
       return p.derivative(dx);
     };
-  }, 5]);
+  }, 5, undefined, ['my(f=(x+1)^10,p=f);for(i=1,19,p=p*f);deriv(p)', 2000]]);
   const parts = [];
   for (let k = 1; k <= 200; k++) {
     parts.push(`${k}*x^${k}*sin(${k}*x)`, `cos(x)^${k}/(x + ${k})`, `exp(x/${k})*sqrt(x + ${k})`);
@@ -256,14 +257,6 @@ function installedPeers(charpolyFile) {
     },
   ];
   return peers.filter((peer) => peer.exe);
-}
-
-// The least-squares slope of log time over log N.
-function growth(points) {
-  const pts = points.map(([n, ms]) => [Math.log(n), Math.log(ms)]);
-  const mx = pts.reduce((s, [a]) => s + a, 0) / pts.length;
-  const my = pts.reduce((s, [, b]) => s + b, 0) / pts.length;
-  return pts.reduce((s, [a, b]) => s + (a - mx) * (b - my), 0) / pts.reduce((s, [a]) => s + (a - mx) ** 2, 0);
 }
 
 function main() {

@@ -174,7 +174,16 @@ function giacCalls(calls) {
   return calls.map((fields) => `${fields.join('\t')}\n`).join('');
 }
 
+// The least-squares slope of log time over log size, for points [size, ms]:
+// the exponent with which a cost grows.
+function growth(points) {
+  const pts = points.map(([n, ms]) => [Math.log(n), Math.log(ms)]);
+  const mx = pts.reduce((s, [a]) => s + a, 0) / pts.length;
+  const my = pts.reduce((s, [, b]) => s + b, 0) / pts.length;
+  return pts.reduce((s, [a, b]) => s + (a - mx) * (b - my), 0) / pts.reduce((s, [a]) => s + (a - mx) ** 2, 0);
+}
+
 module.exports = {
   bestMs, bestSingleMs, perTask, sympyTimes, printComparison, inChild, sympyGcdMs, buildPeer, runPeer, peerTimes,
-  giacCalls,
+  giacCalls, growth,
 };

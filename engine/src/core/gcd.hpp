@@ -27,6 +27,12 @@ struct GcdRefusal {
 // positive in lex order of the variables in their fixed order.
 Result<Expression, GcdRefusal> checked_gcd(const Expression& a, const Expression& b);
 
+// checked_gcd of two integer polynomials in the one variable their terms
+// show, read as written, before anything simplifies them: none when either
+// does not read so or is the zero polynomial, or the two are the same tree
+// (checked_gcd gives such a pair as it stands).
+std::optional<Result<Expression, GcdRefusal>> written_integer_gcd(const Expression& a, const Expression& b);
+
 // checked_gcd, with Integer 1 where it has none. Never fails.
 Expression gcd(const Expression& a, const Expression& b);
 

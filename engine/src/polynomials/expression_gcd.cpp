@@ -5,6 +5,8 @@
 #include "core/whole_numbers.hpp"
 #include "polynomials/big_poly.hpp"
 #include "polynomials/exact_floats.hpp"
+#include "polynomials/heuristic_gcd.hpp"
+#include "polynomials/primitive_parts.hpp"
 #include "polynomials/coefficient_ops.hpp"
 #include "polynomials/modular_gcd.hpp"
 #include "polynomials/poly_division.hpp"
@@ -50,22 +52,31 @@ std::optional<Symbol> written_variable(const Expression& e) {
   return std::nullopt;
 }
 
-// The primitive gcd of two integer polynomials in one variable whose
-// coefficients fit 64 bits, the common case, by the word-size kernel: read
-// once each, with no big-integer copy. None when either does not read so
-// (another symbol, a float, a product of sums, a coefficient past 64
-// bits) or is zero, or the kernel does not settle it; the general path
-// then takes them.
-std::optional<Expression> word_size_gcd(const Expression& a, const Expression& b) {
+// The primitive gcd of integer polynomials past the degree of the
+// remainder sequences, by the heuristic gcd alone; where it does not
+// settle, that degree is the bound that refused the work.
+Result<Expression, GcdRefusal> high_degree_gcd(const BigIntPoly& a, const BigIntPoly& b, const Symbol& x) {
+  auto pa = bounded_primitive_part(a.coeffs);
+  auto pb = pa ? bounded_primitive_part(b.coeffs) : std::nullopt;
+  if (!pb) return coefficient_refusal();
+  if (auto g = heuristic_gcd(*pa, *pb)) return BigIntPoly{std::move(*g)}.to_expression(x);
+  return GcdRefusal{"degree above " + std::to_string(kMaxDensePolyDegree)};
+}
+
+// a / d for integer polynomials as written past the degree of the general
+// reading, up to that of the dense gcd, by long division over the whole
+// numbers (within its work bound); none when they do not read so, the
+// degrees are within the general reading's, or d does not divide a there.
+std::optional<Expression> high_degree_quotient(const Expression& a, const Expression& d) {
   std::optional<Symbol> x = written_variable(a);
-  if (!x) x = written_variable(b);
+  if (!x) x = written_variable(d);
   if (!x) return std::nullopt;
-  auto pa = IntPoly::try_from_expression(a, *x);
-  auto pb = pa ? IntPoly::try_from_expression(b, *x) : std::nullopt;
-  if (!pb || pa->is_zero() || pb->is_zero()) return std::nullopt;
-  auto g = modular_gcd(*pa, *pb);
-  if (!g) return std::nullopt;
-  return g->to_expression(*x);
+  auto pa = big_int_poly_to_degree(a, *x, kMaxDenseGcdDegree);
+  auto pd = pa ? big_int_poly_to_degree(d, *x, kMaxDenseGcdDegree) : std::nullopt;
+  if (!pd || pd->is_zero() || std::max(pa->degree(), pd->degree()) <= kMaxDensePolyDegree) return std::nullopt;
+  auto qr = div_rem(*pa, *pd);
+  if (!qr || !qr.value().second.is_zero()) return std::nullopt;
+  return qr.value().first.to_expression(*x);
 }
 
 // The primitive gcd of two polynomials that read as integer polynomials in
@@ -73,9 +84,10 @@ std::optional<Expression> word_size_gcd(const Expression& a, const Expression& b
 // so or is zero (the general path then multiplies them out).
 std::optional<Result<Expression, GcdRefusal>> integer_polynomial_gcd(const Expression& a, const Expression& b,
                                                                      const Symbol& x) {
-  auto pa = BigIntPoly::try_from_expression(a, x);
-  auto pb = pa ? BigIntPoly::try_from_expression(b, x) : std::nullopt;
+  auto pa = big_int_poly_to_degree(a, x, kMaxDenseGcdDegree);
+  auto pb = pa ? big_int_poly_to_degree(b, x, kMaxDenseGcdDegree) : std::nullopt;
   if (!pa || !pb || pa->is_zero() || pb->is_zero()) return std::nullopt;
+  if (std::max(pa->degree(), pb->degree()) > kMaxDensePolyDegree) return high_degree_gcd(*pa, *pb, x);
   auto g = poly_gcd(*pa, *pb);
   if (!g) return coefficient_refusal();
   return g.value().to_expression(x);
@@ -153,6 +165,14 @@ std::vector<Symbol> common_variables(const Expression& a, const Expression& b) {
   return out;
 }
 
+std::optional<Result<Expression, GcdRefusal>> written_integer_gcd(const Expression& a, const Expression& b) {
+  if (a == b) return std::nullopt;
+  std::optional<Symbol> x = written_variable(a);
+  if (!x) x = written_variable(b);
+  if (!x) return std::nullopt;
+  return integer_polynomial_gcd(a, b, *x);
+}
+
 Result<Expression, GcdRefusal> checked_gcd(const Expression& a, const Expression& b) {
   if (a.is_number() && b.is_number()) {
     // Exact: the gcd of -2^63 and itself is 2^63, and whole numbers of any
@@ -164,9 +184,11 @@ Result<Expression, GcdRefusal> checked_gcd(const Expression& a, const Expression
     return Expression::integer(1);
   }
   if (a == b) return a;
+  // Integer polynomials in the variable their terms show, read once each
+  // and known not zero once read.
+  if (auto g = written_integer_gcd(a, b)) return std::move(*g);
   if (is_zero(a)) return b;
   if (is_zero(b)) return a;
-  if (auto g = word_size_gcd(a, b)) return std::move(*g);
   // Floats are read as the exact rationals they are: x^2 - 1.0 and x - 1.0
   // share x - 1.
   const auto exact_a = exact_floats(a), exact_b = exact_floats(b);
@@ -204,6 +226,7 @@ Expression gcd(const Expression& a, const Expression& b) {
 std::optional<Expression> exact_quotient(const Expression& a, const Expression& d) {
   const auto exact_a = exact_floats(a), exact_d = exact_floats(d);
   if (exact_a || exact_d) return exact_quotient(exact_a.value_or(a), exact_d.value_or(d));
+  if (auto q = high_degree_quotient(a, d)) return q;
   const auto flat = read_flat_pair(a, d);
   if (flat && flat->variables.size() > 1) return multivariate_quotient(*flat);
   const std::vector<Symbol> variables = variables_of(flat, a, d);

@@ -68,6 +68,11 @@ std::optional<BigRationalPoly> BigRationalPoly::try_from_expression(const Expres
 template <>
 Expression BigRationalPoly::to_expression(const Symbol& x) const;
 
+// BigIntPoly::try_from_expression up to max_degree in place of
+// kMaxDensePolyDegree: the reading of the kernels whose work allows higher
+// degrees (the gcd in one variable).
+std::optional<BigIntPoly> big_int_poly_to_degree(const Expression& e, const Symbol& x, std::int64_t max_degree);
+
 enum class CoefficientType : std::uint8_t { Integer, Rational, Other };
 
 // The coefficients of a conversion in progress, by exponent.

@@ -8,6 +8,7 @@
 #include "core/whole_numbers.hpp"
 #include "polynomials/poly.hpp"
 #include "simplify/exact_arithmetic.hpp"
+#include "simplify/expand/univariate_terms.hpp"
 #include "simplify/term_reader.hpp"
 
 namespace quorvane::inline polynomials {
@@ -160,8 +161,15 @@ bool extract(const Expression& e, const Symbol& x, std::unordered_map<std::int64
   if (is_variable(e, x)) return add_into(map, 1, CoeffOps<C>::one());
   if (is_variable_power(e, x)) return add_into(map, e.exponent().integer_value(), CoeffOps<C>::one());
   if (e.is_add()) {
-    for (const Expression& term : e.operands())
+    for (const Expression& term : e.operands()) {
+      // The terms of a canonical sum read at once.
+      if (UnivariateMonomial m; read_univariate_monomial(term, x, m)) {
+        std::optional<C> c = m.coefficient == nullptr ? CoeffOps<C>::one() : CoeffOps<C>::from_number(*m.coefficient);
+        if (!c || !add_into(map, m.exponent, *c)) return false;
+        continue;
+      }
       if (!extract(term, x, map)) return false;
+    }
     return true;
   }
   if (e.is_mul()) return extract_product(flat_factors(e), x, map);
@@ -169,12 +177,12 @@ bool extract(const Expression& e, const Symbol& x, std::unordered_map<std::int64
 }
 
 template <class C>
-std::optional<Poly<C>> dense_from_map(const std::unordered_map<std::int64_t, C>& map) {
+std::optional<Poly<C>> dense_from_map(const std::unordered_map<std::int64_t, C>& map, std::int64_t max_degree) {
   Poly<C> p;
   if (map.empty()) return p;
   std::int64_t top = 0;
   for (const auto& [exponent, c] : map) top = std::max(top, exponent);
-  if (top > kMaxDensePolyDegree) return std::nullopt;
+  if (top > max_degree) return std::nullopt;
   p.coeffs.assign(static_cast<std::size_t>(top) + 1, C{});
   for (const auto& [exponent, c] : map) p.coeffs[static_cast<std::size_t>(exponent)] = c;
   while (!p.coeffs.empty() && CoeffOps<C>::is_zero(p.coeffs.back())) p.coeffs.pop_back();
@@ -182,10 +190,11 @@ std::optional<Poly<C>> dense_from_map(const std::unordered_map<std::int64_t, C>&
 }
 
 template <class C>
-std::optional<Poly<C>> poly_from_expression(const Expression& e, const Symbol& x) {
+std::optional<Poly<C>> poly_from_expression(const Expression& e, const Symbol& x,
+                                            std::int64_t max_degree = kMaxDensePolyDegree) {
   std::unordered_map<std::int64_t, C> map;
   if (!walk_on_fitting_stack(e, [&] { return extract(e, x, map); })) return std::nullopt;
-  return dense_from_map(map);
+  return dense_from_map(map, max_degree);
 }
 
 // c·x^i through the canonical constructors, for c not zero.
@@ -306,6 +315,10 @@ std::optional<BigIntPoly> BigIntPoly::try_from_expression(const Expression& e, c
   return poly_from_expression<mpz_class>(e, x);
 }
 
+std::optional<BigIntPoly> big_int_poly_to_degree(const Expression& e, const Symbol& x, std::int64_t max_degree) {
+  return poly_from_expression<mpz_class>(e, x, max_degree);
+}
+
 template <>
 std::optional<BigRationalPoly> BigRationalPoly::try_from_expression(const Expression& e, const Symbol& x) {
   return poly_from_expression<mpq_class>(e, x);
@@ -320,14 +333,21 @@ std::optional<RationalPoly> try_rational_poly_from_expression(const Expression& 
   return poly_from_expression<SmallRational>(e, x);
 }
 
+// Whole coefficients: the canonical sum built at once, in canonical order.
 template <>
 Expression IntPoly::to_expression(const Symbol& x) const {
-  return dense_to_expression(coeffs, x, [](std::int64_t c) { return Expression::integer(c); });
+  UnivariateTerms terms;
+  for (std::size_t k = 0; k < coeffs.size(); ++k)
+    if (coeffs[k] != 0) terms.emplace_back(static_cast<std::uint32_t>(k), mpz_from_int(coeffs[k]));
+  return univariate_tree(x, std::move(terms));
 }
 
 template <>
 Expression BigIntPoly::to_expression(const Symbol& x) const {
-  return dense_to_expression(coeffs, x, [](const mpz_class& c) { return Expression::big_integer(c); });
+  UnivariateTerms terms;
+  for (std::size_t k = 0; k < coeffs.size(); ++k)
+    if (sgn(coeffs[k]) != 0) terms.emplace_back(static_cast<std::uint32_t>(k), coeffs[k]);
+  return univariate_tree(x, std::move(terms));
 }
 
 Expression rational_poly_to_expression(const std::vector<SmallRational>& coeffs, const Symbol& x) {

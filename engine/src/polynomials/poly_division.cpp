@@ -5,6 +5,7 @@
 
 #include "polynomials/big_poly.hpp"
 #include "polynomials/coefficient_ops.hpp"
+#include "polynomials/heuristic_gcd.hpp"
 #include "polynomials/modular_gcd.hpp"
 #include "polynomials/primitive_gcd.hpp"
 #include "polynomials/primitive_parts.hpp"
@@ -181,9 +182,13 @@ MathResult<BigIntPoly> poly_gcd(const BigIntPoly& a, const BigIntPoly& b) {
   auto py = px ? bounded_primitive_part(b.is_zero() ? a.coeffs : b.coeffs) : std::nullopt;
   if (!py) return MathError::numeric_overflow("polynomial gcd");
   const BigIntPoly x{std::move(*px)}, y{std::move(*py)};
-  // The modular kernel in 64-bit words where the coefficients allow it,
-  // then over big integers, and the remainder sequence where neither
-  // settles it (-2^63 as a coefficient, or unlucky primes).
+  // From a few dozen coefficients the gcd of the values at a power of two
+  // costs least; below, and where it does not settle, the modular kernel
+  // in 64-bit words where the coefficients allow it, then over big
+  // integers, and the remainder sequence where neither settles it (-2^63
+  // as a coefficient, or unlucky primes).
+  if (std::min(x.degree(), y.degree()) >= kHeuristicGcdDegree)
+    if (auto g = heuristic_gcd(x.coeffs, y.coeffs)) return BigIntPoly{std::move(*g)};
   const std::optional<IntPoly> narrow_x = to_int64_poly(x), narrow_y = narrow_x ? to_int64_poly(y) : std::nullopt;
   if (narrow_y)
     if (auto g = modular_gcd(*narrow_x, *narrow_y)) return to_big_int_poly(*g);
@@ -194,8 +199,9 @@ MathResult<BigIntPoly> poly_gcd(const BigIntPoly& a, const BigIntPoly& b) {
 
 MathResult<IntPoly> poly_gcd(const IntPoly& a, const IntPoly& b) {
   // The word-size kernel settles the common case without big-integer
-  // copies; the rest goes the way of whole numbers of any size.
-  if (!a.is_zero() && !b.is_zero())
+  // copies; the rest, and the degrees where the gcd of values costs less,
+  // go the way of whole numbers of any size.
+  if (!a.is_zero() && !b.is_zero() && std::min(a.degree(), b.degree()) < kHeuristicGcdDegree)
     if (auto g = modular_gcd(a, b)) return std::move(*g);
   auto g = poly_gcd(to_big_int_poly(a), to_big_int_poly(b));
   if (!g) return std::move(g).error();

@@ -45,19 +45,23 @@ std::optional<IntPolyPair> int_polynomials(const Expression& p, const Expression
   return IntPolyPair{std::move(*pp), std::move(*pq)};
 }
 
-// The general gcd of the core, 1 for operands that are not polynomials; a
-// bound that refused the work is the error naming it.
-PolynomialResult<Expression> general_gcd(const Expression& a, const Expression& b) {
-  auto g = checked_gcd(a, b);
+// A gcd of the core as polynomial_gcd gives it: 1 for operands that are
+// not polynomials; a bound that refused the work is the error naming it.
+PolynomialResult<Expression> gcd_result(Result<Expression, GcdRefusal> g) {
   if (g) return std::move(g).value();
   if (!g.error().bound.empty()) return PolynomialError::gcd_failed(g.error().bound);
   return Expression::integer(1);
 }
 
+PolynomialResult<Expression> general_gcd(const Expression& a, const Expression& b) { return gcd_result(checked_gcd(a, b)); }
+
 }  // namespace
 
 PolynomialResult<Expression> polynomial_gcd(const Expression& a, const Expression& b) {
   if (auto g = whole_number_gcd(a, b)) return std::move(*g);
+  // Integer polynomials as written, neither zero once read: the short cuts
+  // below would give what the dense gcd gives, after simplifying both.
+  if (auto g = written_integer_gcd(a, b)) return gcd_result(std::move(*g));
   if (is_zero(a)) return b;
   if (is_zero(b)) return a;
   if (is_one(a) || is_one(b)) return Expression::integer(1);

@@ -10,6 +10,7 @@
 #include "core/expression_data.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
+#include "simplify/identical_trees.hpp"
 #include "simplify/sums.hpp"
 #include "support.hpp"
 
@@ -263,6 +264,45 @@ TEST(Derivative, AgreesWithCentralDifferences) {
     ASSERT_TRUE(hi && lo && exact) << text;
     EXPECT_NEAR(*exact, (*hi - *lo) / (2 * h), 1e-5 * (1 + std::fabs(*exact))) << text << " at " << at;
   }
+}
+
+// Sums c·x^k with whole coefficients, from small words to past 64 bits
+// (k·c crossing 2^63 among them), take the derivative on their
+// coefficients: the same tree as the rules give each term, summed through
+// the canonical sum and simplified. A sum with another symbol, a Rational
+// or a call goes by the rules.
+TEST(Derivative, PolynomialSumsOnTheirCoefficientsGiveTheRulesTree) {
+  std::mt19937 rng(65);
+  const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+  const auto coefficient = [&]() -> Expression {
+    static constexpr std::int64_t kWords[] = {1, 2, 3, 7, -1, -5, 3037000500, std::int64_t{1} << 61, INT64_MAX, INT64_MIN};
+    switch (pick(12)) {
+      case 0: return Expression::big_integer(mpz_class("-170141183460469231731687303715884105727"));
+      case 1: return Expression::big_integer((mpz_class(1) << 200) + 7);
+      default: return Expression::integer(kWords[pick(std::size(kWords))]);
+    }
+  };
+  int dense = 0;
+  for (int round = 0; round < 300; ++round) {
+    std::vector<Expression> terms;
+    const std::size_t count = 2 + pick(round < 250 ? 30 : 300);
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto k = static_cast<std::int64_t>(pick(round % 5 == 0 ? 4000 : 60));
+      const Expression power = k == 0 ? num(1) : k == 1 ? x : Expression::pow(x, num(k));
+      terms.push_back(Expression::mul({coefficient(), power}));
+    }
+    if (round % 10 == 9) terms.push_back(pick(2) ? Expression::symbol("y") : Expression::rational(1, 3));
+    const Expression e = Expression::add(terms);
+    if (!e.is_add()) continue;
+    std::vector<Expression> parts;
+    for (const Expression& t : e.operands()) parts.push_back(derivative(t, x_var));
+    Expression reference = Expression::add(parts);
+    if (!reference.known_simplified()) reference = reference.simplify();
+    const Expression d = derivative(e, x_var);
+    if (d.known_simplified() && round % 10 != 9) ++dense;
+    ASSERT_TRUE(identical_trees(d, reference)) << e.fmt_debug() << "\n" << d.fmt_debug() << "\n" << reference.fmt_debug();
+  }
+  EXPECT_GT(dense, 200);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(PolynomialExplanations, GcdCases) {
   EXPECT_TRUE(same(multi.final_expression, P("x")));
 
   // A gcd refused by a bound closes with an error step and 1.
-  const auto refused = explain_poly_gcd_impl(P("x^1001 + x"), P("x^2 + x"));
+  const auto refused = explain_poly_gcd_impl(P("x^100001 + x"), P("x^2 + x"));
   EXPECT_EQ(refused.steps.back().title, "Error");
   EXPECT_EQ(refused.steps.back().description, "GCD computation failed: GCD computation failed: degree above 1000");
   EXPECT_EQ(refused.final_expression, num(1));

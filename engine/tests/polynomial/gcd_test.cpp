@@ -81,9 +81,9 @@ TEST(GeneralGcd, FloatCoefficientsReadExactly) {
 }
 
 TEST(GeneralGcd, BoundsRefuseRatherThanGuess) {
-  // A degree past the dense bound gives 1 from gcd and names the bound in
-  // polynomial_gcd.
-  const Expression a = P("x^1001 + x"), b = P("x^2 + x");
+  // A degree past the dense gcd's bound gives 1 from gcd and names the
+  // bound of the general gcd in polynomial_gcd.
+  const Expression a = P("x^100001 + x"), b = P("x^2 + x");
   EXPECT_EQ(quorvane::gcd(a, b), num(1));
   auto g = polynomial_gcd(a, b);
   ASSERT_FALSE(g.ok());

@@ -3,6 +3,7 @@
 #include <random>
 #include <string>
 
+#include "simplify/expand/dense_univariate.hpp"
 #include "simplify/expand/expand.hpp"
 #include "simplify/expand/polynomial_expansion.hpp"
 #include "simplify/identical_trees.hpp"
@@ -85,15 +86,22 @@ Expression unmarked_copy(const Expression& e) {
   return e;
 }
 
+// Whether expand gives e the term-by-term tree; the three trees otherwise.
+::testing::AssertionResult expands_term_by_term(const Expression& e) {
+  const Expression fast = expand(e), reference = expand_term_by_term(e);
+  if (identical_trees(fast, reference)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "input     " << e.fmt_debug() << "\nfast      " << fast.fmt_debug()
+                                       << "\nreference " << reference.fmt_debug();
+}
+
 TEST(PolynomialExpansion, GivesTheTermByTermTree) {
   RandomTrees trees(2024);
   int on_polynomial_path = 0, marked = 0;
   for (int i = 0; i < 2000; ++i) {
     const Expression e = trees.tree(3);
     if (expand_polynomial(e)) ++on_polynomial_path;
-    const Expression fast = expand(e), reference = expand_term_by_term(e);
-    ASSERT_TRUE(identical_trees(fast, reference)) << "input     " << e.fmt_debug() << "\nfast      " << fast.fmt_debug()
-                                                  << "\nreference " << reference.fmt_debug();
+    ASSERT_TRUE(expands_term_by_term(e));
+    const Expression fast = expand(e);
     if (fast.known_simplified()) {
       ++marked;
       ASSERT_TRUE(identical_trees(unmarked_copy(fast).simplify(), fast)) << fast.fmt_debug();
@@ -166,17 +174,22 @@ class RandomSums {
   std::mt19937 rng_;
 };
 
+// Expands `rounds` workloads of `source`, each to the term-by-term tree,
+// and counts those that `path` answers.
+template <class Source, class Path>
+int term_by_term_rounds(Source& source, int rounds, Path path) {
+  int answered = 0;
+  for (int i = 0; i < rounds; ++i) {
+    const Expression e = source.workload();
+    if (path(e)) ++answered;
+    EXPECT_TRUE(expands_term_by_term(e));
+  }
+  return answered;
+}
+
 TEST(PolynomialExpansion, RandomSumsOfMonomialsGiveTheTermByTermTree) {
   RandomSums sums(7);
-  int on_polynomial_path = 0;
-  for (int i = 0; i < 400; ++i) {
-    const Expression e = sums.workload();
-    if (expand_polynomial(e)) ++on_polynomial_path;
-    const Expression fast = expand(e), reference = expand_term_by_term(e);
-    ASSERT_TRUE(identical_trees(fast, reference)) << "input     " << e.fmt_debug() << "\nfast      " << fast.fmt_debug()
-                                                  << "\nreference " << reference.fmt_debug();
-  }
-  EXPECT_GT(on_polynomial_path, 100);
+  EXPECT_GT(term_by_term_rounds(sums, 400, [](const Expression& e) { return expand_polynomial(e).has_value(); }), 100);
 }
 
 // Twelve factors v_i + i + 1 (the order of their 4096 terms read off keys
@@ -247,6 +260,77 @@ TEST(PolynomialExpansion, NestedPowersOfATerm) {
     for (int level = 0; level < 40; ++level) e = Expression::raw_pow(e, num(10));
     EXPECT_TRUE(identical_trees(expand(e), expand_term_by_term(e))) << base.fmt_debug();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Sums of powers of x alone, long and short, with coefficients from
+// machine words near the 64-bit bound of their products to big integers
+// (now and then a Rational with denominator 1, which the dense path leaves
+// to the exponent vectors), as powers up to the expansion bound, products
+// of two to four sums and chains of products of expanded factors: the
+// dense path and its products through one product of integers against the
+// term-by-term tree.
+class RandomUnivariate {
+ public:
+  explicit RandomUnivariate(unsigned seed) : rng_(seed) {}
+
+  // Up to `most_terms` terms c·x^k with k up to `most_exponent`.
+  Expression sum(std::size_t most_terms, std::size_t most_exponent) {
+    std::vector<Expression> terms(1 + pick(most_terms));
+    for (Expression& term : terms) {
+      const std::size_t e = pick(most_exponent + 1);
+      Expression power = e == 0 ? num(1) : e == 1 ? sym("x") : Expression::raw_pow(sym("x"), num(static_cast<std::int64_t>(e)));
+      term = pick(2) ? mul({coefficient(), power}) : Expression::raw_mul({coefficient(), power});
+    }
+    return pick(2) ? Expression::raw_add(std::move(terms)) : add(std::move(terms));
+  }
+
+  Expression workload() {
+    switch (pick(3)) {
+      case 0: return Expression::raw_pow(sum(6, 12), num(static_cast<std::int64_t>(2 + pick(9))));
+      case 1: {
+        std::vector<Expression> factors;
+        const std::size_t count = 2 + pick(3);
+        for (std::size_t i = 0; i < count; ++i) factors.push_back(sum(12, 40));
+        return Expression::raw_mul(std::move(factors));
+      }
+      default: {
+        const Expression factor = expand(Expression::raw_pow(sum(3, 2), num(static_cast<std::int64_t>(2 + pick(9)))));
+        Expression p = factor;
+        const std::size_t steps = 1 + pick(6);
+        for (std::size_t i = 0; i < steps; ++i) p = expand(Expression::raw_mul({p, factor}));
+        return Expression::raw_mul({p, sum(10, 30)});
+      }
+    }
+  }
+
+ private:
+  std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
+
+  Expression coefficient() {
+    static constexpr std::int64_t kWords[] = {1, 1, 2, 3, 7, 13, 1447, 2097152, 3037000499, 3037000500,
+                                              std::int64_t{1} << 62, INT64_MAX};
+    switch (pick(40)) {
+      case 0: return Expression::big_integer(mpz_class("170141183460469231731687303715884105727"));
+      case 1: return Expression::big_integer(-(mpz_class(1) << 300) + 1);
+      case 2: return Expression::big_rational(mpq_class(mpz_class("9223372036854775808")));
+      default: {
+        const std::int64_t c = pick(4) ? kWords[pick(6)] : kWords[pick(std::size(kWords))];
+        return num(pick(3) == 0 ? -c : c);
+      }
+    }
+  }
+
+  std::mt19937 rng_;
+};
+
+TEST(PolynomialExpansion, OneSymbolOnDenseListsGivesTheTermByTermTree) {
+  RandomUnivariate polynomials(65);
+  const auto dense = [](const Expression& e) { return expand_univariate(e, sym("x")).has_value(); };
+  EXPECT_GT(term_by_term_rounds(polynomials, 300, dense), 150);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "calculus/derivatives/polynomial_derivative.hpp"
 #include "calculus/named_call.hpp"
 #include "core/deep_stack.hpp"
 #include "core/expression_data.hpp"
@@ -67,7 +68,7 @@ class Differentiator {
  private:
   Expression compound(const Expression& e) {
     switch (e.kind()) {
-      case ExprKind::Add: return sum(e.operands());
+      case ExprKind::Add: return sum(e);
       case ExprKind::Mul: return product(e.operands());
       case ExprKind::Pow: return power(e.base(), e.exponent());
       case ExprKind::Function: return call(e);
@@ -80,8 +81,14 @@ class Differentiator {
     if (!budget_.spend(units)) throw BudgetExhausted{};
   }
 
-  Expression sum(std::span<const Expression> terms) {
+  Expression sum(const Expression& e) {
+    const std::span<const Expression> terms = e.operands();
     if (terms.empty()) return Expression::integer(0);
+    // A polynomial in x with whole coefficients, the common result of an
+    // expansion, differentiates on its coefficients at the cost of its
+    // terms.
+    charge(terms.size());
+    if (std::optional<Expression> d = polynomial_derivative(e, x_)) return std::move(*d);
     std::vector<Expression> parts;
     parts.reserve(terms.size());
     for (const Expression& t : terms) parts.push_back(run(t));

@@ -29,19 +29,21 @@ ExpandedTree::ExpandedTree(std::vector<Expression> symbols)
   for (std::uint32_t r = 0; r < width_; ++r) text_rank_[by_text[r]] = r;
 }
 
-// A factor's place in the canonical order of a product, as a plain number:
-// symbols (by name) before powers (in the order of their texts). Two
-// powers' texts differ first in their bases' texts when the variables
-// differ, and otherwise in the exponents' decimal digits, where the shorter
-// of two texts with one prefix comes first: a digit becomes digit + 1 in
-// base 11, an absent digit 0.
-std::int64_t ExpandedTree::factor_rank(std::uint32_t variable, std::uint32_t exponent) const {
-  if (exponent == 1) return name_rank_[variable];
+std::int64_t exponent_text_rank(std::uint32_t exponent) {
   char digits[10];
   const auto written = std::to_chars(digits, digits + sizeof digits, exponent).ptr - digits;
   std::int64_t key = 0;
   for (std::ptrdiff_t i = 0; i < 10; ++i) key = key * 11 + (i < written ? digits[i] - '0' + 1 : 0);
-  return kPowerRank + (std::int64_t{text_rank_[variable]} << 36) + key;
+  return key;
+}
+
+// A factor's place in the canonical order of a product, as a plain number:
+// symbols (by name) before powers (in the order of their texts). Two
+// powers' texts differ first in their bases' texts when the variables
+// differ, and otherwise in their exponents.
+std::int64_t ExpandedTree::factor_rank(std::uint32_t variable, std::uint32_t exponent) const {
+  if (exponent == 1) return name_rank_[variable];
+  return kPowerRank + (std::int64_t{text_rank_[variable]} << 36) + exponent_text_rank(exponent);
 }
 
 // Each term's factors, in the order of the variables.

@@ -10,6 +10,13 @@
 
 namespace quorvane::inline simplify::expansion {
 
+// The place of x^exponent (exponent ≥ 2) among the powers of one base in
+// the canonical order of a product, as a plain number: their texts differ
+// in the exponents' decimal digits, where the shorter of two texts with
+// one prefix comes first, so a digit becomes digit + 1 in base 11 and an
+// absent digit 0.
+std::int64_t exponent_text_rank(std::uint32_t exponent);
+
 class ExpandedTree {
  public:
   // Over these variables: commutative symbols of distinct names, in the

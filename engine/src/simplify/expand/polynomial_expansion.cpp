@@ -12,6 +12,7 @@
 #include "core/integer_magnitude.hpp"
 #include "core/tree_walk.hpp"
 #include "simplify/exact_arithmetic.hpp"
+#include "simplify/expand/dense_univariate.hpp"
 #include "simplify/expand/expand.hpp"
 #include "simplify/expand/expanded_tree.hpp"
 #include "simplify/expand/expansion_terms.hpp"
@@ -743,6 +744,8 @@ std::optional<Terms> PolynomialExpansion::multinomial_power(const Terms& base, s
 std::optional<Expression> expand_polynomial(const Expression& e) {
   PolynomialExpansion expansion;
   if (!expansion.read(e)) return std::nullopt;
+  if (expansion.variables().size() == 1)
+    if (std::optional<Expression> dense = expand_univariate(e, expansion.variables()[0])) return dense;
   std::optional<Terms> terms = expansion.terms_of(e);
   if (!terms) return std::nullopt;
   return ExpandedTree(expansion.variables()).of(*terms);

@@ -1,0 +1,27 @@
+#pragma once
+// Polynomials with integer coefficients held as one integer: the value at
+// 2^bits, whose digits in that base are the coefficients (Kronecker's
+// substitution). GMP's fast products and gcds of the integers then serve
+// the polynomials, and the digits are read back in linear time.
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include <gmpxx.h>
+
+namespace quorvane::inline core {
+
+// The bits of the largest magnitude among the coefficients (0 for none or
+// all zero).
+std::size_t widest_coefficient_bits(std::span<const mpz_class> coeffs) noexcept;
+
+// Σ c_i·2^(bits·i), constant first. Each |c_i| must stay below 2^bits, so
+// that the digits do not overlap.
+mpz_class value_at_power_of_two(std::span<const mpz_class> coeffs, std::size_t bits);
+
+// The balanced digits of value in base 2^bits, lowest first and without
+// trailing zeros: |d_i| ≤ 2^(bits − 1) and Σ d_i·2^(bits·i) is value.
+// bits is at least 2.
+std::vector<mpz_class> balanced_digits(const mpz_class& value, std::size_t bits);
+
+}  // namespace quorvane::core

@@ -1,0 +1,44 @@
+#pragma once
+// The gcd of integer polynomials in one variable through one integer gcd:
+// both are evaluated at ξ = 2^k, GMP takes the gcd of the two values, and
+// its balanced digits in base ξ are a candidate. Its cost follows GMP's
+// integer gcd, near linear in degree × bits, where the remainder
+// sequences, modular ones included, grow with the square of the degree.
+//
+// The candidate is proven, never trusted: its primitive part g must divide
+// both operands exactly (checked by a product of integers that holds the
+// whole polynomial identity), and ξ ≥ 2·min(‖a‖∞, ‖b‖∞) + 3 makes every
+// divisor that passes the greatest. For if the gcd were h = g·c with c of
+// degree ≥ 1, c(ξ) would divide the content of the candidate, whose digits
+// are at most ξ/2 in magnitude; yet every root of c is a root of a and b,
+// of magnitude below 1 + min(‖a‖∞, ‖b‖∞) ≤ (ξ − 1)/2, so |c(ξ)| ≥
+// (ξ + 1)/2.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <gmpxx.h>
+
+namespace quorvane::inline polynomials {
+
+// The degree up to which a polynomial in one variable with integer
+// coefficients is read for the gcd: past kMaxDensePolyDegree only the
+// heuristic gcd takes it, whose cost the bits of the values bound.
+inline constexpr std::int64_t kMaxDenseGcdDegree = 100000;
+
+// Pairs whose lower degree reaches this take the heuristic gcd first.
+inline constexpr std::int64_t kHeuristicGcdDegree = 48;
+
+// The values at ξ of each operand hold at most this many bits: about half
+// a second for GMP's gcd of the two.
+inline constexpr std::size_t kMaxHeuristicGcdBits = std::size_t{1} << 22;
+
+// The primitive gcd of two non-zero integer polynomials (constant first,
+// no trailing zero) with a positive leading coefficient, the gcd of their
+// contents not multiplied in. None when the values at ξ would pass
+// kMaxHeuristicGcdBits, or the candidates of the few ξ tried do not divide
+// both (their digits too small for the gcd's coefficients).
+std::optional<std::vector<mpz_class>> heuristic_gcd(const std::vector<mpz_class>& a, const std::vector<mpz_class>& b);
+
+}  // namespace quorvane::polynomials

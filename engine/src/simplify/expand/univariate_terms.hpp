@@ -1,0 +1,54 @@
+#pragma once
+// The terms of a polynomial in one symbol with whole coefficients, as the
+// dense paths (expansion, derivatives, gcds) read them from a tree and
+// build the canonical tree from them once.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include <gmpxx.h>
+
+#include "core/expression.hpp"
+
+namespace quorvane::inline simplify {
+
+// A term c·x^k read at once: a machine or big integer, the symbol, a power
+// of it with a machine Integer exponent of at least 0, or a product of one
+// such number and one of those, as the terms of a canonical sum stand. The
+// coefficient is the number's, by address (none for 1).
+struct UnivariateMonomial {
+  const Expression* coefficient = nullptr;
+  std::int64_t exponent = 0;
+  // The factor x or x^k, by address (none for a number).
+  const Expression* power = nullptr;
+};
+
+// The trees of x^k met while reading, by exponent, for the result to share
+// rather than build again; Integer 0 where none was met.
+class KnownPowers {
+ public:
+  void keep(const UnivariateMonomial& m);
+  // The tree of x^k from the list, or a new one.
+  Expression power(const Expression& symbol, std::uint32_t k) const;
+
+ private:
+  std::vector<Expression> trees_;
+};
+
+// Whether t reads so in x; m holds it then.
+bool read_univariate_monomial(const Expression& t, const Symbol& x, UnivariateMonomial& m);
+
+// to += the machine or big integer n.
+void add_whole_number(mpz_class& to, const Expression& n);
+
+// (exponent, coefficient) pairs of distinct exponents, coefficients not 0.
+using UnivariateTerms = std::vector<std::pair<std::uint32_t, mpz_class>>;
+
+// Σ c·x^k as the canonical sum builds it from the canonical products
+// c·x^k, built at once in canonical order: the number first, then the
+// powers without a coefficient (x before its powers, the powers in the
+// order of their exponents' texts), then the terms with a coefficient, by
+// coefficient and then as the powers. Integer 0 for no terms.
+Expression univariate_tree(const Symbol& x, UnivariateTerms terms, const KnownPowers& powers = {});
+
+}  // namespace quorvane::simplify

@@ -1,0 +1,176 @@
+// The gcd in one variable through the gcd of values at a power of two, at
+// degrees up to and past those of the remainder sequences: against gcds
+// known by construction, whose coprimality the test proves by its own
+// Euclidean algorithm modulo a prime.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <numeric>
+#include <vector>
+
+#include <gmpxx.h>
+
+#include "core/gcd.hpp"
+#include "core/power_of_two_digits.hpp"
+#include "polynomial/support.hpp"
+#include "polynomials/big_poly.hpp"
+#include "polynomials/heuristic_gcd.hpp"
+#include "polynomials/polynomial_gcd.hpp"
+
+namespace heuristic_gcd_test {
+
+using namespace polynomial_test;
+using Coeffs = std::vector<mpz_class>;
+
+Coeffs random_coeffs(gmp_randclass& random, std::size_t degree, unsigned long bits) {
+  Coeffs p(degree + 1);
+  for (auto& c : p) c = random.get_z_bits(bits) - (mpz_class(1) << (bits - 1));
+  while (p.back() == 0) p.back() = random.get_z_bits(bits);
+  return p;
+}
+
+Coeffs times(const Coeffs& a, const Coeffs& b) {
+  Coeffs out(a.size() + b.size() - 1);
+  for (std::size_t i = 0; i < a.size(); ++i)
+    for (std::size_t j = 0; j < b.size(); ++j) mpz_addmul(out[i + j].get_mpz_t(), a[i].get_mpz_t(), b[j].get_mpz_t());
+  return out;
+}
+
+Coeffs primitive(Coeffs p) {
+  mpz_class content = 0;
+  for (const auto& c : p) content = gcd(content, c);
+  if (p.back() < 0) content = -content;
+  for (auto& c : p) c /= content;
+  return p;
+}
+
+// Whether a and b have no common factor: their gcd modulo a prime that
+// divides neither leading coefficient is 1, by the Euclidean algorithm on
+// residues (a common factor over the rationals would survive modulo p).
+bool coprime(const Coeffs& a, const Coeffs& b) {
+  const unsigned long p = 2147483629;
+  using Residues = std::vector<unsigned long>;
+  const auto image = [&](const Coeffs& f) {
+    Residues r;
+    for (const auto& c : f) r.push_back(mpz_fdiv_ui(c.get_mpz_t(), p));
+    while (!r.empty() && r.back() == 0) r.pop_back();
+    return r;
+  };
+  const auto inverse = [&](unsigned long v) {
+    mpz_class r, m(static_cast<unsigned long>(p));
+    mpz_class value(v);
+    mpz_invert(r.get_mpz_t(), value.get_mpz_t(), m.get_mpz_t());
+    return r.get_ui();
+  };
+  Residues f = image(a), g = image(b);
+  if (f.size() != a.size() || g.size() != b.size()) return false;
+  while (!g.empty()) {
+    const unsigned long lead = inverse(g.back());
+    while (f.size() >= g.size()) {
+      const unsigned long q = static_cast<unsigned __int128>(f.back()) * lead % p;
+      const std::size_t shift = f.size() - g.size();
+      for (std::size_t j = 0; j < g.size(); ++j)
+        f[shift + j] = (f[shift + j] + p - static_cast<unsigned __int128>(q) * g[j] % p) % p;
+      while (!f.empty() && f.back() == 0) f.pop_back();
+    }
+    std::swap(f, g);
+  }
+  return f.size() == 1;
+}
+
+Expression tree_of(const Coeffs& p) { return big_poly_to_expression(BigRationalCoeffs(p.begin(), p.end()), x); }
+
+// gcd(a·g, b·g) is g made primitive when a and b are coprime, from degree
+// 10 to past the remainder sequences' 1,000, with small and wide
+// coefficients; the entry points of expressions agree past degree 1,000.
+TEST(HeuristicGcd, GcdOfProductsIsTheCommonFactor) {
+  gmp_randclass random(gmp_randinit_mt);
+  random.seed(65);
+  struct Case {
+    std::size_t a, b, g;
+    unsigned long bits, g_bits;
+  };
+  for (const Case c : {Case{10, 12, 5, 5, 5}, {60, 50, 70, 5, 5}, {200, 180, 120, 40, 200}, {400, 400, 400, 5, 5},
+                       {700, 600, 500, 5, 70}, {2500, 2400, 1500, 5, 5}}) {
+    const Coeffs a = random_coeffs(random, c.a, c.bits), b = random_coeffs(random, c.b, c.bits);
+    ASSERT_TRUE(coprime(a, b)) << c.a;
+    const Coeffs g = random_coeffs(random, c.g, c.g_bits);
+    const Coeffs ag = times(a, g), bg = times(b, g);
+    const auto found = heuristic_gcd(ag, bg);
+    ASSERT_TRUE(found) << c.a;
+    EXPECT_EQ(*found, primitive(g)) << c.a;
+    if (c.a + c.g <= kMaxDensePolyDegree && c.g_bits > 5) continue;
+    // Through the expressions: the content of both products is not part
+    // of the gcd.
+    auto general = polynomial_gcd(tree_of(ag), tree_of(bg));
+    ASSERT_TRUE(general.ok()) << c.a;
+    EXPECT_EQ(general.value(), tree_of(primitive(g))) << c.a;
+  }
+}
+
+// Operands without a common factor give 1; a constant operand gives 1.
+TEST(HeuristicGcd, CoprimeAndConstantOperands) {
+  gmp_randclass random(gmp_randinit_mt);
+  random.seed(66);
+  const Coeffs a = random_coeffs(random, 300, 8), b = random_coeffs(random, 250, 8);
+  ASSERT_TRUE(coprime(a, b));
+  EXPECT_EQ(heuristic_gcd(a, b), Coeffs{1});
+  EXPECT_EQ(heuristic_gcd(a, Coeffs{6}), Coeffs{1});
+}
+
+// gcd(x^m − 1, x^n − 1) = x^gcd(m, n) − 1 at degrees past 1,000; past
+// the dense gcd's degree the general gcd's bound refuses.
+TEST(HeuristicGcd, CyclotomicProductsPastTheRemainderSequences) {
+  for (const auto [m, n] : {std::pair{1100, 550}, {10000, 6000}, {4096, 1023}, {30030, 2310}}) {
+    const Expression a = P("x^" + std::to_string(m) + " - 1"), b = P("x^" + std::to_string(n) + " - 1");
+    const Expression expected = P("x^" + std::to_string(std::gcd(m, n)) + " - 1");
+    EXPECT_EQ(quorvane::gcd(a, b), expected) << m << " " << n;
+    EXPECT_EQ(polynomial_gcd(a, b).value(), expected) << m << " " << n;
+  }
+  EXPECT_EQ(quorvane::gcd(P("x^1001 + x"), P("x^2 + x")), P("x"));
+  EXPECT_EQ(quorvane::gcd(P("x^100001 - 1"), P("x^2 - 1")), num(1));
+}
+
+// Past degree 1,000 the cofactors divide exactly and the lcm is the
+// product over the gcd: (x^1100 − 1, x^550 − 1) share x^550 − 1.
+TEST(HeuristicGcd, CofactorsAndLcmPastTheRemainderSequences) {
+  const Expression a = P("x^1100 - 1"), b = P("x^550 - 1");
+  const auto triple = polynomial_cofactors(a, b);
+  ASSERT_TRUE(triple.ok());
+  EXPECT_EQ(triple.value()[0], b);
+  EXPECT_EQ(triple.value()[1], P("x^550 + 1"));
+  EXPECT_EQ(triple.value()[2], num(1));
+  const auto lcm = polynomial_lcm(a, b);
+  ASSERT_TRUE(lcm.ok());
+  EXPECT_EQ(lcm.value(), a);
+  // gcd(x^1100 − 1, x^770 − 1) = x^110 − 1, so lcm·(x^110 − 1) is the product.
+  const auto wider = polynomial_lcm(a, P("x^770 - 1"));
+  ASSERT_TRUE(wider.ok());
+  EXPECT_EQ(expand(Expression::mul({wider.value(), P("x^110 - 1")})), expand(Expression::mul({a, P("x^770 - 1")})));
+}
+
+// The values at a power of two hold the polynomial digit by digit, and the
+// balanced digits give it back, signs and carries included.
+TEST(PowerOfTwoDigits, ValuesAndDigitsRoundTrip) {
+  gmp_randclass random(gmp_randinit_mt);
+  random.seed(67);
+  for (const unsigned long bits : {2ul, 7ul, 64ul, 65ul, 200ul}) {
+    for (int round = 0; round < 20; ++round) {
+      Coeffs p = random_coeffs(random, 1 + round * 3, bits - 1);
+      if (round % 3 == 0) p[0] = mpz_class(1) << (bits - 1);  // the top of the balanced range
+      p.back() = abs(p.back());                                // a positive value
+      mpz_class expected = 0;
+      for (std::size_t i = p.size(); i-- > 0;) expected = (expected << bits) + p[i];
+      const mpz_class value = value_at_power_of_two(p, bits);
+      ASSERT_EQ(value, expected) << bits;
+      EXPECT_EQ(balanced_digits(value, bits), p) << bits;
+      // A negative value: the digits of its magnitude, negated.
+      const Coeffs negated = balanced_digits(-value, bits);
+      ASSERT_EQ(negated.size(), p.size());
+      for (std::size_t i = 0; i < p.size(); ++i) EXPECT_EQ(negated[i], -p[i]) << bits;
+    }
+  }
+  EXPECT_TRUE(balanced_digits(0, 8).empty());
+}
+
+}  // namespace heuristic_gcd_test
