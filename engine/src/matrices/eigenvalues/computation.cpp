@@ -462,7 +462,13 @@ std::optional<EigenDecomposition> symmetric_decomposition(const Matrix& a, u64 n
 bool shown_distinct_eigenvalues(const Matrix& a) {
   const auto [rows, cols] = a.dimensions();
   if (rows != cols || rows < 2 || rows > kMaxExactMatrixSize || entry_kind(a) != EntryKind::Exact) return false;
-  return shown_squarefree(content_and_primitive(berkowitz(exact_rows(a), ExactField{})).primitive);
+  // The characteristic polynomial within its own bounds of exact work.
+  std::vector<mpq_class> c;
+  for (const Expression& e : characteristic_polynomial(a).coefficients) {
+    if (!e.is_number() || !e.number().is_exact()) return false;
+    c.push_back(e.number().to_mpq());
+  }
+  return c.size() == rows + 1 && shown_squarefree(content_and_primitive(c).primitive);
 }
 
 }  // namespace
