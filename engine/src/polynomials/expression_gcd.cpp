@@ -1,6 +1,7 @@
 #include "core/gcd.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/whole_numbers.hpp"
 #include "polynomials/big_poly.hpp"
@@ -14,6 +15,7 @@
 #include "polynomials/sparse_polynomial/conversion.hpp"
 #include "polynomials/sparse_polynomial/multivariate_gcd.hpp"
 #include "simplify/expand/expand.hpp"
+#include "simplify/expand/univariate_terms.hpp"
 #include "core/zero_one.hpp"
 
 namespace quorvane::inline core {
@@ -79,14 +81,41 @@ std::optional<Expression> high_degree_quotient(const Expression& a, const Expres
   return qr.value().first.to_expression(*x);
 }
 
+// The exponent k of a monomial c·x^k with a whole c other than 0, read at
+// once as the terms of a canonical sum stand. A monomial shares with any
+// polynomial only the power of x both hold, so neither is read densely:
+// factoring the common part out of a long sum takes one such gcd a term.
+std::optional<std::uint32_t> monomial_exponent(const Expression& e, const Symbol& x) {
+  UnivariateMonomial m;
+  if (!read_univariate_monomial(e, x, m) || (m.coefficient && is_zero(*m.coefficient))) return std::nullopt;
+  if (m.exponent > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+  return static_cast<std::uint32_t>(m.exponent);
+}
+
+std::uint32_t lowest_exponent(const BigIntPoly& p) {
+  std::uint32_t k = 0;
+  while (sgn(p.coeffs[k]) == 0) ++k;
+  return k;
+}
+
+Expression power_of(const Symbol& x, std::uint32_t k) {
+  UnivariateTerms terms;
+  terms.emplace_back(k, mpz_class(1));
+  return univariate_tree(x, std::move(terms));
+}
+
 // The primitive gcd of two polynomials that read as integer polynomials in
 // x as written (coefficients of any size); none when either does not read
 // so or is zero (the general path then multiplies them out).
 std::optional<Result<Expression, GcdRefusal>> integer_polynomial_gcd(const Expression& a, const Expression& b,
                                                                      const Symbol& x) {
+  const auto ka = monomial_exponent(a, x), kb = monomial_exponent(b, x);
+  if (ka && kb) return power_of(x, std::min(*ka, *kb));
   auto pa = big_int_poly_to_degree(a, x, kMaxDenseGcdDegree);
   auto pb = pa ? big_int_poly_to_degree(b, x, kMaxDenseGcdDegree) : std::nullopt;
   if (!pa || !pb || pa->is_zero() || pb->is_zero()) return std::nullopt;
+  if (ka) return power_of(x, std::min(*ka, lowest_exponent(*pb)));
+  if (kb) return power_of(x, std::min(*kb, lowest_exponent(*pa)));
   if (std::max(pa->degree(), pb->degree()) > kMaxDensePolyDegree) return high_degree_gcd(*pa, *pb, x);
   auto g = poly_gcd(*pa, *pb);
   if (!g) return coefficient_refusal();

@@ -48,6 +48,14 @@ TEST(GeneralGcd, PrimitiveAndReadsEitherOperand) {
       {"x^2 - 0.25", "x - 0.5", "2*x - 1"},
       {"x^2*y - 1.5*y", "x*y", "y"},
       {"x^2 + 1.0", "x + 1.0", "1"},
+      // Monomials share only the power of x both hold, at any degree.
+      {"-3*x^2", "6*x^3", "x^2"},
+      {"x^3", "2*x^2 + 4*x", "x"},
+      {"6*x^3", "x^5 + x^2", "x^2"},
+      {"x^2", "x^2 + 1", "1"},
+      {"7", "x^4 + x", "1"},
+      {"x^5000", "x^70000 + x^3000", "x^3000"},
+      {"x^200000", "2*x^100001", "x^100001"},
   };
   for (const auto& c : cases) {
     const Expression g = quorvane::gcd(P(c.a), P(c.b));
