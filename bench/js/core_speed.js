@@ -2,13 +2,17 @@
 // The core's most used paths from JavaScript, conversions and object
 // creation included: parsing the shared 10,000 formulas, parsing and
 // simplifying them, expanding powers and products of sums, and canonical
-// sums of growing size. Where libginac-dev is installed, each figure stands
+// sums of growing size, and the CPU time of parsing a sum of n distinct
+// symbols a1 + … + an and of its isZero, for n = 10^5 and 10^6, against
+// the aims of 2 s and 1 s at 10^6 (bench/js/hostile_input.js times the same
+// parse beside mathjs, nerdamer and Algebrite). Where libginac-dev is installed, each figure stands
 // beside GiNaC's measured in the same run, with their ratio; the figures of
 // the shared benchmark table, taken on another machine, follow for
 // orientation, and no ratio is drawn from them.
 const fs = require('fs');
 const q = require('../..');
-const { bestMs, peerTimes } = require('./timing');
+const path = require('path');
+const { bestMs, peerTimes, inChild } = require('./timing');
 const { formulas } = require('./formulas');
 const { peerDataFile } = require('./peer_data');
 
@@ -98,4 +102,23 @@ function main() {
   }
 }
 
+// The aims at a million terms, CPU milliseconds.
+const LONG_SUM_AIMS = { parseMs: 2000, isZeroMs: 1000 };
+
+function longSymbolSums() {
+  const load = require('os').loadavg()[0].toFixed(1);
+  console.log(`\nA sum of n distinct symbols a1 + … + an (CPU milliseconds, a fresh process each; load average ${load})`);
+  for (const n of [100000, 1000000]) {
+    const r = inChild(path.join(__dirname, 'long_symbol_sum.js'), [String(n)], 120000);
+    const label = `n = ${n}`.padEnd(12);
+    if (r.error || r.timedOut) {
+      console.log(`${label} ${r.timedOut ? 'timed out' : r.error}`);
+      continue;
+    }
+    const aim = (key) => (n === 1000000 ? ` (aim ${LONG_SUM_AIMS[key]}: ${r[key] <= LONG_SUM_AIMS[key] ? 'within' : 'over'})` : '');
+    console.log(`${label} parse ${r.parseMs.toFixed(0).padStart(6)}${aim('parseMs')}   isZero ${r.isZeroMs.toFixed(0).padStart(6)}${aim('isZeroMs')}`);
+  }
+}
+
 main();
+longSymbolSums();

@@ -188,7 +188,7 @@ class Expression {
 
   // ---- Symbols and constants
   Symbol symbol() const noexcept { return Symbol(name_, static_cast<SymbolType>(sub_)); }
-  std::string_view symbol_name() const noexcept { return name_->text; }
+  std::string_view symbol_name() const noexcept { return name_->text(); }
   // Every byte of the name is printable ASCII; constant time.
   bool symbol_name_printable() const noexcept { return name_->printable; }
   SymbolType symbol_type() const noexcept { return static_cast<SymbolType>(sub_); }

@@ -1,6 +1,8 @@
 #include "core/symbol.hpp"
 
 #include <bit>
+#include <cstring>
+#include <new>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -14,31 +16,62 @@ namespace {
 
 // SYMBOL_CACHE: every interned name, never emptied. Created on first use and
 // deliberately never destroyed, so threads that outlive static destruction
-// can still intern. The names sit in an open-addressing table by their
-// hashes, which they carry, kept at most half full.
+// can still intern. The names sit in an open-addressing table beside their
+// hashes, kept at most half full, so that a search reads no name but the
+// one it finds; the records come from blocks that are never given back,
+// one after another, without an allocation each.
 struct SymbolCache {
+  struct Slot {
+    const detail::SymbolName* name = nullptr;
+    std::uint64_t hash = 0;
+  };
+
   std::mutex lock;
-  std::vector<const detail::SymbolName*> slots = std::vector<const detail::SymbolName*>(1024, nullptr);
+  std::vector<Slot> slots = std::vector<Slot>(1024);
   std::size_t count = 0;
+  char* block = nullptr;
+  std::size_t block_left = 0;
 
   // The slot that holds the name, or the empty one where it belongs.
-  const detail::SymbolName*& slot_of(std::string_view name, std::uint64_t hash) {
+  Slot& slot_of(std::string_view name, std::uint64_t hash) {
     const std::size_t mask = slots.size() - 1;
     // Fibonacci hashing: the top bits of the product, which every bit of
     // the hash reaches.
     const int shift = 64 - std::countr_zero(slots.size());
     for (std::size_t at = static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> shift);; at = (at + 1) & mask) {
-      const detail::SymbolName*& slot = slots[at];
-      if (slot == nullptr || (slot->hash == hash && slot->text == name)) return slot;
+      Slot& slot = slots[at];
+      if (slot.name == nullptr || (slot.hash == hash && slot.name->text() == name)) return slot;
     }
   }
 
   void grow() {
-    std::vector<const detail::SymbolName*> old(slots.size() * 2, nullptr);
+    std::vector<Slot> old(slots.size() * 2);
     old.swap(slots);
-    for (const detail::SymbolName* name : old)
-      if (name != nullptr) slot_of(name->text, name->hash) = name;
+    const std::size_t mask = slots.size() - 1;
+    const int shift = 64 - std::countr_zero(slots.size());
+    for (const Slot& s : old) {
+      if (s.name == nullptr) continue;
+      std::size_t at = static_cast<std::size_t>((s.hash * 0x9E3779B97F4A7C15ull) >> shift);
+      while (slots[at].name != nullptr) at = (at + 1) & mask;
+      slots[at] = s;
+    }
   }
+
+  // Room for a record of this many bytes, aligned for it.
+  void* allocate(std::size_t bytes) {
+    bytes = (bytes + alignof(detail::SymbolName) - 1) & ~(alignof(detail::SymbolName) - 1);
+    if (bytes > kBlockBytes / 8) return ::operator new(bytes);
+    if (block_left < bytes) {
+      block = static_cast<char*>(::operator new(kBlockBytes));
+      block_left = kBlockBytes;
+    }
+    void* out = block;
+    block += bytes;
+    block_left -= bytes;
+    return out;
+  }
+
+  static constexpr std::size_t kBlockBytes = 64 * 1024;
 };
 
 SymbolCache& symbol_cache() {
@@ -70,12 +103,14 @@ const detail::SymbolName* Symbol::intern_symbol(std::string_view name) {
   const std::uint64_t hash = hash_text(name);
   SymbolCache& cache = symbol_cache();
   std::lock_guard<std::mutex> guard(cache.lock);
-  if (const detail::SymbolName* found = cache.slot_of(name, hash)) return found;
+  if (const detail::SymbolName* found = cache.slot_of(name, hash).name) return found;
   if (2 * (cache.count + 1) > cache.slots.size()) cache.grow();
   bool printable = true;
   for (unsigned char c : name) printable = printable && c >= 0x20 && c <= 0x7e;
-  const auto* shared = new detail::SymbolName{std::string(name), hash, printable};
-  cache.slot_of(name, hash) = shared;
+  void* place = cache.allocate(sizeof(detail::SymbolName) + name.size());
+  auto* shared = new (place) detail::SymbolName{hash, name.size(), printable};
+  if (!name.empty()) std::memcpy(shared + 1, name.data(), name.size());
+  cache.slot_of(name, hash) = {shared, hash};
   ++cache.count;
   return shared;
 }
@@ -92,7 +127,7 @@ Symbol Symbol::with_type(std::string_view name, SymbolType type) {
 
 void Symbol::fmt_debug(std::string& out) const {
   out += "Symbol { name: ";
-  append_quoted(out, name_->text);
+  append_quoted(out, name_->text());
   out += ", symbol_type: ";
   out += symbol_type_name(type_);
   out += " }";

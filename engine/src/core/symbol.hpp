@@ -12,14 +12,16 @@ enum class SymbolType : std::uint8_t { Scalar, Matrix, Operator, Quaternion };
 std::string_view symbol_type_name(SymbolType type) noexcept;
 
 namespace detail {
-// An interned name: one immutable allocation per distinct text, alive until
-// the process ends.
+// An interned name: one immutable record per distinct text, its bytes right
+// behind it, alive until the process ends.
 struct SymbolName {
-  std::string text;
   std::uint64_t hash;
+  std::size_t size;
   // Every byte is printable ASCII (0x20 to 0x7e), known once per name so
   // that walks over long names need not read them again.
   bool printable;
+
+  std::string_view text() const noexcept { return {reinterpret_cast<const char*>(this + 1), size}; }
 };
 }  // namespace detail
 
@@ -38,13 +40,13 @@ class Symbol {
   // The process-wide shared name for a text; the table only grows.
   static const detail::SymbolName* intern_symbol(std::string_view name);
 
-  std::string_view name() const noexcept { return name_->text; }
+  std::string_view name() const noexcept { return name_->text(); }
   SymbolType symbol_type() const noexcept { return type_; }
   bool is_scalar() const noexcept { return type_ == SymbolType::Scalar; }
   const detail::SymbolName* shared_name() const noexcept { return name_; }
 
   bool operator==(const Symbol& other) const noexcept {
-    return type_ == other.type_ && (name_ == other.name_ || name_->text == other.name_->text);
+    return type_ == other.type_ && (name_ == other.name_ || name_->text() == other.name_->text());
   }
   std::uint64_t hash() const noexcept { return name_->hash * 31 + static_cast<std::uint64_t>(type_); }
 

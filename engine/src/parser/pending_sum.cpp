@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/hashing.hpp"
+
 #include "parser/operator_values.hpp"
 #include "simplify/canonical_order.hpp"
 #include "simplify/exact_arithmetic.hpp"
@@ -15,6 +17,13 @@ namespace {
 // Terms stay far below the depth bound, so no step of either build can
 // meet it.
 constexpr std::uint32_t kMaxTermDepth = 32;
+
+// Up to this many groups are searched one by one; more go into a table of
+// at least this many slots.
+constexpr std::size_t kLinearSearchGroups = 8;
+constexpr std::size_t kFirstTableSlots = 64;
+// Terms and groups are counted in 31 bits.
+constexpr std::size_t kMaxTerms = std::size_t{1} << 31;
 
 // An Integer, or a Rational of 64-bit parts with a positive denominator:
 // numbers the numeric total takes exactly.
@@ -66,13 +75,28 @@ bool PendingSum::add(const Expression& term) {
     if ((rational && sgn(total) == 0) || !groups_alike(false, has_product_rest_)) return false;
     total_ = std::move(total);
     rational_total_ = rational;
-  } else if (!waits_as_monomial(term) || !join_group(term)) {
+  } else if (!waits_as_monomial(term) || !group_monomial(term)) {
     return false;
   }
   depth_ = std::max(depth_, term.depth());
-  if (terms_.empty()) terms_.reserve(kMaxTerms);
   terms_.push_back(term);
   return true;
+}
+
+// While every monomial so far is a symbol, none is grouped: such a term
+// always joins its group (its coefficient 1 is an Integer whose sums stay
+// far within 64 bits, and no rest of several factors asks for a count of
+// the groups), so a sum of symbols alone needs no groups at all. The first
+// other monomial groups the symbols before it in their order, which leaves
+// the groups as grouping each at its turn would.
+bool PendingSum::group_monomial(const Expression& term) {
+  if (!grouping_) {
+    if (term.is_symbol()) return true;
+    grouping_ = true;
+    for (std::size_t at = 0; at < terms_.size(); ++at)
+      if (!terms_[at].is_number()) join_group(terms_[at], at);
+  }
+  return join_group(term, terms_.size());
 }
 
 // A sum that holds a product of several factors with a coefficient builds
@@ -84,38 +108,82 @@ bool PendingSum::add(const Expression& term) {
 bool PendingSum::groups_alike(bool term_is_monomial, bool product_rest) const {
   if (!product_rest) return true;
   const std::size_t monomials = monomial_count_ + (term_is_monomial ? 1 : 0);
-  const auto surviving = static_cast<std::size_t>(
-      std::count_if(groups_.begin(), groups_.end(), [](const Group& g) { return g.coefficient != 0; }));
-  return monomials < 2 || surviving + (term_is_monomial ? 1 : 0) >= 2;
+  return monomials < 2 || surviving_groups_ + (term_is_monomial ? 1 : 0) >= 2;
+}
+
+std::uint32_t PendingSum::tag_of(std::span<const Expression> rest) noexcept {
+  std::uint64_t hash = rest.size();
+  for (const Expression& factor : rest) hash = hash_mix(hash, factor.hash());
+  return static_cast<std::uint32_t>(hash >> 32);
+}
+
+// The group whose rest equals this one, or none.
+PendingSum::Group* PendingSum::find_group(std::span<const Expression> rest, std::uint32_t tag) {
+  const auto alike = [&](const Group& g) {
+    const auto other = rest_of(terms_[g.term]);
+    return std::equal(other.begin(), other.end(), rest.begin(), rest.end());
+  };
+  if (slots_.empty()) {
+    const auto like = std::find_if(groups_.begin(), groups_.end(), [&](const Group& g) { return g.tag == tag && alike(g); });
+    return like == groups_.end() ? nullptr : &*like;
+  }
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = tag & mask; slots_[at].group_plus_one != 0; at = (at + 1) & mask)
+    if (slots_[at].tag == tag && alike(groups_[slots_[at].group_plus_one - 1])) return &groups_[slots_[at].group_plus_one - 1];
+  return nullptr;
+}
+
+// Enters the group into the table, which opens (or doubles) when the
+// groups outgrow it.
+void PendingSum::index_group(std::size_t group) {
+  const auto place = [this](std::size_t g) {
+    const std::size_t mask = slots_.size() - 1;
+    const std::uint32_t tag = groups_[g].tag;
+    std::size_t at = tag & mask;
+    while (slots_[at].group_plus_one != 0) at = (at + 1) & mask;
+    slots_[at] = {static_cast<std::uint32_t>(g + 1), tag};
+  };
+  if (groups_.size() <= kLinearSearchGroups) return;
+  if (2 * groups_.size() > slots_.size()) {
+    slots_.assign(std::max<std::size_t>(kFirstTableSlots, 2 * slots_.size()), Slot{0, 0});
+    for (std::size_t g = 0; g < groups_.size(); ++g) place(g);
+    return;
+  }
+  place(group);
 }
 
 // Like terms with a Rational coefficient do not wait (a group that cancels
 // step by step forgets that its coefficient was a Rational), nor do Integer
 // coefficients whose sum leaves 64 bits.
-bool PendingSum::join_group(const Expression& term) {
+bool PendingSum::join_group(const Expression& term, std::size_t index) {
   const auto rest = rest_of(term);
   const bool has_coefficient = term.is_mul() && term.operands()[0].is_number();
   const bool rational = has_coefficient && term.operands()[0].is_rational();
   const std::int64_t coefficient = !has_coefficient ? 1 : rational ? 0 : term.operands()[0].integer_value();
-  auto like = std::find_if(groups_.begin(), groups_.end(), [&](const Group& g) {
-    const auto other = rest_of(terms_[g.term]);
-    return std::equal(other.begin(), other.end(), rest.begin(), rest.end());
-  });
+  const std::uint32_t tag = tag_of(rest);
+  Group* like = find_group(rest, tag);
   std::int64_t sum = coefficient;
-  if (like != groups_.end() &&
-      (rational || like->rational || __builtin_add_overflow(like->coefficient, coefficient, &sum)))
+  if (like != nullptr && (rational || like->rational || __builtin_add_overflow(like->coefficient, coefficient, &sum)))
     return false;
   const bool product_rest = has_product_rest_ || rest.size() > 1;
   if (!groups_alike(true, product_rest)) return false;
   has_product_rest_ = product_rest;
   ++monomial_count_;
-  if (like != groups_.end()) like->coefficient = sum;
-  else groups_.push_back({terms_.size(), coefficient, rational});
+  if (like != nullptr) {
+    surviving_groups_ += (sum != 0) - (like->coefficient != 0);
+    like->coefficient = sum;
+    return true;
+  }
+  groups_.push_back({coefficient, static_cast<std::uint32_t>(index), rational, tag});
+  surviving_groups_ += coefficient != 0;
+  index_group(groups_.size() - 1);
   return true;
 }
 
 Expression PendingSum::take_value() {
   groups_.clear();
+  slots_.clear();
+  grouping_ = false;
   return Expression::add(std::move(terms_));
 }
 

@@ -24,16 +24,11 @@
 #include <gmpxx.h>
 
 #include "core/expression.hpp"
-#include "simplify/sum_chain.hpp"
 
 namespace quorvane::inline parser {
 
 class PendingSum {
  public:
-  // Up to this many terms wait: the step-by-step sum of more may already
-  // be a sum chain, which counts its work from there on.
-  static constexpr std::size_t kMaxTerms = SumChain::kDefaultFastFrom;
-
   // Adds the term when it may wait; false, and nothing changes, otherwise.
   bool add(const Expression& term);
 
@@ -46,23 +41,43 @@ class PendingSum {
 
  private:
   // The like terms met so far: the term that opened the group (an index
-  // into terms_), and the sum of the coefficients (0 for a Rational one).
+  // into terms_), whether its coefficient is a Rational, the sum of the
+  // coefficients (0 for a Rational one) and 32 bits of the hash of the
+  // rest, which place it in the table.
   struct Group {
-    std::size_t term;
     std::int64_t coefficient;
-    bool rational;
+    std::uint32_t term : 31;
+    std::uint32_t rational : 1;
+    std::uint32_t tag;
+  };
+  // A slot of the table: 1 + the index of a group (0: empty) and its tag,
+  // so that a search reads no group but the alike one.
+  struct Slot {
+    std::uint32_t group_plus_one;
+    std::uint32_t tag;
   };
 
   static std::span<const Expression> rest_of(const Expression& term);
+  static std::uint32_t tag_of(std::span<const Expression> rest) noexcept;
   static bool waits_as_monomial(const Expression& term);
   bool groups_alike(bool term_is_monomial, bool product_rest) const;
-  bool join_group(const Expression& term);
+  bool group_monomial(const Expression& term);
+  // Groups the term at this index of terms_ (terms_.size() for the one
+  // being added).
+  bool join_group(const Expression& term, std::size_t index);
+  Group* find_group(std::span<const Expression> rest, std::uint32_t tag);
+  void index_group(std::size_t group);
 
   std::vector<Expression> terms_;
   std::uint32_t depth_ = 0;
   std::optional<mpq_class> total_;  // of the number terms, once there is one
   bool rational_total_ = false;
+  bool grouping_ = false;  // a monomial other than a symbol has come
   std::vector<Group> groups_;
+  std::size_t surviving_groups_ = 0;  // groups whose coefficients have not cancelled
+  // The groups by their tags in an open-addressing table kept at most half
+  // full; empty while the few groups are searched one by one.
+  std::vector<Slot> slots_;
   std::size_t monomial_count_ = 0;
   bool has_product_rest_ = false;  // a rest of several factors
 };

@@ -402,4 +402,50 @@ bool sort_canonical(std::vector<Expression>& items) {
   return strict;
 }
 
+namespace {
+
+// A name's place in the sort below: its first eight bytes, big-endian and
+// padded with zero bytes, beside the name. Where the prefixes differ they
+// order the names as the bytes do: the first differing byte lies within
+// both names, or one name ends there (and a shorter name comes first);
+// equal prefixes leave it to the names.
+struct NameKey {
+  std::uint64_t prefix;
+  const detail::SymbolName* name;
+};
+
+std::uint64_t name_prefix(std::string_view name) noexcept {
+  std::uint64_t prefix = 0;
+  const std::size_t length = std::min<std::size_t>(name.size(), 8);
+  for (std::size_t i = 0; i < length; ++i) prefix |= std::uint64_t{static_cast<unsigned char>(name[i])} << (56 - 8 * i);
+  return prefix;
+}
+
+Ordering name_order(const NameKey& a, const NameKey& b) noexcept {
+  if (a.prefix != b.prefix) return a.prefix < b.prefix ? Ordering::Less : Ordering::Greater;
+  if (a.name == b.name) return Ordering::Equal;
+  return compare_bytes(a.name->text(), b.name->text());
+}
+
+}  // namespace
+
+bool sort_distinct_symbols(std::vector<Expression>& symbols) {
+  std::vector<NameKey> keys;
+  keys.reserve(symbols.size());
+  for (std::size_t at = 0; at < symbols.size(); ++at) {
+    read_ahead(symbols, at);
+    const Expression& s = symbols[at];
+    if (!s.is_symbol() || s.symbol_type() != SymbolType::Scalar) return false;
+    keys.push_back({name_prefix(s.symbol_name()), s.symbol().shared_name()});
+  }
+  // Names that differ are in a strict total order, so any sort gives the
+  // one stable result; equal names end up side by side.
+  std::sort(keys.begin(), keys.end(), [](const NameKey& a, const NameKey& b) { return name_order(a, b) == Ordering::Less; });
+  for (std::size_t i = 1; i < keys.size(); ++i)
+    if (name_order(keys[i - 1], keys[i]) == Ordering::Equal) return false;
+  // Symbols are leaves: writing them anew in order moves nothing.
+  for (std::size_t i = 0; i < keys.size(); ++i) symbols[i] = Expression::symbol(Symbol(keys[i].name, SymbolType::Scalar));
+  return true;
+}
+
 }  // namespace quorvane::simplify

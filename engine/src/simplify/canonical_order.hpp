@@ -61,4 +61,12 @@ inline constexpr std::size_t kInsertionSortLimit = 20;
 // numbers, break that), so when they read no Float.
 bool sort_canonical(std::vector<Expression>& items);
 
+// Puts a list of scalar symbols into the canonical order (by name, byte
+// for byte) when no two of them share a name, and says whether it did;
+// otherwise, and for a list that holds anything else, the list stays as it
+// is. Each name is read once, for a key of its first eight bytes that
+// decides most comparisons, so a long list sorts without reading the names
+// again.
+bool sort_distinct_symbols(std::vector<Expression>& symbols);
+
 }  // namespace quorvane::simplify

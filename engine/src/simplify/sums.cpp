@@ -187,6 +187,20 @@ bool all_commutative(const std::vector<Expression>& items) {
   return std::all_of(items.begin(), items.end(), [](const Expression& e) { return e.is_commutative(); });
 }
 
+// Whether the terms are a long list of scalar symbols with printable names
+// (so that like terms are equal symbols, and the order is a strict weak
+// order), no two alike; then they are sorted into the canonical order,
+// which is what grouping (every group a single symbol) and sorting them
+// would give.
+bool distinct_plain_symbols(std::vector<Expression>& terms) {
+  if (terms.size() <= kInsertionSortLimit) return false;
+  for (std::size_t at = 0; at < terms.size(); ++at) {
+    read_ahead(terms, at);
+    if (!terms[at].is_symbol() || !terms[at].symbol_name_printable()) return false;
+  }
+  return sort_distinct_symbols(terms);
+}
+
 Expression canonical_sum(std::vector<Expression> terms) {
   // A Pythagorean pair restarts the whole sum on the remaining terms and 1.
   for (;;) {
@@ -231,6 +245,10 @@ Expression canonical_sum(std::vector<Expression> terms) {
     }
 
     const bool has_total = total.has_value();
+    if (distinct_plain_symbols(kept)) {
+      if (total) kept.insert(kept.begin(), std::move(*total));
+      return canonical_sum_node(std::move(kept), has_total, true);
+    }
     std::vector<Expression> out;
     out.reserve(kept.size() + 1);
     if (total) out.push_back(std::move(*total));

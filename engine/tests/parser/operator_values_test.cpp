@@ -175,4 +175,27 @@ TEST(OperatorValues, RandomFormulasParseToTheTreesOfTheCanonicalConstructors) {
   }
 }
 
+// Long chains, where all the terms wait to be summed at once: distinct and
+// repeated symbols (alone first, so that the first other monomial groups
+// the symbols before it), like terms that cancel and come back, Rational
+// and 64-bit coefficients, products of several factors and numbers.
+TEST(OperatorValues, LongChainsParseToTheTreesOfTheCanonicalConstructors) {
+  const std::vector<std::string> terms = {"x", "y", "2*x", "-x", "x*y", "2*x*y", "-x*y", "x^2", "3*x^2", "1/2", "-1/2",
+                                          "7", "-7", "sin(x)", "sin(x)^2", "cos(x)^2", "5*x/2", "x/3",
+                                          "9223372036854775807*y", "x*y*z", "2*x*y*z"};
+  std::mt19937 rng(65);
+  const Parser parser;
+  for (int n = 0; n < 400; ++n) {
+    std::string formula;
+    const std::size_t count = 9 + rng() % 120;
+    const std::size_t symbols_first = rng() % (count + 1);
+    for (std::size_t k = 0; k < count; ++k) {
+      if (k > 0) formula += rng() % 4 == 0 ? " - " : " + ";
+      if (k < symbols_first || rng() % 3 == 0) formula += "s" + std::to_string(rng() % (n % 2 ? 30 : 3000));
+      else formula += terms[rng() % terms.size()];
+    }
+    expect_same_parse(parser, formula);
+  }
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <random>
 #include <regex>
+#include <set>
+#include <string>
 
 #include "builders.hpp"
 #include "core/compared_numbers.hpp"
@@ -319,6 +321,72 @@ TEST(CanonicalOrder, MergeSortOfExactItemsMatchesTextSort) {
     EXPECT_TRUE(sort_canonical(items));
     ASSERT_EQ(text(Expression::raw_add(items)), text(Expression::raw_add(expected)));
   }
+}
+
+// Lists of distinct scalar symbols whose names share prefixes of eight
+// bytes and more, hold zero bytes and bytes past 0x7f: they come out in the
+// byte order of their names, shorter first (as std::string orders them);
+// a list with a name twice, or with a symbol of another type, stays as it
+// was.
+TEST(CanonicalOrder, DistinctSymbolsSortByTheirNameBytes) {
+  std::mt19937 rng(17);
+  const std::string alphabet("a\0b\x7f\xffz1", 7);
+  for (int round = 0; round < 300; ++round) {
+    std::set<std::string> names;
+    const std::size_t count = 1 + rng() % 60;
+    while (names.size() < count) {
+      std::string name = round % 3 == 0 ? "prefix12" : "";
+      for (std::size_t k = 0, length = rng() % 11; k < length; ++k) name += alphabet[rng() % alphabet.size()];
+      names.insert(name);
+    }
+    std::vector<Expression> items;
+    for (const std::string& name : names) items.push_back(Expression::symbol(name));
+    std::shuffle(items.begin(), items.end(), rng);
+    const std::vector<Expression> shuffled = items;
+
+    ASSERT_TRUE(sort_distinct_symbols(items));
+    std::size_t at = 0;
+    for (const std::string& name : names) ASSERT_EQ(items[at++].symbol_name(), name) << round;
+
+    std::vector<Expression> twice = shuffled;
+    twice.push_back(Expression::symbol(std::string(twice[rng() % twice.size()].symbol_name())));
+    std::vector<Expression> typed = shuffled;
+    typed.push_back(matrix_sym("M"));
+    for (std::vector<Expression>* list : {&twice, &typed}) {
+      const std::vector<Expression> before = *list;
+      EXPECT_FALSE(sort_distinct_symbols(*list));
+      EXPECT_EQ(*list, before);
+    }
+  }
+}
+
+// The canonical sum of many distinct symbols and numbers is the numbers'
+// total followed by the symbols in the byte order of their names, known to
+// be its own simplification; one symbol twice makes it a sum with 2 times
+// that symbol, as grouping gives.
+TEST(CanonicalOrder, SumOfDistinctSymbolsIsTheTotalAndTheSortedNames) {
+  std::mt19937 rng(23);
+  std::vector<std::string> names;
+  for (int k = 0; k < 500; ++k) names.push_back("a" + std::to_string(k));
+  std::vector<Expression> terms;
+  for (const std::string& name : names) terms.push_back(Expression::symbol(name));
+  terms.push_back(num(3));
+  terms.push_back(rat(1, 2));
+  std::shuffle(terms.begin(), terms.end(), rng);
+  std::sort(names.begin(), names.end());
+  std::vector<Expression> expected{rat(7, 2)};
+  for (const std::string& name : names) expected.push_back(Expression::symbol(name));
+
+  const Expression sum = Expression::add(terms);
+  ASSERT_EQ(sum, Expression::raw_add(expected));
+  EXPECT_TRUE(sum.known_simplified());
+  EXPECT_TRUE(sum.simplify().same_node(sum));
+
+  terms.push_back(Expression::symbol("a77"));
+  const Expression doubled = Expression::add(terms);
+  ASSERT_EQ(doubled.operands().size(), expected.size());
+  EXPECT_TRUE(std::any_of(doubled.operands().begin(), doubled.operands().end(),
+                          [](const Expression& t) { return t == raw_mul({num(2), sym("a77")}); }));
 }
 
 // Long lists of terms led by Integers and Rationals (reduced or not, of
