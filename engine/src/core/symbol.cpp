@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -16,31 +17,41 @@ namespace {
 
 // SYMBOL_CACHE: every interned name, never emptied. Created on first use and
 // deliberately never destroyed, so threads that outlive static destruction
-// can still intern. The names sit in an open-addressing table beside their
-// hashes, kept at most half full, so that a search reads no name but the
-// one it finds; the records come from blocks that are never given back,
-// one after another, without an allocation each.
+// can still intern. The names are listed in the order they came; an
+// open-addressing table, kept at most half full, holds for each the index
+// in that list beside a tag of 32 bits of its hash, which also places it,
+// so that a search reads no name but the one it finds and the table grows
+// without reading any. The records come from blocks that are never given
+// back, one after another, without an allocation each.
 struct SymbolCache {
   struct Slot {
-    const detail::SymbolName* name = nullptr;
-    std::uint64_t hash = 0;
+    std::uint32_t tag = 0;
+    std::uint32_t index_plus_one = 0;  // 0: an empty slot
   };
 
   std::mutex lock;
   std::vector<Slot> slots = std::vector<Slot>(1024);
-  std::size_t count = 0;
+  std::vector<const detail::SymbolName*> names;
   char* block = nullptr;
   std::size_t block_left = 0;
 
+  // Fibonacci hashing: the top bits of the product, which every bit of the
+  // hash reaches.
+  static std::uint32_t tag_of(std::uint64_t hash) noexcept {
+    return static_cast<std::uint32_t>((hash * 0x9E3779B97F4A7C15ull) >> 32);
+  }
+  std::size_t first_slot(std::uint32_t tag) const noexcept { return tag >> (32 - std::countr_zero(slots.size())); }
+
   // The slot that holds the name, or the empty one where it belongs.
   Slot& slot_of(std::string_view name, std::uint64_t hash) {
+    const std::uint32_t tag = tag_of(hash);
     const std::size_t mask = slots.size() - 1;
-    // Fibonacci hashing: the top bits of the product, which every bit of
-    // the hash reaches.
-    const int shift = 64 - std::countr_zero(slots.size());
-    for (std::size_t at = static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> shift);; at = (at + 1) & mask) {
+    for (std::size_t at = first_slot(tag);; at = (at + 1) & mask) {
       Slot& slot = slots[at];
-      if (slot.name == nullptr || (slot.hash == hash && slot.name->text() == name)) return slot;
+      if (slot.index_plus_one == 0) return slot;
+      if (slot.tag != tag) continue;
+      const detail::SymbolName* known = names[slot.index_plus_one - 1];
+      if (known->hash == hash && known->text() == name) return slot;
     }
   }
 
@@ -48,11 +59,10 @@ struct SymbolCache {
     std::vector<Slot> old(slots.size() * 2);
     old.swap(slots);
     const std::size_t mask = slots.size() - 1;
-    const int shift = 64 - std::countr_zero(slots.size());
     for (const Slot& s : old) {
-      if (s.name == nullptr) continue;
-      std::size_t at = static_cast<std::size_t>((s.hash * 0x9E3779B97F4A7C15ull) >> shift);
-      while (slots[at].name != nullptr) at = (at + 1) & mask;
+      if (s.index_plus_one == 0) continue;
+      std::size_t at = first_slot(s.tag);
+      while (slots[at].index_plus_one != 0) at = (at + 1) & mask;
       slots[at] = s;
     }
   }
@@ -73,6 +83,8 @@ struct SymbolCache {
 
   static constexpr std::size_t kBlockBytes = 64 * 1024;
 };
+
+constexpr std::size_t kMaxNames = std::size_t{1} << 31;
 
 SymbolCache& symbol_cache() {
   static SymbolCache* cache = new SymbolCache();
@@ -103,15 +115,18 @@ const detail::SymbolName* Symbol::intern_symbol(std::string_view name) {
   const std::uint64_t hash = hash_text(name);
   SymbolCache& cache = symbol_cache();
   std::lock_guard<std::mutex> guard(cache.lock);
-  if (const detail::SymbolName* found = cache.slot_of(name, hash).name) return found;
-  if (2 * (cache.count + 1) > cache.slots.size()) cache.grow();
+  if (const SymbolCache::Slot& slot = cache.slot_of(name, hash); slot.index_plus_one != 0)
+    return cache.names[slot.index_plus_one - 1];
+  // The table of 32-bit tags places up to 2^32 slots, half of them used.
+  if (cache.names.size() >= kMaxNames) throw std::length_error("more than 2^31 symbol names");
+  if (2 * (cache.names.size() + 1) > cache.slots.size()) cache.grow();
   bool printable = true;
   for (unsigned char c : name) printable = printable && c >= 0x20 && c <= 0x7e;
   void* place = cache.allocate(sizeof(detail::SymbolName) + name.size());
   auto* shared = new (place) detail::SymbolName{hash, name.size(), printable};
   if (!name.empty()) std::memcpy(shared + 1, name.data(), name.size());
-  cache.slot_of(name, hash) = {shared, hash};
-  ++cache.count;
+  cache.names.push_back(shared);
+  cache.slot_of(name, hash) = {SymbolCache::tag_of(hash), static_cast<std::uint32_t>(cache.names.size())};
   return shared;
 }
 

@@ -22,6 +22,11 @@ constexpr std::uint32_t kMaxTermDepth = 32;
 // at least this many slots.
 constexpr std::size_t kLinearSearchGroups = 8;
 constexpr std::size_t kFirstTableSlots = 64;
+// A chain of this many terms waits whatever its like terms; a longer one
+// only while its terms are unlike.
+constexpr std::size_t kFewTerms = 8;
+// The symbols a sum of symbols alone remembers to tell repeated ones.
+constexpr std::size_t kRecentSymbols = 1024;
 // Terms and groups are counted in 31 bits.
 constexpr std::size_t kMaxTerms = std::size_t{1} << 31;
 
@@ -91,12 +96,25 @@ bool PendingSum::add(const Expression& term) {
 // the groups as grouping each at its turn would.
 bool PendingSum::group_monomial(const Expression& term) {
   if (!grouping_) {
-    if (term.is_symbol()) return true;
+    if (term.is_symbol()) return !(terms_.size() >= kFewTerms && repeats_recent_symbol(term));
     grouping_ = true;
     for (std::size_t at = 0; at < terms_.size(); ++at)
       if (!terms_[at].is_number()) join_group(terms_[at], at);
   }
   return join_group(term, terms_.size());
+}
+
+// Whether the symbol is one of those met lately, as far as a small table
+// of the last symbol seen at each of its places remembers them: a sum of
+// one symbol over and over is merged term by term by the sum chain, where
+// waiting would keep every term until the end.
+bool PendingSum::repeats_recent_symbol(const Expression& symbol) {
+  if (recent_symbols_.empty()) recent_symbols_.assign(kRecentSymbols, nullptr);
+  const detail::SymbolName* name = symbol.symbol().shared_name();
+  const std::size_t at = static_cast<std::size_t>(hash_mix(0, reinterpret_cast<std::uintptr_t>(name))) % kRecentSymbols;
+  const bool seen = recent_symbols_[at] == name;
+  recent_symbols_[at] = name;
+  return seen;
 }
 
 // A sum that holds a product of several factors with a coefficient builds
@@ -165,6 +183,10 @@ bool PendingSum::join_group(const Expression& term, std::size_t index) {
   std::int64_t sum = coefficient;
   if (like != nullptr && (rational || like->rational || __builtin_add_overflow(like->coefficient, coefficient, &sum)))
     return false;
+  // A like term of a sum that is no longer short (not one grouped again
+  // for the terms before it) goes to the sum chain, which merges it at
+  // once.
+  if (like != nullptr && index == terms_.size() && index >= kFewTerms) return false;
   const bool product_rest = has_product_rest_ || rest.size() > 1;
   if (!groups_alike(true, product_rest)) return false;
   has_product_rest_ = product_rest;
@@ -183,6 +205,7 @@ bool PendingSum::join_group(const Expression& term, std::size_t index) {
 Expression PendingSum::take_value() {
   groups_.clear();
   slots_.clear();
+  recent_symbols_.clear();
   grouping_ = false;
   return Expression::add(std::move(terms_));
 }

@@ -15,6 +15,14 @@
 // Rational), like terms with a Rational coefficient (a group that vanishes
 // and returns does the same), and a product of several factors that one
 // build would group and the other not.
+//
+// A chain of unlike terms waits whatever its length: each term is placed in
+// constant time (its like terms found through a hash of its factors, and
+// symbols not even that while no other monomial has come), and the
+// canonical sum at the end sorts them once, so that a chain of a million
+// symbols costs a million placements and one sort instead of a million
+// ordered insertions. Past a few terms a like term ends the wait: the sum
+// chain merges it at once, where waiting would keep every term to the end.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -62,6 +70,7 @@ class PendingSum {
   static bool waits_as_monomial(const Expression& term);
   bool groups_alike(bool term_is_monomial, bool product_rest) const;
   bool group_monomial(const Expression& term);
+  bool repeats_recent_symbol(const Expression& symbol);
   // Groups the term at this index of terms_ (terms_.size() for the one
   // being added).
   bool join_group(const Expression& term, std::size_t index);
@@ -73,6 +82,7 @@ class PendingSum {
   std::optional<mpq_class> total_;  // of the number terms, once there is one
   bool rational_total_ = false;
   bool grouping_ = false;  // a monomial other than a symbol has come
+  std::vector<const detail::SymbolName*> recent_symbols_;  // while not grouping, once the sum is long
   std::vector<Group> groups_;
   std::size_t surviving_groups_ = 0;  // groups whose coefficients have not cancelled
   // The groups by their tags in an open-addressing table kept at most half
