@@ -91,6 +91,16 @@ test('a well-conditioned matrix of small floats is not singular for the left div
   const ones = (n) => q.NumericMatrix.fromFlat(n, 1, new Array(n).fill(1)).toExpression();
   const scalar = solver.solveLeftDivision(q.NumericMatrix.identity(3).scalarMul(1e-4).toExpression(), ones(3));
   assert.deepEqual(scalar.matrixDimensions(), [3, 1]);
+  // The elements are the numbers the doubles give (1 / 1e-4 is 10000), as
+  // they are from a diagonal of Floats; a reciprocal that the 1e-10 rule
+  // would count as zero stands as the power, with its value.
+  const solved = q.NumericMatrix.tryFromExpression(scalar);
+  assert.ok(solved, scalar.format());
+  for (let i = 0; i < 3; i++) assert.equal(solved.get(i, 0), 1 / 1e-4);
+  const diagonal = q.Matrix.diagonal([E.float(1e-4), E.float(-2.5), E.float(1e20)]).inverse();
+  assert.equal(diagonal.getElement(0, 0).format(), '10000');
+  assert.equal(diagonal.getElement(1, 1).format(), '-0.4');
+  assert.equal(diagonal.getElement(2, 2).evaluateToF64(), 1e-20);
   // [[1e-4, 1e-4], [0, 2e-4]] x = (1, 1): x = (5000, 5000).
   const x = q.NumericMatrix.tryFromExpression(
     solver.solveLeftDivision(q.NumericMatrix.fromFlat(2, 2, [1e-4, 1e-4, 0, 2e-4]).toExpression(), ones(2)));

@@ -17,6 +17,7 @@
 #include "matrices/operations/nonsingular_factors.hpp"
 #include "matrices/solvers/substitution.hpp"
 #include "simplify/complex/operations.hpp"
+#include "simplify/lost_values.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
@@ -29,7 +30,17 @@ using Rows = std::vector<std::vector<Expression>>;
 
 Matrix no_inverse() { return Matrix::dense({}); }
 
-Expression simplified_reciprocal(const Expression& x) { return Expression::reciprocal(x).simplify(); }
+// The reciprocal of a diagonal element. A Float's is the Float that double
+// arithmetic gives, as the floating inverse gives its entries, where that
+// is a value the doubles hold; otherwise the power stands, whose value
+// evaluateToF64 reads whole.
+Expression simplified_reciprocal(const Expression& x) {
+  if (x.is_float()) {
+    const double r = 1.0 / x.float_value();
+    if (!is_lost_float(r)) return Expression::floating(r);
+  }
+  return Expression::reciprocal(x).simplify();
+}
 
 // The right-hand side for column i: entry c of the i-th unit vector for
 // each row of p, c the first column where that row is not zero.
