@@ -78,6 +78,38 @@ test('exact products refuse beyond their work bound', () => {
   assert.equal(m.matrixPowerEigen(2), null);
 });
 
+// A random unimodular integer matrix (a unit lower times a unit upper
+// triangular one, rows permuted), so that its inverse powers are integer
+// matrices that the doubles hold exactly.
+function unimodular(n, seed) {
+  const v = seededIntegers(2 * n * n + n, 2, seed).map((x) => x % 3n);
+  const lower = Array.from({ length: n }, (_, i) => Array.from({ length: n }, (_, j) => (i === j ? 1n : j < i ? v[i * n + j] : 0n)));
+  const upper = Array.from({ length: n }, (_, i) => Array.from({ length: n }, (_, j) => (i === j ? 1n : j > i ? v[n * n + i * n + j] : 0n)));
+  const product = bigProduct(lower, upper);
+  const shift = Number((v[2 * n * n] < 0n ? -v[2 * n * n] : v[2 * n * n]) % BigInt(n));
+  return product.map((_, i) => product[(i + shift) % n]);
+}
+
+test('a negative power of an exact matrix times the positive power is the identity, exactly', () => {
+  for (let round = 0; round < 24; round++) {
+    const n = 2 + (round % 6);
+    const k = 1 + (round % 3);
+    const a = unimodular(n, 900 + round);
+    let power = a;
+    for (let j = 1; j < k; j++) power = bigProduct(power, a);
+    const inverse = dense(a.map((r) => r.map(big))).matrixPowerEigen(-k);
+    assert.ok(inverse, `${n}×${n} to the power ${-k}`);
+    const entries = a.map((_, i) => a.map((__, j) => {
+      const v = entryValue(inverse, i, j);
+      assert.ok(Number.isSafeInteger(v), `${n}×${n} to the power ${-k}: (${i}, ${j}) is ${v}`);
+      return BigInt(v);
+    }));
+    const identity = bigProduct(entries, power);
+    for (let i = 0; i < n; i++)
+      for (let j = 0; j < n; j++) assert.equal(identity[i][j], i === j ? 1n : 0n, `${n}×${n}, k = ${k}, (${i}, ${j})`);
+  }
+});
+
 test('an exact product entry the doubles would lose keeps the exact entries', () => {
   const huge = big(10n ** 200n);
   const m = dense([[huge, 0], [0, 1]]);

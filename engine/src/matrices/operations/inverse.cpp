@@ -111,14 +111,13 @@ Matrix inverse_by_gauss_jordan(const Matrix& a) {
 // singular; it comes back as the nearest Floats of its entries, as the
 // floating path gives it.
 Matrix exact_inverse(const Matrix& a) {
-  const std::optional<std::optional<ExactInverse>> found = modular_inverse(exact_rows(a));
+  const std::optional<std::optional<RationalRows>> found = modular_inverse_entries(exact_rows(a));
   if (!found || !*found) return no_inverse();
-  const ExactInverse& inverse = **found;
-  const u64 n = inverse.numerators.size();
+  const RationalRows& inverse = **found;
+  const u64 n = inverse.size();
   // Entries below the simplifier's 1e-10 for zero are values, not zeros.
-  return normal_form_keeping_values(dense_of_shape(n, n, [&](u64 r, u64 c) {
-    return Expression::floating(nearest_double(mpq_class(inverse.numerators[r][c], inverse.denominator)));
-  }));
+  return normal_form_keeping_values(
+      dense_of_shape(n, n, [&](u64 r, u64 c) { return Expression::floating(nearest_double(inverse[r][c])); }));
 }
 
 // A symbolic matrix whose multiplied-out determinant is zero has no
