@@ -147,7 +147,7 @@ double NumericAccumulator::floats_alone() const noexcept {
   return scaled(float_, float_exponent_);
 }
 
-bool NumericAccumulator::exact_part_seen() const noexcept {
+bool NumericAccumulator::exact_part_seen() const {
   if (op_ == Operation::Product) return rational_ || !integer_.equals(1);
   return rational_ ? combined_rational().sign() != 0 : !integer_.is_zero();
 }

@@ -40,7 +40,8 @@ class NumericAccumulator {
   // The product is zero: an exact zero was absorbed, or the whole
   // coefficient (floats times exact factors, times the weighed factors)
   // lies below 1e-10 in magnitude (is exactly zero while
-  // TinyFloatProductsKept lives).
+  // TinyFloatProductsKept lives), unless the Floats and the exact factors
+  // stay apart (keeps_numbers_apart).
   bool product_is_zero() const;
 
   // The numeric total of a sum: none when it is zero or within 1e-10 of it.
@@ -66,7 +67,7 @@ class NumericAccumulator {
  private:
   double combined_float() const noexcept;
   double floats_alone() const noexcept;
-  bool exact_part_seen() const noexcept;
+  bool exact_part_seen() const;
   // The exact numbers' total or product, negated when asked.
   Expression exact_part(bool negated) const;
   mpq_class exact_value() const;
