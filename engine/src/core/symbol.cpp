@@ -17,21 +17,20 @@ namespace {
 
 // SYMBOL_CACHE: every interned name, never emptied. Created on first use and
 // deliberately never destroyed, so threads that outlive static destruction
-// can still intern. The names are listed in the order they came; an
-// open-addressing table, kept at most half full, holds for each the index
-// in that list beside a tag of 32 bits of its hash, which also places it,
-// so that a search reads no name but the one it finds and the table grows
-// without reading any. The records come from blocks that are never given
-// back, one after another, without an allocation each.
+// can still intern. The names sit in an open-addressing table, kept at most
+// half full, each beside a tag of 32 bits of its hash, which also places
+// it, so that a search reads no name but the one it finds and the table
+// grows without reading any. The records come from blocks that are never
+// given back, one after another, without an allocation each.
 struct SymbolCache {
   struct Slot {
+    const detail::SymbolName* name = nullptr;
     std::uint32_t tag = 0;
-    std::uint32_t index_plus_one = 0;  // 0: an empty slot
   };
 
   std::mutex lock;
   std::vector<Slot> slots = std::vector<Slot>(1024);
-  std::vector<const detail::SymbolName*> names;
+  std::size_t count = 0;
   char* block = nullptr;
   std::size_t block_left = 0;
 
@@ -48,10 +47,7 @@ struct SymbolCache {
     const std::size_t mask = slots.size() - 1;
     for (std::size_t at = first_slot(tag);; at = (at + 1) & mask) {
       Slot& slot = slots[at];
-      if (slot.index_plus_one == 0) return slot;
-      if (slot.tag != tag) continue;
-      const detail::SymbolName* known = names[slot.index_plus_one - 1];
-      if (known->hash == hash && known->text() == name) return slot;
+      if (slot.name == nullptr || (slot.tag == tag && slot.name->hash == hash && slot.name->text() == name)) return slot;
     }
   }
 
@@ -60,9 +56,9 @@ struct SymbolCache {
     old.swap(slots);
     const std::size_t mask = slots.size() - 1;
     for (const Slot& s : old) {
-      if (s.index_plus_one == 0) continue;
+      if (s.name == nullptr) continue;
       std::size_t at = first_slot(s.tag);
-      while (slots[at].index_plus_one != 0) at = (at + 1) & mask;
+      while (slots[at].name != nullptr) at = (at + 1) & mask;
       slots[at] = s;
     }
   }
@@ -115,18 +111,17 @@ const detail::SymbolName* Symbol::intern_symbol(std::string_view name) {
   const std::uint64_t hash = hash_text(name);
   SymbolCache& cache = symbol_cache();
   std::lock_guard<std::mutex> guard(cache.lock);
-  if (const SymbolCache::Slot& slot = cache.slot_of(name, hash); slot.index_plus_one != 0)
-    return cache.names[slot.index_plus_one - 1];
-  // The table of 32-bit tags places up to 2^32 slots, half of them used.
-  if (cache.names.size() >= kMaxNames) throw std::length_error("more than 2^31 symbol names");
-  if (2 * (cache.names.size() + 1) > cache.slots.size()) cache.grow();
+  if (const detail::SymbolName* found = cache.slot_of(name, hash).name) return found;
+  // The tags of 32 bits place up to 2^32 slots, half of them used.
+  if (cache.count >= kMaxNames) throw std::length_error("more than 2^31 symbol names");
+  if (2 * (cache.count + 1) > cache.slots.size()) cache.grow();
   bool printable = true;
   for (unsigned char c : name) printable = printable && c >= 0x20 && c <= 0x7e;
   void* place = cache.allocate(sizeof(detail::SymbolName) + name.size());
   auto* shared = new (place) detail::SymbolName{hash, name.size(), printable};
   if (!name.empty()) std::memcpy(shared + 1, name.data(), name.size());
-  cache.names.push_back(shared);
-  cache.slot_of(name, hash) = {SymbolCache::tag_of(hash), static_cast<std::uint32_t>(cache.names.size())};
+  cache.slot_of(name, hash) = {shared, SymbolCache::tag_of(hash)};
+  ++cache.count;
   return shared;
 }
 

@@ -84,6 +84,7 @@ bool PendingSum::add(const Expression& term) {
     return false;
   }
   depth_ = std::max(depth_, term.depth());
+  if (terms_.empty()) terms_.reserve(kFewTerms);
   terms_.push_back(term);
   return true;
 }
@@ -142,7 +143,7 @@ PendingSum::Group* PendingSum::find_group(std::span<const Expression> rest, std:
     return std::equal(other.begin(), other.end(), rest.begin(), rest.end());
   };
   if (slots_.empty()) {
-    const auto like = std::find_if(groups_.begin(), groups_.end(), [&](const Group& g) { return g.tag == tag && alike(g); });
+    const auto like = std::find_if(groups_.begin(), groups_.end(), alike);
     return like == groups_.end() ? nullptr : &*like;
   }
   const std::size_t mask = slots_.size() - 1;
@@ -162,6 +163,10 @@ void PendingSum::index_group(std::size_t group) {
     slots_[at] = {static_cast<std::uint32_t>(g + 1), tag};
   };
   if (groups_.size() <= kLinearSearchGroups) return;
+  // The groups searched one by one have no tags yet; the one just opened
+  // has.
+  if (slots_.empty())
+    for (std::size_t g = 0; g + 1 < groups_.size(); ++g) groups_[g].tag = tag_of(rest_of(terms_[groups_[g].term]));
   if (2 * groups_.size() > slots_.size()) {
     slots_.assign(std::max<std::size_t>(kFirstTableSlots, 2 * slots_.size()), Slot{0, 0});
     for (std::size_t g = 0; g < groups_.size(); ++g) place(g);
@@ -178,7 +183,8 @@ bool PendingSum::join_group(const Expression& term, std::size_t index) {
   const bool has_coefficient = term.is_mul() && term.operands()[0].is_number();
   const bool rational = has_coefficient && term.operands()[0].is_rational();
   const std::int64_t coefficient = !has_coefficient ? 1 : rational ? 0 : term.operands()[0].integer_value();
-  const std::uint32_t tag = tag_of(rest);
+  // Tags are worked out once the groups are many enough for the table.
+  const std::uint32_t tag = slots_.empty() && groups_.size() < kLinearSearchGroups ? 0 : tag_of(rest);
   Group* like = find_group(rest, tag);
   std::int64_t sum = coefficient;
   if (like != nullptr && (rational || like->rational || __builtin_add_overflow(like->coefficient, coefficient, &sum)))

@@ -50,8 +50,8 @@ class PendingSum {
  private:
   // The like terms met so far: the term that opened the group (an index
   // into terms_), whether its coefficient is a Rational, the sum of the
-  // coefficients (0 for a Rational one) and 32 bits of the hash of the
-  // rest, which place it in the table.
+  // coefficients (0 for a Rational one) and, once the table is in use, 32
+  // bits of the hash of the rest, which place it there.
   struct Group {
     std::int64_t coefficient;
     std::uint32_t term : 31;
