@@ -72,6 +72,10 @@ class NumericAccumulator {
   // log2 of the product of the weighed factors' magnitudes.
   double weight_log2_ = 0.0;
   std::optional<ExactRational> rational_;
+  // The one Rational absorbed, while it is in lowest terms and no other
+  // Rational has met it: a coefficient or total of that value alone is
+  // the number itself, not a copy made anew.
+  std::optional<Expression> rational_source_;
 };
 
 }  // namespace quorvane::simplify
