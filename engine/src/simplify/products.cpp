@@ -31,7 +31,8 @@ thread_local bool t_made_float = false;
 // A factor simplified, noting whether its Float was made from exact input.
 Expression simplify_factor(const Expression& f) {
   Expression r = simplify_in_scope(f);
-  if (!t_made_float && (r.is_float() || (r.is_pow() && r.base().is_float())) && may_hold_exact_call(f))
+  // The thread's flag is read only for a Float, nearly never.
+  if ((r.is_float() || (r.is_pow() && r.base().is_float())) && !t_made_float && may_hold_exact_call(f))
     t_made_float = true;
   return r;
 }

@@ -217,7 +217,7 @@ Expression canonical_sum(std::vector<Expression> terms, bool watched) {
         continue;
       }
       Expression value = simplify_summand(summand);
-      if (watched && !t_made_float && value.is_float() && may_hold_exact_call(summand)) t_made_float = true;
+      if (watched && value.is_float() && !t_made_float && may_hold_exact_call(summand)) t_made_float = true;
       if (!numbers.absorb(value)) kept[kept_count++] = std::move(value);
     }
     kept.resize(kept_count);
