@@ -225,15 +225,6 @@ void PowNode::fmt_debug(std::string& out) const {
 
 // ---- FunctionNode
 
-void FunctionNode::seal(ExprKind k) {
-  seal_children(k, shape_hash(), args);
-  exact_number_call = !args.empty() && std::all_of(args.begin(), args.end(), [](const Expression& a) {
-    return a.is_number() && !a.is_float();
-  });
-  reaches_exact_number_call =
-      exact_number_call || (args.size() == 1 && args[0].is_function() && args[0].node_for_equality()->exact_number_call);
-}
-
 void FunctionNode::visit(Visitor v, void* ctx) const {
   for (const Expression& e : args) v(ctx, const_cast<Expression&>(e));
 }

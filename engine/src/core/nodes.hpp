@@ -121,7 +121,14 @@ struct FunctionNode final : Node {
   std::string name;
   std::vector<Expression> args;
   FunctionNode(std::string n, std::vector<Expression> a) : name(std::move(n)), args(std::move(a)) {}
-  void seal(ExprKind k);
+  void seal(ExprKind k) {
+    seal_children(k, shape_hash(), args);
+    bool exact_numbers = !args.empty();
+    for (const Expression& a : args) exact_numbers = exact_numbers && a.is_number() && !a.is_float();
+    exact_number_call = exact_numbers;
+    reaches_exact_number_call = exact_numbers || (args.size() == 1 && args[0].is_function() &&
+                                                  args[0].node_for_equality()->exact_number_call);
+  }
   void visit(Visitor visit, void* ctx) const override;
   void release_children(DeadNodes& dead) noexcept override;
   bool same_shape(const Node& other) const override;

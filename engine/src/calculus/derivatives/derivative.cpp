@@ -177,14 +177,20 @@ class Differentiator {
     return simplified(simplify_multiplication(std::vector{p, s}));
   }
 
-  // A call of one argument, differentiated once per distinct tree.
+  // A call of one argument, differentiated once per distinct tree where it
+  // is shallow: the calls that stand again and again as separate nodes
+  // are small ones (cos(x), sin(k·x)), while a deep one would cost a
+  // comparison of its whole tree for nothing.
   Expression call(const Expression& e) {
     if (e.function_args().size() != 1) return unevaluated_derivative(function_call(e), x_);
+    if (e.depth() > kRememberedCallDepth) return chain(e);
     if (const auto known = calls_.find(e); known != calls_.end()) return known->second;
     Expression d = chain(e);
     calls_.emplace(e, d);
     return d;
   }
+
+  static constexpr std::uint32_t kRememberedCallDepth = 8;
 
   // A chain f1(f2(…fk(u)…)) of single-argument calls: the outer
   // derivatives f1'(f2(…)), f2'(…), … and u' go into one canonical product,
