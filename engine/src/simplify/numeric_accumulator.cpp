@@ -195,11 +195,14 @@ bool NumericAccumulator::keeps_numbers_apart() const {
   return !t_tiny_float_products_kept && std::log2(std::fabs(d)) < small_log2;
 }
 
-std::vector<Expression> NumericAccumulator::numbers_standing() const {
+std::vector<Expression> NumericAccumulator::numbers_standing(std::size_t room) const {
   std::vector<Expression> out;
   if (!keeps_numbers_apart()) {
     std::optional<Expression> one = op_ == Operation::Sum ? sum_total() : product_coefficient();
-    if (one) out.push_back(std::move(*one));
+    if (one) {
+      out.reserve(1 + room);
+      out.push_back(std::move(*one));
+    }
     return out;
   }
   double floats = floats_alone();

@@ -62,7 +62,8 @@ class NumericAccumulator {
   // sum_total or product_coefficient, or, where keeps_numbers_apart, the
   // Floats' double and the exact number (a Float within 1e-10 of 1 drops
   // out of a product).
-  std::vector<Expression> numbers_standing() const;
+  // `room` is the capacity kept beside a number for what the caller adds.
+  std::vector<Expression> numbers_standing(std::size_t room = 0) const;
 
  private:
   double combined_float() const noexcept;

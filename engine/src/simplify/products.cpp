@@ -201,7 +201,7 @@ Expression general_product(std::vector<Expression>& factors) {
   if (!undefined_marker && numbers.product_is_zero()) return Expression::integer(0);
   // One coefficient, or a Float and an exact number kept apart where their
   // product is a value the doubles lose.
-  std::vector<Expression> coefficient = numbers.numbers_standing();
+  std::vector<Expression> coefficient = numbers.numbers_standing(others.size() == 1 ? 1 : 0);
 
   if (others.empty()) {
     if (coefficient.size() < 2) return coefficient.empty() ? Expression::integer(1) : std::move(coefficient[0]);

@@ -223,7 +223,7 @@ Expression canonical_sum(std::vector<Expression> terms, bool watched) {
     kept.resize(kept_count);
     // One total, or a Float and an exact number kept apart where their sum
     // is a value the doubles lose.
-    std::vector<Expression> total = numbers.numbers_standing();
+    std::vector<Expression> total = numbers.numbers_standing(kept.size());
     if (watched && t_made_float &&
         (total.size() != 1 || (total[0].is_float() && !std::isfinite(total[0].float_value()))))
       t_made_total_lost = true;
