@@ -42,6 +42,19 @@ std::int64_t signed_content(const CoeffList<std::int64_t>& p) {
   return negative(p.back()) ? -g : g;
 }
 
+// ‖p‖∞, the largest magnitude of a coefficient.
+mpz_class norm(const CoeffList<mpz_class>& p) {
+  const mpz_class* largest = &p.front();
+  for (const mpz_class& c : p)
+    if (mpz_cmpabs(c.get_mpz_t(), largest->get_mpz_t()) > 0) largest = &c;
+  return abs(*largest);
+}
+mpz_class norm(const CoeffList<std::int64_t>& p) {
+  std::int64_t largest = 0;
+  for (const std::int64_t c : p) largest = std::max(largest, c < 0 ? -c : c);
+  return mpz_class(static_cast<long>(largest));
+}
+
 void divide_exactly(mpz_class& c, const mpz_class& by) { mpz_divexact(c.get_mpz_t(), c.get_mpz_t(), by.get_mpz_t()); }
 void divide_exactly(std::int64_t& c, std::int64_t by) { c /= by; }
 
@@ -69,11 +82,13 @@ std::optional<CoeffList<C>> heuristic_gcd_of(const CoeffList<C>& a_in, const Coe
   const CoeffList<C>& a = primitive(a_in, a_storage);
   const CoeffList<C>& b = primitive(b_in, b_storage);
   if (a.size() == 1 || b.size() == 1) return CoeffList<C>{C(1)};
-  // ξ = 2^bits with 2^bits ≥ 4·max(‖a‖∞, ‖b‖∞) ≥ 2·min(‖a‖∞, ‖b‖∞) + 3,
-  // and every coefficient below ξ/2, so the values are laid out digit by
-  // digit.
-  std::size_t bits = std::max(widest_coefficient_bits(std::span<const C>(a)),
-                              widest_coefficient_bits(std::span<const C>(b))) + 2;
+  // ξ = 2^bits, the least power of two with ξ ≥ 2·min(‖a‖∞, ‖b‖∞) + 3
+  // that passes every coefficient of both, so that the values are laid out
+  // digit by digit.
+  const mpz_class least = 2 * std::min(norm(a), norm(b)) + 2;
+  std::size_t bits = std::max(std::max(widest_coefficient_bits(std::span<const C>(a)),
+                                       widest_coefficient_bits(std::span<const C>(b))) + 1,
+                              mpz_sizeinbase(least.get_mpz_t(), 2));
   const std::size_t longest = std::max(a.size(), b.size());
   for (int attempt = 0; attempt < kAttempts; ++attempt, bits *= 2) {
     if (bits > kMaxHeuristicGcdBits / longest) return std::nullopt;

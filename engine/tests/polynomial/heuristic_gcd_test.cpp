@@ -132,12 +132,13 @@ TEST(HeuristicGcd, MachineWordsAgreeWithWholeNumbers) {
     ASSERT_TRUE(whole && in_words) << degree;
     EXPECT_EQ(*in_words, words(*whole)) << degree;
   }
-  // (2^61 − 1 + x^60)·(1 + x) and (1 + x)²: ξ of 63 bits.
-  Coeffs wide(62, 0), square{1, 2, 1};
-  wide[0] = wide[1] = (mpz_class(1) << 61) - 1;
+  // (2^61 − 1 + x^60)·(1 + x) and (2^61 − 1 + x)·(1 + x): ξ of 63 bits.
+  const mpz_class m = (mpz_class(1) << 61) - 1;
+  Coeffs wide(62, 0), other{m, m + 1, 1};
+  wide[0] = wide[1] = m;
   wide[60] = wide[61] = 1;
-  EXPECT_FALSE(heuristic_gcd(words(wide), words(square)));
-  EXPECT_EQ(heuristic_gcd(wide, square), (Coeffs{1, 1}));
+  EXPECT_FALSE(heuristic_gcd(words(wide), words(other)));
+  EXPECT_EQ(heuristic_gcd(wide, other), (Coeffs{1, 1}));
   std::vector<std::int64_t> lowest(60, 1);
   lowest[0] = std::numeric_limits<std::int64_t>::min();
   EXPECT_FALSE(heuristic_gcd(lowest, std::vector<std::int64_t>(55, 1)));
