@@ -140,9 +140,9 @@ Result<Expression, GcdRefusal> dense_integer_gcd(const BigIntPoly& a, const BigI
 
 // The primitive gcd of two polynomials that read as integer polynomials in
 // x as written (coefficients of any size); none when either does not read
-// so or is zero (the general path then multiplies them out). Coefficients
-// that fit machine words are read and taken so, without a whole number a
-// coefficient.
+// so or is zero (the general path then multiplies them out). Where every
+// coefficient fits a machine word, the operands are read and their gcd
+// taken in words, without a whole number made for each coefficient.
 std::optional<Result<Expression, GcdRefusal>> integer_polynomial_gcd(const Expression& a, const Expression& b,
                                                                      const Symbol& x) {
   const auto ka = monomial_exponent(a, x), kb = monomial_exponent(b, x);

@@ -30,9 +30,11 @@ std::optional<std::vector<mpz_class>> modular_gcd(const std::vector<mpz_class>& 
 
 // The same for the dense gcd past the remainder sequences' degree (up to
 // kMaxDenseGcdDegree), within kMaxModularGcdWork modular products over all
-// primes: the primes stop there, a candidate is proven by exact division
-// of values at a power of two (of at most kMaxDivisionValueBits bits). None
-// when the work allows no prime or the primes allowed did not settle it.
+// primes (the remainder sequence and the images of the coefficients): the
+// primes stop there, a candidate is proven by exact division of values at
+// a power of two (of at most kMaxDivisionValueBits bits). None when the
+// work allows no prime, the values of the divisions would pass their
+// bound, or the primes allowed did not settle it.
 std::optional<std::vector<mpz_class>> bounded_modular_gcd(const std::vector<mpz_class>& a,
                                                           const std::vector<mpz_class>& b);
 

@@ -147,7 +147,8 @@ TEST(HeuristicGcd, MachineWordsAgreeWithWholeNumbers) {
 // Where the values at a power of two pass their bound (wide coefficients
 // past degree 2,000), the modular gcd within its work settles what the
 // heuristic refuses: the common factor of products, and 1 for b = a·c + 1,
-// prime to a. Past the work it refuses before any prime.
+// prime to a. Past the work, or past the values of its trial divisions, it
+// refuses before any prime.
 TEST(HeuristicGcd, ModularGcdSettlesWideCoefficients) {
   gmp_randclass random(gmp_randinit_mt);
   random.seed(69);
@@ -171,6 +172,10 @@ TEST(HeuristicGcd, ModularGcdSettlesWideCoefficients) {
   wide.front() = wide.back() = other.back() = mpz_class(1) << 1500;
   other[1] = 1;
   EXPECT_FALSE(bounded_modular_gcd(wide, other));
+  // Within the work, but past the values a trial division may take.
+  Coeffs longer(30000, 0), linear{mpz_class(1) << 1500, 1};
+  longer.front() = longer.back() = mpz_class(1) << 1500;
+  EXPECT_FALSE(bounded_modular_gcd(longer, linear));
 }
 
 // Operands without a common factor give 1; a constant operand gives 1.
