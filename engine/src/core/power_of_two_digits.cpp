@@ -14,7 +14,7 @@ static_assert(kLimbBits == 64, "a machine word is one limb");
 
 // Adds the magnitude held in `count` limbs into the limbs at bit `offset`;
 // the bits it covers are clear.
-void place(std::vector<mp_limb_t>& limbs, const mp_limb_t* from, std::size_t count, std::size_t offset) {
+void place(mp_limb_t* limbs, const mp_limb_t* from, std::size_t count, std::size_t offset) {
   const std::size_t word = offset / kLimbBits;
   const unsigned shift = static_cast<unsigned>(offset % kLimbBits);
   for (std::size_t j = 0; j < count; ++j) {
@@ -23,13 +23,11 @@ void place(std::vector<mp_limb_t>& limbs, const mp_limb_t* from, std::size_t cou
   }
 }
 
-mpz_class from_limbs(const std::vector<mp_limb_t>& limbs) {
-  mpz_class out;
-  if (limbs.empty()) return out;
-  mp_limb_t* to = mpz_limbs_write(out.get_mpz_t(), static_cast<mp_size_t>(limbs.size()));
-  std::copy(limbs.begin(), limbs.end(), to);
-  mpz_limbs_finish(out.get_mpz_t(), static_cast<mp_size_t>(limbs.size()));
-  return out;
+// The `size` limbs of `value` to be written, all clear.
+mp_limb_t* clear_limbs(mpz_class& value, std::size_t size) {
+  mp_limb_t* limbs = mpz_limbs_write(value.get_mpz_t(), static_cast<mp_size_t>(size));
+  std::fill(limbs, limbs + size, mp_limb_t{0});
+  return limbs;
 }
 
 // Bits [from, from + count) of the magnitude held in `limbs` (`size` limbs).
@@ -56,10 +54,10 @@ void read_bits(const mp_limb_t* limbs, std::size_t size, std::size_t from, std::
 int sign_of(const mpz_class& c) { return sgn(c); }
 int sign_of(std::int64_t c) { return (c > 0) - (c < 0); }
 
-void place(std::vector<mp_limb_t>& limbs, const mpz_class& c, std::size_t offset) {
+void place(mp_limb_t* limbs, const mpz_class& c, std::size_t offset) {
   place(limbs, mpz_limbs_read(c.get_mpz_t()), mpz_size(c.get_mpz_t()), offset);
 }
-void place(std::vector<mp_limb_t>& limbs, std::int64_t c, std::size_t offset) {
+void place(mp_limb_t* limbs, std::int64_t c, std::size_t offset) {
   // The magnitude in unsigned arithmetic, -2^63 included.
   const mp_limb_t magnitude = c < 0 ? 0 - static_cast<mp_limb_t>(c) : static_cast<mp_limb_t>(c);
   place(limbs, &magnitude, 1, offset);
@@ -68,19 +66,23 @@ void place(std::vector<mp_limb_t>& limbs, std::int64_t c, std::size_t offset) {
 template <class C>
 mpz_class value_of(std::span<const C> coeffs, std::size_t bits) {
   // The positive and the negative coefficients each fill their own
-  // integer without carries; the value is their difference.
+  // integer without carries, written in place; the value is their
+  // difference.
   const std::size_t size = (coeffs.size() * bits) / kLimbBits + 2;
-  std::vector<mp_limb_t> positive(size, 0), negative(size, 0);
-  bool any_negative = false;
+  mpz_class positive, negative;
+  mp_limb_t* const positive_limbs = clear_limbs(positive, size);
+  mp_limb_t* negative_limbs = nullptr;
   for (std::size_t i = 0; i < coeffs.size(); ++i) {
     const int s = sign_of(coeffs[i]);
     if (s == 0) continue;
-    any_negative = any_negative || s < 0;
-    place(s > 0 ? positive : negative, coeffs[i], bits * i);
+    if (s < 0 && negative_limbs == nullptr) negative_limbs = clear_limbs(negative, size);
+    place(s > 0 ? positive_limbs : negative_limbs, coeffs[i], bits * i);
   }
-  mpz_class out = from_limbs(positive);
-  if (any_negative) out -= from_limbs(negative);
-  return out;
+  mpz_limbs_finish(positive.get_mpz_t(), static_cast<mp_size_t>(size));
+  if (negative_limbs == nullptr) return positive;
+  mpz_limbs_finish(negative.get_mpz_t(), static_cast<mp_size_t>(size));
+  positive -= negative;
+  return positive;
 }
 
 }  // namespace
