@@ -75,7 +75,12 @@ Expression univariate_tree(const Symbol& x, UnivariateTerms terms, const KnownPo
     else scaled.emplace_back(rank(terms[i].first), i);
   }
   std::sort(lone.begin(), lone.end());
+  // The coefficients compare first by their values rounded toward zero,
+  // an order that never reverses theirs, and exactly only where those tie.
+  std::vector<double> rounded(terms.size());
+  for (const auto& [r, i] : scaled) rounded[i] = mpz_get_d(terms[i].second.get_mpz_t());
   std::sort(scaled.begin(), scaled.end(), [&](const auto& a, const auto& b) {
+    if (rounded[a.second] != rounded[b.second]) return rounded[a.second] < rounded[b.second];
     const int c = cmp(terms[a.second].second, terms[b.second].second);
     return c != 0 ? c < 0 : a.first < b.first;
   });
