@@ -45,13 +45,13 @@ bool read_univariate_monomial(const Expression& t, const Symbol& x, UnivariateMo
 void KnownPowers::keep(const UnivariateMonomial& m) {
   if (m.power == nullptr || m.exponent < 2 || m.exponent > std::int64_t{1} << 16) return;
   const auto k = static_cast<std::size_t>(m.exponent);
-  if (k >= trees_.size()) trees_.resize(k + 1);
-  trees_[k] = *m.power;
+  if (k >= trees_.size()) trees_.resize(k + 1, nullptr);
+  trees_[k] = m.power;
 }
 
 Expression KnownPowers::power(const Expression& symbol, std::uint32_t k) const {
   if (k == 1) return symbol;
-  if (k < trees_.size() && trees_[k].is_pow()) return trees_[k];
+  if (k < trees_.size() && trees_[k] != nullptr && trees_[k]->is_pow()) return *trees_[k];
   return Expression::raw_pow(symbol, Expression::integer(k));
 }
 
