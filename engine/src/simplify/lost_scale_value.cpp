@@ -57,7 +57,8 @@ class LostScaleReader {
 
   std::optional<BigFloat> call(const Expression& e) {
     std::optional<BigFloat> w = exact_call_value(e);
-    if (!w && e.function_args().size() == 1 && exact_constant_arguments(e.function_args())) {
+    if (!w && e.function_args().size() == 1 &&
+        (exact_constant_arguments(e.function_args()) || numbers_kept_apart(e.function_args()[0]))) {
       // An argument read to the working precision carries its relative
       // error into the value scaled by its size: none past 2^64.
       const std::optional<BigFloat> a = read(e.function_args()[0]);
@@ -179,8 +180,15 @@ bool may_hold_exact_call(const Expression& e) {
   return may_hold_exact_call(e, nodes_left);
 }
 
+bool numbers_kept_apart(const Expression& e) {
+  if (!e.is_mul() && !e.is_add()) return false;
+  const auto operands = e.operands();
+  return operands.size() == 2 && operands[0].is_number() && operands[1].is_number() &&
+         (operands[0].is_float() || operands[1].is_float());
+}
+
 Expression settle_lost_scale(Expression e, LostScaleUse use) {
-  if (e.is_number() || !may_hold_exact_call(e)) return e;
+  if (e.is_number() || (!may_hold_exact_call(e) && !numbers_kept_apart(e))) return e;
   // Calls of exact input stand in an evaluation's result only where their
   // value was lost, or that of the sum, product or power around them.
   const std::optional<BigFloat> w = numeric_value(e);

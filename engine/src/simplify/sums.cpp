@@ -219,21 +219,27 @@ Expression canonical_sum(std::vector<Expression> terms) {
       if (!numbers.absorb(value)) kept[kept_count++] = std::move(value);
     }
     kept.resize(kept_count);
-    std::optional<Expression> total = numbers.sum_total();
-    if (t_made_float && (!total || (total->is_float() && !std::isfinite(total->float_value()))))
+    // One total, or a Float and an exact number kept apart where their sum
+    // is a value the doubles lose.
+    std::vector<Expression> total = numbers.numbers_standing();
+    if (t_made_float &&
+        (total.size() != 1 || (total[0].is_float() && !std::isfinite(total[0].float_value()))))
       t_made_total_lost = true;
-    if (kept.empty()) return total ? std::move(*total) : Expression::integer(0);
+    if (kept.empty()) {
+      if (total.size() < 2) return total.empty() ? Expression::integer(0) : std::move(total[0]);
+      return canonical_sum_node(std::move(total), false, true);
+    }
     if (kept.size() == 1) {
       if (left_for_grouping > 0) kept[0] = simplify_in_scope(kept[0]);
-      if (!total) return std::move(kept[0]);
+      if (total.empty()) return std::move(kept[0]);
       // Neither grouped nor sorted, here and when simplified again.
-      return canonical_sum_node({std::move(*total), std::move(kept[0])}, true, true);
+      total.push_back(std::move(kept[0]));
+      return canonical_sum_node(std::move(total), total.size() == 2, true);
     }
 
-    const bool has_total = total.has_value();
-    std::vector<Expression> out;
-    out.reserve(kept.size() + 1);
-    if (total) out.push_back(std::move(*total));
+    const bool has_total = total.size() == 1;
+    std::vector<Expression> out = std::move(total);
+    out.reserve(out.size() + kept.size());
     append_groups(std::move(kept), out);
 
     if (auto pair = find_pythagorean_pair(out)) {
