@@ -1,6 +1,7 @@
 #include "polynomials/groebner/scaled_kernel.hpp"
 
 #include <algorithm>
+#include <span>
 #include <type_traits>
 #include <utility>
 
@@ -38,13 +39,58 @@ ScaledPolynomial Kernel::from_sparse(const SparsePolynomial& p) {
   return out;
 }
 
+namespace {
+
+// The part of d made of the primes that divide one of the coefficients:
+// the primes of gcd(d, Π coefficients mod d), each to its full power in d.
+// For d at least two limbs long; the product is reduced modulo d as it is
+// formed.
+mpz_class shared_part(const mpz_class& d, std::span<const mpz_class> coefficients) {
+  mpz_class product = 1, x;
+  for (const mpz_class& c : coefficients) {
+    mpz_mul(product.get_mpz_t(), product.get_mpz_t(), c.get_mpz_t());
+    mpz_tdiv_r(product.get_mpz_t(), product.get_mpz_t(), d.get_mpz_t());
+  }
+  mpz_gcd(x.get_mpz_t(), product.get_mpz_t(), d.get_mpz_t());
+  // part · rest = d; each round moves into part what rest still holds of
+  // the primes of x, until rest holds none.
+  mpz_class part = 1, rest = d;
+  while (x != 1) {
+    part *= x;
+    mpz_divexact(rest.get_mpz_t(), rest.get_mpz_t(), x.get_mpz_t());
+    mpz_gcd(x.get_mpz_t(), rest.get_mpz_t(), x.get_mpz_t());
+  }
+  return part;
+}
+
+}  // namespace
+
+// Each coefficient scale·a with scale = n/d in lowest terms is
+// (a/g)·n / (d/g) for g = gcd(a, d). A prime of g divides d and the product
+// of the coefficients, so for a long d the gcds are taken against the part
+// of d those primes make up, which is usually far shorter.
 SparsePolynomial Kernel::to_sparse(const ScaledPolynomial& p) const {
   SparsePolynomial out{{}, n_};
   out.terms.reserve(p.size());
+  const mpz_class& n = p.scale.get_num();
+  const mpz_class& d = p.scale.get_den();
+  const std::span<const mpz_class> coefficients(p.coefficients.data(), p.size());
+  const mpz_class common = mpz_size(d.get_mpz_t()) < 2 || p.size() < 8 ? d : shared_part(d, coefficients);
+  mpz_class g;
   for (std::size_t t = 0; t < p.size(); ++t) {
     const std::uint32_t* w = term(p, t);
     Monomial m{std::vector<std::uint64_t>(w + 1, w + 1 + n_)};
-    out.terms.emplace(std::move(m), mpq_class(p.coefficients[t]) * p.scale);
+    mpq_class c;
+    mpz_gcd(g.get_mpz_t(), coefficients[t].get_mpz_t(), common.get_mpz_t());
+    if (g == 1) {
+      mpz_mul(c.get_num_mpz_t(), coefficients[t].get_mpz_t(), n.get_mpz_t());
+      c.get_den() = d;
+    } else {
+      mpz_divexact(c.get_num_mpz_t(), coefficients[t].get_mpz_t(), g.get_mpz_t());
+      c.get_num() *= n;
+      mpz_divexact(c.get_den_mpz_t(), d.get_mpz_t(), g.get_mpz_t());
+    }
+    out.terms.emplace(std::move(m), std::move(c));
   }
   return out;
 }
