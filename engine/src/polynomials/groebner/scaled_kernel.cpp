@@ -77,7 +77,7 @@ SparsePolynomial Kernel::to_sparse(const ScaledPolynomial& p) const {
   const mpz_class& d = p.scale.get_den();
   const std::span<const mpz_class> coefficients(p.coefficients.data(), p.size());
   const mpz_class common = mpz_size(d.get_mpz_t()) < 2 || p.size() < 8 ? d : shared_part(d, coefficients);
-  mpz_class g;
+  mpz_class g, reduced;
   for (std::size_t t = 0; t < p.size(); ++t) {
     const std::uint32_t* w = term(p, t);
     Monomial m{std::vector<std::uint64_t>(w + 1, w + 1 + n_)};
@@ -87,8 +87,8 @@ SparsePolynomial Kernel::to_sparse(const ScaledPolynomial& p) const {
       mpz_mul(c.get_num_mpz_t(), coefficients[t].get_mpz_t(), n.get_mpz_t());
       c.get_den() = d;
     } else {
-      mpz_divexact(c.get_num_mpz_t(), coefficients[t].get_mpz_t(), g.get_mpz_t());
-      c.get_num() *= n;
+      mpz_divexact(reduced.get_mpz_t(), coefficients[t].get_mpz_t(), g.get_mpz_t());
+      mpz_mul(c.get_num_mpz_t(), reduced.get_mpz_t(), n.get_mpz_t());
       mpz_divexact(c.get_den_mpz_t(), d.get_mpz_t(), g.get_mpz_t());
     }
     out.terms.emplace(std::move(m), std::move(c));
@@ -134,11 +134,12 @@ namespace {
 
 // Room in `target` for a value of `limbs` limbs. What it holds is about to
 // be overwritten, so a short allocation is replaced rather than grown (which
-// would copy it).
+// would copy it), with half as much again to spare: the slots of a
+// reduction are reused step after step while the coefficients grow.
 void make_room(mpz_ptr target, std::size_t limbs) {
   if (static_cast<std::size_t>(target->_mp_alloc) >= limbs) return;
   mpz_clear(target);
-  mpz_init2(target, static_cast<mp_bitcnt_t>(limbs) * GMP_NUMB_BITS);
+  mpz_init2(target, static_cast<mp_bitcnt_t>(limbs + limbs / 2) * GMP_NUMB_BITS);
 }
 
 }  // namespace
