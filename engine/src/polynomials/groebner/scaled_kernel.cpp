@@ -42,41 +42,31 @@ ScaledPolynomial Kernel::from_sparse(const SparsePolynomial& p) {
 
 namespace {
 
-// The part of d made of the primes that divide one of the coefficients:
-// the primes of gcd(d, Π coefficients mod d), each to its full power in d.
-// For d at least two limbs long; the product is reduced modulo d as it is
-// formed.
-mpz_class shared_part(const mpz_class& d, std::span<const mpz_class> coefficients) {
-  mpz_class product = 1, x;
+// gcd(d, Π coefficients), the product reduced modulo d as it is formed.
+// Each coefficient divides the product, so its gcd with d is its gcd with
+// this divisor of d.
+mpz_class gcd_with_product(const mpz_class& d, std::span<const mpz_class> coefficients) {
+  mpz_class product = 1;
   for (const mpz_class& c : coefficients) {
     mpz_mul(product.get_mpz_t(), product.get_mpz_t(), c.get_mpz_t());
     mpz_tdiv_r(product.get_mpz_t(), product.get_mpz_t(), d.get_mpz_t());
   }
-  mpz_gcd(x.get_mpz_t(), product.get_mpz_t(), d.get_mpz_t());
-  // part · rest = d; each round moves into part what rest still holds of
-  // the primes of x, until rest holds none.
-  mpz_class part = 1, rest = d;
-  while (x != 1) {
-    part *= x;
-    mpz_divexact(rest.get_mpz_t(), rest.get_mpz_t(), x.get_mpz_t());
-    mpz_gcd(x.get_mpz_t(), rest.get_mpz_t(), x.get_mpz_t());
-  }
-  return part;
+  mpz_gcd(product.get_mpz_t(), product.get_mpz_t(), d.get_mpz_t());
+  return product;
 }
 
 }  // namespace
 
 // Each coefficient scale·a with scale = n/d in lowest terms is
-// (a/g)·n / (d/g) for g = gcd(a, d). A prime of g divides d and the product
-// of the coefficients, so for a long d the gcds are taken against the part
-// of d those primes make up, which is usually far shorter.
+// (a/g)·n / (d/g) for g = gcd(a, d). For a long d the gcds are taken
+// against gcd(d, Π a), usually far shorter than d.
 SparsePolynomial Kernel::to_sparse(const ScaledPolynomial& p) const {
   SparsePolynomial out{{}, n_};
   out.terms.reserve(p.size());
   const mpz_class& n = p.scale.get_num();
   const mpz_class& d = p.scale.get_den();
   const std::span<const mpz_class> coefficients(p.coefficients.data(), p.size());
-  const mpz_class common = mpz_size(d.get_mpz_t()) < 2 || p.size() < 8 ? d : shared_part(d, coefficients);
+  const mpz_class common = mpz_size(d.get_mpz_t()) < 2 || p.size() < 8 ? d : gcd_with_product(d, coefficients);
   mpz_class g, reduced;
   for (std::size_t t = 0; t < p.size(); ++t) {
     const std::uint32_t* w = term(p, t);
