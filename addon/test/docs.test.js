@@ -15,6 +15,10 @@ const CHROMIUM = '/usr/bin/chromium';
 const noBrowser = fs.existsSync(CHROMIUM) ? false
   : `${CHROMIUM} is missing: install Debian's \`chromium\` package (apt-get install -y chromium) for this check`;
 
+// The generator and the browser run without the sanitizer runtimes that a
+// sanitized run preloads into the test's own node.
+const { LD_PRELOAD, ...plainEnv } = process.env;
+
 // The page as the browser builds it, through a fresh profile that is
 // removed afterwards.
 function renderedDom(file) {
@@ -24,7 +28,7 @@ function renderedDom(file) {
       '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
       `--user-data-dir=${profile}`, '--dump-dom', `file://${file}`], 120);
     // The clock bound only ends a browser that hangs; CPU time is bounded above.
-    const r = spawnSync(cmd, args, { encoding: 'utf8', timeout: 600_000, maxBuffer: 64 << 20 });
+    const r = spawnSync(cmd, args, { encoding: 'utf8', timeout: 600_000, maxBuffer: 64 << 20, env: plainEnv });
     assert.equal(r.status, 0, r.stderr);
     return r.stdout;
   } finally {
@@ -35,7 +39,7 @@ function renderedDom(file) {
 test('npm run docs writes a page per class and one of the free functions, which the browser shows', { skip: noBrowser }, () => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvane-docs-'));
   try {
-    const r = spawnSync(process.execPath, [path.join(ROOT, 'scripts', 'docs.js'), folder], { encoding: 'utf8' });
+    const r = spawnSync(process.execPath, [path.join(ROOT, 'scripts', 'docs.js'), folder], { encoding: 'utf8', env: plainEnv });
     assert.equal(r.status, 0, r.stderr);
     const classes = Object.keys(q).filter((n) => /^[A-Z]/.test(n));
     for (const name of [...classes, 'index', 'functions']) assert.ok(fs.existsSync(path.join(folder, `${name}.html`)), name);

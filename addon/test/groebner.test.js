@@ -34,12 +34,10 @@ test('the pair limit is an error, not a basis', () => {
 });
 
 test('cyclic-5 answers with its reduced basis, katsura-4 and katsura-5 with the step-by-step ones', () => {
-  // The systems as texts, parsed by the addon under test (the benchmarks'
-  // module parses them with the package's own build).
+  // The benchmarks' systems, parsed by the addon under test.
   const systems = require('../../bench/js/standard_systems');
-  const parsed = ({ texts, variables }) => ({ polynomials: texts.map(p), variables });
-  const cyclic = (n) => parsed(systems.cyclic(n));
-  const katsura = (n) => parsed(systems.katsura(n));
+  const cyclic = (n) => systems.cyclic(n, q);
+  const katsura = (n) => systems.katsura(n, q);
   const c5 = cyclic(5);
   const reduced = q.groebnerBasis(c5.polynomials, c5.variables, 'grevlex');
   assert.equal(reduced.length, 20);

@@ -54,6 +54,7 @@ test('fromRows writes a general matrix down: numbers exact or Float, texts parse
     [[['2 +']], /^Matrix\.fromRows: row 0, column 0: Parse error: /],
     // Refused from the lengths alone, before any element is read.
     [Array(5000).fill(new Array(5000)), 'Matrix.fromRows: 5000 x 5000 exceeds the limit of 16777216 elements'],
+    [new Array(2 ** 32 - 1), 'Matrix.fromRows: 4294967295 rows exceed the limit of 16777216 elements'],
   ]) throwsWith(() => M.fromRows(rows), 'InvalidArg', message);
 });
 

@@ -57,6 +57,12 @@ JsResult<MatrixRows> FromJs<MatrixRows>::read(napi_env env, napi_value v) {
   auto count = read_array_length(env, v);
   if (!count) return invalid_arg("Matrix.fromRows: expected an array of rows");
   if (*count == 0) return invalid_arg("Matrix.fromRows: no rows");
+  // Each row holds an element at least: more rows than elements allowed is
+  // refused before a handle of any is kept.
+  if (*count > quorvane::kMaxDenseMatrixElements) {
+    return invalid_arg("Matrix.fromRows: " + std::to_string(*count) + " rows exceed the limit of " +
+                       std::to_string(quorvane::kMaxDenseMatrixElements) + " elements");
+  }
   // The rows and their lengths first, so that a ragged or oversized matrix
   // is refused before any element is converted.
   std::vector<napi_value> rows(*count);
