@@ -2,8 +2,9 @@
 // An exact multivariate polynomial: a map from monomial to rational
 // coefficient. No entry holds a zero coefficient; the zero polynomial is the
 // empty map. Coefficients are in lowest terms, as sparse_from_expression
-// reads them and the arithmetic of mpq_class keeps them. Every monomial has num_vars exponents. Operations return new
-// polynomials and copy num_vars from their (first) operand.
+// reads them and the arithmetic of mpq_class keeps them. Every monomial has
+// num_vars exponents. Operations return new polynomials and copy num_vars
+// from their (first) operand.
 #include <cstddef>
 #include <optional>
 #include <span>
