@@ -124,12 +124,11 @@ namespace {
 
 // Room in `target` for a value of `limbs` limbs. What it holds is about to
 // be overwritten, so a short allocation is replaced rather than grown (which
-// would copy it), with half as much again to spare: the slots of a
-// reduction are reused step after step while the coefficients grow.
+// would copy it).
 void make_room(mpz_ptr target, std::size_t limbs) {
   if (static_cast<std::size_t>(target->_mp_alloc) >= limbs) return;
   mpz_clear(target);
-  mpz_init2(target, static_cast<mp_bitcnt_t>(limbs + limbs / 2) * GMP_NUMB_BITS);
+  mpz_init2(target, static_cast<mp_bitcnt_t>(limbs) * GMP_NUMB_BITS);
 }
 
 }  // namespace
