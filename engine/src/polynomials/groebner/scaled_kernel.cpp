@@ -214,7 +214,7 @@ void Kernel::merge(ScaledPolynomial& out, const mpz_class& alpha, const std::vec
       shift_into(b_buf, term(q, j), sb);
       b = b_buf;
     }
-    const int c = !a ? -1 : !b ? 1 : MonomialWords::compare_in<O>(n_, a, b);
+    const int c = !a ? -1 : !b ? 1 : MonomialWords::compare_by(O, n_, a, b);
     mpz_ptr target = out.coefficients[k].get_mpz_t();
     if (c >= 0 && !alpha_one) charge(alpha, p.coefficients[i]);
     if (c <= 0 && !beta_one) charge(beta, q.coefficients[j]);
