@@ -21,6 +21,13 @@ test('exact and numeric evaluation', () => {
     q.MathSerializer.stringifyCompact(E.float(0)) + ',"exponent":' + q.MathSerializer.stringifyCompact(int(-1)) + '}');
   throwsWith(() => floatZeroToMinusOne.evalNumeric(0), 'GenericFailure', 'DivisionByZero');
   throwsWith(() => E.function('undefined', []).evaluate(), 'GenericFailure', 'DivisionByZero');
+  // Exact algebraic numbers stay as they are; their double comes from the
+  // same number with a float exponent, through evalNumeric.
+  for (const text of ['3^(1/2)', '3 + 3^(1/2)', '3 + 3^0.5']) {
+    throwsWith(() => p(text).evaluateToF64(), 'GenericFailure', /^NonNumericalResult/);
+  }
+  same(p('3 + 3^(1/2)').evalNumeric(53), p('3 + 3^(1/2)'), 'an algebraic number under evalNumeric');
+  assert.equal(p('3 + 3^0.5').evalNumeric(53).evaluateToF64(), 3 + Math.sqrt(3));
 });
 
 test('evaluation under a context', () => {

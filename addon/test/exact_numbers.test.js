@@ -199,8 +199,10 @@ test('a float beside a lost call meets its value, not the exact number alone', (
   const symbols = 'x*y*z*w*u*v*s*t';
   for (const text of [`exp(-1726)*${symbols}*2.5*10^429`, `2.5*${symbols}*exp(-1726)*10^429`])
     assert.ok(parse(text).equals(E.mul([parse(`exp(-1726)*${symbols}`), E.float(2.5), parse('10^429')])), text);
-  // Alone with the exact number, the float is the double product.
-  assert.equal(parse('2.5*10^429').evaluateToF64(), Infinity);
+  // Alone with the exact number, the float and the number stay apart: the
+  // product has no double, and the number that brings it back gives 2.5.
+  throwsWith(() => parse('2.5*10^429').evaluateToF64(), 'GenericFailure', /NumericOverflow/);
+  assert.equal(E.mul([parse('2.5*10^429'), parse('10^(-429)')]).evaluateToF64(), 2.5);
 });
 
 test('floats the user wrote multiply as the doubles do', () => {

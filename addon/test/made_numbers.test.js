@@ -131,6 +131,7 @@ function checkMade(label, build, value, tolerance = 1, magnitude = value.abs()) 
     const e = make();
     const text = e.format();
     assert.doesNotMatch(text, /inf|NaN|undefined/, `${label} ${how}: ${text}`);
+    if (!value.isZero()) assert.notEqual(text, '0', `${label} ${how}: zero for ${value.toPrecision(17)}`);
     if (q.MathSerializer.stringifyCompact(e).startsWith('{"type":"Float"')) {
       assert.match(text, NUMBER_TEXT, `${label} ${how}`);
       // A whole result of an evaluation is a Float wherever it is a normal
@@ -177,10 +178,47 @@ test('the parts keep their double arithmetic where every value lies within the d
   assert.equal(P('exp(711)*exp(-708)').format(), '20.085536923187668');
   assert.equal(P('sin(10^(-330))*10^330').evaluateToF64(), 1);
   assert.equal(P('exp(800)/exp(800)').evaluateToF64(), 1);
-  // Floats the user writes keep the IEEE results and the 1e-10 rule.
+  // Floats the user writes keep the IEEE results and the 1e-10 rule among
+  // themselves; beside exact numbers they are decided by the whole value.
   assert.ok(P('0.00000000001*x').isZero());
+  assert.ok(E.mul([E.float(6.626e-34), E.integer(2)]).isZero());
   assert.equal(P('1.0/0.0').evaluateToF64(), Infinity);
-  assert.equal(P('2.5*10^429').evaluateToF64(), Infinity);
+  assert.equal(P('0.5*0.25').format(), '0.125');
+  throwsWith(() => P('2.5*10^429').evaluateToF64(), 'GenericFailure', /NumericOverflow/);
+});
+
+// The double that a Float expression holds, as decimal.js reads it
+// exactly; null for any other expression.
+function floatValue(e) {
+  const data = JSON.parse(q.MathSerializer.stringifyCompact(e));
+  return data.type === 'Float' ? new D(data.value) : null;
+}
+
+test('a Float one call hands out keeps its value when the next call meets it with exact numbers', () => {
+  const f = P('sqrt(2)*sqrt(3)');
+  const v = floatValue(f);
+  assert.ok(v, 'sqrt(2)*sqrt(3) is a Float');
+  const big = P('10^400');
+  const small = P('10^(-400)');
+  const cases = [
+    ['f · 10^400', () => E.mul([f, big]), v.mul(new D(10).pow(400))],
+    ['f · 10^-400', () => E.mul([f, small]), v.mul(new D(10).pow(-400))],
+    ['f / 10^400', () => E.div(f, big), v.div(new D(10).pow(400))],
+    ['f / 10^-20', () => E.div(f, P('10^(-20)')), v.mul(new D(10).pow(20))],
+    ['f · 10^-20', () => E.mul([f, P('10^(-20)')]), v.mul(new D(10).pow(-20))],
+    ['f^1000', () => E.pow(f, E.integer(1000)), v.pow(1000)],
+    ['f^-1000', () => E.pow(f, E.integer(-1000)), v.pow(-1000)],
+    ['f + 10^400', () => E.add([f, big]), v.add(new D(10).pow(400))],
+    ['-10^400 + f', () => E.add([E.mul([E.integer(-1), big]), f]), v.sub(new D(10).pow(400))],
+    ['(f · 10^400) / 10^400', () => E.div(E.mul([f, big]), big), v],
+    ['(f · 10^400)^2 · 10^-800', () => E.mul([E.pow(E.mul([f, big]), E.integer(2)), P('10^(-800)')]), v.pow(2)],
+    ['(f + 10^400) - 10^400', () => E.add([E.add([f, big]), E.mul([E.integer(-1), big])]), v],
+  ];
+  for (const [label, build, value] of cases) checkMade(label, build, value, 2);
+  // A Float times an exact number past the doubles keeps the two apart;
+  // the Floats among themselves stay IEEE.
+  assert.equal(E.mul([f, big]).format(), P('2.4494897427831783*10^400').format());
+  assert.equal(E.mul([f, E.float(2)]).format(), '4.898979485566357');
 });
 
 test('an exact number past the doubles has no double, however it is written', () => {
@@ -269,4 +307,42 @@ test('sums, products, quotients and whole powers of calls of exact numbers at ev
     checked += 2;
   }
   assert.equal(checked, 700);
+});
+
+test('results passed from one call into the next meet exact numbers at every scale', () => {
+  const random = generator(6201);
+  const pick = (list) => list[Math.floor(random() * list.length)];
+  const int = (lo, hi) => lo + Math.floor(random() * (hi - lo + 1));
+  const made = [
+    () => `sqrt(${int(2, 99)})*sqrt(${int(2, 99)})`, () => `${int(2, 99)}*exp(${int(-700, 700)})`,
+    () => `cosh(${int(-700, 700)})*${int(2, 9)}`, () => `atan(${int(2, 50)})*sqrt(${int(2, 9)})`,
+    () => `sqrt(${int(2, 99)})*10^(${int(-400, 400)})`, () => `${int(2, 999)}.${int(1, 999)}`,
+  ];
+  const exponent = () => int(-400, 400);
+  const power = (k) => new D(10).pow(k);
+  let checked = 0;
+  for (let k = 0; k < 300; k++) {
+    const text = pick(made)();
+    const previous = P(text);
+    // The next call reads what the first handed out: a Float by its double.
+    const value = floatValue(previous) ?? reference(text.replace(/\(-(\d+)\)/g, '(0-$1)'));
+    const e = exponent();
+    const scale = () => P(`10^(${e})`);
+    const n = int(-60, 60) || 3;
+    const [label, build, expected, tolerance, magnitude] = pick([
+      () => [`mul(${text}, 10^${e})`, () => E.mul([previous, scale()]), value.mul(power(e)), 3],
+      () => [`mul(10^${e}, ${text}, ${n})`, () => E.mul([scale(), previous, E.integer(n)]), value.mul(power(e)).mul(n), 3],
+      () => [`div(${text}, 10^${e})`, () => E.div(previous, scale()), value.div(power(e)), 3],
+      () => [`pow(${text}, ${n})`, () => E.pow(previous, E.integer(n)), value.pow(n), Math.abs(n) + 3],
+      () => [`pow(mul(${text}, 10^${e}), ${n % 7 || 2})`, () => E.pow(E.mul([previous, scale()]), E.integer(n % 7 || 2)),
+        value.mul(power(e)).pow(n % 7 || 2), 3 * Math.abs(n % 7 || 2) + 3],
+      () => [`add(${text}, 10^${e})`, () => E.add([previous, scale()]), value.add(power(e)), 3,
+        value.abs().add(power(e))],
+      () => [`add(${text}, -10^${e})`, () => E.add([previous, E.mul([E.integer(-1), scale()])]), value.sub(power(e)), 3,
+        value.abs().add(power(e))],
+    ])();
+    checkMade(label, build, expected, tolerance, magnitude ?? expected.abs());
+    checked++;
+  }
+  assert.equal(checked, 300);
 });

@@ -116,7 +116,7 @@ test('each operation on the largest number matrices answers or refuses within th
   const operations = ['characteristicPolynomial', 'choleskyDecomposition', 'complexEigenDecomposition',
     'conditionNumber', 'determinant', 'determinantViaEigenvalues', 'eigenDecomposition', 'eigenvalues', 'inverse',
     'isDiagonalizable', 'isNilpotent', 'isPositiveDefinite', 'luDecomposition', 'matrixExponential', 'matrixLogarithm',
-    'matrixPowerEigen', 'matrixPowerSpecial', 'matrixSqrt', 'minimalPolynomial', 'multiply', 'powerIterationEigenvalues',
+    'matrixPowerEigen', 'matrixPowerEigenWithN', 'matrixPowerSpecial', 'matrixSqrt', 'minimalPolynomial', 'multiply', 'powerIterationEigenvalues',
     'qrDecomposition', 'rank', 'svdDecomposition', 'trace', 'transpose'];
   const inputs = {
     digits: 'dense(40, () => digits())',
@@ -125,7 +125,7 @@ test('each operation on the largest number matrices answers or refuses within th
     quotients: "dense(40, () => digits() + '/' + digits().replace('-', ''))",
   };
   // Results that must be answers, not refusals.
-  const answered = ['determinant', 'inverse', 'eigenvalues', 'characteristicPolynomial', 'rank'];
+  const answered = ['determinant', 'inverse', 'matrixPowerEigenWithN', 'eigenvalues', 'characteristicPolynomial', 'rank'];
   for (const [name, build] of Object.entries(inputs)) {
     const out = JSON.parse(runGuarded(['--expose-gc', '-e', `const q = require(${JSON.stringify(ADDON)}); const M = q.Matrix;
       let seed = 7;
@@ -141,7 +141,8 @@ test('each operation on the largest number matrices answers or refuses within th
         return M.upperTriangular(n, up).add(M.lowerTriangular(n, lo));
       };
       const a = ${build};
-      const args = { matrixPowerEigen: [3], matrixPowerSpecial: [3], multiply: [a] };
+      // matrixPowerEigenWithN serves the inverse power A^-1.
+      const args = { matrixPowerEigen: [3], matrixPowerEigenWithN: [-1], matrixPowerSpecial: [3], multiply: [a] };
       const out = {};
       for (const op of ${JSON.stringify(operations)}) {
         // The collection of earlier results is not this call's work.

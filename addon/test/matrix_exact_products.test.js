@@ -78,6 +78,38 @@ test('exact products refuse beyond their work bound', () => {
   assert.equal(m.matrixPowerEigen(2), null);
 });
 
+// A random unimodular integer matrix (a unit lower times a unit upper
+// triangular one, rows permuted), so that its inverse powers are integer
+// matrices that the doubles hold exactly.
+function unimodular(n, seed) {
+  const v = seededIntegers(2 * n * n + n, 2, seed).map((x) => x % 3n);
+  const lower = Array.from({ length: n }, (_, i) => Array.from({ length: n }, (_, j) => (i === j ? 1n : j < i ? v[i * n + j] : 0n)));
+  const upper = Array.from({ length: n }, (_, i) => Array.from({ length: n }, (_, j) => (i === j ? 1n : j > i ? v[n * n + i * n + j] : 0n)));
+  const product = bigProduct(lower, upper);
+  const shift = Number((v[2 * n * n] < 0n ? -v[2 * n * n] : v[2 * n * n]) % BigInt(n));
+  return product.map((_, i) => product[(i + shift) % n]);
+}
+
+test('a negative power of an exact matrix times the positive power is the identity, exactly', () => {
+  for (let round = 0; round < 24; round++) {
+    const n = 2 + (round % 6);
+    const k = 1 + (round % 3);
+    const a = unimodular(n, 900 + round);
+    let power = a;
+    for (let j = 1; j < k; j++) power = bigProduct(power, a);
+    const inverse = dense(a.map((r) => r.map(big))).matrixPowerEigen(-k);
+    assert.ok(inverse, `${n}×${n} to the power ${-k}`);
+    const entries = a.map((_, i) => a.map((__, j) => {
+      const v = entryValue(inverse, i, j);
+      assert.ok(Number.isSafeInteger(v), `${n}×${n} to the power ${-k}: (${i}, ${j}) is ${v}`);
+      return BigInt(v);
+    }));
+    const identity = bigProduct(entries, power);
+    for (let i = 0; i < n; i++)
+      for (let j = 0; j < n; j++) assert.equal(identity[i][j], i === j ? 1n : 0n, `${n}×${n}, k = ${k}, (${i}, ${j})`);
+  }
+});
+
 test('an exact product entry the doubles would lose keeps the exact entries', () => {
   const huge = big(10n ** 200n);
   const m = dense([[huge, 0], [0, 1]]);
@@ -91,6 +123,16 @@ test('a well-conditioned matrix of small floats is not singular for the left div
   const ones = (n) => q.NumericMatrix.fromFlat(n, 1, new Array(n).fill(1)).toExpression();
   const scalar = solver.solveLeftDivision(q.NumericMatrix.identity(3).scalarMul(1e-4).toExpression(), ones(3));
   assert.deepEqual(scalar.matrixDimensions(), [3, 1]);
+  // The elements are the numbers the doubles give (1 / 1e-4 is 10000), as
+  // they are from a diagonal of Floats; a reciprocal that the 1e-10 rule
+  // would count as zero stands as the power, with its value.
+  const solved = q.NumericMatrix.tryFromExpression(scalar);
+  assert.ok(solved, scalar.format());
+  for (let i = 0; i < 3; i++) assert.equal(solved.get(i, 0), 1 / 1e-4);
+  const diagonal = q.Matrix.diagonal([E.float(1e-4), E.float(-2.5), E.float(1e20)]).inverse();
+  assert.equal(diagonal.getElement(0, 0).format(), '10000');
+  assert.equal(diagonal.getElement(1, 1).format(), '-0.4');
+  assert.equal(diagonal.getElement(2, 2).evaluateToF64(), 1e-20);
   // [[1e-4, 1e-4], [0, 2e-4]] x = (1, 1): x = (5000, 5000).
   const x = q.NumericMatrix.tryFromExpression(
     solver.solveLeftDivision(q.NumericMatrix.fromFlat(2, 2, [1e-4, 1e-4, 0, 2e-4]).toExpression(), ones(2)));

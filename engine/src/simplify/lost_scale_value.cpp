@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/exact_number_calls.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/lost_values.hpp"
 
@@ -57,7 +58,8 @@ class LostScaleReader {
 
   std::optional<BigFloat> call(const Expression& e) {
     std::optional<BigFloat> w = exact_call_value(e);
-    if (!w && e.function_args().size() == 1 && exact_constant_arguments(e.function_args())) {
+    if (!w && e.function_args().size() == 1 &&
+        (exact_constant_arguments(e.function_args()) || numbers_kept_apart(e.function_args()[0]))) {
       // An argument read to the working precision carries its relative
       // error into the value scaled by its size: none past 2^64.
       const std::optional<BigFloat> a = read(e.function_args()[0]);
@@ -175,12 +177,21 @@ std::optional<mpq_class> exact_product_of_numbers(std::span<const Expression> fa
 }  // namespace
 
 bool may_hold_exact_call(const Expression& e) {
+  // The mark each node keeps settles nearly every tree without a walk.
+  if (!may_reach_exact_number_call(e)) return false;
   int nodes_left = kMaxNodesRead;
   return may_hold_exact_call(e, nodes_left);
 }
 
+bool numbers_kept_apart(const Expression& e) {
+  if (!e.is_mul() && !e.is_add()) return false;
+  const auto operands = e.operands();
+  return operands.size() == 2 && operands[0].is_number() && operands[1].is_number() &&
+         (operands[0].is_float() || operands[1].is_float());
+}
+
 Expression settle_lost_scale(Expression e, LostScaleUse use) {
-  if (e.is_number() || !may_hold_exact_call(e)) return e;
+  if (e.is_number() || (!may_hold_exact_call(e) && !numbers_kept_apart(e))) return e;
   // Calls of exact input stand in an evaluation's result only where their
   // value was lost, or that of the sum, product or power around them.
   const std::optional<BigFloat> w = numeric_value(e);
@@ -189,10 +200,10 @@ Expression settle_lost_scale(Expression e, LostScaleUse use) {
 }
 
 bool fold_lost_scale_factors(std::vector<Expression>& factors) {
-  // An exact form keeps its calls (simplify/lost_values.hpp).
-  if (exact_calls_kept()) return false;
   if (std::none_of(factors.begin(), factors.end(), [](const Expression& f) { return may_hold_exact_call(f); }))
     return false;
+  // An exact form keeps its calls (simplify/lost_values.hpp).
+  if (exact_calls_kept()) return false;
   const std::optional<ScaleFactors> s = scale_factors(factors);
   if (!s || s->count < 2 || !s->lost_call || !taken(s->product.to_double(), LostScaleUse::Part))
     return false;

@@ -27,6 +27,11 @@ std::optional<BigFloat> numeric_value(const Expression& e);
 // within the nodes the reader reads: a test of the nodes alone.
 bool may_hold_exact_call(const Expression& e);
 
+// Whether `e` is a sum or product of a Float and an exact number that the
+// canonical constructors keep apart because their value is one the
+// doubles lose (simplify/numeric_accumulator.hpp): 2.449 · 10^400.
+bool numbers_kept_apart(const Expression& e);
+
 // Where the value of a lost scale is a Float.
 enum class LostScaleUse {
   // A part of a larger expression: a value that is not lost itself
@@ -37,7 +42,8 @@ enum class LostScaleUse {
 };
 
 // The Float of the value of an expression holding calls of exact input
-// (numeric_value) where the use takes it; the expression itself otherwise.
+// (numeric_value), or of numbers kept apart, where the use takes it; the
+// expression itself otherwise.
 Expression settle_lost_scale(Expression e, LostScaleUse use);
 
 // Factors of a product: the numbers and the factors whose value is a lost

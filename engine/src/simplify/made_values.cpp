@@ -53,6 +53,15 @@ Expression decided_evaluation(const Expression& e, Expression result) {
   return e.simplify();
 }
 
+std::optional<Expression> kept_apart_call_value(std::string_view name, std::span<const Expression> args) {
+  if (args.size() != 1 || !numbers_kept_apart(args[0])) return std::nullopt;
+  const std::optional<BigFloat> a = numeric_value(args[0]);
+  if (!a) return std::nullopt;
+  const std::optional<BigFloat> value = function_value(name, *a);
+  if (!value || is_lost_float(value->to_double())) return std::nullopt;
+  return Expression::floating(value->to_double());
+}
+
 bool keeps_lost_call(std::span<const Expression> written_args, const Expression& value) {
   return value.is_float() && is_lost_float(value.float_value()) && exact_constant_arguments(written_args);
 }

@@ -8,7 +8,9 @@
 // hold, it is its Float; otherwise the exact form stands, with the calls
 // kept (simplify/lost_values.hpp).
 #include <functional>
+#include <optional>
 #include <span>
+#include <string_view>
 
 #include "core/expression.hpp"
 
@@ -34,6 +36,11 @@ Expression settle_exact_form(const std::function<Expression()>& compute);
 // the doubles hold, otherwise the exact form of `e`. Any other result as
 // it is.
 Expression decided_evaluation(const Expression& e, Expression result);
+
+// The Float of a one-argument call whose argument is a Float and an exact
+// number kept apart (sqrt(2.5 · 10^400)), worked out whole, where it is a
+// value the doubles hold; none otherwise.
+std::optional<Expression> kept_apart_call_value(std::string_view name, std::span<const Expression> args);
 
 // Whether a call of these arguments as written, exact input, keeps its
 // call where its arguments worked out give a lost Float (exp of exp(7)).

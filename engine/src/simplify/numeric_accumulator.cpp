@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "core/big_float.hpp"
+
 namespace quorvane::inline simplify {
 
 namespace {
@@ -73,8 +75,13 @@ bool NumericAccumulator::absorb_now(const Expression& value) {
       std::optional<ExactRational> q = ExactRational::of(value);
       if (!q) return false;
       if (rational_ && rational_->bits() + q->bits() > kMaxExactNumberBits) return false;
-      if (!rational_) rational_ = std::move(*q);
-      else if (sum) rational_->add(*q);
+      if (!rational_) {
+        rational_ = std::move(*q);
+        if (value.rational_value().get_den() != 1 && value.number().known_lowest_terms()) rational_source_ = value;
+        return true;
+      }
+      rational_source_.reset();
+      if (sum) rational_->add(*q);
       else rational_->multiply(*q);
       return true;
     }
@@ -94,9 +101,9 @@ void NumericAccumulator::weigh(const Expression& factor) noexcept {
   weight_log2_ += exponent * std::log2(base);
 }
 
-bool NumericAccumulator::product_is_zero() const noexcept {
+bool NumericAccumulator::product_is_zero() const {
   if (exact_is_zero()) return true;
-  if (!float_seen_) return false;
+  if (!float_seen_ || keeps_numbers_apart()) return false;
   const double c = std::fabs(combined_float());
   if (t_tiny_float_products_kept || c == 0.0) return c == 0.0;
   // |c| · 2^weight below 1e-10, compared in logarithms so that neither
@@ -140,15 +147,93 @@ double NumericAccumulator::combined_float() const noexcept {
   return scaled(float_ * m, float_exponent_ + num_exponent - den_exponent);
 }
 
+double NumericAccumulator::floats_alone() const noexcept {
+  if (op_ == Operation::Sum || !std::isfinite(float_)) return float_;
+  return scaled(float_, float_exponent_);
+}
+
+bool NumericAccumulator::exact_part_seen() const {
+  if (op_ == Operation::Product) return rational_ || !integer_.equals(1);
+  return rational_ ? combined_rational().sign() != 0 : !integer_.is_zero();
+}
+
+Expression NumericAccumulator::exact_part(bool negated) const {
+  if (!rational_) {
+    if (!negated) return integer_.to_expression();
+    ExactInteger v = integer_;
+    v.multiply(std::int64_t{-1});
+    return v.to_expression();
+  }
+  ExactRational r = combined_rational();
+  if (negated) r.multiply(ExactRational(ExactInteger(-1)));
+  if (const std::optional<std::int64_t> v = r.whole_value()) return Expression::integer(*v);
+  return r.to_expression();
+}
+
+mpq_class NumericAccumulator::exact_value() const {
+  return rational_ ? combined_rational().to_mpq() : mpq_class(integer_.to_mpz());
+}
+
+bool NumericAccumulator::keeps_numbers_apart() const {
+  if (!float_seen_ || held_ || !exact_part_seen()) return false;
+  const double floats = floats_alone();
+  if (!std::isfinite(floats)) return false;
+  const double combined = combined_float();
+  if (op_ == Operation::Sum) {
+    if (std::isfinite(combined)) return false;
+    return !std::isfinite((BigFloat::of(floats) + BigFloat::of(exact_value())).to_double());
+  }
+  // The Floats alone below 1e-10 count as zero among themselves.
+  if (std::fabs(floats) < 1e-10) return false;
+  const double small_log2 = std::log2(1e-10) - weight_log2_;
+  if (std::isfinite(combined) && std::fabs(combined) >= DBL_MIN &&
+      (t_tiny_float_products_kept || std::log2(std::fabs(combined)) >= small_log2))
+    return false;
+  const BigFloat whole = BigFloat::of(floats) * BigFloat::of(exact_value());
+  const double d = whole.to_double();
+  if (!std::isfinite(d) || std::fabs(d) < DBL_MIN) return true;
+  return !t_tiny_float_products_kept && std::log2(std::fabs(d)) < small_log2;
+}
+
+std::vector<Expression> NumericAccumulator::numbers_standing(std::size_t room) const {
+  std::vector<Expression> out;
+  if (!keeps_numbers_apart()) {
+    std::optional<Expression> one = op_ == Operation::Sum ? sum_total() : product_coefficient();
+    if (one) {
+      out.reserve(1 + room);
+      out.push_back(std::move(*one));
+    }
+    return out;
+  }
+  double floats = floats_alone();
+  if (op_ == Operation::Sum) {
+    if (std::fabs(floats) >= 1e-10) out.push_back(Expression::floating(floats));
+    out.push_back(exact_part(false));
+    return out;
+  }
+  // The sign stands in the Float, so that the like terms of a sum
+  // (2.5 · 10^400 and -2.5 · 10^400) share their exact number.
+  const bool negative = sgn(exact_value()) < 0;
+  if (negative) floats = -floats;
+  if (std::fabs(floats - 1.0) >= 1e-10) out.push_back(Expression::floating(floats));
+  out.push_back(exact_part(negative));
+  return out;
+}
+
 // A NaN stays: dropping it would turn an undefined value into a defined one.
 std::optional<Expression> NumericAccumulator::sum_total() const {
   if (held_) return held_;
   if (float_seen_) {
-    const double total = combined_float();
+    double total = combined_float();
+    // An exact part past the doubles that the Floats bring back within
+    // them: the sum worked out whole.
+    if (!std::isfinite(total) && std::isfinite(float_) && exact_part_seen())
+      total = (BigFloat::of(float_) + BigFloat::of(exact_value())).to_double();
     if (std::fabs(total) < 1e-10) return std::nullopt;
     return Expression::floating(total);
   }
   if (rational_) {
+    if (rational_source_ && integer_.is_zero()) return rational_source_;
     const ExactRational r = combined_rational();
     if (r.sign() == 0) return std::nullopt;
     return r.to_expression();
@@ -165,6 +250,7 @@ std::optional<Expression> NumericAccumulator::product_coefficient() const {
     return Expression::floating(c);
   }
   if (rational_) {
+    if (rational_source_ && integer_.equals(1)) return rational_source_;
     const ExactRational r = combined_rational();
     if (const std::optional<std::int64_t> v = r.whole_value()) {
       if (*v == 1) return std::nullopt;

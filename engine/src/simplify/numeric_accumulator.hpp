@@ -3,6 +3,7 @@
 // Floats and Rationals are gathered exactly (integers widen instead of
 // overflowing) and combined into one numeric total or coefficient.
 #include <optional>
+#include <vector>
 
 #include <gmpxx.h>
 
@@ -39,8 +40,9 @@ class NumericAccumulator {
   // The product is zero: an exact zero was absorbed, or the whole
   // coefficient (floats times exact factors, times the weighed factors)
   // lies below 1e-10 in magnitude (is exactly zero while
-  // TinyFloatProductsKept lives).
-  bool product_is_zero() const noexcept;
+  // TinyFloatProductsKept lives), unless the Floats and the exact factors
+  // stay apart (keeps_numbers_apart).
+  bool product_is_zero() const;
 
   // The numeric total of a sum: none when it is zero or within 1e-10 of it.
   std::optional<Expression> sum_total() const;
@@ -48,8 +50,28 @@ class NumericAccumulator {
   // 1e-10 of it.
   std::optional<Expression> product_coefficient() const;
 
+  // Whether finite Floats meet exact numbers in a total or coefficient
+  // whose double is lost although neither part is: the Floats' product
+  // (IEEE, not itself below 1e-10) times the exact numbers overflows or
+  // falls below 1e-10 (2.449 · 10^400, 2.449 · 10^-400), or the Floats'
+  // sum plus the exact numbers overflows (2.449 + 10^400). Such a value,
+  // worked out whole, is not what the double would give (∞, zero), so the
+  // two parts stay apart: the exact form of the sum or product.
+  bool keeps_numbers_apart() const;
+  // The numbers that stand for the total or coefficient: none, the one of
+  // sum_total or product_coefficient, or, where keeps_numbers_apart, the
+  // Floats' double and the exact number (a Float within 1e-10 of 1 drops
+  // out of a product).
+  // `room` is the capacity kept beside a number for what the caller adds.
+  std::vector<Expression> numbers_standing(std::size_t room = 0) const;
+
  private:
   double combined_float() const noexcept;
+  double floats_alone() const noexcept;
+  bool exact_part_seen() const;
+  // The exact numbers' total or product, negated when asked.
+  Expression exact_part(bool negated) const;
+  mpq_class exact_value() const;
   double exact_part_as_double() const noexcept;
   ExactRational combined_rational() const;
   bool exact_is_zero() const noexcept;
@@ -72,6 +94,10 @@ class NumericAccumulator {
   // log2 of the product of the weighed factors' magnitudes.
   double weight_log2_ = 0.0;
   std::optional<ExactRational> rational_;
+  // The one Rational absorbed, while it is in lowest terms and no other
+  // Rational has met it: a coefficient or total of that value alone is
+  // the number itself, not a copy made anew.
+  std::optional<Expression> rational_source_;
 };
 
 }  // namespace quorvane::simplify

@@ -57,6 +57,8 @@ bool ProductChain::try_fast_step(const Expression& factor) {
   }
   if (!value.is_number()) return combine(value, numbers.product_coefficient());
   if (!numbers.absorb(value) || (!undefined_marker && numbers.product_is_zero())) return false;
+  // A Float and an exact number kept apart are the full product's to place.
+  if (numbers.keeps_numbers_apart()) return false;
   std::optional<Expression> coefficient = numbers.product_coefficient();
   // A coefficient that becomes a lost Float is the full product's to judge:
   // beside a lost call, its numbers stay exact (simplify/lost_scale_value.hpp).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "core/matrix_arithmetic.hpp"
@@ -31,7 +32,8 @@ thread_local bool t_made_float = false;
 // A factor simplified, noting whether its Float was made from exact input.
 Expression simplify_factor(const Expression& f) {
   Expression r = simplify_in_scope(f);
-  if (!t_made_float && (r.is_float() || (r.is_pow() && r.base().is_float())) && may_hold_exact_call(f))
+  // The thread's flag is read only for a Float, nearly never.
+  if ((r.is_float() || (r.is_pow() && r.base().is_float())) && !t_made_float && may_hold_exact_call(f))
     t_made_float = true;
   return r;
 }
@@ -122,8 +124,7 @@ bool fold_merged_numbers(std::vector<Expression>& list, std::size_t numbers_befo
     rest.push_back(std::move(f));
   }
   if (!undefined_marker && numbers.product_is_zero()) return false;
-  list.clear();
-  if (std::optional<Expression> coefficient = numbers.product_coefficient()) list.push_back(std::move(*coefficient));
+  list = numbers.numbers_standing();
   for (Expression& f : rest) list.push_back(std::move(f));
   return true;
 }
@@ -198,22 +199,27 @@ Expression general_product(std::vector<Expression>& factors) {
   // The zero rule reads the whole coefficient, so floats are not judged
   // apart from the exact factors that scale them.
   if (!undefined_marker && numbers.product_is_zero()) return Expression::integer(0);
-  std::optional<Expression> coefficient = numbers.product_coefficient();
+  // One coefficient, or a Float and an exact number kept apart where their
+  // product is a value the doubles lose.
+  std::vector<Expression> coefficient = numbers.numbers_standing(others.size() == 1 ? 1 : 0);
 
-  if (others.empty()) return coefficient ? std::move(*coefficient) : Expression::integer(1);
+  if (others.empty()) {
+    if (coefficient.size() < 2) return coefficient.empty() ? Expression::integer(1) : std::move(coefficient[0]);
+    return canonical_product_node(std::move(coefficient));
+  }
   if (others.size() == 1) {
     Expression g = simplify_in_scope(others[0]);
-    if (!coefficient) return g;
-    std::vector<Expression> pair{std::move(*coefficient), std::move(g)};
-    if (fold_lost_scale_factors(pair) && pair.size() == 1) return std::move(pair[0]);
-    return canonical_product_node(std::move(pair));
+    if (coefficient.empty()) return g;
+    coefficient.push_back(std::move(g));
+    if (fold_lost_scale_factors(coefficient) && coefficient.size() == 1) return std::move(coefficient[0]);
+    return canonical_product_node(std::move(coefficient));
   }
   std::vector<Expression>& list = others;
   for (Expression& f : list) f = simplify_in_scope(f);
-  if (coefficient) list.insert(list.begin(), std::move(*coefficient));
+  const std::size_t numbers_before = coefficient.size();
+  list.insert(list.begin(), std::make_move_iterator(coefficient.begin()), std::make_move_iterator(coefficient.end()));
   bool order_kept = true;
   if (all_commutative(list)) {
-    const std::size_t numbers_before = coefficient ? 1 : 0;
     list = combine_like_powers(std::move(list));
     cancel_reciprocal_exponentials(list);
     if (!fold_merged_numbers(list, numbers_before, undefined_marker)) return Expression::integer(0);

@@ -58,7 +58,8 @@ bool SumChain::try_fast_step(const Expression& term) {
   NumericAccumulator numbers(kNumbers);
   if (constant_) numbers.absorb(*constant_);
   if (value.is_number()) {
-    if (!numbers.absorb(value)) return false;
+    // A Float and an exact number kept apart are the full sum's to place.
+    if (!numbers.absorb(value) || numbers.keeps_numbers_apart()) return false;
     finish(numbers.sum_total(), true);
     return true;
   }
@@ -114,7 +115,7 @@ bool SumChain::try_fast_add_new_terms(const std::vector<Expression>& summands) {
   for (const Expression& summand : summands) {
     const Expression value = summand.is_add() ? summand : summand.simplify();
     if (value.is_number()) {
-      if (!numbers.absorb(value)) return false;
+      if (!numbers.absorb(value) || numbers.keeps_numbers_apart()) return false;
       continue;
     }
     Expression coefficient, rest;

@@ -187,7 +187,9 @@ bool all_commutative(const std::vector<Expression>& items) {
   return std::all_of(items.begin(), items.end(), [](const Expression& e) { return e.is_commutative(); });
 }
 
-Expression canonical_sum(std::vector<Expression> terms) {
+// `watched` where a term may hold a call of exact input: the sum then notes
+// the Floats made from such calls and a total they lose.
+Expression canonical_sum(std::vector<Expression> terms, bool watched) {
   // A Pythagorean pair restarts the whole sum on the remaining terms and 1.
   for (;;) {
     if (terms.empty()) return Expression::integer(0);
@@ -215,25 +217,31 @@ Expression canonical_sum(std::vector<Expression> terms) {
         continue;
       }
       Expression value = simplify_summand(summand);
-      if (!t_made_float && value.is_float() && may_hold_exact_call(summand)) t_made_float = true;
+      if (watched && value.is_float() && !t_made_float && may_hold_exact_call(summand)) t_made_float = true;
       if (!numbers.absorb(value)) kept[kept_count++] = std::move(value);
     }
     kept.resize(kept_count);
-    std::optional<Expression> total = numbers.sum_total();
-    if (t_made_float && (!total || (total->is_float() && !std::isfinite(total->float_value()))))
+    // One total, or a Float and an exact number kept apart where their sum
+    // is a value the doubles lose.
+    std::vector<Expression> total = numbers.numbers_standing(kept.size());
+    if (watched && t_made_float &&
+        (total.size() != 1 || (total[0].is_float() && !std::isfinite(total[0].float_value()))))
       t_made_total_lost = true;
-    if (kept.empty()) return total ? std::move(*total) : Expression::integer(0);
+    if (kept.empty()) {
+      if (total.size() < 2) return total.empty() ? Expression::integer(0) : std::move(total[0]);
+      return canonical_sum_node(std::move(total), false, true);
+    }
     if (kept.size() == 1) {
       if (left_for_grouping > 0) kept[0] = simplify_in_scope(kept[0]);
-      if (!total) return std::move(kept[0]);
+      if (total.empty()) return std::move(kept[0]);
       // Neither grouped nor sorted, here and when simplified again.
-      return canonical_sum_node({std::move(*total), std::move(kept[0])}, true, true);
+      total.push_back(std::move(kept[0]));
+      return canonical_sum_node(std::move(total), total.size() == 2, true);
     }
 
-    const bool has_total = total.has_value();
-    std::vector<Expression> out;
-    out.reserve(kept.size() + 1);
-    if (total) out.push_back(std::move(*total));
+    const bool has_total = total.size() == 1;
+    std::vector<Expression> out = std::move(total);
+    out.reserve(out.size() + kept.size());
     append_groups(std::move(kept), out);
 
     if (auto pair = find_pythagorean_pair(out)) {
@@ -259,16 +267,21 @@ Expression canonical_sum(std::vector<Expression> terms) {
 Expression decided_sum(const std::vector<Expression>& terms) {
   ScopedThreadValue<bool> made(t_made_float, false);
   ScopedThreadValue<bool> lost(t_made_total_lost, false);
-  Expression sum = canonical_sum(terms);
+  Expression sum = canonical_sum(terms, true);
   if (!t_made_float || (!t_made_total_lost && !holds_lost_number(sum) && !lost_value(sum))) return sum;
-  return settle_exact_form([&] { return canonical_sum(terms); });
+  return settle_exact_form([&] { return canonical_sum(terms, true); });
 }
 
 }  // namespace
 
 Expression simplify_addition(std::span<const Expression> terms) {
   return run_simplifier(
-      list_depth(terms), [&] { return decided_sum({terms.begin(), terms.end()}); },
+      list_depth(terms),
+      [&] {
+        if (std::none_of(terms.begin(), terms.end(), [](const Expression& t) { return may_hold_exact_call(t); }))
+          return canonical_sum({terms.begin(), terms.end()}, false);
+        return decided_sum({terms.begin(), terms.end()});
+      },
       [&] { return Expression::raw_add({terms.begin(), terms.end()}); });
 }
 
@@ -278,7 +291,7 @@ Expression simplify_addition(std::vector<Expression>&& terms) {
       list_depth(terms),
       [&] {
         if (std::none_of(terms.begin(), terms.end(), [](const Expression& t) { return may_hold_exact_call(t); }))
-          return canonical_sum(std::move(terms));
+          return canonical_sum(std::move(terms), false);
         return decided_sum(terms);
       },
       [&] { return Expression::raw_add(std::move(terms)); });

@@ -267,11 +267,16 @@ TEST(ValuesBeyondDoubles, FloatsBesideLostCallsMeetTheirValue) {
         EXPECT_FALSE(f.is_float() && !(std::isfinite(f.float_value()) && f.float_value() != 0.0)) << context << ": " << simplified.fmt_debug();
     }
   }
-  // Without a lost call, a Float times an exact number past the doubles is
-  // the double product.
+  // Without a lost call, a Float times an exact number past the doubles
+  // keeps the two apart, and its value is read whole: past the doubles it
+  // has no double, and the exact number that brings it back gives 2.5.
   const Expression alone = raw_mul({test_support::flt(2.5), power_of_ten(429)}).simplify();
-  ASSERT_TRUE(alone.is_float()) << alone.fmt_debug();
-  EXPECT_EQ(alone.float_value(), INFINITY);
+  ASSERT_TRUE(alone.is_mul()) << alone.fmt_debug();
+  EXPECT_EXPR(alone.simplify(), alone);
+  EXPECT_FALSE(evaluate_to_f64(alone).ok());
+  const Expression back = raw_mul({alone, power_of_ten(-429)}).simplify();
+  ASSERT_TRUE(back.is_float()) << back.fmt_debug();
+  EXPECT_EQ(back.float_value(), 2.5);
 }
 
 // exp(a)·exp(b) for numbers a and b: 1 when b = -a on both sides of the

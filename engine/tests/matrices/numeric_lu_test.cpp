@@ -1,6 +1,6 @@
 // The float determinant and inverse against the plain reading of their
 // definition on the factors of lu_decomposition: the determinant is the
-// wide-float product of the pivots, sign by the exchanges; column j of the
+// product of the pivots in 53-bit BigFloats, sign by the exchanges; column j of the
 // inverse is the forward and then backward substitution of e(j) alone. The
 // two must agree to the bit, zeros' signs included, on random matrices
 // whose column scales send partial products of pivots above and below the
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "matrices/numeric/numeric_matrix.hpp"
-#include "matrices/numeric/wide_float.hpp"
+#include "matrices/numeric/big_float_ring.hpp"
 
 using namespace quorvane;
 
@@ -66,7 +66,7 @@ std::vector<double> column_of_inverse(const NumericLUDecomposition& lu, u64 j) {
 TEST(NumericLu, DeterminantAndInverseFollowTheFactors) {
   std::mt19937_64 rng(104);
   // Trials whose plain product of pivots leaves the normal doubles, which
-  // the wide floats must then give.
+  // the BigFloats must then give.
   int singular = 0, beyond = 0, wide = 0;
   // Finite factors, an inverse beyond the doubles (its corner is 1e600);
   // pivots 2e-10 (36 times) and 1e300 (twice), whose partial products pass
@@ -96,11 +96,11 @@ TEST(NumericLu, DeterminantAndInverseFollowTheFactors) {
       EXPECT_EQ(reason_of(inverse.error()), reason) << what;
       continue;
     }
-    WideFloat product = WideFloat::of(1.0);
+    BigFloat product = BigFloatRing::of(1.0);
     double plain = 1.0;
     bool plain_normal = true;
     for (u64 i = 0; i < n; ++i) {
-      product = WideFloatRing{}.mul(product, WideFloat::of(lu->u.at(i, i)));
+      product = BigFloatRing{}.mul(product, BigFloatRing::of(lu->u.at(i, i)));
       plain *= lu->u.at(i, i);
       plain_normal = plain_normal && std::isnormal(plain);
     }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "builders.hpp"
+#include "core/evaluation/exact.hpp"
 #include "core/matrix.hpp"
 #include "simplify/binary_product.hpp"
 #include "simplify/power_combining.hpp"
@@ -200,6 +201,46 @@ TEST(CanonicalProduct, ZeroRuleWeighsPowersOfNumbers) {
   EXPECT_EQ(mul({flt(1e-43), big_power}), num(0));
   EXPECT_EQ(mul({flt(1e-11), raw_pow(num(2), rat(1, 2))}), num(0));
   EXPECT_EQ(mul({flt(1e-11), x}), num(0));
+}
+
+// A finite Float meets exact numbers: where the value of the whole would
+// overflow (or, in a product, fall below 1e-10) the two stay apart, the
+// sign in the Float, and they join again where exact numbers bring the
+// value back; the Floats among themselves keep the IEEE rules.
+TEST(CanonicalProduct, FloatsBesideExactNumbersPastTheDoublesStayApart) {
+  const Expression ten400 = raw_pow(num(10), num(400)).simplify();
+  const Expression tenth400 = raw_pow(num(10), num(-400)).simplify();
+  const Expression apart = raw_mul({flt(2.5), ten400});
+  const Expression sum_apart = raw_add({flt(2.5), ten400});
+  check({
+      {"2.5 · 10^400", mul({ten400, flt(2.5)}), apart},
+      {"-2.5 · 10^400: the sign in the Float", mul({flt(2.5), num(-1), ten400}), raw_mul({flt(-2.5), ten400})},
+      {"2.5 · 10^-400", mul({flt(2.5), tenth400}), raw_mul({flt(2.5), tenth400})},
+      {"0.001 · 10^-8", mul({flt(0.001), rat(1, 100000000)}), raw_mul({flt(0.001), rat(1, 100000000)})},
+      {"with a symbol", mul({flt(2.5), x, ten400}), raw_mul({flt(2.5), ten400, x})},
+      {"brought back", mul({apart, tenth400}), flt(2.5)},
+      {"like terms cancel", add({apart, mul({num(-1), apart})}), num(0)},
+      {"a Float near 1 drops out", mul({flt(1.0), ten400}), ten400},
+      {"2.5 + 10^400", add({ten400, flt(2.5)}), sum_apart},
+      {"2.5 + 10^400 - 10^400", add({sum_apart, mul({num(-1), ten400})}), flt(2.5)},
+      {"Floats alone below 1e-10", mul({flt(1e-6), flt(1e-6), x}), num(0)},
+      {"a Float below 1e-10 beside an exact number", mul({flt(1e-34), num(2)}), num(0)},
+      {"within the doubles", mul({flt(2.5), num(4)}), flt(10.0)},
+  });
+  for (const Expression& e : {apart, sum_apart, raw_mul({flt(2.5), ten400, x})})
+    EXPECT_EQ(text(e.simplify().simplify()), text(e.simplify())) << text(e);
+  // A power of them keeps the Float's power (2.5^2), whose value is read
+  // whole.
+  const MathResult<double> squared = evaluate_to_f64(mul({raw_pow(apart, num(2)), tenth400, tenth400}));
+  ASSERT_TRUE(squared.ok());
+  EXPECT_EQ(*squared, 6.25);
+  EXPECT_FALSE(evaluate_to_f64(apart).ok());
+  // A long product, built a factor at a time, keeps them apart as well.
+  Expression chain = flt(2.5);
+  for (int k = 0; k < 40; ++k) chain = mul({chain, sym("v" + std::to_string(k))});
+  const Expression long_product = mul({chain, ten400});
+  EXPECT_TRUE(long_product.is_mul() && long_product.operands()[0].is_float() && long_product.operands()[1].is_number())
+      << text(long_product);
 }
 
 TEST(CanonicalProduct, NaNCoefficientStays) {

@@ -16,7 +16,7 @@
 #include "matrices/matrix_bounds.hpp"
 #include "matrices/matrix_size.hpp"
 #include "matrices/modular/multimodular.hpp"
-#include "matrices/numeric/wide_float.hpp"
+#include "matrices/numeric/big_float_ring.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
@@ -184,10 +184,10 @@ CharacteristicPolynomial float_characteristic(const std::vector<std::vector<doub
     for (const double v : c) out.push_back(Expression::floating(v));
     return in_lambda(std::move(out));
   }
-  std::vector<std::vector<WideFloat>> wide(rows.size());
+  std::vector<std::vector<BigFloat>> wide(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i)
-    for (const double v : rows[i]) wide[i].push_back(WideFloat::of(v));
-  return by_berkowitz(std::move(wide), WideFloatRing{}, [](const WideFloat& v) { return Expression::floating(v.to_double()); });
+    for (const double v : rows[i]) wide[i].push_back(BigFloatRing::of(v));
+  return by_berkowitz(std::move(wide), BigFloatRing{}, [](const BigFloat& v) { return Expression::floating(v.to_double()); });
 }
 
 }  // namespace

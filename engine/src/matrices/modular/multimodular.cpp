@@ -207,6 +207,23 @@ std::optional<std::optional<ExactInverse>> modular_inverse(const RationalRows& a
   return Inverse{std::move(out)};
 }
 
+std::optional<std::optional<RationalRows>> modular_inverse_entries(const RationalRows& a) {
+  using Entries = std::optional<RationalRows>;
+  const std::optional<std::optional<ExactInverse>> found = modular_inverse(a);
+  if (!found) return std::nullopt;
+  if (!*found) return Entries{};
+  const ExactInverse& inverse = **found;
+  RationalRows out(inverse.numerators.size());
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    out[i].reserve(inverse.numerators[i].size());
+    for (const mpz_class& numerator : inverse.numerators[i]) {
+      mpq_class& entry = out[i].emplace_back(numerator, inverse.denominator);
+      entry.canonicalize();
+    }
+  }
+  return Entries{std::move(out)};
+}
+
 std::optional<std::vector<mpq_class>> modular_characteristic(const RationalRows& a) {
   const std::size_t n = a.size();
   if (n == 0) return std::vector<mpq_class>{1};

@@ -46,6 +46,11 @@ struct ExactInverse {
 // bound.
 std::optional<std::optional<ExactInverse>> modular_inverse(const RationalRows& a);
 
+// A⁻¹ with its entries as rationals in lowest terms, as modular_inverse
+// gives it: the exact inverse of a matrix and its negative powers both
+// come from here.
+std::optional<std::optional<RationalRows>> modular_inverse_entries(const RationalRows& a);
+
 // det(λ·I − A), coefficients constant first (n + 1 of them, the last 1);
 // none beyond the work bound.
 std::optional<std::vector<mpq_class>> modular_characteristic(const RationalRows& a);

@@ -10,7 +10,7 @@
 #include "matrices/numeric/numeric_errors.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
 #include "matrices/numeric/vector_clones.hpp"
-#include "matrices/numeric/wide_float.hpp"
+#include "matrices/numeric/big_float_ring.hpp"
 
 namespace quorvane::inline matrices {
 
@@ -34,11 +34,11 @@ double two_by_two_determinant(double a, double b, double c, double d) {
 
 // The product of the diagonal, taken in row order. Pivots are finite and
 // not zero, so it is the determinant, ±∞ only where that lies
-// beyond the doubles: wide floats keep the partial products from
+// beyond the doubles: BigFloats of 53 bits keep the partial products from
 // overflowing or losing bits below the doubles. While every partial product
-// stays a normal double, plain multiplication rounds each step as the wide
-// float does (scaling by a power of two changes no rounding) and gives the
-// same bits, without taking each factor apart.
+// stays a normal double, plain multiplication rounds each step as they do
+// (scaling by a power of two changes no rounding) and gives the same bits,
+// without taking each factor apart.
 double pivot_product(const NumericMatrix& u) {
   const u64 n = u.dimensions().first;
   double plain = 1.0;
@@ -48,8 +48,8 @@ double pivot_product(const NumericMatrix& u) {
     normal = normal && std::fabs(plain) >= std::numeric_limits<double>::min();
   }
   if (normal && std::isfinite(plain)) return plain;
-  WideFloat product = WideFloat::of(1.0);
-  for (u64 i = 0; i < n; ++i) product = WideFloatRing{}.mul(product, WideFloat::of(u.at(i, i)));
+  BigFloat product = BigFloatRing::of(1.0);
+  for (u64 i = 0; i < n; ++i) product = BigFloatRing{}.mul(product, BigFloatRing::of(u.at(i, i)));
   return product.to_double();
 }
 

@@ -9,7 +9,7 @@
 
 #include "core/zero_one.hpp"
 #include "matrices/count_expression.hpp"
-#include "matrices/numeric/wide_float.hpp"
+#include "matrices/numeric/big_float_ring.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/products.hpp"
 
@@ -51,7 +51,7 @@ MathResult<Expression> diagonal_product(std::span<const Expression> diagonal) {
   std::vector<mpz_class> numerators, denominators;
   std::vector<Expression> factors;
   u64 exact_bits = 0, symbolic = 0;
-  WideFloat floats = WideFloat::of(1.0);
+  BigFloat floats = BigFloatRing::of(1.0);
   bool any_float = false;
   for (const Expression& e : diagonal) {
     if (!e.is_number()) {
@@ -62,7 +62,7 @@ MathResult<Expression> diagonal_product(std::span<const Expression> diagonal) {
       continue;
     }
     if (e.is_float()) {
-      floats = WideFloatRing{}.mul(floats, WideFloat::of(e.float_value()));
+      floats = BigFloatRing{}.mul(floats, BigFloatRing::of(e.float_value()));
       any_float = true;
       continue;
     }
@@ -81,13 +81,7 @@ MathResult<Expression> diagonal_product(std::span<const Expression> diagonal) {
   if (rational_bits(exact) > kMaxExactNumberBits) return too_many_bits(diagonal.size());
   if (any_float) {
     // The exact part joins the floats at its true scale.
-    long e2 = 0;
-    const double exact_mantissa = mpz_get_d_2exp(&e2, exact.get_num_mpz_t());
-    long d2 = 0;
-    const double den_mantissa = mpz_get_d_2exp(&d2, exact.get_den_mpz_t());
-    const double value = std::ldexp(floats.mantissa * exact_mantissa / den_mantissa,
-                                   static_cast<int>(std::clamp<long>(floats.exponent + e2 - d2, -4000, 4000)));
-    factors.push_back(Expression::floating(value));
+    factors.push_back(Expression::floating((floats * BigFloat::of(exact)).to_double()));
   } else {
     factors.push_back(rational_expression(exact));
   }

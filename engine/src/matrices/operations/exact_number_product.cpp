@@ -9,10 +9,10 @@
 #include <gmpxx.h>
 
 #include "core/nearest_double.hpp"
-#include "matrices/elimination/fields.hpp"
-#include "matrices/elimination/gauss_jordan.hpp"
 #include "matrices/entry_kind.hpp"
+#include "matrices/matrix_bounds.hpp"
 #include "matrices/matrix_size.hpp"
+#include "matrices/modular/multimodular.hpp"
 #include "matrices/number_entries.hpp"
 #include "matrices/numeric/numeric_errors.hpp"
 #include "matrices/numeric/numeric_matrix.hpp"
@@ -149,11 +149,12 @@ std::optional<MathResult<Matrix>> exact_number_product(const Matrix& left, const
 std::optional<Matrix> exact_number_power(const Matrix& a, std::int64_t n) {
   const u64 size = a.dimensions().first;
   ExactRows base = exact_rows(a);
+  // A negative power inverts as the exact inverse of the matrix does.
   if (n < 0) {
-    if (exact_work_refusal("inverse", a, base, size, false)) return std::nullopt;
-    std::optional<ExactRows> inverse = gauss_jordan_inverse(std::move(base), ExactField{});
-    if (!inverse) return std::nullopt;
-    base = std::move(*inverse);
+    if (size > kMaxExactMatrixSize) return std::nullopt;
+    std::optional<std::optional<ExactRows>> inverse = modular_inverse_entries(base);
+    if (!inverse || !*inverse) return std::nullopt;
+    base = std::move(**inverse);
   }
   // Squarings from the lowest bit up; the product starts at the first set bit.
   u64 remaining = n < 0 ? u64{0} - static_cast<u64>(n) : static_cast<u64>(n);

@@ -17,6 +17,7 @@
 #include "matrices/operations/nonsingular_factors.hpp"
 #include "matrices/solvers/substitution.hpp"
 #include "simplify/complex/operations.hpp"
+#include "simplify/lost_values.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
 
@@ -29,7 +30,17 @@ using Rows = std::vector<std::vector<Expression>>;
 
 Matrix no_inverse() { return Matrix::dense({}); }
 
-Expression simplified_reciprocal(const Expression& x) { return Expression::reciprocal(x).simplify(); }
+// The reciprocal of a diagonal element. A Float's is the Float that double
+// arithmetic gives, as the floating inverse gives its entries, where that
+// is a value the doubles hold; otherwise the power stands, whose value
+// evaluateToF64 reads whole.
+Expression simplified_reciprocal(const Expression& x) {
+  if (x.is_float()) {
+    const double r = 1.0 / x.float_value();
+    if (!is_lost_float(r)) return Expression::floating(r);
+  }
+  return Expression::reciprocal(x).simplify();
+}
 
 // The right-hand side for column i: entry c of the i-th unit vector for
 // each row of p, c the first column where that row is not zero.
@@ -100,14 +111,13 @@ Matrix inverse_by_gauss_jordan(const Matrix& a) {
 // singular; it comes back as the nearest Floats of its entries, as the
 // floating path gives it.
 Matrix exact_inverse(const Matrix& a) {
-  const std::optional<std::optional<ExactInverse>> found = modular_inverse(exact_rows(a));
+  const std::optional<std::optional<RationalRows>> found = modular_inverse_entries(exact_rows(a));
   if (!found || !*found) return no_inverse();
-  const ExactInverse& inverse = **found;
-  const u64 n = inverse.numerators.size();
+  const RationalRows& inverse = **found;
+  const u64 n = inverse.size();
   // Entries below the simplifier's 1e-10 for zero are values, not zeros.
-  return normal_form_keeping_values(dense_of_shape(n, n, [&](u64 r, u64 c) {
-    return Expression::floating(nearest_double(mpq_class(inverse.numerators[r][c], inverse.denominator)));
-  }));
+  return normal_form_keeping_values(
+      dense_of_shape(n, n, [&](u64 r, u64 c) { return Expression::floating(nearest_double(inverse[r][c])); }));
 }
 
 // A symbolic matrix whose multiplied-out determinant is zero has no

@@ -107,6 +107,7 @@ MathResult<Expression> evaluate_call(const Expression& e) {
   if (!args) return std::move(args).error();
   if (!args->empty() && args->front().is_number())
     if (auto error = domain_error(name, args->front())) return std::move(*error);
+  if (std::optional<Expression> whole = kept_apart_call_value(name, *args)) return std::move(*whole);
   // A lost value of exact arguments keeps the call (simplify/lost_values.hpp).
   auto value = evaluate_function_dispatch(name, *args);
   if (value && value->is_float())

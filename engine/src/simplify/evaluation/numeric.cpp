@@ -27,8 +27,13 @@ Expression fold_float_power(Expression power) {
   const Expression& b = power.base();
   const Expression& x = power.exponent();
   if (!b.is_number() || !x.is_number() || !(b.is_float() || x.is_float())) return power;
-  const double value = std::pow(b.number().to_float(), x.number().to_float());
+  const double base = b.number().to_float();
+  const double value = std::pow(base, x.number().to_float());
   if (std::isnan(value)) return power;
+  // A finite nonzero base to a whole power past the doubles keeps its
+  // exact form, which evaluateToF64 reads with a wide exponent.
+  const bool finite_base = std::isfinite(base) && base != 0.0;
+  if (finite_base && x.is_integer() && (!std::isfinite(value) || value == 0.0)) return power;
   return Expression::floating(value);
 }
 
@@ -168,6 +173,7 @@ class NumericEvaluator {
     auto args = all(e.function_args());
     if (!args) return std::move(args).error();
     if (loses_exact_angle(e.function_name(), e.function_args(), *args)) return e;
+    if (std::optional<Expression> whole = kept_apart_call_value(e.function_name(), *args)) return std::move(*whole);
     auto value = evaluate_function_dispatch(e.function_name(), *args);
     if (value && value->is_float())
       if (std::optional<Expression> rounded = correctly_rounded_call(e.function_name(), *args)) value = std::move(rounded);
