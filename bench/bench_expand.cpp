@@ -61,6 +61,19 @@ void BM_ExpandTwentyTenthPowersThenDerivative(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(derivative(expand(product), x));
 }
 
+// The same power multiplied out one factor at a time, each product of the
+// expanded polynomial and (x+1)^10 expanded afresh, then differentiated: the
+// calls a program makes through the canonical product and `expand`.
+void BM_MultiplyOutTwentyTenthPowersOneByOneThenDerivative(benchmark::State& state) {
+  const Expression factor = expand(parsed("(x + 1)^10"));
+  const Symbol x("x");
+  for (auto _ : state) {
+    Expression p = factor;
+    for (int i = 1; i < 20; ++i) p = expand(Expression::mul({p, factor}));
+    benchmark::DoNotOptimize(derivative(p, x));
+  }
+}
+
 void BM_ExpandTwoTenthPowers(benchmark::State& state) { run<expand>(state, parsed("(x + 1)^10*(y + 1)^10")); }
 
 void BM_ExpandTwentyBinomials(benchmark::State& state) { run<expand>(state, binomial_product()); }
@@ -74,6 +87,7 @@ BENCHMARK(BM_ExpandPowerOfFourTermsTermByTerm)->Arg(5)->Arg(10)->Unit(benchmark:
 BENCHMARK(BM_ExpandFifteenthInTwoSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpandTwentiethInTwoSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpandTwentyTenthPowersThenDerivative)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MultiplyOutTwentyTenthPowersOneByOneThenDerivative)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpandTwoTenthPowers)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpandTwentyBinomials)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpandTwentyBinomialsTermByTerm)->Unit(benchmark::kMicrosecond);

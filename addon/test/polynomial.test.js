@@ -180,6 +180,40 @@ function bigRandom(seed) {
 const equalPoly = (actual, expected) =>
   actual.equals(expected) || E.add([actual, E.mul([int(-1), expected])]).expand().equals(int(0));
 
+// gcd(g·a, g·b) with b = a·c + 1 is g made primitive: a common factor of a
+// and b divides b − a·c = 1. From degree 20 (the modular kernel in words)
+// past degree 1,000 (the values at a power of two), with coefficients of
+// a few bits and of about 2,000 bits, where the values pass their bound and
+// the modular gcd settles it; with g = 1 the operands are coprime.
+test('gcds known by construction, at small degree and past degree 1000, narrow and wide', () => {
+  const rand = bigRandom(65);
+  const poly = (degree, bits, monic) => {
+    const out = Array.from({ length: degree + 1 }, () => rand.signed(1 + rand.below(bits)));
+    if (monic) out[degree] = 1n;
+    return bigPoly.trim(out);
+  };
+  const primitive = (g) => {
+    const content = g.reduce((c, v) => bigGcd(c, v), 0n) * (g[g.length - 1] < 0n ? -1n : 1n);
+    return g.map((v) => v / content);
+  };
+  for (const [degrees, bits, label] of [[[20, 12, 30], [8, 8, 8], 'small degree'],
+    [[500, 400, 700], [6, 6, 6], 'past degree 1000'], [[600, 500, 1000], [1000, 1000, 6], 'wide coefficients'],
+    [[700, 500, 0], [1000, 1000, 1], 'coprime, wide coefficients'], [[1100, 900, 0], [6, 6, 1], 'coprime']]) {
+    const a = poly(degrees[0], bits[0], bits[0] > 64), c = poly(degrees[1], bits[1]), g = poly(degrees[2], bits[2]);
+    const b = bigPoly.add(bigPoly.mul(a, c), [1n]);
+    const [A, B] = [bigPoly.mul(g, a), bigPoly.mul(g, b)].map((f) => p(bigPoly.text(f)));
+    const expected = p(bigPoly.text(primitive(g)));
+    same(q.polynomialGcd(A, B), expected, `polynomialGcd, ${label}`);
+    same(B.gcd(A), expected, `gcd, ${label}`);
+  }
+  // Past the modular gcd's work: operands of degree 17,000 with wide
+  // coefficients are refused by the bound, and gcd gives 1.
+  const wide = rand.bits(1500);
+  const [A, B] = [`${wide}*x^17000 + ${wide + 2n}`, `${wide}*x^17000 + x + ${wide}`].map(p);
+  throwsWith(() => q.polynomialGcd(A, B), 'GenericFailure', 'GcdComputationFailed { reason: "degree above 1000" }');
+  same(A.gcd(B), int(1), 'gcd past the bound');
+});
+
 test('coefficients past the gcd bound: divisions divide, the gcds bound the primitive parts and refuse past it with a coded error', () => {
   const b = '3'.repeat(617), a = '7'.repeat(617);
   for (const [r, via] of [[q.polynomialDiv(p(`${b}*x^2 - ${b}`), p('x + 1'), x), 'polynomialDiv'],

@@ -34,6 +34,17 @@ napi_ref Environment::find_constructor(std::string_view js_name) const noexcept 
   return it == constructors_.end() ? nullptr : it->second;
 }
 
+napi_ref Environment::find_constructor(const ClassInfo& info) const noexcept {
+  for (const auto& [known, reference] : recent_constructors_)
+    if (known == &info) return reference;
+  napi_ref reference = find_constructor(info.js_name);
+  if (reference != nullptr) {
+    recent_constructors_[next_recent_] = {&info, reference};
+    next_recent_ = (next_recent_ + 1) % recent_constructors_.size();
+  }
+  return reference;
+}
+
 void Environment::forget_box(const void* box, std::size_t reported_bytes) noexcept {
   boxes_.erase(box);
   unreported_bytes_ -= static_cast<std::int64_t>(reported_bytes);

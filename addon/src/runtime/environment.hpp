@@ -9,12 +9,14 @@
 // the instance data before the last objects; the last of them frees it.
 #include <node_api.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
 
 #include "runtime/box_set.hpp"
+#include "runtime/class_info.hpp"
 
 namespace quorvane_node {
 
@@ -27,6 +29,9 @@ class Environment {
 
   void remember_constructor(std::string_view js_name, napi_ref constructor);
   napi_ref find_constructor(std::string_view js_name) const noexcept;
+  // The same by the class's identity, answered from the last few classes
+  // asked for without hashing the name: each result wraps one.
+  napi_ref find_constructor(const ClassInfo& info) const noexcept;
 
   // The object that callbacks return in place of a result when they fail
   // (runtime/js_error.hpp).
@@ -51,6 +56,8 @@ class Environment {
   static void environment_closed(napi_env, void* data, void*);
 
   std::unordered_map<std::string_view, napi_ref> constructors_;
+  mutable std::array<std::pair<const ClassInfo*, napi_ref>, 4> recent_constructors_{};
+  mutable std::size_t next_recent_ = 0;
   napi_ref failure_marker_ = nullptr;
   BoxSet boxes_;
   // Bytes attached less bytes freed since the last report.

@@ -27,7 +27,7 @@ JsResult<Environment*> environment_for(napi_env env, const ClassInfo& info) {
 }
 
 napi_value new_instance_of(napi_env env, const Environment& environment, const ClassInfo& info, JsError& error) {
-  napi_ref reference = environment.find_constructor(info.js_name);
+  napi_ref reference = environment.find_constructor(info);
   if (reference == nullptr) {
     error = missing_constructor(info);
     return nullptr;

@@ -37,6 +37,11 @@ Expression::Expression(const Number& n) noexcept
   if (counted_) retain_payload();
 }
 
+Expression::Expression(Number&& n) noexcept
+    : int_(n.int_), kind_(ExprKind::Number), sub_(static_cast<std::uint8_t>(n.kind_)), counted_(n.boxed()) {
+  n.clear();
+}
+
 Expression::Expression(const Symbol& s) noexcept
     : name_(s.shared_name()), kind_(ExprKind::Symbol), sub_(static_cast<std::uint8_t>(s.symbol_type())), counted_(false) {}
 
@@ -218,11 +223,22 @@ bool Expression::same_node(const Expression& other) const noexcept {
   return is_compound() && other.kind_ == kind_ && other.node_ == node_;
 }
 
+// The hash of this number read in place: a Number that shares the box
+// without counting it, and lets it go without releasing it.
+std::uint64_t Expression::number_view_hash() const noexcept {
+  Number view;
+  view.int_ = int_;
+  view.kind_ = number_kind();
+  const std::uint64_t h = view.hash();
+  view.clear();
+  return h;
+}
+
 std::uint64_t Expression::hash() const noexcept {
   switch (kind_) {
     case ExprKind::Number:
       if (number_kind() == NumberKind::Integer) return Number::hash_of_integer(int_);
-      return number().hash();
+      return number_view_hash();
     case ExprKind::Symbol: return hash_mix(name_->hash, sub_ + 0x5000);
     case ExprKind::Constant: return hash_mix(0xc057, sub_);
     default: return node_->hash;

@@ -94,6 +94,8 @@ class Expression {
   }
 
   explicit Expression(const Number& n) noexcept;
+  // Takes over the number's value, leaving it Integer 0.
+  explicit Expression(Number&& n) noexcept;
   explicit Expression(const Symbol& s) noexcept;
   explicit Expression(MathConstant c) noexcept;
 
@@ -101,6 +103,7 @@ class Expression {
   static Expression integer(std::int64_t value) noexcept { return Expression(Number::integer(value)); }
   static Expression floating(double value) noexcept { return Expression(Number::from_float(value)); }
   static Expression number(const Number& n) noexcept { return Expression(n); }
+  static Expression number(Number&& n) noexcept { return Expression(std::move(n)); }
   static Expression symbol(std::string_view name) { return Expression(Symbol(name)); }
   static Expression symbol(const Symbol& s) noexcept { return Expression(s); }
   static Expression constant(MathConstant c) noexcept { return Expression(c); }
@@ -254,6 +257,7 @@ class Expression {
   }
   void retain_payload() const noexcept;
   void release_payload() noexcept;
+  std::uint64_t number_view_hash() const noexcept;
   // Leaves this expression as Integer 0 and hands over its node, if any.
   detail::Node* take_node() noexcept {
     if (!is_compound()) return nullptr;

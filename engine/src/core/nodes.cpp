@@ -50,6 +50,7 @@ class ChildSummary {
 
   void add(const Expression& e) noexcept {
     if (const Node* n = e.is_compound() ? e.node_for_equality() : nullptr) {
+      reaches_exact_number_call_ = reaches_exact_number_call_ || n->reaches_exact_number_call;
       deepest_ = std::max<std::uint32_t>(deepest_, n->depth);
       grow(n->unshared_size);
       any_noncommutative_ = any_noncommutative_ || n->noncommutative;
@@ -72,6 +73,9 @@ class ChildSummary {
     node.hash = hash_;
     node.noncommutative = node.noncommutative_part(kind, any_noncommutative_);
     node.inexact_compared_number = passes_compared_numbers(kind) && inexact_number_;
+    // Sums and products reach what their operands reach; powers and calls
+    // set theirs in their own seal.
+    node.reaches_exact_number_call = (kind == ExprKind::Add || kind == ExprKind::Mul) && reaches_exact_number_call_;
   }
 
  private:
@@ -82,6 +86,7 @@ class ChildSummary {
   std::uint64_t size_ = 1;
   bool any_noncommutative_ = false;
   bool inexact_number_ = false;
+  bool reaches_exact_number_call_ = false;
   std::uint64_t hash_;
 };
 
@@ -197,6 +202,7 @@ void PowNode::seal(ExprKind k) {
   summary.add(base);
   summary.add(exponent);
   summary.apply(*this, k);
+  reaches_exact_number_call = base.is_compound() && base.node_for_equality()->reaches_exact_number_call;
 }
 
 void PowNode::visit(Visitor v, void* ctx) const {

@@ -36,6 +36,11 @@ struct Node : Pooled {
   // worked it out (see Expression::cached_text_structure): a property of
   // the immutable tree, so any thread may fill it in.
   mutable std::atomic<std::uint8_t> text_structure{0};
+  // A call whose arguments are all exact numbers (sin(2), exp(1/3)).
+  std::uint8_t exact_number_call : 1 = 0;
+  // Such a call may stand among the nodes that the readers of values made
+  // from exact input walk (core/exact_number_calls.hpp).
+  std::uint8_t reaches_exact_number_call : 1 = 0;
 
   static constexpr std::uint32_t kMaxNodeDepth = (std::uint32_t{1} << 30) - 1;
   static constexpr std::uint32_t kMaxUnsharedSize = ~std::uint32_t{0};
@@ -116,7 +121,14 @@ struct FunctionNode final : Node {
   std::string name;
   std::vector<Expression> args;
   FunctionNode(std::string n, std::vector<Expression> a) : name(std::move(n)), args(std::move(a)) {}
-  void seal(ExprKind k) { seal_children(k, shape_hash(), args); }
+  void seal(ExprKind k) {
+    seal_children(k, shape_hash(), args);
+    bool exact_numbers = !args.empty();
+    for (const Expression& a : args) exact_numbers = exact_numbers && a.is_number() && !a.is_float();
+    exact_number_call = exact_numbers;
+    reaches_exact_number_call = exact_numbers || (args.size() == 1 && args[0].is_function() &&
+                                                  args[0].node_for_equality()->exact_number_call);
+  }
   void visit(Visitor visit, void* ctx) const override;
   void release_children(DeadNodes& dead) noexcept override;
   bool same_shape(const Node& other) const override;

@@ -262,12 +262,15 @@ std::uint64_t Number::hash() const noexcept {
       return hash_mix(0x22, bits);
     }
     case NumberKind::BigInteger: return big_->hash.get([this] { return hash_exact_integer(big_->value); });
-    case NumberKind::Rational: {
-      const mpq_class& q = rat_->value;
-      if (mpz_fits_slong_p(q.get_num_mpz_t()) && mpz_fits_slong_p(q.get_den_mpz_t()) && sgn(q.get_den()) != 0)
-        return hash_small_rational(mpz_get_si(q.get_num_mpz_t()), mpz_get_si(q.get_den_mpz_t()));
-      return rat_->hash.get([this] { return hash_of_large_rational(); });
-    }
+    case NumberKind::Rational:
+      // Kept with the box: sums and products hash their coefficients at
+      // every node they build.
+      return rat_->hash.get([this] {
+        const mpq_class& q = rat_->value;
+        if (mpz_fits_slong_p(q.get_num_mpz_t()) && mpz_fits_slong_p(q.get_den_mpz_t()) && sgn(q.get_den()) != 0)
+          return hash_small_rational(mpz_get_si(q.get_num_mpz_t()), mpz_get_si(q.get_den_mpz_t()));
+        return hash_of_large_rational();
+      });
   }
   return 0;
 }

@@ -5,6 +5,10 @@
 #include <mutex>
 #include <new>
 
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
+
 namespace quorvane::inline core::detail {
 
 namespace {
@@ -25,6 +29,11 @@ constexpr std::size_t kClasses = kLargestBlock / kGranule;
 // Blocks move between a thread and the depot in batches of kBatch; a thread
 // keeps at most two batches of each class.
 constexpr std::uint32_t kBatch = 128;
+// Fresh batches are carved from regions of this size, aligned to it and
+// marked for huge pages where the system offers them: the first touch of
+// fresh memory costs a fault a page, which a tree of thousands of nodes
+// built on it would otherwise pay every 4 KB.
+constexpr std::size_t kRegion = std::size_t{2} << 20;
 
 // A free block. The first block of a full batch also links the batches.
 struct FreeBlock {
@@ -87,7 +96,7 @@ class Depot {
       }
     }
     const std::size_t size = block_size(size_class);
-    auto* chunk = static_cast<unsigned char*>(::operator new(size * kBatch));
+    unsigned char* chunk = fresh_chunk(size * kBatch);
     FreeList fresh;
     for (std::uint32_t i = kBatch; i-- > 0;) fresh.push(reinterpret_cast<FreeBlock*>(chunk + i * size));
     return fresh;
@@ -111,8 +120,28 @@ class Depot {
     FreeBlock* batches = nullptr;
     FreeList loose;
   };
+
+  // `bytes` of memory never used before, carved from the current region.
+  unsigned char* fresh_chunk(std::size_t bytes) {
+    std::lock_guard lock(mutex_);
+    if (region_left_ < bytes) {
+      void* region = ::operator new(kRegion, std::align_val_t{kRegion});
+#ifdef MADV_HUGEPAGE
+      madvise(region, kRegion, MADV_HUGEPAGE);
+#endif
+      region_next_ = static_cast<unsigned char*>(region);
+      region_left_ = kRegion;
+    }
+    unsigned char* chunk = region_next_;
+    region_next_ += bytes;
+    region_left_ -= bytes;
+    return chunk;
+  }
+
   std::mutex mutex_;
   std::array<Shelf, kClasses> shelves_;
+  unsigned char* region_next_ = nullptr;
+  std::size_t region_left_ = 0;
 };
 
 // The free blocks of one class on one thread: the batch in use and at most

@@ -4,9 +4,11 @@
 // sizes are recycled through per-thread free lists instead of the general
 // allocator. A thread keeps a bounded number of free blocks of each size and
 // passes the surplus to a process-wide depot, from which any thread refills:
-// a tree built on one thread may be dropped on another. The memory of the
-// pool is kept until the process ends; larger payloads use the general
-// allocator.
+// a tree built on one thread may be dropped on another. Fresh blocks come
+// from large regions marked for huge pages, so that building a large tree
+// on memory never touched before does not fault a page at a time. The
+// memory of the pool is kept until the process ends; larger payloads use
+// the general allocator.
 #include <cstddef>
 
 namespace quorvane::inline core::detail {

@@ -1,6 +1,7 @@
 #include "core/power_of_two_digits.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 namespace quorvane::inline core {
@@ -9,11 +10,11 @@ namespace {
 
 constexpr std::size_t kLimbBits = GMP_NUMB_BITS;
 
-// Adds the magnitude of c into the limbs at bit `offset`; the bits it
-// covers are clear.
-void place(std::vector<mp_limb_t>& limbs, const mpz_class& c, std::size_t offset) {
-  const mp_limb_t* from = mpz_limbs_read(c.get_mpz_t());
-  const std::size_t count = mpz_size(c.get_mpz_t());
+static_assert(kLimbBits == 64, "a machine word is one limb");
+
+// Adds the magnitude held in `count` limbs into the limbs at bit `offset`;
+// the bits it covers are clear.
+void place(mp_limb_t* limbs, const mp_limb_t* from, std::size_t count, std::size_t offset) {
   const std::size_t word = offset / kLimbBits;
   const unsigned shift = static_cast<unsigned>(offset % kLimbBits);
   for (std::size_t j = 0; j < count; ++j) {
@@ -22,13 +23,11 @@ void place(std::vector<mp_limb_t>& limbs, const mpz_class& c, std::size_t offset
   }
 }
 
-mpz_class from_limbs(const std::vector<mp_limb_t>& limbs) {
-  mpz_class out;
-  if (limbs.empty()) return out;
-  mp_limb_t* to = mpz_limbs_write(out.get_mpz_t(), static_cast<mp_size_t>(limbs.size()));
-  std::copy(limbs.begin(), limbs.end(), to);
-  mpz_limbs_finish(out.get_mpz_t(), static_cast<mp_size_t>(limbs.size()));
-  return out;
+// The `size` limbs of `value` to be written, all clear.
+mp_limb_t* clear_limbs(mpz_class& value, std::size_t size) {
+  mp_limb_t* limbs = mpz_limbs_write(value.get_mpz_t(), static_cast<mp_size_t>(size));
+  std::fill(limbs, limbs + size, mp_limb_t{0});
+  return limbs;
 }
 
 // Bits [from, from + count) of the magnitude held in `limbs` (`size` limbs).
@@ -52,6 +51,40 @@ void read_bits(const mp_limb_t* limbs, std::size_t size, std::size_t from, std::
   mpz_limbs_finish(out.get_mpz_t(), static_cast<mp_size_t>(need));
 }
 
+int sign_of(const mpz_class& c) { return sgn(c); }
+int sign_of(std::int64_t c) { return (c > 0) - (c < 0); }
+
+void place(mp_limb_t* limbs, const mpz_class& c, std::size_t offset) {
+  place(limbs, mpz_limbs_read(c.get_mpz_t()), mpz_size(c.get_mpz_t()), offset);
+}
+void place(mp_limb_t* limbs, std::int64_t c, std::size_t offset) {
+  // The magnitude in unsigned arithmetic, -2^63 included.
+  const mp_limb_t magnitude = c < 0 ? 0 - static_cast<mp_limb_t>(c) : static_cast<mp_limb_t>(c);
+  place(limbs, &magnitude, 1, offset);
+}
+
+template <class C>
+mpz_class value_of(std::span<const C> coeffs, std::size_t bits) {
+  // The positive and the negative coefficients each fill their own
+  // integer without carries, written in place; the value is their
+  // difference.
+  const std::size_t size = (coeffs.size() * bits) / kLimbBits + 2;
+  mpz_class positive, negative;
+  mp_limb_t* const positive_limbs = clear_limbs(positive, size);
+  mp_limb_t* negative_limbs = nullptr;
+  for (std::size_t i = 0; i < coeffs.size(); ++i) {
+    const int s = sign_of(coeffs[i]);
+    if (s == 0) continue;
+    if (s < 0 && negative_limbs == nullptr) negative_limbs = clear_limbs(negative, size);
+    place(s > 0 ? positive_limbs : negative_limbs, coeffs[i], bits * i);
+  }
+  mpz_limbs_finish(positive.get_mpz_t(), static_cast<mp_size_t>(size));
+  if (negative_limbs == nullptr) return positive;
+  mpz_limbs_finish(negative.get_mpz_t(), static_cast<mp_size_t>(size));
+  positive -= negative;
+  return positive;
+}
+
 }  // namespace
 
 std::size_t widest_coefficient_bits(std::span<const mpz_class> coeffs) noexcept {
@@ -61,22 +94,15 @@ std::size_t widest_coefficient_bits(std::span<const mpz_class> coeffs) noexcept 
   return widest;
 }
 
-mpz_class value_at_power_of_two(std::span<const mpz_class> coeffs, std::size_t bits) {
-  // The positive and the negative coefficients each fill their own
-  // integer without carries; the value is their difference.
-  const std::size_t size = (coeffs.size() * bits) / kLimbBits + 2;
-  std::vector<mp_limb_t> positive(size, 0), negative(size, 0);
-  bool any_negative = false;
-  for (std::size_t i = 0; i < coeffs.size(); ++i) {
-    const int s = sgn(coeffs[i]);
-    if (s == 0) continue;
-    any_negative = any_negative || s < 0;
-    place(s > 0 ? positive : negative, coeffs[i], bits * i);
-  }
-  mpz_class out = from_limbs(positive);
-  if (any_negative) out -= from_limbs(negative);
-  return out;
+std::size_t widest_coefficient_bits(std::span<const std::int64_t> coeffs) noexcept {
+  std::uint64_t all = 0;
+  for (const std::int64_t c : coeffs) all |= c < 0 ? 0 - static_cast<std::uint64_t>(c) : static_cast<std::uint64_t>(c);
+  return static_cast<std::size_t>(std::bit_width(all));
 }
+
+mpz_class value_at_power_of_two(std::span<const mpz_class> coeffs, std::size_t bits) { return value_of(coeffs, bits); }
+
+mpz_class value_at_power_of_two(std::span<const std::int64_t> coeffs, std::size_t bits) { return value_of(coeffs, bits); }
 
 std::vector<mpz_class> balanced_digits(const mpz_class& value, std::size_t bits) {
   std::vector<mpz_class> digits;
@@ -103,6 +129,33 @@ std::vector<mpz_class> balanced_digits(const mpz_class& value, std::size_t bits)
   while (!digits.empty() && sgn(digits.back()) == 0) digits.pop_back();
   if (s < 0)
     for (mpz_class& d : digits) mpz_neg(d.get_mpz_t(), d.get_mpz_t());
+  return digits;
+}
+
+std::vector<std::int64_t> balanced_word_digits(const mpz_class& value, std::size_t bits) {
+  std::vector<std::int64_t> digits;
+  const int s = sgn(value);
+  if (s == 0) return digits;
+  const mp_limb_t* limbs = mpz_limbs_read(value.get_mpz_t());
+  const std::size_t size = mpz_size(value.get_mpz_t());
+  const std::size_t total = mpz_sizeinbase(value.get_mpz_t(), 2);
+  const std::int64_t base = std::int64_t{1} << bits, half = base / 2;
+  const mp_limb_t mask = (mp_limb_t{1} << bits) - 1;
+  digits.reserve(total / bits + 2);
+  bool carry = false;
+  for (std::size_t from = 0; from < total || carry; from += bits) {
+    const std::size_t word = from / kLimbBits;
+    const unsigned shift = static_cast<unsigned>(from % kLimbBits);
+    mp_limb_t w = word < size ? limbs[word] >> shift : 0;
+    if (shift != 0 && shift + bits > kLimbBits && word + 1 < size) w |= limbs[word + 1] << (kLimbBits - shift);
+    std::int64_t d = static_cast<std::int64_t>(w & mask) + (carry ? 1 : 0);
+    carry = d > half;
+    if (carry) d -= base;
+    digits.push_back(d);
+  }
+  while (!digits.empty() && digits.back() == 0) digits.pop_back();
+  if (s < 0)
+    for (std::int64_t& d : digits) d = -d;
   return digits;
 }
 

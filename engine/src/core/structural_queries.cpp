@@ -167,6 +167,10 @@ bool compared_numbers_exact(const Expression& e) noexcept {
   return !e.is_compound() || !e.node_for_equality()->inexact_compared_number;
 }
 
+bool may_reach_exact_number_call(const Expression& e) noexcept {
+  return e.is_compound() && e.node_for_equality()->reaches_exact_number_call;
+}
+
 Commutativity Expression::commutativity() const noexcept {
   return has_noncommutative_part() ? Commutativity::Noncommutative : Commutativity::Commutative;
 }

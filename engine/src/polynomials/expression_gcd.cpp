@@ -55,13 +55,15 @@ std::optional<Symbol> written_variable(const Expression& e) {
 }
 
 // The primitive gcd of integer polynomials past the degree of the
-// remainder sequences, by the heuristic gcd alone; where it does not
-// settle, that degree is the bound that refused the work.
+// remainder sequences: the heuristic gcd, then the modular gcd within its
+// work; where neither settles, that degree is the bound that refused the
+// work.
 Result<Expression, GcdRefusal> high_degree_gcd(const BigIntPoly& a, const BigIntPoly& b, const Symbol& x) {
   auto pa = bounded_primitive_part(a.coeffs);
   auto pb = pa ? bounded_primitive_part(b.coeffs) : std::nullopt;
   if (!pb) return coefficient_refusal();
   if (auto g = heuristic_gcd(*pa, *pb)) return BigIntPoly{std::move(*g)}.to_expression(x);
+  if (auto g = bounded_modular_gcd(*pa, *pb)) return BigIntPoly{std::move(*g)}.to_expression(x);
   return GcdRefusal{"degree above " + std::to_string(kMaxDensePolyDegree)};
 }
 
@@ -92,9 +94,10 @@ std::optional<std::uint32_t> monomial_exponent(const Expression& e, const Symbol
   return static_cast<std::uint32_t>(m.exponent);
 }
 
-std::uint32_t lowest_exponent(const BigIntPoly& p) {
+template <class C>
+std::uint32_t lowest_exponent(const Poly<C>& p) {
   std::uint32_t k = 0;
-  while (sgn(p.coeffs[k]) == 0) ++k;
+  while (p.coeffs[k] == 0) ++k;
   return k;
 }
 
@@ -104,22 +107,59 @@ Expression power_of(const Symbol& x, std::uint32_t k) {
   return univariate_tree(x, std::move(terms));
 }
 
+// The gcd when an operand is a monomial c·x^k (exponents ka, kb): the
+// power of x both hold; none when neither is one.
+template <class C>
+std::optional<Expression> monomial_gcd(std::optional<std::uint32_t> ka, std::optional<std::uint32_t> kb,
+                                       const Poly<C>& a, const Poly<C>& b, const Symbol& x) {
+  if (ka) return power_of(x, std::min(*ka, lowest_exponent(b)));
+  if (kb) return power_of(x, std::min(*kb, lowest_exponent(a)));
+  return std::nullopt;
+}
+
+// The primitive gcd of non-zero integer polynomials in machine words,
+// where the word kernels settle it: the gcd of values at a power of two
+// from a few dozen coefficients or past the remainder sequences' degree,
+// the modular kernel below.
+std::optional<IntPoly> word_gcd(const IntPoly& a, const IntPoly& b) {
+  if (std::min(a.degree(), b.degree()) >= kHeuristicGcdDegree ||
+      std::max(a.degree(), b.degree()) > kMaxDensePolyDegree) {
+    if (auto g = heuristic_gcd(a.coeffs, b.coeffs)) return IntPoly{std::move(*g)};
+    return std::nullopt;
+  }
+  return modular_gcd(a, b);
+}
+
+// The primitive gcd of non-zero integer polynomials of any coefficients.
+Result<Expression, GcdRefusal> dense_integer_gcd(const BigIntPoly& a, const BigIntPoly& b, const Symbol& x) {
+  if (std::max(a.degree(), b.degree()) > kMaxDensePolyDegree) return high_degree_gcd(a, b, x);
+  auto g = poly_gcd(a, b);
+  if (!g) return coefficient_refusal();
+  return g.value().to_expression(x);
+}
+
 // The primitive gcd of two polynomials that read as integer polynomials in
 // x as written (coefficients of any size); none when either does not read
-// so or is zero (the general path then multiplies them out).
+// so or is zero (the general path then multiplies them out). Where every
+// coefficient fits a machine word, the operands are read and their gcd
+// taken in words, without a whole number made for each coefficient.
 std::optional<Result<Expression, GcdRefusal>> integer_polynomial_gcd(const Expression& a, const Expression& b,
                                                                      const Symbol& x) {
   const auto ka = monomial_exponent(a, x), kb = monomial_exponent(b, x);
   if (ka && kb) return power_of(x, std::min(*ka, *kb));
+  auto wa = int_poly_to_degree(a, x, kMaxDenseGcdDegree);
+  auto wb = wa ? int_poly_to_degree(b, x, kMaxDenseGcdDegree) : std::nullopt;
+  if (wa && wb) {
+    if (wa->is_zero() || wb->is_zero()) return std::nullopt;
+    if (auto g = monomial_gcd(ka, kb, *wa, *wb, x)) return std::move(*g);
+    if (auto g = word_gcd(*wa, *wb)) return g->to_expression(x);
+    return dense_integer_gcd(to_big_int_poly(*wa), to_big_int_poly(*wb), x);
+  }
   auto pa = big_int_poly_to_degree(a, x, kMaxDenseGcdDegree);
   auto pb = pa ? big_int_poly_to_degree(b, x, kMaxDenseGcdDegree) : std::nullopt;
   if (!pa || !pb || pa->is_zero() || pb->is_zero()) return std::nullopt;
-  if (ka) return power_of(x, std::min(*ka, lowest_exponent(*pb)));
-  if (kb) return power_of(x, std::min(*kb, lowest_exponent(*pa)));
-  if (std::max(pa->degree(), pb->degree()) > kMaxDensePolyDegree) return high_degree_gcd(*pa, *pb, x);
-  auto g = poly_gcd(*pa, *pb);
-  if (!g) return coefficient_refusal();
-  return g.value().to_expression(x);
+  if (auto g = monomial_gcd(ka, kb, *pa, *pb, x)) return std::move(*g);
+  return dense_integer_gcd(*pa, *pb, x);
 }
 
 struct PolynomialPair {

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
+#include <numeric>
 #include <span>
 #include <utility>
 
 #include "core/power_of_two_digits.hpp"
+#include "polynomials/power_of_two_division.hpp"
 
 namespace quorvane::inline polynomials {
 
@@ -14,66 +17,110 @@ namespace {
 // Candidates tried, each at a ξ of twice the bits of the one before.
 constexpr int kAttempts = 3;
 
-using IntegerCoeffs = std::vector<mpz_class>;
+template <class C>
+using CoeffList = std::vector<C>;
 
-// p over its content, with a positive leading coefficient.
-IntegerCoeffs primitive_part(IntegerCoeffs p) {
+bool negative(const mpz_class& c) { return sgn(c) < 0; }
+bool negative(std::int64_t c) { return c < 0; }
+
+// The content of p with the sign of its leading coefficient.
+mpz_class signed_content(const CoeffList<mpz_class>& p) {
   mpz_class g = 0;
   for (const mpz_class& c : p) {
     mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), c.get_mpz_t());
     if (g == 1) break;
   }
-  if (sgn(p.back()) < 0) g = -g;
-  if (g != 1)
-    for (mpz_class& c : p) mpz_divexact(c.get_mpz_t(), c.get_mpz_t(), g.get_mpz_t());
-  return p;
+  return negative(p.back()) ? mpz_class(-g) : g;
+}
+// Every coefficient is above -2^63, so the magnitudes fit.
+std::int64_t signed_content(const CoeffList<std::int64_t>& p) {
+  std::int64_t g = 0;
+  for (const std::int64_t c : p) {
+    g = std::gcd(g, c);
+    if (g == 1) break;
+  }
+  return negative(p.back()) ? -g : g;
 }
 
-// Whether q·g is p, read from one product of integers: at 2^bits, with
-// bits past every coefficient of p and every coefficient q·g can have, the
-// digits are the coefficients, so equal values are equal polynomials.
-bool product_is(const IntegerCoeffs& q, const IntegerCoeffs& g, const IntegerCoeffs& p) {
-  if (q.empty() || q.size() + g.size() - 1 != p.size()) return false;
-  const std::size_t terms = std::min(q.size(), g.size());
-  const std::size_t bits = std::max(widest_coefficient_bits(q) + widest_coefficient_bits(g) +
-                                        static_cast<std::size_t>(std::bit_width(terms)),
-                                    widest_coefficient_bits(p)) + 2;
-  const mpz_class product = value_at_power_of_two(q, bits) * value_at_power_of_two(g, bits);
-  return product == value_at_power_of_two(p, bits);
+// ‖p‖∞, the largest magnitude of a coefficient.
+mpz_class norm(const CoeffList<mpz_class>& p) {
+  const mpz_class* largest = &p.front();
+  for (const mpz_class& c : p)
+    if (mpz_cmpabs(c.get_mpz_t(), largest->get_mpz_t()) > 0) largest = &c;
+  return abs(*largest);
+}
+mpz_class norm(const CoeffList<std::int64_t>& p) {
+  std::int64_t largest = 0;
+  for (const std::int64_t c : p) largest = std::max(largest, c < 0 ? -c : c);
+  return mpz_class(static_cast<long>(largest));
 }
 
-// Whether g divides p, with p(ξ) already known: the quotient of the values
-// read back in base ξ and proven by the product.
-bool divides(const IntegerCoeffs& g, const mpz_class& g_value, const IntegerCoeffs& p, const mpz_class& p_value, std::size_t bits) {
-  if (!mpz_divisible_p(p_value.get_mpz_t(), g_value.get_mpz_t())) return false;
-  mpz_class q;
-  mpz_divexact(q.get_mpz_t(), p_value.get_mpz_t(), g_value.get_mpz_t());
-  return product_is(balanced_digits(q, bits), g, p);
+void divide_exactly(mpz_class& c, const mpz_class& by) { mpz_divexact(c.get_mpz_t(), c.get_mpz_t(), by.get_mpz_t()); }
+void divide_exactly(std::int64_t& c, std::int64_t by) { c /= by; }
+
+// p over its content, with a positive leading coefficient: p itself when
+// it is so already, else the new list in `storage`.
+template <class C>
+const CoeffList<C>& primitive(const CoeffList<C>& p, CoeffList<C>& storage) {
+  const C g = signed_content(p);
+  if (g == 1) return p;
+  storage = p;
+  for (C& c : storage) divide_exactly(c, g);
+  return storage;
+}
+template <class C>
+CoeffList<C> primitive(CoeffList<C> p) {
+  CoeffList<C> storage;
+  if (&primitive(p, storage) == &p) return p;
+  return storage;
+}
+
+template <class C>
+std::optional<CoeffList<C>> heuristic_gcd_of(const CoeffList<C>& a_in, const CoeffList<C>& b_in) {
+  if (a_in.empty() || b_in.empty()) return std::nullopt;
+  CoeffList<C> a_storage, b_storage;
+  const CoeffList<C>& a = primitive(a_in, a_storage);
+  const CoeffList<C>& b = primitive(b_in, b_storage);
+  if (a.size() == 1 || b.size() == 1) return CoeffList<C>{C(1)};
+  // ξ = 2^bits, the least power of two with ξ ≥ 2·min(‖a‖∞, ‖b‖∞) + 3
+  // that passes every coefficient of both, so that the values are laid out
+  // digit by digit.
+  const mpz_class least = 2 * std::min(norm(a), norm(b)) + 2;
+  std::size_t bits = std::max(std::max(widest_coefficient_bits(std::span<const C>(a)),
+                                       widest_coefficient_bits(std::span<const C>(b))) + 1,
+                              mpz_sizeinbase(least.get_mpz_t(), 2));
+  const std::size_t longest = std::max(a.size(), b.size());
+  for (int attempt = 0; attempt < kAttempts; ++attempt, bits *= 2) {
+    if (bits > kMaxHeuristicGcdBits / longest) return std::nullopt;
+    const mpz_class a_value = value_at_power_of_two(std::span<const C>(a), bits);
+    const mpz_class b_value = value_at_power_of_two(std::span<const C>(b), bits);
+    mpz_class gamma;
+    mpz_gcd(gamma.get_mpz_t(), a_value.get_mpz_t(), b_value.get_mpz_t());
+    auto digits = digits_at_power_of_two<C>(gamma, bits);
+    if (!digits) return std::nullopt;
+    CoeffList<C> g = primitive(std::move(*digits));
+    if (g.size() == 1) return g;
+    if (g.size() > std::min(a.size(), b.size())) continue;
+    const mpz_class g_value = value_at_power_of_two(std::span<const C>(g), bits);
+    if (quotient_at_power_of_two(a, a_value, g, g_value, bits) && quotient_at_power_of_two(b, b_value, g, g_value, bits))
+      return g;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<IntegerCoeffs> heuristic_gcd(const IntegerCoeffs& a_in, const IntegerCoeffs& b_in) {
-  if (a_in.empty() || b_in.empty()) return std::nullopt;
-  const IntegerCoeffs a = primitive_part(a_in), b = primitive_part(b_in);
-  if (a.size() == 1 || b.size() == 1) return IntegerCoeffs{1};
-  // ξ = 2^bits with 2^bits ≥ 4·max(‖a‖∞, ‖b‖∞) ≥ 2·min(‖a‖∞, ‖b‖∞) + 3,
-  // and every coefficient below ξ/2, so the values are laid out digit by
-  // digit.
-  std::size_t bits = std::max(widest_coefficient_bits(a), widest_coefficient_bits(b)) + 2;
-  const std::size_t longest = std::max(a.size(), b.size());
-  for (int attempt = 0; attempt < kAttempts; ++attempt, bits *= 2) {
-    if (bits > kMaxHeuristicGcdBits / longest) return std::nullopt;
-    const mpz_class a_value = value_at_power_of_two(a, bits), b_value = value_at_power_of_two(b, bits);
-    mpz_class gamma;
-    mpz_gcd(gamma.get_mpz_t(), a_value.get_mpz_t(), b_value.get_mpz_t());
-    IntegerCoeffs g = primitive_part(balanced_digits(gamma, bits));
-    if (g.size() == 1) return g;
-    if (g.size() > std::min(a.size(), b.size())) continue;
-    const mpz_class g_value = value_at_power_of_two(g, bits);
-    if (divides(g, g_value, a, a_value, bits) && divides(g, g_value, b, b_value, bits)) return g;
-  }
-  return std::nullopt;
+std::optional<std::vector<mpz_class>> heuristic_gcd(const std::vector<mpz_class>& a, const std::vector<mpz_class>& b) {
+  return heuristic_gcd_of(a, b);
+}
+
+std::optional<std::vector<std::int64_t>> heuristic_gcd(const std::vector<std::int64_t>& a,
+                                                       const std::vector<std::int64_t>& b) {
+  const auto lowest = [](const std::vector<std::int64_t>& p) {
+    return std::find(p.begin(), p.end(), std::numeric_limits<std::int64_t>::min()) != p.end();
+  };
+  if (lowest(a) || lowest(b)) return std::nullopt;
+  return heuristic_gcd_of(a, b);
 }
 
 }  // namespace quorvane::polynomials

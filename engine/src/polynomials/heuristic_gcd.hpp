@@ -23,8 +23,9 @@
 namespace quorvane::inline polynomials {
 
 // The degree up to which a polynomial in one variable with integer
-// coefficients is read for the gcd: past kMaxDensePolyDegree only the
-// heuristic gcd takes it, whose cost the bits of the values bound.
+// coefficients is read for the gcd: past kMaxDensePolyDegree the heuristic
+// gcd takes it, whose cost the bits of the values bound, and where it does
+// not settle the modular gcd within its work (bounded_modular_gcd).
 inline constexpr std::int64_t kMaxDenseGcdDegree = 100000;
 
 // Pairs whose lower degree reaches this take the heuristic gcd first.
@@ -40,5 +41,10 @@ inline constexpr std::size_t kMaxHeuristicGcdBits = std::size_t{1} << 22;
 // kMaxHeuristicGcdBits, or the candidates of the few ξ tried do not divide
 // both (their digits too small for the gcd's coefficients).
 std::optional<std::vector<mpz_class>> heuristic_gcd(const std::vector<mpz_class>& a, const std::vector<mpz_class>& b);
+// The same in machine words, for operands and a gcd whose coefficients
+// fit them: none as well when a coefficient is -2^63 or ξ passes
+// kMaxWordDigitBits bits (the whole numbers then decide).
+std::optional<std::vector<std::int64_t>> heuristic_gcd(const std::vector<std::int64_t>& a,
+                                                       const std::vector<std::int64_t>& b);
 
 }  // namespace quorvane::polynomials

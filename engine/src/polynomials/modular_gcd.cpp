@@ -6,12 +6,16 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <span>
 #include <utility>
 
 #include <gmpxx.h>
 
+#include "core/power_of_two_digits.hpp"
 #include "polynomials/coefficient_ops.hpp"
 #include "polynomials/modular_arithmetic.hpp"
+#include "polynomials/poly.hpp"
+#include "polynomials/power_of_two_division.hpp"
 
 namespace quorvane::inline polynomials {
 
@@ -125,8 +129,38 @@ bool divides_exactly(const std::vector<mpz_class>& p, const std::vector<mpz_clas
   return std::all_of(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(dg), [](const mpz_class& c) { return sgn(c) == 0; });
 }
 
+// The bits of ξ at which a trial division of p by g starts: two past p's
+// coefficients and the bits of its length, so that a quotient as wide as p
+// reads back.
+std::size_t division_bits(const std::vector<mpz_class>& p, const std::vector<mpz_class>& g) {
+  return std::max(widest_coefficient_bits(std::span<const mpz_class>(p)),
+                  widest_coefficient_bits(std::span<const mpz_class>(g))) +
+         static_cast<std::size_t>(std::bit_width(p.size())) + 2;
+}
+
+// True when g divides p exactly, by the values at a power of two: at
+// division_bits, then twice that. False as well when the values would pass
+// kMaxDivisionValueBits.
+bool divides_at_power_of_two(const std::vector<mpz_class>& p, const std::vector<mpz_class>& g) {
+  if (p.size() < g.size()) return false;
+  const std::span<const mpz_class> ps(p), gs(g);
+  std::size_t bits = division_bits(p, g);
+  for (int attempt = 0; attempt < 2; ++attempt, bits *= 2) {
+    if (bits > kMaxDivisionValueBits / p.size()) return false;
+    if (quotient_at_power_of_two(p, value_at_power_of_two(ps, bits), g, value_at_power_of_two(gs, bits), bits))
+      return true;
+  }
+  return false;
+}
+
+// Long division up to the remainder sequences' degree, the values at a
+// power of two past it.
 bool divides_both(const std::vector<mpz_class>& g, const std::vector<mpz_class>& a, const std::vector<mpz_class>& b) {
-  return divides_exactly(a, g) && divides_exactly(b, g);
+  const auto divides = [&](const std::vector<mpz_class>& p) {
+    if (p.size() > static_cast<std::size_t>(kMaxDensePolyDegree) + 1) return divides_at_power_of_two(p, g);
+    return divides_exactly(p, g);
+  };
+  return divides(a) && divides(b);
 }
 
 // The kernel over either coefficient type C: images modulo the primes,
@@ -178,6 +212,25 @@ std::optional<IntPoly> modular_gcd(const IntPoly& a, const IntPoly& b) {
 
 std::optional<std::vector<mpz_class>> modular_gcd(const std::vector<mpz_class>& a, const std::vector<mpz_class>& b) {
   return modular_gcd_of(a, b, kMaxBigModularGcdPrimes);
+}
+
+std::optional<std::vector<mpz_class>> bounded_modular_gcd(const std::vector<mpz_class>& a,
+                                                          const std::vector<mpz_class>& b) {
+  if (a.empty() || b.empty()) return std::nullopt;
+  // No candidate could be proven where the values of the trial divisions
+  // pass their bound.
+  for (const auto* p : {&a, &b})
+    if (division_bits(*p, {}) > kMaxDivisionValueBits / p->size()) return std::nullopt;
+  // Each prime takes a remainder sequence of about (deg a + 1)·(deg b + 1)
+  // products and the images of the coefficients, a product a word; the
+  // Chinese remaindering and the trial divisions far less.
+  const auto words = [](const std::vector<mpz_class>& p) {
+    return p.size() * (1 + widest_coefficient_bits(std::span<const mpz_class>(p)) / GMP_NUMB_BITS);
+  };
+  const std::uint64_t per_prime = static_cast<std::uint64_t>(a.size()) * b.size() + words(a) + words(b);
+  const std::uint64_t primes = std::min<std::uint64_t>(kMaxBigModularGcdPrimes, kMaxModularGcdWork / per_prime);
+  if (primes == 0) return std::nullopt;
+  return modular_gcd_of(a, b, static_cast<std::size_t>(primes));
 }
 
 }  // namespace quorvane::polynomials

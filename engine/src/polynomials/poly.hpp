@@ -72,6 +72,8 @@ Expression BigRationalPoly::to_expression(const Symbol& x) const;
 // kMaxDensePolyDegree: the reading of the kernels whose work allows higher
 // degrees (the gcd in one variable).
 std::optional<BigIntPoly> big_int_poly_to_degree(const Expression& e, const Symbol& x, std::int64_t max_degree);
+// The same in 64-bit words: none as well when a coefficient leaves them.
+std::optional<IntPoly> int_poly_to_degree(const Expression& e, const Symbol& x, std::int64_t max_degree);
 
 enum class CoefficientType : std::uint8_t { Integer, Rational, Other };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "core/deep_walk.hpp"
 #include "core/whole_numbers.hpp"
@@ -189,9 +190,42 @@ std::optional<Poly<C>> dense_from_map(const std::unordered_map<std::int64_t, C>&
   return p;
 }
 
+// A sum whose terms are monomials as the canonical sum writes them, added
+// straight into the dense list; none when a term does not read so, a
+// coefficient does not fit or an exponent passes max_degree (the general
+// reading then decides).
+template <class C>
+std::optional<Poly<C>> dense_from_sum(const Expression& e, const Symbol& x, std::int64_t max_degree) {
+  const std::span<const Expression> terms = e.operands();
+  std::vector<UnivariateMonomial> read(terms.size());
+  std::int64_t top = 0;
+  for (std::size_t i = 0; i < terms.size(); ++i) {
+    if (!read_univariate_monomial(terms[i], x, read[i]) || read[i].exponent > max_degree) return std::nullopt;
+    top = std::max(top, read[i].exponent);
+  }
+  Poly<C> p;
+  p.coeffs.assign(static_cast<std::size_t>(top) + 1, C{});
+  for (const UnivariateMonomial& m : read) {
+    std::optional<C> c = m.coefficient == nullptr ? CoeffOps<C>::one() : CoeffOps<C>::from_number(*m.coefficient);
+    if (!c) return std::nullopt;
+    C& slot = p.coeffs[static_cast<std::size_t>(m.exponent)];
+    if (CoeffOps<C>::is_zero(slot)) {
+      slot = std::move(*c);
+    } else if (auto sum = CoeffOps<C>::add(slot, *c)) {
+      slot = std::move(*sum);
+    } else {
+      return std::nullopt;
+    }
+  }
+  while (!p.coeffs.empty() && CoeffOps<C>::is_zero(p.coeffs.back())) p.coeffs.pop_back();
+  return p;
+}
+
 template <class C>
 std::optional<Poly<C>> poly_from_expression(const Expression& e, const Symbol& x,
                                             std::int64_t max_degree = kMaxDensePolyDegree) {
+  if (e.is_add())
+    if (auto p = dense_from_sum<C>(e, x, max_degree)) return p;
   std::unordered_map<std::int64_t, C> map;
   if (!walk_on_fitting_stack(e, [&] { return extract(e, x, map); })) return std::nullopt;
   return dense_from_map(map, max_degree);
@@ -317,6 +351,10 @@ std::optional<BigIntPoly> BigIntPoly::try_from_expression(const Expression& e, c
 
 std::optional<BigIntPoly> big_int_poly_to_degree(const Expression& e, const Symbol& x, std::int64_t max_degree) {
   return poly_from_expression<mpz_class>(e, x, max_degree);
+}
+
+std::optional<IntPoly> int_poly_to_degree(const Expression& e, const Symbol& x, std::int64_t max_degree) {
+  return poly_from_expression<std::int64_t>(e, x, max_degree);
 }
 
 template <>

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/exact_number_calls.hpp"
 #include "simplify/exact_arithmetic.hpp"
 #include "simplify/lost_values.hpp"
 
@@ -176,6 +177,8 @@ std::optional<mpq_class> exact_product_of_numbers(std::span<const Expression> fa
 }  // namespace
 
 bool may_hold_exact_call(const Expression& e) {
+  // The mark each node keeps settles nearly every tree without a walk.
+  if (!may_reach_exact_number_call(e)) return false;
   int nodes_left = kMaxNodesRead;
   return may_hold_exact_call(e, nodes_left);
 }
@@ -197,10 +200,10 @@ Expression settle_lost_scale(Expression e, LostScaleUse use) {
 }
 
 bool fold_lost_scale_factors(std::vector<Expression>& factors) {
-  // An exact form keeps its calls (simplify/lost_values.hpp).
-  if (exact_calls_kept()) return false;
   if (std::none_of(factors.begin(), factors.end(), [](const Expression& f) { return may_hold_exact_call(f); }))
     return false;
+  // An exact form keeps its calls (simplify/lost_values.hpp).
+  if (exact_calls_kept()) return false;
   const std::optional<ScaleFactors> s = scale_factors(factors);
   if (!s || s->count < 2 || !s->lost_call || !taken(s->product.to_double(), LostScaleUse::Part))
     return false;

@@ -75,8 +75,13 @@ bool NumericAccumulator::absorb_now(const Expression& value) {
       std::optional<ExactRational> q = ExactRational::of(value);
       if (!q) return false;
       if (rational_ && rational_->bits() + q->bits() > kMaxExactNumberBits) return false;
-      if (!rational_) rational_ = std::move(*q);
-      else if (sum) rational_->add(*q);
+      if (!rational_) {
+        rational_ = std::move(*q);
+        if (value.rational_value().get_den() != 1 && value.number().known_lowest_terms()) rational_source_ = value;
+        return true;
+      }
+      rational_source_.reset();
+      if (sum) rational_->add(*q);
       else rational_->multiply(*q);
       return true;
     }
@@ -190,11 +195,14 @@ bool NumericAccumulator::keeps_numbers_apart() const {
   return !t_tiny_float_products_kept && std::log2(std::fabs(d)) < small_log2;
 }
 
-std::vector<Expression> NumericAccumulator::numbers_standing() const {
+std::vector<Expression> NumericAccumulator::numbers_standing(std::size_t room) const {
   std::vector<Expression> out;
   if (!keeps_numbers_apart()) {
     std::optional<Expression> one = op_ == Operation::Sum ? sum_total() : product_coefficient();
-    if (one) out.push_back(std::move(*one));
+    if (one) {
+      out.reserve(1 + room);
+      out.push_back(std::move(*one));
+    }
     return out;
   }
   double floats = floats_alone();
@@ -225,6 +233,7 @@ std::optional<Expression> NumericAccumulator::sum_total() const {
     return Expression::floating(total);
   }
   if (rational_) {
+    if (rational_source_ && integer_.is_zero()) return rational_source_;
     const ExactRational r = combined_rational();
     if (r.sign() == 0) return std::nullopt;
     return r.to_expression();
@@ -241,6 +250,7 @@ std::optional<Expression> NumericAccumulator::product_coefficient() const {
     return Expression::floating(c);
   }
   if (rational_) {
+    if (rational_source_ && integer_.equals(1)) return rational_source_;
     const ExactRational r = combined_rational();
     if (const std::optional<std::int64_t> v = r.whole_value()) {
       if (*v == 1) return std::nullopt;

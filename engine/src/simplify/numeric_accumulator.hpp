@@ -62,7 +62,8 @@ class NumericAccumulator {
   // sum_total or product_coefficient, or, where keeps_numbers_apart, the
   // Floats' double and the exact number (a Float within 1e-10 of 1 drops
   // out of a product).
-  std::vector<Expression> numbers_standing() const;
+  // `room` is the capacity kept beside a number for what the caller adds.
+  std::vector<Expression> numbers_standing(std::size_t room = 0) const;
 
  private:
   double combined_float() const noexcept;
@@ -93,6 +94,10 @@ class NumericAccumulator {
   // log2 of the product of the weighed factors' magnitudes.
   double weight_log2_ = 0.0;
   std::optional<ExactRational> rational_;
+  // The one Rational absorbed, while it is in lowest terms and no other
+  // Rational has met it: a coefficient or total of that value alone is
+  // the number itself, not a copy made anew.
+  std::optional<Expression> rational_source_;
 };
 
 }  // namespace quorvane::simplify

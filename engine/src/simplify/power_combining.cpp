@@ -1,5 +1,6 @@
 #include "simplify/power_combining.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -47,8 +48,12 @@ bool combine_to_themselves(const std::vector<Expression>& factors) {
 }
 
 // The exact value a of a factor exp(a); none for any other factor.
+bool is_exponential_of_number(const Expression& f) {
+  return f.is_function() && f.function_args().size() == 1 && f.function_args()[0].is_number() && f.is_function("exp");
+}
+
 std::optional<mpq_class> exponential_argument(const Expression& f) {
-  if (!f.is_function("exp") || f.function_args().size() != 1 || !f.function_args()[0].is_number()) return std::nullopt;
+  if (!is_exponential_of_number(f)) return std::nullopt;
   return exact_value(f.function_args()[0]);
 }
 
@@ -118,6 +123,8 @@ std::vector<Expression> combine_like_powers(std::vector<Expression> factors) {
 // Each exponential waits, by its argument, for one of the opposite
 // argument; a match removes both.
 void cancel_reciprocal_exponentials(std::vector<Expression>& factors) {
+  // Nearly every product holds fewer than two such factors.
+  if (std::count_if(factors.begin(), factors.end(), is_exponential_of_number) < 2) return;
   std::map<mpq_class, std::vector<std::size_t>> waiting;
   std::vector<bool> removed(factors.size(), false);
   bool any_removed = false;

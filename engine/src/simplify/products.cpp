@@ -32,7 +32,8 @@ thread_local bool t_made_float = false;
 // A factor simplified, noting whether its Float was made from exact input.
 Expression simplify_factor(const Expression& f) {
   Expression r = simplify_in_scope(f);
-  if (!t_made_float && (r.is_float() || (r.is_pow() && r.base().is_float())) && may_hold_exact_call(f))
+  // The thread's flag is read only for a Float, nearly never.
+  if ((r.is_float() || (r.is_pow() && r.base().is_float())) && !t_made_float && may_hold_exact_call(f))
     t_made_float = true;
   return r;
 }
@@ -200,7 +201,7 @@ Expression general_product(std::vector<Expression>& factors) {
   if (!undefined_marker && numbers.product_is_zero()) return Expression::integer(0);
   // One coefficient, or a Float and an exact number kept apart where their
   // product is a value the doubles lose.
-  std::vector<Expression> coefficient = numbers.numbers_standing();
+  std::vector<Expression> coefficient = numbers.numbers_standing(others.size() == 1 ? 1 : 0);
 
   if (others.empty()) {
     if (coefficient.size() < 2) return coefficient.empty() ? Expression::integer(1) : std::move(coefficient[0]);

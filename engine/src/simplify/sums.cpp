@@ -202,7 +202,9 @@ bool distinct_plain_symbols(std::vector<Expression>& terms) {
   return sort_distinct_symbols(terms);
 }
 
-Expression canonical_sum(std::vector<Expression> terms) {
+// `watched` where a term may hold a call of exact input: the sum then notes
+// the Floats made from such calls and a total they lose.
+Expression canonical_sum(std::vector<Expression> terms, bool watched) {
   // A Pythagorean pair restarts the whole sum on the remaining terms and 1.
   for (;;) {
     if (terms.empty()) return Expression::integer(0);
@@ -230,14 +232,14 @@ Expression canonical_sum(std::vector<Expression> terms) {
         continue;
       }
       Expression value = simplify_summand(summand);
-      if (!t_made_float && value.is_float() && may_hold_exact_call(summand)) t_made_float = true;
+      if (watched && value.is_float() && !t_made_float && may_hold_exact_call(summand)) t_made_float = true;
       if (!numbers.absorb(value)) kept[kept_count++] = std::move(value);
     }
     kept.resize(kept_count);
     // One total, or a Float and an exact number kept apart where their sum
     // is a value the doubles lose.
-    std::vector<Expression> total = numbers.numbers_standing();
-    if (t_made_float &&
+    std::vector<Expression> total = numbers.numbers_standing(kept.size());
+    if (watched && t_made_float &&
         (total.size() != 1 || (total[0].is_float() && !std::isfinite(total[0].float_value()))))
       t_made_total_lost = true;
     if (kept.empty()) {
@@ -284,16 +286,21 @@ Expression canonical_sum(std::vector<Expression> terms) {
 Expression decided_sum(const std::vector<Expression>& terms) {
   ScopedThreadValue<bool> made(t_made_float, false);
   ScopedThreadValue<bool> lost(t_made_total_lost, false);
-  Expression sum = canonical_sum(terms);
+  Expression sum = canonical_sum(terms, true);
   if (!t_made_float || (!t_made_total_lost && !holds_lost_number(sum) && !lost_value(sum))) return sum;
-  return settle_exact_form([&] { return canonical_sum(terms); });
+  return settle_exact_form([&] { return canonical_sum(terms, true); });
 }
 
 }  // namespace
 
 Expression simplify_addition(std::span<const Expression> terms) {
   return run_simplifier(
-      list_depth(terms), [&] { return decided_sum({terms.begin(), terms.end()}); },
+      list_depth(terms),
+      [&] {
+        if (std::none_of(terms.begin(), terms.end(), [](const Expression& t) { return may_hold_exact_call(t); }))
+          return canonical_sum({terms.begin(), terms.end()}, false);
+        return decided_sum({terms.begin(), terms.end()});
+      },
       [&] { return Expression::raw_add({terms.begin(), terms.end()}); });
 }
 
@@ -303,7 +310,7 @@ Expression simplify_addition(std::vector<Expression>&& terms) {
       list_depth(terms),
       [&] {
         if (std::none_of(terms.begin(), terms.end(), [](const Expression& t) { return may_hold_exact_call(t); }))
-          return canonical_sum(std::move(terms));
+          return canonical_sum(std::move(terms), false);
         return decided_sum(terms);
       },
       [&] { return Expression::raw_add(std::move(terms)); });

@@ -305,5 +305,41 @@ TEST(Derivative, PolynomialSumsOnTheirCoefficientsGiveTheRulesTree) {
   EXPECT_GT(dense, 200);
 }
 
+// Random sums of terms whose calls repeat from term to term as separate
+// nodes (cos(x) in every cos(x)^k, sin(k·x) beside cos(k·x)) and whose
+// terms carry whole or rational coefficients: the derivative of the sum is
+// the same tree as the derivatives of its terms, each taken alone, summed
+// through the canonical sum, a term c·R as the canonical product of c and
+// the derivative of R.
+TEST(Derivative, SumOfRepeatedCallsIsTheSumOfItsTermsDerivatives) {
+  std::mt19937 rng(600);
+  const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  const char* coefficients[] = {"3", "-2", "7/5", "-1/3", "12"};
+  for (int round = 0; round < 60; ++round) {
+    std::string text;
+    const int count = 1 + pick(12);
+    for (int i = 0; i < count; ++i) {
+      const std::string k = std::to_string(2 + pick(9)), c = coefficients[pick(5)];
+      const std::string shapes[] = {
+          c + "*x^" + k + "*sin(" + k + "*x)", "cos(x)^" + k + "/(x + " + k + ")",
+          "exp(x/" + k + ")*sqrt(x + " + k + ")", c + "*sin(x)*cos(" + k + "*x)",
+          c + "*(x + 1)^" + k + "*exp(x)", c + "*ln(x + " + k + ")*sin(x)", c + "*cos(x)^" + k,
+      };
+      text += (i ? " + " : "") + shapes[pick(7)];
+    }
+    const Expression e = parse(text);
+    std::vector<Expression> parts;
+    for (const Expression& t : e.is_add() ? e.operands() : std::span<const Expression>(&e, 1)) {
+      const bool scaled = t.is_mul() && t.operands().size() == 2 && t.operands()[0].is_number();
+      parts.push_back(scaled ? Expression::mul({t.operands()[0], derivative(t.operands()[1], x_var)})
+                             : derivative(t, x_var));
+    }
+    Expression reference = Expression::add(parts);
+    if (!reference.known_simplified()) reference = reference.simplify();
+    const Expression d = derivative(e, x_var);
+    ASSERT_TRUE(identical_trees(d, reference)) << text << "\n" << d.fmt_debug() << "\n" << reference.fmt_debug();
+  }
+}
+
 }  // namespace
 }  // namespace calculus_test

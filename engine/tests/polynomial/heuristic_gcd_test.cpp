@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "polynomial/support.hpp"
 #include "polynomials/big_poly.hpp"
 #include "polynomials/heuristic_gcd.hpp"
+#include "polynomials/modular_gcd.hpp"
 #include "polynomials/polynomial_gcd.hpp"
 
 namespace heuristic_gcd_test {
@@ -108,6 +110,74 @@ TEST(HeuristicGcd, GcdOfProductsIsTheCommonFactor) {
   }
 }
 
+std::vector<std::int64_t> words(const Coeffs& p) {
+  std::vector<std::int64_t> out;
+  for (const auto& c : p) out.push_back(c.get_si());
+  return out;
+}
+
+// In machine words the heuristic gcd gives what it gives over whole
+// numbers, and leaves to them what words cannot hold: a coefficient of
+// -2^63, or a ξ past 62 bits.
+TEST(HeuristicGcd, MachineWordsAgreeWithWholeNumbers) {
+  gmp_randclass random(gmp_randinit_mt);
+  random.seed(68);
+  for (const auto [degree, bits] : {std::pair{60ul, 6ul}, {300ul, 20ul}, {1500ul, 4ul}, {100ul, 25ul}}) {
+    const Coeffs a = random_coeffs(random, degree, bits), b = random_coeffs(random, degree + 7, bits);
+    const Coeffs g = random_coeffs(random, degree / 2, bits);
+    const Coeffs ag = times(a, g), bg = times(b, g);
+    ASSERT_LE(widest_coefficient_bits(ag) + 2, kMaxWordDigitBits) << degree;
+    const auto whole = heuristic_gcd(ag, bg);
+    const auto in_words = heuristic_gcd(words(ag), words(bg));
+    ASSERT_TRUE(whole && in_words) << degree;
+    EXPECT_EQ(*in_words, words(*whole)) << degree;
+  }
+  // (2^61 − 1 + x^60)·(1 + x) and (2^61 − 1 + x)·(1 + x): ξ of 63 bits.
+  const mpz_class m = (mpz_class(1) << 61) - 1;
+  Coeffs wide(62, 0), other{m, m + 1, 1};
+  wide[0] = wide[1] = m;
+  wide[60] = wide[61] = 1;
+  EXPECT_FALSE(heuristic_gcd(words(wide), words(other)));
+  EXPECT_EQ(heuristic_gcd(wide, other), (Coeffs{1, 1}));
+  std::vector<std::int64_t> lowest(60, 1);
+  lowest[0] = std::numeric_limits<std::int64_t>::min();
+  EXPECT_FALSE(heuristic_gcd(lowest, std::vector<std::int64_t>(55, 1)));
+}
+
+// Where the values at a power of two pass their bound (wide coefficients
+// past degree 2,000), the modular gcd within its work settles what the
+// heuristic refuses: the common factor of products, and 1 for b = a·c + 1,
+// prime to a. Past the work, or past the values of its trial divisions, it
+// refuses before any prime.
+TEST(HeuristicGcd, ModularGcdSettlesWideCoefficients) {
+  gmp_randclass random(gmp_randinit_mt);
+  random.seed(69);
+  const auto prime_to = [&](const Coeffs& a, std::size_t degree) {
+    Coeffs b = times(a, random_coeffs(random, degree, 1000));
+    b[0] += 1;
+    return b;
+  };
+  // a monic: the leading coefficients share little, and few primes settle
+  // the gcd.
+  Coeffs a = random_coeffs(random, 900, 1000);
+  a.back() = 1;
+  const Coeffs b = prime_to(a, 300), g = random_coeffs(random, 1200, 6);
+  const Coeffs ag = times(a, g), bg = times(b, g);
+  EXPECT_FALSE(heuristic_gcd(ag, bg));
+  EXPECT_EQ(bounded_modular_gcd(ag, bg), primitive(g));
+  const Coeffs coprime = prime_to(a, 1200);
+  EXPECT_FALSE(heuristic_gcd(a, coprime));
+  EXPECT_EQ(bounded_modular_gcd(a, coprime), Coeffs{1});
+  Coeffs wide(17000, 0), other(17000, 0);
+  wide.front() = wide.back() = other.back() = mpz_class(1) << 1500;
+  other[1] = 1;
+  EXPECT_FALSE(bounded_modular_gcd(wide, other));
+  // Within the work, but past the values a trial division may take.
+  Coeffs longer(30000, 0), linear{mpz_class(1) << 1500, 1};
+  longer.front() = longer.back() = mpz_class(1) << 1500;
+  EXPECT_FALSE(bounded_modular_gcd(longer, linear));
+}
+
 // Operands without a common factor give 1; a constant operand gives 1.
 TEST(HeuristicGcd, CoprimeAndConstantOperands) {
   gmp_randclass random(gmp_randinit_mt);
@@ -121,7 +191,7 @@ TEST(HeuristicGcd, CoprimeAndConstantOperands) {
 // gcd(x^m − 1, x^n − 1) = x^gcd(m, n) − 1 at degrees past 1,000; past
 // the dense gcd's degree the general gcd's bound refuses.
 TEST(HeuristicGcd, CyclotomicProductsPastTheRemainderSequences) {
-  for (const auto [m, n] : {std::pair{1100, 550}, {10000, 6000}, {4096, 1023}, {30030, 2310}}) {
+  for (const auto& [m, n] : {std::pair{1100, 550}, {10000, 6000}, {4096, 1023}, {30030, 2310}}) {
     const Expression a = P("x^" + std::to_string(m) + " - 1"), b = P("x^" + std::to_string(n) + " - 1");
     const Expression expected = P("x^" + std::to_string(std::gcd(m, n)) + " - 1");
     EXPECT_EQ(quorvane::gcd(a, b), expected) << m << " " << n;
@@ -154,7 +224,7 @@ TEST(HeuristicGcd, CofactorsAndLcmPastTheRemainderSequences) {
 TEST(PowerOfTwoDigits, ValuesAndDigitsRoundTrip) {
   gmp_randclass random(gmp_randinit_mt);
   random.seed(67);
-  for (const unsigned long bits : {2ul, 7ul, 64ul, 65ul, 200ul}) {
+  for (const unsigned long bits : {2ul, 7ul, 33ul, 62ul, 64ul, 65ul, 200ul}) {
     for (int round = 0; round < 20; ++round) {
       Coeffs p = random_coeffs(random, 1 + round * 3, bits - 1);
       if (round % 3 == 0) p[0] = mpz_class(1) << (bits - 1);  // the top of the balanced range
@@ -168,6 +238,11 @@ TEST(PowerOfTwoDigits, ValuesAndDigitsRoundTrip) {
       const Coeffs negated = balanced_digits(-value, bits);
       ASSERT_EQ(negated.size(), p.size());
       for (std::size_t i = 0; i < p.size(); ++i) EXPECT_EQ(negated[i], -p[i]) << bits;
+      if (bits <= kMaxWordDigitBits) {
+        EXPECT_EQ(value_at_power_of_two(words(p), bits), value) << bits;
+        EXPECT_EQ(balanced_word_digits(value, bits), words(p)) << bits;
+        EXPECT_EQ(balanced_word_digits(-value, bits), words(negated)) << bits;
+      }
     }
   }
   EXPECT_TRUE(balanced_digits(0, 8).empty());

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/expression_data.hpp"
 #include "simplify/expand/binomial.hpp"
 #include "simplify/expand/expand.hpp"
+#include "simplify/expand/expansion_size.hpp"
 #include "support.hpp"
 
 using namespace quorvane;
@@ -74,6 +77,28 @@ TEST(Expand, TooManyProductsStayAProduct) {
   EXPECT_EQ(expand(Expression::raw_pow(sum, num(3))), pow(sum, 3));
   const Expression ab = add({sym("a"), sym("b")});
   EXPECT_EQ(expand(Expression::raw_mul({sum, sum, ab})), mul({sum, sum, ab}));
+}
+
+// The estimate of a long sum of monomials, which reads its terms in place,
+// and of products of such sums, against the bound worked out by hand:
+// terms times the bits of the coefficients' absolute sum, the terms of a
+// product at most (D + 1)^v.
+TEST(ExpansionSize, SumsOfMonomials) {
+  const Expression x = sym("x"), y = sym("y");
+  std::vector<Expression> terms{num(1), x};
+  for (std::int64_t k = 2; k <= 200; ++k) terms.push_back(Expression::raw_mul({num(k + 1), Expression::raw_pow(x, num(k))}));
+  const Expression s = Expression::raw_add(terms);
+  const double bits = 8 + std::log2(201.0);  // the largest coefficient, 201, has 8 bits
+  EXPECT_DOUBLE_EQ(expanded_bits_bound(s), 201 * bits);
+  EXPECT_DOUBLE_EQ(expanded_bits_bound(Expression::raw_mul({s, s})), 401 * 2 * bits);
+  // Two symbols in the terms, one of them a product of nine factors (read
+  // through the memo): the square of three terms has at most 3·3 terms,
+  // fewer than (16 + 1)^2 for its degree 16 in two symbols.
+  std::vector<Expression> nine{num(-3), x};
+  for (int i = 0; i < 7; ++i) nine.push_back(y);
+  const Expression t = Expression::raw_add({Expression::raw_mul({num(5), x, Expression::raw_pow(y, num(2))}),
+                                            Expression::raw_mul(nine), num(1)});
+  EXPECT_DOUBLE_EQ(expanded_bits_bound(Expression::raw_pow(t, num(2))), 9 * 2 * (3 + std::log2(3.0)));
 }
 
 TEST(ExpandBinomial, CountsAndOperands) {

@@ -9,6 +9,7 @@
 
 #include "builders.hpp"
 #include "core/compared_numbers.hpp"
+#include "core/exact_number_calls.hpp"
 #include "simplify/canonical_order.hpp"
 #include "simplify/debug_text_order.hpp"
 #include "simplify/like_terms.hpp"
@@ -199,6 +200,48 @@ TEST(CanonicalOrder, KeptExactnessOfComparedNumbersMatchesAWalk) {
   for (int i = 0; i < 4000; ++i) {
     const Expression e = maker.make(4);
     ASSERT_EQ(compared_numbers_exact(e), reads_only_exact_numbers(e)) << text(e);
+  }
+}
+
+bool is_call_of_exact_numbers(const Expression& e) {
+  if (!e.is_function() || e.function_args().empty()) return false;
+  return std::all_of(e.function_args().begin(), e.function_args().end(),
+                     [](const Expression& a) { return a.is_number() && !a.is_float(); });
+}
+
+// Whether a call of exact numbers stands where the readers of made values
+// look: a call or the call that is its one argument, the base of a power,
+// the operands of sums and products, walked without bound.
+bool reaches_exact_number_call(const Expression& e) {
+  switch (e.kind()) {
+    case ExprKind::Function:
+      return is_call_of_exact_numbers(e) ||
+             (e.function_args().size() == 1 && is_call_of_exact_numbers(e.function_args()[0]));
+    case ExprKind::Pow: return reaches_exact_number_call(e.base());
+    case ExprKind::Add:
+    case ExprKind::Mul: return std::any_of(e.operands().begin(), e.operands().end(), reaches_exact_number_call);
+    default: return false;
+  }
+}
+
+TEST(CanonicalOrder, KeptReachOfExactNumberCallsMatchesAWalk) {
+  const Expression exact_call = call("f", {num(2), rat(1, 3)});
+  const std::vector<std::pair<Expression, bool>> cases = {
+      {exact_call, true},
+      {call("f", {}), false},
+      {call("f", {num(2), flt(1.5)}), false},
+      {call("exp", {call("exp", {num(7)})}), true},
+      {call("exp", {raw_add({sym("x"), exact_call})}), false},
+      {raw_pow(exact_call, sym("x")), true},
+      {raw_pow(sym("x"), exact_call), false},
+      {raw_add({sym("x"), raw_mul({num(3), raw_pow(exact_call, num(2))})}), true},
+      {Expression::set({exact_call}), false},
+  };
+  for (const auto& [e, expected] : cases) EXPECT_EQ(may_reach_exact_number_call(e), expected) << text(e);
+  TreeMaker maker(11);
+  for (int i = 0; i < 4000; ++i) {
+    const Expression e = maker.make(4);
+    ASSERT_EQ(may_reach_exact_number_call(e), reaches_exact_number_call(e)) << text(e);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "calculus/derivatives/derivative.hpp"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "calculus/derivatives/polynomial_derivative.hpp"
@@ -12,6 +13,8 @@
 #include "functions/registry/universal_registry.hpp"
 #include "parser/function_names.hpp"
 #include "simplify/canonical_order.hpp"
+#include "simplify/identical_trees.hpp"
+#include "simplify/lost_scale_value.hpp"
 #include "simplify/powers.hpp"
 #include "simplify/products.hpp"
 #include "simplify/sums.hpp"
@@ -113,6 +116,7 @@ class Differentiator {
     for (const Expression& d : derivatives)
       if (!d.is_integer(0)) operands += others + ordering_work(d);
     charge(operands);
+    if (std::optional<Expression> d = distributed_coefficient(factors, derivatives)) return std::move(*d);
     std::vector<Expression> terms;
     terms.reserve(n);
     std::vector<Expression> factor_list(factors.begin(), factors.end());
@@ -122,6 +126,29 @@ class Differentiator {
       terms.push_back(simplify_multiplication(factor_list));
       factor_list[i] = factors[i];
     }
+    return simplified(simplify_addition(terms));
+  }
+
+  // c·R for an exact coefficient c (neither 0 nor 1) has the derivative
+  // c·R'; where R' is a canonical sum, the canonical product c·R' would be
+  // distributed over its terms by the sum that takes it, so the terms c·t
+  // are built at once. None where any other rule could apply: a sum that
+  // may hold a call of exact input (whose values the product reads), or
+  // one near the depth bound, where the product would stay raw.
+  static std::optional<Expression> distributed_coefficient(std::span<const Expression> factors,
+                                                           std::span<const Expression> derivatives) {
+    if (factors.size() != 2) return std::nullopt;
+    const Expression& c = factors[0];
+    const Expression& sum = derivatives[1];
+    const bool canonical_coefficient =
+        (c.is_integer() && !c.is_integer(0) && !c.is_integer(1)) ||
+        (c.is_rational() && c.rational_value().get_den() != 1 && c.number().known_lowest_terms());
+    if (!canonical_coefficient || !sum.is_add() || !sum.known_simplified() || may_hold_exact_call(sum) ||
+        sum.depth() + 4 > kMaxExpressionDepth)
+      return std::nullopt;
+    std::vector<Expression> terms;
+    terms.reserve(sum.operands().size());
+    for (const Expression& t : sum.operands()) terms.push_back(simplify_multiplication(std::vector{c, t}));
     return simplified(simplify_addition(terms));
   }
 
@@ -150,11 +177,25 @@ class Differentiator {
     return simplified(simplify_multiplication(std::vector{p, s}));
   }
 
+  // A call of one argument, differentiated once per distinct tree where it
+  // is shallow: the calls that stand again and again as separate nodes
+  // are small ones (cos(x), sin(k·x)), while a deep one would cost a
+  // comparison of its whole tree for nothing.
+  Expression call(const Expression& e) {
+    if (e.function_args().size() != 1) return unevaluated_derivative(function_call(e), x_);
+    if (e.depth() > kRememberedCallDepth) return chain(e);
+    if (const auto known = calls_.find(e); known != calls_.end()) return known->second;
+    Expression d = chain(e);
+    calls_.emplace(e, d);
+    return d;
+  }
+
+  static constexpr std::uint32_t kRememberedCallDepth = 8;
+
   // A chain f1(f2(…fk(u)…)) of single-argument calls: the outer
   // derivatives f1'(f2(…)), f2'(…), … and u' go into one canonical product,
   // so no level re-sorts the product that the level below built.
-  Expression call(const Expression& e) {
-    if (e.function_args().size() != 1) return unevaluated_derivative(function_call(e), x_);
+  Expression chain(const Expression& e) {
     std::vector<Expression> factors;
     const Expression* current = &e;
     while (current->is_function() && current->function_args().size() == 1) {
@@ -197,6 +238,10 @@ class Differentiator {
   const Symbol& x_;
   DifferentiationBudget& budget_;
   NodeMemo memo_;
+  // The derivatives of calls by their trees: the same call stands in many
+  // places as separate nodes (cos(x) in every cos(x)^k), which the memo by
+  // node does not join.
+  std::unordered_map<Expression, Expression, ExpressionHash, IdenticalTrees> calls_;
 };
 
 }  // namespace

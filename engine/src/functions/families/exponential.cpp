@@ -32,7 +32,11 @@ void ExponentialIntelligence::initialize_sqrt() {
   add("sqrt",
       ElementaryProperties{
           .derivative_rule = DerivativeRule::custom(
-              [](const Expression& u) { return product(frac(1, 2), power(u, frac(-1, 2))); }, "1/(2√x)"),
+              // The halves are made once, with the rule.
+              [half = frac(1, 2), minus_half = frac(-1, 2)](const Expression& u) {
+                return product(half, power(u, minus_half));
+              },
+              "1/(2√x)"),
           .antiderivative_rule = AntiderivativeRule::custom(sqrt_antiderivative, "∫√x dx = (2/3)x^(3/2) + C"),
           .special_values = {value("0", num(0), "\\sqrt{0} = 0"), value("1", num(1), "\\sqrt{1} = 1")},
           .identities = {MathIdentity{"Power Rule", call("sqrt", x), power(x, product(num(1), power(num(2), -1))),

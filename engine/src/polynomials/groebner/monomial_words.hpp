@@ -15,8 +15,11 @@ struct MonomialWords {
 
   std::size_t stride() const noexcept { return num_vars + 1; }
 
-  // -1, 0 or 1 as a is less than, equal to or greater than b.
-  [[gnu::always_inline]] int compare(const std::uint32_t* a, const std::uint32_t* b) const noexcept {
+  // -1, 0 or 1 as a is less than, equal to or greater than b under the
+  // order; inlined where it is called, so that a loop that compares many
+  // monomials reads the order once (and a constant order not at all).
+  [[gnu::always_inline]] static int compare_by(MonomialOrder order, std::size_t num_vars, const std::uint32_t* a,
+                                               const std::uint32_t* b) noexcept {
     if (order != MonomialOrder::Lex && a[0] != b[0]) return a[0] < b[0] ? -1 : 1;
     if (order == MonomialOrder::Grevlex) {
       for (std::size_t i = num_vars; i >= 1; --i)
@@ -26,6 +29,9 @@ struct MonomialWords {
     for (std::size_t i = 1; i <= num_vars; ++i)
       if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
     return 0;
+  }
+  [[gnu::always_inline]] int compare(const std::uint32_t* a, const std::uint32_t* b) const noexcept {
+    return compare_by(order, num_vars, a, b);
   }
   [[gnu::always_inline]] bool divides(const std::uint32_t* a, const std::uint32_t* b) const noexcept {
     if (a[0] > b[0]) return false;

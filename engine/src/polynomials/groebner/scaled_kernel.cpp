@@ -1,6 +1,8 @@
 #include "polynomials/groebner/scaled_kernel.hpp"
 
 #include <algorithm>
+#include <cstring>
+#include <span>
 #include <type_traits>
 #include <utility>
 
@@ -38,13 +40,48 @@ ScaledPolynomial Kernel::from_sparse(const SparsePolynomial& p) {
   return out;
 }
 
+namespace {
+
+// gcd(d, Π coefficients), the product reduced modulo d as it is formed.
+// Each coefficient divides the product, so its gcd with d is its gcd with
+// this divisor of d.
+mpz_class gcd_with_product(const mpz_class& d, std::span<const mpz_class> coefficients) {
+  mpz_class product = 1;
+  for (const mpz_class& c : coefficients) {
+    mpz_mul(product.get_mpz_t(), product.get_mpz_t(), c.get_mpz_t());
+    mpz_tdiv_r(product.get_mpz_t(), product.get_mpz_t(), d.get_mpz_t());
+  }
+  mpz_gcd(product.get_mpz_t(), product.get_mpz_t(), d.get_mpz_t());
+  return product;
+}
+
+}  // namespace
+
+// Each coefficient scale·a with scale = n/d in lowest terms is
+// (a/g)·n / (d/g) for g = gcd(a, d). For a long d the gcds are taken
+// against gcd(d, Π a), usually far shorter than d.
 SparsePolynomial Kernel::to_sparse(const ScaledPolynomial& p) const {
   SparsePolynomial out{{}, n_};
   out.terms.reserve(p.size());
+  const mpz_class& n = p.scale.get_num();
+  const mpz_class& d = p.scale.get_den();
+  const std::span<const mpz_class> coefficients(p.coefficients.data(), p.size());
+  const mpz_class common = mpz_size(d.get_mpz_t()) < 2 || p.size() < 8 ? d : gcd_with_product(d, coefficients);
+  mpz_class g, reduced;
   for (std::size_t t = 0; t < p.size(); ++t) {
     const std::uint32_t* w = term(p, t);
     Monomial m{std::vector<std::uint64_t>(w + 1, w + 1 + n_)};
-    out.terms.emplace(std::move(m), mpq_class(p.coefficients[t]) * p.scale);
+    mpq_class c;
+    mpz_gcd(g.get_mpz_t(), coefficients[t].get_mpz_t(), common.get_mpz_t());
+    if (g == 1) {
+      mpz_mul(c.get_num_mpz_t(), coefficients[t].get_mpz_t(), n.get_mpz_t());
+      c.get_den() = d;
+    } else {
+      mpz_divexact(reduced.get_mpz_t(), coefficients[t].get_mpz_t(), g.get_mpz_t());
+      mpz_mul(c.get_num_mpz_t(), reduced.get_mpz_t(), n.get_mpz_t());
+      mpz_divexact(c.get_den_mpz_t(), d.get_mpz_t(), g.get_mpz_t());
+    }
+    out.terms.emplace(std::move(m), std::move(c));
   }
   return out;
 }
@@ -83,40 +120,69 @@ mpz_class Kernel::take_content(ScaledPolynomial& p) {
   return g;
 }
 
+namespace {
+
+// Room in `target` for a value of `limbs` limbs. What it holds is about to
+// be overwritten, so a short allocation is replaced rather than grown (which
+// would copy it).
+void make_room(mpz_ptr target, std::size_t limbs) {
+  if (static_cast<std::size_t>(target->_mp_alloc) >= limbs) return;
+  mpz_clear(target);
+  mpz_init2(target, static_cast<mp_bitcnt_t>(limbs) * GMP_NUMB_BITS);
+}
+
+}  // namespace
+
 template <class P>
 void Kernel::combine(ScaledPolynomial& out, const mpz_class& alpha, const std::vector<std::uint32_t>& sa, P& p,
                      std::size_t lead, const mpz_class& beta, const std::vector<std::uint32_t>& sb,
                      const ScaledPolynomial& q) {
+  switch (layout_.order) {
+    case MonomialOrder::Lex: return merge<MonomialOrder::Lex>(out, alpha, sa, p, lead, beta, sb, q);
+    case MonomialOrder::Grlex: return merge<MonomialOrder::Grlex>(out, alpha, sa, p, lead, beta, sb, q);
+    case MonomialOrder::Grevlex: break;
+  }
+  merge<MonomialOrder::Grevlex>(out, alpha, sa, p, lead, beta, sb, q);
+}
+
+template <MonomialOrder O, class P>
+void Kernel::merge(ScaledPolynomial& out, const mpz_class& alpha, const std::vector<std::uint32_t>& sa, P& p,
+                   std::size_t lead, const mpz_class& beta, const std::vector<std::uint32_t>& sb,
+                   const ScaledPolynomial& q) {
   auto take_p = [&](mpz_ptr target, std::size_t i) {
     if constexpr (std::is_const_v<P>) mpz_set(target, p.coefficients[i].get_mpz_t());
     else mpz_swap(target, p.coefficients[i].get_mpz_t());
   };
+  const std::size_t stride = stride_;
   const std::size_t most = p.size() + q.size();
   if (out.coefficients.size() < most) out.coefficients.resize(most);
-  if (out.words.size() < most * stride_) out.words.resize(most * stride_);
+  if (out.words.size() < most * stride) out.words.resize(most * stride);
+  std::uint32_t* out_words = out.words.data();
   std::size_t k = 0;
   const std::uint32_t* a = nullptr;
   const std::uint32_t* b = nullptr;
   // p's terms are read in place when its shift is zero.
   const bool shift_p = std::any_of(sa.begin(), sa.end(), [](std::uint32_t e) { return e != 0; });
-  std::vector<std::uint32_t>& a_buf = shifted_a_;
-  std::vector<std::uint32_t>& b_buf = shifted_b_;
-  a_buf.resize(stride_);
-  b_buf.resize(stride_);
+  shifted_a_.resize(stride);
+  shifted_b_.resize(stride);
+  std::uint32_t* a_buf = shifted_a_.data();
+  std::uint32_t* b_buf = shifted_b_.data();
   // A factor of one, frequent when a reducer's leading coefficient divides
   // r's, is a copy rather than a product.
   const bool alpha_one = alpha == 1;
   const bool beta_one = beta == 1;
+  const std::size_t alpha_limbs = mpz_size(alpha.get_mpz_t());
+  const std::size_t beta_limbs = mpz_size(beta.get_mpz_t());
   auto emit = [&](const std::uint32_t* w) {
-    std::copy(w, w + stride_, out.words.data() + k * stride_);
+    std::memcpy(out_words + k * stride, w, stride * sizeof(std::uint32_t));
     ++k;
   };
   // p's terms above `lead` lie above all of the shifted q.
   for (std::size_t t = 0; t < lead; ++t) {
     const std::uint32_t* w = term(p, t);
     if (shift_p) {
-      shift_into(a_buf.data(), w, sa);
-      w = a_buf.data();
+      shift_into(a_buf, w, sa);
+      w = a_buf;
     }
     mpz_ptr target = out.coefficients[k].get_mpz_t();
     if (alpha_one) {
@@ -132,23 +198,23 @@ void Kernel::combine(ScaledPolynomial& out, const mpz_class& alpha, const std::v
     if (j == q.size() && alpha_one && !shift_p) {
       // The rest of p moves over as it stands: its terms are in order and
       // not zero.
-      std::copy(term(p, i), term(p, p.size()), out.words.data() + k * stride_);
+      std::copy(term(p, i), term(p, p.size()), out_words + k * stride);
       for (; i < p.size(); ++i, ++k) take_p(out.coefficients[k].get_mpz_t(), i);
       break;
     }
     if (i < p.size() && !a) {
       if (shift_p) {
-        shift_into(a_buf.data(), term(p, i), sa);
-        a = a_buf.data();
+        shift_into(a_buf, term(p, i), sa);
+        a = a_buf;
       } else {
         a = term(p, i);
       }
     }
     if (j < q.size() && !b) {
-      shift_into(b_buf.data(), term(q, j), sb);
-      b = b_buf.data();
+      shift_into(b_buf, term(q, j), sb);
+      b = b_buf;
     }
-    const int c = !a ? -1 : !b ? 1 : compare(a, b);
+    const int c = !a ? -1 : !b ? 1 : MonomialWords::compare_by(O, n_, a, b);
     mpz_ptr target = out.coefficients[k].get_mpz_t();
     if (c >= 0 && !alpha_one) charge(alpha, p.coefficients[i]);
     if (c <= 0 && !beta_one) charge(beta, q.coefficients[j]);
@@ -165,8 +231,13 @@ void Kernel::combine(ScaledPolynomial& out, const mpz_class& alpha, const std::v
       ++j;
       b = nullptr;
     } else {
-      if (alpha_one) take_p(target, i);
-      else mpz_mul(target, alpha.get_mpz_t(), p.coefficients[i].get_mpz_t());
+      if (alpha_one) {
+        take_p(target, i);
+      } else {
+        make_room(target, std::max(alpha_limbs + mpz_size(p.coefficients[i].get_mpz_t()),
+                                   beta_limbs + mpz_size(q.coefficients[j].get_mpz_t())) + 1);
+        mpz_mul(target, alpha.get_mpz_t(), p.coefficients[i].get_mpz_t());
+      }
       if (beta_one) mpz_sub(target, target, q.coefficients[j].get_mpz_t());
       else mpz_submul(target, beta.get_mpz_t(), q.coefficients[j].get_mpz_t());
       if (mpz_sgn(target) != 0) emit(a);

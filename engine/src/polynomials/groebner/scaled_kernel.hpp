@@ -90,11 +90,24 @@ class Kernel {
   }
 
  private:
-  void shift_into(std::uint32_t* out, const std::uint32_t* t, const std::vector<std::uint32_t>& s) {
-    for (std::size_t i = 0; i < stride_; ++i) {
-      out[i] = t[i] + s[i];
-      if (i > 0 && out[i] > kMaxSparseExponent) throw Failure{KernelFailure::Kind::ExponentSize, out[i]};
+  // combine under the order O, which its comparisons take as a constant.
+  template <MonomialOrder O, class P>
+  void merge(ScaledPolynomial& out, const mpz_class& alpha, const std::vector<std::uint32_t>& sa, P& p,
+             std::size_t lead, const mpz_class& beta, const std::vector<std::uint32_t>& sb, const ScaledPolynomial& q);
+  // out = t·x^s; the rows do not overlap. The sums are formed first and
+  // checked together, the common case being that none is too large.
+  void shift_into(std::uint32_t* __restrict out, const std::uint32_t* __restrict t,
+                  const std::vector<std::uint32_t>& s) const {
+    const std::uint32_t* __restrict by = s.data();
+    bool over = false;
+    out[0] = t[0] + by[0];
+    for (std::size_t i = 1; i < stride_; ++i) {
+      out[i] = t[i] + by[i];
+      over |= out[i] > kMaxSparseExponent;
     }
+    if (over)
+      for (std::size_t i = 1; i < stride_; ++i)
+        if (out[i] > kMaxSparseExponent) throw Failure{KernelFailure::Kind::ExponentSize, out[i]};
   }
   // Charges an operation on two coefficients (a product or a gcd) before
   // it is done: (words of a + 2)·(words of b + 2), the schoolbook cost with

@@ -81,7 +81,7 @@ Expression monomial_expression(const Monomial& m, std::span<const Symbol> variab
 Expression term_expression(const Monomial& m, const mpq_class& c, std::span<const Symbol> variables) {
   Expression mono = monomial_expression(m, variables);
   if (c == 1) return mono;
-  Expression coefficient = c == -1 ? Expression::integer(-1) : Expression::number(Number::rational(c));
+  Expression coefficient = c == -1 ? Expression::integer(-1) : Expression::number(Number::lowest_terms_rational(c));
   if (mono.is_mul()) {
     std::vector<Expression> factors{coefficient};
     for (const auto& f : mono.operands()) factors.push_back(f);

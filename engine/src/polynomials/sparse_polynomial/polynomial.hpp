@@ -1,8 +1,10 @@
 #pragma once
 // An exact multivariate polynomial: a map from monomial to rational
 // coefficient. No entry holds a zero coefficient; the zero polynomial is the
-// empty map. Every monomial has num_vars exponents. Operations return new
-// polynomials and copy num_vars from their (first) operand.
+// empty map. Coefficients are in lowest terms, as sparse_from_expression
+// reads them and the arithmetic of mpq_class keeps them. Every monomial has
+// num_vars exponents. Operations return new polynomials and copy num_vars
+// from their (first) operand.
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -39,7 +41,8 @@ struct SparsePolynomial {
   // variable most significant, whatever order the polynomial was computed
   // under): the monomial as a raw product of the variables and their powers
   // in list order, a coefficient other than ±1 as a Rational number in
-  // front, -1 as Integer -1. Integer 0 for the zero polynomial.
+  // front, -1 as Integer -1, marked as in lowest terms (so that no hash of
+  // the tree reduces it again). Integer 0 for the zero polynomial.
   Expression to_expression(std::span<const Symbol> variables) const;
 };
 

@@ -1,6 +1,7 @@
 #include "simplify/expand/expansion_size.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <memory>
@@ -70,6 +71,63 @@ Shape atom(double degree) {
   return s;
 }
 
+// Products of up to this many factors are read as monomials in place.
+constexpr std::size_t kMonomialFactors = 8;
+
+// The shape of a monomial term: a number, a symbol, a power of a symbol
+// with an Integer exponent of at least 0, or a product of up to
+// kMonomialFactors of these. One term, whose degree and bits are the sums
+// of its factors', and its distinct symbols in the order met: what the
+// memo would read for it, without a shape of its own for every term of a
+// long sum.
+struct MonomialShape {
+  double degree = 0;
+  double bits = 0;
+  std::array<std::string_view, kMonomialFactors> symbols;
+  std::size_t symbol_count = 0;
+
+  // Adds the factor f; false when it is none of the above.
+  bool add(const Expression& f) {
+    if (f.is_number()) {
+      bits += number_bits(f);
+      return true;
+    }
+    const Expression* symbol = &f;
+    double k = 1;
+    if (f.is_pow()) {
+      if (!f.exponent().is_integer() || f.exponent().integer_value() < 0) return false;
+      symbol = &f.base();
+      k = static_cast<double>(f.exponent().integer_value());
+    }
+    if (!symbol->is_symbol()) return false;
+    degree += k;
+    const std::string_view name = symbol->symbol_name();
+    if (std::find(symbols.begin(), symbols.begin() + symbol_count, name) == symbols.begin() + symbol_count)
+      symbols[symbol_count++] = name;
+    return true;
+  }
+
+  // Reads t; false when it is no monomial term.
+  bool read(const Expression& t) {
+    if (!t.is_mul()) return add(t);
+    if (t.operands().size() > kMonomialFactors) return false;
+    for (const Expression& f : t.operands())
+      if (!add(f)) return false;
+    return true;
+  }
+};
+
+// Merges the symbols of a monomial as merge_atoms merges a shape's.
+void merge_atoms(Shape& into, const MonomialShape& from) {
+  for (std::size_t i = 0; i < from.symbol_count; ++i) {
+    if (into.symbols.size() >= kManyAtoms) {
+      ++into.other_atoms;
+    } else if (std::find(into.symbols.begin(), into.symbols.end(), from.symbols[i]) == into.symbols.end()) {
+      into.symbols.push_back(from.symbols[i]);
+    }
+  }
+}
+
 }  // namespace
 
 class ShapeMemo {
@@ -104,6 +162,13 @@ class ShapeMemo {
         Shape s;
         double terms = 0, top_bits = 0;
         for (const Expression& t : e.operands()) {
+          if (MonomialShape m; m.read(t)) {
+            terms += 1;
+            top_bits = std::max(top_bits, m.bits);
+            s.degree = std::max(s.degree, m.degree);
+            merge_atoms(s, m);
+            continue;
+          }
           const Shape one = of(t);
           terms += std::exp2(one.log_terms);
           top_bits = std::max(top_bits, one.bits);

@@ -45,13 +45,13 @@ bool read_univariate_monomial(const Expression& t, const Symbol& x, UnivariateMo
 void KnownPowers::keep(const UnivariateMonomial& m) {
   if (m.power == nullptr || m.exponent < 2 || m.exponent > std::int64_t{1} << 16) return;
   const auto k = static_cast<std::size_t>(m.exponent);
-  if (k >= trees_.size()) trees_.resize(k + 1);
-  trees_[k] = *m.power;
+  if (k >= trees_.size()) trees_.resize(k + 1, nullptr);
+  trees_[k] = m.power;
 }
 
 Expression KnownPowers::power(const Expression& symbol, std::uint32_t k) const {
   if (k == 1) return symbol;
-  if (k < trees_.size() && trees_[k].is_pow()) return trees_[k];
+  if (k < trees_.size() && trees_[k] != nullptr && trees_[k]->is_pow()) return *trees_[k];
   return Expression::raw_pow(symbol, Expression::integer(k));
 }
 
@@ -75,7 +75,12 @@ Expression univariate_tree(const Symbol& x, UnivariateTerms terms, const KnownPo
     else scaled.emplace_back(rank(terms[i].first), i);
   }
   std::sort(lone.begin(), lone.end());
+  // The coefficients compare first by their values rounded toward zero,
+  // an order that never reverses theirs, and exactly only where those tie.
+  std::vector<double> rounded(terms.size());
+  for (const auto& [r, i] : scaled) rounded[i] = mpz_get_d(terms[i].second.get_mpz_t());
   std::sort(scaled.begin(), scaled.end(), [&](const auto& a, const auto& b) {
+    if (rounded[a.second] != rounded[b.second]) return rounded[a.second] < rounded[b.second];
     const int c = cmp(terms[a.second].second, terms[b.second].second);
     return c != 0 ? c < 0 : a.first < b.first;
   });

@@ -23,8 +23,9 @@ struct UnivariateMonomial {
   const Expression* power = nullptr;
 };
 
-// The trees of x^k met while reading, by exponent, for the result to share
-// rather than build again; Integer 0 where none was met.
+// The trees of x^k met while reading, by exponent and by address, for the
+// result to share rather than build again: the tree read outlives the
+// result's building.
 class KnownPowers {
  public:
   void keep(const UnivariateMonomial& m);
@@ -32,7 +33,7 @@ class KnownPowers {
   Expression power(const Expression& symbol, std::uint32_t k) const;
 
  private:
-  std::vector<Expression> trees_;
+  std::vector<const Expression*> trees_;
 };
 
 // Whether t reads so in x; m holds it then.
