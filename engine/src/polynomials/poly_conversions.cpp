@@ -162,15 +162,8 @@ bool extract(const Expression& e, const Symbol& x, std::unordered_map<std::int64
   if (is_variable(e, x)) return add_into(map, 1, CoeffOps<C>::one());
   if (is_variable_power(e, x)) return add_into(map, e.exponent().integer_value(), CoeffOps<C>::one());
   if (e.is_add()) {
-    for (const Expression& term : e.operands()) {
-      // The terms of a canonical sum read at once.
-      if (UnivariateMonomial m; read_univariate_monomial(term, x, m)) {
-        std::optional<C> c = m.coefficient == nullptr ? CoeffOps<C>::one() : CoeffOps<C>::from_number(*m.coefficient);
-        if (!c || !add_into(map, m.exponent, *c)) return false;
-        continue;
-      }
+    for (const Expression& term : e.operands())
       if (!extract(term, x, map)) return false;
-    }
     return true;
   }
   if (e.is_mul()) return extract_product(flat_factors(e), x, map);
