@@ -250,8 +250,10 @@ Expression canonical_sum(std::vector<Expression> terms, bool watched) {
       if (left_for_grouping > 0) kept[0] = simplify_in_scope(kept[0]);
       if (total.empty()) return std::move(kept[0]);
       // Neither grouped nor sorted, here and when simplified again.
+      // A single number leads as the total; two kept apart are terms.
+      const bool single_total = total.size() == 1;
       total.push_back(std::move(kept[0]));
-      return canonical_sum_node(std::move(total), total.size() == 2, true);
+      return canonical_sum_node(std::move(total), single_total, true);
     }
 
     const bool has_total = total.size() == 1;
