@@ -106,6 +106,10 @@ function load(nativePath) {
 
   const out = {};
   const { functions, classes } = native;
+  // The constructors of results, [class name, constructor, …]: a plain
+  // function per class with the class's prototype, which the addon calls
+  // with new to create a result without running native code.
+  const instances = [];
   for (let i = 0; i < functions.length; i += 3) {
     const arity = functions[i + 2];
     out[functions[i]] = named(make(FREE, freeOfAny, functions[i + 1], arity), functions[i], arity);
@@ -115,6 +119,9 @@ function load(nativePath) {
     named(cls, name, construct === null ? 0 : arity - 1);
     cls.prototype = wrapping.prototype;
     Object.defineProperty(wrapping.prototype, 'constructor', { value: cls });
+    const instance = function () {};
+    instance.prototype = wrapping.prototype;
+    instances.push(name, instance);
     for (let i = 0; i < members.length; i += 4) {
       const [member, f, isStatic, memberArity] = members.slice(i, i + 4);
       const fn = isStatic
@@ -126,6 +133,7 @@ function load(nativePath) {
     }
     out[name] = cls;
   }
+  if (native.instanceConstructors(instances) === failed) throw take();
   out.isQuorvaneError = isQuorvaneError;
   return out;
 }

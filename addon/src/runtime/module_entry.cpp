@@ -13,15 +13,21 @@
 //   error      the first registration failure, when there is one
 //   types      a function that returns the TypeScript types of all these
 //              (runtime/type_table.hpp), for the package's declarations
+//   instanceConstructors
+//              a function that takes the constructors of results made by
+//              the JavaScript layer (runtime/instance_constructors.hpp)
 //
-// The wrapping class is the native class whose instances the conversions
-// create for results; its prototype becomes the prototype of the class
-// that scripts see, so that results and objects made with new share it.
+// The wrapping class is the native class whose prototype becomes the
+// prototype of the class that scripts see, so that results and objects
+// made with new share it; the conversions create results through it until
+// the JavaScript layer hands over the constructors of its own that share
+// that prototype (instanceConstructors).
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "runtime/environment.hpp"
+#include "runtime/instance_constructors.hpp"
 #include "runtime/js_error.hpp"
 #include "runtime/node_api_table.hpp"
 #include "runtime/registry.hpp"
@@ -213,6 +219,9 @@ extern "C" __attribute__((visibility("default"))) napi_value napi_register_modul
   napi_value types = tables.function("types", &describe_types, status);
   if (status != napi_ok) tables.fail(status, "Failed to register function `types`");
   set(tables, env, exports, "types", types);
+  napi_value adopt = tables.function("instanceConstructors", &adopt_instance_constructors, status);
+  if (status != napi_ok) tables.fail(status, "Failed to register function `instanceConstructors`");
+  set(tables, env, exports, "instanceConstructors", adopt);
   if (tables.error()) set(tables, env, exports, "error", error_value(env, *tables.error()));
   return exports;
 }
