@@ -31,7 +31,7 @@ void Environment::remember_constructor(std::string_view js_name, napi_ref constr
 
 bool Environment::replace_constructor(std::string_view js_name, napi_ref constructor, napi_ref& replaced) {
   auto it = constructors_.find(js_name);
-  if (it == constructors_.end() || !replaced_constructors_.insert(it->first).second) return false;
+  if (it == constructors_.end()) return false;
   replaced = std::exchange(it->second, constructor);
   recent_constructors_ = {};
   return true;

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "runtime/box_set.hpp"
 #include "runtime/class_info.hpp"
@@ -29,10 +28,9 @@ class Environment {
   static Environment* of(napi_env env) noexcept;
 
   void remember_constructor(std::string_view js_name, napi_ref constructor);
-  // Puts `constructor` in place of the one remembered for the class, once
-  // per environment and class; false, and nothing changed, for a class
-  // not registered or one already replaced. The old reference is given
-  // back in `replaced` for the caller to delete.
+  // Puts `constructor` in place of the one remembered for the class; false,
+  // and nothing changed, for a class not registered. The old reference is
+  // given back in `replaced` for the caller to delete.
   bool replace_constructor(std::string_view js_name, napi_ref constructor, napi_ref& replaced);
   napi_ref find_constructor(std::string_view js_name) const noexcept;
   // The same by the class's identity, answered from the last few classes
@@ -62,7 +60,6 @@ class Environment {
   static void environment_closed(napi_env, void* data, void*);
 
   std::unordered_map<std::string_view, napi_ref> constructors_;
-  std::unordered_set<std::string_view> replaced_constructors_;
   mutable std::array<std::pair<const ClassInfo*, napi_ref>, 4> recent_constructors_{};
   mutable std::size_t next_recent_ = 0;
   napi_ref failure_marker_ = nullptr;

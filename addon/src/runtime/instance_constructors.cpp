@@ -26,7 +26,7 @@ std::optional<JsError> adopt_one(napi_env env, Environment& environment, napi_va
   napi_ref replaced = nullptr;
   if (!environment.replace_constructor(*js_name, reference, replaced)) {
     NAPI.napi_delete_reference(env, reference);
-    return invalid_arg("Class `" + *js_name + "` takes no constructor here");
+    return invalid_arg("No class `" + *js_name + "` is registered");
   }
   NAPI.napi_delete_reference(env, replaced);
   return std::nullopt;

@@ -5,8 +5,9 @@
 // of the module's `instanceConstructors`. A result is then a `new` of a
 // function that runs no native code, and its objects keep room in
 // themselves for the wrapped value, so that creating and wrapping a result
-// costs less than through the native wrapping class. Each class takes a
-// constructor once per environment; a class that gets none keeps the
+// costs less than through the native wrapping class. The last constructor
+// handed over for a class serves (each load of the package hands over its
+// own, all with the one prototype); a class that gets none keeps the
 // wrapping class.
 #include <node_api.h>
 
