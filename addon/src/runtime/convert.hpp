@@ -268,6 +268,22 @@ struct FromJs<std::optional<T>> {
 template <class T, class = void>
 struct ToJs;
 
+// The class of the object that the JavaScript layer makes before a call
+// whose result is one value of that class, for the call to wrap the value
+// into (`ToJs<T>::make(env, value, into)`); nullptr for every other
+// result. Making it there costs a few instructions, where the addon's own
+// `new` of a constructor enters JavaScript from native code.
+template <class T>
+constexpr const ClassInfo* prepared_class() {
+  if constexpr (std::is_void_v<T>) {
+    return nullptr;
+  } else if constexpr (requires { ToJs<T>::prepared; }) {
+    return ToJs<T>::prepared;
+  } else {
+    return nullptr;
+  }
+}
+
 template <>
 struct ToJs<napi_value> {
   static JsResult<napi_value> make(napi_env, napi_value v) { return v; }
@@ -301,8 +317,9 @@ struct ToJs<std::monostate> {
 
 template <class Value>
 struct ToJs<Value, std::enable_if_t<HasWrapper<Value>::value>> {
-  static JsResult<napi_value> make(napi_env env, Value v) {
-    return wrap_value<typename WrapperFor<Value>::type>(env, std::move(v));
+  static constexpr const ClassInfo* prepared = &WrapperFor<Value>::type::info;
+  static JsResult<napi_value> make(napi_env env, Value v, napi_value into = nullptr) {
+    return wrap_value<typename WrapperFor<Value>::type>(env, std::move(v), into);
   }
   static std::string type() { return std::string(WrapperFor<Value>::type::info.js_name); }
 };
@@ -407,7 +424,8 @@ struct ToJs<std::pair<A, B>> {
 // errors of the binding itself pass through as they are.
 template <class T, class E>
 struct ToJs<quorvane::Result<T, E>> {
-  static JsResult<napi_value> make(napi_env env, quorvane::Result<T, E> r) {
+  static constexpr const ClassInfo* prepared = prepared_class<T>();
+  static JsResult<napi_value> make(napi_env env, quorvane::Result<T, E> r, napi_value into = nullptr) {
     if (!r.ok()) {
       if constexpr (std::is_same_v<E, JsError>) {
         return std::move(r).error();
@@ -415,7 +433,11 @@ struct ToJs<quorvane::Result<T, E>> {
         return generic_failure(r.error().fmt_debug());
       }
     }
-    return ToJs<T>::make(env, std::move(r).value());
+    if constexpr (prepared != nullptr) {
+      return ToJs<T>::make(env, std::move(r).value(), into);
+    } else {
+      return ToJs<T>::make(env, std::move(r).value());
+    }
   }
   static std::string type() { return ToJs<T>::type(); }
   // The codes a refusal is thrown with: an engine error is always a
