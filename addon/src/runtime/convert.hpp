@@ -268,16 +268,28 @@ struct FromJs<std::optional<T>> {
 template <class T, class = void>
 struct ToJs;
 
-// The class of the object that the JavaScript layer makes before a call
-// whose result is one value of that class, for the call to wrap the value
-// into (`ToJs<T>::make(env, value, into)`); nullptr for every other
-// result. Making it there costs a few instructions, where the addon's own
-// `new` of a constructor enters JavaScript from native code.
+// Whether the JavaScript layer makes the object of a result of type T
+// before the call, for the call to wrap the value into (`ToJs<T>::make(env,
+// value, into)`): so for a result that is one value of a class, or an
+// engine result of one. Making it there costs a few instructions, where the
+// addon's own `new` of a constructor enters JavaScript from native code.
+// The flag is a bool of its own: a comparison of the class's address is no
+// constant expression where the undefined-behaviour sanitizer checks it.
+template <class T>
+constexpr bool result_is_prepared() {
+  if constexpr (std::is_void_v<T>) {
+    return false;
+  } else if constexpr (requires { ToJs<T>::kPrepared; }) {
+    return ToJs<T>::kPrepared;
+  } else {
+    return false;
+  }
+}
+
+// The class of that object, or nullptr.
 template <class T>
 constexpr const ClassInfo* prepared_class() {
-  if constexpr (std::is_void_v<T>) {
-    return nullptr;
-  } else if constexpr (requires { ToJs<T>::prepared; }) {
+  if constexpr (result_is_prepared<T>()) {
     return ToJs<T>::prepared;
   } else {
     return nullptr;
@@ -317,6 +329,7 @@ struct ToJs<std::monostate> {
 
 template <class Value>
 struct ToJs<Value, std::enable_if_t<HasWrapper<Value>::value>> {
+  static constexpr bool kPrepared = true;
   static constexpr const ClassInfo* prepared = &WrapperFor<Value>::type::info;
   static JsResult<napi_value> make(napi_env env, Value v, napi_value into = nullptr) {
     return wrap_value<typename WrapperFor<Value>::type>(env, std::move(v), into);
@@ -424,6 +437,7 @@ struct ToJs<std::pair<A, B>> {
 // errors of the binding itself pass through as they are.
 template <class T, class E>
 struct ToJs<quorvane::Result<T, E>> {
+  static constexpr bool kPrepared = result_is_prepared<T>();
   static constexpr const ClassInfo* prepared = prepared_class<T>();
   static JsResult<napi_value> make(napi_env env, quorvane::Result<T, E> r, napi_value into = nullptr) {
     if (!r.ok()) {
@@ -433,7 +447,7 @@ struct ToJs<quorvane::Result<T, E>> {
         return generic_failure(r.error().fmt_debug());
       }
     }
-    if constexpr (prepared != nullptr) {
+    if constexpr (kPrepared) {
       return ToJs<T>::make(env, std::move(r).value(), into);
     } else {
       return ToJs<T>::make(env, std::move(r).value());

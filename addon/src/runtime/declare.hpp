@@ -27,7 +27,7 @@
 // throw that error. They pass the receiver of an instance method, and the
 // object being constructed, as the first argument; and where the result is
 // one value of a class, an object of that class made for it, after the
-// declared arguments (prepared_class in runtime/convert.hpp).
+// declared arguments (result_is_prepared in runtime/convert.hpp).
 #include <node_api.h>
 
 #include <exception>
@@ -90,10 +90,10 @@ std::optional<JsError> read_arguments(napi_env env, const napi_value* argv, std:
 }
 
 // The result converted, into the object that the JavaScript layer made
-// for it where the result type names a class (prepared_class).
+// for it where the result type names a class (result_is_prepared).
 template <class R>
 JsResult<napi_value> make_result(napi_env env, R value, napi_value into) {
-  if constexpr (prepared_class<R>() != nullptr) {
+  if constexpr (result_is_prepared<R>()) {
     return ToJs<R>::make(env, std::move(value), into);
   } else {
     return ToJs<R>::make(env, std::move(value));
@@ -127,7 +127,8 @@ template <auto Fn>
 inline constexpr const ClassInfo* result_class_of =
     prepared_class<std::decay_t<typename Signature<decltype(Fn)>::Result>>();
 template <auto Fn>
-inline constexpr std::size_t prepared_slots = result_class_of<Fn> != nullptr ? 1 : 0;
+inline constexpr std::size_t prepared_slots =
+    result_is_prepared<std::decay_t<typename Signature<decltype(Fn)>::Result>>() ? 1 : 0;
 
 // The object made for the result: only an object is taken, so that a
 // call that passes none (undefined) gets a new instance instead.
