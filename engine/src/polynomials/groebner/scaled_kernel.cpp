@@ -42,37 +42,68 @@ ScaledPolynomial Kernel::from_sparse(const SparsePolynomial& p) {
 
 namespace {
 
+// Runs of at most this many terms, or a divisor of one limb, take their
+// gcds term by term.
+constexpr std::size_t kLeafTerms = 8;
+
 // gcd(d, Π coefficients), the product reduced modulo d as it is formed.
 // Each coefficient divides the product, so its gcd with d is its gcd with
 // this divisor of d.
-mpz_class gcd_with_product(const mpz_class& d, std::span<const mpz_class> coefficients) {
-  mpz_class product = 1;
+void gcd_with_product(mpz_class& out, const mpz_class& d, std::span<const mpz_class> coefficients,
+                      mpz_class& product) {
+  product = 1;
   for (const mpz_class& c : coefficients) {
     mpz_mul(product.get_mpz_t(), product.get_mpz_t(), c.get_mpz_t());
     mpz_tdiv_r(product.get_mpz_t(), product.get_mpz_t(), d.get_mpz_t());
   }
-  mpz_gcd(product.get_mpz_t(), product.get_mpz_t(), d.get_mpz_t());
-  return product;
+  mpz_gcd(out.get_mpz_t(), product.get_mpz_t(), d.get_mpz_t());
+}
+
+// gcds[t] = gcd(coefficients[t], d) for each term. A run of terms is
+// searched with d' = gcd(d, Π of the run): every factor that a term of the
+// run shares with d divides d', so the term's gcd with d is its gcd with
+// d'. Runs sharing nothing (d' = 1) are done at once, and the halves of a
+// long run are searched with its own d', usually far shorter than d; the
+// gcds of a long d with each long coefficient, which dominate otherwise,
+// are not taken.
+void gcds_with(std::vector<mpz_class>& gcds, const mpz_class& d, std::span<const mpz_class> coefficients,
+               std::size_t offset, mpz_class& product) {
+  if (d == 1) {
+    for (std::size_t t = 0; t < coefficients.size(); ++t) gcds[offset + t] = 1;
+    return;
+  }
+  if (coefficients.size() <= kLeafTerms || mpz_size(d.get_mpz_t()) < 2) {
+    for (std::size_t t = 0; t < coefficients.size(); ++t)
+      mpz_gcd(gcds[offset + t].get_mpz_t(), coefficients[t].get_mpz_t(), d.get_mpz_t());
+    return;
+  }
+  const std::size_t half = coefficients.size() / 2;
+  for (const auto& [begin, count] : {std::pair{std::size_t{0}, half}, std::pair{half, coefficients.size() - half}}) {
+    mpz_class part;
+    gcd_with_product(part, d, coefficients.subspan(begin, count), product);
+    gcds_with(gcds, part, coefficients.subspan(begin, count), offset + begin, product);
+  }
 }
 
 }  // namespace
 
 // Each coefficient scale·a with scale = n/d in lowest terms is
-// (a/g)·n / (d/g) for g = gcd(a, d). For a long d the gcds are taken
-// against gcd(d, Π a), usually far shorter than d.
+// (a/g)·n / (d/g) for g = gcd(a, d).
 SparsePolynomial Kernel::to_sparse(const ScaledPolynomial& p) const {
   SparsePolynomial out{{}, n_};
   out.terms.reserve(p.size());
   const mpz_class& n = p.scale.get_num();
   const mpz_class& d = p.scale.get_den();
   const std::span<const mpz_class> coefficients(p.coefficients.data(), p.size());
-  const mpz_class common = mpz_size(d.get_mpz_t()) < 2 || p.size() < 8 ? d : gcd_with_product(d, coefficients);
-  mpz_class g, reduced;
+  std::vector<mpz_class> gcds(p.size());
+  mpz_class product;
+  gcds_with(gcds, d, coefficients, 0, product);
+  mpz_class reduced;
   for (std::size_t t = 0; t < p.size(); ++t) {
     const std::uint32_t* w = term(p, t);
     Monomial m{std::vector<std::uint64_t>(w + 1, w + 1 + n_)};
     mpq_class c;
-    mpz_gcd(g.get_mpz_t(), coefficients[t].get_mpz_t(), common.get_mpz_t());
+    const mpz_class& g = gcds[t];
     if (g == 1) {
       mpz_mul(c.get_num_mpz_t(), coefficients[t].get_mpz_t(), n.get_mpz_t());
       c.get_den() = d;
