@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "polynomials/groebner/small_coefficients.hpp"
+
 namespace quorvane::inline polynomials::groebner {
 
 
@@ -155,11 +157,22 @@ namespace {
 
 // Room in `target` for a value of `limbs` limbs. What it holds is about to
 // be overwritten, so a short allocation is replaced rather than grown (which
-// would copy it).
+// would copy it); the new one has a quarter to spare, as coefficients grow
+// from one reduction step to the next.
 void make_room(mpz_ptr target, std::size_t limbs) {
   if (static_cast<std::size_t>(target->_mp_alloc) >= limbs) return;
   mpz_clear(target);
-  mpz_init2(target, static_cast<mp_bitcnt_t>(limbs) * GMP_NUMB_BITS);
+  mpz_init2(target, static_cast<mp_bitcnt_t>(limbs + limbs / 4) * GMP_NUMB_BITS);
+}
+
+// target = a·b and target = -(a·b), room made first.
+void product_into(mpz_ptr target, mpz_srcptr a, mpz_srcptr b) {
+  if (!is_small(a) || !is_small(b)) make_room(target, mpz_size(a) + mpz_size(b));
+  multiply(target, a, b);
+}
+void negated_product_into(mpz_ptr target, mpz_srcptr a, mpz_srcptr b) {
+  if (!is_small(a) || !is_small(b)) make_room(target, mpz_size(a) + mpz_size(b));
+  multiply_negated(target, a, b);
 }
 
 }  // namespace
@@ -182,7 +195,7 @@ void Kernel::merge(ScaledPolynomial& out, const mpz_class& alpha, const std::vec
                    const ScaledPolynomial& q) {
   auto take_p = [&](mpz_ptr target, std::size_t i) {
     if constexpr (std::is_const_v<P>) mpz_set(target, p.coefficients[i].get_mpz_t());
-    else mpz_swap(target, p.coefficients[i].get_mpz_t());
+    else std::swap(*target, *p.coefficients[i].get_mpz_t());
   };
   const std::size_t stride = stride_;
   const std::size_t most = p.size() + q.size();
@@ -204,6 +217,12 @@ void Kernel::merge(ScaledPolynomial& out, const mpz_class& alpha, const std::vec
   const bool beta_one = beta == 1;
   const std::size_t alpha_limbs = mpz_size(alpha.get_mpz_t());
   const std::size_t beta_limbs = mpz_size(beta.get_mpz_t());
+  // Terms whose factors and coefficients are all small combine in a 128-bit
+  // integer.
+  const bool alpha_small = is_small(alpha.get_mpz_t());
+  const bool beta_small = is_small(beta.get_mpz_t());
+  const std::int64_t alpha_value = alpha_small ? small_value(alpha.get_mpz_t()) : 0;
+  const std::int64_t beta_value = beta_small ? small_value(beta.get_mpz_t()) : 0;
   auto emit = [&](const std::uint32_t* w) {
     std::memcpy(out_words + k * stride, w, stride * sizeof(std::uint32_t));
     ++k;
@@ -220,7 +239,7 @@ void Kernel::merge(ScaledPolynomial& out, const mpz_class& alpha, const std::vec
       take_p(target, t);
     } else {
       charge(alpha, p.coefficients[t]);
-      mpz_mul(target, alpha.get_mpz_t(), p.coefficients[t].get_mpz_t());
+      product_into(target, alpha.get_mpz_t(), p.coefficients[t].get_mpz_t());
     }
     emit(w);
   }
@@ -251,22 +270,42 @@ void Kernel::merge(ScaledPolynomial& out, const mpz_class& alpha, const std::vec
     if (c <= 0 && !beta_one) charge(beta, q.coefficients[j]);
     if (c > 0) {
       if (alpha_one) take_p(target, i);
-      else mpz_mul(target, alpha.get_mpz_t(), p.coefficients[i].get_mpz_t());
+      else product_into(target, alpha.get_mpz_t(), p.coefficients[i].get_mpz_t());
       emit(a);
       ++i;
       a = nullptr;
     } else if (c < 0) {
-      if (beta_one) mpz_neg(target, q.coefficients[j].get_mpz_t());
-      else mpz_mul(target, beta.get_mpz_t(), q.coefficients[j].get_mpz_t()), mpz_neg(target, target);
+      mpz_srcptr qj = q.coefficients[j].get_mpz_t();
+      if (!beta_one) {
+        negated_product_into(target, beta.get_mpz_t(), qj);
+      } else if (is_small(qj)) {
+        set_wide(target, -small_value(qj));
+      } else {
+        make_room(target, mpz_size(qj));
+        mpz_neg(target, qj);
+      }
       emit(b);
       ++j;
       b = nullptr;
+    } else if (alpha_small && beta_small && is_small(p.coefficients[i].get_mpz_t()) &&
+               is_small(q.coefficients[j].get_mpz_t())) {
+      const std::int64_t pi = small_value(p.coefficients[i].get_mpz_t());
+      const std::int64_t qj = small_value(q.coefficients[j].get_mpz_t());
+      set_wide(target, static_cast<__int128>(alpha_value) * pi - static_cast<__int128>(beta_value) * qj);
+      if (mpz_sgn(target) != 0) emit(a);
+      ++i;
+      ++j;
+      a = b = nullptr;
     } else {
+      const std::size_t limbs = std::max(alpha_limbs + mpz_size(p.coefficients[i].get_mpz_t()),
+                                         beta_limbs + mpz_size(q.coefficients[j].get_mpz_t())) + 1;
       if (alpha_one) {
         take_p(target, i);
+        // Grown keeping the value, with the spare room of make_room.
+        if (static_cast<std::size_t>(target->_mp_alloc) < limbs)
+          mpz_realloc2(target, static_cast<mp_bitcnt_t>(limbs + limbs / 4) * GMP_NUMB_BITS);
       } else {
-        make_room(target, std::max(alpha_limbs + mpz_size(p.coefficients[i].get_mpz_t()),
-                                   beta_limbs + mpz_size(q.coefficients[j].get_mpz_t())) + 1);
+        make_room(target, limbs);
         mpz_mul(target, alpha.get_mpz_t(), p.coefficients[i].get_mpz_t());
       }
       if (beta_one) mpz_sub(target, target, q.coefficients[j].get_mpz_t());
