@@ -4,16 +4,35 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/dense_sum.hpp"
 #include "simplify/expand/univariate_terms.hpp"
 
 namespace quorvane::inline calculus {
 
+namespace {
+
+// k·c·x^(k−1) for each term c·x^k of a sum held as its coefficients.
+Expression derivative_of_dense_terms(const DenseSumTerms& terms) {
+  UnivariateTerms out;
+  out.reserve(terms.size());
+  for (std::size_t i = 0; i < terms.size(); ++i) {
+    const auto [k, c] = terms[i];
+    if (k == 0) continue;
+    mpz_class d;
+    mpz_mul_ui(d.get_mpz_t(), c, k);
+    out.emplace_back(k - 1, std::move(d));
+  }
+  return univariate_tree(terms.symbol(), std::move(out));
+}
+
+}  // namespace
+
 std::optional<Expression> polynomial_derivative(const Expression& sum, const Symbol& x) {
   if (!sum.is_add()) return std::nullopt;
+  if (sum.holds_dense_terms() && sum.dense_terms().symbol() == x) return derivative_of_dense_terms(sum.dense_terms());
   const auto terms = sum.operands();
   UnivariateTerms out;
   out.reserve(terms.size());
-  KnownPowers powers;
   std::vector<std::uint32_t> exponents;
   exponents.reserve(terms.size());
   for (const Expression& t : terms) {
@@ -21,7 +40,6 @@ std::optional<Expression> polynomial_derivative(const Expression& sum, const Sym
     if (!read_univariate_monomial(t, x, m) || m.exponent > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
     if (m.coefficient != nullptr && m.coefficient->is_integer(0)) return std::nullopt;
     exponents.push_back(static_cast<std::uint32_t>(m.exponent));
-    powers.keep(m);
     if (m.exponent == 0) continue;
     mpz_class c = 0;
     if (m.coefficient == nullptr) c = 1;
@@ -34,7 +52,7 @@ std::optional<Expression> polynomial_derivative(const Expression& sum, const Sym
   // are taken here.
   std::sort(exponents.begin(), exponents.end());
   if (std::adjacent_find(exponents.begin(), exponents.end()) != exponents.end()) return std::nullopt;
-  return univariate_tree(x, std::move(out), powers);
+  return univariate_tree(x, std::move(out));
 }
 
 }  // namespace quorvane::calculus

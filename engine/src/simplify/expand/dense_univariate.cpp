@@ -8,6 +8,7 @@
 
 #include <gmpxx.h>
 
+#include "core/dense_sum.hpp"
 #include "core/power_of_two_digits.hpp"
 #include "simplify/expand/expand.hpp"
 #include "simplify/expand/expansion_terms.hpp"
@@ -45,16 +46,14 @@ class DenseExpansion {
  public:
   explicit DenseExpansion(const Symbol& x) : x_(x) {}
   std::optional<Dense> of(const Expression& e);
-  // The powers of x read, for the result to share.
-  const KnownPowers& powers() const noexcept { return powers_; }
 
  private:
   std::optional<Dense> product(const Dense& a, const Dense& b);
   std::optional<Dense> power(const Expression& e);
   std::optional<Dense> checked(Dense p) const;
+  std::optional<Dense> dense_sum(const DenseSumTerms& terms) const;
 
   const Symbol& x_;
-  KnownPowers powers_;
 };
 
 // None when a coefficient passes the size the expansion keeps exact, or
@@ -65,6 +64,14 @@ std::optional<Dense> DenseExpansion::checked(Dense p) const {
   for (const mpz_class& c : p)
     if (mpz_sizeinbase(c.get_mpz_t(), 2) > expansion::kMaxCoefficientBits) return std::nullopt;
   return p;
+}
+
+// A sum held as its coefficients, read as they stand.
+std::optional<Dense> DenseExpansion::dense_sum(const DenseSumTerms& terms) const {
+  if (terms.degree() > kMaxPackedExponent) return std::nullopt;
+  Dense p(std::size_t{terms.degree()} + 1);
+  for (std::size_t i = 0; i < terms.size(); ++i) mpz_set(p[terms[i].exponent].get_mpz_t(), terms[i].coefficient);
+  return checked(std::move(p));
 }
 
 std::optional<Dense> DenseExpansion::product(const Dense& a, const Dense& b) {
@@ -126,11 +133,11 @@ std::optional<Dense> DenseExpansion::of(const Expression& e) {
     }
     case ExprKind::Symbol: return Dense{0, 1};
     case ExprKind::Add: {
+      if (e.holds_dense_terms() && e.dense_terms().symbol() == x_) return dense_sum(e.dense_terms());
       Dense sum;
       for (const Expression& t : e.operands()) {
         if (UnivariateMonomial m; read_univariate_monomial(t, x_, m) && m.exponent <= kMaxPackedExponent) {
           const auto k = static_cast<std::size_t>(m.exponent);
-          powers_.keep(m);
           if (k >= sum.size()) sum.resize(k + 1);
           if (m.coefficient == nullptr) sum[k] += 1;
           else add_whole_number(sum[k], *m.coefficient);
@@ -169,7 +176,7 @@ std::optional<Expression> expand_univariate(const Expression& e, const Expressio
   UnivariateTerms terms;
   for (std::size_t k = 0; k < p->size(); ++k)
     if (sgn((*p)[k]) != 0) terms.emplace_back(static_cast<std::uint32_t>(k), std::move((*p)[k]));
-  return univariate_tree(x, std::move(terms), expansion.powers());
+  return univariate_tree(x, std::move(terms));
 }
 
 }  // namespace quorvane::simplify

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/dense_sum.hpp"
 #include "simplify/expand/expanded_tree.hpp"
 
 namespace quorvane::inline simplify {
@@ -16,12 +17,6 @@ std::int64_t exponent_of(const Expression& f, const Symbol& x) {
 }
 
 bool whole(const Expression& n) { return n.is_integer() || n.is_big_integer(); }
-
-// The number, its value taken over.
-Expression number_of(mpz_class& c) {
-  if (mpz_fits_slong_p(c.get_mpz_t())) return Expression::integer(mpz_get_si(c.get_mpz_t()));
-  return Expression::number(Number::big_integer(std::move(c)));
-}
 
 }  // namespace
 
@@ -40,21 +35,6 @@ bool read_univariate_monomial(const Expression& t, const Symbol& x, UnivariateMo
   return m.exponent >= 0;
 }
 
-// Only the powers from x^2 up are kept (x is the symbol itself), up to
-// the exponents a dense list reaches.
-void KnownPowers::keep(const UnivariateMonomial& m) {
-  if (m.power == nullptr || m.exponent < 2 || m.exponent > std::int64_t{1} << 16) return;
-  const auto k = static_cast<std::size_t>(m.exponent);
-  if (k >= trees_.size()) trees_.resize(k + 1, nullptr);
-  trees_[k] = m.power;
-}
-
-Expression KnownPowers::power(const Expression& symbol, std::uint32_t k) const {
-  if (k == 1) return symbol;
-  if (k < trees_.size() && trees_[k] != nullptr && trees_[k]->is_pow()) return *trees_[k];
-  return Expression::raw_pow(symbol, Expression::integer(k));
-}
-
 void add_whole_number(mpz_class& to, const Expression& n) {
   if (!n.is_integer()) {
     to += n.big_integer_value();
@@ -65,7 +45,7 @@ void add_whole_number(mpz_class& to, const Expression& n) {
   else mpz_sub_ui(to.get_mpz_t(), to.get_mpz_t(), 0 - static_cast<unsigned long>(v));
 }
 
-Expression univariate_tree(const Symbol& x, UnivariateTerms terms, const KnownPowers& powers) {
+Expression univariate_tree(const Symbol& x, UnivariateTerms terms) {
   const auto rank = [](std::uint32_t k) { return k == 1 ? 0 : 1 + expansion::exponent_text_rank(k); };
   std::vector<std::pair<std::int64_t, std::size_t>> lone, scaled;
   std::size_t constant = terms.size();
@@ -84,21 +64,17 @@ Expression univariate_tree(const Symbol& x, UnivariateTerms terms, const KnownPo
     const int c = cmp(terms[a.second].second, terms[b.second].second);
     return c != 0 ? c < 0 : a.first < b.first;
   });
-  const Expression symbol = Expression::symbol(x);
-  const auto power = [&](std::uint32_t k) { return powers.power(symbol, k); };
-  std::vector<Expression> out;
-  out.reserve(terms.size());
-  if (constant < terms.size()) out.push_back(number_of(terms[constant].second));
-  for (const auto& [r, i] : lone) out.push_back(power(terms[i].first));
-  for (const auto& [r, i] : scaled) {
-    Expression factors[] = {number_of(terms[i].second), power(terms[i].first)};
-    out.push_back(Expression::raw_mul_from(factors));
-  }
-  if (out.empty()) return Expression::integer(0);
-  if (out.size() == 1) return std::move(out[0]);
+  std::vector<DenseSumTerm> ordered;
+  ordered.reserve(terms.size());
+  const auto take = [&](std::size_t i) { ordered.push_back({terms[i].first, terms[i].second.get_mpz_t()}); };
+  if (constant < terms.size()) take(constant);
+  for (const auto& [r, i] : lone) take(i);
+  for (const auto& [r, i] : scaled) take(i);
+  if (ordered.empty()) return Expression::integer(0);
+  if (ordered.size() == 1) return dense_sum_term(x, ordered[0]);
   // Whole coefficients on distinct powers of one symbol, in canonical
   // order: the sum is its own simplification.
-  Expression sum = Expression::raw_add(std::move(out));
+  Expression sum = Expression::dense_sum(x, ordered);
   sum.mark_simplified();
   return sum;
 }
