@@ -389,7 +389,7 @@ Expression IntPoly::to_expression(const Symbol& x) const {
   UnivariateTerms terms;
   for (std::size_t k = 0; k < coeffs.size(); ++k)
     if (coeffs[k] != 0) terms.emplace_back(static_cast<std::uint32_t>(k), mpz_from_int(coeffs[k]));
-  return univariate_tree(x, std::move(terms));
+  return univariate_tree(x, terms);
 }
 
 template <>
@@ -397,7 +397,7 @@ Expression BigIntPoly::to_expression(const Symbol& x) const {
   UnivariateTerms terms;
   for (std::size_t k = 0; k < coeffs.size(); ++k)
     if (sgn(coeffs[k]) != 0) terms.emplace_back(static_cast<std::uint32_t>(k), coeffs[k]);
-  return univariate_tree(x, std::move(terms));
+  return univariate_tree(x, terms);
 }
 
 Expression rational_poly_to_expression(const std::vector<SmallRational>& coeffs, const Symbol& x) {

@@ -5,24 +5,32 @@
 #include <limits>
 
 #include "core/dense_sum.hpp"
+#include "core/flat_integers.hpp"
 #include "simplify/expand/univariate_terms.hpp"
 
 namespace quorvane::inline calculus {
 
 namespace {
 
-// k·c·x^(k−1) for each term c·x^k of a sum held as its coefficients.
+// k·c·x^(k−1) for each term c·x^k of a sum held as its coefficients, the
+// products k·c written into one block of limbs.
 Expression derivative_of_dense_terms(const DenseSumTerms& terms) {
-  UnivariateTerms out;
-  out.reserve(terms.size());
+  FlatIntegers products;
+  std::vector<std::uint32_t> exponents;
+  exponents.reserve(terms.size());
   for (std::size_t i = 0; i < terms.size(); ++i) {
     const auto [k, c] = terms[i];
     if (k == 0) continue;
-    mpz_class d;
-    mpz_mul_ui(d.get_mpz_t(), c, k);
-    out.emplace_back(k - 1, std::move(d));
+    const std::size_t size = mpz_size(c);
+    mp_limb_t* to = products.open(size + 1);
+    to[size] = mpn_mul_1(to, mpz_limbs_read(c), static_cast<mp_size_t>(size), k);
+    products.close(size + 1, mpz_sgn(c) < 0);
+    exponents.push_back(k - 1);
   }
-  return univariate_tree(terms.symbol(), std::move(out));
+  const std::span<const __mpz_struct> values = products.values();
+  std::vector<DenseSumTerm> out(exponents.size());
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = {exponents[i], &values[i]};
+  return univariate_tree(terms.symbol(), out);
 }
 
 }  // namespace
@@ -52,7 +60,7 @@ std::optional<Expression> polynomial_derivative(const Expression& sum, const Sym
   // are taken here.
   std::sort(exponents.begin(), exponents.end());
   if (std::adjacent_find(exponents.begin(), exponents.end()) != exponents.end()) return std::nullopt;
-  return univariate_tree(x, std::move(out));
+  return univariate_tree(x, out);
 }
 
 }  // namespace quorvane::calculus

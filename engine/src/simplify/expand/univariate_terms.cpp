@@ -45,31 +45,30 @@ void add_whole_number(mpz_class& to, const Expression& n) {
   else mpz_sub_ui(to.get_mpz_t(), to.get_mpz_t(), 0 - static_cast<unsigned long>(v));
 }
 
-Expression univariate_tree(const Symbol& x, UnivariateTerms terms) {
+Expression univariate_tree(const Symbol& x, std::span<const DenseSumTerm> terms) {
   const auto rank = [](std::uint32_t k) { return k == 1 ? 0 : 1 + expansion::exponent_text_rank(k); };
   std::vector<std::pair<std::int64_t, std::size_t>> lone, scaled;
   std::size_t constant = terms.size();
   for (std::size_t i = 0; i < terms.size(); ++i) {
-    if (terms[i].first == 0) constant = i;
-    else if (terms[i].second == 1) lone.emplace_back(rank(terms[i].first), i);
-    else scaled.emplace_back(rank(terms[i].first), i);
+    if (terms[i].exponent == 0) constant = i;
+    else if (mpz_cmp_ui(terms[i].coefficient, 1) == 0) lone.emplace_back(rank(terms[i].exponent), i);
+    else scaled.emplace_back(rank(terms[i].exponent), i);
   }
   std::sort(lone.begin(), lone.end());
   // The coefficients compare first by their values rounded toward zero,
   // an order that never reverses theirs, and exactly only where those tie.
   std::vector<double> rounded(terms.size());
-  for (const auto& [r, i] : scaled) rounded[i] = mpz_get_d(terms[i].second.get_mpz_t());
+  for (const auto& [r, i] : scaled) rounded[i] = mpz_get_d(terms[i].coefficient);
   std::sort(scaled.begin(), scaled.end(), [&](const auto& a, const auto& b) {
     if (rounded[a.second] != rounded[b.second]) return rounded[a.second] < rounded[b.second];
-    const int c = cmp(terms[a.second].second, terms[b.second].second);
+    const int c = mpz_cmp(terms[a.second].coefficient, terms[b.second].coefficient);
     return c != 0 ? c < 0 : a.first < b.first;
   });
   std::vector<DenseSumTerm> ordered;
   ordered.reserve(terms.size());
-  const auto take = [&](std::size_t i) { ordered.push_back({terms[i].first, terms[i].second.get_mpz_t()}); };
-  if (constant < terms.size()) take(constant);
-  for (const auto& [r, i] : lone) take(i);
-  for (const auto& [r, i] : scaled) take(i);
+  if (constant < terms.size()) ordered.push_back(terms[constant]);
+  for (const auto& [r, i] : lone) ordered.push_back(terms[i]);
+  for (const auto& [r, i] : scaled) ordered.push_back(terms[i]);
   if (ordered.empty()) return Expression::integer(0);
   if (ordered.size() == 1) return dense_sum_term(x, ordered[0]);
   // Whole coefficients on distinct powers of one symbol, in canonical
@@ -77,6 +76,13 @@ Expression univariate_tree(const Symbol& x, UnivariateTerms terms) {
   Expression sum = Expression::dense_sum(x, ordered);
   sum.mark_simplified();
   return sum;
+}
+
+Expression univariate_tree(const Symbol& x, const UnivariateTerms& terms) {
+  std::vector<DenseSumTerm> read;
+  read.reserve(terms.size());
+  for (const auto& [k, c] : terms) read.push_back({k, c.get_mpz_t()});
+  return univariate_tree(x, read);
 }
 
 }  // namespace quorvane::simplify

@@ -3,11 +3,13 @@
 // dense paths (expansion, derivatives, gcds) read them from a tree and
 // build the canonical tree from them once.
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include <gmpxx.h>
 
+#include "core/dense_sum.hpp"
 #include "core/expression.hpp"
 
 namespace quorvane::inline simplify {
@@ -38,7 +40,9 @@ using UnivariateTerms = std::vector<std::pair<std::uint32_t, mpz_class>>;
 // their exponents' texts), then the terms with a coefficient, by
 // coefficient and then as the powers. A sum of two or more terms is held
 // as its coefficients (core/dense_sum.hpp); one term is its own tree, and
-// no terms Integer 0.
-Expression univariate_tree(const Symbol& x, UnivariateTerms terms);
+// no terms Integer 0. The terms, of distinct exponents and coefficients
+// not 0, come in any order.
+Expression univariate_tree(const Symbol& x, std::span<const DenseSumTerm> terms);
+Expression univariate_tree(const Symbol& x, const UnivariateTerms& terms);
 
 }  // namespace quorvane::simplify
