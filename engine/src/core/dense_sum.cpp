@@ -14,10 +14,6 @@ constinit std::atomic<std::uint64_t> g_dense_sums_built{0};
 
 std::uint64_t dense_sums_built() noexcept { return detail::g_dense_sums_built.load(std::memory_order_relaxed); }
 
-std::uint32_t DenseSumTerms::degree() const noexcept {
-  return exponents_.empty() ? 0 : *std::max_element(exponents_.begin(), exponents_.end());
-}
-
 Expression dense_sum_term(const Symbol& x, const DenseSumTerm& term) {
   const mpz_srcptr c = term.coefficient;
   const auto number = [&] {

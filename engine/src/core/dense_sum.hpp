@@ -26,17 +26,19 @@ struct DenseSumTerm {
 // while the expression that handed them out is alive.
 class DenseSumTerms {
  public:
-  DenseSumTerms(Symbol symbol, std::span<const std::uint32_t> exponents, std::span<const __mpz_struct> coefficients)
-      : symbol_(symbol), exponents_(exponents), coefficients_(coefficients) {}
+  DenseSumTerms(Symbol symbol, std::uint32_t degree, std::span<const std::uint32_t> exponents,
+                std::span<const __mpz_struct> coefficients)
+      : symbol_(symbol), degree_(degree), exponents_(exponents), coefficients_(coefficients) {}
 
   const Symbol& symbol() const noexcept { return symbol_; }
   std::size_t size() const noexcept { return exponents_.size(); }
   DenseSumTerm operator[](std::size_t i) const noexcept { return {exponents_[i], &coefficients_[i]}; }
   // The largest exponent.
-  std::uint32_t degree() const noexcept;
+  std::uint32_t degree() const noexcept { return degree_; }
 
  private:
   Symbol symbol_;
+  std::uint32_t degree_;
   std::span<const std::uint32_t> exponents_;
   std::span<const __mpz_struct> coefficients_;
 };

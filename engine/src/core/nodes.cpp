@@ -242,7 +242,9 @@ DenseSumNode* DenseSumNode::make(const Symbol& x, std::span<const DenseSumTerm> 
   for (const DenseSumTerm& t : terms) limbs += mpz_size(t.coefficient);
   const auto n = static_cast<std::uint32_t>(terms.size());
   void* block = pool_allocate(block_size(n, limbs));
-  auto* node = ::new (block) DenseSumNode(x, n, limbs);
+  std::uint32_t degree = 0;
+  for (const DenseSumTerm& t : terms) degree = std::max(degree, t.exponent);
+  auto* node = ::new (block) DenseSumNode(x, n, limbs, degree);
   node->dense_terms = 1;
   __mpz_struct* coefficients = node->coefficients();
   mp_limb_t* to = node->limbs();
@@ -271,7 +273,7 @@ void DenseSumNode::operator delete(DenseSumNode* node, std::destroying_delete_t)
 }
 
 DenseSumTerms DenseSumNode::terms() const noexcept {
-  return DenseSumTerms(symbol, {exponents(), count}, {coefficients(), count});
+  return DenseSumTerms(symbol, degree, {exponents(), count}, {coefficients(), count});
 }
 
 const ListNode& DenseSumNode::materialised() const {
@@ -291,10 +293,15 @@ const ListNode& DenseSumNode::materialised() const {
 }
 
 // Each term's fields are worked out as its node would get them: x^k from
-// the symbol and the Integer k, c·x^k from the number and the power.
+// the symbol and the Integer k, c·x^k from the number and the power. The
+// summaries of a power of x and of a product before their parts that vary
+// are the same for every term, so each term starts from a copy of them.
 void DenseSumNode::seal() {
   const Expression x(symbol);
   const bool noncommutative_x = x.has_noncommutative_part();
+  ChildSummary power_of_x(ExprKind::Pow, 0x505);
+  power_of_x.add(x);
+  const ChildSummary product_start(ExprKind::Mul, 2);
   const DenseSumTerms all = terms();
   ChildSummary sum(ExprKind::Add, shape_hash());
   for (std::size_t i = 0; i < all.size(); ++i) {
@@ -304,14 +311,13 @@ void DenseSumNode::seal() {
       continue;
     }
     const bool lone = mpz_cmp_ui(c, 1) == 0;
-    ChildSummary product(ExprKind::Mul, 2);
+    ChildSummary product = product_start;
     if (!lone) product.add_exact_leaf(Number::hash_of_whole(c));
     ChildSummary& holder = lone ? sum : product;
     if (k == 1) {
       holder.add(x);
     } else {
-      ChildSummary power(ExprKind::Pow, 0x505);
-      power.add(x);
+      ChildSummary power = power_of_x;
       power.add_exact_leaf(Number::hash_of_integer(k));
       holder.add(power.fields(ExprKind::Pow, noncommutative_x));
     }

@@ -120,6 +120,7 @@ std::size_t list_count(const Node& list) noexcept;
 struct DenseSumNode final : Node {
   Symbol symbol;
   std::uint32_t count;
+  std::uint32_t degree;
   std::size_t limb_count;
 
   // A sealed node of the terms, given in canonical order.
@@ -140,7 +141,8 @@ struct DenseSumNode final : Node {
   void fmt_debug(std::string& out) const override;
 
  private:
-  DenseSumNode(const Symbol& x, std::uint32_t n, std::size_t limbs) noexcept : symbol(x), count(n), limb_count(limbs) {}
+  DenseSumNode(const Symbol& x, std::uint32_t n, std::size_t limbs, std::uint32_t top) noexcept
+      : symbol(x), count(n), degree(top), limb_count(limbs) {}
   static std::size_t block_size(std::size_t n, std::size_t limbs) noexcept {
     return sizeof(DenseSumNode) + n * sizeof(__mpz_struct) + limbs * sizeof(mp_limb_t) + n * sizeof(std::uint32_t);
   }

@@ -100,8 +100,11 @@ class DenseExpansion {
 std::optional<Polynomial> DenseExpansion::checked(Polynomial p) const {
   p.trim();
   if (p.size() > std::size_t{kMaxPackedExponent} + 1) return std::nullopt;
+  // A coefficient of few limbs is within the bound without counting its bits.
   for (const __mpz_struct& c : p.values())
-    if (mpz_sizeinbase(&c, 2) > expansion::kMaxCoefficientBits) return std::nullopt;
+    if (mpz_size(&c) * GMP_NUMB_BITS > expansion::kMaxCoefficientBits &&
+        mpz_sizeinbase(&c, 2) > expansion::kMaxCoefficientBits)
+      return std::nullopt;
   return p;
 }
 

@@ -47,28 +47,34 @@ void add_whole_number(mpz_class& to, const Expression& n) {
 
 Expression univariate_tree(const Symbol& x, std::span<const DenseSumTerm> terms) {
   const auto rank = [](std::uint32_t k) { return k == 1 ? 0 : 1 + expansion::exponent_text_rank(k); };
-  std::vector<std::pair<std::int64_t, std::size_t>> lone, scaled;
+  // A term's place among those with a coefficient: its coefficient
+  // rounded toward zero, an order that never reverses the coefficients',
+  // then exactly where those tie, then the rank of its power.
+  struct Scaled {
+    double rounded;
+    std::int64_t rank;
+    std::size_t index;
+  };
+  std::vector<std::pair<std::int64_t, std::size_t>> lone;
+  std::vector<Scaled> scaled;
+  scaled.reserve(terms.size());
   std::size_t constant = terms.size();
   for (std::size_t i = 0; i < terms.size(); ++i) {
     if (terms[i].exponent == 0) constant = i;
     else if (mpz_cmp_ui(terms[i].coefficient, 1) == 0) lone.emplace_back(rank(terms[i].exponent), i);
-    else scaled.emplace_back(rank(terms[i].exponent), i);
+    else scaled.push_back({mpz_get_d(terms[i].coefficient), rank(terms[i].exponent), i});
   }
   std::sort(lone.begin(), lone.end());
-  // The coefficients compare first by their values rounded toward zero,
-  // an order that never reverses theirs, and exactly only where those tie.
-  std::vector<double> rounded(terms.size());
-  for (const auto& [r, i] : scaled) rounded[i] = mpz_get_d(terms[i].coefficient);
-  std::sort(scaled.begin(), scaled.end(), [&](const auto& a, const auto& b) {
-    if (rounded[a.second] != rounded[b.second]) return rounded[a.second] < rounded[b.second];
-    const int c = mpz_cmp(terms[a.second].coefficient, terms[b.second].coefficient);
-    return c != 0 ? c < 0 : a.first < b.first;
+  std::sort(scaled.begin(), scaled.end(), [&](const Scaled& a, const Scaled& b) {
+    if (a.rounded != b.rounded) return a.rounded < b.rounded;
+    const int c = mpz_cmp(terms[a.index].coefficient, terms[b.index].coefficient);
+    return c != 0 ? c < 0 : a.rank < b.rank;
   });
   std::vector<DenseSumTerm> ordered;
   ordered.reserve(terms.size());
   if (constant < terms.size()) ordered.push_back(terms[constant]);
   for (const auto& [r, i] : lone) ordered.push_back(terms[i]);
-  for (const auto& [r, i] : scaled) ordered.push_back(terms[i]);
+  for (const Scaled& t : scaled) ordered.push_back(terms[t.index]);
   if (ordered.empty()) return Expression::integer(0);
   if (ordered.size() == 1) return dense_sum_term(x, ordered[0]);
   // Whole coefficients on distinct powers of one symbol, in canonical
