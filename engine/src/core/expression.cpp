@@ -106,7 +106,7 @@ Expression Expression::raw_mul_from(std::span<Expression> factors) { return make
 Expression Expression::set(std::vector<Expression> elements) { return make_list(ExprKind::Set, elements); }
 
 Expression Expression::dense_sum(const Symbol& x, std::span<const DenseSumTerm> terms) {
-  return Node::wrap(detail::DenseSumNode::make(x, terms), ExprKind::Add);
+  return Expression(detail::DenseSumNode::make(x, terms), ExprKind::Add, 1);
 }
 
 Expression Expression::raw_pow(Expression base, Expression exponent) {
@@ -202,13 +202,13 @@ bool Expression::is_function(std::string_view name) const noexcept {
 }
 
 std::span<const Expression> Expression::operands() const noexcept {
-  if (node_->dense_terms) return as<detail::DenseSumNode>().materialised().items();
+  if (sub_ != 0) return as<detail::DenseSumNode>().materialised().items();
   return as<detail::ListNode>().items();
 }
 
-std::size_t Expression::operand_count() const noexcept { return detail::list_count(*node_); }
-
-bool Expression::holds_dense_terms() const noexcept { return kind_ == ExprKind::Add && node_->dense_terms; }
+std::size_t Expression::operand_count() const noexcept {
+  return sub_ != 0 ? as<detail::DenseSumNode>().count : as<detail::ListNode>().count;
+}
 
 DenseSumTerms Expression::dense_terms() const noexcept { return as<detail::DenseSumNode>().terms(); }
 

@@ -212,7 +212,7 @@ class Expression {
   // The number of operands, read without building the terms of such a sum.
   std::size_t operand_count() const noexcept;
   // A sum held as the coefficients of its terms c·x^k.
-  bool holds_dense_terms() const noexcept;
+  bool holds_dense_terms() const noexcept { return kind_ == ExprKind::Add && sub_ != 0; }
   // Those terms (requires holds_dense_terms()).
   DenseSumTerms dense_terms() const noexcept;
   const Expression& base() const noexcept;
@@ -260,8 +260,10 @@ class Expression {
 
  private:
   friend struct detail::Node;
-  explicit Expression(detail::Node* node, ExprKind kind) noexcept
-      : node_(node), kind_(kind), sub_(0), counted_(true) {}
+  // A sum held as coefficients has sub_ 1, so that asking costs no read of
+  // its node.
+  explicit Expression(detail::Node* node, ExprKind kind, std::uint8_t sub = 0) noexcept
+      : node_(node), kind_(kind), sub_(sub), counted_(true) {}
   // Leaves this expression as Integer 0 without releasing anything.
   void clear() noexcept {
     int_ = 0;
@@ -305,7 +307,7 @@ class Expression {
     void* big_;  // BigIntegerBox* or RationalBox*
   };
   ExprKind kind_;
-  std::uint8_t sub_;  // number kind, symbol type or constant
+  std::uint8_t sub_;  // number kind, symbol type, constant, or 1 for a sum held as coefficients
   bool counted_;      // holds a shared payload: a node or a number box
 };
 
