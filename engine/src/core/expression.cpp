@@ -264,7 +264,7 @@ namespace {
 
 // Two sums held as coefficients are equal when their terms are, term by
 // term in their canonical order.
-bool same_dense_terms(const DenseSumTerms& a, const DenseSumTerms& b) noexcept {
+[[gnu::noinline]] bool same_dense_terms(const DenseSumTerms& a, const DenseSumTerms& b) noexcept {
   if (a.size() != b.size() || !(a.symbol() == b.symbol())) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
     if (a[i].exponent != b[i].exponent || mpz_cmp(a[i].coefficient, b[i].coefficient) != 0) return false;

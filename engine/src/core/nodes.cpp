@@ -47,7 +47,7 @@ bool passes_compared_numbers(ExprKind kind) noexcept {
 // inexact number that an ordering reads, and the structural hash.
 class ChildSummary {
  public:
-  // The fields a node gets from its children.
+  // The fields a node gets from its children, for a node not yet made.
   struct Fields {
     std::uint32_t depth;
     std::uint32_t unshared_size;
@@ -61,8 +61,7 @@ class ChildSummary {
 
   void add(const Expression& e) noexcept {
     if (const Node* n = e.is_compound() ? e.node_for_equality() : nullptr) {
-      add(Fields{n->depth, n->unshared_size, n->hash, static_cast<bool>(n->noncommutative),
-                 static_cast<bool>(n->inexact_compared_number), static_cast<bool>(n->reaches_exact_number_call)});
+      add_node(*n);
     } else if (e.is_integer()) {
       add_exact_leaf(Number::hash_of_integer(e.integer_value()));
     } else {
@@ -72,8 +71,9 @@ class ChildSummary {
       hash_ = hash_mix(hash_, e.hash());
     }
   }
-  // A child node, given by its fields.
-  void add(const Fields& n) noexcept {
+  // A child node, or the fields such a node would have.
+  template <class N>
+  void add_node(const N& n) noexcept {
     reaches_exact_number_call_ = reaches_exact_number_call_ || n.reaches_exact_number_call;
     deepest_ = std::max<std::uint32_t>(deepest_, n.depth);
     grow(n.unshared_size);
@@ -87,31 +87,29 @@ class ChildSummary {
     hash_ = hash_mix(hash_, hash);
   }
 
+  void apply(Node& node, ExprKind kind) const { write(node, kind, node.noncommutative_part(kind, any_noncommutative_)); }
   // The fields of a node of this kind whose commutativity is as given.
   Fields fields(ExprKind kind, bool noncommutative) const noexcept {
-    return {deepest_ >= Node::kMaxNodeDepth ? Node::kMaxNodeDepth : deepest_ + 1,
-            static_cast<std::uint32_t>(size_),
-            hash_,
-            noncommutative,
-            passes_compared_numbers(kind) && inexact_number_,
-            // Sums and products reach what their operands reach; powers and
-            // calls set theirs in their own seal.
-            (kind == ExprKind::Add || kind == ExprKind::Mul) && reaches_exact_number_call_};
+    Fields out;
+    write(out, kind, noncommutative);
+    return out;
   }
   // The fields of a sum or product, whose commutativity follows its children.
   Fields list_fields(ExprKind kind) const noexcept { return fields(kind, any_noncommutative_); }
 
-  void apply(Node& node, ExprKind kind) const {
-    const Fields f = fields(kind, node.noncommutative_part(kind, any_noncommutative_));
-    node.depth = f.depth;
-    node.unshared_size = f.unshared_size;
-    node.hash = f.hash;
-    node.noncommutative = f.noncommutative;
-    node.inexact_compared_number = f.inexact_compared_number;
-    node.reaches_exact_number_call = f.reaches_exact_number_call;
+ private:
+  template <class Out>
+  void write(Out& out, ExprKind kind, bool noncommutative) const noexcept {
+    out.depth = deepest_ >= Node::kMaxNodeDepth ? Node::kMaxNodeDepth : deepest_ + 1;
+    out.unshared_size = static_cast<std::uint32_t>(size_);
+    out.hash = hash_;
+    out.noncommutative = noncommutative;
+    out.inexact_compared_number = passes_compared_numbers(kind) && inexact_number_;
+    // Sums and products reach what their operands reach; powers and calls
+    // set theirs in their own seal.
+    out.reaches_exact_number_call = (kind == ExprKind::Add || kind == ExprKind::Mul) && reaches_exact_number_call_;
   }
 
- private:
   // Saturating; both operands stay below 2^32, so the sum cannot wrap.
   void grow(std::uint64_t nodes) noexcept { size_ = std::min<std::uint64_t>(size_ + nodes, Node::kMaxUnsharedSize); }
 
@@ -235,6 +233,35 @@ std::size_t list_count(const Node& list) noexcept {
 
 // ---- DenseSumNode
 
+}  // namespace quorvane::core::detail
+
+namespace quorvane::inline core {
+
+namespace detail {
+// Never destroyed: worker threads may build terms during static destruction.
+constinit std::atomic<std::uint64_t> g_dense_sums_built{0};
+}  // namespace detail
+
+std::uint64_t dense_sums_built() noexcept { return detail::g_dense_sums_built.load(std::memory_order_relaxed); }
+
+Expression dense_sum_term(const Symbol& x, const DenseSumTerm& term) {
+  const mpz_srcptr c = term.coefficient;
+  const auto number = [&] {
+    if (mpz_fits_slong_p(c)) return Expression::integer(mpz_get_si(c));
+    return Expression::number(Number::big_integer(mpz_class(c)));
+  };
+  if (term.exponent == 0) return number();
+  Expression power = term.exponent == 1 ? Expression::symbol(x)
+                                        : Expression::raw_pow(Expression::symbol(x), Expression::integer(term.exponent));
+  if (mpz_cmp_ui(c, 1) == 0) return power;
+  Expression factors[] = {number(), std::move(power)};
+  return Expression::raw_mul_from(factors);
+}
+
+}  // namespace quorvane::core
+
+namespace quorvane::inline core::detail {
+
 static_assert(sizeof(DenseSumNode) % alignof(__mpz_struct) == 0, "the coefficients follow the node aligned");
 
 DenseSumNode* DenseSumNode::make(const Symbol& x, std::span<const DenseSumTerm> terms) {
@@ -319,9 +346,9 @@ void DenseSumNode::seal() {
     } else {
       ChildSummary power = power_of_x;
       power.add_exact_leaf(Number::hash_of_integer(k));
-      holder.add(power.fields(ExprKind::Pow, noncommutative_x));
+      holder.add_node(power.fields(ExprKind::Pow, noncommutative_x));
     }
-    if (!lone) sum.add(product.list_fields(ExprKind::Mul));
+    if (!lone) sum.add_node(product.list_fields(ExprKind::Mul));
   }
   sum.apply(*this, ExprKind::Add);
 }

@@ -18,7 +18,6 @@
 namespace quorvane::inline core::detail {
 
 class DeadNodes;
-extern constinit std::atomic<std::uint64_t> g_dense_sums_built;
 
 struct Node : Pooled {
   RefCount refs;
