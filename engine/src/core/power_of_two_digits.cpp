@@ -99,9 +99,11 @@ std::size_t widest_coefficient_bits(std::span<const mpz_class> coeffs) noexcept 
 }
 
 std::size_t widest_coefficient_bits(std::span<const __mpz_struct> coeffs) noexcept {
+  // A coefficient whose limbs hold no more bits than the widest so far
+  // cannot pass it; only the others have their bits counted.
   std::size_t widest = 0;
   for (const __mpz_struct& c : coeffs)
-    if (mpz_sgn(&c) != 0) widest = std::max(widest, mpz_sizeinbase(&c, 2));
+    if (mpz_size(&c) * kLimbBits > widest) widest = std::max(widest, mpz_sizeinbase(&c, 2));
   return widest;
 }
 

@@ -165,7 +165,10 @@ class ShapeMemo {
     double top_bits = 0;
     for (std::size_t i = 0; i < terms.size(); ++i) {
       const auto [k, c] = terms[i];
-      if (k == 0 || mpz_cmp_ui(c, 1) != 0) top_bits = std::max(top_bits, static_cast<double>(mpz_sizeinbase(c, 2)));
+      // Only a coefficient whose limbs could pass the widest so far has its bits counted.
+      const bool counted = k == 0 || mpz_cmp_ui(c, 1) != 0;
+      if (counted && static_cast<double>(mpz_size(c) * GMP_NUMB_BITS) > top_bits)
+        top_bits = std::max(top_bits, static_cast<double>(mpz_sizeinbase(c, 2)));
     }
     const auto count = static_cast<double>(terms.size());
     s.log_terms = std::log2(std::max(count, 1.0));
