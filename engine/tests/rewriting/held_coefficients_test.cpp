@@ -112,12 +112,16 @@ class RandomPolynomials {
 TEST(HeldCoefficients, ReadAsTheTreeOfTheirTerms) {
   RandomPolynomials polynomials(309);
   // A table of shapes beside the random ones: the constant alone with x,
-  // ±1 coefficients, a BigInteger just past 64 bits, a lone high power.
+  // ±1 coefficients, a BigInteger just past 64 bits, a lone high power,
+  // ties of the rounded coefficients.
   std::vector<Coefficients> cases = {
       {{0, 1}, {1, 1}},
       {{1, -1}, {300, 1}},
       {{0, mpz_class("9223372036854775808")}, {2, mpz_class("-9223372036854775809")}, {10, 1}},
       {{7, 3}, {70, 3}, {700, -3}},
+      // Coefficients that round to one double and differ, and equal ones.
+      {{1, mpz_class("1152921504606846977")}, {2, mpz_class("1152921504606846976")}, {3, mpz_class("1152921504606846977")},
+       {11, mpz_class("-1152921504606846977")}, {12, mpz_class("-1152921504606846976")}},
   };
   for (int i = 0; i < 200; ++i) cases.push_back(polynomials.next(300, i % 4 == 0 ? 300 : 12));
   for (const Coefficients& p : cases) {
