@@ -48,6 +48,7 @@ enum class Commutativity : std::uint8_t { Commutative, Noncommutative };
 namespace detail {
 struct Node;
 }
+class CountedCopies;
 
 // Trees deeper than this are refused by the layers that walk them
 // recursively (the parser, the bindings, the formatters).
@@ -246,6 +247,7 @@ class Expression {
 
  private:
   friend struct detail::Node;
+  friend class CountedCopies;
   explicit Expression(detail::Node* node, ExprKind kind) noexcept
       : node_(node), kind_(kind), sub_(0), counted_(true) {}
   // Leaves this expression as Integer 0 without releasing anything.

@@ -6,6 +6,7 @@
 #include <thread>
 #include <unordered_set>
 
+#include "core/counted_copies.hpp"
 #include "core/expression.hpp"
 #include "core/expression_data.hpp"
 #include "core/matrix.hpp"
@@ -182,6 +183,35 @@ TEST(Lifetime, CopiesShareNodes) {
   const Expression big = Expression::big_integer(mpz_class(1) << 100);
   const Expression big_copy = big;
   EXPECT_TRUE(big == big_copy);
+}
+
+// Copies counted in one step are copies like any other: they share the
+// node, outlive the holder that counted them and the value it came from,
+// and are dropped on several threads at once, the last drop alone freeing
+// the node; a take past the count is an ordinary copy.
+TEST(Lifetime, CountedCopiesShareTheNodeAndOutliveTheirHolder) {
+  std::vector<Expression> copies;
+  const std::string text = Expression::raw_pow(sym("x"), Expression::integer(3)).fmt_debug();
+  {
+    const Expression power = Expression::raw_pow(sym("x"), Expression::integer(3));
+    const CountedCopies holder(power, 6);
+    for (int i = 0; i < 8; ++i) copies.push_back(holder.take());
+    const CountedCopies leaves(sym("y"), 2);
+    EXPECT_TRUE(leaves.take() == sym("y"));
+  }
+  for (const Expression& c : copies) EXPECT_EQ(c.fmt_debug(), text);
+  for (int round = 0; round < 50; ++round) {
+    std::vector<std::thread> threads;
+    const Expression shared = Expression::raw_mul({sym("z"), copies[0]});
+    const CountedCopies holder(shared, 8);
+    for (int t = 0; t < 8; ++t)
+      threads.emplace_back([copy = holder.take(), &text] {
+        Expression local = copy;
+        EXPECT_EQ(local.operands()[1].fmt_debug(), text);
+      });
+    for (auto& th : threads) th.join();
+  }
+  EXPECT_TRUE(copies[7].same_node(copies[0]));
 }
 
 // Sums, products and sets hold their items in their node's own block,
