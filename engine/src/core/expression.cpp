@@ -89,9 +89,7 @@ Expression make_node(ExprKind kind, Args&&... args) {
 }
 
 Expression make_list(ExprKind kind, std::span<Expression> items) {
-  auto* node = detail::ListNode::make(items, kind);
-  node->seal(kind);
-  return Node::wrap(node, kind);
+  return Node::wrap(detail::ListNode::make(items, kind), kind);
 }
 
 }  // namespace
