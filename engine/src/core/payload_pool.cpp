@@ -1,5 +1,6 @@
 #include "core/payload_pool.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -21,9 +22,11 @@ constexpr bool kPoolEnabled = false;
 constexpr bool kPoolEnabled = true;
 #endif
 
-// Size classes of 16 bytes up to kLargestBlock; larger payloads (matrices,
-// some calculus records) are rare.
-constexpr std::size_t kGranule = 16;
+// Size classes of 8 bytes, the alignment of every payload, up to
+// kLargestBlock: a list node is 40 bytes and 16 an item, so classes of 16
+// would leave 8 bytes of every list unused. Larger payloads (matrices, some
+// calculus records) are rare.
+constexpr std::size_t kGranule = 8;
 constexpr std::size_t kLargestBlock = 128;
 constexpr std::size_t kClasses = kLargestBlock / kGranule;
 // Blocks move between a thread and the depot in batches of kBatch; a thread
@@ -41,7 +44,8 @@ struct FreeBlock {
   FreeBlock* next_batch;
 };
 
-std::size_t class_of(std::size_t size) noexcept { return (size - 1) / kGranule; }
+// The smallest class holds a free block's two links.
+std::size_t class_of(std::size_t size) noexcept { return (std::max(size, sizeof(FreeBlock)) - 1) / kGranule; }
 std::size_t block_size(std::size_t size_class) noexcept { return (size_class + 1) * kGranule; }
 
 // A singly linked list of free blocks with its length.
