@@ -21,7 +21,7 @@ class CountedCopies {
 
   // A copy of the expression: one of those counted while any is left, an
   // ordinary copy after.
-  Expression take() const noexcept {
+  Expression take() noexcept {
     if (left_ == 0) return value_;
     --left_;
     return Expression(value_.node_, value_.kind_);
@@ -31,7 +31,7 @@ class CountedCopies {
   void give_back() noexcept;
 
   Expression value_;
-  mutable std::uint32_t left_ = 0;
+  std::uint32_t left_ = 0;
 };
 
 }  // namespace quorvane::core

@@ -194,16 +194,16 @@ TEST(Lifetime, CountedCopiesShareTheNodeAndOutliveTheirHolder) {
   const std::string text = Expression::raw_pow(sym("x"), Expression::integer(3)).fmt_debug();
   {
     const Expression power = Expression::raw_pow(sym("x"), Expression::integer(3));
-    const CountedCopies holder(power, 6);
+    CountedCopies holder(power, 6);
     for (int i = 0; i < 8; ++i) copies.push_back(holder.take());
-    const CountedCopies leaves(sym("y"), 2);
+    CountedCopies leaves(sym("y"), 2);
     EXPECT_TRUE(leaves.take() == sym("y"));
   }
   for (const Expression& c : copies) EXPECT_EQ(c.fmt_debug(), text);
   for (int round = 0; round < 50; ++round) {
     std::vector<std::thread> threads;
     const Expression shared = Expression::raw_mul({sym("z"), copies[0]});
-    const CountedCopies holder(shared, 8);
+    CountedCopies holder(shared, 8);
     for (int t = 0; t < 8; ++t)
       threads.emplace_back([copy = holder.take(), &text] {
         Expression local = copy;
