@@ -48,14 +48,13 @@ class ChildSummary {
  public:
   ChildSummary(ExprKind kind, std::uint64_t shape) : hash_(hash_mix(static_cast<std::uint64_t>(kind) + 0x100, shape)) {}
 
-  // The flags of a node are or-ed in without branches.
   void add(const Expression& e) noexcept {
     if (const Node* n = e.is_compound() ? e.node_for_equality() : nullptr) {
-      reaches_exact_number_call_ |= n->reaches_exact_number_call;
+      reaches_exact_number_call_ = reaches_exact_number_call_ || n->reaches_exact_number_call;
       deepest_ = std::max<std::uint32_t>(deepest_, n->depth);
       grow(n->unshared_size);
-      any_noncommutative_ |= n->noncommutative;
-      inexact_number_ |= n->inexact_compared_number;
+      any_noncommutative_ = any_noncommutative_ || n->noncommutative;
+      inexact_number_ = inexact_number_ || n->inexact_compared_number;
       hash_ = hash_mix(hash_, n->hash);
     } else if (e.is_integer()) {
       grow(1);
@@ -162,12 +161,7 @@ ListNode* ListNode::make(std::span<Expression> items, ExprKind kind) {
   void* block = pool_allocate(block_size(n));
   auto* node = ::new (block) ListNode(kind, n);
   Expression* out = node->begin();
-  ChildSummary summary(kind, node->shape_hash());
-  for (std::size_t i = 0; i < n; ++i) {
-    ::new (out + i) Expression(std::move(items[i]));
-    summary.add(out[i]);
-  }
-  summary.apply(*node, kind);
+  for (std::size_t i = 0; i < n; ++i) ::new (out + i) Expression(std::move(items[i]));
   return node;
 }
 

@@ -82,9 +82,7 @@ struct ListNode final : Node {
   ExprKind kind;
   std::size_t count;
 
-  // A sealed node holding the items, moved in (each left as Integer 0).
-  // Made and sealed in one place, so that the seal's loop over the items
-  // is compiled into the making of every sum and product.
+  // A sealed-ready node holding the items, moved in (each left as Integer 0).
   static ListNode* make(std::span<Expression> items, ExprKind kind);
   ~ListNode() override;
   // The block's size follows from the count, which the sized delete of the

@@ -44,9 +44,12 @@ struct FreeBlock {
   FreeBlock* next_batch;
 };
 
-// The smallest class holds a free block's two links.
-std::size_t class_of(std::size_t size) noexcept { return (std::max(size, sizeof(FreeBlock)) - 1) / kGranule; }
-std::size_t block_size(std::size_t size_class) noexcept { return (size_class + 1) * kGranule; }
+std::size_t class_of(std::size_t size) noexcept { return (size - 1) / kGranule; }
+// A block holds at least a free block's two links: the smallest class has
+// blocks of the next one's size.
+std::size_t block_size(std::size_t size_class) noexcept {
+  return std::max((size_class + 1) * kGranule, sizeof(FreeBlock));
+}
 
 // A singly linked list of free blocks with its length.
 struct FreeList {
