@@ -24,7 +24,7 @@ class CountedCopies {
   Expression take() noexcept {
     if (left_ == 0) return value_;
     --left_;
-    return Expression(value_.node_, value_.kind_);
+    return Expression(value_.node_, value_.kind_, value_.sub_);
   }
 
  private:
