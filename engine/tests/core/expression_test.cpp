@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "core/counted_copies.hpp"
+#include "core/dense_sum.hpp"
 #include "core/expression.hpp"
 #include "core/expression_data.hpp"
 #include "core/matrix.hpp"
@@ -198,6 +199,14 @@ TEST(Lifetime, CountedCopiesShareTheNodeAndOutliveTheirHolder) {
     for (int i = 0; i < 8; ++i) copies.push_back(holder.take());
     CountedCopies leaves(sym("y"), 2);
     EXPECT_TRUE(leaves.take() == sym("y"));
+    // A sum held as coefficients stays one in its copies.
+    const mpz_class two = 2, three = 3;
+    const DenseSumTerm terms[] = {{0, two.get_mpz_t()}, {1, three.get_mpz_t()}};
+    const Expression held = Expression::dense_sum(Symbol("x"), terms);
+    CountedCopies sums(held, 1);
+    const Expression copy = sums.take();
+    EXPECT_TRUE(copy.holds_dense_terms());
+    EXPECT_TRUE(copy.same_node(held) && copy == held);
   }
   for (const Expression& c : copies) EXPECT_EQ(c.fmt_debug(), text);
   for (int round = 0; round < 50; ++round) {
