@@ -23,6 +23,31 @@ Expression number_of(mpz_class& c) {
   return Expression::number(Number::big_integer(std::move(c)));
 }
 
+// Sorts the (rank, index) pairs by coefficient and then rank as one
+// 128-bit key each (the coefficient offset to unsigned, the rank below
+// 2^36, the index below 2^28), where every coefficient fits a machine
+// word; false, untouched, otherwise.
+bool sort_by_word_keys(const UnivariateTerms& terms, std::vector<std::pair<std::int64_t, std::size_t>>& scaled) {
+  constexpr unsigned kIndexBits = 28;
+  if (terms.size() >= std::size_t{1} << kIndexBits) return false;
+  std::vector<unsigned __int128> keys;
+  keys.reserve(scaled.size());
+  for (const auto& [rank, i] : scaled) {
+    const mpz_class& c = terms[i].second;
+    if (!mpz_fits_slong_p(c.get_mpz_t())) return false;
+    const std::uint64_t word = static_cast<std::uint64_t>(mpz_get_si(c.get_mpz_t())) ^ (std::uint64_t{1} << 63);
+    keys.push_back((static_cast<unsigned __int128>(word) << 64) |
+                   (static_cast<std::uint64_t>(rank) << kIndexBits) | static_cast<std::uint64_t>(i));
+  }
+  std::sort(keys.begin(), keys.end());
+  const std::uint64_t index_mask = (std::uint64_t{1} << kIndexBits) - 1;
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    const auto low = static_cast<std::uint64_t>(keys[k]);
+    scaled[k] = {static_cast<std::int64_t>(low >> kIndexBits), static_cast<std::size_t>(low & index_mask)};
+  }
+  return true;
+}
+
 }  // namespace
 
 bool read_univariate_monomial(const Expression& t, const Symbol& x, UnivariateMonomial& m) {
@@ -75,15 +100,17 @@ Expression univariate_tree(const Symbol& x, UnivariateTerms terms, const KnownPo
     else scaled.emplace_back(rank(terms[i].first), i);
   }
   std::sort(lone.begin(), lone.end());
-  // The coefficients compare first by their values rounded toward zero,
-  // an order that never reverses theirs, and exactly only where those tie.
-  std::vector<double> rounded(terms.size());
-  for (const auto& [r, i] : scaled) rounded[i] = mpz_get_d(terms[i].second.get_mpz_t());
-  std::sort(scaled.begin(), scaled.end(), [&](const auto& a, const auto& b) {
-    if (rounded[a.second] != rounded[b.second]) return rounded[a.second] < rounded[b.second];
-    const int c = cmp(terms[a.second].second, terms[b.second].second);
-    return c != 0 ? c < 0 : a.first < b.first;
-  });
+  if (!sort_by_word_keys(terms, scaled)) {
+    // The coefficients compare first by their values rounded toward zero,
+    // an order that never reverses theirs, and exactly only where those tie.
+    std::vector<double> rounded(terms.size());
+    for (const auto& [r, i] : scaled) rounded[i] = mpz_get_d(terms[i].second.get_mpz_t());
+    std::sort(scaled.begin(), scaled.end(), [&](const auto& a, const auto& b) {
+      if (rounded[a.second] != rounded[b.second]) return rounded[a.second] < rounded[b.second];
+      const int c = cmp(terms[a.second].second, terms[b.second].second);
+      return c != 0 ? c < 0 : a.first < b.first;
+    });
+  }
   const Expression symbol = Expression::symbol(x);
   const auto power = [&](std::uint32_t k) { return powers.power(symbol, k); };
   std::vector<Expression> out;
