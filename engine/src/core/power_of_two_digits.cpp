@@ -87,8 +87,13 @@ void place(mp_limb_t* limbs, std::int64_t c, std::size_t offset) {
   place<layout>(limbs, &magnitude, 1, offset);
 }
 
+std::uint64_t magnitude_bits(const mpz_class&) { return 0; }
+std::uint64_t magnitude_bits(std::int64_t c) { return c < 0 ? 0 - static_cast<std::uint64_t>(c) : static_cast<std::uint64_t>(c); }
+
+// The value, and in `words` the bits of every word coefficient's
+// magnitude (0 for whole numbers).
 template <Layout layout, class C>
-mpz_class value_of(std::span<const C> coeffs, std::size_t bits, std::size_t widest) {
+mpz_class value_of(std::span<const C> coeffs, std::size_t bits, std::size_t widest, std::uint64_t& words) {
   // The positive and the negative coefficients each fill their own
   // integer, written in place; the value is their difference. Each part is
   // below 2^(bits·(n − 1) + widest + 1).
@@ -96,7 +101,9 @@ mpz_class value_of(std::span<const C> coeffs, std::size_t bits, std::size_t wide
   mpz_class positive, negative;
   mp_limb_t* const positive_limbs = clear_limbs(positive, size);
   mp_limb_t* negative_limbs = nullptr;
+  words = 0;
   for (std::size_t i = 0; i < coeffs.size(); ++i) {
+    words |= magnitude_bits(coeffs[i]);
     const int s = sign_of(coeffs[i]);
     if (s == 0) continue;
     if (s < 0 && negative_limbs == nullptr) negative_limbs = clear_limbs(negative, size);
@@ -109,11 +116,20 @@ mpz_class value_of(std::span<const C> coeffs, std::size_t bits, std::size_t wide
   return positive;
 }
 
-template <class C>
-mpz_class value_of(std::span<const C> coeffs, std::size_t bits) {
+mpz_class value_of(std::span<const mpz_class> coeffs, std::size_t bits) {
   const std::size_t widest = widest_coefficient_bits(coeffs);
-  if (widest < bits) return value_of<Layout::Apart>(coeffs, bits, widest);
-  return value_of<Layout::Overlapping>(coeffs, bits, widest);
+  std::uint64_t words = 0;
+  if (widest < bits) return value_of<Layout::Apart>(coeffs, bits, widest, words);
+  return value_of<Layout::Overlapping>(coeffs, bits, widest, words);
+}
+// Words are laid apart first, with room for any word, their widths read on
+// the way: only where one proves wider than the digits is the value made
+// again by adding.
+mpz_class value_of(std::span<const std::int64_t> coeffs, std::size_t bits) {
+  std::uint64_t words = 0;
+  mpz_class value = value_of<Layout::Apart>(coeffs, bits, kLimbBits, words);
+  if (bits >= kLimbBits || (words >> bits) == 0) return value;
+  return value_of<Layout::Overlapping>(coeffs, bits, kLimbBits, words);
 }
 
 }  // namespace

@@ -19,6 +19,14 @@ std::optional<std::vector<C>> digits_at_power_of_two(const mpz_class& value, std
   }
 }
 
+namespace {
+
+// Values of fewer bits are compared at a point that alone proves the
+// product.
+constexpr std::size_t kAgreedPointBits = 2048;
+
+}  // namespace
+
 // D = p − q·g vanishes at every point 2^b where the values agree, so the
 // product of the x − 2^b divides it, and a D other than 0 has a coefficient
 // of magnitude at least the product of the points. ‖D‖∞ < 2^total, so
@@ -38,8 +46,9 @@ bool product_is(const std::vector<C>& q, const std::vector<C>& g, const std::vec
   const std::size_t total = product_bits + 1;
   if (agreed_bits >= total) return true;
   // One more point, 2^(total − agreed_bits) or the next other than the
-  // agreed one.
-  std::size_t bits = total - agreed_bits;
+  // agreed one; 2^total alone where the values are short, and a product
+  // of fewer bits would not pay for digits that overlap.
+  std::size_t bits = total * p.size() < kAgreedPointBits ? total : total - agreed_bits;
   if (bits == agreed_bits) ++bits;
   const mpz_class product = value_at_power_of_two(qs, bits) * value_at_power_of_two(gs, bits);
   return product == value_at_power_of_two(ps, bits);
