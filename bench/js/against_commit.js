@@ -160,4 +160,14 @@ function commitRoot(commit, title) {
   return root;
 }
 
-module.exports = { serveCases, timeAgainstCommit, commitRoot, treeLabel, loadLine, ROOT };
+// Prints a case's two medians (figures.turns and figures.loops, each a
+// pair this tree / commit) with their ratio, `digits` after the point and
+// `unit` after each time.
+function printFigures(commit, { turns, loops }, { digits = 3, unit = '' } = {}) {
+  const line = (label, [a, b]) => console.log(`  ${label}: this tree ${a.toFixed(digits)}${unit}, ` +
+    `${commit} ${b.toFixed(digits)}${unit}, ratio ${(a / b).toFixed(3)}`);
+  line('one call per event-loop turn, median', turns);
+  line('synchronous loop, median batch mean ', loops);
+}
+
+module.exports = { serveCases, timeAgainstCommit, commitRoot, treeLabel, loadLine, printFigures, ROOT };

@@ -6,7 +6,7 @@
 // against_commit.js describes. Prints the median time of a call alone in
 // its event-loop turn and of a call in a synchronous loop, the ratio this
 // tree / commit and the load average.
-const { serveCases, timeAgainstCommit, treeLabel, loadLine } = require('./against_commit');
+const { serveCases, timeAgainstCommit, treeLabel, loadLine, printFigures } = require('./against_commit');
 
 const DEFAULT_COMMIT = '03bc533';
 const ROUNDS = 40;
@@ -25,14 +25,10 @@ async function main() {
     calls: { gcd: CALLS_PER_BATCH } });
   if (!result) return;
   const [ours, theirs] = result.info;
-  const { turns, loops } = result.figures.gcd;
   console.log(`Univariate gcd, polynomialGcd of two expanded degree-100 polynomials sharing a degree-50 factor`);
   console.log(`  this tree (${treeLabel()}) against ${commit}, ${ROUNDS} rounds ` +
     `of ${CALLS_PER_BATCH} calls a build, alternating; gcd degree ${ours.degree} and ${theirs.degree}`);
-  const line = (label, [a, b]) =>
-    console.log(`  ${label}: this tree ${a.toFixed(3)} ms, ${commit} ${b.toFixed(3)} ms, ratio ${(a / b).toFixed(2)}`);
-  line('one call per event-loop turn, median per call', turns);
-  line('synchronous loop, median of the batch means  ', loops);
+  printFigures(commit, result.figures.gcd, { unit: ' ms' });
   console.log(`  ${loadLine()}`);
 }
 

@@ -9,7 +9,7 @@
 // alone in its event-loop turn and of a call in a synchronous loop, the
 // ratios this tree / commit and the load average.
 const crypto = require('crypto');
-const { serveCases, timeAgainstCommit, treeLabel, loadLine } = require('./against_commit');
+const { serveCases, timeAgainstCommit, treeLabel, loadLine, printFigures } = require('./against_commit');
 const { katsura, cyclic } = require('./standard_systems');
 
 const DEFAULT_COMMIT = 'c3ccdb7';
@@ -44,13 +44,10 @@ async function main() {
   const [ours, theirs] = result.info;
   console.log(`Gröbner bases under grevlex, this tree (${treeLabel()}) against ${commit}, ${ROUNDS} rounds a build, ` +
     'alternating (ms per call)');
-  for (const [name, { turns, loops }] of Object.entries(result.figures)) {
+  for (const [name, figures] of Object.entries(result.figures)) {
     const alike = ours[name] === theirs[name] ? `the same answer (${ours[name]})` : `answers differ (${ours[name]}, ${theirs[name]})`;
     console.log(`${name}: ${alike}`);
-    const line = (label, [a, b]) =>
-      console.log(`  ${label}: this tree ${a.toFixed(3)}, ${commit} ${b.toFixed(3)}, ratio ${(a / b).toFixed(3)}`);
-    line('one call per event-loop turn, median', turns);
-    line('synchronous loop, median batch mean ', loops);
+    printFigures(commit, figures);
   }
   console.log(loadLine());
 }

@@ -11,7 +11,7 @@
 // executes per call inside the engine's entry (callgrind), which a loaded
 // machine does not change.
 const { spawnSync } = require('child_process');
-const { serveCases, timeAgainstCommit, commitRoot, treeLabel, loadLine, ROOT } = require('./against_commit');
+const { serveCases, timeAgainstCommit, commitRoot, treeLabel, loadLine, printFigures, ROOT } = require('./against_commit');
 const { katsura, cyclic } = require('./standard_systems');
 
 const DEFAULT_COMMIT = '698d8b7';
@@ -94,12 +94,9 @@ async function main() {
   if (!result) return;
   const [ours, theirs] = result.info;
   console.log(`This tree (${treeLabel()}) against ${commit}, ${ROUNDS} rounds a build, alternating (ms per call)`);
-  for (const [name, { turns, loops }] of Object.entries(result.figures)) {
+  for (const [name, figures] of Object.entries(result.figures)) {
     console.log(`${name} (results: ${ours[name]}; ${theirs[name]})`);
-    const line = (label, [a, b]) =>
-      console.log(`  ${label}: this tree ${a.toFixed(4)}, ${commit} ${b.toFixed(4)}, ratio ${(a / b).toFixed(3)}`);
-    line('one call per event-loop turn, median', turns);
-    line('synchronous loop, median batch mean ', loops);
+    printFigures(commit, figures, { digits: 4 });
   }
   console.log(loadLine());
 }

@@ -1,6 +1,7 @@
 #include "core/expression.hpp"
 
 #include "core/debug_text_limit.hpp"
+#include "core/dense_sum.hpp"
 #include "core/deep_stack.hpp"
 #include "core/expression_data.hpp"
 #include "core/hashing.hpp"
@@ -104,6 +105,10 @@ Expression Expression::raw_mul_from(std::span<Expression> factors) { return make
 
 Expression Expression::set(std::vector<Expression> elements) { return make_list(ExprKind::Set, elements); }
 
+Expression Expression::dense_sum(const Symbol& x, std::span<const DenseSumTerm> terms) {
+  return Expression(detail::DenseSumNode::make(x, terms), ExprKind::Add, 1);
+}
+
 Expression Expression::raw_pow(Expression base, Expression exponent) {
   return make_node<detail::PowNode>(ExprKind::Pow, std::move(base), std::move(exponent));
 }
@@ -196,7 +201,17 @@ bool Expression::is_function(std::string_view name) const noexcept {
   return kind_ == ExprKind::Function && as<detail::FunctionNode>().name == name;
 }
 
-std::span<const Expression> Expression::operands() const noexcept { return as<detail::ListNode>().items(); }
+std::span<const Expression> Expression::operands() const noexcept {
+  if (sub_ != 0) return as<detail::DenseSumNode>().materialised().items();
+  return as<detail::ListNode>().items();
+}
+
+std::size_t Expression::operand_count() const noexcept {
+  return sub_ != 0 ? as<detail::DenseSumNode>().count : as<detail::ListNode>().count;
+}
+
+DenseSumTerms Expression::dense_terms() const noexcept { return as<detail::DenseSumNode>().terms(); }
+
 const Expression& Expression::base() const noexcept { return as<detail::PowNode>().base; }
 const Expression& Expression::exponent() const noexcept { return as<detail::PowNode>().exponent; }
 const std::string& Expression::function_name() const noexcept { return as<detail::FunctionNode>().name; }
@@ -247,6 +262,15 @@ std::uint64_t Expression::hash() const noexcept {
 
 namespace {
 
+// Two sums held as coefficients are equal when their terms are, term by
+// term in their canonical order.
+[[gnu::noinline]] bool same_dense_terms(const DenseSumTerms& a, const DenseSumTerms& b) noexcept {
+  if (a.size() != b.size() || !(a.symbol() == b.symbol())) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].exponent != b[i].exponent || mpz_cmp(a[i].coefficient, b[i].coefficient) != 0) return false;
+  return true;
+}
+
 // Compares what can be compared without descending; sets `descend` when the
 // two are distinct nodes of the same shape whose children remain to compare.
 bool shallow_equal(const Expression& a, const Expression& b, bool& descend) noexcept {
@@ -260,6 +284,7 @@ bool shallow_equal(const Expression& a, const Expression& b, bool& descend) noex
   }
   if (a.same_node(b)) return true;
   if (a.hash() != b.hash() || a.depth() != b.depth()) return false;
+  if (a.holds_dense_terms() && b.holds_dense_terms()) return same_dense_terms(a.dense_terms(), b.dense_terms());
   descend = true;
   return true;
 }

@@ -16,6 +16,8 @@
 namespace quorvane::inline core {
 
 class Matrix;
+class DenseSumTerms;
+struct DenseSumTerm;
 struct ComplexData;
 struct RelationData;
 struct PiecewiseData;
@@ -131,6 +133,10 @@ class Expression {
   // keeps for the next one; each factor there is left as Integer 0.
   static Expression raw_mul_from(std::span<Expression> factors);
   static Expression raw_pow(Expression base, Expression exponent);
+  // The sum of two or more terms c·x^k with distinct exponents, given in
+  // the canonical order of their trees, held as its coefficients
+  // (core/dense_sum.hpp): the same expression as raw_add of those trees.
+  static Expression dense_sum(const Symbol& x, std::span<const DenseSumTerm> terms);
   static Expression set(std::vector<Expression> elements);
   static Expression function(std::string_view name, std::vector<Expression> args);
   static Expression complex(Expression real, Expression imag);
@@ -200,7 +206,15 @@ class Expression {
 
   // ---- Compound payloads (each accessor requires its variant)
   // Terms of Add, factors of Mul, elements of Set.
+  // The terms of a sum held as coefficients are built on the first call
+  // (their number is bounded by the paths that make such sums).
   std::span<const Expression> operands() const noexcept;
+  // The number of operands, read without building the terms of such a sum.
+  std::size_t operand_count() const noexcept;
+  // A sum held as the coefficients of its terms c·x^k.
+  bool holds_dense_terms() const noexcept { return kind_ == ExprKind::Add && sub_ != 0; }
+  // Those terms (requires holds_dense_terms()).
+  DenseSumTerms dense_terms() const noexcept;
   const Expression& base() const noexcept;
   const Expression& exponent() const noexcept;
   const std::string& function_name() const noexcept;
@@ -246,8 +260,10 @@ class Expression {
 
  private:
   friend struct detail::Node;
-  explicit Expression(detail::Node* node, ExprKind kind) noexcept
-      : node_(node), kind_(kind), sub_(0), counted_(true) {}
+  // A sum held as coefficients has sub_ 1, so that asking costs no read of
+  // its node.
+  explicit Expression(detail::Node* node, ExprKind kind, std::uint8_t sub = 0) noexcept
+      : node_(node), kind_(kind), sub_(sub), counted_(true) {}
   // Leaves this expression as Integer 0 without releasing anything.
   void clear() noexcept {
     int_ = 0;
@@ -291,7 +307,7 @@ class Expression {
     void* big_;  // BigIntegerBox* or RationalBox*
   };
   ExprKind kind_;
-  std::uint8_t sub_;  // number kind, symbol type or constant
+  std::uint8_t sub_;  // number kind, symbol type, constant, or 1 for a sum held as coefficients
   bool counted_;      // holds a shared payload: a node or a number box
 };
 

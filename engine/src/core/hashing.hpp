@@ -29,7 +29,8 @@ inline std::uint64_t hash_text(std::string_view text) noexcept {
 inline std::uint64_t hash_mpz(mpz_srcptr v) noexcept {
   std::uint64_t h = static_cast<std::uint64_t>(mpz_sgn(v)) + 7;
   const std::size_t n = mpz_size(v);
-  for (std::size_t i = 0; i < n; ++i) h = hash_mix(h, mpz_getlimbn(v, static_cast<mp_size_t>(i)));
+  const mp_limb_t* limbs = mpz_limbs_read(v);
+  for (std::size_t i = 0; i < n; ++i) h = hash_mix(h, limbs[i]);
   return h;
 }
 

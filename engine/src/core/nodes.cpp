@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/compared_numbers.hpp"
+#include "core/dense_sum.hpp"
 #include "core/debug_list.hpp"
 #include "core/float_text.hpp"
 #include "core/hashing.hpp"
@@ -46,19 +47,23 @@ bool passes_compared_numbers(ExprKind kind) noexcept {
 // inexact number that an ordering reads, and the structural hash.
 class ChildSummary {
  public:
+  // The fields a node gets from its children, for a node not yet made.
+  struct Fields {
+    std::uint32_t depth;
+    std::uint32_t unshared_size;
+    std::uint64_t hash;
+    bool noncommutative;
+    bool inexact_compared_number;
+    bool reaches_exact_number_call;
+  };
+
   ChildSummary(ExprKind kind, std::uint64_t shape) : hash_(hash_mix(static_cast<std::uint64_t>(kind) + 0x100, shape)) {}
 
   void add(const Expression& e) noexcept {
     if (const Node* n = e.is_compound() ? e.node_for_equality() : nullptr) {
-      reaches_exact_number_call_ = reaches_exact_number_call_ || n->reaches_exact_number_call;
-      deepest_ = std::max<std::uint32_t>(deepest_, n->depth);
-      grow(n->unshared_size);
-      any_noncommutative_ = any_noncommutative_ || n->noncommutative;
-      inexact_number_ = inexact_number_ || n->inexact_compared_number;
-      hash_ = hash_mix(hash_, n->hash);
+      add_node(*n);
     } else if (e.is_integer()) {
-      grow(1);
-      hash_ = hash_mix(hash_, Number::hash_of_integer(e.integer_value()));
+      add_exact_leaf(Number::hash_of_integer(e.integer_value()));
     } else {
       grow(1);
       any_noncommutative_ = any_noncommutative_ || e.has_noncommutative_part();
@@ -66,19 +71,45 @@ class ChildSummary {
       hash_ = hash_mix(hash_, e.hash());
     }
   }
-
-  void apply(Node& node, ExprKind kind) const {
-    node.depth = deepest_ >= Node::kMaxNodeDepth ? Node::kMaxNodeDepth : deepest_ + 1;
-    node.unshared_size = static_cast<std::uint32_t>(size_);
-    node.hash = hash_;
-    node.noncommutative = node.noncommutative_part(kind, any_noncommutative_);
-    node.inexact_compared_number = passes_compared_numbers(kind) && inexact_number_;
-    // Sums and products reach what their operands reach; powers and calls
-    // set theirs in their own seal.
-    node.reaches_exact_number_call = (kind == ExprKind::Add || kind == ExprKind::Mul) && reaches_exact_number_call_;
+  // A child node, or the fields such a node would have.
+  template <class N>
+  void add_node(const N& n) noexcept {
+    reaches_exact_number_call_ = reaches_exact_number_call_ || n.reaches_exact_number_call;
+    deepest_ = std::max<std::uint32_t>(deepest_, n.depth);
+    grow(n.unshared_size);
+    any_noncommutative_ = any_noncommutative_ || n.noncommutative;
+    inexact_number_ = inexact_number_ || n.inexact_compared_number;
+    hash_ = hash_mix(hash_, n.hash);
+  }
+  // An exact number child, given by its hash.
+  void add_exact_leaf(std::uint64_t hash) noexcept {
+    grow(1);
+    hash_ = hash_mix(hash_, hash);
   }
 
+  void apply(Node& node, ExprKind kind) const { write(node, kind, node.noncommutative_part(kind, any_noncommutative_)); }
+  // The fields of a node of this kind whose commutativity is as given.
+  Fields fields(ExprKind kind, bool noncommutative) const noexcept {
+    Fields out;
+    write(out, kind, noncommutative);
+    return out;
+  }
+  // The fields of a sum or product, whose commutativity follows its children.
+  Fields list_fields(ExprKind kind) const noexcept { return fields(kind, any_noncommutative_); }
+
  private:
+  template <class Out>
+  void write(Out& out, ExprKind kind, bool noncommutative) const noexcept {
+    out.depth = deepest_ >= Node::kMaxNodeDepth ? Node::kMaxNodeDepth : deepest_ + 1;
+    out.unshared_size = static_cast<std::uint32_t>(size_);
+    out.hash = hash_;
+    out.noncommutative = noncommutative;
+    out.inexact_compared_number = passes_compared_numbers(kind) && inexact_number_;
+    // Sums and products reach what their operands reach; powers and calls
+    // set theirs in their own seal.
+    out.reaches_exact_number_call = (kind == ExprKind::Add || kind == ExprKind::Mul) && reaches_exact_number_call_;
+  }
+
   // Saturating; both operands stay below 2^32, so the sum cannot wrap.
   void grow(std::uint64_t nodes) noexcept { size_ = std::min<std::uint64_t>(size_ + nodes, Node::kMaxUnsharedSize); }
 
@@ -185,7 +216,7 @@ void ListNode::release_children(DeadNodes& dead) noexcept {
   for (std::size_t i = 0; i < count; ++i) dead.release(item[i]);
 }
 
-bool ListNode::same_shape(const Node& other) const { return count == static_cast<const ListNode&>(other).count; }
+bool ListNode::same_shape(const Node& other) const { return count == list_count(other); }
 
 std::uint64_t ListNode::shape_hash() const { return count; }
 
@@ -194,6 +225,144 @@ void ListNode::fmt_debug(std::string& out) const {
   append_debug_list(out, items());
   out += ')';
 }
+
+std::size_t list_count(const Node& list) noexcept {
+  if (list.dense_terms) return static_cast<const DenseSumNode&>(list).count;
+  return static_cast<const ListNode&>(list).count;
+}
+
+// ---- DenseSumNode
+
+}  // namespace quorvane::core::detail
+
+namespace quorvane::inline core {
+
+namespace detail {
+// Never destroyed: worker threads may build terms during static destruction.
+constinit std::atomic<std::uint64_t> g_dense_sums_built{0};
+}  // namespace detail
+
+std::uint64_t dense_sums_built() noexcept { return detail::g_dense_sums_built.load(std::memory_order_relaxed); }
+
+Expression dense_sum_term(const Symbol& x, const DenseSumTerm& term) {
+  const mpz_srcptr c = term.coefficient;
+  const auto number = [&] {
+    if (mpz_fits_slong_p(c)) return Expression::integer(mpz_get_si(c));
+    return Expression::number(Number::big_integer(mpz_class(c)));
+  };
+  if (term.exponent == 0) return number();
+  Expression power = term.exponent == 1 ? Expression::symbol(x)
+                                        : Expression::raw_pow(Expression::symbol(x), Expression::integer(term.exponent));
+  if (mpz_cmp_ui(c, 1) == 0) return power;
+  Expression factors[] = {number(), std::move(power)};
+  return Expression::raw_mul_from(factors);
+}
+
+}  // namespace quorvane::core
+
+namespace quorvane::inline core::detail {
+
+static_assert(sizeof(DenseSumNode) % alignof(__mpz_struct) == 0, "the coefficients follow the node aligned");
+
+DenseSumNode* DenseSumNode::make(const Symbol& x, std::span<const DenseSumTerm> terms) {
+  std::size_t limbs = 0;
+  for (const DenseSumTerm& t : terms) limbs += mpz_size(t.coefficient);
+  const auto n = static_cast<std::uint32_t>(terms.size());
+  void* block = pool_allocate(block_size(n, limbs));
+  std::uint32_t degree = 0;
+  for (const DenseSumTerm& t : terms) degree = std::max(degree, t.exponent);
+  auto* node = ::new (block) DenseSumNode(x, n, limbs, degree);
+  node->dense_terms = 1;
+  __mpz_struct* coefficients = node->coefficients();
+  mp_limb_t* to = node->limbs();
+  std::uint32_t* exponents = node->exponents();
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const mpz_srcptr c = terms[i].coefficient;
+    const std::size_t size = mpz_size(c);
+    std::copy_n(mpz_limbs_read(c), size, to);
+    const auto signed_size = static_cast<mp_size_t>(size);
+    mpz_roinit_n(&coefficients[i], to, mpz_sgn(c) < 0 ? -signed_size : signed_size);
+    to += size;
+    exponents[i] = terms[i].exponent;
+  }
+  node->seal();
+  return node;
+}
+
+DenseSumNode::~DenseSumNode() {
+  if (ListNode* list = list_.load(std::memory_order_acquire)) Node::release(list);
+}
+
+void DenseSumNode::operator delete(DenseSumNode* node, std::destroying_delete_t) noexcept {
+  const std::size_t bytes = block_size(node->count, node->limb_count);
+  node->~DenseSumNode();
+  pool_deallocate(node, bytes);
+}
+
+DenseSumTerms DenseSumNode::terms() const noexcept {
+  return DenseSumTerms(symbol, degree, {exponents(), count}, {coefficients(), count});
+}
+
+const ListNode& DenseSumNode::materialised() const {
+  if (const ListNode* list = list_.load(std::memory_order_acquire)) return *list;
+  const DenseSumTerms all = terms();
+  std::vector<Expression> items;
+  items.reserve(count);
+  for (std::size_t i = 0; i < all.size(); ++i) items.push_back(dense_sum_term(symbol, all[i]));
+  ListNode* built = ListNode::make(items, ExprKind::Add);
+  built->seal(ExprKind::Add);
+  g_dense_sums_built.fetch_add(1, std::memory_order_relaxed);
+  ListNode* expected = nullptr;
+  if (list_.compare_exchange_strong(expected, built, std::memory_order_acq_rel, std::memory_order_acquire)) return *built;
+  // Another thread published its list first: this one is dropped.
+  Node::release(built);
+  return *expected;
+}
+
+// Each term's fields are worked out as its node would get them: x^k from
+// the symbol and the Integer k, c·x^k from the number and the power. The
+// summaries of a power of x and of a product before their parts that vary
+// are the same for every term, so each term starts from a copy of them.
+void DenseSumNode::seal() {
+  const Expression x(symbol);
+  const bool noncommutative_x = x.has_noncommutative_part();
+  ChildSummary power_of_x(ExprKind::Pow, 0x505);
+  power_of_x.add(x);
+  const ChildSummary product_start(ExprKind::Mul, 2);
+  const DenseSumTerms all = terms();
+  ChildSummary sum(ExprKind::Add, shape_hash());
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const auto [k, c] = all[i];
+    if (k == 0) {
+      sum.add_exact_leaf(Number::hash_of_whole(c));
+      continue;
+    }
+    const bool lone = mpz_cmp_ui(c, 1) == 0;
+    ChildSummary product = product_start;
+    if (!lone) product.add_exact_leaf(Number::hash_of_whole(c));
+    ChildSummary& holder = lone ? sum : product;
+    if (k == 1) {
+      holder.add(x);
+    } else {
+      ChildSummary power = power_of_x;
+      power.add_exact_leaf(Number::hash_of_integer(k));
+      holder.add_node(power.fields(ExprKind::Pow, noncommutative_x));
+    }
+    if (!lone) sum.add_node(product.list_fields(ExprKind::Mul));
+  }
+  sum.apply(*this, ExprKind::Add);
+}
+
+void DenseSumNode::visit(Visitor v, void* ctx) const { materialised().visit(v, ctx); }
+
+void DenseSumNode::release_children(DeadNodes& dead) noexcept {
+  ListNode* list = list_.exchange(nullptr, std::memory_order_acq_rel);
+  if (list != nullptr && list->refs.release()) dead.push(list);
+}
+
+bool DenseSumNode::same_shape(const Node& other) const { return count == list_count(other); }
+
+void DenseSumNode::fmt_debug(std::string& out) const { materialised().fmt_debug(out); }
 
 // ---- PowNode
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dense_sum.hpp"
 #include "core/expression.hpp"
 #include "core/expression_data.hpp"
 #include "core/payload_pool.hpp"
@@ -41,6 +42,8 @@ struct Node : Pooled {
   // Such a call may stand among the nodes that the readers of values made
   // from exact input walk (core/exact_number_calls.hpp).
   std::uint8_t reaches_exact_number_call : 1 = 0;
+  // A sum held as its coefficients (DenseSumNode).
+  std::uint8_t dense_terms : 1 = 0;
 
   static constexpr std::uint32_t kMaxNodeDepth = (std::uint32_t{1} << 30) - 1;
   static constexpr std::uint32_t kMaxUnsharedSize = ~std::uint32_t{0};
@@ -103,6 +106,52 @@ struct ListNode final : Node {
   Expression* begin() const noexcept {
     return reinterpret_cast<Expression*>(reinterpret_cast<char*>(const_cast<ListNode*>(this)) + sizeof(ListNode));
   }
+};
+
+// The number of items of a sum, product or set, whichever node holds it.
+std::size_t list_count(const Node& list) noexcept;
+
+// A sum of terms c·x^k held as its coefficients (core/dense_sum.hpp), in
+// one block: the node, the read-only GMP records of the coefficients, their
+// limbs and the exponents. The list of its terms is built on the first
+// read and kept; any thread may build it, and the first to publish its
+// list wins.
+struct DenseSumNode final : Node {
+  Symbol symbol;
+  std::uint32_t count;
+  std::uint32_t degree;
+  std::size_t limb_count;
+
+  // A sealed node of the terms, given in canonical order.
+  static DenseSumNode* make(const Symbol& x, std::span<const DenseSumTerm> terms);
+  ~DenseSumNode() override;
+  static void operator delete(DenseSumNode* node, std::destroying_delete_t) noexcept;
+
+  DenseSumTerms terms() const noexcept;
+  // The list of the terms' trees, built on the first call.
+  const ListNode& materialised() const;
+  // Sets depth, hash, sizes and flags as the list of the terms' trees gets
+  // them, from the coefficients and the symbol alone.
+  void seal();
+  void visit(Visitor visit, void* ctx) const override;
+  void release_children(DeadNodes& dead) noexcept override;
+  bool same_shape(const Node& other) const override;
+  std::uint64_t shape_hash() const override { return count; }
+  void fmt_debug(std::string& out) const override;
+
+ private:
+  DenseSumNode(const Symbol& x, std::uint32_t n, std::size_t limbs, std::uint32_t top) noexcept
+      : symbol(x), count(n), degree(top), limb_count(limbs) {}
+  static std::size_t block_size(std::size_t n, std::size_t limbs) noexcept {
+    return sizeof(DenseSumNode) + n * sizeof(__mpz_struct) + limbs * sizeof(mp_limb_t) + n * sizeof(std::uint32_t);
+  }
+  __mpz_struct* coefficients() const noexcept {
+    return reinterpret_cast<__mpz_struct*>(reinterpret_cast<char*>(const_cast<DenseSumNode*>(this)) + sizeof(DenseSumNode));
+  }
+  mp_limb_t* limbs() const noexcept { return reinterpret_cast<mp_limb_t*>(coefficients() + count); }
+  std::uint32_t* exponents() const noexcept { return reinterpret_cast<std::uint32_t*>(limbs() + limb_count); }
+
+  mutable std::atomic<ListNode*> list_{nullptr};
 };
 
 struct PowNode final : Node {

@@ -218,10 +218,7 @@ std::string Number::fmt_debug() const {
 
 namespace {
 
-std::uint64_t hash_exact_integer(const mpz_class& value) noexcept {
-  if (mpz_fits_slong_p(value.get_mpz_t())) return Number::hash_of_integer(mpz_get_si(value.get_mpz_t()));
-  return hash_mix(0x33, hash_mpz(value.get_mpz_t()));
-}
+std::uint64_t hash_exact_integer(const mpz_class& value) noexcept { return Number::hash_of_whole(value.get_mpz_t()); }
 
 // hash_mpz of the integer sign·magnitude, for a magnitude of one limb.
 std::uint64_t hash_small_mpz(int sign, std::uint64_t magnitude) noexcept {
@@ -252,6 +249,11 @@ std::uint64_t hash_small_rational(std::int64_t num, std::int64_t den) noexcept {
 }  // namespace
 
 // Equal exact values hash alike whatever kind holds them.
+std::uint64_t Number::hash_of_whole(mpz_srcptr value) noexcept {
+  if (mpz_fits_slong_p(value)) return hash_of_integer(mpz_get_si(value));
+  return hash_mix(0x33, hash_mpz(value));
+}
+
 std::uint64_t Number::hash() const noexcept {
   switch (kind_) {
     case NumberKind::Integer: return hash_of_integer(int_);

@@ -97,6 +97,8 @@ class Number {
   static std::uint64_t hash_of_integer(std::int64_t value) noexcept {
     return hash_mix(0x11, static_cast<std::uint64_t>(value));
   }
+  // The hash of a whole number, whichever exact kind holds it.
+  static std::uint64_t hash_of_whole(mpz_srcptr value) noexcept;
 
  private:
   friend class Expression;

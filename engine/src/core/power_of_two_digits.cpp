@@ -75,10 +75,15 @@ void read_bits(const mp_limb_t* limbs, std::size_t size, std::size_t from, std::
 
 int sign_of(const mpz_class& c) { return sgn(c); }
 int sign_of(std::int64_t c) { return (c > 0) - (c < 0); }
+int sign_of(const __mpz_struct& c) { return mpz_sgn(&c); }
 
 template <Layout layout>
 void place(mp_limb_t* limbs, const mpz_class& c, std::size_t offset) {
   place<layout>(limbs, mpz_limbs_read(c.get_mpz_t()), mpz_size(c.get_mpz_t()), offset);
+}
+template <Layout layout>
+void place(mp_limb_t* limbs, const __mpz_struct& c, std::size_t offset) {
+  place<layout>(limbs, mpz_limbs_read(&c), mpz_size(&c), offset);
 }
 template <Layout layout>
 void place(mp_limb_t* limbs, std::int64_t c, std::size_t offset) {
@@ -88,6 +93,7 @@ void place(mp_limb_t* limbs, std::int64_t c, std::size_t offset) {
 }
 
 std::uint64_t magnitude_bits(const mpz_class&) { return 0; }
+std::uint64_t magnitude_bits(const __mpz_struct&) { return 0; }
 std::uint64_t magnitude_bits(std::int64_t c) { return c < 0 ? 0 - static_cast<std::uint64_t>(c) : static_cast<std::uint64_t>(c); }
 
 // The value, and in `words` the bits of every word coefficient's
@@ -116,7 +122,8 @@ mpz_class value_of(std::span<const C> coeffs, std::size_t bits, std::size_t wide
   return positive;
 }
 
-mpz_class value_of(std::span<const mpz_class> coeffs, std::size_t bits) {
+template <class C>
+mpz_class value_of(std::span<const C> coeffs, std::size_t bits) {
   const std::size_t widest = widest_coefficient_bits(coeffs);
   std::uint64_t words = 0;
   if (widest < bits) return value_of<Layout::Apart>(coeffs, bits, widest, words);
@@ -141,6 +148,15 @@ std::size_t widest_coefficient_bits(std::span<const mpz_class> coeffs) noexcept 
   return widest;
 }
 
+std::size_t widest_coefficient_bits(std::span<const __mpz_struct> coeffs) noexcept {
+  // A coefficient whose limbs hold no more bits than the widest so far
+  // cannot pass it; only the others have their bits counted.
+  std::size_t widest = 0;
+  for (const __mpz_struct& c : coeffs)
+    if (mpz_size(&c) * kLimbBits > widest) widest = std::max(widest, mpz_sizeinbase(&c, 2));
+  return widest;
+}
+
 std::size_t widest_coefficient_bits(std::span<const std::int64_t> coeffs) noexcept {
   std::uint64_t all = 0;
   for (const std::int64_t c : coeffs) all |= c < 0 ? 0 - static_cast<std::uint64_t>(c) : static_cast<std::uint64_t>(c);
@@ -151,31 +167,51 @@ mpz_class value_at_power_of_two(std::span<const mpz_class> coeffs, std::size_t b
 
 mpz_class value_at_power_of_two(std::span<const std::int64_t> coeffs, std::size_t bits) { return value_of(coeffs, bits); }
 
-std::vector<mpz_class> balanced_digits(const mpz_class& value, std::size_t bits) {
-  std::vector<mpz_class> digits;
+mpz_class value_at_power_of_two(std::span<const __mpz_struct> coeffs, std::size_t bits) { return value_of(coeffs, bits); }
+
+namespace {
+
+// Hands each balanced digit of value in base 2^bits to `take`, lowest
+// first, trailing zeros included: one integer, reused, whose sign is the
+// digit's. The digits of the magnitude pass a carry up from each digit
+// above half the base; the value's sign goes on every digit.
+template <class Take>
+void each_balanced_digit(const mpz_class& value, std::size_t bits, Take&& take) {
   const int s = sgn(value);
-  if (s == 0) return digits;
+  if (s == 0) return;
   const mp_limb_t* limbs = mpz_limbs_read(value.get_mpz_t());
   const std::size_t size = mpz_size(value.get_mpz_t());
   const std::size_t total = mpz_sizeinbase(value.get_mpz_t(), 2);
-  mpz_class half, base;
+  mpz_class half, base, d;
   mpz_setbit(half.get_mpz_t(), bits - 1);
   mpz_setbit(base.get_mpz_t(), bits);
-  digits.reserve(total / bits + 2);
-  // The digits of the magnitude, a carry passed up from each digit above
-  // half the base; the value's sign is put on every digit at the end.
   bool carry = false;
   for (std::size_t from = 0; from < total || carry; from += bits) {
-    mpz_class d;
     read_bits(limbs, size, from, bits, d);
     if (carry) ++d;
     carry = d > half;
     if (carry) d -= base;
-    digits.push_back(std::move(d));
+    if (s < 0) mpz_neg(d.get_mpz_t(), d.get_mpz_t());
+    take(d);
   }
+}
+
+}  // namespace
+
+std::vector<mpz_class> balanced_digits(const mpz_class& value, std::size_t bits) {
+  std::vector<mpz_class> digits;
+  digits.reserve(mpz_sizeinbase(value.get_mpz_t(), 2) / bits + 2);
+  each_balanced_digit(value, bits, [&](const mpz_class& d) { digits.push_back(d); });
   while (!digits.empty() && sgn(digits.back()) == 0) digits.pop_back();
-  if (s < 0)
-    for (mpz_class& d : digits) mpz_neg(d.get_mpz_t(), d.get_mpz_t());
+  return digits;
+}
+
+FlatIntegers balanced_flat_digits(const mpz_class& value, std::size_t bits) {
+  FlatIntegers digits;
+  const std::size_t count = mpz_sizeinbase(value.get_mpz_t(), 2) / bits + 2;
+  digits.reserve(count, count * (bits / kLimbBits + 1));
+  each_balanced_digit(value, bits, [&](const mpz_class& d) { digits.append(d.get_mpz_t()); });
+  digits.trim();
   return digits;
 }
 

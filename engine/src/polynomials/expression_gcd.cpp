@@ -104,7 +104,7 @@ std::uint32_t lowest_exponent(const Poly<C>& p) {
 Expression power_of(const Symbol& x, std::uint32_t k) {
   UnivariateTerms terms;
   terms.emplace_back(k, mpz_class(1));
-  return univariate_tree(x, std::move(terms));
+  return univariate_tree(x, terms);
 }
 
 // The gcd when an operand is a monomial c·x^k (exponents ka, kb): the

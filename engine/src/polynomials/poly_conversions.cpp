@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/deep_walk.hpp"
+#include "core/dense_sum.hpp"
 #include "core/whole_numbers.hpp"
 #include "polynomials/poly.hpp"
 #include "simplify/exact_arithmetic.hpp"
@@ -183,12 +184,30 @@ std::optional<Poly<C>> dense_from_map(const std::unordered_map<std::int64_t, C>&
   return p;
 }
 
+// The dense list of a sum held as coefficients, each read as the number
+// its term holds; none where one does not fit or the degree passes
+// max_degree.
+template <class C>
+std::optional<Poly<C>> dense_from_held_terms(const DenseSumTerms& terms, std::int64_t max_degree) {
+  if (terms.degree() > max_degree) return std::nullopt;
+  Poly<C> p;
+  p.coeffs.assign(std::size_t{terms.degree()} + 1, C{});
+  for (std::size_t i = 0; i < terms.size(); ++i) {
+    const auto [k, c] = terms[i];
+    std::optional<C> value = CoeffOps<C>::from_number(dense_sum_term(terms.symbol(), {0, c}));
+    if (!value) return std::nullopt;
+    p.coeffs[k] = std::move(*value);
+  }
+  return p;
+}
+
 // A sum whose terms are monomials as the canonical sum writes them, added
 // straight into the dense list; none when a term does not read so, a
 // coefficient does not fit or an exponent passes max_degree (the general
 // reading then decides).
 template <class C>
 std::optional<Poly<C>> dense_from_sum(const Expression& e, const Symbol& x, std::int64_t max_degree) {
+  if (e.holds_dense_terms() && e.dense_terms().symbol() == x) return dense_from_held_terms<C>(e.dense_terms(), max_degree);
   const std::span<const Expression> terms = e.operands();
   std::vector<UnivariateMonomial> read(terms.size());
   std::int64_t top = 0;
@@ -370,7 +389,7 @@ Expression IntPoly::to_expression(const Symbol& x) const {
   UnivariateTerms terms;
   for (std::size_t k = 0; k < coeffs.size(); ++k)
     if (coeffs[k] != 0) terms.emplace_back(static_cast<std::uint32_t>(k), mpz_from_int(coeffs[k]));
-  return univariate_tree(x, std::move(terms));
+  return univariate_tree(x, terms);
 }
 
 template <>
@@ -378,7 +397,7 @@ Expression BigIntPoly::to_expression(const Symbol& x) const {
   UnivariateTerms terms;
   for (std::size_t k = 0; k < coeffs.size(); ++k)
     if (sgn(coeffs[k]) != 0) terms.emplace_back(static_cast<std::uint32_t>(k), coeffs[k]);
-  return univariate_tree(x, std::move(terms));
+  return univariate_tree(x, terms);
 }
 
 Expression rational_poly_to_expression(const std::vector<SmallRational>& coeffs, const Symbol& x) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/compared_numbers.hpp"
+#include "core/dense_sum.hpp"
 #include "core/tree_walk.hpp"
 #include "simplify/debug_text_order.hpp"
 #include "simplify/exact_arithmetic.hpp"
@@ -104,6 +105,7 @@ Ordering CanonicalOrder::compare(const Expression& a, const Expression& b) {
       // and then the lengths break the tie, so that x*y + x*z built in either
       // order comes out as one tree.
       if (a.same_node(b)) return Ordering::Equal;
+      if (a.holds_dense_terms() || b.holds_dense_terms()) return compare_term_by_term(a, b);
       const auto la = a.operands(), lb = b.operands();
       const std::size_t common = std::min(la.size(), lb.size());
       for (std::size_t i = 0; i < common; ++i)
@@ -128,6 +130,29 @@ Ordering CanonicalOrder::compare(const Expression& a, const Expression& b) {
       return compare_bytes(text_of(a), text_of(b));
     }
   }
+}
+
+namespace {
+
+// The i-th term of a sum, a sum held as coefficients building that term alone.
+Expression term_at(const Expression& sum, std::size_t i) {
+  if (sum.holds_dense_terms()) return dense_sum_term(sum.dense_terms().symbol(), sum.dense_terms()[i]);
+  return sum.operands()[i];
+}
+
+}  // namespace
+
+// The terms are built one pair at a time, up to the first that differ, and
+// compared by an order of their own: the texts this one keeps are keyed by
+// the address of the expression, which such passing terms would reuse.
+Ordering CanonicalOrder::compare_term_by_term(const Expression& a, const Expression& b) {
+  const std::size_t count_a = a.operand_count(), count_b = b.operand_count();
+  const std::size_t common = std::min(count_a, count_b);
+  for (std::size_t i = 0; i < common; ++i) {
+    const Expression ta = term_at(a, i), tb = term_at(b, i);
+    if (const Ordering o = CanonicalOrder(elements_commute_).compare(ta, tb); o != Ordering::Equal) return o;
+  }
+  return from_int((count_a > count_b) - (count_a < count_b));
 }
 
 Ordering expression_order(const Expression& a, const Expression& b) { return CanonicalOrder().compare(a, b); }

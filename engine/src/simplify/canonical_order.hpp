@@ -25,6 +25,8 @@ class CanonicalOrder {
 
  private:
   const std::string& text_of(const Expression& e);
+  // Two sums of which one or both hold their terms as coefficients.
+  Ordering compare_term_by_term(const Expression& a, const Expression& b);
   bool has_noncommutative_argument(const Expression& call);
 
   bool elements_commute_;

@@ -3,9 +3,13 @@
 // by `npm run test:sanitize`.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "performance/background_compute.hpp"
+#include "simplify/expand/univariate_terms.hpp"
 #include "shared/eventually.hpp"
 
 namespace quorvane {
@@ -41,6 +45,36 @@ TEST(SharedTrees, WorkersAndTheCallerSimplifyTheSameTreesTogether) {
   ASSERT_EQ(first.get_statistics().stored_results, trees.size());
   for (std::uint64_t id = 1; id <= trees.size(); ++id)
     EXPECT_EQ(first.get_result(id)->simplified_result, second.get_result(id)->simplified_result);
+}
+
+// One sum held as its coefficients, whose terms several threads ask for at
+// once: each builds the list, one publishes it, and all read that one.
+TEST(SharedTrees, ThreadsBuildTheTermsOfOneHeldSumTogether) {
+  for (int round = 0; round < 50; ++round) {
+    UnivariateTerms terms;
+    for (std::uint32_t k = 0; k <= 120; k += 1 + k % 3) terms.emplace_back(k, mpz_class(round + 1) * k - 60);
+    std::erase_if(terms, [](const auto& t) { return sgn(t.second) == 0; });
+    const Expression sum = univariate_tree(Symbol("x"), terms);
+    constexpr int kThreads = 6;
+    std::atomic<int> ready{0};
+    std::vector<const Expression*> seen(kThreads);
+    std::vector<std::string> texts(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+      threads.emplace_back([&, t] {
+        ready.fetch_add(1);
+        while (ready.load() < kThreads) {
+        }
+        seen[t] = sum.operands().data();
+        texts[t] = sum.fmt_debug();
+      });
+    for (std::thread& t : threads) t.join();
+    for (int t = 1; t < kThreads; ++t) {
+      EXPECT_EQ(seen[t], seen[0]);
+      EXPECT_EQ(texts[t], texts[0]);
+    }
+    EXPECT_EQ(sum.operands().size(), terms.size());
+  }
 }
 
 }  // namespace

@@ -85,13 +85,14 @@ class Differentiator {
   }
 
   Expression sum(const Expression& e) {
-    const std::span<const Expression> terms = e.operands();
-    if (terms.empty()) return Expression::integer(0);
+    const std::size_t count = e.operand_count();
+    if (count == 0) return Expression::integer(0);
     // A polynomial in x with whole coefficients, the common result of an
     // expansion, differentiates on its coefficients at the cost of its
     // terms.
-    charge(terms.size());
+    charge(count);
     if (std::optional<Expression> d = polynomial_derivative(e, x_)) return std::move(*d);
+    const std::span<const Expression> terms = e.operands();
     std::vector<Expression> parts;
     parts.reserve(terms.size());
     for (const Expression& t : terms) parts.push_back(run(t));

@@ -8,6 +8,7 @@
 
 #include <gmpxx.h>
 
+#include "core/dense_sum.hpp"
 #include "core/power_of_two_digits.hpp"
 #include "simplify/expand/expand.hpp"
 #include "simplify/expand/expansion_terms.hpp"
@@ -18,7 +19,7 @@ namespace quorvane::inline simplify {
 
 namespace {
 
-using Dense = std::vector<mpz_class>;  // constant first, no trailing zero
+using Dense = std::vector<mpz_class>;
 
 // Products of lists at least this long (both) go through one product of
 // integers, while the two values take at most kMaxPackedProductBits;
@@ -27,14 +28,54 @@ using Dense = std::vector<mpz_class>;  // constant first, no trailing zero
 constexpr std::size_t kPackedProductLength = 6;
 constexpr std::size_t kMaxPackedProductBits = std::size_t{1} << 24;
 
-bool fits_word(const mpz_class& v) { return mpz_fits_slong_p(v.get_mpz_t()) != 0; }
-
-void trim(Dense& p) {
-  while (!p.empty() && sgn(p.back()) == 0) p.pop_back();
+// The record of a zero read in place.
+__mpz_struct zero_record() noexcept {
+  static const mp_limb_t kNoLimb = 0;
+  __mpz_struct zero;
+  mpz_roinit_n(&zero, &kNoLimb, 0);
+  return zero;
 }
 
-std::size_t term_count(const Dense& p) {
-  return static_cast<std::size_t>(std::count_if(p.begin(), p.end(), [](const mpz_class& c) { return sgn(c) != 0; }));
+// A polynomial in x, constant first, read through one read-only GMP record
+// a coefficient over what holds the values: a list of its own (sums,
+// products taken coefficient by coefficient), the digits of a product of
+// integers in one block, or the coefficients of a held sum, read in place
+// (the expression read outlives the expansion). Moving it keeps every
+// record valid, as the values stay where they are.
+class Polynomial {
+ public:
+  explicit Polynomial(Dense list) : list_(std::move(list)) {
+    values_.reserve(list_.size());
+    for (const mpz_class& c : list_) values_.push_back(*c.get_mpz_t());
+  }
+  explicit Polynomial(FlatIntegers digits) : digits_(std::move(digits)) {
+    const std::span<const __mpz_struct> read = digits_.values();
+    values_.assign(read.begin(), read.end());
+  }
+  explicit Polynomial(const DenseSumTerms& held) : values_(std::size_t{held.degree()} + 1, zero_record()) {
+    for (std::size_t i = 0; i < held.size(); ++i) values_[held[i].exponent] = *held[i].coefficient;
+  }
+
+  std::span<const __mpz_struct> values() const noexcept { return values_; }
+  std::size_t size() const noexcept { return values_.size(); }
+  bool empty() const noexcept { return values_.empty(); }
+  mpz_srcptr operator[](std::size_t k) const noexcept { return &values_[k]; }
+  // Drops the zero coefficients at the top.
+  void trim() noexcept {
+    while (!values_.empty() && mpz_sgn(&values_.back()) == 0) values_.pop_back();
+  }
+
+ private:
+  Dense list_;
+  FlatIntegers digits_;
+  std::vector<__mpz_struct> values_;
+};
+
+bool fits_word(mpz_srcptr v) { return mpz_fits_slong_p(v) != 0; }
+
+std::size_t term_count(const Polynomial& p) {
+  const auto v = p.values();
+  return static_cast<std::size_t>(std::count_if(v.begin(), v.end(), [](const __mpz_struct& c) { return mpz_sgn(&c) != 0; }));
 }
 
 // The terms the term-by-term expansion counts for its bound on
@@ -44,111 +85,120 @@ std::size_t spread(std::size_t terms) { return terms >= 2 ? terms : 1; }
 class DenseExpansion {
  public:
   explicit DenseExpansion(const Symbol& x) : x_(x) {}
-  std::optional<Dense> of(const Expression& e);
-  // The powers of x read, for the result to share.
-  const KnownPowers& powers() const noexcept { return powers_; }
+  std::optional<Polynomial> of(const Expression& e);
 
  private:
-  std::optional<Dense> product(const Dense& a, const Dense& b);
-  std::optional<Dense> power(const Expression& e);
-  std::optional<Dense> checked(Dense p) const;
+  std::optional<Polynomial> product(const Polynomial& a, const Polynomial& b);
+  std::optional<Polynomial> power(const Expression& e);
+  std::optional<Polynomial> checked(Polynomial p) const;
 
   const Symbol& x_;
-  KnownPowers powers_;
 };
 
 // None when a coefficient passes the size the expansion keeps exact, or
 // the degree passes the packed exponents the tree is built from.
-std::optional<Dense> DenseExpansion::checked(Dense p) const {
-  trim(p);
+std::optional<Polynomial> DenseExpansion::checked(Polynomial p) const {
+  p.trim();
   if (p.size() > std::size_t{kMaxPackedExponent} + 1) return std::nullopt;
-  for (const mpz_class& c : p)
-    if (mpz_sizeinbase(c.get_mpz_t(), 2) > expansion::kMaxCoefficientBits) return std::nullopt;
+  // A coefficient of few limbs is within the bound without counting its bits.
+  for (const __mpz_struct& c : p.values())
+    if (mpz_size(&c) * GMP_NUMB_BITS > expansion::kMaxCoefficientBits &&
+        mpz_sizeinbase(&c, 2) > expansion::kMaxCoefficientBits)
+      return std::nullopt;
   return p;
 }
 
-std::optional<Dense> DenseExpansion::product(const Dense& a, const Dense& b) {
-  if (a.empty() || b.empty()) return Dense{};
+std::optional<Polynomial> DenseExpansion::product(const Polynomial& a, const Polynomial& b) {
+  if (a.empty() || b.empty()) return Polynomial(Dense{});
   const std::size_t ta = term_count(a), tb = term_count(b);
   if ((ta >= 2 || tb >= 2) && spread(ta) > kMaxDistributedProducts / spread(tb)) return std::nullopt;
   // The canonical product of two machine numbers past 64 bits is a
   // Rational with denominator 1: the constant terms multiply so.
-  if (sgn(a[0]) != 0 && sgn(b[0]) != 0 && fits_word(a[0]) && fits_word(b[0]) && !fits_word(a[0] * b[0]))
-    return std::nullopt;
+  if (mpz_sgn(a[0]) != 0 && mpz_sgn(b[0]) != 0 && fits_word(a[0]) && fits_word(b[0])) {
+    mpz_class constant;
+    mpz_mul(constant.get_mpz_t(), a[0], b[0]);
+    if (!fits_word(constant.get_mpz_t())) return std::nullopt;
+  }
   if (a.size() + b.size() - 1 > std::size_t{kMaxPackedExponent} + 1) return std::nullopt;
   // At 2^bits, with bits past every coefficient the product can have, the
   // digits of the product of the two values are the coefficients.
-  const std::size_t bits = widest_coefficient_bits(a) + widest_coefficient_bits(b) +
+  const std::size_t bits = widest_coefficient_bits(a.values()) + widest_coefficient_bits(b.values()) +
                            static_cast<std::size_t>(std::bit_width(std::min(a.size(), b.size()))) + 2;
-  if (std::min(a.size(), b.size()) >= kPackedProductLength && bits <= kMaxPackedProductBits / (a.size() + b.size()))
-    return checked(balanced_digits(value_at_power_of_two(a, bits) * value_at_power_of_two(b, bits), bits));
+  if (std::min(a.size(), b.size()) >= kPackedProductLength && bits <= kMaxPackedProductBits / (a.size() + b.size())) {
+    const mpz_class value = value_at_power_of_two(a.values(), bits) * value_at_power_of_two(b.values(), bits);
+    return checked(Polynomial(balanced_flat_digits(value, bits)));
+  }
   std::vector<std::size_t> b_terms;
   for (std::size_t j = 0; j < b.size(); ++j)
-    if (sgn(b[j]) != 0) b_terms.push_back(j);
+    if (mpz_sgn(b[j]) != 0) b_terms.push_back(j);
   Dense out(a.size() + b.size() - 1);
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (sgn(a[i]) == 0) continue;
-    for (const std::size_t j : b_terms) mpz_addmul(out[i + j].get_mpz_t(), a[i].get_mpz_t(), b[j].get_mpz_t());
+    if (mpz_sgn(a[i]) == 0) continue;
+    for (const std::size_t j : b_terms) mpz_addmul(out[i + j].get_mpz_t(), a[i], b[j]);
   }
-  return checked(std::move(out));
+  return checked(Polynomial(std::move(out)));
 }
 
-std::optional<Dense> DenseExpansion::power(const Expression& e) {
+std::optional<Polynomial> DenseExpansion::power(const Expression& e) {
   const std::int64_t n = e.exponent().integer_value();
   const Expression& base = e.base();
   if (base.is_symbol()) {
     if (n > kMaxPackedExponent) return std::nullopt;
     Dense p(static_cast<std::size_t>(n) + 1);
     p.back() = 1;
-    return p;
+    return Polynomial(std::move(p));
   }
   if (n > kMaxExpandedExponent) return std::nullopt;
-  if (n == 0) return Dense{1};
-  std::optional<Dense> b = of(base);
+  if (n == 0) return Polynomial(Dense{1});
+  std::optional<Polynomial> b = of(base);
   if (!b || n == 1) return b;
   // The square of a binomial is formed from its pieces, a^2, 2·a·b and
   // b^2, whose canonical powers and products keep machine numbers only
   // while the coefficients stay small; the expansion on exponent vectors
   // decides the rest.
-  if (n == 2 && base.is_add() && base.operands().size() == 2) return std::nullopt;
+  if (n == 2 && base.is_add() && base.operand_count() == 2) return std::nullopt;
   // E^n as ((E·E)·E)…, each step within the bound on distribution.
-  std::optional<Dense> acc = b;
-  for (std::int64_t k = 1; acc && k < n; ++k) acc = product(*acc, *b);
+  std::optional<Polynomial> acc = product(*b, *b);
+  for (std::int64_t k = 2; acc && k < n; ++k) acc = product(*acc, *b);
   return acc;
 }
 
-std::optional<Dense> DenseExpansion::of(const Expression& e) {
+std::optional<Polynomial> DenseExpansion::of(const Expression& e) {
   switch (e.kind()) {
     case ExprKind::Number: {
-      if (e.is_integer()) return e.integer_value() == 0 ? Dense{} : Dense{mpz_class(static_cast<long>(e.integer_value()))};
+      if (e.is_integer())
+        return Polynomial(e.integer_value() == 0 ? Dense{} : Dense{mpz_class(static_cast<long>(e.integer_value()))});
       if (!e.is_big_integer()) return std::nullopt;
-      return checked(Dense{e.big_integer_value()});
+      return checked(Polynomial(Dense{e.big_integer_value()}));
     }
-    case ExprKind::Symbol: return Dense{0, 1};
+    case ExprKind::Symbol: return Polynomial(Dense{0, 1});
     case ExprKind::Add: {
+      if (e.holds_dense_terms() && e.dense_terms().symbol() == x_) {
+        if (e.dense_terms().degree() > kMaxPackedExponent) return std::nullopt;
+        return checked(Polynomial(e.dense_terms()));
+      }
       Dense sum;
       for (const Expression& t : e.operands()) {
         if (UnivariateMonomial m; read_univariate_monomial(t, x_, m) && m.exponent <= kMaxPackedExponent) {
           const auto k = static_cast<std::size_t>(m.exponent);
-          powers_.keep(m);
           if (k >= sum.size()) sum.resize(k + 1);
           if (m.coefficient == nullptr) sum[k] += 1;
           else add_whole_number(sum[k], *m.coefficient);
           continue;
         }
-        std::optional<Dense> p = of(t);
+        std::optional<Polynomial> p = of(t);
         if (!p) return std::nullopt;
         if (p->size() > sum.size()) sum.resize(p->size());
-        for (std::size_t i = 0; i < p->size(); ++i) sum[i] += (*p)[i];
+        for (std::size_t i = 0; i < p->size(); ++i) mpz_add(sum[i].get_mpz_t(), sum[i].get_mpz_t(), (*p)[i]);
       }
-      return checked(std::move(sum));
+      return checked(Polynomial(std::move(sum)));
     }
     case ExprKind::Mul: {
       const auto factors = e.operands();
-      if (factors.empty()) return Dense{1};
-      std::optional<Dense> acc = of(factors[0]);
+      if (factors.empty()) return Polynomial(Dense{1});
+      std::optional<Polynomial> acc = of(factors[0]);
       for (std::size_t i = 1; acc && i < factors.size(); ++i) {
-        std::optional<Dense> next = of(factors[i]);
+        std::optional<Polynomial> next = of(factors[i]);
         if (!next) return std::nullopt;
         acc = product(*acc, *next);
       }
@@ -164,12 +214,12 @@ std::optional<Dense> DenseExpansion::of(const Expression& e) {
 std::optional<Expression> expand_univariate(const Expression& e, const Expression& symbol) {
   const Symbol x = symbol.symbol();
   DenseExpansion expansion(x);
-  std::optional<Dense> p = expansion.of(e);
+  std::optional<Polynomial> p = expansion.of(e);
   if (!p) return std::nullopt;
-  UnivariateTerms terms;
+  std::vector<DenseSumTerm> terms;
   for (std::size_t k = 0; k < p->size(); ++k)
-    if (sgn((*p)[k]) != 0) terms.emplace_back(static_cast<std::uint32_t>(k), std::move((*p)[k]));
-  return univariate_tree(x, std::move(terms), expansion.powers());
+    if (mpz_sgn((*p)[k]) != 0) terms.push_back({static_cast<std::uint32_t>(k), (*p)[k]});
+  return univariate_tree(x, terms);
 }
 
 }  // namespace quorvane::simplify

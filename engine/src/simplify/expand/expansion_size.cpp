@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/dense_sum.hpp"
 #include "simplify/expand/expand.hpp"
 
 namespace quorvane::inline simplify {
@@ -156,9 +157,31 @@ class ShapeMemo {
     return atom(1);
   }
 
+  // The shape the terms c·x^k of a sum held as coefficients read to: a
+  // term each, the bits of the widest coefficient (a lone power counts no
+  // number), the largest exponent and the symbol.
+  static Shape dense_sum(const DenseSumTerms& terms) {
+    Shape s;
+    double top_bits = 0;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+      const auto [k, c] = terms[i];
+      // Only a coefficient whose limbs could pass the widest so far has its bits counted.
+      const bool counted = k == 0 || mpz_cmp_ui(c, 1) != 0;
+      if (counted && static_cast<double>(mpz_size(c) * GMP_NUMB_BITS) > top_bits)
+        top_bits = std::max(top_bits, static_cast<double>(mpz_sizeinbase(c, 2)));
+    }
+    const auto count = static_cast<double>(terms.size());
+    s.log_terms = std::log2(std::max(count, 1.0));
+    s.bits = top_bits + std::log2(std::max(count, 1.0));
+    s.degree = terms.degree();
+    s.symbols.push_back(terms.symbol().name());
+    return s;
+  }
+
   Shape compound(const Expression& e) {
     switch (e.kind()) {
       case ExprKind::Add: {
+        if (e.holds_dense_terms()) return dense_sum(e.dense_terms());
         Shape s;
         double terms = 0, top_bits = 0;
         for (const Expression& t : e.operands()) {

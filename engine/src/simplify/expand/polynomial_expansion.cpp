@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/dense_sum.hpp"
 #include "core/integer_magnitude.hpp"
 #include "core/tree_walk.hpp"
 #include "simplify/exact_arithmetic.hpp"
@@ -133,6 +134,12 @@ PolynomialExpansion::Reading PolynomialExpansion::read_at_once(const Expression&
     case ExprKind::Number: return readable_number(x) ? Reading::Read : Reading::Refused;
     case ExprKind::Symbol: return x.is_commutative() && add_variable(x) ? Reading::Read : Reading::Refused;
     case ExprKind::Add:
+      // A sum held as coefficients reads as its symbol and its powers would.
+      if (x.holds_dense_terms()) {
+        if (x.dense_terms().degree() > kMaxPackedExponent) return Reading::Refused;
+        return read_at_once(Expression::symbol(x.dense_terms().symbol()));
+      }
+      return Reading::Below;
     case ExprKind::Mul: return Reading::Below;
     case ExprKind::Pow: {
       if (!x.exponent().is_integer()) return Reading::Refused;

@@ -3,11 +3,13 @@
 // dense paths (expansion, derivatives, gcds) read them from a tree and
 // build the canonical tree from them once.
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include <gmpxx.h>
 
+#include "core/dense_sum.hpp"
 #include "core/expression.hpp"
 
 namespace quorvane::inline simplify {
@@ -23,19 +25,6 @@ struct UnivariateMonomial {
   const Expression* power = nullptr;
 };
 
-// The trees of x^k met while reading, by exponent and by address, for the
-// result to share rather than build again: the tree read outlives the
-// result's building.
-class KnownPowers {
- public:
-  void keep(const UnivariateMonomial& m);
-  // The tree of x^k from the list, or a new one.
-  Expression power(const Expression& symbol, std::uint32_t k) const;
-
- private:
-  std::vector<const Expression*> trees_;
-};
-
 // Whether t reads so in x; m holds it then.
 bool read_univariate_monomial(const Expression& t, const Symbol& x, UnivariateMonomial& m);
 
@@ -46,10 +35,14 @@ void add_whole_number(mpz_class& to, const Expression& n);
 using UnivariateTerms = std::vector<std::pair<std::uint32_t, mpz_class>>;
 
 // Σ c·x^k as the canonical sum builds it from the canonical products
-// c·x^k, built at once in canonical order: the number first, then the
-// powers without a coefficient (x before its powers, the powers in the
-// order of their exponents' texts), then the terms with a coefficient, by
-// coefficient and then as the powers. Integer 0 for no terms.
-Expression univariate_tree(const Symbol& x, UnivariateTerms terms, const KnownPowers& powers = {});
+// c·x^k, its terms in canonical order: the number first, then the powers
+// without a coefficient (x before its powers, the powers in the order of
+// their exponents' texts), then the terms with a coefficient, by
+// coefficient and then as the powers. A sum of two or more terms is held
+// as its coefficients (core/dense_sum.hpp); one term is its own tree, and
+// no terms Integer 0. The terms, of distinct exponents and coefficients
+// not 0, come in any order.
+Expression univariate_tree(const Symbol& x, std::span<const DenseSumTerm> terms);
+Expression univariate_tree(const Symbol& x, const UnivariateTerms& terms);
 
 }  // namespace quorvane::simplify

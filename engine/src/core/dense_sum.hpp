@@ -1,0 +1,57 @@
+#pragma once
+// A canonical sum of terms c·x^k in one symbol with whole coefficients,
+// held as its coefficients: the expression tree of its terms is built only
+// when a reader asks for them (Expression::operands), once, while the
+// dense paths (expansion, derivatives, gcds) read the coefficients as they
+// stand. Every property of the sum (hash, depth, sizes, equality, texts)
+// is that of the tree of its terms.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include <gmpxx.h>
+
+#include "core/symbol.hpp"
+
+namespace quorvane::inline core {
+
+// One term c·x^k: a constant for k = 0, x or x^k alone for c = 1, the
+// product c·x^k otherwise. c is never 0.
+struct DenseSumTerm {
+  std::uint32_t exponent = 0;
+  mpz_srcptr coefficient = nullptr;
+};
+
+// The terms of such a sum in their canonical order, read in place: valid
+// while the expression that handed them out is alive.
+class DenseSumTerms {
+ public:
+  DenseSumTerms(Symbol symbol, std::uint32_t degree, std::span<const std::uint32_t> exponents,
+                std::span<const __mpz_struct> coefficients)
+      : symbol_(symbol), degree_(degree), exponents_(exponents), coefficients_(coefficients) {}
+
+  const Symbol& symbol() const noexcept { return symbol_; }
+  std::size_t size() const noexcept { return exponents_.size(); }
+  DenseSumTerm operator[](std::size_t i) const noexcept { return {exponents_[i], &coefficients_[i]}; }
+  // The largest exponent.
+  std::uint32_t degree() const noexcept { return degree_; }
+
+ private:
+  Symbol symbol_;
+  std::uint32_t degree_;
+  std::span<const std::uint32_t> exponents_;
+  std::span<const __mpz_struct> coefficients_;
+};
+
+class Expression;
+
+// The tree of one term, as the canonical sum holds it: the number (a
+// machine Integer where it fits, else a BigInteger), x or x^k, or their
+// product.
+Expression dense_sum_term(const Symbol& x, const DenseSumTerm& term);
+
+// How many sums held as coefficients have had their term trees built in
+// this process: tests read it to see that a path reads coefficients only.
+std::uint64_t dense_sums_built() noexcept;
+
+}  // namespace quorvane::core

@@ -1,0 +1,180 @@
+// Sums of terms c·x^k held as their coefficients against the same sums
+// built term by term through the canonical constructors: every property
+// read of the tree, and the results of the paths that read the
+// coefficients (expansion of products, derivatives, gcds) against values
+// worked out here on GMP integers.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+#include "calculus/derivatives/derivative.hpp"
+#include "core/dense_sum.hpp"
+#include "core/tree_size.hpp"
+#include "polynomials/dispatch.hpp"
+#include "simplify/expand/expand.hpp"
+#include "simplify/expand/univariate_terms.hpp"
+#include "simplify/identical_trees.hpp"
+#include "support.hpp"
+
+using namespace quorvane;
+using namespace quorvane::testing;
+
+namespace {
+
+using Coefficients = std::map<std::uint32_t, mpz_class>;  // exponent → coefficient, none 0
+
+const Symbol kX("x");
+
+UnivariateTerms terms_of(const Coefficients& p) {
+  UnivariateTerms out;
+  for (const auto& [k, c] : p) out.emplace_back(k, c);
+  return out;
+}
+
+Expression held(const Coefficients& p) { return univariate_tree(kX, terms_of(p)); }
+
+// The sum through the canonical constructors, one term at a time.
+Expression canonical(const Coefficients& p) {
+  std::vector<Expression> terms;
+  for (const auto& [k, c] : p) terms.push_back(mul({Expression::big_integer(c), pow(sym("x"), num(k))}));
+  return add(std::move(terms));
+}
+
+// The same terms in a list node of their own.
+Expression eager_copy(const Expression& sum) {
+  return Expression::raw_add(std::vector<Expression>(sum.operands().begin(), sum.operands().end()));
+}
+
+Coefficients product(const Coefficients& a, const Coefficients& b) {
+  Coefficients out;
+  for (const auto& [i, c] : a)
+    for (const auto& [j, d] : b) out[i + j] += c * d;
+  std::erase_if(out, [](const auto& t) { return sgn(t.second) == 0; });
+  return out;
+}
+
+Coefficients derivative_of(const Coefficients& p) {
+  Coefficients out;
+  for (const auto& [k, c] : p)
+    if (k > 0) out[k - 1] = c * k;
+  return out;
+}
+
+// The canonical product of two machine constants past 64 bits is a
+// Rational with denominator 1, which the expansion keeps: such products
+// leave the coefficients to the term-by-term path.
+bool constants_leave_words(const Coefficients& a, const Coefficients& b) {
+  if (!a.contains(0) || !b.contains(0)) return false;
+  const mpz_class& c = a.at(0);
+  const mpz_class& d = b.at(0);
+  return mpz_fits_slong_p(c.get_mpz_t()) && mpz_fits_slong_p(d.get_mpz_t()) && !mpz_fits_slong_p(mpz_class(c * d).get_mpz_t());
+}
+
+class RandomPolynomials {
+ public:
+  explicit RandomPolynomials(unsigned seed) : rng_(seed) {}
+
+  // Up to `terms` terms of degree up to `degree`: coefficients of every
+  // size up to 200 bits, both signs, many ±1, gaps between exponents.
+  Coefficients next(std::uint32_t degree, std::size_t terms) {
+    Coefficients p;
+    const std::size_t count = 2 + pick(terms - 1);
+    while (p.size() < count) p[static_cast<std::uint32_t>(pick(degree + 1))] = coefficient();
+    return p;
+  }
+
+ private:
+  std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
+
+  mpz_class coefficient() {
+    mpz_class c;
+    switch (pick(4)) {
+      case 0: c = 1; break;
+      case 1: c = static_cast<unsigned long>(pick(1000) + 1); break;
+      default:
+        for (std::size_t bits = 1 + pick(200); bits > 0; bits -= std::min<std::size_t>(bits, 30))
+          c = (c << 30) + static_cast<unsigned long>(pick(std::size_t{1} << 30));
+        if (c == 0) c = 7;
+    }
+    return pick(2) ? c : mpz_class(-c);
+  }
+
+  std::mt19937 rng_;
+};
+
+::testing::AssertionResult same_sum(const Expression& a, const Expression& b) {
+  if (identical_trees(a, b) && a.hash() == b.hash() && a.fmt_debug() == b.fmt_debug())
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << a.fmt_debug() << "\n  against\n" << b.fmt_debug();
+}
+
+TEST(HeldCoefficients, ReadAsTheTreeOfTheirTerms) {
+  RandomPolynomials polynomials(309);
+  // A table of shapes beside the random ones: the constant alone with x,
+  // ±1 coefficients, a BigInteger just past 64 bits, a lone high power,
+  // ties of the rounded coefficients.
+  std::vector<Coefficients> cases = {
+      {{0, 1}, {1, 1}},
+      {{1, -1}, {300, 1}},
+      {{0, mpz_class("9223372036854775808")}, {2, mpz_class("-9223372036854775809")}, {10, 1}},
+      {{7, 3}, {70, 3}, {700, -3}},
+      // Coefficients that round to one double and differ, and equal ones.
+      {{1, mpz_class("1152921504606846977")}, {2, mpz_class("1152921504606846976")}, {3, mpz_class("1152921504606846977")},
+       {11, mpz_class("-1152921504606846977")}, {12, mpz_class("-1152921504606846976")}},
+  };
+  for (int i = 0; i < 200; ++i) cases.push_back(polynomials.next(300, i % 4 == 0 ? 300 : 12));
+  for (const Coefficients& p : cases) {
+    const std::uint64_t built_before = dense_sums_built();
+    const Expression lazy = held(p), reference = canonical(p);
+    ASSERT_TRUE(lazy.holds_dense_terms());
+    ASSERT_FALSE(reference.holds_dense_terms());
+    EXPECT_EQ(lazy.hash(), reference.hash());
+    EXPECT_EQ(lazy.depth(), reference.depth());
+    EXPECT_EQ(unshared_node_count(lazy, ~std::uint64_t{0}), unshared_node_count(reference, ~std::uint64_t{0}));
+    EXPECT_EQ(lazy.operand_count(), reference.operand_count());
+    EXPECT_TRUE(lazy == held(p));
+    EXPECT_TRUE(lazy.known_simplified());
+    EXPECT_EQ(dense_sums_built(), built_before) << "properties and equality of held sums read no terms";
+    EXPECT_TRUE(lazy == reference);
+    EXPECT_TRUE(reference == lazy);
+    EXPECT_EQ(lazy.fmt_debug(), reference.fmt_debug());
+    ASSERT_EQ(lazy.operands().size(), reference.operands().size());
+    for (std::size_t t = 0; t < lazy.operands().size(); ++t)
+      EXPECT_TRUE(same_sum(lazy.operands()[t], reference.operands()[t]));
+    EXPECT_TRUE(lazy.simplify().same_node(lazy));
+    EXPECT_TRUE(same_sum(eager_copy(lazy).simplify(), lazy));
+    // Another coefficient makes another sum.
+    Coefficients changed = p;
+    changed.begin()->second += 1;
+    if (sgn(changed.begin()->second) == 0) changed.begin()->second = 5;
+    EXPECT_FALSE(held(changed) == lazy);
+    EXPECT_FALSE(canonical(changed) == lazy);
+  }
+}
+
+TEST(HeldCoefficients, ProductsDerivativesAndGcdsReadTheCoefficients) {
+  RandomPolynomials polynomials(8);
+  for (int i = 0; i < 120; ++i) {
+    const Coefficients a = polynomials.next(150, 40), b = polynomials.next(150, 40), g = polynomials.next(20, 6);
+    if (constants_leave_words(a, b)) continue;
+    const Expression lazy_a = held(a), lazy_b = held(b);
+    const std::uint64_t built_before = dense_sums_built();
+    const Expression expanded = expand(Expression::mul({lazy_a, lazy_b}));
+    const Expression derived = derivative(lazy_a, kX);
+    EXPECT_EQ(dense_sums_built(), built_before) << "expansion and derivative read the coefficients only";
+    EXPECT_TRUE(same_sum(expanded, canonical(product(a, b))));
+    const Coefficients d = derivative_of(a);
+    if (d.size() >= 2) EXPECT_TRUE(same_sum(derived, canonical(d)));
+    EXPECT_TRUE(same_sum(derived, derivative(eager_copy(lazy_a), kX)));
+    // The gcd of A·G and B·G, read from held sums and from lists, divides
+    // both by construction and is the same expression either way.
+    const Expression ag = held(product(a, g)), bg = held(product(b, g));
+    const auto from_held = dispatch::polynomial_gcd(ag, bg, kX);
+    const auto from_lists = dispatch::polynomial_gcd(eager_copy(ag), eager_copy(bg), kX);
+    ASSERT_EQ(from_held.ok(), from_lists.ok());
+    if (from_held.ok()) EXPECT_TRUE(same_sum(from_held.value(), from_lists.value()));
+  }
+}
+
+}  // namespace
