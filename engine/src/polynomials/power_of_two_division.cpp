@@ -23,7 +23,7 @@ namespace {
 
 // Values of fewer bits are compared at a point that alone proves the
 // product.
-constexpr std::size_t kAgreedPointBits = 2048;
+constexpr std::size_t kAgreedPointBits = 4096;
 
 }  // namespace
 
