@@ -12,14 +12,36 @@ constexpr std::size_t kLimbBits = GMP_NUMB_BITS;
 
 static_assert(kLimbBits == 64, "a machine word is one limb");
 
-// Adds the magnitude held in `count` limbs into the limbs at bit `offset`;
-// the bits it covers are clear.
+// to += part + carry; the carry out.
+mp_limb_t add_with_carry(mp_limb_t& to, mp_limb_t part, mp_limb_t carry) {
+  to += part;
+  mp_limb_t out = to < part ? 1 : 0;
+  to += carry;
+  out |= to < carry ? 1 : 0;
+  return out;
+}
+
+// How a coefficient meets the digits below it: laid into clear bits, or
+// added to what a wider coefficient below it spilled there.
+enum class Layout { Apart, Overlapping };
+
+// Puts the magnitude held in `count` limbs, shifted to bit `offset`, into
+// the limbs: the bits it covers are clear where the layout is Apart; else it
+// is added, the carries passed up (the limbs hold the whole sum).
+template <Layout layout>
 void place(mp_limb_t* limbs, const mp_limb_t* from, std::size_t count, std::size_t offset) {
-  const std::size_t word = offset / kLimbBits;
+  std::size_t at = offset / kLimbBits;
   const unsigned shift = static_cast<unsigned>(offset % kLimbBits);
-  for (std::size_t j = 0; j < count; ++j) {
-    limbs[word + j] |= from[j] << shift;
-    if (shift != 0) limbs[word + j + 1] |= from[j] >> (kLimbBits - shift);
+  mp_limb_t carry = 0, spill = 0;
+  for (std::size_t j = 0; j < count; ++j, ++at) {
+    if constexpr (layout == Layout::Apart) limbs[at] |= (from[j] << shift) | spill;
+    else carry = add_with_carry(limbs[at], (from[j] << shift) | spill, carry);
+    spill = shift == 0 ? 0 : from[j] >> (kLimbBits - shift);
+  }
+  if constexpr (layout == Layout::Apart) {
+    if (spill != 0) limbs[at] |= spill;
+  } else {
+    for (; spill != 0 || carry != 0; ++at, spill = 0) carry = add_with_carry(limbs[at], spill, carry);
   }
 }
 
@@ -55,38 +77,66 @@ int sign_of(const mpz_class& c) { return sgn(c); }
 int sign_of(std::int64_t c) { return (c > 0) - (c < 0); }
 int sign_of(const __mpz_struct& c) { return mpz_sgn(&c); }
 
+template <Layout layout>
 void place(mp_limb_t* limbs, const mpz_class& c, std::size_t offset) {
-  place(limbs, mpz_limbs_read(c.get_mpz_t()), mpz_size(c.get_mpz_t()), offset);
+  place<layout>(limbs, mpz_limbs_read(c.get_mpz_t()), mpz_size(c.get_mpz_t()), offset);
 }
+template <Layout layout>
 void place(mp_limb_t* limbs, const __mpz_struct& c, std::size_t offset) {
-  place(limbs, mpz_limbs_read(&c), mpz_size(&c), offset);
+  place<layout>(limbs, mpz_limbs_read(&c), mpz_size(&c), offset);
 }
+template <Layout layout>
 void place(mp_limb_t* limbs, std::int64_t c, std::size_t offset) {
   // The magnitude in unsigned arithmetic, -2^63 included.
   const mp_limb_t magnitude = c < 0 ? 0 - static_cast<mp_limb_t>(c) : static_cast<mp_limb_t>(c);
-  place(limbs, &magnitude, 1, offset);
+  place<layout>(limbs, &magnitude, 1, offset);
 }
 
-template <class C>
-mpz_class value_of(std::span<const C> coeffs, std::size_t bits) {
+std::uint64_t magnitude_bits(const mpz_class&) { return 0; }
+std::uint64_t magnitude_bits(const __mpz_struct&) { return 0; }
+std::uint64_t magnitude_bits(std::int64_t c) { return c < 0 ? 0 - static_cast<std::uint64_t>(c) : static_cast<std::uint64_t>(c); }
+
+// The value, and in `words` the bits of every word coefficient's
+// magnitude (0 for whole numbers).
+template <Layout layout, class C>
+mpz_class value_of(std::span<const C> coeffs, std::size_t bits, std::size_t widest, std::uint64_t& words) {
   // The positive and the negative coefficients each fill their own
-  // integer without carries, written in place; the value is their
-  // difference.
-  const std::size_t size = (coeffs.size() * bits) / kLimbBits + 2;
+  // integer, written in place; the value is their difference. Each part is
+  // below 2^(bits·(n − 1) + widest + 1).
+  const std::size_t size = (bits * coeffs.size() + widest) / kLimbBits + 2;
   mpz_class positive, negative;
   mp_limb_t* const positive_limbs = clear_limbs(positive, size);
   mp_limb_t* negative_limbs = nullptr;
+  words = 0;
   for (std::size_t i = 0; i < coeffs.size(); ++i) {
+    words |= magnitude_bits(coeffs[i]);
     const int s = sign_of(coeffs[i]);
     if (s == 0) continue;
     if (s < 0 && negative_limbs == nullptr) negative_limbs = clear_limbs(negative, size);
-    place(s > 0 ? positive_limbs : negative_limbs, coeffs[i], bits * i);
+    place<layout>(s > 0 ? positive_limbs : negative_limbs, coeffs[i], bits * i);
   }
   mpz_limbs_finish(positive.get_mpz_t(), static_cast<mp_size_t>(size));
   if (negative_limbs == nullptr) return positive;
   mpz_limbs_finish(negative.get_mpz_t(), static_cast<mp_size_t>(size));
   positive -= negative;
   return positive;
+}
+
+template <class C>
+mpz_class value_of(std::span<const C> coeffs, std::size_t bits) {
+  const std::size_t widest = widest_coefficient_bits(coeffs);
+  std::uint64_t words = 0;
+  if (widest < bits) return value_of<Layout::Apart>(coeffs, bits, widest, words);
+  return value_of<Layout::Overlapping>(coeffs, bits, widest, words);
+}
+// Words are laid apart first, with room for any word, their widths read on
+// the way: only where one proves wider than the digits is the value made
+// again by adding.
+mpz_class value_of(std::span<const std::int64_t> coeffs, std::size_t bits) {
+  std::uint64_t words = 0;
+  mpz_class value = value_of<Layout::Apart>(coeffs, bits, kLimbBits, words);
+  if (bits >= kLimbBits || (words >> bits) == 0) return value;
+  return value_of<Layout::Overlapping>(coeffs, bits, kLimbBits, words);
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ std::size_t widest_coefficient_bits(std::span<const mpz_class> coeffs) noexcept;
 std::size_t widest_coefficient_bits(std::span<const std::int64_t> coeffs) noexcept;
 std::size_t widest_coefficient_bits(std::span<const __mpz_struct> coeffs) noexcept;
 
-// Σ c_i·2^(bits·i), constant first. Each |c_i| must stay below 2^bits, so
-// that the digits do not overlap.
+// Σ c_i·2^(bits·i), constant first, for coefficients of any size: those
+// past 2^bits overlap the digits above and add to them.
 mpz_class value_at_power_of_two(std::span<const mpz_class> coeffs, std::size_t bits);
 mpz_class value_at_power_of_two(std::span<const std::int64_t> coeffs, std::size_t bits);
 mpz_class value_at_power_of_two(std::span<const __mpz_struct> coeffs, std::size_t bits);

@@ -6,13 +6,17 @@
 // sequences, modular ones included, grow with the square of the degree.
 //
 // The candidate is proven, never trusted: its primitive part g must divide
-// both operands exactly (checked by a product of integers that holds the
-// whole polynomial identity), and ξ ≥ 2·min(‖a‖∞, ‖b‖∞) + 3 makes every
-// divisor that passes the greatest. For if the gcd were h = g·c with c of
-// degree ≥ 1, c(ξ) would divide the content of the candidate, whose digits
-// are at most ξ/2 in magnitude; yet every root of c is a root of a and b,
-// of magnitude below 1 + min(‖a‖∞, ‖b‖∞) ≤ (ξ − 1)/2, so |c(ξ)| ≥
-// (ξ + 1)/2.
+// both operands exactly (checked by products of integers that hold the
+// whole polynomial identity), and ξ ≥ R + κ, for R a bound on the roots of
+// a or b and κ the content of the candidate, makes every divisor that
+// passes the greatest. For if the gcd were h = g·c with c of degree ≥ 1,
+// c(ξ) would divide κ; yet every root of c is a root of a and b, of
+// magnitude below R, so |c(ξ)| > ξ − R ≥ κ.
+//
+// ξ is first about as wide as the gcd's coefficients are expected to be,
+// past R, where that is narrower than the operands' coefficients: the
+// integer gcd, the costly step, then takes values of fewer bits. A
+// candidate that misses there is tried again at the operands' digits.
 #include <cstddef>
 #include <cstdint>
 #include <optional>

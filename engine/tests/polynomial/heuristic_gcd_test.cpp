@@ -18,6 +18,7 @@
 #include "polynomials/heuristic_gcd.hpp"
 #include "polynomials/modular_gcd.hpp"
 #include "polynomials/polynomial_gcd.hpp"
+#include "polynomials/power_of_two_division.hpp"
 
 namespace heuristic_gcd_test {
 
@@ -80,6 +81,12 @@ bool coprime(const Coeffs& a, const Coeffs& b) {
   return f.size() == 1;
 }
 
+std::vector<std::int64_t> words(const Coeffs& p) {
+  std::vector<std::int64_t> out;
+  for (const auto& c : p) out.push_back(c.get_si());
+  return out;
+}
+
 Expression tree_of(const Coeffs& p) { return big_poly_to_expression(BigRationalCoeffs(p.begin(), p.end()), x); }
 
 // gcd(a·g, b·g) is g made primitive when a and b are coprime, from degree
@@ -110,10 +117,35 @@ TEST(HeuristicGcd, GcdOfProductsIsTheCommonFactor) {
   }
 }
 
-std::vector<std::int64_t> words(const Coeffs& p) {
-  std::vector<std::int64_t> out;
-  for (const auto& c : p) out.push_back(c.get_si());
-  return out;
+// The shapes a ξ narrower than the operands' coefficients meets, to
+// degree 5,000: a gcd and cofactors of like size (the candidate and both
+// quotients read at the narrow ξ), a gcd of low degree (the narrow
+// candidate misses, its digits too narrow for the common factor of the
+// values), a gcd that is most of each operand, a narrow gcd beside wide
+// cofactors (the quotients read again at the operands' digits), and wide
+// coefficients.
+TEST(HeuristicGcd, NarrowValuesGiveTheGcdOfProducts) {
+  gmp_randclass random(gmp_randinit_mt);
+  random.seed(70);
+  struct Case {
+    std::size_t a, b, g;
+    unsigned long bits, g_bits;
+  };
+  for (const Case c : {Case{5000, 5000, 5000, 5, 5}, {3000, 2900, 3, 5, 3}, {40, 30, 3000, 5, 5},
+                       {50, 40, 2000, 30, 2}, {1500, 1400, 1200, 60, 60}, {4000, 3900, 2000, 3, 12}}) {
+    const Coeffs a = random_coeffs(random, c.a, c.bits), b = random_coeffs(random, c.b, c.bits);
+    ASSERT_TRUE(coprime(a, b)) << c.a;
+    const Coeffs g = random_coeffs(random, c.g, c.g_bits);
+    const Coeffs ag = times(a, g), bg = times(b, g);
+    const auto found = heuristic_gcd(ag, bg);
+    ASSERT_TRUE(found) << c.a;
+    EXPECT_EQ(*found, primitive(g)) << c.a;
+    if (widest_coefficient_bits(ag) + 2 > kMaxWordDigitBits || widest_coefficient_bits(bg) + 2 > kMaxWordDigitBits)
+      continue;
+    const auto in_words = heuristic_gcd(words(ag), words(bg));
+    ASSERT_TRUE(in_words) << c.a;
+    EXPECT_EQ(*in_words, words(primitive(g))) << c.a;
+  }
 }
 
 // In machine words the heuristic gcd gives what it gives over whole
@@ -147,8 +179,9 @@ TEST(HeuristicGcd, MachineWordsAgreeWithWholeNumbers) {
 // Where the values at a power of two pass their bound (wide coefficients
 // past degree 2,000), the modular gcd within its work settles what the
 // heuristic refuses: the common factor of products, and 1 for b = a·c + 1,
-// prime to a. Past the work, or past the values of its trial divisions, it
-// refuses before any prime.
+// prime to a (which the heuristic shows as well, at a ξ past the roots of
+// a). Past the work, or past the values of its trial divisions, it refuses
+// before any prime.
 TEST(HeuristicGcd, ModularGcdSettlesWideCoefficients) {
   gmp_randclass random(gmp_randinit_mt);
   random.seed(69);
@@ -165,8 +198,10 @@ TEST(HeuristicGcd, ModularGcdSettlesWideCoefficients) {
   const Coeffs ag = times(a, g), bg = times(b, g);
   EXPECT_FALSE(heuristic_gcd(ag, bg));
   EXPECT_EQ(bounded_modular_gcd(ag, bg), primitive(g));
+  // Values at the digits of a·c + 1 would pass the bound, but a ξ past the
+  // roots' bound of a alone shows the two coprime.
   const Coeffs coprime = prime_to(a, 1200);
-  EXPECT_FALSE(heuristic_gcd(a, coprime));
+  EXPECT_EQ(heuristic_gcd(a, coprime), Coeffs{1});
   EXPECT_EQ(bounded_modular_gcd(a, coprime), Coeffs{1});
   Coeffs wide(17000, 0), other(17000, 0);
   wide.front() = wide.back() = other.back() = mpz_class(1) << 1500;
@@ -246,6 +281,49 @@ TEST(PowerOfTwoDigits, ValuesAndDigitsRoundTrip) {
     }
   }
   EXPECT_TRUE(balanced_digits(0, 8).empty());
+}
+
+// Coefficients wider than the digits overlap those above them and add to
+// them: the value is Σ c_i·2^(bits·i) all the same, carries and signs
+// included (Horner's rule here).
+TEST(PowerOfTwoDigits, WideCoefficientsAddAcrossDigits) {
+  gmp_randclass random(gmp_randinit_mt);
+  random.seed(71);
+  for (const unsigned long bits : {1ul, 5ul, 63ul, 64ul, 130ul}) {
+    for (const unsigned long width : {bits + 1, 2 * bits + 7, 3 * bits + 64}) {
+      Coeffs p = random_coeffs(random, 40, width);
+      p[3] = -(mpz_class(1) << width) + 1;  // a carry that runs across the digits above
+      mpz_class expected = 0;
+      for (std::size_t i = p.size(); i-- > 0;) expected = (expected << bits) + p[i];
+      EXPECT_EQ(value_at_power_of_two(p, bits), expected) << bits << " " << width;
+      if (width <= 63) EXPECT_EQ(value_at_power_of_two(words(p), bits), expected) << bits << " " << width;
+    }
+  }
+  const std::vector<std::int64_t> lowest{std::numeric_limits<std::int64_t>::min(), -1, 1};
+  EXPECT_EQ(value_at_power_of_two(lowest, 3), -(mpz_class(1) << 63) - 8 + 64);
+}
+
+// A product read at one more point besides one where the values agree:
+// p = q·g + (x − 2^k)·e agrees with q·g at 2^k only, and the second point
+// tells them apart; without the term they are proven equal.
+TEST(PowerOfTwoDivision, AgreeingValuesProveOnlyTogetherWithASecondPoint) {
+  gmp_randclass random(gmp_randinit_mt);
+  random.seed(72);
+  for (const std::size_t k : {3ul, 6ul, 20ul}) {
+    const Coeffs q = random_coeffs(random, 300, 5), g = random_coeffs(random, 200, 5);
+    const Coeffs product = times(q, g);
+    Coeffs p = product;
+    const Coeffs e = random_coeffs(random, 10, 3);
+    for (std::size_t i = 0; i < e.size(); ++i) {
+      p[i + 1] += e[i];
+      p[i] -= e[i] * (mpz_class(1) << k);
+    }
+    ASSERT_EQ(value_at_power_of_two(p, k), value_at_power_of_two(product, k));
+    EXPECT_FALSE(product_is(q, g, p, k)) << k;
+    EXPECT_FALSE(product_is(words(q), words(g), words(p), k)) << k;
+    EXPECT_TRUE(product_is(q, g, product, k)) << k;
+    EXPECT_TRUE(product_is(q, g, product)) << k;
+  }
 }
 
 }  // namespace heuristic_gcd_test

@@ -1,6 +1,7 @@
 #include "simplify/expand/univariate_terms.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/dense_sum.hpp"
 #include "simplify/expand/expanded_tree.hpp"
@@ -67,6 +68,8 @@ Expression univariate_tree(const Symbol& x, std::span<const DenseSumTerm> terms)
   std::sort(lone.begin(), lone.end());
   std::sort(scaled.begin(), scaled.end(), [&](const Scaled& a, const Scaled& b) {
     if (a.rounded != b.rounded) return a.rounded < b.rounded;
+    // Below 2^53 the rounded values are the coefficients: equal ones.
+    if (std::abs(a.rounded) < 0x1p53) return a.rank < b.rank;
     const int c = mpz_cmp(terms[a.index].coefficient, terms[b.index].coefficient);
     return c != 0 ? c < 0 : a.rank < b.rank;
   });
