@@ -244,6 +244,10 @@ constinit std::atomic<std::uint64_t> g_dense_sums_built{0};
 
 std::uint64_t dense_sums_built() noexcept { return detail::g_dense_sums_built.load(std::memory_order_relaxed); }
 
+std::size_t dense_sum_bytes(const Expression& sum, std::size_t bytes_per_node) noexcept {
+  return static_cast<const detail::DenseSumNode&>(*sum.node_for_equality()).bytes(bytes_per_node);
+}
+
 Expression dense_sum_term(const Symbol& x, const DenseSumTerm& term) {
   const mpz_srcptr c = term.coefficient;
   const auto number = [&] {
@@ -351,6 +355,11 @@ void DenseSumNode::seal() {
     if (!lone) sum.add_node(product.list_fields(ExprKind::Mul));
   }
   sum.apply(*this, ExprKind::Add);
+}
+
+std::size_t DenseSumNode::bytes(std::size_t bytes_per_node) const noexcept {
+  const ListNode* list = list_.load(std::memory_order_acquire);
+  return block_size(count, limb_count) + (list == nullptr ? 0 : bytes_per_node * list->unshared_size);
 }
 
 void DenseSumNode::visit(Visitor v, void* ctx) const { materialised().visit(v, ctx); }

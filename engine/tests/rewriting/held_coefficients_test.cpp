@@ -136,10 +136,17 @@ TEST(HeldCoefficients, ReadAsTheTreeOfTheirTerms) {
     EXPECT_TRUE(lazy == held(p));
     EXPECT_TRUE(lazy.known_simplified());
     EXPECT_EQ(dense_sums_built(), built_before) << "properties and equality of held sums read no terms";
+    // Memory as held: the limbs and a record a term, far below the nodes it
+    // stands for; the terms' trees count once built.
+    std::size_t limbs = 0;
+    for (const auto& [k, c] : p) limbs += mpz_size(c.get_mpz_t());
+    const std::size_t held_bytes = dense_sum_bytes(lazy, 48);
+    EXPECT_LE(held_bytes, 256 + 8 * limbs + 32 * p.size());
     EXPECT_TRUE(lazy == reference);
     EXPECT_TRUE(reference == lazy);
     EXPECT_EQ(lazy.fmt_debug(), reference.fmt_debug());
     ASSERT_EQ(lazy.operands().size(), reference.operands().size());
+    EXPECT_GE(dense_sum_bytes(lazy, 48), held_bytes + 48 * p.size());
     for (std::size_t t = 0; t < lazy.operands().size(); ++t)
       EXPECT_TRUE(same_sum(lazy.operands()[t], reference.operands()[t]));
     EXPECT_TRUE(lazy.simplify().same_node(lazy));
