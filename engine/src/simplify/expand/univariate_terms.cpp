@@ -18,6 +18,48 @@ std::int64_t exponent_of(const Expression& f, const Symbol& x) {
 
 bool whole(const Expression& n) { return n.is_integer() || n.is_big_integer(); }
 
+// Sorts items by `less`, a strict total order, merging the runs that
+// already stand in order (a falling run reversed first): the coefficients
+// of a product or derivative read by exponent mostly rise and then fall,
+// so a few runs make one pass each. With more runs than a few it sorts as
+// usual.
+template <class T, class Less>
+void sort_by_runs(std::vector<T>& items, Less less) {
+  constexpr std::size_t kMostRuns = 8;
+  const std::size_t n = items.size();
+  std::vector<std::size_t> ends;
+  for (std::size_t start = 0; start < n;) {
+    std::size_t end = start + 1;
+    if (end < n && less(items[end], items[start])) {
+      while (end < n && less(items[end], items[end - 1])) ++end;
+      std::reverse(items.begin() + static_cast<std::ptrdiff_t>(start), items.begin() + static_cast<std::ptrdiff_t>(end));
+    } else {
+      while (end < n && !less(items[end], items[end - 1])) ++end;
+    }
+    ends.push_back(end);
+    if (ends.size() > kMostRuns) {
+      std::sort(items.begin(), items.end(), less);
+      return;
+    }
+    start = end;
+  }
+  std::vector<T> merged(n);
+  while (ends.size() > 1) {
+    std::vector<std::size_t> joined;
+    std::size_t start = 0;
+    for (std::size_t r = 0; r < ends.size(); r += 2) {
+      const std::size_t middle = ends[r], end = r + 1 < ends.size() ? ends[r + 1] : middle;
+      std::merge(items.begin() + static_cast<std::ptrdiff_t>(start), items.begin() + static_cast<std::ptrdiff_t>(middle),
+                 items.begin() + static_cast<std::ptrdiff_t>(middle), items.begin() + static_cast<std::ptrdiff_t>(end),
+                 merged.begin() + static_cast<std::ptrdiff_t>(start), less);
+      joined.push_back(end);
+      start = end;
+    }
+    items.swap(merged);
+    ends.swap(joined);
+  }
+}
+
 }  // namespace
 
 bool read_univariate_monomial(const Expression& t, const Symbol& x, UnivariateMonomial& m) {
@@ -49,7 +91,10 @@ Expression univariate_tree(const Symbol& x, std::span<const DenseSumTerm> terms)
   const auto rank = [](std::uint32_t k) { return k == 1 ? 0 : 1 + expansion::exponent_text_rank(k); };
   // A term's place among those with a coefficient: its coefficient
   // rounded toward zero, an order that never reverses the coefficients',
-  // then exactly where those tie, then the rank of its power.
+  // then exactly where those tie, then the rank of its power. A rounded
+  // coefficient below 2^53 is exact, so a tie there is a tie of the
+  // coefficients. The ranks of distinct exponents differ, so the order is
+  // total.
   struct Scaled {
     double rounded;
     std::int64_t rank;
@@ -65,10 +110,14 @@ Expression univariate_tree(const Symbol& x, std::span<const DenseSumTerm> terms)
     else scaled.push_back({mpz_get_d(terms[i].coefficient), rank(terms[i].exponent), i});
   }
   std::sort(lone.begin(), lone.end());
-  std::sort(scaled.begin(), scaled.end(), [&](const Scaled& a, const Scaled& b) {
+  constexpr double kExactBelow = 9007199254740992.0;  // 2^53
+  sort_by_runs(scaled, [&](const Scaled& a, const Scaled& b) {
     if (a.rounded != b.rounded) return a.rounded < b.rounded;
-    const int c = mpz_cmp(terms[a.index].coefficient, terms[b.index].coefficient);
-    return c != 0 ? c < 0 : a.rank < b.rank;
+    if (!(a.rounded < kExactBelow && a.rounded > -kExactBelow)) {
+      const int c = mpz_cmp(terms[a.index].coefficient, terms[b.index].coefficient);
+      if (c != 0) return c < 0;
+    }
+    return a.rank < b.rank;
   });
   std::vector<DenseSumTerm> ordered;
   ordered.reserve(terms.size());
