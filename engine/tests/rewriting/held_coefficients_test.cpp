@@ -123,6 +123,19 @@ TEST(HeldCoefficients, ReadAsTheTreeOfTheirTerms) {
       {{1, mpz_class("1152921504606846977")}, {2, mpz_class("1152921504606846976")}, {3, mpz_class("1152921504606846977")},
        {11, mpz_class("-1152921504606846977")}, {12, mpz_class("-1152921504606846976")}},
   };
+  // Coefficients that rise and fall with equal pairs, small and past 2^53:
+  // (x + 1)^n and its derivative, and a run falling into one rising.
+  for (const unsigned long n : {9ul, 60ul, 120ul}) {
+    Coefficients binomial, derived, falling_then_rising;
+    for (unsigned long k = 0; k <= n; ++k) {
+      mpz_class c;
+      mpz_bin_uiui(c.get_mpz_t(), n, k);
+      binomial[static_cast<std::uint32_t>(k)] = c;
+      if (k > 0) derived[static_cast<std::uint32_t>(k - 1)] = c * k;
+      falling_then_rising[static_cast<std::uint32_t>(k)] = k <= n / 2 ? mpz_class(-c) : c;
+    }
+    cases.insert(cases.end(), {binomial, derived, falling_then_rising});
+  }
   for (int i = 0; i < 200; ++i) cases.push_back(polynomials.next(300, i % 4 == 0 ? 300 : 12));
   for (const Coefficients& p : cases) {
     const std::uint64_t built_before = dense_sums_built();
