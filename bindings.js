@@ -10,7 +10,11 @@
 // its first argument.
 //
 // Every function calls its callback with exactly the callback's arity, so
-// that a call allocates nothing beyond what the callback makes. The
+// that a call allocates nothing beyond what the callback makes; a function
+// whose result is an object of a class makes that object here, with the
+// class's result constructor, and passes it after the declared arguments,
+// for the callback to wrap its result into: made here, it costs a few
+// instructions, where the addon would enter JavaScript again to make it. The
 // functions are sloppy-mode functions, shaped as the host shapes native
 // ones: own `arguments`, `caller` and `prototype`, the JavaScript name for
 // free functions and classes and an empty one for class members; the rest
@@ -55,14 +59,40 @@ const BOUND = [
   (f, failed, take) => function (a, b, c) { const r = f(this, a, b, c); if (r === failed) throw take(); return r; },
 ];
 
-// Longer parameter lists are rare, and pass their arguments through.
-const freeOfAny = (arity) => (f, failed, take) => function (...given) {
-  const r = f(...Array.from({ length: arity }, (_, i) => given[i]));
+// The same with the object made for the result, of the constructor `I`.
+const FREE_INTO = [
+  (f, failed, take, I) => function () { const r = f(new I()); if (r === failed) throw take(); return r; },
+  (f, failed, take, I) => function (a) { const r = f(a, new I()); if (r === failed) throw take(); return r; },
+  (f, failed, take, I) => function (a, b) { const r = f(a, b, new I()); if (r === failed) throw take(); return r; },
+  (f, failed, take, I) => function (a, b, c) {
+    const r = f(a, b, c, new I()); if (r === failed) throw take(); return r;
+  },
+  (f, failed, take, I) => function (a, b, c, d) {
+    const r = f(a, b, c, d, new I()); if (r === failed) throw take(); return r;
+  },
+];
+const BOUND_INTO = [
+  null,
+  (f, failed, take, I) => function () { const r = f(this, new I()); if (r === failed) throw take(); return r; },
+  (f, failed, take, I) => function (a) { const r = f(this, a, new I()); if (r === failed) throw take(); return r; },
+  (f, failed, take, I) => function (a, b) {
+    const r = f(this, a, b, new I()); if (r === failed) throw take(); return r;
+  },
+  (f, failed, take, I) => function (a, b, c) {
+    const r = f(this, a, b, c, new I()); if (r === failed) throw take(); return r;
+  },
+];
+
+// Longer parameter lists are rare, and pass their arguments through, with
+// the object made for the result where `I` is given.
+const withResult = (args, I) => (I === undefined ? args : [...args, new I()]);
+const freeOfAny = (arity) => (f, failed, take, I) => function (...given) {
+  const r = f(...withResult(Array.from({ length: arity }, (_, i) => given[i]), I));
   if (r === failed) throw take();
   return r;
 };
-const boundOfAny = (arity) => (f, failed, take) => function (...given) {
-  const r = f(this, ...Array.from({ length: arity - 1 }, (_, i) => given[i]));
+const boundOfAny = (arity) => (f, failed, take, I) => function (...given) {
+  const r = f(this, ...withResult(Array.from({ length: arity - 1 }, (_, i) => given[i]), I));
   if (r === failed) throw take();
   return r;
 };
@@ -102,24 +132,39 @@ function load(nativePath) {
     if (error instanceof Error && ERROR_CODES.includes(error.code)) thrown.add(error);
     return error;
   };
-  const make = (table, ofAny, f, arity) => (table[arity] || ofAny(arity))(f, failed, take);
+  const { functions, classes } = native;
+  // The constructors of results, by class name: a plain function per class
+  // with the class's prototype, which runs no native code. The addon takes
+  // them too, for the results it makes itself (those inside arrays and
+  // records).
+  const instances = new Map();
+  for (const [name, wrapping] of classes) {
+    const instance = function () {};
+    instance.prototype = wrapping.prototype;
+    instances.set(name, instance);
+  }
+  if (native.instanceConstructors([...instances].flat()) === failed) throw take();
+  const make = (table, into, ofAny, f, arity, resultClass = null) => {
+    const I = resultClass === null ? undefined : instances.get(resultClass);
+    return ((I === undefined ? table : into)[arity] || ofAny(arity))(f, failed, take, I);
+  };
 
   const out = {};
-  const { functions, classes } = native;
-  for (let i = 0; i < functions.length; i += 3) {
+  for (let i = 0; i < functions.length; i += 4) {
     const arity = functions[i + 2];
-    out[functions[i]] = named(make(FREE, freeOfAny, functions[i + 1], arity), functions[i], arity);
+    out[functions[i]] = named(make(FREE, FREE_INTO, freeOfAny, functions[i + 1], arity, functions[i + 3]),
+      functions[i], arity);
   }
   for (const [name, wrapping, construct, arity, members] of classes) {
-    const cls = construct === null ? withoutConstructor() : make(CONSTRUCT, constructOfAny, construct, arity);
+    const cls = construct === null ? withoutConstructor() : make(CONSTRUCT, CONSTRUCT, constructOfAny, construct, arity);
     named(cls, name, construct === null ? 0 : arity - 1);
     cls.prototype = wrapping.prototype;
     Object.defineProperty(wrapping.prototype, 'constructor', { value: cls });
-    for (let i = 0; i < members.length; i += 4) {
-      const [member, f, isStatic, memberArity] = members.slice(i, i + 4);
+    for (let i = 0; i < members.length; i += 5) {
+      const [member, f, isStatic, memberArity, resultClass] = members.slice(i, i + 5);
       const fn = isStatic
-        ? named(make(FREE, freeOfAny, f, memberArity), '', memberArity)
-        : named(make(BOUND, boundOfAny, f, memberArity), '', memberArity - 1);
+        ? named(make(FREE, FREE_INTO, freeOfAny, f, memberArity, resultClass), '', memberArity)
+        : named(make(BOUND, BOUND_INTO, boundOfAny, f, memberArity, resultClass), '', memberArity - 1);
       Object.defineProperty(isStatic ? cls : cls.prototype, member, {
         value: fn, writable: !isStatic, enumerable: !isStatic, configurable: !isStatic,
       });

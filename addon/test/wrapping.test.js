@@ -6,7 +6,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const { once } = require('node:events');
 const { Worker } = require('node:worker_threads');
-const { ADDON, q, E, x, int, throwsWith, runGuarded } = require('./helpers');
+const { ADDON, NATIVE, q, E, x, int, throwsWith, runGuarded } = require('./helpers');
 
 const NOT_SYMBOL = 'Failed to recover `JsSymbol` type from napi value';
 const NOT_EXPRESSION_RECEIVER = 'Failed to unwrap exclusive reference of `JsExpression` type from napi value';
@@ -28,6 +28,29 @@ test('objects that only look like instances are refused, instances of subclasses
   const derived = new Derived('x');
   assert.equal(derived.name(), 'x');
   assert.equal(x.containsVariable(derived), true);
+});
+
+// Results are made by constructors of the JavaScript layer: each is a bare
+// object of its class, and a second load of the module over the same addon
+// (in a child, which the load changes) hands over its own constructors
+// without breaking the first.
+test('results are bare instances of their class, also after a second load of the module', () => {
+  const script = `const assert = require('node:assert/strict');
+    const q = require(${JSON.stringify(ADDON)});
+    const again = require(${JSON.stringify(require.resolve('../../bindings'))}).load(${JSON.stringify(NATIVE)});
+    const results = [
+      [q.parse('x + 1'), q.Expression], [again.parse('x + 1'), q.Expression],
+      [q.NumericMatrix.fromFlat(1, 1, [2]).inverse(), q.NumericMatrix],
+      [new q.QuadraticSolver().solve(q.parse('x^2 - 1'), new q.Symbol('x')), q.SolverResult],
+    ];
+    for (const [result, Class] of results) {
+      assert.equal(Object.getPrototypeOf(result), Class.prototype);
+      assert.deepEqual(Reflect.ownKeys(result), []);
+    }
+    assert.ok(results[0][0].equals(results[1][0]) && results[1][0].equals(q.parse('1 + x')));
+    assert.equal(results[3][0].solutionCount(), 2);
+    console.log('ok');`;
+  assert.equal(runGuarded(['-e', script]).trim(), 'ok');
 });
 
 // The values of the objects that stay reachable are read after each

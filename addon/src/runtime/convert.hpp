@@ -268,6 +268,34 @@ struct FromJs<std::optional<T>> {
 template <class T, class = void>
 struct ToJs;
 
+// Whether the JavaScript layer makes the object of a result of type T
+// before the call, for the call to wrap the value into (`ToJs<T>::make(env,
+// value, into)`): so for a result that is one value of a class, or an
+// engine result of one. Making it there costs a few instructions, where the
+// addon's own `new` of a constructor enters JavaScript from native code.
+// The flag is a bool of its own: a comparison of the class's address is no
+// constant expression where the undefined-behaviour sanitizer checks it.
+template <class T>
+constexpr bool result_is_prepared() {
+  if constexpr (std::is_void_v<T>) {
+    return false;
+  } else if constexpr (requires { ToJs<T>::kPrepared; }) {
+    return ToJs<T>::kPrepared;
+  } else {
+    return false;
+  }
+}
+
+// The class of that object, or nullptr.
+template <class T>
+constexpr const ClassInfo* prepared_class() {
+  if constexpr (result_is_prepared<T>()) {
+    return ToJs<T>::prepared;
+  } else {
+    return nullptr;
+  }
+}
+
 template <>
 struct ToJs<napi_value> {
   static JsResult<napi_value> make(napi_env, napi_value v) { return v; }
@@ -301,8 +329,10 @@ struct ToJs<std::monostate> {
 
 template <class Value>
 struct ToJs<Value, std::enable_if_t<HasWrapper<Value>::value>> {
-  static JsResult<napi_value> make(napi_env env, Value v) {
-    return wrap_value<typename WrapperFor<Value>::type>(env, std::move(v));
+  static constexpr bool kPrepared = true;
+  static constexpr const ClassInfo* prepared = &WrapperFor<Value>::type::info;
+  static JsResult<napi_value> make(napi_env env, Value v, napi_value into = nullptr) {
+    return wrap_value<typename WrapperFor<Value>::type>(env, std::move(v), into);
   }
   static std::string type() { return std::string(WrapperFor<Value>::type::info.js_name); }
 };
@@ -407,7 +437,9 @@ struct ToJs<std::pair<A, B>> {
 // errors of the binding itself pass through as they are.
 template <class T, class E>
 struct ToJs<quorvane::Result<T, E>> {
-  static JsResult<napi_value> make(napi_env env, quorvane::Result<T, E> r) {
+  static constexpr bool kPrepared = result_is_prepared<T>();
+  static constexpr const ClassInfo* prepared = prepared_class<T>();
+  static JsResult<napi_value> make(napi_env env, quorvane::Result<T, E> r, napi_value into = nullptr) {
     if (!r.ok()) {
       if constexpr (std::is_same_v<E, JsError>) {
         return std::move(r).error();
@@ -415,7 +447,11 @@ struct ToJs<quorvane::Result<T, E>> {
         return generic_failure(r.error().fmt_debug());
       }
     }
-    return ToJs<T>::make(env, std::move(r).value());
+    if constexpr (kPrepared) {
+      return ToJs<T>::make(env, std::move(r).value(), into);
+    } else {
+      return ToJs<T>::make(env, std::move(r).value());
+    }
   }
   static std::string type() { return ToJs<T>::type(); }
   // The codes a refusal is thrown with: an engine error is always a

@@ -25,7 +25,9 @@
 // A callback returns its result, or the failure marker with the error
 // (runtime/js_error.hpp); the functions of the JavaScript layer call it and
 // throw that error. They pass the receiver of an instance method, and the
-// object being constructed, as the first argument.
+// object being constructed, as the first argument; and where the result is
+// one value of a class, an object of that class made for it, after the
+// declared arguments (result_is_prepared in runtime/convert.hpp).
 #include <node_api.h>
 
 #include <exception>
@@ -87,8 +89,20 @@ std::optional<JsError> read_arguments(napi_env env, const napi_value* argv, std:
   return failure;
 }
 
+// The result converted, into the object that the JavaScript layer made
+// for it where the result type names a class (result_is_prepared).
+template <class R>
+JsResult<napi_value> make_result(napi_env env, R value, napi_value into) {
+  if constexpr (result_is_prepared<R>()) {
+    return ToJs<R>::make(env, std::move(value), into);
+  } else {
+    return ToJs<R>::make(env, std::move(value));
+  }
+}
+
 template <auto Fn, class Receiver, class... A, std::size_t... I>
-JsResult<napi_value> call_with(napi_env env, Receiver* receiver, const napi_value* argv, std::index_sequence<I...> seq) {
+JsResult<napi_value> call_with(napi_env env, Receiver* receiver, const napi_value* argv, napi_value into,
+                               std::index_sequence<I...> seq) {
   std::tuple<Stored<A>...> stored;
   if (auto failure = read_arguments<A...>(env, argv, stored, seq)) return *failure;
   using R = typename Signature<decltype(Fn)>::Result;
@@ -100,10 +114,28 @@ JsResult<napi_value> call_with(napi_env env, Receiver* receiver, const napi_valu
     }
     return ToJs<std::monostate>::make(env, {});
   } else if constexpr (std::is_void_v<Receiver>) {
-    return ToJs<std::decay_t<R>>::make(env, Fn(FromJs<A>::get(std::get<I>(stored))...));
+    return make_result<std::decay_t<R>>(env, Fn(FromJs<A>::get(std::get<I>(stored))...), into);
   } else {
-    return ToJs<std::decay_t<R>>::make(env, std::invoke(Fn, *receiver, FromJs<A>::get(std::get<I>(stored))...));
+    return make_result<std::decay_t<R>>(env, std::invoke(Fn, *receiver, FromJs<A>::get(std::get<I>(stored))...),
+                                        into);
   }
+}
+
+// The class of the object the JavaScript layer passes for Fn's result, or
+// nullptr; and the number of such arguments, after the declared ones.
+template <auto Fn>
+inline constexpr const ClassInfo* result_class_of =
+    prepared_class<std::decay_t<typename Signature<decltype(Fn)>::Result>>();
+template <auto Fn>
+inline constexpr std::size_t prepared_slots =
+    result_is_prepared<std::decay_t<typename Signature<decltype(Fn)>::Result>>() ? 1 : 0;
+
+// The object made for the result: only an object is taken, so that a
+// call that passes none (undefined) gets a new instance instead.
+inline napi_value prepared_target(napi_env env, napi_value given) {
+  napi_valuetype type;
+  if (NAPI.napi_typeof(env, given, &type) != napi_ok || type != napi_object) return nullptr;
+  return given;
 }
 
 // Engine code may throw (allocation failures above all); nothing may
@@ -150,15 +182,15 @@ template <class First, class... Rest>
 struct Unpack<std::tuple<First, Rest...>> {
   using Receiver = First;
   template <auto Fn, class Self>
-  static JsResult<napi_value> instance(napi_env env, Self* self, const napi_value* argv) {
-    return call_with<Fn, Self, Rest...>(env, self, argv, std::index_sequence_for<Rest...>{});
+  static JsResult<napi_value> instance(napi_env env, Self* self, const napi_value* argv, napi_value into) {
+    return call_with<Fn, Self, Rest...>(env, self, argv, into, std::index_sequence_for<Rest...>{});
   }
 };
 template <class... A>
 struct Free {
   template <auto Fn>
-  static JsResult<napi_value> call(napi_env env, const napi_value* argv) {
-    return call_with<Fn, void, A...>(env, nullptr, argv, std::index_sequence_for<A...>{});
+  static JsResult<napi_value> call(napi_env env, const napi_value* argv, napi_value into) {
+    return call_with<Fn, void, A...>(env, nullptr, argv, into, std::index_sequence_for<A...>{});
   }
 };
 template <class Tuple>
@@ -191,36 +223,43 @@ std::string types_of() {
 }  // namespace detail
 
 // A callback that reads no call information at all (argumentless
-// functions ignore whatever they are given) or exactly its parameters.
+// functions ignore whatever they are given) or exactly its parameters,
+// and after them the object made for its result where it has one.
 template <auto Fn, bool SharedForm>
 napi_value function_callback(napi_env env, napi_callback_info info) {
   using Sig = detail::Signature<decltype(Fn)>;
+  constexpr std::size_t kRead = Sig::arity + detail::prepared_slots<Fn>;
   return detail::guarded(env, [&]() -> JsResult<napi_value> {
     quorvane::ScopedThreadValue<bool> shared_form(shared_form_mark(), SharedForm);
-    napi_value argv[Sig::arity > 0 ? Sig::arity : 1];
-    if constexpr (Sig::arity > 0) {
-      if (auto failure = detail::read_call(env, info, Sig::arity, argv)) return *failure;
+    napi_value argv[kRead > 0 ? kRead : 1];
+    if constexpr (kRead > 0) {
+      if (auto failure = detail::read_call(env, info, kRead, argv)) return *failure;
     }
-    return detail::FreeOf<typename Sig::Args>::template call<Fn>(env, argv);
+    napi_value into = nullptr;
+    if constexpr (detail::prepared_slots<Fn> > 0) into = detail::prepared_target(env, argv[Sig::arity]);
+    return detail::FreeOf<typename Sig::Args>::template call<Fn>(env, argv, into);
   });
 }
 
 template <auto Fn, bool SharedForm = false>
 inline constexpr Callback function{&function_callback<Fn, SharedForm>, detail::Signature<decltype(Fn)>::arity,
-                                   &detail::types_of<Fn, 0>};
+                                   &detail::types_of<Fn, 0>, detail::result_class_of<Fn>};
 
 // An instance method of the wrapper W: the receiver is the first parameter
 // of Fn and the first argument of the call.
 template <class W, auto Fn, bool SharedForm = false>
 napi_value instance_callback(napi_env env, napi_callback_info info) {
   using Sig = detail::Signature<decltype(Fn)>;
+  constexpr std::size_t kRead = Sig::arity + detail::prepared_slots<Fn>;
   return detail::guarded(env, [&]() -> JsResult<napi_value> {
     quorvane::ScopedThreadValue<bool> shared_form(shared_form_mark(), SharedForm);
-    napi_value argv[Sig::arity];
-    if (auto failure = detail::read_call(env, info, Sig::arity, argv)) return *failure;
+    napi_value argv[kRead];
+    if (auto failure = detail::read_call(env, info, kRead, argv)) return *failure;
     auto receiver = unwrap_receiver<W>(env, argv[0]);
     if (!receiver) return std::move(receiver).error();
-    return detail::Unpack<typename Sig::Args>::template instance<Fn>(env, *receiver, argv + 1);
+    napi_value into = nullptr;
+    if constexpr (detail::prepared_slots<Fn> > 0) into = detail::prepared_target(env, argv[Sig::arity]);
+    return detail::Unpack<typename Sig::Args>::template instance<Fn>(env, *receiver, argv + 1, into);
   });
 }
 
@@ -257,7 +296,9 @@ constexpr napi_property_attributes kInstanceAttributes =
 template <class W, auto Fn, bool SharedForm = false>
 MemberEntry method(std::string_view js_name, ParameterNames parameters = {}) {
   constexpr unsigned arity = detail::Signature<decltype(Fn)>::arity;
-  return MemberEntry{js_name, Callback{&instance_callback<W, Fn, SharedForm>, arity, &detail::types_of<Fn, 1>},
+  return MemberEntry{js_name,
+                     Callback{&instance_callback<W, Fn, SharedForm>, arity, &detail::types_of<Fn, 1>,
+                              detail::result_class_of<Fn>},
                      kInstanceAttributes, false, parameters};
 }
 

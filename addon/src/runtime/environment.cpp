@@ -29,6 +29,14 @@ void Environment::remember_constructor(std::string_view js_name, napi_ref constr
   constructors_[js_name] = constructor;
 }
 
+bool Environment::replace_constructor(std::string_view js_name, napi_ref constructor, napi_ref& replaced) {
+  auto it = constructors_.find(js_name);
+  if (it == constructors_.end()) return false;
+  replaced = std::exchange(it->second, constructor);
+  recent_constructors_ = {};
+  return true;
+}
+
 napi_ref Environment::find_constructor(std::string_view js_name) const noexcept {
   auto it = constructors_.find(js_name);
   return it == constructors_.end() ? nullptr : it->second;

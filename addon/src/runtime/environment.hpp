@@ -28,6 +28,10 @@ class Environment {
   static Environment* of(napi_env env) noexcept;
 
   void remember_constructor(std::string_view js_name, napi_ref constructor);
+  // Puts `constructor` in place of the one remembered for the class; false,
+  // and nothing changed, for a class not registered. The old reference is
+  // given back in `replaced` for the caller to delete.
+  bool replace_constructor(std::string_view js_name, napi_ref constructor, napi_ref& replaced);
   napi_ref find_constructor(std::string_view js_name) const noexcept;
   // The same by the class's identity, answered from the last few classes
   // asked for without hashing the name: each result wraps one.

@@ -5,23 +5,34 @@
 //
 //   failure    the failure marker that callbacks return with their error
 //              (runtime/js_error.hpp)
-//   functions  [JavaScript name, callback, arity] per free function, in
-//              table order
+//   functions  [JavaScript name, callback, arity, result class] per free
+//              function, in table order
 //   classes    [class name, wrapping class, constructor callback or null,
-//              its arity, [member name, callback, is static, arity] per
-//              member in ascending byte order of the names] per class
+//              its arity, [member name, callback, is static, arity, result
+//              class] per member in ascending byte order of the names] per
+//              class
+//
+// The result class is the name of the class whose object the JavaScript
+// layer makes for the result before the call (runtime/declare.hpp), or
+// null.
 //   error      the first registration failure, when there is one
 //   types      a function that returns the TypeScript types of all these
 //              (runtime/type_table.hpp), for the package's declarations
+//   instanceConstructors
+//              a function that takes the constructors of results made by
+//              the JavaScript layer (runtime/instance_constructors.hpp)
 //
-// The wrapping class is the native class whose instances the conversions
-// create for results; its prototype becomes the prototype of the class
-// that scripts see, so that results and objects made with new share it.
+// The wrapping class is the native class whose prototype becomes the
+// prototype of the class that scripts see, so that results and objects
+// made with new share it; the conversions create results through it until
+// the JavaScript layer hands over the constructors of its own that share
+// that prototype (instanceConstructors).
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "runtime/environment.hpp"
+#include "runtime/instance_constructors.hpp"
 #include "runtime/js_error.hpp"
 #include "runtime/node_api_table.hpp"
 #include "runtime/registry.hpp"
@@ -60,6 +71,10 @@ class Tables {
     NAPI.napi_get_boolean(env_, value, &out);
     return out;
   }
+  // The name of a callback's result class, or null.
+  napi_value result_class(const Callback& callback) {
+    return callback.result_class == nullptr ? null_value() : text(callback.result_class->js_name);
+  }
   napi_value null_value() {
     napi_value out = nullptr;
     NAPI.napi_get_null(env_, &out);
@@ -94,7 +109,8 @@ napi_value free_functions(Tables& tables) {
       tables.fail(status, "Failed to register function `" + std::string(entry.native_name) + "`");
       continue;
     }
-    if (!tables.push(list, {tables.text(entry.js_name), function, tables.number(entry.callback.arity)})) {
+    if (!tables.push(list, {tables.text(entry.js_name), function, tables.number(entry.callback.arity),
+                            tables.result_class(entry.callback)})) {
       tables.fail(napi_generic_failure, "Failed to register export `" + std::string(entry.js_name) + "`");
     }
   }
@@ -138,7 +154,8 @@ napi_value class_entry(Tables& tables, napi_env env, const ClassEntry& entry, En
     } else {
       complete = tables.push(members, {tables.text(member.js_name), function,
                                        tables.boolean(member.attributes & napi_static),
-                                       tables.number(member.callback.arity)}) &&
+                                       tables.number(member.callback.arity),
+                                       tables.result_class(member.callback)}) &&
                  complete;
     }
   }
@@ -213,6 +230,9 @@ extern "C" __attribute__((visibility("default"))) napi_value napi_register_modul
   napi_value types = tables.function("types", &describe_types, status);
   if (status != napi_ok) tables.fail(status, "Failed to register function `types`");
   set(tables, env, exports, "types", types);
+  napi_value adopt = tables.function("instanceConstructors", &adopt_instance_constructors, status);
+  if (status != napi_ok) tables.fail(status, "Failed to register function `instanceConstructors`");
+  set(tables, env, exports, "instanceConstructors", adopt);
   if (tables.error()) set(tables, env, exports, "error", error_value(env, *tables.error()));
   return exports;
 }

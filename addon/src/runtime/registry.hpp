@@ -21,10 +21,15 @@ namespace quorvane_node {
 // constructor, which come first (see runtime/declare.hpp); and the
 // TypeScript types of the parameters scripts pass and of the result, as a
 // JSON object (runtime/type_table.hpp).
+//
+// A callback whose result is one value of a class names that class in
+// `result_class`: the JavaScript layer passes it an object of the class,
+// made before the call, after the declared arguments (runtime/declare.hpp).
 struct Callback {
   napi_callback callback;
   unsigned arity;
   std::string (*types)();
+  const ClassInfo* result_class = nullptr;
 };
 
 // The names of a callback's parameters as scripts see them, in order and

@@ -112,13 +112,15 @@ Box<Value>* unwrap_typed_box(napi_env env, napi_value object, const ClassInfo& i
 
 }  // namespace detail
 
-// The class-value wrap: a new instance of W's class holding the value.
+// The class-value wrap: a new instance of W's class holding the value, or
+// `into` holding it where the JavaScript layer made the instance before
+// the call (runtime/declare.hpp).
 template <class W>
-JsResult<napi_value> wrap_value(napi_env env, typename W::Value value) {
+JsResult<napi_value> wrap_value(napi_env env, typename W::Value value, napi_value into = nullptr) {
   auto environment = detail::environment_for(env, W::info);
   if (!environment) return std::move(environment).error();
   JsError error;
-  napi_value instance = detail::new_instance_of(env, **environment, W::info, error);
+  napi_value instance = into != nullptr ? into : detail::new_instance_of(env, **environment, W::info, error);
   if (instance == nullptr) return error;
   if (napi_status status = detail::attach_box<W>(env, **environment, instance, std::move(value));
       status != napi_ok) {

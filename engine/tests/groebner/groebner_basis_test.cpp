@@ -176,15 +176,16 @@ TEST(GroebnerPropertyTest, RandomIdealsGiveGroebnerBasesOfTheSameIdeal) {
   EXPECT_EQ(checked, 60);
 }
 
-// Random systems of one to four variables, each order: the basis of the
-// engine equals the one computed here step by step wherever that finishes.
-template <class Expected, class Computed>
-void compare_on_random_systems(std::uint32_t seed, int rounds, Expected expected_basis, Computed engine_basis) {
+// Random systems of one to four variables (drawn by `draw`, by default with
+// small rational coefficients), each order: the basis of the engine equals
+// the one computed here step by step wherever that finishes.
+template <class Expected, class Computed, class Draw>
+void compare_on_random_systems(std::uint32_t seed, int rounds, Expected expected_basis, Computed engine_basis,
+                               Draw draw) {
   std::mt19937 rng(seed);
   int compared = 0;
   for (int round = 0; round < rounds; ++round) {
-    const auto gens =
-        random_system(rng, 1, 4, 1, [&](std::size_t n) { return random_polynomial(rng, n, n <= 2 ? 3 : 2, 9, 3); });
+    const auto gens = random_system(rng, 1, 4, 1, [&](std::size_t n) { return draw(rng, n); });
     for (auto order : kOrders) {
       auto expected = expected_basis(gens, order);
       if (!expected) continue;
@@ -198,6 +199,12 @@ void compare_on_random_systems(std::uint32_t seed, int rounds, Expected expected
   }
   EXPECT_GE(compared, rounds * 2);
 }
+template <class Expected, class Computed>
+void compare_on_random_systems(std::uint32_t seed, int rounds, Expected expected_basis, Computed engine_basis) {
+  compare_on_random_systems(seed, rounds, expected_basis, engine_basis, [](std::mt19937& rng, std::size_t n) {
+    return random_polynomial(rng, n, n <= 2 ? 3 : 2, 9, 3);
+  });
+}
 
 // The kernel's shortcuts (settled pairs, the modular guess, verification
 // out of turn, the reduced basis's leading monomials, inter-reduction by
@@ -206,6 +213,24 @@ TEST(GroebnerPropertyTest, RandomSystemsGiveTheStepByStepBasis) {
   compare_on_random_systems(
       36108, 80, [](const auto& gens, MonomialOrder order) { return ReferenceBuchberger(order, 4000).basis(gens); },
       [](const auto& gens, MonomialOrder order) { return groebner::buchberger(gens, order); });
+}
+
+// Integer coefficients on both sides of 2^62, where the kernel passes from
+// 128-bit arithmetic to GMP's, and small ones beside them.
+TEST(GroebnerPropertyTest, CoefficientsAroundTheWordSizeGiveTheStepByStepBasis) {
+  const mpz_class edge = mpz_class(1) << 62;
+  compare_on_random_systems(
+      62062, 60, [](const auto& gens, MonomialOrder order) { return ReferenceBuchberger(order, 4000).basis(gens); },
+      [](const auto& gens, MonomialOrder order) { return groebner::buchberger(gens, order); },
+      [&](std::mt19937& rng, std::size_t n) {
+        SparsePolynomial p = random_polynomial(rng, n, n <= 2 ? 3 : 2);
+        for (auto& [m, c] : p.terms) {
+          const auto near = static_cast<long>(rng() % 4);
+          const mpz_class sizes[] = {mpz_class(1 + near), edge - 1 - near, edge + near, (edge << 2) - near};
+          c = sgn(c) * sizes[rng() % 4];
+        }
+        return p;
+      });
 }
 
 TEST(GroebnerPropertyTest, RandomSystemsGiveTheReducedBasis) {

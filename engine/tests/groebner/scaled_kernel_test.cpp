@@ -10,7 +10,8 @@ namespace {
 
 // Coefficients and scale denominators made of a few random primes, some
 // shared, so that a coefficient shares none, some or all of its factors
-// with the denominator, to various powers; short denominators and long ones.
+// with the denominator, to various powers; short denominators and long ones,
+// and polynomials of up to 123 terms, whose gcds are searched run by run.
 TEST(ScaledKernelTest, CoefficientsComeBackInLowestTerms) {
   std::mt19937_64 rng(2026121802);
   auto prime = [&](unsigned bits) {
@@ -28,7 +29,7 @@ TEST(ScaledKernelTest, CoefficientsComeBackInLowestTerms) {
       return v;
     };
     groebner::ScaledPolynomial p;
-    p.count = 4 + rng() % 20;
+    p.count = 4 + rng() % (round % 2 ? 20 : 120);
     for (std::size_t t = 0; t < p.count; ++t) {
       const auto degree = static_cast<std::uint32_t>(p.count - t);
       p.words.insert(p.words.end(), {degree, degree});

@@ -45,6 +45,10 @@ class ModularBuchberger {
   // out = x^sa·(p after its term `lead`) - beta·x^sb·(q without its lead).
   void combine(ModularPolynomial& out, const std::uint32_t* sa, const ModularPolynomial& p, std::size_t lead,
                std::uint64_t beta, const std::uint32_t* sb, const ModularPolynomial& q);
+  // combine under the order O, which its comparisons take as a constant.
+  template <MonomialOrder O>
+  void merge(ModularPolynomial& out, const std::uint32_t* sa, const ModularPolynomial& p, std::size_t lead,
+             std::uint64_t beta, const std::uint32_t* sb, const ModularPolynomial& q);
   // The normal form of p by the basis, made monic; empty for zero.
   ModularPolynomial normal_form(ModularPolynomial p);
   // Adds p, retires the elements whose leading monomial p's divides (their
@@ -74,6 +78,18 @@ class ModularBuchberger {
 void ModularBuchberger::combine(ModularPolynomial& out, const std::uint32_t* sa, const ModularPolynomial& p,
                                 std::size_t lead, std::uint64_t beta, const std::uint32_t* sb,
                                 const ModularPolynomial& q) {
+  switch (layout_.order) {
+    case MonomialOrder::Lex: return merge<MonomialOrder::Lex>(out, sa, p, lead, beta, sb, q);
+    case MonomialOrder::Grlex: return merge<MonomialOrder::Grlex>(out, sa, p, lead, beta, sb, q);
+    case MonomialOrder::Grevlex: break;
+  }
+  merge<MonomialOrder::Grevlex>(out, sa, p, lead, beta, sb, q);
+}
+
+template <MonomialOrder O>
+void ModularBuchberger::merge(ModularPolynomial& out, const std::uint32_t* sa, const ModularPolynomial& p,
+                              std::size_t lead, std::uint64_t beta, const std::uint32_t* sb,
+                              const ModularPolynomial& q) {
   work_ += p.size() - lead + q.size();
   if (work_ > kMaxModularWork) throw OutOfBounds{};
   const std::size_t most = p.size() - lead + q.size();
@@ -115,7 +131,7 @@ void ModularBuchberger::combine(ModularPolynomial& out, const std::uint32_t* sa,
     }
     if (j < q.size() && !have_b) shifted(b_.data(), term(q, j), sb), have_b = true;
     const bool have_a = a != nullptr;
-    const int c = !have_a ? -1 : !have_b ? 1 : layout_.compare(a, b_.data());
+    const int c = !have_a ? -1 : !have_b ? 1 : MonomialWords::compare_by(O, layout_.num_vars, a, b_.data());
     std::uint64_t value;
     const std::uint32_t* w = c >= 0 ? a : b_.data();
     if (c > 0) {

@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "polynomials/groebner/small_coefficients.hpp"
+
 namespace quorvane::inline polynomials::groebner {
 
 
@@ -42,37 +44,68 @@ ScaledPolynomial Kernel::from_sparse(const SparsePolynomial& p) {
 
 namespace {
 
+// Runs of at most this many terms, or a divisor of one limb, take their
+// gcds term by term.
+constexpr std::size_t kLeafTerms = 8;
+
 // gcd(d, Π coefficients), the product reduced modulo d as it is formed.
 // Each coefficient divides the product, so its gcd with d is its gcd with
 // this divisor of d.
-mpz_class gcd_with_product(const mpz_class& d, std::span<const mpz_class> coefficients) {
-  mpz_class product = 1;
+void gcd_with_product(mpz_class& out, const mpz_class& d, std::span<const mpz_class> coefficients,
+                      mpz_class& product) {
+  product = 1;
   for (const mpz_class& c : coefficients) {
     mpz_mul(product.get_mpz_t(), product.get_mpz_t(), c.get_mpz_t());
     mpz_tdiv_r(product.get_mpz_t(), product.get_mpz_t(), d.get_mpz_t());
   }
-  mpz_gcd(product.get_mpz_t(), product.get_mpz_t(), d.get_mpz_t());
-  return product;
+  mpz_gcd(out.get_mpz_t(), product.get_mpz_t(), d.get_mpz_t());
+}
+
+// gcds[t] = gcd(coefficients[t], d) for each term. A run of terms is
+// searched with d' = gcd(d, Π of the run): every factor that a term of the
+// run shares with d divides d', so the term's gcd with d is its gcd with
+// d'. Runs sharing nothing (d' = 1) are done at once, and the halves of a
+// long run are searched with its own d', usually far shorter than d; the
+// gcds of a long d with each long coefficient, which dominate otherwise,
+// are not taken.
+void gcds_with(std::vector<mpz_class>& gcds, const mpz_class& d, std::span<const mpz_class> coefficients,
+               std::size_t offset, mpz_class& product) {
+  if (d == 1) {
+    for (std::size_t t = 0; t < coefficients.size(); ++t) gcds[offset + t] = 1;
+    return;
+  }
+  if (coefficients.size() <= kLeafTerms || mpz_size(d.get_mpz_t()) < 2) {
+    for (std::size_t t = 0; t < coefficients.size(); ++t)
+      mpz_gcd(gcds[offset + t].get_mpz_t(), coefficients[t].get_mpz_t(), d.get_mpz_t());
+    return;
+  }
+  const std::size_t half = coefficients.size() / 2;
+  for (const auto& [begin, count] : {std::pair{std::size_t{0}, half}, std::pair{half, coefficients.size() - half}}) {
+    mpz_class part;
+    gcd_with_product(part, d, coefficients.subspan(begin, count), product);
+    gcds_with(gcds, part, coefficients.subspan(begin, count), offset + begin, product);
+  }
 }
 
 }  // namespace
 
 // Each coefficient scale·a with scale = n/d in lowest terms is
-// (a/g)·n / (d/g) for g = gcd(a, d). For a long d the gcds are taken
-// against gcd(d, Π a), usually far shorter than d.
+// (a/g)·n / (d/g) for g = gcd(a, d).
 SparsePolynomial Kernel::to_sparse(const ScaledPolynomial& p) const {
   SparsePolynomial out{{}, n_};
   out.terms.reserve(p.size());
   const mpz_class& n = p.scale.get_num();
   const mpz_class& d = p.scale.get_den();
   const std::span<const mpz_class> coefficients(p.coefficients.data(), p.size());
-  const mpz_class common = mpz_size(d.get_mpz_t()) < 2 || p.size() < 8 ? d : gcd_with_product(d, coefficients);
-  mpz_class g, reduced;
+  std::vector<mpz_class> gcds(p.size());
+  mpz_class product;
+  gcds_with(gcds, d, coefficients, 0, product);
+  mpz_class reduced;
   for (std::size_t t = 0; t < p.size(); ++t) {
     const std::uint32_t* w = term(p, t);
     Monomial m{std::vector<std::uint64_t>(w + 1, w + 1 + n_)};
     mpq_class c;
-    mpz_gcd(g.get_mpz_t(), coefficients[t].get_mpz_t(), common.get_mpz_t());
+    const mpz_class& g = gcds[t];
     if (g == 1) {
       mpz_mul(c.get_num_mpz_t(), coefficients[t].get_mpz_t(), n.get_mpz_t());
       c.get_den() = d;
@@ -124,11 +157,22 @@ namespace {
 
 // Room in `target` for a value of `limbs` limbs. What it holds is about to
 // be overwritten, so a short allocation is replaced rather than grown (which
-// would copy it).
+// would copy it); the new one has a quarter to spare, as coefficients grow
+// from one reduction step to the next.
 void make_room(mpz_ptr target, std::size_t limbs) {
   if (static_cast<std::size_t>(target->_mp_alloc) >= limbs) return;
   mpz_clear(target);
-  mpz_init2(target, static_cast<mp_bitcnt_t>(limbs) * GMP_NUMB_BITS);
+  mpz_init2(target, static_cast<mp_bitcnt_t>(limbs + limbs / 4) * GMP_NUMB_BITS);
+}
+
+// target = a·b and target = -(a·b), room made first.
+void product_into(mpz_ptr target, mpz_srcptr a, mpz_srcptr b) {
+  if (!is_small(a) || !is_small(b)) make_room(target, mpz_size(a) + mpz_size(b));
+  multiply(target, a, b);
+}
+void negated_product_into(mpz_ptr target, mpz_srcptr a, mpz_srcptr b) {
+  if (!is_small(a) || !is_small(b)) make_room(target, mpz_size(a) + mpz_size(b));
+  multiply_negated(target, a, b);
 }
 
 }  // namespace
@@ -151,7 +195,7 @@ void Kernel::merge(ScaledPolynomial& out, const mpz_class& alpha, const std::vec
                    const ScaledPolynomial& q) {
   auto take_p = [&](mpz_ptr target, std::size_t i) {
     if constexpr (std::is_const_v<P>) mpz_set(target, p.coefficients[i].get_mpz_t());
-    else mpz_swap(target, p.coefficients[i].get_mpz_t());
+    else std::swap(*target, *p.coefficients[i].get_mpz_t());
   };
   const std::size_t stride = stride_;
   const std::size_t most = p.size() + q.size();
@@ -173,6 +217,12 @@ void Kernel::merge(ScaledPolynomial& out, const mpz_class& alpha, const std::vec
   const bool beta_one = beta == 1;
   const std::size_t alpha_limbs = mpz_size(alpha.get_mpz_t());
   const std::size_t beta_limbs = mpz_size(beta.get_mpz_t());
+  // Terms whose factors and coefficients are all small combine in a 128-bit
+  // integer.
+  const bool alpha_small = is_small(alpha.get_mpz_t());
+  const bool beta_small = is_small(beta.get_mpz_t());
+  const std::int64_t alpha_value = alpha_small ? small_value(alpha.get_mpz_t()) : 0;
+  const std::int64_t beta_value = beta_small ? small_value(beta.get_mpz_t()) : 0;
   auto emit = [&](const std::uint32_t* w) {
     std::memcpy(out_words + k * stride, w, stride * sizeof(std::uint32_t));
     ++k;
@@ -189,7 +239,7 @@ void Kernel::merge(ScaledPolynomial& out, const mpz_class& alpha, const std::vec
       take_p(target, t);
     } else {
       charge(alpha, p.coefficients[t]);
-      mpz_mul(target, alpha.get_mpz_t(), p.coefficients[t].get_mpz_t());
+      product_into(target, alpha.get_mpz_t(), p.coefficients[t].get_mpz_t());
     }
     emit(w);
   }
@@ -220,22 +270,42 @@ void Kernel::merge(ScaledPolynomial& out, const mpz_class& alpha, const std::vec
     if (c <= 0 && !beta_one) charge(beta, q.coefficients[j]);
     if (c > 0) {
       if (alpha_one) take_p(target, i);
-      else mpz_mul(target, alpha.get_mpz_t(), p.coefficients[i].get_mpz_t());
+      else product_into(target, alpha.get_mpz_t(), p.coefficients[i].get_mpz_t());
       emit(a);
       ++i;
       a = nullptr;
     } else if (c < 0) {
-      if (beta_one) mpz_neg(target, q.coefficients[j].get_mpz_t());
-      else mpz_mul(target, beta.get_mpz_t(), q.coefficients[j].get_mpz_t()), mpz_neg(target, target);
+      mpz_srcptr qj = q.coefficients[j].get_mpz_t();
+      if (!beta_one) {
+        negated_product_into(target, beta.get_mpz_t(), qj);
+      } else if (is_small(qj)) {
+        set_wide(target, -small_value(qj));
+      } else {
+        make_room(target, mpz_size(qj));
+        mpz_neg(target, qj);
+      }
       emit(b);
       ++j;
       b = nullptr;
+    } else if (alpha_small && beta_small && is_small(p.coefficients[i].get_mpz_t()) &&
+               is_small(q.coefficients[j].get_mpz_t())) {
+      const std::int64_t pi = small_value(p.coefficients[i].get_mpz_t());
+      const std::int64_t qj = small_value(q.coefficients[j].get_mpz_t());
+      set_wide(target, static_cast<__int128>(alpha_value) * pi - static_cast<__int128>(beta_value) * qj);
+      if (mpz_sgn(target) != 0) emit(a);
+      ++i;
+      ++j;
+      a = b = nullptr;
     } else {
+      const std::size_t limbs = std::max(alpha_limbs + mpz_size(p.coefficients[i].get_mpz_t()),
+                                         beta_limbs + mpz_size(q.coefficients[j].get_mpz_t())) + 1;
       if (alpha_one) {
         take_p(target, i);
+        // Grown keeping the value, with the spare room of make_room.
+        if (static_cast<std::size_t>(target->_mp_alloc) < limbs)
+          mpz_realloc2(target, static_cast<mp_bitcnt_t>(limbs + limbs / 4) * GMP_NUMB_BITS);
       } else {
-        make_room(target, std::max(alpha_limbs + mpz_size(p.coefficients[i].get_mpz_t()),
-                                   beta_limbs + mpz_size(q.coefficients[j].get_mpz_t())) + 1);
+        make_room(target, limbs);
         mpz_mul(target, alpha.get_mpz_t(), p.coefficients[i].get_mpz_t());
       }
       if (beta_one) mpz_sub(target, target, q.coefficients[j].get_mpz_t());
