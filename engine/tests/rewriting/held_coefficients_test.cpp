@@ -122,6 +122,9 @@ TEST(HeldCoefficients, ReadAsTheTreeOfTheirTerms) {
       // Coefficients that round to one double and differ, and equal ones.
       {{1, mpz_class("1152921504606846977")}, {2, mpz_class("1152921504606846976")}, {3, mpz_class("1152921504606846977")},
        {11, mpz_class("-1152921504606846977")}, {12, mpz_class("-1152921504606846976")}},
+      // Coefficients of two limbs with one top limb, and equal ones.
+      {{1, mpz_class("18446744073709551621")}, {2, mpz_class("18446744073709551619")}, {3, mpz_class("18446744073709551621")},
+       {4, mpz_class("-18446744073709551619")}, {5, mpz_class("-18446744073709551621")}, {6, mpz_class("36893488147419103232")}},
   };
   // Coefficients that rise and fall with equal pairs, small and past 2^53:
   // (x + 1)^n and its derivative, and a run falling into one rising.

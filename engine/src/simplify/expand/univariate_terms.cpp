@@ -89,16 +89,20 @@ void add_whole_number(mpz_class& to, const Expression& n) {
 
 Expression univariate_tree(const Symbol& x, std::span<const DenseSumTerm> terms) {
   const auto rank = [](std::uint32_t k) { return k == 1 ? 0 : 1 + expansion::exponent_text_rank(k); };
-  // A term's place among those with a coefficient: its coefficient
-  // rounded toward zero, an order that never reverses the coefficients',
-  // then exactly where those tie, then the rank of its power. A rounded
-  // coefficient below 2^53 is exact, so a tie there is a tie of the
-  // coefficients. The ranks of distinct exponents differ, so the order is
-  // total.
+  // A term's place among those with a coefficient: a key that never
+  // reverses the coefficients' order (the signed number of limbs and the
+  // top limb), then the coefficients exactly where the keys tie, then the
+  // rank of its power. A key of at most one limb is the coefficient
+  // itself. The ranks of distinct exponents differ, so the order is total.
   struct Scaled {
-    double rounded;
+    __int128 key;
     std::int64_t rank;
     std::size_t index;
+  };
+  const auto key_of = [](mpz_srcptr c) {
+    const std::size_t size = mpz_size(c);
+    const __int128 magnitude = (static_cast<__int128>(size) << 64) | (size == 0 ? 0 : mpz_getlimbn(c, size - 1));
+    return mpz_sgn(c) < 0 ? -magnitude : magnitude;
   };
   std::vector<std::pair<std::int64_t, std::size_t>> lone;
   std::vector<Scaled> scaled;
@@ -107,13 +111,13 @@ Expression univariate_tree(const Symbol& x, std::span<const DenseSumTerm> terms)
   for (std::size_t i = 0; i < terms.size(); ++i) {
     if (terms[i].exponent == 0) constant = i;
     else if (mpz_cmp_ui(terms[i].coefficient, 1) == 0) lone.emplace_back(rank(terms[i].exponent), i);
-    else scaled.push_back({mpz_get_d(terms[i].coefficient), rank(terms[i].exponent), i});
+    else scaled.push_back({key_of(terms[i].coefficient), rank(terms[i].exponent), i});
   }
   std::sort(lone.begin(), lone.end());
-  constexpr double kExactBelow = 9007199254740992.0;  // 2^53
+  constexpr __int128 kOneLimb = static_cast<__int128>(2) << 64;
   sort_by_runs(scaled, [&](const Scaled& a, const Scaled& b) {
-    if (a.rounded != b.rounded) return a.rounded < b.rounded;
-    if (!(a.rounded < kExactBelow && a.rounded > -kExactBelow)) {
+    if (a.key != b.key) return a.key < b.key;
+    if (a.key >= kOneLimb || a.key <= -kOneLimb) {
       const int c = mpz_cmp(terms[a.index].coefficient, terms[b.index].coefficient);
       if (c != 0) return c < 0;
     }
