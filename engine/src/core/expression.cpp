@@ -1,5 +1,6 @@
 #include "core/expression.hpp"
 
+#include "core/counted_copies.hpp"
 #include "core/debug_text_limit.hpp"
 #include "core/dense_sum.hpp"
 #include "core/deep_stack.hpp"
@@ -29,6 +30,34 @@ void Expression::retain_payload() const noexcept {
 void Expression::release_payload() noexcept {
   if (kind_ == ExprKind::Number) Number::release_box(number_kind(), big_);
   else Node::release(node_);
+}
+
+// ---- Counted copies (core/counted_copies.hpp): the same counts, moved n
+// at a time
+
+CountedCopies::CountedCopies(const Expression& e, std::uint32_t copies) noexcept : value_(e) {
+  if (!value_.is_compound() || copies == 0) return;
+  value_.node_->refs.retain(copies);
+  left_ = copies;
+}
+
+CountedCopies::CountedCopies(CountedCopies&& other) noexcept
+    : value_(std::move(other.value_)), left_(std::exchange(other.left_, 0)) {}
+
+CountedCopies& CountedCopies::operator=(CountedCopies&& other) noexcept {
+  if (this != &other) {
+    give_back();
+    value_ = std::move(other.value_);
+    left_ = std::exchange(other.left_, 0);
+  }
+  return *this;
+}
+
+CountedCopies::~CountedCopies() { give_back(); }
+
+// The value keeps its own reference, so the count stays above zero.
+void CountedCopies::give_back() noexcept {
+  if (left_ != 0) value_.node_->refs.drop(std::exchange(left_, 0));
 }
 
 // ---- Leaves

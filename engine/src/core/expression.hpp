@@ -50,6 +50,7 @@ enum class Commutativity : std::uint8_t { Commutative, Noncommutative };
 namespace detail {
 struct Node;
 }
+class CountedCopies;
 
 // Trees deeper than this are refused by the layers that walk them
 // recursively (the parser, the bindings, the formatters).
@@ -260,6 +261,7 @@ class Expression {
 
  private:
   friend struct detail::Node;
+  friend class CountedCopies;
   // A sum held as coefficients has sub_ 1, so that asking costs no read of
   // its node.
   explicit Expression(detail::Node* node, ExprKind kind, std::uint8_t sub = 0) noexcept

@@ -1,5 +1,6 @@
 #include "core/payload_pool.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -21,9 +22,11 @@ constexpr bool kPoolEnabled = false;
 constexpr bool kPoolEnabled = true;
 #endif
 
-// Size classes of 16 bytes up to kLargestBlock; larger payloads (matrices,
-// some calculus records) are rare.
-constexpr std::size_t kGranule = 16;
+// Size classes of 8 bytes, the alignment of every payload, up to
+// kLargestBlock: a list node is 40 bytes and 16 an item, so classes of 16
+// would leave 8 bytes of every list unused. Larger payloads (matrices, some
+// calculus records) are rare.
+constexpr std::size_t kGranule = 8;
 constexpr std::size_t kLargestBlock = 128;
 constexpr std::size_t kClasses = kLargestBlock / kGranule;
 // Blocks move between a thread and the depot in batches of kBatch; a thread
@@ -42,7 +45,11 @@ struct FreeBlock {
 };
 
 std::size_t class_of(std::size_t size) noexcept { return (size - 1) / kGranule; }
-std::size_t block_size(std::size_t size_class) noexcept { return (size_class + 1) * kGranule; }
+// A block holds at least a free block's two links: the smallest class has
+// blocks of the next one's size.
+std::size_t block_size(std::size_t size_class) noexcept {
+  return std::max((size_class + 1) * kGranule, sizeof(FreeBlock));
+}
 
 // A singly linked list of free blocks with its length.
 struct FreeList {

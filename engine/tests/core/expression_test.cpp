@@ -6,6 +6,8 @@
 #include <thread>
 #include <unordered_set>
 
+#include "core/counted_copies.hpp"
+#include "core/dense_sum.hpp"
 #include "core/expression.hpp"
 #include "core/expression_data.hpp"
 #include "core/matrix.hpp"
@@ -182,6 +184,43 @@ TEST(Lifetime, CopiesShareNodes) {
   const Expression big = Expression::big_integer(mpz_class(1) << 100);
   const Expression big_copy = big;
   EXPECT_TRUE(big == big_copy);
+}
+
+// Copies counted in one step are copies like any other: they share the
+// node, outlive the holder that counted them and the value it came from,
+// and are dropped on several threads at once, the last drop alone freeing
+// the node; a take past the count is an ordinary copy.
+TEST(Lifetime, CountedCopiesShareTheNodeAndOutliveTheirHolder) {
+  std::vector<Expression> copies;
+  const std::string text = Expression::raw_pow(sym("x"), Expression::integer(3)).fmt_debug();
+  {
+    const Expression power = Expression::raw_pow(sym("x"), Expression::integer(3));
+    CountedCopies holder(power, 6);
+    for (int i = 0; i < 8; ++i) copies.push_back(holder.take());
+    CountedCopies leaves(sym("y"), 2);
+    EXPECT_TRUE(leaves.take() == sym("y"));
+    // A sum held as coefficients stays one in its copies.
+    const mpz_class two = 2, three = 3;
+    const DenseSumTerm terms[] = {{0, two.get_mpz_t()}, {1, three.get_mpz_t()}};
+    const Expression held = Expression::dense_sum(Symbol("x"), terms);
+    CountedCopies sums(held, 1);
+    const Expression copy = sums.take();
+    EXPECT_TRUE(copy.holds_dense_terms());
+    EXPECT_TRUE(copy.same_node(held) && copy == held);
+  }
+  for (const Expression& c : copies) EXPECT_EQ(c.fmt_debug(), text);
+  for (int round = 0; round < 50; ++round) {
+    std::vector<std::thread> threads;
+    const Expression shared = Expression::raw_mul({sym("z"), copies[0]});
+    CountedCopies holder(shared, 8);
+    for (int t = 0; t < 8; ++t)
+      threads.emplace_back([copy = holder.take(), &text] {
+        Expression local = copy;
+        EXPECT_EQ(local.operands()[1].fmt_debug(), text);
+      });
+    for (auto& th : threads) th.join();
+  }
+  EXPECT_TRUE(copies[7].same_node(copies[0]));
 }
 
 // Sums, products and sets hold their items in their node's own block,

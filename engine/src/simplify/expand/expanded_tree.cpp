@@ -48,44 +48,54 @@ std::int64_t ExpandedTree::factor_rank(std::uint32_t variable, std::uint32_t exp
   return kPowerRank + (std::int64_t{text_rank_[variable]} << 36) + exponent_text_rank(exponent);
 }
 
-// Each term's factors, in the order of the variables.
-void ExpandedTree::list_factors(const Terms& t) {
-  factors_.clear();
-  factors_.reserve(t.size() * std::min<std::size_t>(width_, 8));
-  terms_.clear();
-  terms_.reserve(t.size());
-  for (std::size_t k = 0; k < t.size(); ++k) {
-    const std::uint64_t* m = t.monomials.data() + k * words_;
-    const auto first = static_cast<std::uint32_t>(factors_.size());
+// Gives every factor the terms hold, a variable to a positive exponent, its
+// place among the distinct factors in the canonical order of a product, and
+// builds its tree once, with a copy for each term that holds it; counts
+// each term's factors. A run of cells for each
+// variable, one per exponent up to the bits of all its exponents or-ed
+// together (at most twice the largest), finds the distinct ones. Returns
+// their number.
+std::size_t ExpandedTree::place_factors(const Terms& t) {
+  const std::size_t count = t.size();
+  const std::uint64_t* monomials = t.monomials.data();
+  std::uint64_t fields[packed_words(kMaxPackedVariables)] = {};
+  for (std::size_t k = 0; k < count; ++k)
+    for (std::size_t w = 0; w < words_; ++w) fields[w] |= monomials[k * words_ + w];
+  cell_start_.assign(width_ + 1, 0);
+  for (std::size_t v = 0; v < width_; ++v) cell_start_[v + 1] = cell_start_[v] + packed_exponent(fields, v) + 1;
+  place_.assign(cell_start_[width_], 0);
+  factor_counts_.resize(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::uint64_t* m = monomials + k * words_;
+    std::uint8_t factors = 0;
     for (std::uint32_t v = 0; v < width_; ++v)
-      if (const std::uint32_t e = packed_exponent(m, v)) factors_.push_back({v, e, 0});
-    terms_.push_back({first, static_cast<std::uint32_t>(factors_.size()) - first});
+      if (const std::uint32_t e = packed_exponent(m, v)) {
+        ++place_[cell_start_[v] + e];
+        ++factors;
+      }
+    factor_counts_[k] = factors;
   }
-}
-
-// Gives every factor its place among the distinct factors, ranked once
-// each, and returns their number. A table with a cell for each exponent up
-// to the largest of its variable finds the distinct ones.
-std::size_t ExpandedTree::place_factors() {
-  std::vector<std::size_t> cell_start(width_ + 1, 0);
-  for (const Factor& f : factors_) cell_start[f.variable + 1] = std::max<std::size_t>(cell_start[f.variable + 1], f.exponent);
-  for (std::size_t v = 0; v < width_; ++v) cell_start[v + 1] += cell_start[v] + 1;
-  std::vector<std::uint32_t> place(cell_start[width_], 0);
   struct Distinct {
     std::int64_t rank;
-    std::size_t cell;
+    std::uint32_t variable, exponent, uses;
   };
   std::vector<Distinct> distinct;
-  for (const Factor& f : factors_) {
-    const std::size_t cell = cell_start[f.variable] + f.exponent;
-    if (place[cell] != 0) continue;
-    place[cell] = 1;
-    distinct.push_back({factor_rank(f.variable, f.exponent), cell});
-  }
+  for (std::uint32_t v = 0; v < width_; ++v)
+    for (std::size_t cell = cell_start_[v] + 1; cell < cell_start_[v + 1]; ++cell)
+      if (place_[cell] != 0) {
+        const auto e = static_cast<std::uint32_t>(cell - cell_start_[v]);
+        distinct.push_back({factor_rank(v, e), v, e, place_[cell]});
+      }
   std::sort(distinct.begin(), distinct.end(), [](const Distinct& a, const Distinct& b) { return a.rank < b.rank; });
-  for (std::size_t i = 0; i < distinct.size(); ++i) place[distinct[i].cell] = static_cast<std::uint32_t>(i + 1);
-  for (Factor& f : factors_) f.place = place[cell_start[f.variable] + f.exponent];
-  factor_trees_.assign(distinct.size(), Expression());
+  factor_trees_.clear();
+  factor_trees_.reserve(distinct.size());
+  for (std::size_t i = 0; i < distinct.size(); ++i) {
+    const Distinct& f = distinct[i];
+    place_[cell_start_[f.variable] + f.exponent] = static_cast<std::uint32_t>(i + 1);
+    factor_trees_.emplace_back(
+        f.exponent == 1 ? symbols_[f.variable] : Expression::raw_pow(symbols_[f.variable], Expression::integer(f.exponent)),
+        f.uses);
+  }
   return distinct.size();
 }
 
@@ -139,25 +149,41 @@ class PackedKey {
   std::size_t used_ = 0;
 };
 
+// The fields of a PackedKey read back in order from a given bit, each of
+// 1 to 64 bits.
+class KeyReader {
+ public:
+  KeyReader(const std::uint64_t* words, std::size_t from) noexcept : words_(words), used_(from) {}
+
+  std::uint64_t take(unsigned bits) noexcept {
+    const std::size_t word = used_ / 64;
+    const unsigned offset = used_ % 64;
+    used_ += bits;
+    const std::uint64_t high = (words_[word] << offset) >> (64 - bits);
+    if (offset + bits <= 64) return high;
+    const unsigned spill = offset + bits - 64;
+    return high | (words_[word + 1] >> (64 - spill));
+  }
+
+ private:
+  const std::uint64_t* words_;
+  std::size_t used_;
+};
+
 // The places of keys of `stride` words each, their fields in the top
 // `key_bits` bits, in ascending order.
-std::vector<std::uint32_t> sorted_keys(std::vector<std::uint64_t>& keys, std::size_t stride, std::size_t key_bits) {
+std::vector<std::uint32_t> sorted_keys(const std::vector<std::uint64_t>& keys, std::size_t stride,
+                                       std::size_t key_bits) {
   const std::size_t count = keys.size() / stride;
   std::vector<std::uint32_t> order(count);
   const auto place_bits = static_cast<std::size_t>(std::bit_width(count));
   if (stride == 1 && key_bits + place_bits <= 64) {
     // The places fit below the fields: the keys sort as plain words.
-    for (std::size_t k = 0; k < count; ++k) keys[k] |= k;
-    std::sort(keys.begin(), keys.end());
+    std::vector<std::uint64_t> placed(keys);
+    for (std::size_t k = 0; k < count; ++k) placed[k] |= k;
+    std::sort(placed.begin(), placed.end());
     const std::uint64_t mask = (std::uint64_t{1} << place_bits) - 1;
-    for (std::size_t k = 0; k < count; ++k) order[k] = static_cast<std::uint32_t>(keys[k] & mask);
-    return order;
-  }
-  if (stride == 1) {
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed(count);
-    for (std::size_t k = 0; k < count; ++k) keyed[k] = {keys[k], static_cast<std::uint32_t>(k)};
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t k = 0; k < count; ++k) order[k] = keyed[k].second;
+    for (std::size_t k = 0; k < count; ++k) order[k] = static_cast<std::uint32_t>(placed[k] & mask);
     return order;
   }
   std::iota(order.begin(), order.end(), 0u);
@@ -173,7 +199,7 @@ std::vector<std::uint32_t> sorted_keys(std::vector<std::uint64_t>& keys, std::si
 
 }  // namespace
 
-// The sort of the terms in the canonical order of the trees that `of`
+// The keys of the terms in the canonical order of the trees that `of`
 // builds from them, which the canonical sum of the same list sets. A
 // constant is a number, a lone symbol or power stands for itself, anything
 // else is a product: c·f1·f2… flat, or, in a grouped sum, c·(f1·f2…) with
@@ -187,51 +213,63 @@ std::vector<std::uint32_t> sorted_keys(std::vector<std::uint64_t>& keys, std::si
 // factors' places, an absent factor 0, packed into as few words as hold
 // them, and the keys compare word by word. Distinct monomials never
 // compare level, so the order is unique.
-std::vector<std::uint32_t> ExpandedTree::canonical_order(const Terms& t) {
+ExpandedTree::Keys ExpandedTree::canonical_keys(const Terms& t) {
   enum Class : std::uint64_t { kNumber, kLoneFactor, kProductWithCoefficient, kProduct };
   constexpr unsigned kClassBits = 2;
-  list_factors(t);
-  const unsigned place_bits = static_cast<unsigned>(std::bit_width(place_factors()));
+  Keys keys;
+  keys.place_bits = static_cast<unsigned>(std::bit_width(place_factors(t)));
   const std::vector<std::uint64_t> coefficients = coefficient_keys(t);
   const unsigned coefficient_bits =
       coefficients.empty() ? 0 : static_cast<unsigned>(std::bit_width(*std::max_element(coefficients.begin(), coefficients.end())));
-  std::size_t longest = 0;
-  for (const TermFactors& term : terms_) longest = std::max<std::size_t>(longest, term.count);
+  const std::size_t longest =
+      factor_counts_.empty() ? 0 : *std::max_element(factor_counts_.begin(), factor_counts_.end());
   // The class, the coefficient, whether a nested product follows it and
   // the factors' places.
-  const std::size_t key_bits = kClassBits + coefficient_bits + 1 + longest * place_bits;
-  const std::size_t stride = (key_bits + 63) / 64;
-  std::vector<std::uint64_t> keys(t.size() * stride, 0);
+  keys.factors_from = kClassBits + coefficient_bits + 1;
+  keys.bits = keys.factors_from + longest * keys.place_bits;
+  keys.stride = (keys.bits + 63) / 64;
+  keys.words.assign(t.size() * keys.stride, 0);
+  std::uint32_t places[kMaxPackedVariables];
   for (std::size_t k = 0; k < t.size(); ++k) {
-    const TermFactors& term = terms_[k];
-    Factor* first = factors_.data() + term.first;
-    Factor* last = first + term.count;
-    // Few factors a term: sorted by insertion.
-    for (Factor* f = first + (term.count > 0 ? 1 : 0); f < last; ++f)
-      for (Factor* g = f; g != first && g->place < (g - 1)->place; --g) std::swap(*g, *(g - 1));
+    const std::uint64_t* m = t.monomials.data() + k * words_;
+    std::size_t count = 0;
+    for (std::uint32_t v = 0; v < width_; ++v)
+      if (const std::uint32_t e = packed_exponent(m, v)) {
+        // Few factors a term: sorted by insertion.
+        const std::uint32_t place = place_[cell_start_[v] + e];
+        std::size_t i = count++;
+        for (; i > 0 && places[i - 1] > place; --i) places[i] = places[i - 1];
+        places[i] = place;
+      }
     const bool lead = !t.unit(k);
     Class kind = kProduct;
-    if (term.count == 0) {
+    if (count == 0) {
       kind = kNumber;
-    } else if (term.count == 1 && !lead) {
+    } else if (count == 1 && !lead) {
       kind = kLoneFactor;
     } else if (lead) {
       kind = kProductWithCoefficient;
     }
-    PackedKey key(keys.data() + k * stride);
+    const std::uint64_t coefficient = kind == kProductWithCoefficient ? coefficients[k] : 0;
+    const std::uint64_t nested = kind == kProductWithCoefficient && t.grouped && count > 1 ? 1 : 0;
+    if (keys.stride == 1) {
+      // One word: the fields shifted into place at once.
+      std::uint64_t factors = 0;
+      for (std::size_t i = 0; i < longest; ++i) factors = (factors << keys.place_bits) | (i < count ? places[i] : 0);
+      std::uint64_t& word = keys.words[k];
+      word = std::uint64_t{kind} << (64 - kClassBits);
+      if (coefficient_bits != 0) word |= coefficient << (64 - kClassBits - coefficient_bits);
+      word |= nested << (64 - keys.factors_from);
+      if (longest != 0) word |= factors << (64 - keys.bits);
+      continue;
+    }
+    PackedKey key(keys.words.data() + k * keys.stride);
     key.put(kind, kClassBits);
-    key.put(kind == kProductWithCoefficient ? coefficients[k] : 0, coefficient_bits);
-    key.put(kind == kProductWithCoefficient && t.grouped && term.count > 1 ? 1 : 0, 1);
-    for (std::size_t i = 0; i < term.count; ++i) key.put(first[i].place, place_bits);
+    key.put(coefficient, coefficient_bits);
+    key.put(nested, 1);
+    for (std::size_t i = 0; i < count; ++i) key.put(places[i], keys.place_bits);
   }
-  return sorted_keys(keys, stride, key_bits);
-}
-
-const Expression& ExpandedTree::factor_tree(const Factor& f) {
-  Expression& tree = factor_trees_[f.place - 1];
-  if (tree.is_number())
-    tree = f.exponent == 1 ? symbols_[f.variable] : Expression::raw_pow(symbols_[f.variable], Expression::integer(f.exponent));
-  return tree;
+  return keys;
 }
 
 // A coefficient other than 1 stands first: in the flat canonical product of
@@ -242,7 +280,8 @@ const Expression& ExpandedTree::factor_tree(const Factor& f) {
 // order), so it is marked as such: arithmetic on the expansion then does
 // not put it into canonical form again.
 Expression ExpandedTree::of(const Terms& t) {
-  const std::vector<std::uint32_t> order = canonical_order(t);
+  const Keys keys = canonical_keys(t);
+  const std::vector<std::uint32_t> order = sorted_keys(keys.words, keys.stride, keys.bits);
   std::vector<Expression> terms;
   terms.reserve(t.size());
   bool whole_coefficients = true;
@@ -255,19 +294,20 @@ Expression ExpandedTree::of(const Terms& t) {
   std::vector<Expression> factors;
   factors.reserve(width_ + 1);
   for (const std::uint32_t k : order) {
-    const TermFactors& term = terms_[k];
+    const std::size_t count = factor_counts_[k];
     const bool lead = !t.unit(k);
-    if (term.count == 0) {
+    if (count == 0) {
       terms.push_back(coefficient(k));
       continue;
     }
-    if (term.count == 1 && !lead) {
-      terms.push_back(factor_tree(factors_[term.first]));
+    KeyReader places(keys.words.data() + k * keys.stride, keys.factors_from);
+    if (count == 1 && !lead) {
+      terms.push_back(factor_trees_[places.take(keys.place_bits) - 1].take());
       continue;
     }
     factors.clear();
     if (lead && !t.grouped) factors.push_back(coefficient(k));
-    for (std::uint32_t i = 0; i < term.count; ++i) factors.push_back(factor_tree(factors_[term.first + i]));
+    for (std::size_t i = 0; i < count; ++i) factors.push_back(factor_trees_[places.take(keys.place_bits) - 1].take());
     Expression rest = factors.size() == 1 ? std::move(factors[0]) : Expression::raw_mul_from(factors);
     if (!lead || !t.grouped) {
       terms.push_back(std::move(rest));

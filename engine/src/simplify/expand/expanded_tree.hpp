@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/counted_copies.hpp"
 #include "core/expression.hpp"
 #include "simplify/expand/expansion_terms.hpp"
 
@@ -30,35 +31,36 @@ class ExpandedTree {
   // Factor ranks from this one up are those of powers; below it, of symbols.
   static constexpr std::int64_t kPowerRank = std::int64_t{1} << 40;
 
-  // A factor of a term, a variable to a positive exponent, with its place
-  // (from 1) among the distinct factors of all the terms in the canonical
-  // order of a product.
-  struct Factor {
-    std::uint32_t variable, exponent, place;
-  };
-
-  // A term's factors in the shared list, in their canonical order once
-  // `canonical_order` has placed them.
-  struct TermFactors {
-    std::uint32_t first, count;
+  // Each term's sort key: its class, its coefficient and its factors'
+  // places in its top `bits` bits, `stride` words a term, the factors from
+  // bit `factors_from` on, `place_bits` bits each.
+  struct Keys {
+    std::vector<std::uint64_t> words;
+    std::size_t bits = 0;
+    std::size_t stride = 1;
+    std::size_t factors_from = 0;
+    unsigned place_bits = 0;
   };
 
   std::int64_t factor_rank(std::uint32_t variable, std::uint32_t exponent) const;
-  void list_factors(const Terms& t);
-  std::size_t place_factors();
-  std::vector<std::uint32_t> canonical_order(const Terms& t);
-  const Expression& factor_tree(const Factor& f);
+  std::size_t place_factors(const Terms& t);
+  Keys canonical_keys(const Terms& t);
 
   std::vector<Expression> symbols_;
   std::size_t width_;
   std::size_t words_;
   std::vector<std::uint32_t> name_rank_;  // each variable's place in the byte order of the names
   std::vector<std::uint32_t> text_rank_;  // each variable's place in the order of its debug text
-  std::vector<Factor> factors_;
-  std::vector<TermFactors> terms_;
+  // The first cell of each variable's exponents (one past the last for the
+  // last variable), and each cell's factor place (from 1; 0 for a factor
+  // no term holds).
+  std::vector<std::size_t> cell_start_;
+  std::vector<std::uint32_t> place_;
+  // Each term's number of factors.
+  std::vector<std::uint8_t> factor_counts_;
   // The tree of each distinct factor by place, shared by every term that
-  // holds it; the Integer 0 before it is built.
-  std::vector<Expression> factor_trees_;
+  // holds it.
+  std::vector<CountedCopies> factor_trees_;
 };
 
 }  // namespace quorvane::simplify::expansion
