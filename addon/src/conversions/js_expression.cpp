@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/dense_sum.hpp"
 #include "core/tree_size.hpp"
 #include "runtime/shared_form.hpp"
 
@@ -44,6 +45,9 @@ std::size_t JsExpression::native_bytes(const Value& expression) {
   constexpr std::size_t kBytesPerNode = 48;
   constexpr std::uint64_t kCountedNodes = std::uint64_t{1} << 14;
   if (!expression.is_compound()) return 0;
+  // A sum held as coefficients takes its block, far less than the nodes of
+  // the terms it stands for.
+  if (expression.holds_dense_terms()) return quorvane::dense_sum_bytes(expression, kBytesPerNode);
   return kBytesPerNode * quorvane::unshared_node_count(expression, kCountedNodes);
 }
 

@@ -50,6 +50,11 @@ class Expression;
 // product.
 Expression dense_sum_term(const Symbol& x, const DenseSumTerm& term);
 
+// The bytes a sum held as coefficients takes: its block of coefficients
+// and exponents, and the list of its terms' trees once that is built (at
+// the weight per node the caller gives). Requires holds_dense_terms().
+std::size_t dense_sum_bytes(const Expression& sum, std::size_t bytes_per_node) noexcept;
+
 // How many sums held as coefficients have had their term trees built in
 // this process: tests read it to see that a path reads coefficients only.
 std::uint64_t dense_sums_built() noexcept;

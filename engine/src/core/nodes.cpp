@@ -244,6 +244,10 @@ constinit std::atomic<std::uint64_t> g_dense_sums_built{0};
 
 std::uint64_t dense_sums_built() noexcept { return detail::g_dense_sums_built.load(std::memory_order_relaxed); }
 
+std::size_t dense_sum_bytes(const Expression& sum, std::size_t bytes_per_node) noexcept {
+  return static_cast<const detail::DenseSumNode&>(*sum.node_for_equality()).bytes(bytes_per_node);
+}
+
 Expression dense_sum_term(const Symbol& x, const DenseSumTerm& term) {
   const mpz_srcptr c = term.coefficient;
   const auto number = [&] {
@@ -281,7 +285,9 @@ DenseSumNode* DenseSumNode::make(const Symbol& x, std::span<const DenseSumTerm> 
     const std::size_t size = mpz_size(c);
     std::copy_n(mpz_limbs_read(c), size, to);
     const auto signed_size = static_cast<mp_size_t>(size);
-    mpz_roinit_n(&coefficients[i], to, mpz_sgn(c) < 0 ? -signed_size : signed_size);
+    // The read-only record GMP's MPZ_ROINIT_N makes; the size is already
+    // without high zero limbs.
+    coefficients[i] = __mpz_struct{0, static_cast<int>(mpz_sgn(c) < 0 ? -signed_size : signed_size), to};
     to += size;
     exponents[i] = terms[i].exponent;
   }
@@ -320,15 +326,29 @@ const ListNode& DenseSumNode::materialised() const {
 }
 
 // Each term's fields are worked out as its node would get them: x^k from
-// the symbol and the Integer k, c·x^k from the number and the power. The
-// summaries of a power of x and of a product before their parts that vary
-// are the same for every term, so each term starts from a copy of them.
+// the symbol and the Integer k, c·x^k from the number and the power. Only
+// the hashes vary from term to term: the other fields of a power of x, of
+// c·x and of c·x^k are worked out once, and each term's hash is mixed as
+// its node's summary would mix it.
 void DenseSumNode::seal() {
   const Expression x(symbol);
   const bool noncommutative_x = x.has_noncommutative_part();
-  ChildSummary power_of_x(ExprKind::Pow, 0x505);
-  power_of_x.add(x);
+  const std::uint64_t x_hash = x.hash();
+  ChildSummary power_start(ExprKind::Pow, 0x505);
+  power_start.add(x);
+  ChildSummary power_summary = power_start;
+  power_summary.add_exact_leaf(0);
+  ChildSummary::Fields power = power_summary.fields(ExprKind::Pow, noncommutative_x);
+  const std::uint64_t power_hash_start = power_start.fields(ExprKind::Pow, noncommutative_x).hash;
   const ChildSummary product_start(ExprKind::Mul, 2);
+  const std::uint64_t product_hash_start = product_start.list_fields(ExprKind::Mul).hash;
+  ChildSummary scaled_x_summary = product_start, scaled_power_summary = product_start;
+  scaled_x_summary.add_exact_leaf(0);
+  scaled_x_summary.add(x);
+  scaled_power_summary.add_exact_leaf(0);
+  scaled_power_summary.add_node(power);
+  ChildSummary::Fields scaled_x = scaled_x_summary.list_fields(ExprKind::Mul);
+  ChildSummary::Fields scaled_power = scaled_power_summary.list_fields(ExprKind::Mul);
   const DenseSumTerms all = terms();
   ChildSummary sum(ExprKind::Add, shape_hash());
   for (std::size_t i = 0; i < all.size(); ++i) {
@@ -337,20 +357,23 @@ void DenseSumNode::seal() {
       sum.add_exact_leaf(Number::hash_of_whole(c));
       continue;
     }
-    const bool lone = mpz_cmp_ui(c, 1) == 0;
-    ChildSummary product = product_start;
-    if (!lone) product.add_exact_leaf(Number::hash_of_whole(c));
-    ChildSummary& holder = lone ? sum : product;
-    if (k == 1) {
-      holder.add(x);
-    } else {
-      ChildSummary power = power_of_x;
-      power.add_exact_leaf(Number::hash_of_integer(k));
-      holder.add_node(power.fields(ExprKind::Pow, noncommutative_x));
+    if (k > 1) power.hash = hash_mix(power_hash_start, Number::hash_of_integer(k));
+    if (mpz_cmp_ui(c, 1) == 0) {
+      if (k == 1) sum.add(x);
+      else sum.add_node(power);
+      continue;
     }
-    if (!lone) sum.add_node(product.list_fields(ExprKind::Mul));
+    const std::uint64_t scaled_hash = hash_mix(product_hash_start, Number::hash_of_whole(c));
+    ChildSummary::Fields& product = k == 1 ? scaled_x : scaled_power;
+    product.hash = hash_mix(scaled_hash, k == 1 ? x_hash : power.hash);
+    sum.add_node(product);
   }
   sum.apply(*this, ExprKind::Add);
+}
+
+std::size_t DenseSumNode::bytes(std::size_t bytes_per_node) const noexcept {
+  const ListNode* list = list_.load(std::memory_order_acquire);
+  return block_size(count, limb_count) + (list == nullptr ? 0 : bytes_per_node * list->unshared_size);
 }
 
 void DenseSumNode::visit(Visitor v, void* ctx) const { materialised().visit(v, ctx); }

@@ -130,6 +130,8 @@ struct DenseSumNode final : Node {
   DenseSumTerms terms() const noexcept;
   // The list of the terms' trees, built on the first call.
   const ListNode& materialised() const;
+  // The block's bytes, and those of the list of terms' trees once built.
+  std::size_t bytes(std::size_t bytes_per_node) const noexcept;
   // Sets depth, hash, sizes and flags as the list of the terms' trees gets
   // them, from the coefficients and the symbol alone.
   void seal();

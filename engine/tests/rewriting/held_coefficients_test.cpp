@@ -122,7 +122,23 @@ TEST(HeldCoefficients, ReadAsTheTreeOfTheirTerms) {
       // Coefficients that round to one double and differ, and equal ones.
       {{1, mpz_class("1152921504606846977")}, {2, mpz_class("1152921504606846976")}, {3, mpz_class("1152921504606846977")},
        {11, mpz_class("-1152921504606846977")}, {12, mpz_class("-1152921504606846976")}},
+      // Coefficients of two limbs with one top limb, and equal ones.
+      {{1, mpz_class("18446744073709551621")}, {2, mpz_class("18446744073709551619")}, {3, mpz_class("18446744073709551621")},
+       {4, mpz_class("-18446744073709551619")}, {5, mpz_class("-18446744073709551621")}, {6, mpz_class("36893488147419103232")}},
   };
+  // Coefficients that rise and fall with equal pairs, small and past 2^53:
+  // (x + 1)^n and its derivative, and a run falling into one rising.
+  for (const unsigned long n : {9ul, 60ul, 120ul}) {
+    Coefficients binomial, derived, falling_then_rising;
+    for (unsigned long k = 0; k <= n; ++k) {
+      mpz_class c;
+      mpz_bin_uiui(c.get_mpz_t(), n, k);
+      binomial[static_cast<std::uint32_t>(k)] = c;
+      if (k > 0) derived[static_cast<std::uint32_t>(k - 1)] = c * k;
+      falling_then_rising[static_cast<std::uint32_t>(k)] = k <= n / 2 ? mpz_class(-c) : c;
+    }
+    cases.insert(cases.end(), {binomial, derived, falling_then_rising});
+  }
   for (int i = 0; i < 200; ++i) cases.push_back(polynomials.next(300, i % 4 == 0 ? 300 : 12));
   for (const Coefficients& p : cases) {
     const std::uint64_t built_before = dense_sums_built();
@@ -136,10 +152,17 @@ TEST(HeldCoefficients, ReadAsTheTreeOfTheirTerms) {
     EXPECT_TRUE(lazy == held(p));
     EXPECT_TRUE(lazy.known_simplified());
     EXPECT_EQ(dense_sums_built(), built_before) << "properties and equality of held sums read no terms";
+    // Memory as held: the limbs and a record a term, far below the nodes it
+    // stands for; the terms' trees count once built.
+    std::size_t limbs = 0;
+    for (const auto& [k, c] : p) limbs += mpz_size(c.get_mpz_t());
+    const std::size_t held_bytes = dense_sum_bytes(lazy, 48);
+    EXPECT_LE(held_bytes, 256 + 8 * limbs + 32 * p.size());
     EXPECT_TRUE(lazy == reference);
     EXPECT_TRUE(reference == lazy);
     EXPECT_EQ(lazy.fmt_debug(), reference.fmt_debug());
     ASSERT_EQ(lazy.operands().size(), reference.operands().size());
+    EXPECT_GE(dense_sum_bytes(lazy, 48), held_bytes + 48 * p.size());
     for (std::size_t t = 0; t < lazy.operands().size(); ++t)
       EXPECT_TRUE(same_sum(lazy.operands()[t], reference.operands()[t]));
     EXPECT_TRUE(lazy.simplify().same_node(lazy));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -30,10 +29,13 @@ ExpandedTree::ExpandedTree(std::vector<Expression> symbols)
 }
 
 std::int64_t exponent_text_rank(std::uint32_t exponent) {
-  char digits[10];
-  const auto written = std::to_chars(digits, digits + sizeof digits, exponent).ptr - digits;
+  // 11^(9 - i): the weight of the i-th digit from the left of ten.
+  static constexpr std::int64_t kWeight[10] = {2357947691, 214358881, 19487171, 1771561, 161051,
+                                               14641,      1331,      121,      11,      1};
+  std::size_t written = 1;
+  for (std::uint32_t rest = exponent / 10; rest != 0; rest /= 10) ++written;
   std::int64_t key = 0;
-  for (std::ptrdiff_t i = 0; i < 10; ++i) key = key * 11 + (i < written ? digits[i] - '0' + 1 : 0);
+  for (std::uint32_t rest = exponent; written > 0; rest /= 10) key += (rest % 10 + 1) * kWeight[--written];
   return key;
 }
 

@@ -1,7 +1,6 @@
 #include "simplify/expand/univariate_terms.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/dense_sum.hpp"
 #include "simplify/expand/expanded_tree.hpp"
@@ -18,6 +17,48 @@ std::int64_t exponent_of(const Expression& f, const Symbol& x) {
 }
 
 bool whole(const Expression& n) { return n.is_integer() || n.is_big_integer(); }
+
+// Sorts items by `less`, a strict total order, merging the runs that
+// already stand in order (a falling run reversed first): the coefficients
+// of a product or derivative read by exponent mostly rise and then fall,
+// so a few runs make one pass each. With more runs than a few it sorts as
+// usual.
+template <class T, class Less>
+void sort_by_runs(std::vector<T>& items, Less less) {
+  constexpr std::size_t kMostRuns = 8;
+  const std::size_t n = items.size();
+  std::vector<std::size_t> ends;
+  for (std::size_t start = 0; start < n;) {
+    std::size_t end = start + 1;
+    if (end < n && less(items[end], items[start])) {
+      while (end < n && less(items[end], items[end - 1])) ++end;
+      std::reverse(items.begin() + static_cast<std::ptrdiff_t>(start), items.begin() + static_cast<std::ptrdiff_t>(end));
+    } else {
+      while (end < n && !less(items[end], items[end - 1])) ++end;
+    }
+    ends.push_back(end);
+    if (ends.size() > kMostRuns) {
+      std::sort(items.begin(), items.end(), less);
+      return;
+    }
+    start = end;
+  }
+  std::vector<T> merged(n);
+  while (ends.size() > 1) {
+    std::vector<std::size_t> joined;
+    std::size_t start = 0;
+    for (std::size_t r = 0; r < ends.size(); r += 2) {
+      const std::size_t middle = ends[r], end = r + 1 < ends.size() ? ends[r + 1] : middle;
+      std::merge(items.begin() + static_cast<std::ptrdiff_t>(start), items.begin() + static_cast<std::ptrdiff_t>(middle),
+                 items.begin() + static_cast<std::ptrdiff_t>(middle), items.begin() + static_cast<std::ptrdiff_t>(end),
+                 merged.begin() + static_cast<std::ptrdiff_t>(start), less);
+      joined.push_back(end);
+      start = end;
+    }
+    items.swap(merged);
+    ends.swap(joined);
+  }
+}
 
 }  // namespace
 
@@ -48,13 +89,20 @@ void add_whole_number(mpz_class& to, const Expression& n) {
 
 Expression univariate_tree(const Symbol& x, std::span<const DenseSumTerm> terms) {
   const auto rank = [](std::uint32_t k) { return k == 1 ? 0 : 1 + expansion::exponent_text_rank(k); };
-  // A term's place among those with a coefficient: its coefficient
-  // rounded toward zero, an order that never reverses the coefficients',
-  // then exactly where those tie, then the rank of its power.
+  // A term's place among those with a coefficient: a key that never
+  // reverses the coefficients' order (the signed number of limbs and the
+  // top limb), then the coefficients exactly where the keys tie, then the
+  // rank of its power. A key of at most one limb is the coefficient
+  // itself. The ranks of distinct exponents differ, so the order is total.
   struct Scaled {
-    double rounded;
+    __int128 key;
     std::int64_t rank;
     std::size_t index;
+  };
+  const auto key_of = [](mpz_srcptr c) {
+    const std::size_t size = mpz_size(c);
+    const __int128 magnitude = (static_cast<__int128>(size) << 64) | (size == 0 ? 0 : mpz_getlimbn(c, size - 1));
+    return mpz_sgn(c) < 0 ? -magnitude : magnitude;
   };
   std::vector<std::pair<std::int64_t, std::size_t>> lone;
   std::vector<Scaled> scaled;
@@ -63,15 +111,17 @@ Expression univariate_tree(const Symbol& x, std::span<const DenseSumTerm> terms)
   for (std::size_t i = 0; i < terms.size(); ++i) {
     if (terms[i].exponent == 0) constant = i;
     else if (mpz_cmp_ui(terms[i].coefficient, 1) == 0) lone.emplace_back(rank(terms[i].exponent), i);
-    else scaled.push_back({mpz_get_d(terms[i].coefficient), rank(terms[i].exponent), i});
+    else scaled.push_back({key_of(terms[i].coefficient), rank(terms[i].exponent), i});
   }
   std::sort(lone.begin(), lone.end());
-  std::sort(scaled.begin(), scaled.end(), [&](const Scaled& a, const Scaled& b) {
-    if (a.rounded != b.rounded) return a.rounded < b.rounded;
-    // Below 2^53 the rounded values are the coefficients: equal ones.
-    if (std::abs(a.rounded) < 0x1p53) return a.rank < b.rank;
-    const int c = mpz_cmp(terms[a.index].coefficient, terms[b.index].coefficient);
-    return c != 0 ? c < 0 : a.rank < b.rank;
+  constexpr __int128 kOneLimb = static_cast<__int128>(2) << 64;
+  sort_by_runs(scaled, [&](const Scaled& a, const Scaled& b) {
+    if (a.key != b.key) return a.key < b.key;
+    if (a.key >= kOneLimb || a.key <= -kOneLimb) {
+      const int c = mpz_cmp(terms[a.index].coefficient, terms[b.index].coefficient);
+      if (c != 0) return c < 0;
+    }
+    return a.rank < b.rank;
   });
   std::vector<DenseSumTerm> ordered;
   ordered.reserve(terms.size());
