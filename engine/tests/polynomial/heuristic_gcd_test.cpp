@@ -92,19 +92,28 @@ Expression tree_of(const Coeffs& p) { return big_poly_to_expression(BigRationalC
 // gcd(a·g, b·g) is g made primitive when a and b are coprime, from degree
 // 10 to past the remainder sequences' 1,000, with small and wide
 // coefficients; the entry points of expressions agree past degree 1,000.
+// Two products a·g and b·g of random coprime cofactors of degrees a and b
+// (coefficients of `bits` bits) and a random g of degree g (`g_bits`).
+struct ProductCase {
+  std::size_t a, b, g;
+  unsigned long bits, g_bits;
+};
+struct Products {
+  Coeffs ag, bg, g;
+};
+Products products_of(gmp_randclass& random, const ProductCase& c) {
+  const Coeffs a = random_coeffs(random, c.a, c.bits), b = random_coeffs(random, c.b, c.bits);
+  EXPECT_TRUE(coprime(a, b)) << c.a;
+  const Coeffs g = random_coeffs(random, c.g, c.g_bits);
+  return {times(a, g), times(b, g), g};
+}
+
 TEST(HeuristicGcd, GcdOfProductsIsTheCommonFactor) {
   gmp_randclass random(gmp_randinit_mt);
   random.seed(65);
-  struct Case {
-    std::size_t a, b, g;
-    unsigned long bits, g_bits;
-  };
-  for (const Case c : {Case{10, 12, 5, 5, 5}, {60, 50, 70, 5, 5}, {200, 180, 120, 40, 200}, {400, 400, 400, 5, 5},
-                       {700, 600, 500, 5, 70}, {2500, 2400, 1500, 5, 5}}) {
-    const Coeffs a = random_coeffs(random, c.a, c.bits), b = random_coeffs(random, c.b, c.bits);
-    ASSERT_TRUE(coprime(a, b)) << c.a;
-    const Coeffs g = random_coeffs(random, c.g, c.g_bits);
-    const Coeffs ag = times(a, g), bg = times(b, g);
+  for (const ProductCase c : {ProductCase{10, 12, 5, 5, 5}, {60, 50, 70, 5, 5}, {200, 180, 120, 40, 200},
+                              {400, 400, 400, 5, 5}, {700, 600, 500, 5, 70}, {2500, 2400, 1500, 5, 5}}) {
+    const auto [ag, bg, g] = products_of(random, c);
     const auto found = heuristic_gcd(ag, bg);
     ASSERT_TRUE(found) << c.a;
     EXPECT_EQ(*found, primitive(g)) << c.a;
@@ -127,16 +136,9 @@ TEST(HeuristicGcd, GcdOfProductsIsTheCommonFactor) {
 TEST(HeuristicGcd, NarrowValuesGiveTheGcdOfProducts) {
   gmp_randclass random(gmp_randinit_mt);
   random.seed(70);
-  struct Case {
-    std::size_t a, b, g;
-    unsigned long bits, g_bits;
-  };
-  for (const Case c : {Case{5000, 5000, 5000, 5, 5}, {3000, 2900, 3, 5, 3}, {40, 30, 3000, 5, 5},
-                       {50, 40, 2000, 30, 2}, {1500, 1400, 1200, 60, 60}, {4000, 3900, 2000, 3, 12}}) {
-    const Coeffs a = random_coeffs(random, c.a, c.bits), b = random_coeffs(random, c.b, c.bits);
-    ASSERT_TRUE(coprime(a, b)) << c.a;
-    const Coeffs g = random_coeffs(random, c.g, c.g_bits);
-    const Coeffs ag = times(a, g), bg = times(b, g);
+  for (const ProductCase c : {ProductCase{5000, 5000, 5000, 5, 5}, {3000, 2900, 3, 5, 3}, {40, 30, 3000, 5, 5},
+                              {50, 40, 2000, 30, 2}, {1500, 1400, 1200, 60, 60}, {4000, 3900, 2000, 3, 12}}) {
+    const auto [ag, bg, g] = products_of(random, c);
     const auto found = heuristic_gcd(ag, bg);
     ASSERT_TRUE(found) << c.a;
     EXPECT_EQ(*found, primitive(g)) << c.a;
@@ -154,7 +156,7 @@ TEST(HeuristicGcd, NarrowValuesGiveTheGcdOfProducts) {
 TEST(HeuristicGcd, MachineWordsAgreeWithWholeNumbers) {
   gmp_randclass random(gmp_randinit_mt);
   random.seed(68);
-  for (const auto [degree, bits] : {std::pair{60ul, 6ul}, {300ul, 20ul}, {1500ul, 4ul}, {100ul, 25ul}}) {
+  for (const auto& [degree, bits] : {std::pair{60ul, 6ul}, {300ul, 20ul}, {1500ul, 4ul}, {100ul, 25ul}}) {
     const Coeffs a = random_coeffs(random, degree, bits), b = random_coeffs(random, degree + 7, bits);
     const Coeffs g = random_coeffs(random, degree / 2, bits);
     const Coeffs ag = times(a, g), bg = times(b, g);
@@ -296,7 +298,9 @@ TEST(PowerOfTwoDigits, WideCoefficientsAddAcrossDigits) {
       mpz_class expected = 0;
       for (std::size_t i = p.size(); i-- > 0;) expected = (expected << bits) + p[i];
       EXPECT_EQ(value_at_power_of_two(p, bits), expected) << bits << " " << width;
-      if (width <= 63) EXPECT_EQ(value_at_power_of_two(words(p), bits), expected) << bits << " " << width;
+      if (width <= 63) {
+        EXPECT_EQ(value_at_power_of_two(words(p), bits), expected) << bits << " " << width;
+      }
     }
   }
   const std::vector<std::int64_t> lowest{std::numeric_limits<std::int64_t>::min(), -1, 1};
