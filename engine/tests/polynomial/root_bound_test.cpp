@@ -51,7 +51,9 @@ TEST(RootBound, PassesEveryRootOfKnownFactors) {
     const mpz_class bound = root_magnitude_bound(p);
     EXPECT_GT(bound, largest_root) << round;
     EXPECT_GT(bound * bound, largest_square) << round;
-    if (p.size() < 12 && size_bits < 8) EXPECT_EQ(root_magnitude_bound(words(p)), bound) << round;
+    if (p.size() < 12 && size_bits < 8) {
+      EXPECT_EQ(root_magnitude_bound(words(p)), bound) << round;
+    }
   }
   EXPECT_EQ(root_magnitude_bound(Coeffs{7}), 2);
 }

@@ -188,7 +188,9 @@ TEST(HeldCoefficients, ProductsDerivativesAndGcdsReadTheCoefficients) {
     EXPECT_EQ(dense_sums_built(), built_before) << "expansion and derivative read the coefficients only";
     EXPECT_TRUE(same_sum(expanded, canonical(product(a, b))));
     const Coefficients d = derivative_of(a);
-    if (d.size() >= 2) EXPECT_TRUE(same_sum(derived, canonical(d)));
+    if (d.size() >= 2) {
+      EXPECT_TRUE(same_sum(derived, canonical(d)));
+    }
     EXPECT_TRUE(same_sum(derived, derivative(eager_copy(lazy_a), kX)));
     // The gcd of A·G and B·G, read from held sums and from lists, divides
     // both by construction and is the same expression either way.
@@ -196,7 +198,9 @@ TEST(HeldCoefficients, ProductsDerivativesAndGcdsReadTheCoefficients) {
     const auto from_held = dispatch::polynomial_gcd(ag, bg, kX);
     const auto from_lists = dispatch::polynomial_gcd(eager_copy(ag), eager_copy(bg), kX);
     ASSERT_EQ(from_held.ok(), from_lists.ok());
-    if (from_held.ok()) EXPECT_TRUE(same_sum(from_held.value(), from_lists.value()));
+    if (from_held.ok()) {
+      EXPECT_TRUE(same_sum(from_held.value(), from_lists.value()));
+    }
   }
 }
 
