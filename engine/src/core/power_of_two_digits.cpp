@@ -149,12 +149,18 @@ std::size_t widest_coefficient_bits(std::span<const mpz_class> coeffs) noexcept 
 }
 
 std::size_t widest_coefficient_bits(std::span<const __mpz_struct> coeffs) noexcept {
-  // A coefficient whose limbs hold no more bits than the widest so far
-  // cannot pass it; only the others have their bits counted.
-  std::size_t widest = 0;
-  for (const __mpz_struct& c : coeffs)
-    if (mpz_size(&c) * kLimbBits > widest) widest = std::max(widest, mpz_sizeinbase(&c, 2));
-  return widest;
+  // The widest magnitude has the most limbs and, among those, the largest
+  // top limb: the bits are counted once, of that limb.
+  std::size_t limbs = 0;
+  mp_limb_t top = 0;
+  for (const __mpz_struct& c : coeffs) {
+    const std::size_t n = mpz_size(&c);
+    if (n < limbs || n == 0) continue;
+    const mp_limb_t high = mpz_getlimbn(&c, static_cast<mp_size_t>(n - 1));
+    top = n > limbs ? high : std::max(top, high);
+    limbs = n;
+  }
+  return limbs == 0 ? 0 : (limbs - 1) * kLimbBits + static_cast<std::size_t>(std::bit_width(top));
 }
 
 std::size_t widest_coefficient_bits(std::span<const std::int64_t> coeffs) noexcept {

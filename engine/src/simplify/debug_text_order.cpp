@@ -169,15 +169,7 @@ class TextOrderReader {
     return Ordering::Equal;
   }
 
-  // "Integer(" and the digits, then the closing parenthesis.
-  static Ordering integers(std::int64_t x, std::int64_t y) noexcept {
-    if (x == y) return Ordering::Equal;
-    std::array<char, 24> p{}, q{};
-    const char* p_end = std::to_chars(p.data(), p.data() + p.size(), x).ptr;
-    const char* q_end = std::to_chars(q.data(), q.data() + q.size(), y).ptr;
-    return compare_ended({p.data(), static_cast<std::size_t>(p_end - p.data())},
-                         {q.data(), static_cast<std::size_t>(q_end - q.data())}, ')');
-  }
+  static Ordering integers(std::int64_t x, std::int64_t y) noexcept { return integer_text_order(x, y); }
 
   // Two different names, each followed by its closing quote.
   std::optional<Ordering> names(std::string_view p, std::string_view q) {
@@ -210,6 +202,16 @@ class TextOrderReader {
 };
 
 }  // namespace
+
+// "Integer(" and the digits, then the closing parenthesis.
+Ordering integer_text_order(std::int64_t x, std::int64_t y) noexcept {
+  if (x == y) return Ordering::Equal;
+  std::array<char, 24> p{}, q{};
+  const char* p_end = std::to_chars(p.data(), p.data() + p.size(), x).ptr;
+  const char* q_end = std::to_chars(q.data(), q.data() + q.size(), y).ptr;
+  return compare_ended({p.data(), static_cast<std::size_t>(p_end - p.data())},
+                       {q.data(), static_cast<std::size_t>(q_end - q.data())}, ')');
+}
 
 std::optional<Ordering> debug_text_order(const Expression& a, const Expression& b) {
   return TextOrderReader().compare(a, b);
