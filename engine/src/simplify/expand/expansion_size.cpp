@@ -295,13 +295,17 @@ double bits_of(const Shape& s) { return bits_of(s.log_terms, s.bits); }
 
 double expanded_bits_bound(const Expression& e) {
   if (const std::optional<double> held = held_sums_bits(e)) return *held;
-  if (t_budget.open) return bits_of(t_budget.shapes->of(e));
+  if (t_budget.open) {
+    // The memo is made when a node first needs it: held sums never do.
+    if (t_budget.shapes == nullptr) t_budget.shapes = new ShapeMemo();
+    return bits_of(t_budget.shapes->of(e));
+  }
   ShapeMemo shapes;
   return bits_of(shapes.of(e));
 }
 
 ExpansionBudget::ExpansionBudget() : owner_(!t_budget.open) {
-  if (owner_) t_budget = {true, kMaxExpansionCallBits, new ShapeMemo()};
+  if (owner_) t_budget = {true, kMaxExpansionCallBits, nullptr};
 }
 
 ExpansionBudget::~ExpansionBudget() {
