@@ -1,6 +1,7 @@
 #include "simplify/expand/univariate_terms.hpp"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/dense_sum.hpp"
 #include "simplify/expand/expanded_tree.hpp"
@@ -27,38 +28,78 @@ template <class T, class Less>
 void sort_by_runs(std::vector<T>& items, Less less) {
   constexpr std::size_t kMostRuns = 8;
   const std::size_t n = items.size();
-  std::vector<std::size_t> ends;
+  T* const all = items.data();
+  std::size_t ends[kMostRuns];
+  std::size_t runs = 0;
   for (std::size_t start = 0; start < n;) {
-    std::size_t end = start + 1;
-    if (end < n && less(items[end], items[start])) {
-      while (end < n && less(items[end], items[end - 1])) ++end;
-      std::reverse(items.begin() + static_cast<std::ptrdiff_t>(start), items.begin() + static_cast<std::ptrdiff_t>(end));
-    } else {
-      while (end < n && !less(items[end], items[end - 1])) ++end;
-    }
-    ends.push_back(end);
-    if (ends.size() > kMostRuns) {
+    if (runs == kMostRuns) {
       std::sort(items.begin(), items.end(), less);
       return;
     }
+    std::size_t end = start + 1;
+    if (end < n && less(all[end], all[start])) {
+      while (end < n && less(all[end], all[end - 1])) ++end;
+      std::reverse(all + start, all + end);
+    } else {
+      while (end < n && !less(all[end], all[end - 1])) ++end;
+    }
+    ends[runs++] = end;
     start = end;
   }
-  std::vector<T> merged(n);
-  while (ends.size() > 1) {
-    std::vector<std::size_t> joined;
-    std::size_t start = 0;
-    for (std::size_t r = 0; r < ends.size(); r += 2) {
-      const std::size_t middle = ends[r], end = r + 1 < ends.size() ? ends[r + 1] : middle;
-      std::merge(items.begin() + static_cast<std::ptrdiff_t>(start), items.begin() + static_cast<std::ptrdiff_t>(middle),
-                 items.begin() + static_cast<std::ptrdiff_t>(middle), items.begin() + static_cast<std::ptrdiff_t>(end),
-                 merged.begin() + static_cast<std::ptrdiff_t>(start), less);
-      joined.push_back(end);
+  if (runs <= 1) return;
+  const auto spare = std::make_unique_for_overwrite<T[]>(n);
+  T* from = all;
+  T* to = spare.get();
+  while (runs > 1) {
+    std::size_t joined = 0, start = 0;
+    for (std::size_t r = 0; r < runs; r += 2) {
+      const std::size_t middle = ends[r], end = r + 1 < runs ? ends[r + 1] : middle;
+      std::merge(from + start, from + middle, from + middle, from + end, to + start, less);
+      ends[joined++] = end;
       start = end;
     }
-    items.swap(merged);
-    ends.swap(joined);
+    runs = joined;
+    std::swap(from, to);
   }
+  if (from != all) std::copy(from, from + n, all);
 }
+
+// A term with its place in the canonical order of a sum: a key that never
+// reverses the coefficients' order (the signed number of limbs and the top
+// limb; a key of at most one limb is the coefficient itself), the least
+// key for the powers without a coefficient.
+struct PlacedTerm {
+  __int128 key;
+  DenseSumTerm term;
+};
+
+// Below every key of a coefficient, whose magnitude stays below 2^96.
+constexpr __int128 kLoneKey = -(static_cast<__int128>(1) << 100);
+constexpr __int128 kTwoLimbs = static_cast<__int128>(2) << 64;
+
+__int128 placement_key(mpz_srcptr c) {
+  const std::size_t size = dense_coefficient_limbs(c);
+  const __int128 magnitude = (static_cast<__int128>(size) << 64) | (size == 0 ? 0 : c->_mp_d[size - 1]);
+  return c->_mp_size < 0 ? -magnitude : magnitude;
+}
+
+// The rank of x^k among the powers of x, as their texts order them.
+std::int64_t power_rank(std::uint32_t k) { return k == 1 ? 0 : 1 + expansion::exponent_text_rank(k); }
+
+// The canonical order of the terms other than the constant: by key, by
+// coefficient where keys of more than one limb tie, then by the power's
+// rank (distinct for distinct exponents, so the order is total), worked
+// out for the ties only.
+struct PlacedBefore {
+  bool operator()(const PlacedTerm& a, const PlacedTerm& b) const {
+    if (a.key != b.key) return a.key < b.key;
+    if (a.key >= kTwoLimbs || a.key <= -kTwoLimbs) {
+      const int c = mpz_cmp(a.term.coefficient, b.term.coefficient);
+      if (c != 0) return c < 0;
+    }
+    return power_rank(a.term.exponent) < power_rank(b.term.exponent);
+  }
+};
 
 }  // namespace
 
@@ -88,51 +129,29 @@ void add_whole_number(mpz_class& to, const Expression& n) {
 }
 
 Expression univariate_tree(const Symbol& x, std::span<const DenseSumTerm> terms) {
-  const auto rank = [](std::uint32_t k) { return k == 1 ? 0 : 1 + expansion::exponent_text_rank(k); };
-  // A term's place among those with a coefficient: a key that never
-  // reverses the coefficients' order (the signed number of limbs and the
-  // top limb), then the coefficients exactly where the keys tie, then the
-  // rank of its power. A key of at most one limb is the coefficient
-  // itself. The ranks of distinct exponents differ, so the order is total.
-  struct Scaled {
-    __int128 key;
-    std::int64_t rank;
-    std::size_t index;
-  };
-  const auto key_of = [](mpz_srcptr c) {
-    const std::size_t size = mpz_size(c);
-    const __int128 magnitude = (static_cast<__int128>(size) << 64) | (size == 0 ? 0 : mpz_getlimbn(c, size - 1));
-    return mpz_sgn(c) < 0 ? -magnitude : magnitude;
-  };
-  std::vector<std::pair<std::int64_t, std::size_t>> lone;
-  std::vector<Scaled> scaled;
-  scaled.reserve(terms.size());
-  std::size_t constant = terms.size();
-  for (std::size_t i = 0; i < terms.size(); ++i) {
-    if (terms[i].exponent == 0) constant = i;
-    else if (mpz_cmp_ui(terms[i].coefficient, 1) == 0) lone.emplace_back(rank(terms[i].exponent), i);
-    else scaled.push_back({key_of(terms[i].coefficient), rank(terms[i].exponent), i});
+  // The constant first, then the other terms as PlacedBefore orders them;
+  // the largest exponent and the limbs are counted on the way.
+  std::vector<PlacedTerm> placed;
+  placed.reserve(terms.size());
+  const DenseSumTerm* constant = nullptr;
+  std::uint32_t degree = 0;
+  std::size_t limbs = 0;
+  for (const DenseSumTerm& t : terms) {
+    degree = std::max(degree, t.exponent);
+    limbs += dense_coefficient_limbs(t.coefficient);
+    if (t.exponent == 0) constant = &t;
+    else placed.push_back({dense_coefficient_is_one(t.coefficient) ? kLoneKey : placement_key(t.coefficient), t});
   }
-  std::sort(lone.begin(), lone.end());
-  constexpr __int128 kOneLimb = static_cast<__int128>(2) << 64;
-  sort_by_runs(scaled, [&](const Scaled& a, const Scaled& b) {
-    if (a.key != b.key) return a.key < b.key;
-    if (a.key >= kOneLimb || a.key <= -kOneLimb) {
-      const int c = mpz_cmp(terms[a.index].coefficient, terms[b.index].coefficient);
-      if (c != 0) return c < 0;
-    }
-    return a.rank < b.rank;
-  });
+  sort_by_runs(placed, PlacedBefore{});
   std::vector<DenseSumTerm> ordered;
   ordered.reserve(terms.size());
-  if (constant < terms.size()) ordered.push_back(terms[constant]);
-  for (const auto& [r, i] : lone) ordered.push_back(terms[i]);
-  for (const Scaled& t : scaled) ordered.push_back(terms[t.index]);
+  if (constant != nullptr) ordered.push_back(*constant);
+  for (const PlacedTerm& t : placed) ordered.push_back(t.term);
   if (ordered.empty()) return Expression::integer(0);
   if (ordered.size() == 1) return dense_sum_term(x, ordered[0]);
   // Whole coefficients on distinct powers of one symbol, in canonical
   // order: the sum is its own simplification.
-  Expression sum = Expression::dense_sum(x, ordered);
+  Expression sum = Expression::dense_sum(x, ordered, {degree, limbs});
   sum.mark_simplified();
   return sum;
 }
