@@ -343,6 +343,42 @@ const ListNode& DenseSumNode::materialised() const {
   return *expected;
 }
 
+namespace {
+
+// The hashes of x^k for k below a bound, for the last symbol whose powers
+// this thread hashed (keyed by the hash the power's summary starts from,
+// which the symbol alone sets): the sums of one symbol built one after
+// another hash the same powers. Plain data, so it lives as long as the
+// thread with nothing to destroy.
+struct PowerHashes {
+  static constexpr std::uint32_t kCount = 1024;
+  std::uint64_t start = 0;
+  std::uint32_t known = 0;
+  std::uint64_t of[kCount];
+};
+thread_local constinit PowerHashes t_power_hashes{};
+
+// The hash of x^k from that of its summary before the exponent.
+std::uint64_t power_hash(std::uint64_t start, std::uint32_t k) noexcept {
+  return hash_mix(start, Number::hash_of_integer(k));
+}
+
+// The table of the hashes of x^k for k ≤ degree, filled in as far as
+// needed, where a sum of that many terms fills in at most two a term;
+// none for sums too sparse or of too high a degree.
+const std::uint64_t* power_hashes(std::uint64_t start, std::uint32_t degree, std::uint32_t terms) noexcept {
+  if (degree >= PowerHashes::kCount || degree / 2 > terms) return nullptr;
+  PowerHashes& table = t_power_hashes;
+  if (table.start != start) {
+    table.start = start;
+    table.known = 0;
+  }
+  for (; table.known <= degree; ++table.known) table.of[table.known] = power_hash(start, table.known);
+  return table.of;
+}
+
+}  // namespace
+
 // Each term's fields are worked out as its node would get them: x^k from
 // the symbol and the Integer k, c·x^k from the number and the power. Only
 // the hashes vary from term to term: they are mixed one by one as each
@@ -375,6 +411,7 @@ void DenseSumNode::seal() {
       scaled_power_summary.list_fields(ExprKind::Mul),
   };
   std::uint64_t counts[kKinds] = {};
+  const std::uint64_t* powers = power_hashes(power_hash_start, degree, count);
   const __mpz_struct* coefficient = coefficients();
   const std::uint32_t* exponent = exponents();
   ChildSummary sum(ExprKind::Add, shape_hash());
@@ -386,10 +423,10 @@ void DenseSumNode::seal() {
       ++counts[kConstant];
       continue;
     }
-    const std::uint64_t power_hash = k == 1 ? x_hash : hash_mix(power_hash_start, Number::hash_of_integer(k));
+    const std::uint64_t x_power = k == 1 ? x_hash : powers != nullptr ? powers[k] : power_hash(power_hash_start, k);
     const bool alone = dense_coefficient_is_one(c);
     ++counts[alone ? (k == 1 ? kX : kPower) : (k == 1 ? kScaledX : kScaledPower)];
-    sum.mix(alone ? power_hash : hash_mix(hash_mix(product_hash_start, Number::hash_of_whole(c)), power_hash));
+    sum.mix(alone ? x_power : hash_mix(hash_mix(product_hash_start, Number::hash_of_whole(c)), x_power));
   }
   for (int kind = 0; kind < kKinds; ++kind) sum.add_alike(kinds[kind], counts[kind]);
   sum.apply(*this, ExprKind::Add);

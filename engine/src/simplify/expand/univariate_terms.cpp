@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "core/dense_sum.hpp"
-#include "simplify/expand/expanded_tree.hpp"
 
 namespace quorvane::inline simplify {
 
@@ -19,22 +18,24 @@ std::int64_t exponent_of(const Expression& f, const Symbol& x) {
 
 bool whole(const Expression& n) { return n.is_integer() || n.is_big_integer(); }
 
-// Sorts items by `less`, a strict total order, merging the runs that
-// already stand in order (a falling run reversed first): the coefficients
-// of a product or derivative read by exponent mostly rise and then fall,
-// so a few runs make one pass each. With more runs than a few it sorts as
-// usual.
-template <class T, class Less>
-void sort_by_runs(std::vector<T>& items, Less less) {
+// Hands the items to `emit` in the order of `less`, a strict total order.
+// The runs that already stand in order are found first (a falling run
+// reversed): the coefficients of a product or derivative read by exponent
+// mostly rise and then fall, so one or two runs are common, and the last
+// two are merged straight into emit. More runs are merged pairwise down to
+// two; more than a few are sorted as usual.
+template <class T, class Less, class Emit>
+void emit_in_order(std::vector<T>& items, Less less, Emit emit) {
   constexpr std::size_t kMostRuns = 8;
   const std::size_t n = items.size();
-  T* const all = items.data();
+  T* all = items.data();
   std::size_t ends[kMostRuns];
   std::size_t runs = 0;
   for (std::size_t start = 0; start < n;) {
     if (runs == kMostRuns) {
-      std::sort(items.begin(), items.end(), less);
-      return;
+      std::sort(all, all + n, less);
+      runs = 1;
+      break;
     }
     std::size_t end = start + 1;
     if (end < n && less(all[end], all[start])) {
@@ -46,22 +47,27 @@ void sort_by_runs(std::vector<T>& items, Less less) {
     ends[runs++] = end;
     start = end;
   }
-  if (runs <= 1) return;
-  const auto spare = std::make_unique_for_overwrite<T[]>(n);
-  T* from = all;
+  std::unique_ptr<T[]> spare;
+  if (runs > 2) spare = std::make_unique_for_overwrite<T[]>(n);
   T* to = spare.get();
-  while (runs > 1) {
+  while (runs > 2) {
     std::size_t joined = 0, start = 0;
     for (std::size_t r = 0; r < runs; r += 2) {
       const std::size_t middle = ends[r], end = r + 1 < runs ? ends[r + 1] : middle;
-      std::merge(from + start, from + middle, from + middle, from + end, to + start, less);
+      std::merge(all + start, all + middle, all + middle, all + end, to + start, less);
       ends[joined++] = end;
       start = end;
     }
     runs = joined;
-    std::swap(from, to);
+    std::swap(all, to);
   }
-  if (from != all) std::copy(from, from + n, all);
+  const T* first = all;
+  const T* const first_end = all + (runs == 2 ? ends[0] : n);
+  const T* second = first_end;
+  const T* const second_end = all + n;
+  while (first != first_end && second != second_end) emit(less(*second, *first) ? *second++ : *first++);
+  for (; first != first_end; ++first) emit(*first);
+  for (; second != second_end; ++second) emit(*second);
 }
 
 // A term with its place in the canonical order of a sum: a key that never
@@ -83,13 +89,32 @@ __int128 placement_key(mpz_srcptr c) {
   return c->_mp_size < 0 ? -magnitude : magnitude;
 }
 
-// The rank of x^k among the powers of x, as their texts order them.
-std::int64_t power_rank(std::uint32_t k) { return k == 1 ? 0 : 1 + expansion::exponent_text_rank(k); }
+// Powers of ten up to past the largest exponent.
+constexpr std::uint64_t kTen[11] = {1,       10,       100,       1000,       10000,      100000,
+                                    1000000, 10000000, 100000000, 1000000000, 10000000000};
+
+// The number of decimal digits of v.
+int decimal_digits(std::uint32_t v) {
+  int digits = 1;
+  while (v >= kTen[digits]) ++digits;
+  return digits;
+}
+
+// Whether x^a stands before x^b, a ≠ b: x first, then the powers as their
+// exponents' texts order them, a text before the longer ones it begins
+// (the order of expansion::exponent_text_rank). The shorter text padded
+// with zeros compares as a number of the longer one's length.
+bool power_before(std::uint32_t a, std::uint32_t b) {
+  if (a == 1 || b == 1) return a == 1;
+  const int digits_a = decimal_digits(a), digits_b = decimal_digits(b);
+  const std::uint64_t padded_a = a * kTen[std::max(digits_b - digits_a, 0)];
+  const std::uint64_t padded_b = b * kTen[std::max(digits_a - digits_b, 0)];
+  return padded_a != padded_b ? padded_a < padded_b : digits_a < digits_b;
+}
 
 // The canonical order of the terms other than the constant: by key, by
-// coefficient where keys of more than one limb tie, then by the power's
-// rank (distinct for distinct exponents, so the order is total), worked
-// out for the ties only.
+// coefficient where keys of more than one limb tie, then by the power
+// (distinct exponents, so the order is total).
 struct PlacedBefore {
   bool operator()(const PlacedTerm& a, const PlacedTerm& b) const {
     if (a.key != b.key) return a.key < b.key;
@@ -97,7 +122,7 @@ struct PlacedBefore {
       const int c = mpz_cmp(a.term.coefficient, b.term.coefficient);
       if (c != 0) return c < 0;
     }
-    return power_rank(a.term.exponent) < power_rank(b.term.exponent);
+    return power_before(a.term.exponent, b.term.exponent);
   }
 };
 
@@ -142,11 +167,10 @@ Expression univariate_tree(const Symbol& x, std::span<const DenseSumTerm> terms)
     if (t.exponent == 0) constant = &t;
     else placed.push_back({dense_coefficient_is_one(t.coefficient) ? kLoneKey : placement_key(t.coefficient), t});
   }
-  sort_by_runs(placed, PlacedBefore{});
-  std::vector<DenseSumTerm> ordered;
-  ordered.reserve(terms.size());
-  if (constant != nullptr) ordered.push_back(*constant);
-  for (const PlacedTerm& t : placed) ordered.push_back(t.term);
+  std::vector<DenseSumTerm> ordered(terms.size());
+  DenseSumTerm* next = ordered.data();
+  if (constant != nullptr) *next++ = *constant;
+  emit_in_order(placed, PlacedBefore{}, [&](const PlacedTerm& t) { *next++ = t.term; });
   if (ordered.empty()) return Expression::integer(0);
   if (ordered.size() == 1) return dense_sum_term(x, ordered[0]);
   // Whole coefficients on distinct powers of one symbol, in canonical
