@@ -36,9 +36,9 @@ UnivariateTerms terms_of(const Coefficients& p) {
 Expression held(const Coefficients& p) { return univariate_tree(kX, terms_of(p)); }
 
 // The sum through the canonical constructors, one term at a time.
-Expression canonical(const Coefficients& p) {
+Expression canonical(const Coefficients& p, const char* symbol = "x") {
   std::vector<Expression> terms;
-  for (const auto& [k, c] : p) terms.push_back(mul({Expression::big_integer(c), pow(sym("x"), num(k))}));
+  for (const auto& [k, c] : p) terms.push_back(mul({Expression::big_integer(c), pow(sym(symbol), num(k))}));
   return add(std::move(terms));
 }
 
@@ -184,7 +184,8 @@ TEST(HeldCoefficients, ReadAsTheTreeOfTheirTerms) {
 // powers alone), and exponents whose texts order otherwise than their
 // values (9, 10, 100, 2^32 − 1). The terms come shuffled (the general
 // sort), by rising and falling exponent, and in their canonical order and
-// its reverse (one run either way).
+// its reverse (one run either way). Sums in x and in y take turns, as the
+// hashes of the powers of the last symbol are kept.
 TEST(HeldCoefficients, TermsInAnyOrderTakeTheCanonicalOrder) {
   const mpz_class two64 = mpz_class(1) << 64;
   const std::vector<mpz_class> magnitudes = {
@@ -200,7 +201,8 @@ TEST(HeldCoefficients, TermsInAnyOrderTakeTheCanonicalOrder) {
       const mpz_class& m = magnitudes[pick(round % 3 == 0 ? 3 : magnitudes.size())];
       p[exponents[pick(exponents.size())]] = pick(2) ? m : mpz_class(-m);
     }
-    const Expression reference = canonical(p);
+    const char* const symbol = round % 2 == 0 ? "x" : "y";
+    const Expression reference = canonical(p, symbol);
     std::vector<DenseSumTerm> terms;
     for (const auto& [k, c] : p) terms.push_back({k, c.get_mpz_t()});
     std::vector<std::vector<DenseSumTerm>> orders = {terms, {terms.rbegin(), terms.rend()}};
@@ -210,13 +212,13 @@ TEST(HeldCoefficients, TermsInAnyOrderTakeTheCanonicalOrder) {
     std::vector<DenseSumTerm> canonical_order;
     for (const Expression& t : reference.operands()) {
       UnivariateMonomial m;
-      ASSERT_TRUE(read_univariate_monomial(t, kX, m));
+      ASSERT_TRUE(read_univariate_monomial(t, Symbol(symbol), m));
       canonical_order.push_back({static_cast<std::uint32_t>(m.exponent), p.at(static_cast<std::uint32_t>(m.exponent)).get_mpz_t()});
     }
     orders.push_back(canonical_order);
     orders.emplace_back(canonical_order.rbegin(), canonical_order.rend());
     for (const std::vector<DenseSumTerm>& order : orders) {
-      const Expression lazy = univariate_tree(kX, order);
+      const Expression lazy = univariate_tree(Symbol(symbol), order);
       ASSERT_TRUE(lazy.holds_dense_terms());
       EXPECT_TRUE(same_sum(lazy, reference));
       EXPECT_EQ(lazy.fmt_debug(), reference.fmt_debug());
