@@ -108,13 +108,11 @@ class Number {
       if (magnitude < kMostNegative || (size < 0 && magnitude == kMostNegative))
         return hash_of_integer(static_cast<std::int64_t>(size < 0 ? 0 - magnitude : magnitude));
     }
-    return hash_of_big_whole(value);
+    return hash_mix(0x33, hash_mpz(value));
   }
 
  private:
   friend class Expression;
-  // hash_of_whole of a value past 64 bits.
-  static std::uint64_t hash_of_big_whole(mpz_srcptr value) noexcept;
   // The arbitrary-precision kinds hold a shared box.
   bool boxed() const noexcept { return kind_ >= NumberKind::BigInteger; }
   void clear() noexcept {

@@ -25,7 +25,7 @@ bool whole(const Expression& n) { return n.is_integer() || n.is_big_integer(); }
 // two are merged straight into emit. More runs are merged pairwise down to
 // two; more than a few are sorted as usual.
 template <class T, class Less, class Emit>
-void emit_in_order(std::vector<T>& items, Less less, Emit emit) {
+void emit_in_order(std::span<T> items, Less less, Emit emit) {
   constexpr std::size_t kMostRuns = 8;
   const std::size_t n = items.size();
   T* all = items.data();
@@ -76,7 +76,8 @@ void emit_in_order(std::vector<T>& items, Less less, Emit emit) {
 // key for the powers without a coefficient.
 struct PlacedTerm {
   __int128 key;
-  DenseSumTerm term;
+  std::uint32_t exponent;
+  mpz_srcptr coefficient;
 };
 
 // Below every key of a coefficient, whose magnitude stays below 2^96.
@@ -84,6 +85,7 @@ constexpr __int128 kLoneKey = -(static_cast<__int128>(1) << 100);
 constexpr __int128 kTwoLimbs = static_cast<__int128>(2) << 64;
 
 __int128 placement_key(mpz_srcptr c) {
+  if (dense_coefficient_is_one(c)) return kLoneKey;
   const std::size_t size = dense_coefficient_limbs(c);
   const __int128 magnitude = (static_cast<__int128>(size) << 64) | (size == 0 ? 0 : c->_mp_d[size - 1]);
   return c->_mp_size < 0 ? -magnitude : magnitude;
@@ -119,10 +121,10 @@ struct PlacedBefore {
   bool operator()(const PlacedTerm& a, const PlacedTerm& b) const {
     if (a.key != b.key) return a.key < b.key;
     if (a.key >= kTwoLimbs || a.key <= -kTwoLimbs) {
-      const int c = mpz_cmp(a.term.coefficient, b.term.coefficient);
+      const int c = mpz_cmp(a.coefficient, b.coefficient);
       if (c != 0) return c < 0;
     }
-    return power_before(a.term.exponent, b.term.exponent);
+    return power_before(a.exponent, b.exponent);
   }
 };
 
@@ -155,9 +157,10 @@ void add_whole_number(mpz_class& to, const Expression& n) {
 
 Expression univariate_tree(const Symbol& x, std::span<const DenseSumTerm> terms) {
   // The constant first, then the other terms as PlacedBefore orders them;
-  // the largest exponent and the limbs are counted on the way.
-  std::vector<PlacedTerm> placed;
-  placed.reserve(terms.size());
+  // the largest exponent and the limbs are counted on the way. The buffers
+  // are filled in by index, without a check of room for each term.
+  const auto placed = std::make_unique_for_overwrite<PlacedTerm[]>(terms.size());
+  std::size_t count = 0;
   const DenseSumTerm* constant = nullptr;
   std::uint32_t degree = 0;
   std::size_t limbs = 0;
@@ -165,12 +168,13 @@ Expression univariate_tree(const Symbol& x, std::span<const DenseSumTerm> terms)
     degree = std::max(degree, t.exponent);
     limbs += dense_coefficient_limbs(t.coefficient);
     if (t.exponent == 0) constant = &t;
-    else placed.push_back({dense_coefficient_is_one(t.coefficient) ? kLoneKey : placement_key(t.coefficient), t});
+    else placed[count++] = {placement_key(t.coefficient), t.exponent, t.coefficient};
   }
   std::vector<DenseSumTerm> ordered(terms.size());
   DenseSumTerm* next = ordered.data();
   if (constant != nullptr) *next++ = *constant;
-  emit_in_order(placed, PlacedBefore{}, [&](const PlacedTerm& t) { *next++ = t.term; });
+  emit_in_order(std::span(placed.get(), count), PlacedBefore{},
+                [&](const PlacedTerm& t) { *next++ = {t.exponent, t.coefficient}; });
   if (ordered.empty()) return Expression::integer(0);
   if (ordered.size() == 1) return dense_sum_term(x, ordered[0]);
   // Whole coefficients on distinct powers of one symbol, in canonical
