@@ -116,13 +116,16 @@ bool power_before(std::uint32_t a, std::uint32_t b) {
 
 // The canonical order of the terms other than the constant: by key, by
 // coefficient where keys of more than one limb tie, then by the power
-// (distinct exponents, so the order is total).
+// (distinct exponents, so the order is total). Tied keys of more than one
+// limb hold the same sign, size and top limb: the limbs below decide.
 struct PlacedBefore {
   bool operator()(const PlacedTerm& a, const PlacedTerm& b) const {
     if (a.key != b.key) return a.key < b.key;
     if (a.key >= kTwoLimbs || a.key <= -kTwoLimbs) {
-      const int c = mpz_cmp(a.coefficient, b.coefficient);
-      if (c != 0) return c < 0;
+      const mp_limb_t* const low_a = a.coefficient->_mp_d;
+      const mp_limb_t* const low_b = b.coefficient->_mp_d;
+      for (std::size_t i = dense_coefficient_limbs(a.coefficient) - 1; i-- > 0;)
+        if (low_a[i] != low_b[i]) return (low_a[i] < low_b[i]) == (a.key > 0);
     }
     return power_before(a.exponent, b.exponent);
   }
