@@ -27,6 +27,8 @@ struct DenseSumTerm {
 struct DenseSumExtent {
   std::uint32_t degree = 0;
   std::size_t limbs = 0;
+
+  bool operator==(const DenseSumExtent&) const = default;
 };
 
 // The limbs of a coefficient, read from GMP's record without a call.

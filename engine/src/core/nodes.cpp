@@ -1,6 +1,7 @@
 #include "core/nodes.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "core/compared_numbers.hpp"
@@ -281,16 +282,26 @@ namespace quorvane::inline core::detail {
 
 static_assert(sizeof(DenseSumNode) % alignof(__mpz_struct) == 0, "the coefficients follow the node aligned");
 
-DenseSumNode* DenseSumNode::make(const Symbol& x, std::span<const DenseSumTerm> terms) {
+namespace {
+
+DenseSumExtent extent_of(std::span<const DenseSumTerm> terms) noexcept {
   DenseSumExtent extent;
   for (const DenseSumTerm& t : terms) {
     extent.degree = std::max(extent.degree, t.exponent);
     extent.limbs += dense_coefficient_limbs(t.coefficient);
   }
-  return make(x, terms, extent);
+  return extent;
+}
+
+}  // namespace
+
+DenseSumNode* DenseSumNode::make(const Symbol& x, std::span<const DenseSumTerm> terms) {
+  return make(x, terms, extent_of(terms));
 }
 
 DenseSumNode* DenseSumNode::make(const Symbol& x, std::span<const DenseSumTerm> terms, DenseSumExtent extent) {
+  // The block is sized by the caller's extent.
+  assert(extent == extent_of(terms));
   const auto n = static_cast<std::uint32_t>(terms.size());
   void* block = pool_allocate(block_size(n, extent.limbs));
   auto* node = ::new (block) DenseSumNode(x, n, extent.limbs, extent.degree);
