@@ -1,6 +1,7 @@
 #include "simplify/expand/univariate_terms.hpp"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "core/dense_sum.hpp"
@@ -95,39 +96,50 @@ __int128 placement_key(mpz_srcptr c) {
 constexpr std::uint64_t kTen[11] = {1,       10,       100,       1000,       10000,      100000,
                                     1000000, 10000000, 100000000, 1000000000, 10000000000};
 
-// The number of decimal digits of v.
-int decimal_digits(std::uint32_t v) {
+// The place of x^k among the powers x^2, x^3, … as their exponents' texts
+// order them (the order of expansion::exponent_text_rank): the digits of k
+// padded with zeros to ten, then their number, as a text comes before the
+// longer ones it begins.
+constexpr std::uint64_t text_key(std::uint32_t k) {
   int digits = 1;
-  while (v >= kTen[digits]) ++digits;
-  return digits;
+  while (k >= kTen[digits]) ++digits;
+  return (k * kTen[10 - digits]) << 4 | static_cast<std::uint64_t>(digits);
 }
 
-// Whether x^a stands before x^b, a ≠ b: x first, then the powers as their
-// exponents' texts order them, a text before the longer ones it begins
-// (the order of expansion::exponent_text_rank). The shorter text padded
-// with zeros compares as a number of the longer one's length.
+// The keys of the exponents below a bound, worked out when compiling.
+constexpr std::uint32_t kTabledExponents = 1024;
+constexpr auto kTextKeys = [] {
+  std::array<std::uint64_t, kTabledExponents> keys{};
+  for (std::uint32_t k = 0; k < kTabledExponents; ++k) keys[k] = text_key(k);
+  return keys;
+}();
+
+// Whether x^a stands before x^b, a ≠ b: x first, then the powers by their
+// exponents' texts.
 bool power_before(std::uint32_t a, std::uint32_t b) {
   if (a == 1 || b == 1) return a == 1;
-  const int digits_a = decimal_digits(a), digits_b = decimal_digits(b);
-  const std::uint64_t padded_a = a * kTen[std::max(digits_b - digits_a, 0)];
-  const std::uint64_t padded_b = b * kTen[std::max(digits_a - digits_b, 0)];
-  return padded_a != padded_b ? padded_a < padded_b : digits_a < digits_b;
+  const auto key = [](std::uint32_t k) { return k < kTabledExponents ? kTextKeys[k] : text_key(k); };
+  return key(a) < key(b);
+}
+
+// The order of two terms whose keys tie. Keys of more than one limb that
+// tie hold the same sign, size and top limb: the limbs below decide, then
+// the powers (distinct exponents, so the order is total).
+bool tied_before(const PlacedTerm& a, const PlacedTerm& b) {
+  if (a.key >= kTwoLimbs || a.key <= -kTwoLimbs) {
+    const mp_limb_t* const low_a = a.coefficient->_mp_d;
+    const mp_limb_t* const low_b = b.coefficient->_mp_d;
+    for (std::size_t i = dense_coefficient_limbs(a.coefficient) - 1; i-- > 0;)
+      if (low_a[i] != low_b[i]) return (low_a[i] < low_b[i]) == (a.key > 0);
+  }
+  return power_before(a.exponent, b.exponent);
 }
 
 // The canonical order of the terms other than the constant: by key, by
-// coefficient where keys of more than one limb tie, then by the power
-// (distinct exponents, so the order is total). Tied keys of more than one
-// limb hold the same sign, size and top limb: the limbs below decide.
+// coefficient and then by power where keys tie.
 struct PlacedBefore {
   bool operator()(const PlacedTerm& a, const PlacedTerm& b) const {
-    if (a.key != b.key) return a.key < b.key;
-    if (a.key >= kTwoLimbs || a.key <= -kTwoLimbs) {
-      const mp_limb_t* const low_a = a.coefficient->_mp_d;
-      const mp_limb_t* const low_b = b.coefficient->_mp_d;
-      for (std::size_t i = dense_coefficient_limbs(a.coefficient) - 1; i-- > 0;)
-        if (low_a[i] != low_b[i]) return (low_a[i] < low_b[i]) == (a.key > 0);
-    }
-    return power_before(a.exponent, b.exponent);
+    return a.key != b.key ? a.key < b.key : tied_before(a, b);
   }
 };
 
