@@ -312,8 +312,16 @@ DenseSumNode* DenseSumNode::make(const Symbol& x, std::span<const DenseSumTerm> 
   for (std::uint32_t i = 0; i < n; ++i) {
     const mpz_srcptr c = terms[i].coefficient;
     const std::size_t size = dense_coefficient_limbs(c);
-    if (size == 1) *to = c->_mp_d[0];
-    else std::memcpy(to, c->_mp_d, size * sizeof(mp_limb_t));
+    const mp_limb_t* const from = c->_mp_d;
+    // Coefficients of a few limbs, the most common, are copied without a
+    // call.
+    switch (size) {
+      case 4: to[3] = from[3]; [[fallthrough]];
+      case 3: to[2] = from[2]; [[fallthrough]];
+      case 2: to[1] = from[1]; [[fallthrough]];
+      case 1: to[0] = from[0]; break;
+      default: std::memcpy(to, from, size * sizeof(mp_limb_t));
+    }
     // The read-only record GMP's MPZ_ROINIT_N makes; the size is already
     // without high zero limbs.
     coefficients[i] = __mpz_struct{0, c->_mp_size, to};
