@@ -141,19 +141,25 @@ mpz_class value_of(std::span<const std::int64_t> coeffs, std::size_t bits) {
 
 }  // namespace
 
+namespace {
+
+// The bits of |c|: those below its top limb and the top limb's own.
+std::size_t magnitude_width(mpz_srcptr c) noexcept {
+  const std::size_t size = mpz_size(c);
+  return size == 0 ? 0 : (size - 1) * kLimbBits + static_cast<std::size_t>(std::bit_width(mpz_getlimbn(c, static_cast<mp_size_t>(size - 1))));
+}
+
+}  // namespace
+
 std::size_t widest_coefficient_bits(std::span<const mpz_class> coeffs) noexcept {
   std::size_t widest = 0;
-  for (const mpz_class& c : coeffs)
-    if (sgn(c) != 0) widest = std::max(widest, mpz_sizeinbase(c.get_mpz_t(), 2));
+  for (const mpz_class& c : coeffs) widest = std::max(widest, magnitude_width(c.get_mpz_t()));
   return widest;
 }
 
 std::size_t widest_coefficient_bits(std::span<const __mpz_struct> coeffs) noexcept {
-  // A coefficient whose limbs hold no more bits than the widest so far
-  // cannot pass it; only the others have their bits counted.
   std::size_t widest = 0;
-  for (const __mpz_struct& c : coeffs)
-    if (mpz_size(&c) * kLimbBits > widest) widest = std::max(widest, mpz_sizeinbase(&c, 2));
+  for (const __mpz_struct& c : coeffs) widest = std::max(widest, magnitude_width(&c));
   return widest;
 }
 
