@@ -76,8 +76,12 @@ class FlatIntegers {
   std::span<const __mpz_struct> values() {
     if (records_.size() != places_.size()) {
       records_.resize(places_.size());
-      for (std::size_t i = 0; i < places_.size(); ++i)
-        mpz_roinit_n(&records_[i], limbs_.data() + places_[i].first, places_[i].second);
+      // The sizes are kept without high zero limbs: the records are made
+      // as they stand.
+      for (std::size_t i = 0; i < places_.size(); ++i) {
+        const __mpz_struct record[1] = MPZ_ROINIT_N(limbs_.data() + places_[i].first, static_cast<int>(places_[i].second));
+        records_[i] = record[0];
+      }
     }
     return records_;
   }
