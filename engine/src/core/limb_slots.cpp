@@ -13,15 +13,16 @@ namespace {
 // A factor this short with one-limb coefficients of one sign multiplies
 // the other as rows, one multiply-and-add of the other's limbs a
 // coefficient, skipping the clear limbs of its slots that a product of the
-// two packed values goes through.
+// two packed values goes through (slots of one limb have none).
 constexpr std::size_t kMaxRowFactorLength = 48;
 
-// The limbs of a slot's worth of work: one limb product, or a digit
-// read back from a value packed at the fewest bits.
-constexpr std::uint64_t kDigitReadCost = 48;
+// Costs in limb products: reading a digit back from a value packed at the
+// fewest bits, for each limb of the digit and once, and the integers such a
+// product makes (measured against GMP's products on this path).
+constexpr std::uint64_t kDigitReadCost = 12, kDigitLimbReadCost = 6, kPackedValuesCost = 500;
 
-bool rows_apply(std::span<const __mpz_struct> b) noexcept {
-  if (b.size() > kMaxRowFactorLength) return false;
+bool rows_apply(std::span<const __mpz_struct> b, std::size_t w) noexcept {
+  if (w < 2 || b.size() > kMaxRowFactorLength) return false;
   int sign = 0;
   for (const __mpz_struct& c : b) {
     if (mpz_size(&c) > 1) return false;
@@ -55,13 +56,14 @@ std::size_t trimmed(const mp_limb_t* limbs, std::size_t size) noexcept {
 }  // namespace
 
 bool limb_slots_pay(std::span<const __mpz_struct> a, std::span<const __mpz_struct> b, std::size_t bits) noexcept {
-  // Products counted as a schoolbook multiplies, in units of 1/64 limb
-  // squared: the packed values, the factor multiplied as rows, and the
-  // digits read back one bit field at a time where the slots are of bits.
+  // Products counted as a schoolbook multiplies them, in bits squared: the
+  // packed values, or the factor multiplied as rows, and for packing at
+  // bits the digits read back one bit field at a time.
   if (a.size() < b.size()) std::swap(a, b);
   const std::uint64_t la = a.size(), lb = b.size(), w = slot_limbs(bits), limb = kSlotLimbBits * kSlotLimbBits;
-  const std::uint64_t slots = rows_apply(b) ? la * lb * w * limb : la * lb * w * w * limb;
-  return slots <= la * lb * bits * bits + kDigitReadCost * (la + lb) * limb;
+  const std::uint64_t slots = rows_apply(b, w) ? la * lb * w * limb : la * lb * w * w * limb;
+  const std::uint64_t reads = ((kDigitReadCost + kDigitLimbReadCost * w) * (la + lb) + kPackedValuesCost) * limb;
+  return slots <= la * lb * bits * bits + reads;
 }
 
 bool pack_limb_slots(std::span<const __mpz_struct> coeffs, std::size_t w, mp_limb_t* to) noexcept {
@@ -99,7 +101,7 @@ FlatIntegers limb_slot_product(std::span<const __mpz_struct> a, std::span<const 
   if (square) {
     negative = false;
     mpn_sqr(out, packed_a.get(), static_cast<mp_size_t>(a_size));
-  } else if (rows_apply(b)) {
+  } else if (rows_apply(b, w)) {
     negative = negative != multiply_rows(packed_a.get(), a_size, b, w, out);
   } else {
     const auto packed_b = std::make_unique_for_overwrite<mp_limb_t[]>(b.size() * w);
