@@ -16,10 +16,12 @@ namespace {
 // two packed values goes through (slots of one limb have none).
 constexpr std::size_t kMaxRowFactorLength = 48;
 
-// Costs in limb products: reading a digit back from a value packed at the
-// fewest bits, for each limb of the digit and once, and the integers such a
-// product makes (measured against GMP's products on this path).
-constexpr std::uint64_t kDigitReadCost = 12, kDigitLimbReadCost = 6, kPackedValuesCost = 500;
+// Costs in limb products of a product of packed values: a limb product in
+// a row (GMP multiplies long values below the schoolbook count, rows never),
+// reading a digit back from a value packed at the fewest bits, for each
+// limb of the digit and once, and the integers such a product makes
+// (measured against GMP's products on this path).
+constexpr std::uint64_t kRowCost = 2, kDigitReadCost = 8, kDigitLimbReadCost = 4, kPackedValuesCost = 300;
 
 bool rows_apply(std::span<const __mpz_struct> b, std::size_t w) noexcept {
   if (w < 2 || b.size() > kMaxRowFactorLength) return false;
@@ -61,7 +63,7 @@ bool limb_slots_pay(std::span<const __mpz_struct> a, std::span<const __mpz_struc
   // bits the digits read back one bit field at a time.
   if (a.size() < b.size()) std::swap(a, b);
   const std::uint64_t la = a.size(), lb = b.size(), w = slot_limbs(bits), limb = kSlotLimbBits * kSlotLimbBits;
-  const std::uint64_t slots = rows_apply(b, w) ? la * lb * w * limb : la * lb * w * w * limb;
+  const std::uint64_t slots = rows_apply(b, w) ? kRowCost * la * lb * w * limb : la * lb * w * w * limb;
   const std::uint64_t reads = ((kDigitReadCost + kDigitLimbReadCost * w) * (la + lb) + kPackedValuesCost) * limb;
   return slots <= la * lb * bits * bits + reads;
 }
