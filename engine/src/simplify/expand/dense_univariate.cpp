@@ -223,6 +223,7 @@ std::optional<Expression> expand_univariate(const Expression& e, const Expressio
   std::optional<Polynomial> p = expansion.of(e);
   if (!p) return std::nullopt;
   std::vector<DenseSumTerm> terms;
+  terms.reserve(p->size());
   for (std::size_t k = 0; k < p->size(); ++k)
     if (mpz_sgn((*p)[k]) != 0) terms.push_back({static_cast<std::uint32_t>(k), (*p)[k]});
   return univariate_tree(x, terms);
