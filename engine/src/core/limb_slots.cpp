@@ -97,6 +97,7 @@ FlatIntegers limb_slot_product(std::span<const __mpz_struct> a, std::span<const 
   const bool negative_a = pack_limb_slots(a, w, packed_a.get());
   const std::size_t a_size = trimmed(packed_a.get(), a.size() * w);
   FlatIntegers digits;
+  if (a_size == 0) return digits;
   // A slot beyond the product's for the carry of the top row.
   mp_limb_t* const out = digits.extend((count + 1) * w);
   bool negative = negative_a;
@@ -109,6 +110,7 @@ FlatIntegers limb_slot_product(std::span<const __mpz_struct> a, std::span<const 
     const auto packed_b = std::make_unique_for_overwrite<mp_limb_t[]>(b.size() * w);
     negative = negative != pack_limb_slots(b, w, packed_b.get());
     const std::size_t b_size = trimmed(packed_b.get(), b.size() * w);
+    if (b_size == 0) return FlatIntegers{};
     if (a_size >= b_size) mpn_mul(out, packed_a.get(), static_cast<mp_size_t>(a_size), packed_b.get(), static_cast<mp_size_t>(b_size));
     else mpn_mul(out, packed_b.get(), static_cast<mp_size_t>(b_size), packed_a.get(), static_cast<mp_size_t>(a_size));
   }

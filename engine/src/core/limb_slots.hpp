@@ -32,7 +32,7 @@ bool pack_limb_slots(std::span<const __mpz_struct> coeffs, std::size_t w, mp_lim
 // The coefficients of the product of two polynomials, constant first and
 // without zeros at the top, through slots of w limbs: every coefficient of
 // the product, and of each factor, is below 2^(64·w − 2) in magnitude.
-// Both lists are nonempty with a nonzero top coefficient.
+// A list may be empty or end in zeros.
 FlatIntegers limb_slot_product(std::span<const __mpz_struct> a, std::span<const __mpz_struct> b, std::size_t w);
 
 }  // namespace quorvane::core

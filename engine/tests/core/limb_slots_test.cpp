@@ -141,7 +141,7 @@ TEST(LimbSlots, ProductsAreTheSchoolbookProducts) {
 }
 
 // Borrows through zero slots, slots that wrap on the carry, digits of -1
-// in a row and products that cancel at the top.
+// in a row, products that cancel at the top, and zero factors.
 TEST(LimbSlots, CarriesAndBorrowsAcrossSlots) {
   const mpz_class big = (mpz_class(1) << 125) - 1;  // two limbs but three bits
   const std::vector<std::pair<Coefficients, Coefficients>> cases = {
@@ -153,6 +153,15 @@ TEST(LimbSlots, CarriesAndBorrowsAcrossSlots) {
       {{-big, 0, 0, 0, 0, 0, 1}, {-big, 0, 0, 0, 0, 0, -1}},
       {{mpz_class(-1) << 61, 0, 0, 0, 0, 1}, {1, 2, 3, 4, 5, 6}},
   };
+  // Zero factors: none, or zeros only.
+  for (const Coefficients& zero : {Coefficients{}, Coefficients{0, 0, 0}}) {
+    const auto rz = records(zero), ro = records(cases[1].first);
+    for (std::size_t w = 1; w < 3; ++w) {
+      EXPECT_EQ(limb_slot_product(rz, ro, w).size(), 0u);
+      EXPECT_EQ(limb_slot_product(ro, rz, w).size(), 0u);
+      EXPECT_EQ(limb_slot_product(rz, rz, w).size(), 0u);
+    }
+  }
   for (const auto& [a, b] : cases) {
     const auto ra = records(a), rb = records(b);
     for (std::size_t extra = 0; extra < 2; ++extra)
