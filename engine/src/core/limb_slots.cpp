@@ -43,7 +43,8 @@ bool multiply_rows(const mp_limb_t* a, std::size_t a_size, std::span<const __mpz
   for (std::size_t j = 0; j < b.size(); ++j) {
     if (mpz_sgn(&b[j]) == 0) continue;
     negative = mpz_sgn(&b[j]) < 0;
-    // Rows below this one reach no higher than the limb its carry takes.
+    // The rows below reach only limbs under this row's carry limb, which
+    // is still clear.
     mp_limb_t* row = out + j * w;
     row[a_size] = mpn_addmul_1(row, a, static_cast<mp_size_t>(a_size), mpz_getlimbn(&b[j], 0));
   }
