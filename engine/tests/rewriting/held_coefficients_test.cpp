@@ -84,9 +84,22 @@ class RandomPolynomials {
     while (p.size() < count) p[static_cast<std::uint32_t>(pick(degree + 1))] = coefficient();
     return p;
   }
+  // The same with coefficients of one limb, all of the sign `sign`.
+  Coefficients one_limb(std::uint32_t degree, std::size_t terms, int sign) {
+    Coefficients p;
+    const std::size_t count = 1 + pick(terms);
+    while (p.size() < count) {
+      // Bytes, as in the binomials of a small power, or whole limbs.
+      const unsigned long word = (static_cast<unsigned long>(rng_()) << 32) | rng_();
+      const mpz_class c = pick(2) ? 1 + pick(255) : std::max(word, 1ul);
+      p[static_cast<std::uint32_t>(pick(degree + 1))] = sign < 0 ? mpz_class(-c) : c;
+    }
+    return p;
+  }
+
+  std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
 
  private:
-  std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
 
   mpz_class coefficient() {
     mpz_class c;
@@ -255,3 +268,27 @@ TEST(HeldCoefficients, ProductsDerivativesAndGcdsReadTheCoefficients) {
 }
 
 }  // namespace
+
+// Long factors times short ones of one-limb coefficients of one sign, the
+// shape of a power multiplied out one factor at a time, and the same pairs
+// the other way round: the product of the held sums against the product
+// worked out here and against the expansion term by term.
+TEST(HeldCoefficients, ProductsWithAShortFactorOfOneLimbCoefficients) {
+  RandomPolynomials polynomials(65);
+  for (int i = 0; i < 150; ++i) {
+    // As many terms as the degree allows, or fewer (gaps).
+    const std::size_t degree_a = 1 + polynomials.pick(300), degree_b = polynomials.pick(40);
+    const Coefficients a = polynomials.next(static_cast<std::uint32_t>(degree_a), 2 + polynomials.pick(degree_a));
+    const Coefficients b = polynomials.one_limb(static_cast<std::uint32_t>(degree_b), 1 + polynomials.pick(degree_b + 1),
+                                                polynomials.pick(2) ? 1 : -1);
+    if (constants_leave_words(a, b)) continue;
+    const Expression expected = canonical(product(a, b));
+    const Expression lazy_a = held(a), lazy_b = held(b);
+    EXPECT_TRUE(same_sum(expand(Expression::mul({lazy_a, lazy_b})), expected));
+    EXPECT_TRUE(same_sum(expand(Expression::raw_mul({lazy_b, lazy_a})), expected));
+    if (a.size() * b.size() <= 2000) {
+      const auto listed = [](const Expression& e) { return e.is_add() ? eager_copy(e) : e; };
+      EXPECT_TRUE(same_sum(expand_term_by_term(Expression::raw_mul({listed(lazy_a), listed(lazy_b)})), expected));
+    }
+  }
+}
