@@ -148,7 +148,7 @@ namespace {
 // the product c·x^k.
 int held_term_rank(const DenseSumTerm& t) noexcept {
   if (t.exponent == 0) return kind_rank(ExprKind::Number);
-  if (mpz_cmp_ui(t.coefficient, 1) != 0) return kind_rank(ExprKind::Mul);
+  if (!dense_coefficient_is_one(t.coefficient)) return kind_rank(ExprKind::Mul);
   return t.exponent == 1 ? kind_rank(ExprKind::Symbol) : kind_rank(ExprKind::Pow);
 }
 

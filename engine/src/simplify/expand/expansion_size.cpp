@@ -88,7 +88,7 @@ HeldShape held_shape(const DenseSumTerms& terms) {
   if (top_bits == 1) {
     bool counted = false;
     for (std::size_t i = 0; i < terms.size() && !counted; ++i)
-      counted = terms[i].exponent == 0 || mpz_cmp_ui(terms[i].coefficient, 1) != 0;
+      counted = terms[i].exponent == 0 || !dense_coefficient_is_one(terms[i].coefficient);
     if (!counted) top_bits = 0;
   }
   const double log_count = std::log2(std::max(static_cast<double>(terms.size()), 1.0));
