@@ -101,9 +101,18 @@ void split_coefficient(const Expression& term, Expression& coefficient, Expressi
 // structural difference.
 bool debug_text_is_structural(const Expression& e) {
   // The common rests, a symbol, a call or a power of such, or their
-  // product, and products of factors walked before, without a walk.
-  if (known_structural_factor(e)) return true;
-  if (e.is_mul() && std::all_of(e.operands().begin(), e.operands().end(), known_structural_factor)) return true;
+  // product, and products of factors walked before, without a walk. A
+  // product of such factors remembers it, as a walk would leave it, so the
+  // larger sums that take the product up again read one mark.
+  if (e.is_mul()) {
+    if (e.cached_text_structure() == kStructural) return true;
+    if (std::all_of(e.operands().begin(), e.operands().end(), known_structural_factor)) {
+      e.cache_text_structure(kStructural);
+      return true;
+    }
+  } else if (known_structural_factor(e)) {
+    return true;
+  }
   // Each compound node remembers the answer, so that the rests of ever
   // larger sums built from one another (a tree substituted into itself)
   // are walked once in all, not once per sum.
