@@ -33,8 +33,27 @@ Expression function_call(const Expression& call) {
 // is returned as it is, as Expression::simplify would return it, without
 // entering the simplifier.
 Expression simplified(Expression e) {
-  if (e.is_compound() && e.known_simplified()) return e;
+  if (e.is_compound() ? e.known_simplified() : !e.is_big_integer()) return e;
   return e.simplify();
+}
+
+// Whether the canonical sum of this term alone hands the term back as it
+// is: an Integer (the sum's total), a Rational in lowest terms (the total
+// is that number itself), or a node known to be its own simplification
+// that the sum neither flattens nor distributes over, shallow enough for
+// the sum to be built.
+bool stands_alone_in_sum(const Expression& t) {
+  if (t.is_integer()) return true;
+  if (t.is_rational()) return t.rational_value().get_den() != 1 && t.number().known_lowest_terms();
+  return t.is_compound() && t.known_simplified() && !t.is_add() && !flattens_in_sum(t) &&
+         t.depth() < kMaxExpressionDepth;
+}
+
+// The canonical sum of the terms, simplified; one term that stands alone
+// in a sum is that sum.
+Expression sum_of_parts(const std::vector<Expression>& terms) {
+  if (terms.size() == 1 && stands_alone_in_sum(terms[0])) return terms[0];
+  return simplified(simplify_addition(terms));
 }
 
 // Thrown out of a differentiation whose budget runs out; caught where the
@@ -99,7 +118,7 @@ class Differentiator {
     std::uint64_t operands = 0;
     for (const Expression& p : parts) operands += ordering_work(p);
     charge(operands);
-    return simplified(simplify_addition(parts));
+    return sum_of_parts(parts);
   }
 
   // The product rule: term i has factor i replaced by its derivative; a
@@ -127,7 +146,7 @@ class Differentiator {
       terms.push_back(simplify_multiplication(factor_list));
       factor_list[i] = factors[i];
     }
-    return simplified(simplify_addition(terms));
+    return sum_of_parts(terms);
   }
 
   // c·R for an exact coefficient c (neither 0 nor 1) has the derivative
@@ -150,7 +169,7 @@ class Differentiator {
     std::vector<Expression> terms;
     terms.reserve(sum.operands().size());
     for (const Expression& t : sum.operands()) terms.push_back(simplify_multiplication(std::vector{c, t}));
-    return simplified(simplify_addition(terms));
+    return sum_of_parts(terms);
   }
 
   // d(u^v) = u^v · (v'·ln(u) + v·u'/u); an integer power of the variable
