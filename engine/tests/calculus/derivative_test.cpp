@@ -96,6 +96,22 @@ TEST(Derivative, PowerRuleIsExactAtTheLowestExponent) {
   EXPECT_EXPR(derivative(Expression::raw_pow(x, num(INT64_MIN)), x_var), expected);
 }
 
+// The power rule's n·x^(n−1), built as the settled pair where the product
+// has nothing to join, is the tree the canonical product gives, marked
+// alike; a matrix name takes the product itself.
+TEST(Derivative, PowerRuleGivesTheCanonicalProduct) {
+  const Symbol m = Symbol::with_type("M", SymbolType::Matrix);
+  for (const Symbol& v : {x_var, m})
+    for (const std::int64_t n : {INT64_C(2), INT64_C(3), INT64_C(-1), INT64_C(-2), INT64_C(10), INT64_C(1) << 40, INT64_MAX,
+                                 INT64_MIN + 1}) {
+      const Expression power = simplify_power(Expression::symbol(v), Expression::integer(n - 1));
+      const Expression expected = simplify_multiplication(std::vector{Expression::integer(n), power});
+      const Expression r = PowerRule::simple_power_rule(n, v);
+      EXPECT_TRUE(identical_trees(r, expected)) << n;
+      EXPECT_EQ(r.known_simplified(), expected.known_simplified()) << n;
+    }
+}
+
 TEST(Derivative, HigherOrdersAndDifferentiability) {
   EXPECT_EXPR(HigherOrderDerivatives::compute(parse("x^3"), x_var, 0), parse("x^3"));
   EXPECT_EXPR(HigherOrderDerivatives::compute(parse("x^3"), x_var, 2), canon("6*x"));

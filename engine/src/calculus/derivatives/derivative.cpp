@@ -300,8 +300,13 @@ Expression PowerRule::simple_power_rule(std::int64_t n, const Symbol& variable) 
   if (n == 1) return Expression::integer(1);
   Expression lowered =
       n == INT64_MIN ? Expression::big_integer(mpz_class(std::to_string(n)) - 1) : Expression::integer(n - 1);
-  return simplify_multiplication(
-      std::vector{Expression::integer(n), simplify_power(Expression::symbol(variable), lowered)});
+  Expression power = simplify_power(Expression::symbol(variable), lowered);
+  // An Integer beside a scalar name or its settled power: no rule of the
+  // canonical product joins or moves the two, so they stand as its node.
+  const bool settled_pair = n != INT64_MIN && variable.symbol_type() == SymbolType::Scalar &&
+                            (power.is_symbol() || (power.is_pow() && power.base().is_symbol() && power.known_simplified()));
+  if (settled_pair) return canonical_product_node({Expression::integer(n), std::move(power)});
+  return simplify_multiplication(std::vector{Expression::integer(n), std::move(power)});
 }
 
 // A raw call by another spelling of a registered name (atan, asin)
