@@ -1,5 +1,6 @@
 #include "calculus/derivatives/derivative.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -110,6 +111,23 @@ TEST(Derivative, PowerRuleGivesTheCanonicalProduct) {
       EXPECT_TRUE(identical_trees(r, expected)) << n;
       EXPECT_EQ(r.known_simplified(), expected.known_simplified()) << n;
     }
+}
+
+// An exponential, its own derivative, stands in the result as the node of
+// the input where that node is settled, the tree the product gives.
+TEST(Derivative, ExponentialKeepsItsSettledNode) {
+  for (const char* text : {"exp(x/3)", "exp(x^2 + 1)", "exp(sin(x))"}) {
+    // Simplifying a canonical tree marks it as its own simplification.
+    const Expression e = parse(text).simplify();
+    const Expression fresh = Expression::function("exp", {e.function_args()[0]});
+    const Expression expected =
+        simplify_multiplication(std::vector{fresh, derivative(e.function_args()[0], x_var)});
+    const Expression d = derivative(e, x_var);
+    EXPECT_TRUE(identical_trees(d, expected)) << text;
+    ASSERT_TRUE(e.known_simplified() && d.is_mul()) << text;
+    EXPECT_TRUE(std::any_of(d.operands().begin(), d.operands().end(), [&](const Expression& f) { return f.same_node(e); }))
+        << text;
+  }
 }
 
 TEST(Derivative, HigherOrdersAndDifferentiability) {

@@ -220,7 +220,12 @@ class Differentiator {
     const Expression* current = &e;
     while (current->is_function() && current->function_args().size() == 1) {
       const Expression& argument = current->function_args()[0];
-      factors.push_back(FunctionDerivatives::get(current->function_name(), argument, x_));
+      Expression outer = FunctionDerivatives::get(current->function_name(), argument, x_);
+      // A call that is its own derivative (exp) stands as the node it came
+      // from where that node is known to be its own simplification, as the
+      // product would simplify the new one into the same tree.
+      if (current->known_simplified() && identical_trees(outer, *current)) outer = *current;
+      factors.push_back(std::move(outer));
       current = &argument;
       if (memo_.contains(*current)) break;
     }
