@@ -113,6 +113,20 @@ TEST(Derivative, PowerRuleGivesTheCanonicalProduct) {
     }
 }
 
+// A constant power of a base whose derivative is 1 gives n·u^(n−1), the
+// tree and mark of the canonical product of n, the lowered power and 1.
+TEST(Derivative, ConstantPowerOfALinearBaseGivesTheCanonicalProduct) {
+  for (const char* base : {"x + 3", "x - 1/2", "x"})
+    for (const char* n : {"-1", "-2", "1/2", "-1/2", "3", "7/3", "-5/3"}) {
+      const Expression u = parse(base), exponent = parse(n);
+      const Expression lowered = simplify_power(u, simplify_addition(std::vector{exponent, Expression::integer(-1)}));
+      const Expression expected = simplify_multiplication(std::vector{exponent, lowered, Expression::integer(1)});
+      const Expression d = derivative(Expression::raw_pow(u, exponent), x_var);
+      EXPECT_TRUE(identical_trees(d, expected)) << base << " ^ " << n;
+      EXPECT_EQ(d.known_simplified(), expected.known_simplified()) << base << " ^ " << n;
+    }
+}
+
 // An exponential, its own derivative, stands in the result as the node of
 // the input where that node is settled, the tree the product gives.
 TEST(Derivative, ExponentialKeepsItsSettledNode) {

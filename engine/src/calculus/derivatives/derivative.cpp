@@ -49,6 +49,22 @@ bool stands_alone_in_sum(const Expression& t) {
          t.depth() < kMaxExpressionDepth;
 }
 
+// The canonical product of an exact coefficient c and one factor f that
+// no rule of the product joins with it or moves: f a scalar name, or a
+// settled commutative power of a base that is no number, holding no call
+// of exact input. The product takes c as its coefficient as it stands (an
+// Integer other than 0 and 1, or a Rational in lowest terms) and f as it
+// is, in that order, and settles the pair; none for any other c or f.
+std::optional<Expression> settled_pair(const Expression& c, const Expression& f) {
+  const bool coefficient = (c.is_integer() && !c.is_integer(0) && !c.is_integer(1)) ||
+                           (c.is_rational() && c.rational_value().get_den() != 1 && c.number().known_lowest_terms());
+  const bool factor = (f.is_symbol() && f.symbol_type() == SymbolType::Scalar) ||
+                      (f.is_pow() && f.known_simplified() && !f.base().is_number() && f.is_commutative() &&
+                       !may_hold_exact_call(f));
+  if (!coefficient || !factor) return std::nullopt;
+  return canonical_product_node({c, f});
+}
+
 // The canonical sum of the terms, simplified; one term that stands alone
 // in a sum is that sum.
 Expression sum_of_parts(const std::vector<Expression>& terms) {
@@ -188,7 +204,12 @@ class Differentiator {
       Expression lowered = exponent.is_integer() && exponent.integer_value() != INT64_MIN
                                ? Expression::integer(exponent.integer_value() - 1)
                                : simplify_addition(std::vector{exponent, Expression::integer(-1)});
-      return simplified(simplify_multiplication(std::vector{exponent, simplify_power(base, lowered), du}));
+      Expression lowered_power = simplify_power(base, lowered);
+      // A factor 1 leaves the product of the other two, which may be a
+      // settled pair.
+      if (du.is_integer(1))
+        if (std::optional<Expression> pair = settled_pair(exponent, lowered_power)) return std::move(*pair);
+      return simplified(simplify_multiplication(std::vector{exponent, std::move(lowered_power), du}));
     }
     Expression p = simplify_power(base, exponent);
     Expression log_term = simplify_multiplication(std::vector{dv, named_call("ln", {base})});
@@ -306,12 +327,9 @@ Expression PowerRule::simple_power_rule(std::int64_t n, const Symbol& variable) 
   Expression lowered =
       n == INT64_MIN ? Expression::big_integer(mpz_class(std::to_string(n)) - 1) : Expression::integer(n - 1);
   Expression power = simplify_power(Expression::symbol(variable), lowered);
-  // An Integer beside a scalar name or its settled power: no rule of the
-  // canonical product joins or moves the two, so they stand as its node.
-  const bool settled_pair = n != INT64_MIN && variable.symbol_type() == SymbolType::Scalar &&
-                            (power.is_symbol() || (power.is_pow() && power.base().is_symbol() && power.known_simplified()));
-  if (settled_pair) return canonical_product_node({Expression::integer(n), std::move(power)});
-  return simplify_multiplication(std::vector{Expression::integer(n), std::move(power)});
+  const Expression coefficient = Expression::integer(n);
+  if (std::optional<Expression> pair = settled_pair(coefficient, power)) return std::move(*pair);
+  return simplify_multiplication(std::vector{coefficient, std::move(power)});
 }
 
 // A raw call by another spelling of a registered name (atan, asin)
