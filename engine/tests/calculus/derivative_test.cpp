@@ -127,6 +127,22 @@ TEST(Derivative, ConstantPowerOfALinearBaseGivesTheCanonicalProduct) {
     }
 }
 
+// A call over a linear argument gives f'(u)·c, the tree and mark of the
+// canonical product of the outer derivative and c.
+TEST(Derivative, CallOfALinearArgumentGivesTheCanonicalProduct) {
+  for (const char* f : {"sin", "cos", "exp", "tan", "ln", "sqrt", "atan", "cosh"})
+    for (const char* u : {"3*x", "-2*x + 1", "x/3", "5*x/7", "x + 2"}) {
+      const Expression call = parse(std::string(f) + "(" + u + ")");
+      if (!call.is_function()) continue;
+      const Expression& argument = call.function_args()[0];
+      const Expression outer = FunctionDerivatives::get(call.function_name(), argument, x_var);
+      const Expression expected = simplify_multiplication(std::vector{outer, derivative(argument, x_var)});
+      const Expression d = derivative(call, x_var);
+      EXPECT_TRUE(identical_trees(d, expected)) << f << "(" << u << ")";
+      EXPECT_EQ(d.known_simplified(), expected.known_simplified()) << f << "(" << u << ")";
+    }
+}
+
 // An exponential, its own derivative, stands in the result as the node of
 // the input where that node is settled, the tree the product gives.
 TEST(Derivative, ExponentialKeepsItsSettledNode) {

@@ -50,17 +50,19 @@ bool stands_alone_in_sum(const Expression& t) {
 }
 
 // The canonical product of an exact coefficient c and one factor f that
-// no rule of the product joins with it or moves: f a scalar name, or a
-// settled commutative power of a base that is no number, holding no call
-// of exact input. The product takes c as its coefficient as it stands (an
-// Integer other than 0 and 1, or a Rational in lowest terms) and f as it
-// is, in that order, and settles the pair; none for any other c or f.
+// no rule of the product joins with it or moves, in either order: f a
+// scalar name, or a settled commutative power of a base that is no
+// number, or such a call (not undefined()), holding no call of exact
+// input. The product takes c as its coefficient as it stands (an Integer
+// other than 0 and 1, or a Rational in lowest terms) and f as it is, c
+// first, and settles the pair; none for any other c or f.
 std::optional<Expression> settled_pair(const Expression& c, const Expression& f) {
   const bool coefficient = (c.is_integer() && !c.is_integer(0) && !c.is_integer(1)) ||
                            (c.is_rational() && c.rational_value().get_den() != 1 && c.number().known_lowest_terms());
+  const bool settled = f.known_simplified() && f.is_commutative() && !may_hold_exact_call(f);
   const bool factor = (f.is_symbol() && f.symbol_type() == SymbolType::Scalar) ||
-                      (f.is_pow() && f.known_simplified() && !f.base().is_number() && f.is_commutative() &&
-                       !may_hold_exact_call(f));
+                      (settled && f.is_pow() && !f.base().is_number()) ||
+                      (settled && f.is_function() && !f.is_function("undefined"));
   if (!coefficient || !factor) return std::nullopt;
   return canonical_product_node({c, f});
 }
@@ -254,6 +256,16 @@ class Differentiator {
     std::uint64_t operands = 0;
     for (const Expression& f : factors) operands += ordering_work(f);
     charge(operands);
+    // One call over an argument whose derivative is a number c: the outer
+    // derivative simplified alone is the tree the product makes of it, and
+    // beside c it may stand as a settled pair.
+    if (factors.size() == 2 && factors[1].is_number() && !may_hold_exact_call(factors[0])) {
+      Expression outer = simplified(factors[0]);
+      if (outer.known_simplified()) {
+        if (std::optional<Expression> pair = settled_pair(factors[1], outer)) return std::move(*pair);
+        factors[0] = std::move(outer);
+      }
+    }
     return simplified(simplify_multiplication(factors));
   }
 
