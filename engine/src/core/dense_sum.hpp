@@ -22,6 +22,23 @@ struct DenseSumTerm {
   mpz_srcptr coefficient = nullptr;
 };
 
+// The largest exponent of a list of terms and the limbs of all their
+// coefficients, for a caller that has worked them out on its way.
+struct DenseSumExtent {
+  std::uint32_t degree = 0;
+  std::size_t limbs = 0;
+
+  bool operator==(const DenseSumExtent&) const = default;
+};
+
+// The limbs of a coefficient, read from GMP's record without a call.
+inline std::size_t dense_coefficient_limbs(mpz_srcptr c) noexcept {
+  return c->_mp_size < 0 ? 0 - static_cast<std::size_t>(c->_mp_size) : static_cast<std::size_t>(c->_mp_size);
+}
+
+// Whether the coefficient is 1 (the term is x or x^k alone).
+inline bool dense_coefficient_is_one(mpz_srcptr c) noexcept { return c->_mp_size == 1 && c->_mp_d[0] == 1; }
+
 // The terms of such a sum in their canonical order, read in place: valid
 // while the expression that handed them out is alive.
 class DenseSumTerms {

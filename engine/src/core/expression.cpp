@@ -138,6 +138,10 @@ Expression Expression::dense_sum(const Symbol& x, std::span<const DenseSumTerm> 
   return Expression(detail::DenseSumNode::make(x, terms), ExprKind::Add, 1);
 }
 
+Expression Expression::dense_sum(const Symbol& x, std::span<const DenseSumTerm> terms, DenseSumExtent extent) {
+  return Expression(detail::DenseSumNode::make(x, terms, extent), ExprKind::Add, 1);
+}
+
 Expression Expression::raw_pow(Expression base, Expression exponent) {
   return make_node<detail::PowNode>(ExprKind::Pow, std::move(base), std::move(exponent));
 }

@@ -18,6 +18,7 @@ namespace quorvane::inline core {
 class Matrix;
 class DenseSumTerms;
 struct DenseSumTerm;
+struct DenseSumExtent;
 struct ComplexData;
 struct RelationData;
 struct PiecewiseData;
@@ -138,6 +139,8 @@ class Expression {
   // the canonical order of their trees, held as its coefficients
   // (core/dense_sum.hpp): the same expression as raw_add of those trees.
   static Expression dense_sum(const Symbol& x, std::span<const DenseSumTerm> terms);
+  // The same, given the terms' largest exponent and limbs.
+  static Expression dense_sum(const Symbol& x, std::span<const DenseSumTerm> terms, DenseSumExtent extent);
   static Expression set(std::vector<Expression> elements);
   static Expression function(std::string_view name, std::vector<Expression> args);
   static Expression complex(Expression real, Expression imag);

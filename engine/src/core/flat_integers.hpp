@@ -4,6 +4,7 @@
 // polynomials, the coefficients of a derivative) costs a few allocations in
 // all, where a list of mpz_class allocates for every integer.
 #include <algorithm>
+#include <cstdlib>
 #include <cstddef>
 #include <span>
 #include <utility>
@@ -39,9 +40,21 @@ class FlatIntegers {
   // dropped), negated when `negative`.
   void close(std::size_t size, bool negative) noexcept {
     auto& [at, signed_size] = places_.back();
-    while (size > 0 && limbs_[at + size - 1] == 0) --size;
-    limbs_.resize(at + size);
-    signed_size = negative ? -static_cast<mp_size_t>(size) : static_cast<mp_size_t>(size);
+    signed_size = signed_size_at(at, size, negative);
+    limbs_.resize(at + std::abs(signed_size));
+  }
+  // Appends `count` clear limbs, into which integers are written in place
+  // and then taken by place(); valid until the next append.
+  mp_limb_t* extend(std::size_t count) {
+    const std::size_t at = limbs_.size();
+    limbs_.resize(at + count);
+    return limbs_.data() + at;
+  }
+  // Appends the integer whose magnitude is the `size` limbs from limb `at`
+  // on (its high zero limbs are dropped), negated when `negative`. Places
+  // rise with the integers, each past the last one's limbs.
+  void place(std::size_t at, std::size_t size, bool negative) {
+    places_.emplace_back(at, signed_size_at(at, size, negative));
   }
   void append(mpz_srcptr value) {
     const std::size_t size = mpz_size(value);
@@ -63,8 +76,12 @@ class FlatIntegers {
   std::span<const __mpz_struct> values() {
     if (records_.size() != places_.size()) {
       records_.resize(places_.size());
-      for (std::size_t i = 0; i < places_.size(); ++i)
-        mpz_roinit_n(&records_[i], limbs_.data() + places_[i].first, places_[i].second);
+      // The sizes are kept without high zero limbs: the records are made
+      // as they stand.
+      for (std::size_t i = 0; i < places_.size(); ++i) {
+        const __mpz_struct record[1] = MPZ_ROINIT_N(limbs_.data() + places_[i].first, static_cast<int>(places_[i].second));
+        records_[i] = record[0];
+      }
     }
     return records_;
   }
@@ -74,6 +91,11 @@ class FlatIntegers {
   // Where each integer's limbs start, and its signed size.
   std::vector<std::pair<std::size_t, mp_size_t>> places_;
   std::vector<__mpz_struct> records_;
+
+  mp_size_t signed_size_at(std::size_t at, std::size_t size, bool negative) const noexcept {
+    while (size > 0 && limbs_[at + size - 1] == 0) --size;
+    return negative ? -static_cast<mp_size_t>(size) : static_cast<mp_size_t>(size);
+  }
 };
 
 }  // namespace quorvane::core

@@ -26,10 +26,12 @@ inline std::uint64_t hash_text(std::string_view text) noexcept {
   return h;
 }
 
+// Reads GMP's record in place: the limbs without a call for each.
 inline std::uint64_t hash_mpz(mpz_srcptr v) noexcept {
   std::uint64_t h = static_cast<std::uint64_t>(mpz_sgn(v)) + 7;
-  const std::size_t n = mpz_size(v);
-  const mp_limb_t* limbs = mpz_limbs_read(v);
+  const int size = v->_mp_size;
+  const std::size_t n = size < 0 ? 0 - static_cast<std::size_t>(size) : static_cast<std::size_t>(size);
+  const mp_limb_t* limbs = v->_mp_d;
   for (std::size_t i = 0; i < n; ++i) h = hash_mix(h, limbs[i]);
   return h;
 }

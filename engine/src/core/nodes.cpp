@@ -1,6 +1,8 @@
 #include "core/nodes.hpp"
 
 #include <algorithm>
+#include <cassert>
+#include <cstring>
 
 #include "core/compared_numbers.hpp"
 #include "core/dense_sum.hpp"
@@ -81,6 +83,17 @@ class ChildSummary {
     inexact_number_ = inexact_number_ || n.inexact_compared_number;
     hash_ = hash_mix(hash_, n.hash);
   }
+  // `count` children whose fields, their hashes aside, are those given;
+  // their hashes are mixed in their order through mix().
+  void add_alike(const Fields& like, std::uint64_t count) noexcept {
+    if (count == 0) return;
+    reaches_exact_number_call_ = reaches_exact_number_call_ || like.reaches_exact_number_call;
+    deepest_ = std::max<std::uint32_t>(deepest_, like.depth);
+    grow(std::uint64_t{like.unshared_size} * count);
+    any_noncommutative_ = any_noncommutative_ || like.noncommutative;
+    inexact_number_ = inexact_number_ || like.inexact_compared_number;
+  }
+  void mix(std::uint64_t hash) noexcept { hash_ = hash_mix(hash_, hash); }
   // An exact number child, given by its hash.
   void add_exact_leaf(std::uint64_t hash) noexcept {
     grow(1);
@@ -110,7 +123,8 @@ class ChildSummary {
     out.reaches_exact_number_call = (kind == ExprKind::Add || kind == ExprKind::Mul) && reaches_exact_number_call_;
   }
 
-  // Saturating; both operands stay below 2^32, so the sum cannot wrap.
+  // Saturating; the size stays below 2^32 and the nodes added below
+  // 2^64 − 2^32 (a count times a size), so the sum cannot wrap.
   void grow(std::uint64_t nodes) noexcept { size_ = std::min<std::uint64_t>(size_ + nodes, Node::kMaxUnsharedSize); }
 
   std::uint32_t deepest_ = 0;
@@ -268,26 +282,49 @@ namespace quorvane::inline core::detail {
 
 static_assert(sizeof(DenseSumNode) % alignof(__mpz_struct) == 0, "the coefficients follow the node aligned");
 
+namespace {
+
+DenseSumExtent extent_of(std::span<const DenseSumTerm> terms) noexcept {
+  DenseSumExtent extent;
+  for (const DenseSumTerm& t : terms) {
+    extent.degree = std::max(extent.degree, t.exponent);
+    extent.limbs += dense_coefficient_limbs(t.coefficient);
+  }
+  return extent;
+}
+
+}  // namespace
+
 DenseSumNode* DenseSumNode::make(const Symbol& x, std::span<const DenseSumTerm> terms) {
-  std::size_t limbs = 0;
-  for (const DenseSumTerm& t : terms) limbs += mpz_size(t.coefficient);
+  return make(x, terms, extent_of(terms));
+}
+
+DenseSumNode* DenseSumNode::make(const Symbol& x, std::span<const DenseSumTerm> terms, DenseSumExtent extent) {
+  // The block is sized by the caller's extent.
+  assert(extent == extent_of(terms));
   const auto n = static_cast<std::uint32_t>(terms.size());
-  void* block = pool_allocate(block_size(n, limbs));
-  std::uint32_t degree = 0;
-  for (const DenseSumTerm& t : terms) degree = std::max(degree, t.exponent);
-  auto* node = ::new (block) DenseSumNode(x, n, limbs, degree);
+  void* block = pool_allocate(block_size(n, extent.limbs));
+  auto* node = ::new (block) DenseSumNode(x, n, extent.limbs, extent.degree);
   node->dense_terms = 1;
   __mpz_struct* coefficients = node->coefficients();
   mp_limb_t* to = node->limbs();
   std::uint32_t* exponents = node->exponents();
   for (std::uint32_t i = 0; i < n; ++i) {
     const mpz_srcptr c = terms[i].coefficient;
-    const std::size_t size = mpz_size(c);
-    std::copy_n(mpz_limbs_read(c), size, to);
-    const auto signed_size = static_cast<mp_size_t>(size);
+    const std::size_t size = dense_coefficient_limbs(c);
+    const mp_limb_t* const from = c->_mp_d;
+    // Coefficients of a few limbs, the most common, are copied without a
+    // call.
+    switch (size) {
+      case 4: to[3] = from[3]; [[fallthrough]];
+      case 3: to[2] = from[2]; [[fallthrough]];
+      case 2: to[1] = from[1]; [[fallthrough]];
+      case 1: to[0] = from[0]; break;
+      default: std::memcpy(to, from, size * sizeof(mp_limb_t));
+    }
     // The read-only record GMP's MPZ_ROINIT_N makes; the size is already
     // without high zero limbs.
-    coefficients[i] = __mpz_struct{0, static_cast<int>(mpz_sgn(c) < 0 ? -signed_size : signed_size), to};
+    coefficients[i] = __mpz_struct{0, c->_mp_size, to};
     to += size;
     exponents[i] = terms[i].exponent;
   }
@@ -325,11 +362,47 @@ const ListNode& DenseSumNode::materialised() const {
   return *expected;
 }
 
+namespace {
+
+// The hashes of x^k for k below a bound, for the last symbol whose powers
+// this thread hashed (keyed by the hash the power's summary starts from,
+// which the symbol alone sets): the sums of one symbol built one after
+// another hash the same powers. Plain data, so it lives as long as the
+// thread with nothing to destroy.
+struct PowerHashes {
+  static constexpr std::uint32_t kCount = 1024;
+  std::uint64_t start = 0;
+  std::uint32_t known = 0;
+  std::uint64_t of[kCount];
+};
+thread_local constinit PowerHashes t_power_hashes{};
+
+// The hash of x^k from that of its summary before the exponent.
+std::uint64_t power_hash(std::uint64_t start, std::uint32_t k) noexcept {
+  return hash_mix(start, Number::hash_of_integer(k));
+}
+
+// The table of the hashes of x^k for k ≤ degree, filled in as far as
+// needed, where a sum of that many terms fills in at most two a term;
+// none for sums too sparse or of too high a degree.
+const std::uint64_t* power_hashes(std::uint64_t start, std::uint32_t degree, std::uint32_t terms) noexcept {
+  if (degree >= PowerHashes::kCount || degree / 2 > terms) return nullptr;
+  PowerHashes& table = t_power_hashes;
+  if (table.start != start) {
+    table.start = start;
+    table.known = 0;
+  }
+  for (; table.known <= degree; ++table.known) table.of[table.known] = power_hash(start, table.known);
+  return table.of;
+}
+
+}  // namespace
+
 // Each term's fields are worked out as its node would get them: x^k from
 // the symbol and the Integer k, c·x^k from the number and the power. Only
-// the hashes vary from term to term: the other fields of a power of x, of
-// c·x and of c·x^k are worked out once, and each term's hash is mixed as
-// its node's summary would mix it.
+// the hashes vary from term to term: they are mixed one by one as each
+// node's summary would mix them, while the other fields of a constant, of
+// x, of a power of x, of c·x and of c·x^k are worked out once and counted.
 void DenseSumNode::seal() {
   const Expression x(symbol);
   const bool noncommutative_x = x.has_noncommutative_part();
@@ -338,7 +411,7 @@ void DenseSumNode::seal() {
   power_start.add(x);
   ChildSummary power_summary = power_start;
   power_summary.add_exact_leaf(0);
-  ChildSummary::Fields power = power_summary.fields(ExprKind::Pow, noncommutative_x);
+  const ChildSummary::Fields power = power_summary.fields(ExprKind::Pow, noncommutative_x);
   const std::uint64_t power_hash_start = power_start.fields(ExprKind::Pow, noncommutative_x).hash;
   const ChildSummary product_start(ExprKind::Mul, 2);
   const std::uint64_t product_hash_start = product_start.list_fields(ExprKind::Mul).hash;
@@ -347,27 +420,34 @@ void DenseSumNode::seal() {
   scaled_x_summary.add(x);
   scaled_power_summary.add_exact_leaf(0);
   scaled_power_summary.add_node(power);
-  ChildSummary::Fields scaled_x = scaled_x_summary.list_fields(ExprKind::Mul);
-  ChildSummary::Fields scaled_power = scaled_power_summary.list_fields(ExprKind::Mul);
-  const DenseSumTerms all = terms();
+  // The fields of each kind of term, and how many terms are of it.
+  enum Kind { kConstant, kX, kPower, kScaledX, kScaledPower, kKinds };
+  const ChildSummary::Fields kinds[kKinds] = {
+      {0, 1, 0, false, false, false},
+      {0, 1, 0, noncommutative_x, false, false},
+      power,
+      scaled_x_summary.list_fields(ExprKind::Mul),
+      scaled_power_summary.list_fields(ExprKind::Mul),
+  };
+  std::uint64_t counts[kKinds] = {};
+  const std::uint64_t* powers = power_hashes(power_hash_start, degree, count);
+  const __mpz_struct* coefficient = coefficients();
+  const std::uint32_t* exponent = exponents();
   ChildSummary sum(ExprKind::Add, shape_hash());
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    const auto [k, c] = all[i];
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint32_t k = exponent[i];
+    const mpz_srcptr c = coefficient + i;
     if (k == 0) {
-      sum.add_exact_leaf(Number::hash_of_whole(c));
+      sum.mix(Number::hash_of_whole(c));
+      ++counts[kConstant];
       continue;
     }
-    if (k > 1) power.hash = hash_mix(power_hash_start, Number::hash_of_integer(k));
-    if (mpz_cmp_ui(c, 1) == 0) {
-      if (k == 1) sum.add(x);
-      else sum.add_node(power);
-      continue;
-    }
-    const std::uint64_t scaled_hash = hash_mix(product_hash_start, Number::hash_of_whole(c));
-    ChildSummary::Fields& product = k == 1 ? scaled_x : scaled_power;
-    product.hash = hash_mix(scaled_hash, k == 1 ? x_hash : power.hash);
-    sum.add_node(product);
+    const std::uint64_t x_power = k == 1 ? x_hash : powers != nullptr ? powers[k] : power_hash(power_hash_start, k);
+    const bool alone = dense_coefficient_is_one(c);
+    ++counts[alone ? (k == 1 ? kX : kPower) : (k == 1 ? kScaledX : kScaledPower)];
+    sum.mix(alone ? x_power : hash_mix(hash_mix(product_hash_start, Number::hash_of_whole(c)), x_power));
   }
+  for (int kind = 0; kind < kKinds; ++kind) sum.add_alike(kinds[kind], counts[kind]);
   sum.apply(*this, ExprKind::Add);
 }
 

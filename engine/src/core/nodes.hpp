@@ -124,6 +124,8 @@ struct DenseSumNode final : Node {
 
   // A sealed node of the terms, given in canonical order.
   static DenseSumNode* make(const Symbol& x, std::span<const DenseSumTerm> terms);
+  // The same, given the terms' largest exponent and limbs.
+  static DenseSumNode* make(const Symbol& x, std::span<const DenseSumTerm> terms, DenseSumExtent extent);
   ~DenseSumNode() override;
   static void operator delete(DenseSumNode* node, std::destroying_delete_t) noexcept;
 

@@ -248,12 +248,6 @@ std::uint64_t hash_small_rational(std::int64_t num, std::int64_t den) noexcept {
 
 }  // namespace
 
-// Equal exact values hash alike whatever kind holds them.
-std::uint64_t Number::hash_of_whole(mpz_srcptr value) noexcept {
-  if (mpz_fits_slong_p(value)) return hash_of_integer(mpz_get_si(value));
-  return hash_mix(0x33, hash_mpz(value));
-}
-
 std::uint64_t Number::hash() const noexcept {
   switch (kind_) {
     case NumberKind::Integer: return hash_of_integer(int_);

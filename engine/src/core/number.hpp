@@ -97,8 +97,19 @@ class Number {
   static std::uint64_t hash_of_integer(std::int64_t value) noexcept {
     return hash_mix(0x11, static_cast<std::uint64_t>(value));
   }
-  // The hash of a whole number, whichever exact kind holds it.
-  static std::uint64_t hash_of_whole(mpz_srcptr value) noexcept;
+  // The hash of a whole number, whichever exact kind holds it: that of the
+  // Integer where the value fits 64 bits, read from GMP's record in place.
+  static std::uint64_t hash_of_whole(mpz_srcptr value) noexcept {
+    const int size = value->_mp_size;
+    if (size == 0) return hash_of_integer(0);
+    if (size == 1 || size == -1) {
+      const std::uint64_t magnitude = value->_mp_d[0];
+      constexpr std::uint64_t kMostNegative = std::uint64_t{1} << 63;
+      if (magnitude < kMostNegative || (size < 0 && magnitude == kMostNegative))
+        return hash_of_integer(static_cast<std::int64_t>(size < 0 ? 0 - magnitude : magnitude));
+    }
+    return hash_mix(0x33, hash_mpz(value));
+  }
 
  private:
   friend class Expression;

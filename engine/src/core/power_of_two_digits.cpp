@@ -52,16 +52,13 @@ mp_limb_t* clear_limbs(mpz_class& value, std::size_t size) {
   return limbs;
 }
 
-// Bits [from, from + count) of the magnitude held in `limbs` (`size` limbs).
-void read_bits(const mp_limb_t* limbs, std::size_t size, std::size_t from, std::size_t count, mpz_class& out) {
-  const std::size_t first = from / kLimbBits;
-  if (first >= size) {
-    out = 0;
-    return;
-  }
+std::size_t limbs_for(std::size_t bits) { return (bits + kLimbBits - 1) / kLimbBits; }
+
+// Bits [from, from + count) of the magnitude held in `limbs` (`size`
+// limbs), written into the limbs_for(count) limbs `to`.
+void read_bit_field(const mp_limb_t* limbs, std::size_t size, std::size_t from, std::size_t count, mp_limb_t* to) {
+  const std::size_t first = from / kLimbBits, need = limbs_for(count);
   const unsigned shift = static_cast<unsigned>(from % kLimbBits);
-  const std::size_t need = (count + kLimbBits - 1) / kLimbBits;
-  mp_limb_t* to = mpz_limbs_write(out.get_mpz_t(), static_cast<mp_size_t>(need));
   for (std::size_t j = 0; j < need; ++j) {
     const std::size_t at = first + j;
     mp_limb_t w = at < size ? limbs[at] >> shift : 0;
@@ -70,6 +67,12 @@ void read_bits(const mp_limb_t* limbs, std::size_t size, std::size_t from, std::
   }
   const std::size_t top = count % kLimbBits;
   if (top != 0) to[need - 1] &= (mp_limb_t{1} << top) - 1;
+}
+
+// The same field as an integer.
+void read_bits(const mp_limb_t* limbs, std::size_t size, std::size_t from, std::size_t count, mpz_class& out) {
+  const std::size_t need = limbs_for(count);
+  read_bit_field(limbs, size, from, count, mpz_limbs_write(out.get_mpz_t(), static_cast<mp_size_t>(need)));
   mpz_limbs_finish(out.get_mpz_t(), static_cast<mp_size_t>(need));
 }
 
@@ -141,19 +144,25 @@ mpz_class value_of(std::span<const std::int64_t> coeffs, std::size_t bits) {
 
 }  // namespace
 
+namespace {
+
+// The bits of |c|: those below its top limb and the top limb's own.
+std::size_t magnitude_width(mpz_srcptr c) noexcept {
+  const std::size_t size = mpz_size(c);
+  return size == 0 ? 0 : (size - 1) * kLimbBits + static_cast<std::size_t>(std::bit_width(mpz_getlimbn(c, static_cast<mp_size_t>(size - 1))));
+}
+
+}  // namespace
+
 std::size_t widest_coefficient_bits(std::span<const mpz_class> coeffs) noexcept {
   std::size_t widest = 0;
-  for (const mpz_class& c : coeffs)
-    if (sgn(c) != 0) widest = std::max(widest, mpz_sizeinbase(c.get_mpz_t(), 2));
+  for (const mpz_class& c : coeffs) widest = std::max(widest, magnitude_width(c.get_mpz_t()));
   return widest;
 }
 
 std::size_t widest_coefficient_bits(std::span<const __mpz_struct> coeffs) noexcept {
-  // A coefficient whose limbs hold no more bits than the widest so far
-  // cannot pass it; only the others have their bits counted.
   std::size_t widest = 0;
-  for (const __mpz_struct& c : coeffs)
-    if (mpz_size(&c) * kLimbBits > widest) widest = std::max(widest, mpz_sizeinbase(&c, 2));
+  for (const __mpz_struct& c : coeffs) widest = std::max(widest, magnitude_width(&c));
   return widest;
 }
 
@@ -207,10 +216,42 @@ std::vector<mpz_class> balanced_digits(const mpz_class& value, std::size_t bits)
 }
 
 FlatIntegers balanced_flat_digits(const mpz_class& value, std::size_t bits) {
+  // Each digit is read into its own limbs and made balanced there: one
+  // carried in is added, and a digit past half the base becomes its
+  // magnitude less the base, negated within the digit's bits.
   FlatIntegers digits;
-  const std::size_t count = mpz_sizeinbase(value.get_mpz_t(), 2) / bits + 2;
-  digits.reserve(count, count * (bits / kLimbBits + 1));
-  each_balanced_digit(value, bits, [&](const mpz_class& d) { digits.append(d.get_mpz_t()); });
+  const int s = sgn(value);
+  if (s == 0) return digits;
+  const mp_limb_t* limbs = mpz_limbs_read(value.get_mpz_t());
+  const std::size_t size = mpz_size(value.get_mpz_t());
+  const std::size_t total = mpz_sizeinbase(value.get_mpz_t(), 2);
+  const std::size_t need = limbs_for(bits), top = bits % kLimbBits;
+  const std::size_t half_limb = (bits - 1) / kLimbBits;
+  const mp_limb_t half_bit = mp_limb_t{1} << ((bits - 1) % kLimbBits);
+  const std::size_t count = total / bits + 2;
+  digits.reserve(count, count * need);
+  bool carry = false;
+  for (std::size_t from = 0; from < total || carry; from += bits) {
+    mp_limb_t* const d = digits.open(need);
+    read_bit_field(limbs, size, from, bits, d);
+    // A carry into a digit of all ones makes it the base: digit 0, carry 1.
+    const bool wrapped = carry && mpn_add_1(d, d, static_cast<mp_size_t>(need), 1) != 0;
+    const bool base = wrapped || (top != 0 && (d[need - 1] >> top) != 0);
+    bool negative = false;
+    if (base) {
+      std::fill(d, d + need, mp_limb_t{0});
+    } else if ((d[half_limb] & half_bit) != 0) {
+      // Half the base itself stays, with no carry.
+      const bool half = d[half_limb] == half_bit && std::all_of(d, d + half_limb, [](mp_limb_t w) { return w == 0; });
+      negative = !half;
+    }
+    if (negative) {
+      mpn_neg(d, d, static_cast<mp_size_t>(need));
+      if (top != 0) d[need - 1] &= (mp_limb_t{1} << top) - 1;
+    }
+    carry = base || negative;
+    digits.close(need, negative != (s < 0));
+  }
   digits.trim();
   return digits;
 }

@@ -256,6 +256,13 @@ TEST(HeuristicGcd, CofactorsAndLcmPastTheRemainderSequences) {
   EXPECT_EQ(expand(Expression::mul({wider.value(), P("x^110 - 1")})), expand(Expression::mul({a, P("x^770 - 1")})));
 }
 
+Coeffs flat_digits(const mpz_class& value, std::size_t bits) {
+  FlatIntegers digits = balanced_flat_digits(value, bits);
+  Coeffs out;
+  for (const __mpz_struct& d : digits.values()) out.emplace_back(&d);
+  return out;
+}
+
 // The values at a power of two hold the polynomial digit by digit, and the
 // balanced digits give it back, signs and carries included.
 TEST(PowerOfTwoDigits, ValuesAndDigitsRoundTrip) {
@@ -275,6 +282,8 @@ TEST(PowerOfTwoDigits, ValuesAndDigitsRoundTrip) {
       const Coeffs negated = balanced_digits(-value, bits);
       ASSERT_EQ(negated.size(), p.size());
       for (std::size_t i = 0; i < p.size(); ++i) EXPECT_EQ(negated[i], -p[i]) << bits;
+      EXPECT_EQ(flat_digits(value, bits), p) << bits;
+      EXPECT_EQ(flat_digits(-value, bits), negated) << bits;
       if (bits <= kMaxWordDigitBits) {
         EXPECT_EQ(value_at_power_of_two(words(p), bits), value) << bits;
         EXPECT_EQ(balanced_word_digits(value, bits), words(p)) << bits;
@@ -283,6 +292,18 @@ TEST(PowerOfTwoDigits, ValuesAndDigitsRoundTrip) {
     }
   }
   EXPECT_TRUE(balanced_digits(0, 8).empty());
+  EXPECT_TRUE(flat_digits(0, 8).empty());
+  // Zeros after a negative digit (a digit of all ones with a carry in),
+  // the top of the range after one, and digits of all ones.
+  for (const unsigned long bits : {4ul, 63ul, 64ul, 128ul, 130ul}) {
+    const mpz_class half = mpz_class(1) << (bits - 1);
+    for (const Coeffs& p : {Coeffs{-3, 0, 0, 5}, Coeffs{-1, 0, half, -1, 0, 0, 1}, Coeffs{half - 1, -(half - 1), 1 - half, 0, -1, 1}}) {
+      mpz_class value = 0;
+      for (std::size_t i = p.size(); i-- > 0;) value = (value << bits) + p[i];
+      EXPECT_EQ(flat_digits(value, bits), p) << bits;
+      EXPECT_EQ(balanced_digits(value, bits), p) << bits;
+    }
+  }
 }
 
 // Coefficients wider than the digits overlap those above them and add to

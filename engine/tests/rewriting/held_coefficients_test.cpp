@@ -5,6 +5,7 @@
 // worked out here on GMP integers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -35,9 +36,9 @@ UnivariateTerms terms_of(const Coefficients& p) {
 Expression held(const Coefficients& p) { return univariate_tree(kX, terms_of(p)); }
 
 // The sum through the canonical constructors, one term at a time.
-Expression canonical(const Coefficients& p) {
+Expression canonical(const Coefficients& p, const char* symbol = "x") {
   std::vector<Expression> terms;
-  for (const auto& [k, c] : p) terms.push_back(mul({Expression::big_integer(c), pow(sym("x"), num(k))}));
+  for (const auto& [k, c] : p) terms.push_back(mul({Expression::big_integer(c), pow(sym(symbol), num(k))}));
   return add(std::move(terms));
 }
 
@@ -83,9 +84,22 @@ class RandomPolynomials {
     while (p.size() < count) p[static_cast<std::uint32_t>(pick(degree + 1))] = coefficient();
     return p;
   }
+  // The same with coefficients of one limb, all of the sign `sign`.
+  Coefficients one_limb(std::uint32_t degree, std::size_t terms, int sign) {
+    Coefficients p;
+    const std::size_t count = 1 + pick(terms);
+    while (p.size() < count) {
+      // Bytes, as in the binomials of a small power, or whole limbs.
+      const unsigned long word = (static_cast<unsigned long>(rng_()) << 32) | rng_();
+      const mpz_class c = pick(2) ? 1 + pick(255) : std::max(word, 1ul);
+      p[static_cast<std::uint32_t>(pick(degree + 1))] = sign < 0 ? mpz_class(-c) : c;
+    }
+    return p;
+  }
+
+  std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
 
  private:
-  std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
 
   mpz_class coefficient() {
     mpz_class c;
@@ -176,6 +190,55 @@ TEST(HeldCoefficients, ReadAsTheTreeOfTheirTerms) {
   }
 }
 
+// Terms handed over in any order take the canonical order of the sum built
+// term by term: coefficients drawn from a few values so that many tie,
+// equal magnitudes of both signs, one-limb values about 2^63 and 2^64,
+// values of two and three limbs sharing their top limb, ±1 (x and its
+// powers alone), and exponents whose texts order otherwise than their
+// values (9, 10, 100, 2^32 − 1). The terms come shuffled (the general
+// sort), by rising and falling exponent, and in their canonical order and
+// its reverse (one run either way). Sums in x and in y take turns, as the
+// hashes of the powers of the last symbol are kept.
+TEST(HeldCoefficients, TermsInAnyOrderTakeTheCanonicalOrder) {
+  const mpz_class two64 = mpz_class(1) << 64;
+  const std::vector<mpz_class> magnitudes = {
+      1, 2, 9, mpz_class("9223372036854775807"), mpz_class("9223372036854775808"), two64 - 1,
+      two64 + 3, two64 + 5, 3 * two64, 3 * two64 + 1, (mpz_class(1) << 129) + 1, (mpz_class(1) << 129) + two64};
+  const std::vector<std::uint32_t> exponents = {0, 1, 2, 3, 9, 10, 11, 19, 20, 99, 100, 101, 110, 1000, 4294967295u};
+  std::mt19937 rng(65);
+  const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+  for (int round = 0; round < 300; ++round) {
+    Coefficients p;
+    const std::size_t count = 2 + pick(exponents.size() - 1);
+    while (p.size() < count) {
+      const mpz_class& m = magnitudes[pick(round % 3 == 0 ? 3 : magnitudes.size())];
+      p[exponents[pick(exponents.size())]] = pick(2) ? m : mpz_class(-m);
+    }
+    const char* const symbol = round % 2 == 0 ? "x" : "y";
+    const Expression reference = canonical(p, symbol);
+    std::vector<DenseSumTerm> terms;
+    for (const auto& [k, c] : p) terms.push_back({k, c.get_mpz_t()});
+    std::vector<std::vector<DenseSumTerm>> orders = {terms, {terms.rbegin(), terms.rend()}};
+    std::shuffle(terms.begin(), terms.end(), rng);
+    orders.push_back(terms);
+    // The canonical order, read back from the sum built term by term.
+    std::vector<DenseSumTerm> canonical_order;
+    for (const Expression& t : reference.operands()) {
+      UnivariateMonomial m;
+      ASSERT_TRUE(read_univariate_monomial(t, Symbol(symbol), m));
+      canonical_order.push_back({static_cast<std::uint32_t>(m.exponent), p.at(static_cast<std::uint32_t>(m.exponent)).get_mpz_t()});
+    }
+    orders.push_back(canonical_order);
+    orders.emplace_back(canonical_order.rbegin(), canonical_order.rend());
+    for (const std::vector<DenseSumTerm>& order : orders) {
+      const Expression lazy = univariate_tree(Symbol(symbol), order);
+      ASSERT_TRUE(lazy.holds_dense_terms());
+      EXPECT_TRUE(same_sum(lazy, reference));
+      EXPECT_EQ(lazy.fmt_debug(), reference.fmt_debug());
+    }
+  }
+}
+
 TEST(HeldCoefficients, ProductsDerivativesAndGcdsReadTheCoefficients) {
   RandomPolynomials polynomials(8);
   for (int i = 0; i < 120; ++i) {
@@ -205,3 +268,27 @@ TEST(HeldCoefficients, ProductsDerivativesAndGcdsReadTheCoefficients) {
 }
 
 }  // namespace
+
+// Long factors times short ones of one-limb coefficients of one sign, the
+// shape of a power multiplied out one factor at a time, and the same pairs
+// the other way round: the product of the held sums against the product
+// worked out here and against the expansion term by term.
+TEST(HeldCoefficients, ProductsWithAShortFactorOfOneLimbCoefficients) {
+  RandomPolynomials polynomials(65);
+  for (int i = 0; i < 150; ++i) {
+    // As many terms as the degree allows, or fewer (gaps).
+    const std::size_t degree_a = 1 + polynomials.pick(300), degree_b = polynomials.pick(40);
+    const Coefficients a = polynomials.next(static_cast<std::uint32_t>(degree_a), 2 + polynomials.pick(degree_a));
+    const Coefficients b = polynomials.one_limb(static_cast<std::uint32_t>(degree_b), 1 + polynomials.pick(degree_b + 1),
+                                                polynomials.pick(2) ? 1 : -1);
+    if (constants_leave_words(a, b)) continue;
+    const Expression expected = canonical(product(a, b));
+    const Expression lazy_a = held(a), lazy_b = held(b);
+    EXPECT_TRUE(same_sum(expand(Expression::mul({lazy_a, lazy_b})), expected));
+    EXPECT_TRUE(same_sum(expand(Expression::raw_mul({lazy_b, lazy_a})), expected));
+    if (a.size() * b.size() <= 2000) {
+      const auto listed = [](const Expression& e) { return e.is_add() ? eager_copy(e) : e; };
+      EXPECT_TRUE(same_sum(expand_term_by_term(Expression::raw_mul({listed(lazy_a), listed(lazy_b)})), expected));
+    }
+  }
+}

@@ -9,6 +9,7 @@
 #include <gmpxx.h>
 
 #include "core/dense_sum.hpp"
+#include "core/limb_slots.hpp"
 #include "core/power_of_two_digits.hpp"
 #include "simplify/expand/expand.hpp"
 #include "simplify/expand/expansion_terms.hpp"
@@ -90,16 +91,18 @@ class DenseExpansion {
  private:
   std::optional<Polynomial> product(const Polynomial& a, const Polynomial& b);
   std::optional<Polynomial> power(const Expression& e);
-  std::optional<Polynomial> checked(Polynomial p) const;
+  std::optional<Polynomial> checked(Polynomial p, std::size_t bound = std::numeric_limits<std::size_t>::max()) const;
 
   const Symbol& x_;
 };
 
 // None when a coefficient passes the size the expansion keeps exact, or
-// the degree passes the packed exponents the tree is built from.
-std::optional<Polynomial> DenseExpansion::checked(Polynomial p) const {
+// the degree passes the packed exponents the tree is built from. Where
+// every coefficient is known below 2^bound, none is read.
+std::optional<Polynomial> DenseExpansion::checked(Polynomial p, std::size_t bound) const {
   p.trim();
   if (p.size() > std::size_t{kMaxPackedExponent} + 1) return std::nullopt;
+  if (bound <= expansion::kMaxCoefficientBits) return p;
   // A coefficient of few limbs is within the bound without counting its bits.
   for (const __mpz_struct& c : p.values())
     if (mpz_size(&c) * GMP_NUMB_BITS > expansion::kMaxCoefficientBits &&
@@ -125,8 +128,11 @@ std::optional<Polynomial> DenseExpansion::product(const Polynomial& a, const Pol
   const std::size_t bits = widest_coefficient_bits(a.values()) + widest_coefficient_bits(b.values()) +
                            static_cast<std::size_t>(std::bit_width(std::min(a.size(), b.size()))) + 2;
   if (std::min(a.size(), b.size()) >= kPackedProductLength && bits <= kMaxPackedProductBits / (a.size() + b.size())) {
+    // Each coefficient of the product is below 2^(bits − 2).
+    if (limb_slots_pay(a.values(), b.values(), bits))
+      return checked(Polynomial(limb_slot_product(a.values(), b.values(), slot_limbs(bits))), bits - 2);
     const mpz_class value = value_at_power_of_two(a.values(), bits) * value_at_power_of_two(b.values(), bits);
-    return checked(Polynomial(balanced_flat_digits(value, bits)));
+    return checked(Polynomial(balanced_flat_digits(value, bits)), bits - 2);
   }
   std::vector<std::size_t> b_terms;
   for (std::size_t j = 0; j < b.size(); ++j)
@@ -217,6 +223,7 @@ std::optional<Expression> expand_univariate(const Expression& e, const Expressio
   std::optional<Polynomial> p = expansion.of(e);
   if (!p) return std::nullopt;
   std::vector<DenseSumTerm> terms;
+  terms.reserve(p->size());
   for (std::size_t k = 0; k < p->size(); ++k)
     if (mpz_sgn((*p)[k]) != 0) terms.push_back({static_cast<std::uint32_t>(k), (*p)[k]});
   return univariate_tree(x, terms);

@@ -1,9 +1,10 @@
 #include "simplify/expand/univariate_terms.hpp"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 
 #include "core/dense_sum.hpp"
-#include "simplify/expand/expanded_tree.hpp"
 
 namespace quorvane::inline simplify {
 
@@ -18,47 +19,129 @@ std::int64_t exponent_of(const Expression& f, const Symbol& x) {
 
 bool whole(const Expression& n) { return n.is_integer() || n.is_big_integer(); }
 
-// Sorts items by `less`, a strict total order, merging the runs that
-// already stand in order (a falling run reversed first): the coefficients
-// of a product or derivative read by exponent mostly rise and then fall,
-// so a few runs make one pass each. With more runs than a few it sorts as
-// usual.
-template <class T, class Less>
-void sort_by_runs(std::vector<T>& items, Less less) {
+// Hands the items to `emit` in the order of `less`, a strict total order.
+// The runs that already stand in order are found first (a falling run
+// reversed): the coefficients of a product or derivative read by exponent
+// mostly rise and then fall, so one or two runs are common, and the last
+// two are merged straight into emit. More runs are merged pairwise down to
+// two; more than a few are sorted as usual.
+template <class T, class Less, class Emit>
+void emit_in_order(std::span<T> items, Less less, Emit emit) {
   constexpr std::size_t kMostRuns = 8;
   const std::size_t n = items.size();
-  std::vector<std::size_t> ends;
+  T* all = items.data();
+  std::size_t ends[kMostRuns];
+  std::size_t runs = 0;
   for (std::size_t start = 0; start < n;) {
+    if (runs == kMostRuns) {
+      std::sort(all, all + n, less);
+      runs = 1;
+      break;
+    }
     std::size_t end = start + 1;
-    if (end < n && less(items[end], items[start])) {
-      while (end < n && less(items[end], items[end - 1])) ++end;
-      std::reverse(items.begin() + static_cast<std::ptrdiff_t>(start), items.begin() + static_cast<std::ptrdiff_t>(end));
+    if (end < n && less(all[end], all[start])) {
+      while (end < n && less(all[end], all[end - 1])) ++end;
+      std::reverse(all + start, all + end);
     } else {
-      while (end < n && !less(items[end], items[end - 1])) ++end;
+      while (end < n && !less(all[end], all[end - 1])) ++end;
     }
-    ends.push_back(end);
-    if (ends.size() > kMostRuns) {
-      std::sort(items.begin(), items.end(), less);
-      return;
-    }
+    ends[runs++] = end;
     start = end;
   }
-  std::vector<T> merged(n);
-  while (ends.size() > 1) {
-    std::vector<std::size_t> joined;
-    std::size_t start = 0;
-    for (std::size_t r = 0; r < ends.size(); r += 2) {
-      const std::size_t middle = ends[r], end = r + 1 < ends.size() ? ends[r + 1] : middle;
-      std::merge(items.begin() + static_cast<std::ptrdiff_t>(start), items.begin() + static_cast<std::ptrdiff_t>(middle),
-                 items.begin() + static_cast<std::ptrdiff_t>(middle), items.begin() + static_cast<std::ptrdiff_t>(end),
-                 merged.begin() + static_cast<std::ptrdiff_t>(start), less);
-      joined.push_back(end);
+  std::unique_ptr<T[]> spare;
+  if (runs > 2) spare = std::make_unique_for_overwrite<T[]>(n);
+  T* to = spare.get();
+  while (runs > 2) {
+    std::size_t joined = 0, start = 0;
+    for (std::size_t r = 0; r < runs; r += 2) {
+      const std::size_t middle = ends[r], end = r + 1 < runs ? ends[r + 1] : middle;
+      std::merge(all + start, all + middle, all + middle, all + end, to + start, less);
+      ends[joined++] = end;
       start = end;
     }
-    items.swap(merged);
-    ends.swap(joined);
+    runs = joined;
+    std::swap(all, to);
   }
+  const T* first = all;
+  const T* const first_end = all + (runs == 2 ? ends[0] : n);
+  const T* second = first_end;
+  const T* const second_end = all + n;
+  while (first != first_end && second != second_end) emit(less(*second, *first) ? *second++ : *first++);
+  for (; first != first_end; ++first) emit(*first);
+  for (; second != second_end; ++second) emit(*second);
 }
+
+// A term with its place in the canonical order of a sum: a key that never
+// reverses the coefficients' order (the signed number of limbs and the top
+// limb; a key of at most one limb is the coefficient itself), the least
+// key for the powers without a coefficient.
+struct PlacedTerm {
+  __int128 key;
+  std::uint32_t exponent;
+  mpz_srcptr coefficient;
+};
+
+// Below every key of a coefficient, whose magnitude stays below 2^96.
+constexpr __int128 kLoneKey = -(static_cast<__int128>(1) << 100);
+constexpr __int128 kTwoLimbs = static_cast<__int128>(2) << 64;
+
+__int128 placement_key(mpz_srcptr c) {
+  if (dense_coefficient_is_one(c)) return kLoneKey;
+  const std::size_t size = dense_coefficient_limbs(c);
+  const __int128 magnitude = (static_cast<__int128>(size) << 64) | (size == 0 ? 0 : c->_mp_d[size - 1]);
+  return c->_mp_size < 0 ? -magnitude : magnitude;
+}
+
+// Powers of ten up to past the largest exponent.
+constexpr std::uint64_t kTen[11] = {1,       10,       100,       1000,       10000,      100000,
+                                    1000000, 10000000, 100000000, 1000000000, 10000000000};
+
+// The place of x^k among the powers x^2, x^3, … as their exponents' texts
+// order them (the order of expansion::exponent_text_rank): the digits of k
+// padded with zeros to ten, then their number, as a text comes before the
+// longer ones it begins.
+constexpr std::uint64_t text_key(std::uint32_t k) {
+  int digits = 1;
+  while (k >= kTen[digits]) ++digits;
+  return (k * kTen[10 - digits]) << 4 | static_cast<std::uint64_t>(digits);
+}
+
+// The keys of the exponents below a bound, worked out when compiling.
+constexpr std::uint32_t kTabledExponents = 1024;
+constexpr auto kTextKeys = [] {
+  std::array<std::uint64_t, kTabledExponents> keys{};
+  for (std::uint32_t k = 0; k < kTabledExponents; ++k) keys[k] = text_key(k);
+  return keys;
+}();
+
+// Whether x^a stands before x^b, a ≠ b: x first, then the powers by their
+// exponents' texts.
+bool power_before(std::uint32_t a, std::uint32_t b) {
+  if (a == 1 || b == 1) return a == 1;
+  const auto key = [](std::uint32_t k) { return k < kTabledExponents ? kTextKeys[k] : text_key(k); };
+  return key(a) < key(b);
+}
+
+// The order of two terms whose keys tie. Keys of more than one limb that
+// tie hold the same sign, size and top limb: the limbs below decide, then
+// the powers (distinct exponents, so the order is total).
+bool tied_before(const PlacedTerm& a, const PlacedTerm& b) {
+  if (a.key >= kTwoLimbs || a.key <= -kTwoLimbs) {
+    const mp_limb_t* const low_a = a.coefficient->_mp_d;
+    const mp_limb_t* const low_b = b.coefficient->_mp_d;
+    for (std::size_t i = dense_coefficient_limbs(a.coefficient) - 1; i-- > 0;)
+      if (low_a[i] != low_b[i]) return (low_a[i] < low_b[i]) == (a.key > 0);
+  }
+  return power_before(a.exponent, b.exponent);
+}
+
+// The canonical order of the terms other than the constant: by key, by
+// coefficient and then by power where keys tie.
+struct PlacedBefore {
+  bool operator()(const PlacedTerm& a, const PlacedTerm& b) const {
+    return a.key != b.key ? a.key < b.key : tied_before(a, b);
+  }
+};
 
 }  // namespace
 
@@ -88,51 +171,30 @@ void add_whole_number(mpz_class& to, const Expression& n) {
 }
 
 Expression univariate_tree(const Symbol& x, std::span<const DenseSumTerm> terms) {
-  const auto rank = [](std::uint32_t k) { return k == 1 ? 0 : 1 + expansion::exponent_text_rank(k); };
-  // A term's place among those with a coefficient: a key that never
-  // reverses the coefficients' order (the signed number of limbs and the
-  // top limb), then the coefficients exactly where the keys tie, then the
-  // rank of its power. A key of at most one limb is the coefficient
-  // itself. The ranks of distinct exponents differ, so the order is total.
-  struct Scaled {
-    __int128 key;
-    std::int64_t rank;
-    std::size_t index;
-  };
-  const auto key_of = [](mpz_srcptr c) {
-    const std::size_t size = mpz_size(c);
-    const __int128 magnitude = (static_cast<__int128>(size) << 64) | (size == 0 ? 0 : mpz_getlimbn(c, size - 1));
-    return mpz_sgn(c) < 0 ? -magnitude : magnitude;
-  };
-  std::vector<std::pair<std::int64_t, std::size_t>> lone;
-  std::vector<Scaled> scaled;
-  scaled.reserve(terms.size());
-  std::size_t constant = terms.size();
-  for (std::size_t i = 0; i < terms.size(); ++i) {
-    if (terms[i].exponent == 0) constant = i;
-    else if (mpz_cmp_ui(terms[i].coefficient, 1) == 0) lone.emplace_back(rank(terms[i].exponent), i);
-    else scaled.push_back({key_of(terms[i].coefficient), rank(terms[i].exponent), i});
+  // The constant first, then the other terms as PlacedBefore orders them;
+  // the largest exponent and the limbs are counted on the way. The buffers
+  // are filled in by index, without a check of room for each term.
+  const auto placed = std::make_unique_for_overwrite<PlacedTerm[]>(terms.size());
+  std::size_t count = 0;
+  const DenseSumTerm* constant = nullptr;
+  std::uint32_t degree = 0;
+  std::size_t limbs = 0;
+  for (const DenseSumTerm& t : terms) {
+    degree = std::max(degree, t.exponent);
+    limbs += dense_coefficient_limbs(t.coefficient);
+    if (t.exponent == 0) constant = &t;
+    else placed[count++] = {placement_key(t.coefficient), t.exponent, t.coefficient};
   }
-  std::sort(lone.begin(), lone.end());
-  constexpr __int128 kOneLimb = static_cast<__int128>(2) << 64;
-  sort_by_runs(scaled, [&](const Scaled& a, const Scaled& b) {
-    if (a.key != b.key) return a.key < b.key;
-    if (a.key >= kOneLimb || a.key <= -kOneLimb) {
-      const int c = mpz_cmp(terms[a.index].coefficient, terms[b.index].coefficient);
-      if (c != 0) return c < 0;
-    }
-    return a.rank < b.rank;
-  });
-  std::vector<DenseSumTerm> ordered;
-  ordered.reserve(terms.size());
-  if (constant < terms.size()) ordered.push_back(terms[constant]);
-  for (const auto& [r, i] : lone) ordered.push_back(terms[i]);
-  for (const Scaled& t : scaled) ordered.push_back(terms[t.index]);
+  std::vector<DenseSumTerm> ordered(terms.size());
+  DenseSumTerm* next = ordered.data();
+  if (constant != nullptr) *next++ = *constant;
+  emit_in_order(std::span(placed.get(), count), PlacedBefore{},
+                [&](const PlacedTerm& t) { *next++ = {t.exponent, t.coefficient}; });
   if (ordered.empty()) return Expression::integer(0);
   if (ordered.size() == 1) return dense_sum_term(x, ordered[0]);
   // Whole coefficients on distinct powers of one symbol, in canonical
   // order: the sum is its own simplification.
-  Expression sum = Expression::dense_sum(x, ordered);
+  Expression sum = Expression::dense_sum(x, ordered, {degree, limbs});
   sum.mark_simplified();
   return sum;
 }
