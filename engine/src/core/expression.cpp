@@ -267,9 +267,6 @@ void Expression::mark_simplified() const noexcept {
   if (is_compound()) node_->refs.mark();
 }
 
-bool Expression::same_node(const Expression& other) const noexcept {
-  return is_compound() && other.kind_ == kind_ && other.node_ == node_;
-}
 
 // The hash of this number read in place: a Number that shares the box
 // without counting it, and lets it go without releasing it.

@@ -238,8 +238,11 @@ class Expression {
   std::uint64_t hash() const noexcept;
   // Nesting depth: 0 for leaves, 1 + the deepest child for nodes.
   std::uint32_t depth() const noexcept;
-  // Two expressions share one node (then they are equal).
-  bool same_node(const Expression& other) const noexcept;
+  // Two expressions share one node (then they are equal). Read in place:
+  // the orderings ask it of every pair they compare.
+  bool same_node(const Expression& other) const noexcept {
+    return is_compound() && other.kind_ == kind_ && other.node_ == node_;
+  }
 
   // ---- Texts
   std::string fmt_debug() const;

@@ -383,20 +383,33 @@ std::optional<RationalPoly> try_rational_poly_from_expression(const Expression& 
   return poly_from_expression<SmallRational>(e, x);
 }
 
-// Whole coefficients: the canonical sum built at once, in canonical order.
+// Whole coefficients: the canonical sum built at once, in canonical order,
+// from the coefficients read in place (a machine word through a read-only
+// record over its magnitude).
 template <>
 Expression IntPoly::to_expression(const Symbol& x) const {
-  UnivariateTerms terms;
-  for (std::size_t k = 0; k < coeffs.size(); ++k)
-    if (coeffs[k] != 0) terms.emplace_back(static_cast<std::uint32_t>(k), mpz_from_int(coeffs[k]));
+  static_assert(GMP_NUMB_BITS == 64 && GMP_NAIL_BITS == 0, "a machine word is one limb");
+  std::vector<std::uint32_t> exponents;
+  std::vector<mp_limb_t> magnitudes;
+  for (std::size_t k = 0; k < coeffs.size(); ++k) {
+    if (coeffs[k] == 0) continue;
+    exponents.push_back(static_cast<std::uint32_t>(k));
+    magnitudes.push_back(coeffs[k] < 0 ? 0 - static_cast<mp_limb_t>(coeffs[k]) : static_cast<mp_limb_t>(coeffs[k]));
+  }
+  std::vector<__mpz_struct> records(exponents.size());
+  std::vector<DenseSumTerm> terms(exponents.size());
+  for (std::size_t i = 0; i < exponents.size(); ++i) {
+    records[i] = __mpz_struct{0, coeffs[exponents[i]] < 0 ? -1 : 1, &magnitudes[i]};
+    terms[i] = {exponents[i], &records[i]};
+  }
   return univariate_tree(x, terms);
 }
 
 template <>
 Expression BigIntPoly::to_expression(const Symbol& x) const {
-  UnivariateTerms terms;
+  std::vector<DenseSumTerm> terms;
   for (std::size_t k = 0; k < coeffs.size(); ++k)
-    if (sgn(coeffs[k]) != 0) terms.emplace_back(static_cast<std::uint32_t>(k), coeffs[k]);
+    if (sgn(coeffs[k]) != 0) terms.push_back({static_cast<std::uint32_t>(k), coeffs[k].get_mpz_t()});
   return univariate_tree(x, terms);
 }
 

@@ -81,7 +81,8 @@ Ordering compare_numbers(const Expression& a, const Expression& b) noexcept {
 }  // namespace
 
 const std::string& CanonicalOrder::text_of(const Expression& e) {
-  auto [it, inserted] = texts_.try_emplace(&e);
+  if (!texts_) texts_.emplace();
+  auto [it, inserted] = texts_->try_emplace(&e);
   if (inserted) e.fmt_debug(it->second);
   return it->second;
 }

@@ -4,6 +4,7 @@
 // other kinds are broken by their debug texts.
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,8 +32,9 @@ class CanonicalOrder {
 
   bool elements_commute_;
   // Keyed by the address of the expression; valid while the compared
-  // expressions are alive and not moved.
-  std::unordered_map<const Expression*, std::string> texts_;
+  // expressions are alive and not moved. Made at the first text needed:
+  // most sorts need none.
+  std::optional<std::unordered_map<const Expression*, std::string>> texts_;
 };
 
 // True when no comparison of this expression meets a NaN, so that among

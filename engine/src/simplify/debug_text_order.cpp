@@ -63,10 +63,7 @@ Ordering compare_ended(std::string_view p, std::string_view q, char end) noexcep
 }
 
 // The children that the texts of two compound nodes of one kind list in
-// turn, and what decides once `common` of them are level: equal lists are
-// equal, and on a common prefix the shorter list's "]" meets the longer
-// one's ", " (or, for an empty list, the capital that starts the other's
-// first element) and follows it.
+// turn, and what decides once `common` of them are level.
 struct Frame {
   const Expression* a;
   const Expression* b;
@@ -108,6 +105,91 @@ class FrameStack {
   std::size_t size_ = 0;
 };
 
+// "Integer(" and the digits, then the closing parenthesis.
+Ordering integers(std::int64_t x, std::int64_t y) noexcept {
+  if (x == y) return Ordering::Equal;
+  std::array<char, 24> p{}, q{};
+  const char* p_end = std::to_chars(p.data(), p.data() + p.size(), x).ptr;
+  const char* q_end = std::to_chars(q.data(), q.data() + q.size(), y).ptr;
+  return compare_ended({p.data(), static_cast<std::size_t>(p_end - p.data())},
+                       {q.data(), static_cast<std::size_t>(q_end - q.data())}, ')');
+}
+
+// What the texts of two nodes write before their children, read from the
+// nodes alone: an order (Equal for texts known to be the same), or the
+// children in turn, or the nodes' own texts, or their quoted names.
+struct Opening {
+  enum class Then { Decided, Children, OwnTexts, QuotedNames };
+  Then then;
+  Ordering order = Ordering::Equal;
+  std::size_t size_a = 0, size_b = 0;
+};
+
+Opening decided(Ordering order) noexcept { return {Opening::Then::Decided, order}; }
+Opening children(std::size_t size_a, std::size_t size_b) noexcept {
+  return {Opening::Then::Children, Ordering::Equal, size_a, size_b};
+}
+
+Opening opening(const Expression& a, const Expression& b) noexcept {
+  if (a.kind() != b.kind()) return decided(byte_order(text_head(a.kind()), text_head(b.kind())));
+  if (a.same_node(b)) return decided(Ordering::Equal);
+  switch (a.kind()) {
+    case ExprKind::Number:
+      if (a.is_integer() && b.is_integer()) return decided(integers(a.integer_value(), b.integer_value()));
+      return {Opening::Then::OwnTexts};
+    case ExprKind::Symbol:
+      if (a.symbol() == b.symbol()) return decided(Ordering::Equal);
+      if (a.symbol_name() != b.symbol_name() && quoted_as_is(a.symbol_name()) && quoted_as_is(b.symbol_name()))
+        return decided(compare_ended(a.symbol_name(), b.symbol_name(), '"'));
+      return {Opening::Then::OwnTexts};
+    case ExprKind::Constant:
+      if (a.constant() == b.constant()) return decided(Ordering::Equal);
+      return decided(compare_ended(constant_name(a.constant()), constant_name(b.constant()), ')'));
+    case ExprKind::Add:
+    case ExprKind::Mul:
+    case ExprKind::Set: return children(a.operands().size(), b.operands().size());
+    case ExprKind::Function: {
+      const std::string_view p = a.function_name(), q = b.function_name();
+      if (p == q) return children(a.function_args().size(), b.function_args().size());
+      if (quoted_as_is(p) && quoted_as_is(q)) return decided(compare_ended(p, q, '"'));
+      return {Opening::Then::QuotedNames};
+    }
+    case ExprKind::Pow: return children(2, 2);
+    default: return {Opening::Then::OwnTexts};
+  }
+}
+
+// The order of two child lists once `common` children are level: equal
+// lists are equal, and on a common prefix the shorter list's "]" meets the
+// longer one's ", " (or, for an empty list, the capital that starts the
+// other's first element) and follows it.
+Ordering order_at_end(std::size_t size_a, std::size_t size_b) noexcept {
+  return size_a == size_b ? Ordering::Equal : size_a < size_b ? Ordering::Greater : Ordering::Less;
+}
+
+// The nodes a comparison reads by recursion before it leaves the trees to
+// the reader below: the factors and terms that canonical ordering meets
+// most (powers of one base, calls of one name) are decided within a few
+// nodes, and the bound keeps the recursion shallow.
+constexpr std::uint32_t kRecursiveNodes = 24;
+
+// The reader's answer for two small trees, read by recursion without its
+// frames; none where a node needs its own text or the trees hold more than
+// `nodes` nodes side by side.
+std::optional<Ordering> small_tree_order(const Expression& a, const Expression& b, std::uint32_t& nodes) {
+  if (nodes == 0) return std::nullopt;
+  --nodes;
+  const Opening o = opening(a, b);
+  if (o.then == Opening::Then::Decided) return o.order;
+  if (o.then != Opening::Then::Children) return std::nullopt;
+  const std::size_t common = std::min(o.size_a, o.size_b);
+  for (std::size_t i = 0; i < common; ++i) {
+    const std::optional<Ordering> c = small_tree_order(child(a, i), child(b, i), nodes);
+    if (c != Ordering::Equal) return c;
+  }
+  return order_at_end(o.size_a, o.size_b);
+}
+
 // Reads two trees side by side as their texts would be written. Each
 // answer other than Equal comes from a byte where the texts differ and
 // neither has ended, so a list's first unequal element decides the list;
@@ -136,44 +218,27 @@ class TextOrderReader {
   // with a frame pushed when the children decide.
   std::optional<Ordering> open(const Expression& a, const Expression& b) {
     if (!spend(1)) return std::nullopt;
-    if (a.kind() != b.kind()) return byte_order(text_head(a.kind()), text_head(b.kind()));
-    if (a.same_node(b)) return Ordering::Equal;
-    switch (a.kind()) {
-      case ExprKind::Number:
-        if (a.is_integer() && b.is_integer()) return integers(a.integer_value(), b.integer_value());
-        return own_texts(a, b);
-      case ExprKind::Symbol:
-        if (a.symbol() == b.symbol()) return Ordering::Equal;
-        if (a.symbol_name() != b.symbol_name() && quoted_as_is(a.symbol_name()) && quoted_as_is(b.symbol_name()))
-          return compare_ended(a.symbol_name(), b.symbol_name(), '"');
-        return own_texts(a, b);
-      case ExprKind::Constant:
-        if (a.constant() == b.constant()) return Ordering::Equal;
-        return compare_ended(constant_name(a.constant()), constant_name(b.constant()), ')');
-      case ExprKind::Add:
-      case ExprKind::Mul:
-      case ExprKind::Set: return list(a, b, a.operands().size(), b.operands().size());
-      case ExprKind::Function:
-        if (a.function_name() != b.function_name()) return names(a.function_name(), b.function_name());
-        return list(a, b, a.function_args().size(), b.function_args().size());
-      case ExprKind::Pow: return list(a, b, 2, 2);
-      default: return own_texts(a, b);
+    const Opening o = opening(a, b);
+    switch (o.then) {
+      case Opening::Then::Decided: return o.order;
+      case Opening::Then::Children: return list(a, b, o.size_a, o.size_b);
+      case Opening::Then::QuotedNames: return names(a.function_name(), b.function_name());
+      case Opening::Then::OwnTexts: break;
     }
+    return own_texts(a, b);
   }
 
   std::optional<Ordering> list(const Expression& a, const Expression& b, std::size_t size_a, std::size_t size_b) {
-    const Ordering at_end = size_a == size_b ? Ordering::Equal : size_a < size_b ? Ordering::Greater : Ordering::Less;
+    const Ordering at_end = order_at_end(size_a, size_b);
     const std::size_t common = std::min(size_a, size_b);
     if (common == 0) return at_end;
     frames_.push({&a, &b, 0, common, at_end});
     return Ordering::Equal;
   }
 
-  static Ordering integers(std::int64_t x, std::int64_t y) noexcept { return integer_text_order(x, y); }
-
-  // Two different names, each followed by its closing quote.
+  // Two different names, each followed by its closing quote, one at least
+  // not quoted as it is.
   std::optional<Ordering> names(std::string_view p, std::string_view q) {
-    if (quoted_as_is(p) && quoted_as_is(q)) return compare_ended(p, q, '"');
     std::string quoted_p, quoted_q;
     append_quoted(quoted_p, p);
     append_quoted(quoted_q, q);
@@ -203,17 +268,11 @@ class TextOrderReader {
 
 }  // namespace
 
-// "Integer(" and the digits, then the closing parenthesis.
-Ordering integer_text_order(std::int64_t x, std::int64_t y) noexcept {
-  if (x == y) return Ordering::Equal;
-  std::array<char, 24> p{}, q{};
-  const char* p_end = std::to_chars(p.data(), p.data() + p.size(), x).ptr;
-  const char* q_end = std::to_chars(q.data(), q.data() + q.size(), y).ptr;
-  return compare_ended({p.data(), static_cast<std::size_t>(p_end - p.data())},
-                       {q.data(), static_cast<std::size_t>(q_end - q.data())}, ')');
-}
+Ordering integer_text_order(std::int64_t x, std::int64_t y) noexcept { return integers(x, y); }
 
 std::optional<Ordering> debug_text_order(const Expression& a, const Expression& b) {
+  std::uint32_t nodes = kRecursiveNodes;
+  if (const std::optional<Ordering> o = small_tree_order(a, b, nodes)) return o;
   return TextOrderReader().compare(a, b);
 }
 

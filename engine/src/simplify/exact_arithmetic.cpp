@@ -65,7 +65,27 @@ mpz_class mpz_from_int(std::int64_t value) {
   return z;
 }
 
-bool fits_int64(const mpz_class& value) noexcept { return mpz_fits_slong_p(value.get_mpz_t()) != 0; }
+namespace {
+
+static_assert(GMP_NUMB_BITS == 64 && GMP_NAIL_BITS == 0, "a limb is one 64-bit word");
+
+// The value of an integer that fits 64 bits, read from its one limb in
+// place: the small numbers that coefficients and exponents hold are read
+// without a call into GMP.
+std::optional<std::int64_t> one_word(mpz_srcptr z) noexcept {
+  constexpr auto kMaxMagnitude = static_cast<mp_limb_t>(INT64_MAX);
+  const int size = z->_mp_size;
+  if (size == 0) return 0;
+  if (size != 1 && size != -1) return std::nullopt;
+  const mp_limb_t limb = z->_mp_d[0];
+  if (size == 1) return limb <= kMaxMagnitude ? std::optional<std::int64_t>(static_cast<std::int64_t>(limb)) : std::nullopt;
+  if (limb <= kMaxMagnitude) return -static_cast<std::int64_t>(limb);
+  return limb == kMaxMagnitude + 1 ? std::optional<std::int64_t>(INT64_MIN) : std::nullopt;
+}
+
+}  // namespace
+
+bool fits_int64(const mpz_class& value) noexcept { return one_word(value.get_mpz_t()).has_value(); }
 
 std::optional<mpq_class> canonical_rational(const Expression& e) {
   const mpq_class& value = e.rational_value();
@@ -80,8 +100,9 @@ std::optional<WordFraction> word_fraction(const Expression& e) noexcept {
   if (e.is_integer()) return WordFraction{e.integer_value(), 1};
   if (!e.is_rational()) return std::nullopt;
   const mpq_class& value = e.rational_value();
-  if (sgn(value.get_den()) <= 0 || !fits_int64(value.get_num()) || !fits_int64(value.get_den())) return std::nullopt;
-  return WordFraction{mpz_get_si(value.get_num_mpz_t()), mpz_get_si(value.get_den_mpz_t())};
+  const std::optional<std::int64_t> num = one_word(value.get_num_mpz_t()), den = one_word(value.get_den_mpz_t());
+  if (!num || !den || *den <= 0) return std::nullopt;
+  return WordFraction{*num, *den};
 }
 
 std::optional<mpq_class> exact_value(const Expression& e) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <span>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -61,8 +62,11 @@ bool identical_trees(const Expression& a, const Expression& b) {
   if (a.kind() != b.kind()) return false;
   if (!a.is_compound()) return same_leaf(a, b);
   if (a.same_node(b)) return true;
+  // Trees whose cached hashes differ differ, before anything is allocated.
+  if (a.hash() != b.hash()) return false;
   PairStack stack{{&a, &b}};
-  std::unordered_set<std::pair<const void*, const void*>, PairHash> compared;
+  // Made once the walk has grown past kStepsBeforeRemembering.
+  std::optional<std::unordered_set<std::pair<const void*, const void*>, PairHash>> compared;
   std::vector<const Expression*> kids_x, kids_y;
   std::size_t steps = 0;
   while (!stack.empty()) {
@@ -71,9 +75,9 @@ bool identical_trees(const Expression& a, const Expression& b) {
     if (x->kind() != y->kind()) return false;
     if (x->same_node(*y)) continue;
     if (x->is_compound() && x->hash() != y->hash()) return false;
-    if (x->is_compound() && ++steps > kStepsBeforeRemembering &&
-        !compared.insert({x->node_for_equality(), y->node_for_equality()}).second) {
-      continue;
+    if (x->is_compound() && ++steps > kStepsBeforeRemembering) {
+      if (!compared) compared.emplace();
+      if (!compared->insert({x->node_for_equality(), y->node_for_equality()}).second) continue;
     }
     switch (x->kind()) {
       case ExprKind::Number:

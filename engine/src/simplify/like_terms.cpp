@@ -1,6 +1,7 @@
 #include "simplify/like_terms.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -100,9 +101,18 @@ void split_coefficient(const Expression& term, Expression& coefficient, Expressi
 // structural difference.
 bool debug_text_is_structural(const Expression& e) {
   // The common rests, a symbol, a call or a power of such, or their
-  // product, and products of factors walked before, without a walk.
-  if (known_structural_factor(e)) return true;
-  if (e.is_mul() && std::all_of(e.operands().begin(), e.operands().end(), known_structural_factor)) return true;
+  // product, and products of factors walked before, without a walk. A
+  // product of such factors remembers it, as a walk would leave it, so the
+  // larger sums that take the product up again read one mark.
+  if (e.is_mul()) {
+    if (e.cached_text_structure() == kStructural) return true;
+    if (std::all_of(e.operands().begin(), e.operands().end(), known_structural_factor)) {
+      e.cache_text_structure(kStructural);
+      return true;
+    }
+  } else if (known_structural_factor(e)) {
+    return true;
+  }
   // Each compound node remembers the answer, so that the rests of ever
   // larger sums built from one another (a tree substituted into itself)
   // are walked once in all, not once per sum.
@@ -176,16 +186,14 @@ class GroupIndex {
     std::string text = by_text ? rest.fmt_debug() : std::string();
     const std::uint64_t hash = key_hash(by_text, rest, text);
     const auto alike = [&](const Slot& slot) {
-      if (slot.hash != hash) return false;
-      const std::size_t g = slot.group_plus_one - 1;
-      if ((text_of_group_[g] != 0) != by_text) return false;
-      return by_text ? texts_[text_of_group_[g] - 1] == text : groups[g].rest() == rest;
+      if (slot.hash != hash || (slot.text_plus_one != 0) != by_text) return false;
+      return by_text ? texts_[slot.text_plus_one - 1] == text : groups[slot.group_plus_one - 1].rest() == rest;
     };
     const std::size_t next = groups.size();
     if (slots_.empty()) {
-      for (const Slot& slot : few_)
-        if (alike(slot)) return slot.group_plus_one - 1;
-      few_.push_back(new_slot(hash, next, by_text, std::move(text)));
+      for (std::size_t at = 0; at < few_count_; ++at)
+        if (alike(few_[at])) return few_[at].group_plus_one - 1;
+      few_[few_count_++] = new_slot(hash, next, by_text, std::move(text));
       return next;
     }
     // Fibonacci hashing spreads hashes that differ in few bits.
@@ -206,21 +214,23 @@ class GroupIndex {
   struct Slot {
     std::uint64_t hash = 0;
     std::size_t group_plus_one = 0;  // 0: an empty slot
+    // 1 + the index of the key's text, or 0 when the key compares by
+    // structure.
+    std::size_t text_plus_one = 0;
   };
 
   Slot new_slot(std::uint64_t hash, std::size_t group, bool by_text, std::string text) {
     if (by_text) texts_.push_back(std::move(text));
-    text_of_group_.push_back(by_text ? texts_.size() : 0);
-    return {hash, group + 1};
+    return {hash, group + 1, by_text ? texts_.size() : 0};
   }
 
   std::vector<Slot> slots_;  // the table, or empty while few_ is searched
-  std::vector<Slot> few_;
+  // The slots of a few terms, searched in turn without a table; each term
+  // opens at most one.
+  std::array<Slot, kLinearSearchLimit> few_;
+  std::size_t few_count_ = 0;
   int shift_ = 0;
   std::vector<std::string> texts_;  // the texts of the keys compared by text
-  // For each group, 1 + the index of its key's text, or 0 when its key
-  // compares by structure.
-  std::vector<std::size_t> text_of_group_;
 };
 
 }  // namespace

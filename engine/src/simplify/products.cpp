@@ -215,7 +215,8 @@ Expression general_product(std::vector<Expression>& factors) {
     return canonical_product_node(std::move(coefficient));
   }
   std::vector<Expression>& list = others;
-  for (Expression& f : list) f = simplify_in_scope(f);
+  for (Expression& f : list)
+    if (!simplifies_to_itself(f)) f = simplify_in_scope(f);
   const std::size_t numbers_before = coefficient.size();
   list.insert(list.begin(), std::make_move_iterator(coefficient.begin()), std::make_move_iterator(coefficient.end()));
   bool order_kept = true;

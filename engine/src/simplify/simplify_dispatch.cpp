@@ -94,12 +94,7 @@ Expression simplify_compound(const Expression& e) {
 
 }  // namespace
 
-bool simplifies_to_itself(const Expression& e) noexcept {
-  if (e.is_big_integer()) return !fits_int64(e.big_integer_value());
-  return !e.is_compound() || e.known_simplified();
-}
-
-Expression simplify_in_scope(const Expression& e) {
+Expression simplify_node_in_scope(const Expression& e) {
   if (e.is_number()) return simplify_number(e);
   if (!e.is_compound() || e.known_simplified()) return e;
   // The exact forms of lost values are neither taken from the memo nor

@@ -1,5 +1,6 @@
 #include "calculus/derivatives/derivative.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -94,6 +95,69 @@ TEST(Derivative, PowerRuleIsExactAtTheLowestExponent) {
                                         Expression::pow(x, Expression::big_integer(lowered)));
   EXPECT_EXPR(r, expected);
   EXPECT_EXPR(derivative(Expression::raw_pow(x, num(INT64_MIN)), x_var), expected);
+}
+
+// The power rule's n·x^(n−1), built as the settled pair where the product
+// has nothing to join, is the tree the canonical product gives, marked
+// alike; a matrix name takes the product itself.
+TEST(Derivative, PowerRuleGivesTheCanonicalProduct) {
+  const Symbol m = Symbol::with_type("M", SymbolType::Matrix);
+  for (const Symbol& v : {x_var, m})
+    for (const std::int64_t n : {INT64_C(2), INT64_C(3), INT64_C(-1), INT64_C(-2), INT64_C(10), INT64_C(1) << 40, INT64_MAX,
+                                 INT64_MIN + 1}) {
+      const Expression power = simplify_power(Expression::symbol(v), Expression::integer(n - 1));
+      const Expression expected = simplify_multiplication(std::vector{Expression::integer(n), power});
+      const Expression r = PowerRule::simple_power_rule(n, v);
+      EXPECT_TRUE(identical_trees(r, expected)) << n;
+      EXPECT_EQ(r.known_simplified(), expected.known_simplified()) << n;
+    }
+}
+
+// A constant power of a base whose derivative is 1 gives n·u^(n−1), the
+// tree and mark of the canonical product of n, the lowered power and 1.
+TEST(Derivative, ConstantPowerOfALinearBaseGivesTheCanonicalProduct) {
+  for (const char* base : {"x + 3", "x - 1/2", "x"})
+    for (const char* n : {"-1", "-2", "1/2", "-1/2", "3", "7/3", "-5/3"}) {
+      const Expression u = parse(base), exponent = parse(n);
+      const Expression lowered = simplify_power(u, simplify_addition(std::vector{exponent, Expression::integer(-1)}));
+      const Expression expected = simplify_multiplication(std::vector{exponent, lowered, Expression::integer(1)});
+      const Expression d = derivative(Expression::raw_pow(u, exponent), x_var);
+      EXPECT_TRUE(identical_trees(d, expected)) << base << " ^ " << n;
+      EXPECT_EQ(d.known_simplified(), expected.known_simplified()) << base << " ^ " << n;
+    }
+}
+
+// A call over a linear argument gives f'(u)·c, the tree and mark of the
+// canonical product of the outer derivative and c.
+TEST(Derivative, CallOfALinearArgumentGivesTheCanonicalProduct) {
+  for (const char* f : {"sin", "cos", "exp", "tan", "ln", "sqrt", "atan", "cosh"})
+    for (const char* u : {"3*x", "-2*x + 1", "x/3", "5*x/7", "x + 2"}) {
+      const Expression call = parse(std::string(f) + "(" + u + ")");
+      if (!call.is_function()) continue;
+      const Expression& argument = call.function_args()[0];
+      const Expression outer = FunctionDerivatives::get(call.function_name(), argument, x_var);
+      const Expression expected = simplify_multiplication(std::vector{outer, derivative(argument, x_var)});
+      const Expression d = derivative(call, x_var);
+      EXPECT_TRUE(identical_trees(d, expected)) << f << "(" << u << ")";
+      EXPECT_EQ(d.known_simplified(), expected.known_simplified()) << f << "(" << u << ")";
+    }
+}
+
+// An exponential, its own derivative, stands in the result as the node of
+// the input where that node is settled, the tree the product gives.
+TEST(Derivative, ExponentialKeepsItsSettledNode) {
+  for (const char* text : {"exp(x/3)", "exp(x^2 + 1)", "exp(sin(x))"}) {
+    // Simplifying a canonical tree marks it as its own simplification.
+    const Expression e = parse(text).simplify();
+    const Expression fresh = Expression::function("exp", {e.function_args()[0]});
+    const Expression expected =
+        simplify_multiplication(std::vector{fresh, derivative(e.function_args()[0], x_var)});
+    const Expression d = derivative(e, x_var);
+    EXPECT_TRUE(identical_trees(d, expected)) << text;
+    ASSERT_TRUE(e.known_simplified() && d.is_mul()) << text;
+    EXPECT_TRUE(std::any_of(d.operands().begin(), d.operands().end(), [&](const Expression& f) { return f.same_node(e); }))
+        << text;
+  }
 }
 
 TEST(Derivative, HigherOrdersAndDifferentiability) {

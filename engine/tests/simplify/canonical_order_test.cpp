@@ -451,7 +451,15 @@ TEST(CanonicalOrder, FractionLedTermsSortAsTheirTexts) {
     std::vector<Expression> items;
     while (items.size() < 21 + static_cast<std::size_t>(round % 60)) {
       const Expression& lead = leads[pick(std::size(leads))];
-      items.push_back(pick(8) == 0 ? lead : raw_mul({lead, rests[pick(std::size(rests))]}));
+      const Expression& rest = rests[pick(std::size(rests))];
+      // Lists of either kind and of two or three elements, so that runs
+      // under level leads part by their later elements and by their lengths.
+      switch (pick(8)) {
+        case 0: items.push_back(lead); break;
+        case 1: items.push_back(raw_add({lead, rest})); break;
+        case 2: items.push_back(raw_mul({lead, rest, rests[pick(std::size(rests))]})); break;
+        default: items.push_back(raw_mul({lead, rest}));
+      }
     }
     std::vector<Expression> expected = items;
     std::stable_sort(expected.begin(), expected.end(),

@@ -265,4 +265,22 @@ TEST(ExactNumbers, WordSizedRationalsFollowGmp) {
     const Ordering o = expression_order(a, b);
     ASSERT_EQ(static_cast<int>(o), (expected > 0) - (expected < 0)) << text(a) << " vs " << text(b);
   }
+  // Whether an integer fits a word, and the word fraction of a Rational as
+  // it stands (its denominator positive), as GMP reads them.
+  for (const char* edge : {"9223372036854775807", "9223372036854775808", "-9223372036854775808",
+                           "-9223372036854775809", "18446744073709551615", "18446744073709551616", "0", "-1"}) {
+    const mpz_class z(edge);
+    EXPECT_EQ(fits_int64(z), mpz_fits_slong_p(z.get_mpz_t()) != 0) << edge;
+  }
+  for (int round = 0; round < 3000; ++round) {
+    const Expression e = source.next().first;
+    if (!e.is_rational()) continue;
+    const mpz_class &n = e.rational_value().get_num(), &d = e.rational_value().get_den();
+    const bool words = sgn(d) > 0 && mpz_fits_slong_p(n.get_mpz_t()) && mpz_fits_slong_p(d.get_mpz_t());
+    const std::optional<WordFraction> f = word_fraction(e);
+    ASSERT_EQ(f.has_value(), words) << text(e);
+    if (words) {
+      ASSERT_TRUE(f->num == mpz_get_si(n.get_mpz_t()) && f->den == mpz_get_si(d.get_mpz_t())) << text(e);
+    }
+  }
 }

@@ -33,8 +33,45 @@ Expression function_call(const Expression& call) {
 // is returned as it is, as Expression::simplify would return it, without
 // entering the simplifier.
 Expression simplified(Expression e) {
-  if (e.is_compound() && e.known_simplified()) return e;
+  if (e.is_compound() ? e.known_simplified() : !e.is_big_integer()) return e;
   return e.simplify();
+}
+
+// Whether the canonical sum of this term alone hands the term back as it
+// is: an Integer (the sum's total), a Rational in lowest terms (the total
+// is that number itself), or a node known to be its own simplification
+// that the sum neither flattens nor distributes over, shallow enough for
+// the sum to be built.
+bool stands_alone_in_sum(const Expression& t) {
+  if (t.is_integer()) return true;
+  if (t.is_rational()) return t.rational_value().get_den() != 1 && t.number().known_lowest_terms();
+  return t.is_compound() && t.known_simplified() && !t.is_add() && !flattens_in_sum(t) &&
+         t.depth() < kMaxExpressionDepth;
+}
+
+// The canonical product of an exact coefficient c and one factor f that
+// no rule of the product joins with it or moves, in either order: f a
+// scalar name, or a settled commutative power of a base that is no
+// number, or such a call (not undefined()), holding no call of exact
+// input. The product takes c as its coefficient as it stands (an Integer
+// other than 0 and 1, or a Rational in lowest terms) and f as it is, c
+// first, and settles the pair; none for any other c or f.
+std::optional<Expression> settled_pair(const Expression& c, const Expression& f) {
+  const bool coefficient = (c.is_integer() && !c.is_integer(0) && !c.is_integer(1)) ||
+                           (c.is_rational() && c.rational_value().get_den() != 1 && c.number().known_lowest_terms());
+  const bool settled = f.known_simplified() && f.is_commutative() && !may_hold_exact_call(f);
+  const bool factor = (f.is_symbol() && f.symbol_type() == SymbolType::Scalar) ||
+                      (settled && f.is_pow() && !f.base().is_number()) ||
+                      (settled && f.is_function() && !f.is_function("undefined"));
+  if (!coefficient || !factor) return std::nullopt;
+  return canonical_product_node({c, f});
+}
+
+// The canonical sum of the terms, simplified; one term that stands alone
+// in a sum is that sum.
+Expression sum_of_parts(const std::vector<Expression>& terms) {
+  if (terms.size() == 1 && stands_alone_in_sum(terms[0])) return terms[0];
+  return simplified(simplify_addition(terms));
 }
 
 // Thrown out of a differentiation whose budget runs out; caught where the
@@ -99,7 +136,7 @@ class Differentiator {
     std::uint64_t operands = 0;
     for (const Expression& p : parts) operands += ordering_work(p);
     charge(operands);
-    return simplified(simplify_addition(parts));
+    return sum_of_parts(parts);
   }
 
   // The product rule: term i has factor i replaced by its derivative; a
@@ -127,7 +164,7 @@ class Differentiator {
       terms.push_back(simplify_multiplication(factor_list));
       factor_list[i] = factors[i];
     }
-    return simplified(simplify_addition(terms));
+    return sum_of_parts(terms);
   }
 
   // c·R for an exact coefficient c (neither 0 nor 1) has the derivative
@@ -150,7 +187,7 @@ class Differentiator {
     std::vector<Expression> terms;
     terms.reserve(sum.operands().size());
     for (const Expression& t : sum.operands()) terms.push_back(simplify_multiplication(std::vector{c, t}));
-    return simplified(simplify_addition(terms));
+    return sum_of_parts(terms);
   }
 
   // d(u^v) = u^v · (v'·ln(u) + v·u'/u); an integer power of the variable
@@ -169,7 +206,12 @@ class Differentiator {
       Expression lowered = exponent.is_integer() && exponent.integer_value() != INT64_MIN
                                ? Expression::integer(exponent.integer_value() - 1)
                                : simplify_addition(std::vector{exponent, Expression::integer(-1)});
-      return simplified(simplify_multiplication(std::vector{exponent, simplify_power(base, lowered), du}));
+      Expression lowered_power = simplify_power(base, lowered);
+      // A factor 1 leaves the product of the other two, which may be a
+      // settled pair.
+      if (du.is_integer(1))
+        if (std::optional<Expression> pair = settled_pair(exponent, lowered_power)) return std::move(*pair);
+      return simplified(simplify_multiplication(std::vector{exponent, std::move(lowered_power), du}));
     }
     Expression p = simplify_power(base, exponent);
     Expression log_term = simplify_multiplication(std::vector{dv, named_call("ln", {base})});
@@ -201,7 +243,12 @@ class Differentiator {
     const Expression* current = &e;
     while (current->is_function() && current->function_args().size() == 1) {
       const Expression& argument = current->function_args()[0];
-      factors.push_back(FunctionDerivatives::get(current->function_name(), argument, x_));
+      Expression outer = FunctionDerivatives::get(current->function_name(), argument, x_);
+      // A call that is its own derivative (exp) stands as the node it came
+      // from where that node is known to be its own simplification, as the
+      // product would simplify the new one into the same tree.
+      if (current->known_simplified() && identical_trees(outer, *current)) outer = *current;
+      factors.push_back(std::move(outer));
       current = &argument;
       if (memo_.contains(*current)) break;
     }
@@ -209,6 +256,16 @@ class Differentiator {
     std::uint64_t operands = 0;
     for (const Expression& f : factors) operands += ordering_work(f);
     charge(operands);
+    // One call over an argument whose derivative is a number c: the outer
+    // derivative simplified alone is the tree the product makes of it, and
+    // beside c it may stand as a settled pair.
+    if (factors.size() == 2 && factors[1].is_number() && !may_hold_exact_call(factors[0])) {
+      Expression outer = simplified(factors[0]);
+      if (outer.known_simplified()) {
+        if (std::optional<Expression> pair = settled_pair(factors[1], outer)) return std::move(*pair);
+        factors[0] = std::move(outer);
+      }
+    }
     return simplified(simplify_multiplication(factors));
   }
 
@@ -281,8 +338,10 @@ Expression PowerRule::simple_power_rule(std::int64_t n, const Symbol& variable) 
   if (n == 1) return Expression::integer(1);
   Expression lowered =
       n == INT64_MIN ? Expression::big_integer(mpz_class(std::to_string(n)) - 1) : Expression::integer(n - 1);
-  return simplify_multiplication(
-      std::vector{Expression::integer(n), simplify_power(Expression::symbol(variable), lowered)});
+  Expression power = simplify_power(Expression::symbol(variable), lowered);
+  const Expression coefficient = Expression::integer(n);
+  if (std::optional<Expression> pair = settled_pair(coefficient, power)) return std::move(*pair);
+  return simplify_multiplication(std::vector{coefficient, std::move(power)});
 }
 
 // A raw call by another spelling of a registered name (atan, asin)

@@ -74,11 +74,12 @@ void emit_in_order(std::span<T> items, Less less, Emit emit) {
 // A term with its place in the canonical order of a sum: a key that never
 // reverses the coefficients' order (the signed number of limbs and the top
 // limb; a key of at most one limb is the coefficient itself), the least
-// key for the powers without a coefficient.
+// key for the powers without a coefficient; the place of its power among
+// the powers; and where the term stands in the list given.
 struct PlacedTerm {
   __int128 key;
-  std::uint32_t exponent;
-  mpz_srcptr coefficient;
+  std::uint64_t power;
+  std::uint32_t index;
 };
 
 // Below every key of a coefficient, whose magnitude stays below 2^96.
@@ -114,33 +115,37 @@ constexpr auto kTextKeys = [] {
   return keys;
 }();
 
-// Whether x^a stands before x^b, a ≠ b: x first, then the powers by their
-// exponents' texts.
-bool power_before(std::uint32_t a, std::uint32_t b) {
-  if (a == 1 || b == 1) return a == 1;
-  const auto key = [](std::uint32_t k) { return k < kTabledExponents ? kTextKeys[k] : text_key(k); };
-  return key(a) < key(b);
+// The place of x^k among the powers of x, k ≥ 1: x first, then the powers
+// by their exponents' texts.
+std::uint64_t power_place(std::uint32_t k) {
+  if (k == 1) return 0;
+  return k < kTabledExponents ? kTextKeys[k] : text_key(k);
 }
 
-// The order of two terms whose keys tie. Keys of more than one limb that
-// tie hold the same sign, size and top limb: the limbs below decide, then
-// the powers (distinct exponents, so the order is total).
-bool tied_before(const PlacedTerm& a, const PlacedTerm& b) {
-  if (a.key >= kTwoLimbs || a.key <= -kTwoLimbs) {
-    const mp_limb_t* const low_a = a.coefficient->_mp_d;
-    const mp_limb_t* const low_b = b.coefficient->_mp_d;
-    for (std::size_t i = dense_coefficient_limbs(a.coefficient) - 1; i-- > 0;)
-      if (low_a[i] != low_b[i]) return (low_a[i] < low_b[i]) == (a.key > 0);
-  }
-  return power_before(a.exponent, b.exponent);
-}
-
-// The canonical order of the terms other than the constant: by key, by
-// coefficient and then by power where keys tie.
-struct PlacedBefore {
+// The canonical order of the terms other than the constant: by key, then,
+// where keys of more than one limb tie (the same sign, size and top limb),
+// by the limbs below, and then by power (distinct exponents, so the order
+// is total).
+class PlacedBefore {
+ public:
+  explicit PlacedBefore(std::span<const DenseSumTerm> terms) : terms_(terms) {}
   bool operator()(const PlacedTerm& a, const PlacedTerm& b) const {
     return a.key != b.key ? a.key < b.key : tied_before(a, b);
   }
+
+ private:
+  bool tied_before(const PlacedTerm& a, const PlacedTerm& b) const {
+    if (a.key >= kTwoLimbs || a.key <= -kTwoLimbs) {
+      const mpz_srcptr ca = terms_[a.index].coefficient;
+      const mp_limb_t* const low_a = ca->_mp_d;
+      const mp_limb_t* const low_b = terms_[b.index].coefficient->_mp_d;
+      for (std::size_t i = dense_coefficient_limbs(ca) - 1; i-- > 0;)
+        if (low_a[i] != low_b[i]) return (low_a[i] < low_b[i]) == (a.key > 0);
+    }
+    return a.power < b.power;
+  }
+
+  std::span<const DenseSumTerm> terms_;
 };
 
 }  // namespace
@@ -183,13 +188,13 @@ Expression univariate_tree(const Symbol& x, std::span<const DenseSumTerm> terms)
     degree = std::max(degree, t.exponent);
     limbs += dense_coefficient_limbs(t.coefficient);
     if (t.exponent == 0) constant = &t;
-    else placed[count++] = {placement_key(t.coefficient), t.exponent, t.coefficient};
+    else placed[count++] = {placement_key(t.coefficient), power_place(t.exponent), static_cast<std::uint32_t>(&t - terms.data())};
   }
   std::vector<DenseSumTerm> ordered(terms.size());
   DenseSumTerm* next = ordered.data();
   if (constant != nullptr) *next++ = *constant;
-  emit_in_order(std::span(placed.get(), count), PlacedBefore{},
-                [&](const PlacedTerm& t) { *next++ = {t.exponent, t.coefficient}; });
+  emit_in_order(std::span(placed.get(), count), PlacedBefore(terms),
+                [&](const PlacedTerm& t) { *next++ = terms[t.index]; });
   if (ordered.empty()) return Expression::integer(0);
   if (ordered.size() == 1) return dense_sum_term(x, ordered[0]);
   // Whole coefficients on distinct powers of one symbol, in canonical
