@@ -8,11 +8,14 @@
 // for n = 5 … 40 with the growth exponent of each side, Gröbner bases of katsura-4 (lex and grevlex),
 // cyclic-5, katsura-5, katsura-6 and cyclic-6 (grevlex), and a quadratic
 // with a 3 × 3 or a 2 × 2 linear system. Each figure is the minimum of
-// five rounds in milliseconds per call; a round of Quorvane's is a
-// synchronous loop (its calls back to back in one turn of the event loop,
-// in a child process of its own). The peers run the same operations in
-// this run, in rounds that alternate with Quorvane's, and each side's
-// figure is its minimum over them: GiNaC
+// five rounds in milliseconds per call, after a warm-up call; a round of
+// Quorvane's is a synchronous loop (its calls back to back in one turn of
+// the event loop, in a child process of its own). Every side's round makes
+// the same number of calls, the row's, chosen so that Quorvane's round
+// takes tens of milliseconds: a warm loop on both sides, never a few cold
+// calls against a long loop. The peers run the same operations in this
+// run, in rounds that alternate with Quorvane's, and each side's figure is
+// its minimum over them: GiNaC
 // (bench/peers/ginac_algebra.cpp) where libginac-dev is installed, FLINT
 // (bench/peers/flint_algebra.cpp) where libflint-dev is, on the workloads
 // its polynomial and matrix types express, Giac
@@ -20,8 +23,10 @@
 // derivatives and the Gröbner bases, and PARI where gp (pari-gp) is, on
 // the expansions, the product of factors, the series, the eigenvalues
 // (polroots of charpoly) and the small solvers, timed inside gp
-// (bench/js/pari_calls.js). A peer that is missing is skipped with the
-// command that installs it.
+// (bench/js/pari_calls.js). The GiNaC and FLINT programs take the row's
+// calls with its key ("key=calls"), Giac's with its call, and gp loops as
+// many. A peer that is missing is skipped with the command that installs
+// it.
 const fs = require('fs');
 const q = require('../..');
 const { bestMs, bestSingleMs, inChild, buildPeer, runPeer, giacCalls, growth } = require('./timing');
@@ -106,11 +111,12 @@ function measure(prepare, repeats, single) {
 }
 
 // [label, key, prepare, repeats, giac, pari, single]: prepare() makes the
-// inputs and returns the timed call; giac, where Giac runs the workload, is
-// the function and the arguments of its call in Giac's syntax; pari, where
-// PARI runs it, is the expression in GP's syntax, the calls of a round and
-// the statements that make its inputs; single, where true, adds the best
-// single call on each side to the mean of a loop.
+// inputs and returns the timed call; repeats is the calls of a round on
+// every side; giac, where Giac runs the workload, is the function and the
+// arguments of its call in Giac's syntax; pari, where PARI runs it, is the
+// expression in GP's syntax and the statements that make its inputs;
+// single, where true, adds the best single call on each side to the mean
+// of a loop.
 function cases() {
   const out = [];
   const E = q.Expression;
@@ -125,7 +131,7 @@ function cases() {
       const base = s();
       if (n <= 10) return () => expanded(base, n);
       return () => E.mul([expanded(base, 10), expanded(base, n - 10)]).expand();
-    }, n <= 10 ? 20 : 5, undefined, [`(x+y+z+1)^${n}`, n <= 10 ? 2000 : 200]]);
+    }, n === 5 ? 2000 : n === 10 ? 500 : 50, undefined, [`(x+y+z+1)^${n}`]]);
   }
   for (const n of [1000, 10000, 100000]) {
     out.push([`canonical sum of ${n} shuffled i·x^i`, `sum-${n}`, () => {
@@ -134,11 +140,14 @@ function cases() {
       for (let i = 1; i <= n; i++) monomials.push(E.mul([E.integer(i), E.pow(x, E.integer(i))]));
       const terms = shuffled(monomials, n);
       return () => E.add(terms);
-    }, n > 10000 ? 1 : 5]);
+    }, n > 10000 ? 1 : n > 1000 ? 5 : 100]);
   }
   const dx = new q.Symbol('x');
   // Twenty equal factors would merge into one power, so the product is
-  // multiplied out one factor at a time.
+  // multiplied out one factor at a time. Each side times rounds of 200
+  // whole calls (the nineteen products and the derivative) in a loop:
+  // Quorvane's in its child after a warm-up call, gp's inside gp (less
+  // the loop's own cost), GiNaC's and FLINT's in their programs.
   out.push(['(x+1)^10 times 20, multiplied out, d/dx', 'power-200-diff', () => {
     const factor = q.parse('(x + 1)^10').expand();
     return () => {
@@ -146,7 +155,7 @@ function cases() {
       for (let i = 1; i < 20; i++) p = E.mul([p, factor]).expand();
       return p.derivative(dx);
     };
-  }, 5, undefined, ['my(f=(x+1)^10,p=f);for(i=1,19,p=p*f);deriv(p)', 2000]]);
+  }, 200, undefined, ['my(f=(x+1)^10,p=f);for(i=1,19,p=p*f);deriv(p)']]);
   const parts = [];
   for (let k = 1; k <= 200; k++) {
     parts.push(`${k}*x^${k}*sin(${k}*x)`, `cos(x)^${k}/(x + ${k})`, `exp(x/${k})*sqrt(x + ${k})`);
@@ -155,14 +164,14 @@ function cases() {
   out.push(['d/dx Σ k·x^k·sin(kx) + cos(x)^k/(x+k) + exp(x/k)·√(x+k), k ≤ 200', 'diff-600', () => {
     const sum = q.parse(longSum);
     return () => sum.derivative(dx);
-  }, 5, ['diff', `${longSum}, x`], undefined, true]);
+  }, 10, ['diff', `${longSum}, x`], undefined, true]);
   // The polynomial through degree 19 (tan is odd) beside GP's series of
   // the same terms, x + x³/3 + … + O(x²¹).
   out.push(['Taylor series of tan(x) at 0, order 20', 'tan-series-20', () => {
     const tan = q.parse('tan(x)');
     const zero = E.integer(0);
     return () => tan.taylorSeries(dx, zero, 20);
-  }, 2000, undefined, ['tan(x+O(x^21))', 5000]]);
+  }, 2000, undefined, ['tan(x+O(x^21))']]);
   out.push(['characteristic polynomial 10 × 10', 'charpoly10', () => {
     const matrix = integerMatrix(charpolyRows(peerDataFile('charpoly10.txt')));
     return () => matrix.characteristicPolynomial();
@@ -176,7 +185,7 @@ function cases() {
     out.push([`eigenvalues ${n} × ${n} integers`, `eigen-${n}`, () => {
       const matrix = integerMatrix(rows);
       return () => matrix.eigenvalues();
-    }, repeats, undefined, [`polroots(charpoly(${gpMatrix(rows)}))`, repeats]]);
+    }, repeats, undefined, [`polroots(charpoly(${gpMatrix(rows)}))`]]);
   }
   // Gröbner bases, each figure a synchronous loop of `repeats` calls on
   // both sides (Giac on one thread).
@@ -195,7 +204,7 @@ function cases() {
   // inverse(A)·b; PARI finds the roots with polroots and the solution as
   // A^-1·b with A of reals, its inputs made once before the loop as
   // Quorvane's are.
-  const gpSolving = (rows, rhs) => ['[polroots(P), A^-1*b]', 20000,
+  const gpSolving = (rows, rhs) => ['[polroots(P), A^-1*b]',
     `P=2*x^2-3*x-5; A=[${rows.map((r) => r.map((v) => `${v}.`).join(',')).join(';')}]; b=[${rhs.join(',')}]~;`];
   const solving = (rows, rhs) => () => {
     const equation = q.parse('2x^2 - 3x - 5');
@@ -211,7 +220,7 @@ function cases() {
     ['solve 2x²−3x−5 and a 3×3 system', 'solve', [[1, 2, 3], [2, -1, 1], [3, 1, -2]], [14, 3, -1]],
     ['solve 2x²−3x−5 and a 2×2 system', 'solve-2x2', [[1, 2], [3, -1]], [5, 1]],
   ]) {
-    out.push([label, key, solving(rows, rhs), 2000, undefined, gpSolving(rows, rhs)]);
+    out.push([label, key, solving(rows, rhs), 20000, undefined, gpSolving(rows, rhs)]);
   }
   return out;
 }
@@ -227,13 +236,14 @@ const COVERS = {
 };
 
 // The peers whose library is installed, each with the call that runs one
-// workload in its program and returns its figures, { ms, single } (single
-// where the workload asks for it), or undefined when the peer does not run
-// that workload.
+// workload in its program, rounds of `repeats` calls, and returns its
+// figures, { ms, single } (single where the workload asks for it), or
+// undefined when the peer does not run that workload.
 function installedPeers(charpolyFile) {
   const figures = (times, key) => (times[key] === undefined ? undefined
     : { ms: times[key], single: times[`${key}.single`] });
-  const byKey = (exe, key) => figures(runPeer(exe, [charpolyFile || '-', key], PEER_LIMIT_MS), key);
+  const byKey = (exe, key, repeats) =>
+    figures(runPeer(exe, [charpolyFile || '-', `${key}=${repeats}`], PEER_LIMIT_MS), key);
   const peers = [
     { name: 'GiNaC', exe: buildPeer('ginac_algebra'), time: byKey },
     { name: 'FLINT', exe: buildPeer('flint_algebra'), time: byKey },
@@ -251,7 +261,7 @@ function installedPeers(charpolyFile) {
       name: 'PARI',
       exe: findGp(),
       time: (exe, key, repeats, giac, pari) => {
-        const ms = pari ? gpCallMs(exe, pari[0], pari[1], 5, PEER_LIMIT_MS, pari[2]) : undefined;
+        const ms = pari ? gpCallMs(exe, pari[0], repeats, 5, PEER_LIMIT_MS, pari[1]) : undefined;
         return ms === undefined ? undefined : { ms };
       },
     },
@@ -265,7 +275,7 @@ function main() {
   const load = require('os').loadavg()[0].toFixed(1);
   console.log(`\nAlgebra speed (milliseconds; load average ${load}; ratio = peer ÷ Quorvane, both measured in this run)`);
   console.log('Quorvane: synchronous loops, each round\'s calls back to back in one turn of the event loop');
-  console.log(`Each side's minimum of five rounds${peers.length
+  console.log(`Each side's minimum of five rounds of the row's calls${peers.length
     ? `, and of ${ALTERNATIONS} runs alternating with those of ${peers.map((p) => p.name).join(', ')}` : ''}`);
   // Expansion and eigenvalue times by side: [[N, ms]].
   const expandTimes = { Quorvane: [] };

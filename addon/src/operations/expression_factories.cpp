@@ -21,9 +21,9 @@ MathResult<Expression> rational(std::int64_t numerator, std::int64_t denominator
 
 Expression add(std::vector<Expression> terms) { return Expression::add(std::move(terms)); }
 
-Expression mul(const std::vector<Expression>& factors) {
-  if (factors.size() == 1) return factors[0];
-  return Expression::mul(factors);
+Expression mul(std::vector<Expression> factors) {
+  if (factors.size() == 1) return std::move(factors[0]);
+  return Expression::mul(std::move(factors));
 }
 
 Expression div(const Expression& a, const Expression& b) { return Expression::div(a, b); }

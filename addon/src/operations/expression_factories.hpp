@@ -29,7 +29,7 @@ Expression floating(double value);
 MathResult<Expression> rational(std::int64_t numerator, std::int64_t denominator);
 
 Expression add(std::vector<Expression> terms);
-Expression mul(const std::vector<Expression>& factors);
+Expression mul(std::vector<Expression> factors);
 Expression div(const Expression& a, const Expression& b);
 MathResult<Expression> div_checked(const Expression& a, const Expression& b);
 Expression pow(const Expression& base, const Expression& exponent);

@@ -52,6 +52,8 @@ class DenseSumTerms {
   DenseSumTerm operator[](std::size_t i) const noexcept { return {exponents_[i], &coefficients_[i]}; }
   // The largest exponent.
   std::uint32_t degree() const noexcept { return degree_; }
+  // The coefficients alone, in the order of the terms.
+  std::span<const __mpz_struct> coefficients() const noexcept { return coefficients_; }
 
  private:
   Symbol symbol_;

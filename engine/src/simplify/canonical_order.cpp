@@ -143,17 +143,55 @@ Expression term_at(const Expression& sum, std::size_t i) {
 
 }  // namespace
 
-// The terms are built one pair at a time, up to the first that differ, and
-// compared by an order of their own: the texts this one keeps are keyed by
-// the address of the expression, which such passing terms would reuse.
+namespace {
+
+// The rank of the tree of the term c·x^k: a number, x, the power x^k, or
+// the product c·x^k.
+int held_term_rank(const DenseSumTerm& t) noexcept {
+  if (t.exponent == 0) return kind_rank(ExprKind::Number);
+  if (!dense_coefficient_is_one(t.coefficient)) return kind_rank(ExprKind::Mul);
+  return t.exponent == 1 ? kind_rank(ExprKind::Symbol) : kind_rank(ExprKind::Pow);
+}
+
+// The order of the trees of two terms of sums held in one symbol, read from
+// their exponents and coefficients: the ranks, then the numbers (a product
+// c·x^k stands its number first), then x before any power of x, and two
+// powers of x by the texts of their exponents (their debug texts differ
+// there first).
+Ordering held_term_order(const DenseSumTerm& a, const DenseSumTerm& b) noexcept {
+  if (a.exponent == b.exponent && mpz_cmp(a.coefficient, b.coefficient) == 0) return Ordering::Equal;
+  const int ra = held_term_rank(a), rb = held_term_rank(b);
+  if (ra != rb) return ra < rb ? Ordering::Less : Ordering::Greater;
+  if (ra == kind_rank(ExprKind::Number) || ra == kind_rank(ExprKind::Mul)) {
+    if (const int c = mpz_cmp(a.coefficient, b.coefficient); c != 0) return from_int(c);
+  }
+  // Equal coefficients beside different exponents.
+  if (a.exponent == 1 || b.exponent == 1) return a.exponent == 1 ? Ordering::Less : Ordering::Greater;
+  return integer_text_order(a.exponent, b.exponent);
+}
+
+}  // namespace
+
+// The terms are compared one pair at a time, up to the first that differ:
+// two sums held in one symbol by their coefficients; otherwise the terms
+// are built and compared by an order of their own: the texts this one
+// keeps are keyed by the address of the expression, which such passing
+// terms would reuse.
 Ordering CanonicalOrder::compare_term_by_term(const Expression& a, const Expression& b) {
   const std::size_t count_a = a.operand_count(), count_b = b.operand_count();
   const std::size_t common = std::min(count_a, count_b);
+  const auto at_end = from_int((count_a > count_b) - (count_a < count_b));
+  if (a.holds_dense_terms() && b.holds_dense_terms() && a.dense_terms().symbol() == b.dense_terms().symbol()) {
+    const DenseSumTerms ta = a.dense_terms(), tb = b.dense_terms();
+    for (std::size_t i = 0; i < common; ++i)
+      if (const Ordering o = held_term_order(ta[i], tb[i]); o != Ordering::Equal) return o;
+    return at_end;
+  }
   for (std::size_t i = 0; i < common; ++i) {
     const Expression ta = term_at(a, i), tb = term_at(b, i);
     if (const Ordering o = CanonicalOrder(elements_commute_).compare(ta, tb); o != Ordering::Equal) return o;
   }
-  return from_int((count_a > count_b) - (count_a < count_b));
+  return at_end;
 }
 
 Ordering expression_order(const Expression& a, const Expression& b) { return CanonicalOrder().compare(a, b); }

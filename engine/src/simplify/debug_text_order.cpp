@@ -268,6 +268,8 @@ class TextOrderReader {
 
 }  // namespace
 
+Ordering integer_text_order(std::int64_t x, std::int64_t y) noexcept { return integers(x, y); }
+
 std::optional<Ordering> debug_text_order(const Expression& a, const Expression& b) {
   std::uint32_t nodes = kRecursiveNodes;
   if (const std::optional<Ordering> o = small_tree_order(a, b, nodes)) return o;

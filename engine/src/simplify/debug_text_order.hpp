@@ -25,4 +25,8 @@ inline constexpr std::uint64_t kTextOrderWork = std::uint64_t{1} << 24;
 // none otherwise (the texts then decide).
 std::optional<Ordering> debug_text_order(const Expression& a, const Expression& b);
 
+// The order of the debug texts of two machine Integers, read from their
+// values.
+Ordering integer_text_order(std::int64_t x, std::int64_t y) noexcept;
+
 }  // namespace quorvane::simplify

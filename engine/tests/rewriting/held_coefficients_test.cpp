@@ -13,7 +13,9 @@
 #include "core/dense_sum.hpp"
 #include "core/tree_size.hpp"
 #include "polynomials/dispatch.hpp"
+#include "simplify/canonical_order.hpp"
 #include "simplify/expand/expand.hpp"
+#include "simplify/expand/expansion_size.hpp"
 #include "simplify/expand/univariate_terms.hpp"
 #include "simplify/identical_trees.hpp"
 #include "support.hpp"
@@ -264,6 +266,70 @@ TEST(HeldCoefficients, ProductsDerivativesAndGcdsReadTheCoefficients) {
     if (from_held.ok()) {
       EXPECT_TRUE(same_sum(from_held.value(), from_lists.value()));
     }
+  }
+}
+
+// The bound of an expansion and the canonical order read from held sums
+// against the same sums as lists of their terms: equal bounds for sums and
+// products of sums, and the same order for pairs whose first difference
+// lies at every place and of every kind (a number against a power, two
+// powers whose exponents' texts order otherwise than their values, equal
+// coefficients beside different exponents, ±1, BigIntegers).
+TEST(HeldCoefficients, BoundsAndOrderReadAsTheirTerms) {
+  const mpz_class big("-340282366920938463463374607431768211457");
+  std::vector<std::pair<Coefficients, Coefficients>> pairs = {
+      {{{0, 1}, {10, 1}}, {{0, 1}, {2, 1}}},
+      {{{0, 1}, {9, 1}}, {{0, 1}, {10, 1}}},
+      {{{1, 5}, {3, 1}}, {{2, 5}, {3, 1}}},
+      {{{2, 5}, {3, 1}}, {{10, 5}, {3, 1}}},
+      {{{0, 3}, {1, 1}}, {{1, 1}, {2, 3}}},
+      {{{1, -1}, {2, 1}}, {{1, 1}, {2, 1}}},
+      {{{1, 1}, {4, 1}}, {{1, 1}, {4, 1}, {6, 1}}},
+      {{{0, big}, {5, 2}}, {{0, -big}, {5, 2}}},
+      {{{3, big}, {5, 2}}, {{3, 7}, {5, 2}}},
+      {{{1, 1}, {300, 1}}, {{1, 1}, {300, 1}}},
+  };
+  RandomPolynomials polynomials(65);
+  for (int i = 0; i < 300; ++i) {
+    // Short and long sums, of low and high degree.
+    const bool long_sum = i % 5 == 0;
+    const Coefficients a = polynomials.next(long_sum || i % 3 == 0 ? 300 : 12, long_sum ? 60 : 6);
+    // b is a with one change at a random term: another coefficient, another
+    // exponent, or the term gone.
+    Coefficients b = a;
+    auto at = std::next(b.begin(), i % static_cast<int>(b.size()));
+    switch (i % 3) {
+      case 0: at->second = polynomials.next(1, 2).begin()->second; break;
+      case 1: {
+        const auto [k, c] = *at;
+        b.erase(at);
+        b[k + 1 + static_cast<std::uint32_t>(i % 11)] = c;
+        break;
+      }
+      default:
+        if (b.size() > 2) b.erase(at);
+    }
+    pairs.emplace_back(a, b);
+  }
+  const Expression y = held({{0, 2}, {1, 1}});
+  const Expression in_y = univariate_tree(Symbol("y"), terms_of({{0, 2}, {1, 1}}));
+  for (const auto& [a, b] : pairs) {
+    const Expression lazy_a = held(a), lazy_b = held(b);
+    const Expression list_a = eager_copy(lazy_a), list_b = eager_copy(lazy_b);
+    EXPECT_EQ(expanded_bits_bound(lazy_a), expanded_bits_bound(list_a));
+    EXPECT_EQ(expanded_bits_bound(Expression::raw_mul({lazy_a, lazy_b})),
+              expanded_bits_bound(Expression::raw_mul({list_a, list_b})));
+    EXPECT_EQ(expanded_bits_bound(Expression::raw_mul({lazy_a, lazy_b, y})),
+              expanded_bits_bound(Expression::raw_mul({list_a, list_b, eager_copy(y)})));
+    EXPECT_EQ(expanded_bits_bound(Expression::raw_mul({lazy_a, in_y})),
+              expanded_bits_bound(Expression::raw_mul({list_a, eager_copy(in_y)})));
+    for (const auto& [p, q] : {std::pair{&lazy_a, &lazy_b}, std::pair{&lazy_b, &lazy_a}}) {
+      const Expression& list_p = p == &lazy_a ? list_a : list_b;
+      const Expression& list_q = p == &lazy_a ? list_b : list_a;
+      EXPECT_EQ(expression_order(*p, *q), expression_order(list_p, list_q)) << p->fmt_debug() << "\n" << q->fmt_debug();
+      EXPECT_EQ(expression_order(*p, *q), expression_order(*p, list_q));
+    }
+    EXPECT_TRUE(same_sum(Expression::mul({lazy_a, lazy_b}), Expression::mul({list_a, list_b})));
   }
 }
 

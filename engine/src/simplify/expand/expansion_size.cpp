@@ -5,11 +5,13 @@
 #include <bit>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "core/dense_sum.hpp"
+#include "core/power_of_two_digits.hpp"
 #include "simplify/expand/expand.hpp"
 
 namespace quorvane::inline simplify {
@@ -60,9 +62,58 @@ void merge_atoms(Shape& into, const Shape& from) {
 }
 
 // The terms of a product or power are also at most (D + 1)^v.
+double capped_log_terms(double log_terms, double degree, double atoms) {
+  return std::min(log_terms, atoms * std::log2(degree + 1));
+}
+
 void cap_terms(Shape& s) {
-  const double atoms = static_cast<double>(s.symbols.size() + s.other_atoms);
-  s.log_terms = std::min(s.log_terms, atoms * std::log2(s.degree + 1));
+  s.log_terms = capped_log_terms(s.log_terms, s.degree, static_cast<double>(s.symbols.size() + s.other_atoms));
+}
+
+// The bound of a shape: its terms times the bits of its coefficients.
+double bits_of(double log_terms, double bits) { return std::exp2(log_terms) * std::max(bits, 1.0); }
+
+// What the estimate reads of a sum of terms c·x^k held as coefficients: a
+// term each, the bits of the widest coefficient (a lone power counts no
+// number) and the largest exponent.
+struct HeldShape {
+  double log_terms = 0;
+  double degree = 0;
+  double bits = 0;
+};
+
+HeldShape held_shape(const DenseSumTerms& terms) {
+  auto top_bits = static_cast<double>(widest_coefficient_bits(terms.coefficients()));
+  // Every coefficient is ±1: only a constant or a −1 counts a number.
+  if (top_bits == 1) {
+    bool counted = false;
+    for (std::size_t i = 0; i < terms.size() && !counted; ++i)
+      counted = terms[i].exponent == 0 || !dense_coefficient_is_one(terms[i].coefficient);
+    if (!counted) top_bits = 0;
+  }
+  const double log_count = std::log2(std::max(static_cast<double>(terms.size()), 1.0));
+  return {log_count, static_cast<double>(terms.degree()), top_bits + log_count};
+}
+
+// The bound of a held sum, or of a product of held sums in one symbol, read
+// from the coefficients alone: the memo's shapes of the same nodes, added
+// in the same order, without its tables. None for any other node.
+std::optional<double> held_sums_bits(const Expression& e) {
+  if (e.holds_dense_terms()) {
+    const HeldShape s = held_shape(e.dense_terms());
+    return bits_of(s.log_terms, s.bits);
+  }
+  if (!e.is_mul() || e.operand_count() == 0 || !e.operands()[0].holds_dense_terms()) return std::nullopt;
+  const Symbol x = e.operands()[0].dense_terms().symbol();
+  HeldShape product;
+  for (const Expression& f : e.operands()) {
+    if (!f.holds_dense_terms() || !(f.dense_terms().symbol() == x)) return std::nullopt;
+    const HeldShape s = held_shape(f.dense_terms());
+    product.log_terms += s.log_terms;
+    product.degree += s.degree;
+    product.bits += s.bits;
+  }
+  return bits_of(capped_log_terms(product.log_terms, product.degree, 1), product.bits);
 }
 
 Shape atom(double degree) {
@@ -157,23 +208,12 @@ class ShapeMemo {
     return atom(1);
   }
 
-  // The shape the terms c·x^k of a sum held as coefficients read to: a
-  // term each, the bits of the widest coefficient (a lone power counts no
-  // number), the largest exponent and the symbol.
   static Shape dense_sum(const DenseSumTerms& terms) {
+    const HeldShape held = held_shape(terms);
     Shape s;
-    double top_bits = 0;
-    for (std::size_t i = 0; i < terms.size(); ++i) {
-      const auto [k, c] = terms[i];
-      // Only a coefficient whose limbs could pass the widest so far has its bits counted.
-      const bool counted = k == 0 || mpz_cmp_ui(c, 1) != 0;
-      if (counted && static_cast<double>(mpz_size(c) * GMP_NUMB_BITS) > top_bits)
-        top_bits = std::max(top_bits, static_cast<double>(mpz_sizeinbase(c, 2)));
-    }
-    const auto count = static_cast<double>(terms.size());
-    s.log_terms = std::log2(std::max(count, 1.0));
-    s.bits = top_bits + std::log2(std::max(count, 1.0));
-    s.degree = terms.degree();
+    s.log_terms = held.log_terms;
+    s.bits = held.bits;
+    s.degree = held.degree;
     s.symbols.push_back(terms.symbol().name());
     return s;
   }
@@ -249,18 +289,23 @@ struct BudgetState {
 
 constinit thread_local BudgetState t_budget;
 
-double bits_of(const Shape& s) { return std::exp2(s.log_terms) * std::max(s.bits, 1.0); }
+double bits_of(const Shape& s) { return bits_of(s.log_terms, s.bits); }
 
 }  // namespace
 
 double expanded_bits_bound(const Expression& e) {
-  if (t_budget.open) return bits_of(t_budget.shapes->of(e));
+  if (const std::optional<double> held = held_sums_bits(e)) return *held;
+  if (t_budget.open) {
+    // The memo is made when a node first needs it: held sums never do.
+    if (t_budget.shapes == nullptr) t_budget.shapes = new ShapeMemo();
+    return bits_of(t_budget.shapes->of(e));
+  }
   ShapeMemo shapes;
   return bits_of(shapes.of(e));
 }
 
 ExpansionBudget::ExpansionBudget() : owner_(!t_budget.open) {
-  if (owner_) t_budget = {true, kMaxExpansionCallBits, new ShapeMemo()};
+  if (owner_) t_budget = {true, kMaxExpansionCallBits, nullptr};
 }
 
 ExpansionBudget::~ExpansionBudget() {
