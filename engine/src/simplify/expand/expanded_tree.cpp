@@ -28,17 +28,6 @@ ExpandedTree::ExpandedTree(std::vector<Expression> symbols)
   for (std::uint32_t r = 0; r < width_; ++r) text_rank_[by_text[r]] = r;
 }
 
-std::int64_t exponent_text_rank(std::uint32_t exponent) {
-  // 11^(9 - i): the weight of the i-th digit from the left of ten.
-  static constexpr std::int64_t kWeight[10] = {2357947691, 214358881, 19487171, 1771561, 161051,
-                                               14641,      1331,      121,      11,      1};
-  std::size_t written = 1;
-  for (std::uint32_t rest = exponent / 10; rest != 0; rest /= 10) ++written;
-  std::int64_t key = 0;
-  for (std::uint32_t rest = exponent; written > 0; rest /= 10) key += (rest % 10 + 1) * kWeight[--written];
-  return key;
-}
-
 // A factor's place in the canonical order of a product, as a plain number:
 // symbols (by name) before powers (in the order of their texts). Two
 // powers' texts differ first in their bases' texts when the variables

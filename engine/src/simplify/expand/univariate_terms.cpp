@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/dense_sum.hpp"
+#include "simplify/expand/expanded_tree.hpp"
 
 namespace quorvane::inline simplify {
 
@@ -93,33 +94,20 @@ __int128 placement_key(mpz_srcptr c) {
   return c->_mp_size < 0 ? -magnitude : magnitude;
 }
 
-// Powers of ten up to past the largest exponent.
-constexpr std::uint64_t kTen[11] = {1,       10,       100,       1000,       10000,      100000,
-                                    1000000, 10000000, 100000000, 1000000000, 10000000000};
-
-// The place of x^k among the powers x^2, x^3, … as their exponents' texts
-// order them (the order of expansion::exponent_text_rank): the digits of k
-// padded with zeros to ten, then their number, as a text comes before the
-// longer ones it begins.
-constexpr std::uint64_t text_key(std::uint32_t k) {
-  int digits = 1;
-  while (k >= kTen[digits]) ++digits;
-  return (k * kTen[10 - digits]) << 4 | static_cast<std::uint64_t>(digits);
-}
-
-// The keys of the exponents below a bound, worked out when compiling.
+// The place of x^k among the powers of x, k ≥ 1: x first, then the powers
+// by their exponents' texts; the places of the exponents below a bound
+// are worked out when compiling.
 constexpr std::uint32_t kTabledExponents = 1024;
-constexpr auto kTextKeys = [] {
-  std::array<std::uint64_t, kTabledExponents> keys{};
-  for (std::uint32_t k = 0; k < kTabledExponents; ++k) keys[k] = text_key(k);
-  return keys;
+constexpr auto kPowerPlaces = [] {
+  std::array<std::uint64_t, kTabledExponents> places{};
+  for (std::uint32_t k = 1; k < kTabledExponents; ++k)
+    places[k] = k == 1 ? 0 : 1 + static_cast<std::uint64_t>(expansion::exponent_text_rank(k));
+  return places;
 }();
 
-// The place of x^k among the powers of x, k ≥ 1: x first, then the powers
-// by their exponents' texts.
 std::uint64_t power_place(std::uint32_t k) {
-  if (k == 1) return 0;
-  return k < kTabledExponents ? kTextKeys[k] : text_key(k);
+  if (k < kTabledExponents) return kPowerPlaces[k];
+  return 1 + static_cast<std::uint64_t>(expansion::exponent_text_rank(k));
 }
 
 // The canonical order of the terms other than the constant: by key, then,
