@@ -130,14 +130,6 @@ template <auto Fn>
 inline constexpr std::size_t prepared_slots =
     result_is_prepared<std::decay_t<typename Signature<decltype(Fn)>::Result>>() ? 1 : 0;
 
-// The object made for the result: only an object is taken, so that a
-// call that passes none (undefined) gets a new instance instead.
-inline napi_value prepared_target(napi_env env, napi_value given) {
-  napi_valuetype type;
-  if (NAPI.napi_typeof(env, given, &type) != napi_ok || type != napi_object) return nullptr;
-  return given;
-}
-
 // Engine code may throw (allocation failures above all); nothing may
 // unwind into the host. An exception left pending by a Node-API call whose
 // failure was not reported is the call's error too.
@@ -236,7 +228,7 @@ napi_value function_callback(napi_env env, napi_callback_info info) {
       if (auto failure = detail::read_call(env, info, kRead, argv)) return *failure;
     }
     napi_value into = nullptr;
-    if constexpr (detail::prepared_slots<Fn> > 0) into = detail::prepared_target(env, argv[Sig::arity]);
+    if constexpr (detail::prepared_slots<Fn> > 0) into = argv[Sig::arity];
     return detail::FreeOf<typename Sig::Args>::template call<Fn>(env, argv, into);
   });
 }
@@ -258,7 +250,7 @@ napi_value instance_callback(napi_env env, napi_callback_info info) {
     auto receiver = unwrap_receiver<W>(env, argv[0]);
     if (!receiver) return std::move(receiver).error();
     napi_value into = nullptr;
-    if constexpr (detail::prepared_slots<Fn> > 0) into = detail::prepared_target(env, argv[Sig::arity]);
+    if constexpr (detail::prepared_slots<Fn> > 0) into = argv[Sig::arity];
     return detail::Unpack<typename Sig::Args>::template instance<Fn>(env, *receiver, argv + 1, into);
   });
 }

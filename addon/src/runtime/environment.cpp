@@ -53,10 +53,11 @@ napi_ref Environment::find_constructor(const ClassInfo& info) const noexcept {
   return reference;
 }
 
-void Environment::forget_box(const void* box, std::size_t reported_bytes) noexcept {
-  boxes_.erase(box);
-  unreported_bytes_ -= static_cast<std::int64_t>(reported_bytes);
+BoxHeader* Environment::forget_box(void* slot) noexcept {
+  BoxHeader* box = boxes_.release(slot);
+  unreported_bytes_ -= static_cast<std::int64_t>(box->reported_bytes);
   if (closed_ && boxes_.empty()) delete this;
+  return box;
 }
 
 void Environment::report_box_bytes(napi_env env, std::size_t bytes) noexcept {

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "runtime/box_set.hpp"
+#include "runtime/box_slots.hpp"
 #include "runtime/class_info.hpp"
 
 namespace quorvane_node {
@@ -42,13 +42,21 @@ class Environment {
   void remember_failure_marker(napi_ref marker) noexcept { failure_marker_ = marker; }
   napi_ref failure_marker() const noexcept { return failure_marker_; }
 
-  // Boxes attached to objects of this environment. A box is recorded
-  // before it is attached and forgotten by its finalizer, which may free
-  // the state itself (see above) and must not call Node-API: the bytes the
-  // box had reported are given back by the next report.
-  void record_box(const void* box) { boxes_.insert(box); }
-  bool holds_box(const void* box) const noexcept { return boxes_.contains(box); }
-  void forget_box(const void* box, std::size_t reported_bytes) noexcept;
+  // Boxes attached to objects of this environment, each through the slot
+  // that the object holds (runtime/box_slots.hpp). A box is recorded
+  // before it is attached (throws std::bad_alloc when no slot can be
+  // made) and forgotten by its finalizer, which may free the state itself
+  // (see above) and must not call Node-API: the bytes the box had reported
+  // are given back by the next report.
+  void* record_box(BoxHeader* box) { return boxes_.take(box); }
+  // The box behind the native pointer of an object, or nullptr when the
+  // pointer is not one of this environment's slots.
+  BoxHeader* box_at(const void* slot) const noexcept { return boxes_.box_at(slot); }
+  // Gives back the slot and returns its box, whose bytes are counted as
+  // freed; the box is the caller's to free.
+  BoxHeader* forget_box(void* slot) noexcept;
+  // Gives back the slot of a box that could not be attached.
+  void unrecord_box(void* slot) noexcept { boxes_.release(slot); }
 
   // Counts the native bytes of a box just attached, and tells the engine
   // the change since its last report once that has grown past a step
@@ -63,7 +71,7 @@ class Environment {
   mutable std::array<std::pair<const ClassInfo*, napi_ref>, 4> recent_constructors_{};
   mutable std::size_t next_recent_ = 0;
   napi_ref failure_marker_ = nullptr;
-  BoxSet boxes_;
+  BoxSlots boxes_;
   // Bytes attached less bytes freed since the last report.
   std::int64_t unreported_bytes_ = 0;
   bool closed_ = false;

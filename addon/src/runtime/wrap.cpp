@@ -11,14 +11,19 @@ JsError missing_constructor(const ClassInfo& info) {
 }  // namespace
 
 napi_status attach(napi_env env, Environment& environment, napi_value object, BoxHeader* box, napi_finalize finalize) {
-  environment.record_box(box);
-  napi_status status = NAPI.napi_wrap(env, object, box, finalize, &environment, nullptr);
+  void* slot = environment.record_box(box);
+  napi_status status = NAPI.napi_wrap(env, object, slot, finalize, &environment, nullptr);
   if (status != napi_ok) {
-    environment.forget_box(box, 0);
+    environment.unrecord_box(slot);
     return status;
   }
   environment.report_box_bytes(env, box->reported_bytes);
   return status;
+}
+
+bool is_plain_object(napi_env env, napi_value value) {
+  napi_valuetype type;
+  return NAPI.napi_typeof(env, value, &type) == napi_ok && type == napi_object;
 }
 
 JsResult<Environment*> environment_for(napi_env env, const ClassInfo& info) {
@@ -47,18 +52,14 @@ napi_value new_instance_of(napi_env env, const Environment& environment, const C
   return instance;
 }
 
-// Only an address that this environment recorded is followed: another
-// addon's pointer behind an object is refused without being read.
+// Only a slot that this environment made is followed: another addon's
+// pointer behind an object is refused without being read.
 BoxHeader* unwrap_box(napi_env env, napi_value object, const ClassInfo& info) {
   void* data = nullptr;
   if (NAPI.napi_unwrap(env, object, &data) != napi_ok) return nullptr;
-  // A prefetch never reads the address for the program: it only lets the
-  // box's line arrive while the set is searched.
-  __builtin_prefetch(data);
   Environment* environment = Environment::of(env);
-  if (environment == nullptr || !environment->holds_box(data)) return nullptr;
-  auto* box = static_cast<BoxHeader*>(data);
-  return box->info == &info ? box : nullptr;
+  BoxHeader* box = environment == nullptr ? nullptr : environment->box_at(data);
+  return box != nullptr && box->info == &info ? box : nullptr;
 }
 
 }  // namespace quorvane_node::detail

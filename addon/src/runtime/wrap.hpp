@@ -40,10 +40,8 @@ namespace detail {
 // nor its heap: it frees native memory and leaves the bytes to be given
 // back to the JavaScript engine by the environment's next report.
 template <class Value>
-void finalize_box(node_api_basic_env, void* data, void* environment) {
-  auto* header = static_cast<BoxHeader*>(data);
-  static_cast<Environment*>(environment)->forget_box(header, header->reported_bytes);
-  delete static_cast<Box<Value>*>(header);
+void finalize_box(node_api_basic_env, void* slot, void* environment) {
+  delete static_cast<Box<Value>*>(static_cast<Environment*>(environment)->forget_box(slot));
 }
 
 // What the box of a value keeps alive in native memory, as the wrapper type
@@ -58,9 +56,9 @@ std::size_t native_bytes_of(const typename W::Value& value) {
   }
 }
 
-// Records the box in the environment and attaches it to the object, which
-// then owns it; on failure the box is forgotten again and the caller keeps
-// it.
+// Records the box in the environment and attaches its slot to the object,
+// which then owns the box; on failure the box is forgotten again and the
+// caller keeps it.
 napi_status attach(napi_env env, Environment& environment, napi_value object, BoxHeader* box, napi_finalize finalize);
 
 // The facts the wrapper type's check reads (`static std::uint64_t
@@ -84,17 +82,26 @@ std::optional<JsError> check_boxed(const Box<typename W::Value>& box) {
   }
 }
 
-// A new box holding the value, attached to the object.
+// A new box holding the value, for attach().
 template <class W>
-napi_status attach_box(napi_env env, Environment& environment, napi_value object, typename W::Value value) {
+std::unique_ptr<Box<typename W::Value>> make_box(typename W::Value value) {
   using Value = typename W::Value;
   const std::size_t bytes = native_bytes_of<W>(value);
   const std::uint64_t facts = check_facts_of<W>(value);
-  auto box = std::make_unique<Box<Value>>(Box<Value>{{&W::info, bytes, facts}, std::move(value)});
-  napi_status status = attach(env, environment, object, box.get(), &finalize_box<Value>);
+  return std::make_unique<Box<Value>>(Box<Value>{{&W::info, bytes, facts}, std::move(value)});
+}
+
+// A new box holding the value, attached to the object.
+template <class W>
+napi_status attach_box(napi_env env, Environment& environment, napi_value object, typename W::Value value) {
+  auto box = make_box<W>(std::move(value));
+  napi_status status = attach(env, environment, object, box.get(), &finalize_box<typename W::Value>);
   if (status == napi_ok) box.release();
   return status;
 }
+
+// Whether `value` is an object (and not a function).
+bool is_plain_object(napi_env env, napi_value value);
 
 // The state of the environment, or the error of a module that is not
 // loaded in it.
@@ -114,27 +121,35 @@ Box<Value>* unwrap_typed_box(napi_env env, napi_value object, const ClassInfo& i
 
 // The class-value wrap: a new instance of W's class holding the value, or
 // `into` holding it where the JavaScript layer made the instance before
-// the call (runtime/declare.hpp).
+// the call (runtime/declare.hpp). `into` is taken as it comes, without a
+// look at its type first: where it cannot hold a box and is no object at
+// all (a call that passed none), a new instance holds the value instead.
 template <class W>
 JsResult<napi_value> wrap_value(napi_env env, typename W::Value value, napi_value into = nullptr) {
   auto environment = detail::environment_for(env, W::info);
   if (!environment) return std::move(environment).error();
-  JsError error;
-  napi_value instance = into != nullptr ? into : detail::new_instance_of(env, **environment, W::info, error);
-  if (instance == nullptr) return error;
-  if (napi_status status = detail::attach_box<W>(env, **environment, instance, std::move(value));
-      status != napi_ok) {
-    return JsError{status, "Failed to wrap native object of class `" + W::info.path() + "`"};
+  auto box = detail::make_box<W>(std::move(value));
+  constexpr napi_finalize kFinalize = &detail::finalize_box<typename W::Value>;
+  napi_status status = napi_invalid_arg;
+  if (into != nullptr) status = detail::attach(env, **environment, into, box.get(), kFinalize);
+  if (status != napi_ok && (into == nullptr || !detail::is_plain_object(env, into))) {
+    JsError error;
+    into = detail::new_instance_of(env, **environment, W::info, error);
+    if (into == nullptr) return error;
+    status = detail::attach(env, **environment, into, box.get(), kFinalize);
   }
-  return instance;
+  if (status != napi_ok) return JsError{status, "Failed to wrap native object of class `" + W::info.path() + "`"};
+  box.release();
+  return into;
 }
 
 namespace detail {
 
 // The value in the box of an object of W's class once W's check accepts
-// it, or the error `missing` names when the object holds none.
+// it, or the error `missing` names when the object holds none (a literal,
+// measured only for that error).
 template <class W>
-JsResult<typename W::Value*> checked_value(napi_env env, napi_value object, std::string_view missing) {
+JsResult<typename W::Value*> checked_value(napi_env env, napi_value object, const char* missing) {
   auto* box = unwrap_typed_box<typename W::Value>(env, object, W::info);
   if (box == nullptr) {
     return invalid_arg("Failed to " + std::string(missing) + " `" + std::string(W::info.wrapper_name) +
