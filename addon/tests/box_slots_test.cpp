@@ -1,6 +1,7 @@
-// The slots behind wrapped objects: an address is taken for a live slot
-// only when it is one, so that another addon's pointer behind an object,
-// or a slot given back, is refused without being followed.
+// The slots behind wrapped objects: an address or a number is taken for a
+// live slot only when it is one, so that another addon's pointer behind an
+// object, a number made up, or a slot given back, is refused without being
+// followed.
 #include "runtime/box_slots.hpp"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <random>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace quorvane_node {
@@ -17,10 +19,15 @@ namespace {
 TEST(BoxSlots, RefusesEveryAddressThatIsNoLiveSlot) {
   BoxSlots slots;
   BoxHeader a{}, b{};
-  void* first = slots.take(&a);
-  void* second = slots.take(&b);
+  const auto [first, first_number] = slots.take(&a);
+  const auto [second, second_number] = slots.take(&b);
   EXPECT_EQ(slots.box_at(first), &a);
   EXPECT_EQ(slots.box_at(second), &b);
+  EXPECT_EQ(slots.box_numbered(first_number), &a);
+  EXPECT_EQ(slots.box_numbered(second_number), &b);
+  for (std::uint64_t number : {std::uint64_t{2}, std::uint64_t{1} << 20, ~std::uint64_t{0}}) {
+    EXPECT_EQ(slots.box_numbered(number), nullptr) << number;
+  }
   // Addresses beside the slots, inside a slot, of other memory, and the
   // slots not handed out yet in the same chunk.
   std::uint64_t elsewhere = 0;
@@ -34,9 +41,12 @@ TEST(BoxSlots, RefusesEveryAddressThatIsNoLiveSlot) {
   }
   EXPECT_EQ(slots.release(first), &a);
   EXPECT_EQ(slots.box_at(first), nullptr);
+  EXPECT_EQ(slots.box_numbered(first_number), nullptr);
   EXPECT_FALSE(slots.empty());
-  // The slot given back is the next one taken.
-  EXPECT_EQ(slots.take(&a), first);
+  // The slot given back is the next one taken, with its number.
+  const auto again = slots.take(&a);
+  EXPECT_EQ(again.slot, first);
+  EXPECT_EQ(again.number, first_number);
   slots.release(first);
   slots.release(second);
   EXPECT_TRUE(slots.empty());
@@ -48,34 +58,38 @@ TEST(BoxSlots, RefusesEveryAddressThatIsNoLiveSlot) {
 TEST(BoxSlots, KeepsEachBoxThroughGrowthAndReuse) {
   BoxSlots slots;
   std::vector<std::unique_ptr<BoxHeader>> boxes;
-  std::unordered_map<void*, BoxHeader*> live;
-  std::vector<void*> released;
+  std::unordered_map<void*, std::pair<std::uint64_t, BoxHeader*>> live;
+  std::vector<std::pair<void*, std::uint64_t>> released;
   std::mt19937_64 random(7);
   for (int round = 0; round < 4; ++round) {
     for (int i = 0; i < 60000; ++i) {
       boxes.push_back(std::make_unique<BoxHeader>());
-      void* slot = slots.take(boxes.back().get());
+      const auto [slot, number] = slots.take(boxes.back().get());
       ASSERT_EQ(live.count(slot), 0u);
-      live[slot] = boxes.back().get();
+      live[slot] = {number, boxes.back().get()};
     }
     for (auto it = live.begin(); it != live.end();) {
       if (random() % 3 != 0) {
-        ASSERT_EQ(slots.release(it->first), it->second);
-        released.push_back(it->first);
+        ASSERT_EQ(slots.release(it->first), it->second.second);
+        released.emplace_back(it->first, it->second.first);
         it = live.erase(it);
       } else {
         ++it;
       }
     }
-    for (const auto& [slot, box] : live) ASSERT_EQ(slots.box_at(slot), box);
-    for (void* slot : released) {
+    for (const auto& [slot, entry] : live) {
+      ASSERT_EQ(slots.box_at(slot), entry.second);
+      ASSERT_EQ(slots.box_numbered(entry.first), entry.second);
+    }
+    for (const auto& [slot, number] : released) {
       if (!live.count(slot)) {
         ASSERT_EQ(slots.box_at(slot), nullptr);
+        ASSERT_EQ(slots.box_numbered(number), nullptr);
       }
     }
     released.clear();
   }
-  for (const auto& [slot, box] : live) slots.release(slot);
+  for (const auto& [slot, entry] : live) slots.release(slot);
   EXPECT_TRUE(slots.empty());
 }
 

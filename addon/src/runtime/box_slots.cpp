@@ -1,54 +1,77 @@
 #include "runtime/box_slots.hpp"
 
-namespace quorvane_node {
+#include <bit>
 
-BoxSlots::~BoxSlots() {
-  for (const Chunk& chunk : chunks_) delete[] reinterpret_cast<Slot*>(chunk.begin);
+namespace quorvane_node {
+namespace {
+
+// The number of the first slot of chunk k, and the chunk of a number.
+constexpr std::uint64_t first_of_chunk(std::size_t k, unsigned first_bits) {
+  return ((std::uint64_t{1} << k) - 1) << first_bits;
+}
+constexpr std::size_t chunk_of(std::uint64_t number, unsigned first_bits) {
+  return static_cast<std::size_t>(std::bit_width((number >> first_bits) + 1) - 1);
 }
 
-void* BoxSlots::take(BoxHeader* box) {
+}  // namespace
+
+BoxSlots::~BoxSlots() {
+  for (Slot* chunk : chunks_) delete[] chunk;
+}
+
+BoxSlots::Taken BoxSlots::take(BoxHeader* box) {
   Slot* slot;
   if (free_ != kEndOfList) {
-    slot = reinterpret_cast<Slot*>(free_ & ~Slot{1});
-    free_ = *slot;
+    slot = reinterpret_cast<Slot*>(free_ & ~std::uintptr_t{1});
+    free_ = slot->word;
   } else {
-    if (chunks_.empty() || chunks_.back().used == chunks_.back().size * sizeof(Slot)) {
-      const std::size_t size = chunks_.empty() ? kFirstChunkSlots : 2 * chunks_.back().size;
-      chunks_.reserve(chunks_.size() + 1);
-      chunks_.push_back(Chunk{reinterpret_cast<std::uintptr_t>(new Slot[size]), 0, size});
+    const std::size_t k = chunk_of(fresh_, kFirstChunkBits);
+    if (k == chunks_.size()) {
+      chunks_.reserve(k + 1);
+      chunks_.push_back(new Slot[std::size_t{1} << (kFirstChunkBits + k)]);
     }
-    Chunk& newest = chunks_.back();
-    slot = reinterpret_cast<Slot*>(newest.begin + newest.used);
-    newest.used += sizeof(Slot);
+    slot = chunks_[k] + (fresh_ - first_of_chunk(k, kFirstChunkBits));
+    slot->number = fresh_++;
   }
-  *slot = reinterpret_cast<Slot>(box);
+  slot->word = reinterpret_cast<std::uintptr_t>(box);
   ++live_;
-  return slot;
+  return {slot, slot->number};
 }
 
 BoxHeader* BoxSlots::release(void* address) noexcept {
   auto* slot = static_cast<Slot*>(address);
-  auto* box = reinterpret_cast<BoxHeader*>(*slot);
-  *slot = free_;
-  free_ = reinterpret_cast<Slot>(slot) | 1;
+  BoxHeader* box = box_in(*slot);
+  slot->word = free_;
+  free_ = reinterpret_cast<std::uintptr_t>(slot) | 1;
   --live_;
   return box;
 }
 
+BoxHeader* BoxSlots::box_in(const Slot& slot) noexcept {
+  return (slot.word & 1) != 0 ? nullptr : reinterpret_cast<BoxHeader*>(slot.word);
+}
+
 // The newest chunks are searched first: they are the largest and hold the
 // newest objects. Addresses are compared as integers, which is defined for
-// any address; only slots used so far are read (at - begin wraps
+// any address, and only slots handed out so far are read (at - begin wraps
 // around to a large number below a chunk's start).
 BoxHeader* BoxSlots::box_at(const void* address) const noexcept {
   const auto at = reinterpret_cast<std::uintptr_t>(address);
-  if (at % alignof(Slot) != 0) return nullptr;
-  for (auto chunk = chunks_.rbegin(); chunk != chunks_.rend(); ++chunk) {
-    if (at - chunk->begin < chunk->used) {
-      const Slot word = *reinterpret_cast<const Slot*>(at);
-      return (word & 1) != 0 ? nullptr : reinterpret_cast<BoxHeader*>(word);
+  for (std::size_t k = chunks_.size(); k-- > 0;) {
+    const std::uint64_t first = first_of_chunk(k, kFirstChunkBits);
+    const std::uint64_t used = k + 1 == chunks_.size() ? fresh_ - first : std::uint64_t{1} << (kFirstChunkBits + k);
+    const std::uintptr_t offset = at - reinterpret_cast<std::uintptr_t>(chunks_[k]);
+    if (offset < used * sizeof(Slot)) {
+      return offset % sizeof(Slot) == 0 ? box_in(chunks_[k][offset / sizeof(Slot)]) : nullptr;
     }
   }
   return nullptr;
+}
+
+BoxHeader* BoxSlots::box_numbered(std::uint64_t number) const noexcept {
+  if (number >= fresh_) return nullptr;
+  const std::size_t k = chunk_of(number, kFirstChunkBits);
+  return box_in(chunks_[k][number - first_of_chunk(k, kFirstChunkBits)]);
 }
 
 }  // namespace quorvane_node

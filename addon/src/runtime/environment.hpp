@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "runtime/box_slots.hpp"
 #include "runtime/class_info.hpp"
@@ -48,15 +50,28 @@ class Environment {
   // made) and forgotten by its finalizer, which may free the state itself
   // (see above) and must not call Node-API: the bytes the box had reported
   // are given back by the next report.
-  void* record_box(BoxHeader* box) { return boxes_.take(box); }
-  // The box behind the native pointer of an object, or nullptr when the
-  // pointer is not one of this environment's slots.
+  BoxSlots::Taken record_box(BoxHeader* box) { return boxes_.take(box); }
+  // The box behind the native pointer of an object, or behind a slot
+  // number; nullptr when the pointer or number is no live slot of this
+  // environment.
   BoxHeader* box_at(const void* slot) const noexcept { return boxes_.box_at(slot); }
-  // Gives back the slot and returns its box, whose bytes are counted as
-  // freed; the box is the caller's to free.
-  BoxHeader* forget_box(void* slot) noexcept;
+  BoxHeader* box_numbered(std::uint64_t number) const noexcept { return boxes_.box_numbered(number); }
+  // Gives back the slot and frees its box with `destroy`, its bytes
+  // counted as freed. While a call of this environment runs, the box is
+  // freed only once the outermost call ends: the call may have read it
+  // through a slot number (runtime/wrap.hpp) whose object it does not
+  // hold.
+  void forget_box(void* slot, void (*destroy)(BoxHeader*) noexcept) noexcept;
   // Gives back the slot of a box that could not be attached.
   void unrecord_box(void* slot) noexcept { boxes_.release(slot); }
+
+  // The calls of this environment that are running (a call may enter
+  // JavaScript, which may call again); the end of the outermost frees the
+  // boxes forgotten meanwhile.
+  void enter_call() noexcept { ++calls_; }
+  void leave_call() noexcept {
+    if (--calls_ == 0 && !deferred_.empty()) free_deferred();
+  }
 
   // Counts the native bytes of a box just attached, and tells the engine
   // the change since its last report once that has grown past a step
@@ -66,12 +81,15 @@ class Environment {
  private:
   Environment() = default;
   static void environment_closed(napi_env, void* data, void*);
+  void free_deferred() noexcept;
 
   std::unordered_map<std::string_view, napi_ref> constructors_;
   mutable std::array<std::pair<const ClassInfo*, napi_ref>, 4> recent_constructors_{};
   mutable std::size_t next_recent_ = 0;
   napi_ref failure_marker_ = nullptr;
   BoxSlots boxes_;
+  unsigned calls_ = 0;
+  std::vector<std::pair<void (*)(BoxHeader*) noexcept, BoxHeader*>> deferred_;
   // Bytes attached less bytes freed since the last report.
   std::int64_t unreported_bytes_ = 0;
   bool closed_ = false;

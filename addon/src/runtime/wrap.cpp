@@ -10,15 +10,27 @@ JsError missing_constructor(const ClassInfo& info) {
 
 }  // namespace
 
-napi_status attach(napi_env env, Environment& environment, napi_value object, BoxHeader* box, napi_finalize finalize) {
-  void* slot = environment.record_box(box);
-  napi_status status = NAPI.napi_wrap(env, object, slot, finalize, &environment, nullptr);
+napi_status attach(napi_env env, Environment& environment, napi_value object, BoxHeader* box, napi_finalize finalize,
+                   std::uint64_t& slot) {
+  const BoxSlots::Taken taken = environment.record_box(box);
+  napi_status status = NAPI.napi_wrap(env, object, taken.slot, finalize, &environment, nullptr);
   if (status != napi_ok) {
-    environment.unrecord_box(slot);
+    environment.unrecord_box(taken.slot);
     return status;
   }
+  slot = taken.number;
   environment.report_box_bytes(env, box->reported_bytes);
   return status;
+}
+
+JsResult<napi_value> slot_number(napi_env env, std::uint64_t slot) {
+  // Below 2^30 a small integer of the JavaScript engine, which an object
+  // keeps without a heap number; slots are far fewer than 2^53.
+  napi_value number = nullptr;
+  if (napi_status s = NAPI.napi_create_int64(env, static_cast<std::int64_t>(slot), &number); s != napi_ok) {
+    return JsError{s, "Failed to create a number"};
+  }
+  return number;
 }
 
 bool is_plain_object(napi_env env, napi_value value) {
@@ -53,12 +65,19 @@ napi_value new_instance_of(napi_env env, const Environment& environment, const C
 }
 
 // Only a slot that this environment made is followed: another addon's
-// pointer behind an object is refused without being read.
-BoxHeader* unwrap_box(napi_env env, napi_value object, const ClassInfo& info) {
+// pointer behind an object, or any other number, is refused without being
+// read.
+BoxHeader* unwrap_box(napi_env env, napi_value object, napi_value slot, const ClassInfo& info) {
+  Environment* environment = Environment::of(env);
+  if (environment == nullptr) return nullptr;
+  std::int64_t number = 0;
+  if (slot != nullptr && NAPI.napi_get_value_int64(env, slot, &number) == napi_ok) {
+    BoxHeader* box = environment->box_numbered(static_cast<std::uint64_t>(number));
+    if (box != nullptr && box->info == &info) return box;
+  }
   void* data = nullptr;
   if (NAPI.napi_unwrap(env, object, &data) != napi_ok) return nullptr;
-  Environment* environment = Environment::of(env);
-  BoxHeader* box = environment == nullptr ? nullptr : environment->box_at(data);
+  BoxHeader* box = environment->box_at(data);
   return box != nullptr && box->info == &info ? box : nullptr;
 }
 
