@@ -150,16 +150,20 @@ inline constexpr std::size_t prepared_slots =
 class CallScope {
  public:
   explicit CallScope(napi_env env) noexcept : environment_(Environment::of(env)) {
-    if (environment_ != nullptr) environment_->enter_call();
+    if (environment_ != nullptr) {
+      environment_->enter_call();
+      pins_ = environment_->pins();
+    }
   }
   CallScope(const CallScope&) = delete;
   CallScope& operator=(const CallScope&) = delete;
   ~CallScope() {
-    if (environment_ != nullptr) environment_->leave_call();
+    if (environment_ != nullptr) environment_->leave_call(pins_);
   }
 
  private:
   Environment* environment_;
+  std::size_t pins_ = 0;
 };
 
 // Engine code may throw (allocation failures above all); nothing may

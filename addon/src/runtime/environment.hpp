@@ -57,19 +57,23 @@ class Environment {
   BoxHeader* box_at(const void* slot) const noexcept { return boxes_.box_at(slot); }
   BoxHeader* box_numbered(std::uint64_t number) const noexcept { return boxes_.box_numbered(number); }
   // Gives back the slot and frees its box with `destroy`, its bytes
-  // counted as freed. While a call of this environment runs, the box is
-  // freed only once the outermost call ends: the call may have read it
-  // through a slot number (runtime/wrap.hpp) whose object it does not
-  // hold.
+  // counted as freed; a box that a running call read through a slot
+  // number (pin_box) is freed only once the outermost call ends: that call
+  // may not hold the box's object (runtime/wrap.hpp).
   void forget_box(void* slot, void (*destroy)(BoxHeader*) noexcept) noexcept;
   // Gives back the slot of a box that could not be attached.
   void unrecord_box(void* slot) noexcept { boxes_.release(slot); }
 
   // The calls of this environment that are running (a call may enter
-  // JavaScript, which may call again); the end of the outermost frees the
-  // boxes forgotten meanwhile.
+  // JavaScript, which may call again), and the boxes they read through
+  // slot numbers. A call's pins end with it (leave_call with the count
+  // at its start); the end of the outermost frees the boxes whose freeing
+  // waited.
   void enter_call() noexcept { ++calls_; }
-  void leave_call() noexcept {
+  std::size_t pins() const noexcept { return pinned_.size(); }
+  void pin_box(const BoxHeader* box) { pinned_.push_back(box); }
+  void leave_call(std::size_t pins) noexcept {
+    pinned_.resize(pins);
     if (--calls_ == 0 && !deferred_.empty()) free_deferred();
   }
 
@@ -89,6 +93,7 @@ class Environment {
   napi_ref failure_marker_ = nullptr;
   BoxSlots boxes_;
   unsigned calls_ = 0;
+  std::vector<const BoxHeader*> pinned_;
   std::vector<std::pair<void (*)(BoxHeader*) noexcept, BoxHeader*>> deferred_;
   // Bytes attached less bytes freed since the last report.
   std::int64_t unreported_bytes_ = 0;

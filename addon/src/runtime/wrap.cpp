@@ -73,7 +73,10 @@ BoxHeader* unwrap_box(napi_env env, napi_value object, napi_value slot, const Cl
   std::int64_t number = 0;
   if (slot != nullptr && NAPI.napi_get_value_int64(env, slot, &number) == napi_ok) {
     BoxHeader* box = environment->box_numbered(static_cast<std::uint64_t>(number));
-    if (box != nullptr && box->info == &info) return box;
+    if (box != nullptr && box->info == &info) {
+      environment->pin_box(box);
+      return box;
+    }
   }
   void* data = nullptr;
   if (NAPI.napi_unwrap(env, object, &data) != napi_ok) return nullptr;

@@ -127,7 +127,8 @@ napi_value new_instance_of(napi_env env, const Environment& environment, const C
 // names a live slot of a box of the class, else through the object's
 // native pointer. The JavaScript layer passes each object's own number; a
 // number that names another object's box gives a box of the class that
-// stays alive until the call ends (Environment::forget_box).
+// stays alive until the call ends (Environment::pin_box). Throws
+// std::bad_alloc when the pin cannot be kept.
 BoxHeader* unwrap_box(napi_env env, napi_value object, napi_value slot, const ClassInfo& info);
 
 template <class Value>
