@@ -146,7 +146,10 @@ template <auto Fn>
 inline constexpr std::size_t prepared_slots =
     result_is_prepared<std::decay_t<typename Signature<decltype(Fn)>::Result>>() ? 1 : 0;
 
-// A running call of the environment (Environment::enter_call).
+// A running call of the environment (Environment::enter_call), for a
+// callback that reads boxes through slot numbers: its receiver or a
+// declared argument is of a class. Other callbacks pin no box and skip it.
+template <bool ReadsSlots>
 class CallScope {
  public:
   explicit CallScope(napi_env env) noexcept : environment_(Environment::of(env)) {
@@ -165,13 +168,23 @@ class CallScope {
   Environment* environment_;
   std::size_t pins_ = 0;
 };
+template <>
+class CallScope<false> {
+ public:
+  explicit CallScope(napi_env) noexcept {}
+};
+
+template <class Args>
+struct ReadsSlots;
+template <class... A>
+struct ReadsSlots<std::tuple<A...>> : std::bool_constant<(HasWrapper<A>::value || ...)> {};
 
 // Engine code may throw (allocation failures above all); nothing may
 // unwind into the host. An exception left pending by a Node-API call whose
 // failure was not reported is the call's error too.
-template <class Body>
+template <bool ReadsSlots, class Body>
 napi_value guarded(napi_env env, Body&& body) {
-  CallScope call(env);
+  CallScope<ReadsSlots> call(env);
   try {
     JsResult<napi_value> result = body();
     if (!result) return return_error(env, result.error());
@@ -258,7 +271,7 @@ template <auto Fn, bool SharedForm>
 napi_value function_callback(napi_env env, napi_callback_info info) {
   using Sig = detail::Signature<decltype(Fn)>;
   constexpr std::size_t kRead = 2 * Sig::arity + detail::prepared_slots<Fn>;
-  return detail::guarded(env, [&]() -> JsResult<napi_value> {
+  return detail::guarded<detail::ReadsSlots<typename Sig::Args>::value>(env, [&]() -> JsResult<napi_value> {
     quorvane::ScopedThreadValue<bool> shared_form(shared_form_mark(), SharedForm);
     napi_value argv[kRead > 0 ? kRead : 1];
     if constexpr (kRead > 0) {
@@ -280,7 +293,7 @@ template <class W, auto Fn, bool SharedForm = false>
 napi_value instance_callback(napi_env env, napi_callback_info info) {
   using Sig = detail::Signature<decltype(Fn)>;
   constexpr std::size_t kRead = 2 * Sig::arity + detail::prepared_slots<Fn>;
-  return detail::guarded(env, [&]() -> JsResult<napi_value> {
+  return detail::guarded<true>(env, [&]() -> JsResult<napi_value> {
     quorvane::ScopedThreadValue<bool> shared_form(shared_form_mark(), SharedForm);
     napi_value argv[kRead];
     if (auto failure = detail::read_call(env, info, kRead, argv)) return *failure;
@@ -297,7 +310,7 @@ napi_value instance_callback(napi_env env, napi_callback_info info) {
 template <class W, auto Fn>
 napi_value constructor_callback(napi_env env, napi_callback_info info) {
   using Sig = detail::Signature<decltype(Fn)>;
-  return detail::guarded(env, [&]() -> JsResult<napi_value> {
+  return detail::guarded<detail::ReadsSlots<typename Sig::Args>::value>(env, [&]() -> JsResult<napi_value> {
     quorvane::ScopedThreadValue<bool> shared_form(shared_form_mark(), false);
     napi_value argv[2 * Sig::arity + 1];
     if (auto failure = detail::read_call(env, info, 2 * Sig::arity + 1, argv)) return *failure;

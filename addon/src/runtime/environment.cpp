@@ -57,7 +57,7 @@ napi_ref Environment::find_constructor(const ClassInfo& info) const noexcept {
 void Environment::forget_box(void* slot, void (*destroy)(BoxHeader*) noexcept) noexcept {
   BoxHeader* box = boxes_.release(slot);
   unreported_bytes_ -= static_cast<std::int64_t>(box->reported_bytes);
-  if (std::find(pinned_.begin(), pinned_.end(), box) != pinned_.end()) {
+  if (!pinned_.empty() && std::find(pinned_.begin(), pinned_.end(), box) != pinned_.end()) {
     // A box that cannot be queued is kept rather than freed under a call
     // that may read it.
     try {

@@ -27,7 +27,9 @@ JsResult<napi_value> slot_number(napi_env env, std::uint64_t slot) {
   // Below 2^30 a small integer of the JavaScript engine, which an object
   // keeps without a heap number; slots are far fewer than 2^53.
   napi_value number = nullptr;
-  if (napi_status s = NAPI.napi_create_int64(env, static_cast<std::int64_t>(slot), &number); s != napi_ok) {
+  const napi_status s = slot <= UINT32_MAX ? NAPI.napi_create_uint32(env, static_cast<std::uint32_t>(slot), &number)
+                                           : NAPI.napi_create_int64(env, static_cast<std::int64_t>(slot), &number);
+  if (s != napi_ok) {
     return JsError{s, "Failed to create a number"};
   }
   return number;
