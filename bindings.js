@@ -48,7 +48,7 @@ function isQuorvaneError(value) {
 // is passed after the object in every call, so that the addon finds the
 // box without asking Node-API for the object's native pointer. Objects
 // without one (those the addon makes itself, proxies, look-alikes) pass
-// undefined, and the addon asks Node-API as before. A class whose
+// undefined, and the addon asks Node-API for the pointer. A class whose
 // constructor returns the object it is given adds the field to that
 // object: private fields are neither seen by reflection nor copied, and
 // never pass through proxies or prototypes.

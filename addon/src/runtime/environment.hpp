@@ -1,8 +1,9 @@
 #pragma once
 // The binding's state in one Node.js environment (the main thread or a
-// worker thread): the constructors of its classes, the set of boxes it has
-// attached to objects there and the native memory they hold, which the
-// JavaScript engine is told of so that it collects when that memory grows.
+// worker thread): the constructors of its classes, the slots of the boxes
+// it has attached to objects there and the native memory they hold, which
+// the JavaScript engine is told of so that it collects when that memory
+// grows.
 //
 // The state belongs to the environment's instance data. It outlives the
 // environment while boxes are still attached, since the host may finalize
