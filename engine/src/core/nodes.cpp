@@ -59,7 +59,12 @@ class ChildSummary {
     bool reaches_exact_number_call;
   };
 
-  ChildSummary(ExprKind kind, std::uint64_t shape) : hash_(hash_mix(static_cast<std::uint64_t>(kind) + 0x100, shape)) {}
+  ChildSummary(ExprKind kind, std::uint64_t shape) : hash_(start_hash(kind, shape)) {}
+
+  // The hash a node's summary starts from, before its children's.
+  static std::uint64_t start_hash(ExprKind kind, std::uint64_t shape) noexcept {
+    return hash_mix(static_cast<std::uint64_t>(kind) + 0x100, shape);
+  }
 
   void add(const Expression& e) noexcept {
     if (const Node* n = e.is_compound() ? e.node_for_equality() : nullptr) {
@@ -73,38 +78,51 @@ class ChildSummary {
       hash_ = hash_mix(hash_, e.hash());
     }
   }
+  // An item of a sum, product or set: as add, except that a held sum whose
+  // hash is still to come leaves the hash to the first read. Any other
+  // child has its hash worked out here, so that a hash left to be read
+  // waits on held sums alone.
+  void add_item(const Expression& e) noexcept {
+    if (e.holds_dense_terms()) {
+      if (const Node& n = *e.node_for_equality(); !n.hash_known()) {
+        add_fields(n);
+        defer_hash();
+        return;
+      }
+    }
+    add(e);
+  }
   // A child node, or the fields such a node would have.
   template <class N>
   void add_node(const N& n) noexcept {
-    reaches_exact_number_call_ = reaches_exact_number_call_ || n.reaches_exact_number_call;
-    deepest_ = std::max<std::uint32_t>(deepest_, n.depth);
-    grow(n.unshared_size);
-    any_noncommutative_ = any_noncommutative_ || n.noncommutative;
-    inexact_number_ = inexact_number_ || n.inexact_compared_number;
-    hash_ = hash_mix(hash_, n.hash);
+    add_fields(n);
+    hash_ = hash_mix(hash_, hash_of(n));
   }
   // `count` children whose fields, their hashes aside, are those given;
   // their hashes are mixed in their order through mix().
   void add_alike(const Fields& like, std::uint64_t count) noexcept {
-    if (count == 0) return;
-    reaches_exact_number_call_ = reaches_exact_number_call_ || like.reaches_exact_number_call;
-    deepest_ = std::max<std::uint32_t>(deepest_, like.depth);
-    grow(std::uint64_t{like.unshared_size} * count);
-    any_noncommutative_ = any_noncommutative_ || like.noncommutative;
-    inexact_number_ = inexact_number_ || like.inexact_compared_number;
+    if (count != 0) add_fields(like, count);
   }
   void mix(std::uint64_t hash) noexcept { hash_ = hash_mix(hash_, hash); }
+  // The node's hash is worked out on the first read, not from this summary.
+  void defer_hash() noexcept { hash_deferred_ = true; }
+  std::uint64_t hash() const noexcept { return hash_; }
   // An exact number child, given by its hash.
   void add_exact_leaf(std::uint64_t hash) noexcept {
     grow(1);
     hash_ = hash_mix(hash_, hash);
   }
 
-  void apply(Node& node, ExprKind kind) const { write(node, kind, node.noncommutative_part(kind, any_noncommutative_)); }
+  void apply(Node& node, ExprKind kind) const {
+    write(node, kind, node.noncommutative_part(kind, any_noncommutative_));
+    if (hash_deferred_) node.leave_hash_pending();
+    else node.seal_hash(hash_);
+  }
   // The fields of a node of this kind whose commutativity is as given.
   Fields fields(ExprKind kind, bool noncommutative) const noexcept {
     Fields out;
     write(out, kind, noncommutative);
+    out.hash = hash_;
     return out;
   }
   // The fields of a sum or product, whose commutativity follows its children.
@@ -115,13 +133,24 @@ class ChildSummary {
   void write(Out& out, ExprKind kind, bool noncommutative) const noexcept {
     out.depth = deepest_ >= Node::kMaxNodeDepth ? Node::kMaxNodeDepth : deepest_ + 1;
     out.unshared_size = static_cast<std::uint32_t>(size_);
-    out.hash = hash_;
     out.noncommutative = noncommutative;
     out.inexact_compared_number = passes_compared_numbers(kind) && inexact_number_;
     // Sums and products reach what their operands reach; powers and calls
     // set theirs in their own seal.
     out.reaches_exact_number_call = (kind == ExprKind::Add || kind == ExprKind::Mul) && reaches_exact_number_call_;
   }
+
+  // The fields of `times` children alike, their hashes aside.
+  template <class N>
+  void add_fields(const N& n, std::uint64_t times = 1) noexcept {
+    reaches_exact_number_call_ = reaches_exact_number_call_ || n.reaches_exact_number_call;
+    deepest_ = std::max<std::uint32_t>(deepest_, n.depth);
+    grow(std::uint64_t{n.unshared_size} * times);
+    any_noncommutative_ = any_noncommutative_ || n.noncommutative;
+    inexact_number_ = inexact_number_ || n.inexact_compared_number;
+  }
+  static std::uint64_t hash_of(const Node& n) noexcept { return n.hash(); }
+  static std::uint64_t hash_of(const Fields& f) noexcept { return f.hash; }
 
   // Saturating; the size stays below 2^32 and the nodes added below
   // 2^64 − 2^32 (a count times a size), so the sum cannot wrap.
@@ -132,6 +161,7 @@ class ChildSummary {
   bool any_noncommutative_ = false;
   bool inexact_number_ = false;
   bool reaches_exact_number_call_ = false;
+  bool hash_deferred_ = false;
   std::uint64_t hash_;
 };
 
@@ -177,6 +207,16 @@ void Node::seal_children(ExprKind kind, std::uint64_t shape, std::span<const Exp
   ChildSummary summary(kind, shape);
   for (const Expression& e : children) summary.add(e);
   summary.apply(*this, kind);
+}
+
+std::uint64_t Node::worked_out_hash() const noexcept {
+  // Only held sums and the lists sealed over them leave their hash to the
+  // first read.
+  const std::uint64_t h = dense_terms ? static_cast<const DenseSumNode&>(*this).hash_of_terms()
+                                      : static_cast<const ListNode&>(*this).hash_of_items();
+  hash_.store(h, std::memory_order_relaxed);
+  hash_pending_.store(0, std::memory_order_release);
+  return h;
 }
 
 void Node::release_children(DeadNodes& dead) noexcept {
@@ -228,6 +268,19 @@ void ListNode::visit(Visitor v, void* ctx) const {
 void ListNode::release_children(DeadNodes& dead) noexcept {
   Expression* item = begin();
   for (std::size_t i = 0; i < count; ++i) dead.release(item[i]);
+}
+
+void ListNode::seal(ExprKind k) {
+  ChildSummary summary(k, shape_hash());
+  for (const Expression& e : items()) summary.add_item(e);
+  summary.apply(*this, k);
+}
+
+// Mixes the items' hashes as the summary of seal does.
+std::uint64_t ListNode::hash_of_items() const noexcept {
+  std::uint64_t h = ChildSummary::start_hash(kind, shape_hash());
+  for (const Expression& e : items()) h = hash_mix(h, e.hash());
+  return h;
 }
 
 bool ListNode::same_shape(const Node& other) const { return count == list_count(other); }
@@ -399,22 +452,17 @@ const std::uint64_t* power_hashes(std::uint64_t start, std::uint32_t degree, std
 }  // namespace
 
 // Each term's fields are worked out as its node would get them: x^k from
-// the symbol and the Integer k, c·x^k from the number and the power. Only
-// the hashes vary from term to term: they are mixed one by one as each
-// node's summary would mix them, while the other fields of a constant, of
-// x, of a power of x, of c·x and of c·x^k are worked out once and counted.
+// the symbol and the Integer k, c·x^k from the number and the power. The
+// fields of a constant, of x, of a power of x, of c·x and of c·x^k are
+// worked out once and counted.
 void DenseSumNode::seal() {
   const Expression x(symbol);
   const bool noncommutative_x = x.has_noncommutative_part();
-  const std::uint64_t x_hash = x.hash();
-  ChildSummary power_start(ExprKind::Pow, 0x505);
-  power_start.add(x);
-  ChildSummary power_summary = power_start;
+  ChildSummary power_summary(ExprKind::Pow, 0x505);
+  power_summary.add(x);
   power_summary.add_exact_leaf(0);
   const ChildSummary::Fields power = power_summary.fields(ExprKind::Pow, noncommutative_x);
-  const std::uint64_t power_hash_start = power_start.fields(ExprKind::Pow, noncommutative_x).hash;
   const ChildSummary product_start(ExprKind::Mul, 2);
-  const std::uint64_t product_hash_start = product_start.list_fields(ExprKind::Mul).hash;
   ChildSummary scaled_x_summary = product_start, scaled_power_summary = product_start;
   scaled_x_summary.add_exact_leaf(0);
   scaled_x_summary.add(x);
@@ -430,25 +478,43 @@ void DenseSumNode::seal() {
       scaled_power_summary.list_fields(ExprKind::Mul),
   };
   std::uint64_t counts[kKinds] = {};
+  const __mpz_struct* coefficient = coefficients();
+  const std::uint32_t* exponent = exponents();
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint32_t k = exponent[i];
+    const bool alone = dense_coefficient_is_one(coefficient + i);
+    ++counts[k == 0 ? kConstant : alone ? (k == 1 ? kX : kPower) : (k == 1 ? kScaledX : kScaledPower)];
+  }
+  ChildSummary sum(ExprKind::Add, shape_hash());
+  for (int kind = 0; kind < kKinds; ++kind) sum.add_alike(kinds[kind], counts[kind]);
+  sum.defer_hash();
+  sum.apply(*this, ExprKind::Add);
+}
+
+// Each term's hash is mixed as its node's summary would mix it.
+std::uint64_t DenseSumNode::hash_of_terms() const noexcept {
+  const Expression x(symbol);
+  const std::uint64_t x_hash = x.hash();
+  ChildSummary power_start(ExprKind::Pow, 0x505);
+  power_start.add(x);
+  const std::uint64_t power_hash_start = power_start.hash();
+  const std::uint64_t product_hash_start = ChildSummary::start_hash(ExprKind::Mul, 2);
   const std::uint64_t* powers = power_hashes(power_hash_start, degree, count);
   const __mpz_struct* coefficient = coefficients();
   const std::uint32_t* exponent = exponents();
-  ChildSummary sum(ExprKind::Add, shape_hash());
+  std::uint64_t h = ChildSummary::start_hash(ExprKind::Add, shape_hash());
   for (std::uint32_t i = 0; i < count; ++i) {
     const std::uint32_t k = exponent[i];
     const mpz_srcptr c = coefficient + i;
     if (k == 0) {
-      sum.mix(Number::hash_of_whole(c));
-      ++counts[kConstant];
+      h = hash_mix(h, Number::hash_of_whole(c));
       continue;
     }
     const std::uint64_t x_power = k == 1 ? x_hash : powers != nullptr ? powers[k] : power_hash(power_hash_start, k);
-    const bool alone = dense_coefficient_is_one(c);
-    ++counts[alone ? (k == 1 ? kX : kPower) : (k == 1 ? kScaledX : kScaledPower)];
-    sum.mix(alone ? x_power : hash_mix(hash_mix(product_hash_start, Number::hash_of_whole(c)), x_power));
+    h = hash_mix(h, dense_coefficient_is_one(c) ? x_power
+                                                 : hash_mix(hash_mix(product_hash_start, Number::hash_of_whole(c)), x_power));
   }
-  for (int kind = 0; kind < kKinds; ++kind) sum.add_alike(kinds[kind], counts[kind]);
-  sum.apply(*this, ExprKind::Add);
+  return h;
 }
 
 std::size_t DenseSumNode::bytes(std::size_t bytes_per_node) const noexcept {

@@ -28,7 +28,6 @@ struct Node : Pooled {
   // A sum, product or call that reaches an inexact number through sums,
   // products and call arguments (core/compared_numbers.hpp).
   std::uint32_t inexact_compared_number : 1 = 0;
-  std::uint64_t hash = 0;
   // The nodes of the tree counted as often as they occur (leaves included),
   // saturating at kMaxUnsharedSize: shared subtrees make it exponential in
   // the nodes actually stored.
@@ -49,6 +48,21 @@ struct Node : Pooled {
   static constexpr std::uint32_t kMaxUnsharedSize = ~std::uint32_t{0};
 
   virtual ~Node() = default;
+  // The structural hash. Sealing writes it, except that of a sum held as
+  // coefficients and of a sum, product or set holding one whose hash is
+  // still to come: those are worked out on the first read, from the
+  // coefficients or from the items' hashes (a held sum's alone, so that
+  // working one out never goes deeper), by any thread, each finding the
+  // same value.
+  std::uint64_t hash() const noexcept {
+    if (hash_pending_.load(std::memory_order_acquire) == 0) return hash_.load(std::memory_order_relaxed);
+    return worked_out_hash();
+  }
+  // Whether the hash is at hand, without working it out.
+  bool hash_known() const noexcept { return hash_pending_.load(std::memory_order_acquire) == 0; }
+  // At sealing: the hash, or that it is worked out on the first read.
+  void seal_hash(std::uint64_t h) noexcept { hash_.store(h, std::memory_order_relaxed); }
+  void leave_hash_pending() noexcept { hash_pending_.store(1, std::memory_order_relaxed); }
   // Calls visit(ctx, child) on every child expression, in declaration order.
   using Visitor = void (*)(void* ctx, Expression& child);
   virtual void visit(Visitor visit, void* ctx) const = 0;
@@ -76,6 +90,14 @@ struct Node : Pooled {
 
  protected:
   void seal_children(ExprKind kind, std::uint64_t shape, std::span<const Expression> children);
+
+ private:
+  std::uint64_t worked_out_hash() const noexcept;
+
+  mutable std::atomic<std::uint64_t> hash_{0};
+  // 1 while the hash is still to be worked out; cleared, with release, once
+  // hash_ holds it.
+  mutable std::atomic<std::uint8_t> hash_pending_{0};
 };
 
 // The terms of a sum, factors of a product or elements of a set, held in
@@ -93,7 +115,12 @@ struct ListNode final : Node {
   static void operator delete(ListNode* node, std::destroying_delete_t) noexcept;
 
   std::span<const Expression> items() const noexcept { return {begin(), count}; }
-  void seal(ExprKind k) { seal_children(k, shape_hash(), items()); }
+  // As Node::seal, leaving the hash to the first read where an item is a
+  // held sum whose hash is still to come (an item pending through its own
+  // items has its hash worked out here).
+  void seal(ExprKind k);
+  // The hash from the items' hashes.
+  std::uint64_t hash_of_items() const noexcept;
   void visit(Visitor visit, void* ctx) const override;
   void release_children(DeadNodes& dead) noexcept override;
   bool same_shape(const Node& other) const override;
@@ -134,9 +161,13 @@ struct DenseSumNode final : Node {
   const ListNode& materialised() const;
   // The block's bytes, and those of the list of terms' trees once built.
   std::size_t bytes(std::size_t bytes_per_node) const noexcept;
-  // Sets depth, hash, sizes and flags as the list of the terms' trees gets
-  // them, from the coefficients and the symbol alone.
+  // Sets depth, sizes and flags as the list of the terms' trees gets them,
+  // from the coefficients and the symbol alone; the hash is left to the
+  // first read.
   void seal();
+  // The hash the list of the terms' trees gets, from the coefficients and
+  // the symbol alone.
+  std::uint64_t hash_of_terms() const noexcept;
   void visit(Visitor visit, void* ctx) const override;
   void release_children(DeadNodes& dead) noexcept override;
   bool same_shape(const Node& other) const override;
