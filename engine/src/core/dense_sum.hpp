@@ -43,21 +43,24 @@ inline bool dense_coefficient_is_one(mpz_srcptr c) noexcept { return c->_mp_size
 // while the expression that handed them out is alive.
 class DenseSumTerms {
  public:
-  DenseSumTerms(Symbol symbol, std::uint32_t degree, std::span<const std::uint32_t> exponents,
+  DenseSumTerms(Symbol symbol, std::uint32_t degree, std::size_t widest_bits, std::span<const std::uint32_t> exponents,
                 std::span<const __mpz_struct> coefficients)
-      : symbol_(symbol), degree_(degree), exponents_(exponents), coefficients_(coefficients) {}
+      : symbol_(symbol), degree_(degree), widest_bits_(widest_bits), exponents_(exponents), coefficients_(coefficients) {}
 
   const Symbol& symbol() const noexcept { return symbol_; }
   std::size_t size() const noexcept { return exponents_.size(); }
   DenseSumTerm operator[](std::size_t i) const noexcept { return {exponents_[i], &coefficients_[i]}; }
   // The largest exponent.
   std::uint32_t degree() const noexcept { return degree_; }
+  // The bits of the widest coefficient's magnitude.
+  std::size_t widest_bits() const noexcept { return widest_bits_; }
   // The coefficients alone, in the order of the terms.
   std::span<const __mpz_struct> coefficients() const noexcept { return coefficients_; }
 
  private:
   Symbol symbol_;
   std::uint32_t degree_;
+  std::size_t widest_bits_;
   std::span<const std::uint32_t> exponents_;
   std::span<const __mpz_struct> coefficients_;
 };

@@ -1,6 +1,7 @@
 #include "core/nodes.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstring>
 
@@ -362,10 +363,12 @@ DenseSumNode* DenseSumNode::make(const Symbol& x, std::span<const DenseSumTerm> 
   __mpz_struct* coefficients = node->coefficients();
   mp_limb_t* to = node->limbs();
   std::uint32_t* exponents = node->exponents();
+  std::size_t widest = 0;
   for (std::uint32_t i = 0; i < n; ++i) {
     const mpz_srcptr c = terms[i].coefficient;
     const std::size_t size = dense_coefficient_limbs(c);
     const mp_limb_t* const from = c->_mp_d;
+    widest = std::max(widest, (size - 1) * GMP_NUMB_BITS + static_cast<std::size_t>(std::bit_width(from[size - 1])));
     // Coefficients of a few limbs, the most common, are copied without a
     // call.
     switch (size) {
@@ -381,6 +384,7 @@ DenseSumNode* DenseSumNode::make(const Symbol& x, std::span<const DenseSumTerm> 
     to += size;
     exponents[i] = terms[i].exponent;
   }
+  node->widest_bits = widest;
   node->seal();
   return node;
 }
@@ -396,7 +400,7 @@ void DenseSumNode::operator delete(DenseSumNode* node, std::destroying_delete_t)
 }
 
 DenseSumTerms DenseSumNode::terms() const noexcept {
-  return DenseSumTerms(symbol, degree, {exponents(), count}, {coefficients(), count});
+  return DenseSumTerms(symbol, degree, widest_bits, {exponents(), count}, {coefficients(), count});
 }
 
 const ListNode& DenseSumNode::materialised() const {

@@ -148,6 +148,9 @@ struct DenseSumNode final : Node {
   std::uint32_t count;
   std::uint32_t degree;
   std::size_t limb_count;
+  // The bits of the widest coefficient's magnitude, which the products
+  // that read the coefficients size their work by.
+  std::size_t widest_bits = 0;
 
   // A sealed node of the terms, given in canonical order.
   static DenseSumNode* make(const Symbol& x, std::span<const DenseSumTerm> terms);
