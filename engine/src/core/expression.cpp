@@ -244,6 +244,7 @@ std::size_t Expression::operand_count() const noexcept {
 }
 
 DenseSumTerms Expression::dense_terms() const noexcept { return as<detail::DenseSumNode>().terms(); }
+DenseSumTerms Expression::dense_terms_in_order() const { return as<detail::DenseSumNode>().terms_in_order(); }
 
 const Expression& Expression::base() const noexcept { return as<detail::PowNode>().base; }
 const Expression& Expression::exponent() const noexcept { return as<detail::PowNode>().exponent; }
@@ -293,7 +294,7 @@ std::uint64_t Expression::hash() const noexcept {
 namespace {
 
 // Two sums held as coefficients are equal when their terms are, term by
-// term in their canonical order.
+// term by rising exponent.
 [[gnu::noinline]] bool same_dense_terms(const DenseSumTerms& a, const DenseSumTerms& b) noexcept {
   if (a.size() != b.size() || !(a.symbol() == b.symbol())) return false;
   for (std::size_t i = 0; i < a.size(); ++i)

@@ -4,9 +4,11 @@
 #include <bit>
 #include <cassert>
 #include <cstring>
+#include <memory>
 
 #include "core/compared_numbers.hpp"
 #include "core/dense_sum.hpp"
+#include "core/dense_sum_order.hpp"
 #include "core/debug_list.hpp"
 #include "core/float_text.hpp"
 #include "core/hashing.hpp"
@@ -391,6 +393,7 @@ DenseSumNode* DenseSumNode::make(const Symbol& x, std::span<const DenseSumTerm> 
 
 DenseSumNode::~DenseSumNode() {
   if (ListNode* list = list_.load(std::memory_order_acquire)) Node::release(list);
+  delete[] order_.load(std::memory_order_acquire);
 }
 
 void DenseSumNode::operator delete(DenseSumNode* node, std::destroying_delete_t) noexcept {
@@ -403,9 +406,23 @@ DenseSumTerms DenseSumNode::terms() const noexcept {
   return DenseSumTerms(symbol, degree, widest_bits, {exponents(), count}, {coefficients(), count});
 }
 
+DenseSumTerms DenseSumNode::terms_in_order() const {
+  const std::uint32_t* order = order_.load(std::memory_order_acquire);
+  if (order == nullptr) {
+    auto built = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    canonical_term_order(terms(), built.get());
+    std::uint32_t* expected = nullptr;
+    // Another thread may have published its order first: this one is dropped.
+    if (order_.compare_exchange_strong(expected, built.get(), std::memory_order_acq_rel, std::memory_order_acquire))
+      order = built.release();
+    else order = expected;
+  }
+  return DenseSumTerms(symbol, degree, widest_bits, {exponents(), count}, {coefficients(), count}, order);
+}
+
 const ListNode& DenseSumNode::materialised() const {
   if (const ListNode* list = list_.load(std::memory_order_acquire)) return *list;
-  const DenseSumTerms all = terms();
+  const DenseSumTerms all = terms_in_order();
   std::vector<Expression> items;
   items.reserve(count);
   for (std::size_t i = 0; i < all.size(); ++i) items.push_back(dense_sum_term(symbol, all[i]));
@@ -504,12 +521,10 @@ std::uint64_t DenseSumNode::hash_of_terms() const noexcept {
   const std::uint64_t power_hash_start = power_start.hash();
   const std::uint64_t product_hash_start = ChildSummary::start_hash(ExprKind::Mul, 2);
   const std::uint64_t* powers = power_hashes(power_hash_start, degree, count);
-  const __mpz_struct* coefficient = coefficients();
-  const std::uint32_t* exponent = exponents();
+  const DenseSumTerms in_order = terms_in_order();
   std::uint64_t h = ChildSummary::start_hash(ExprKind::Add, shape_hash());
   for (std::uint32_t i = 0; i < count; ++i) {
-    const std::uint32_t k = exponent[i];
-    const mpz_srcptr c = coefficient + i;
+    const auto [k, c] = in_order[i];
     if (k == 0) {
       h = hash_mix(h, Number::hash_of_whole(c));
       continue;
@@ -523,7 +538,8 @@ std::uint64_t DenseSumNode::hash_of_terms() const noexcept {
 
 std::size_t DenseSumNode::bytes(std::size_t bytes_per_node) const noexcept {
   const ListNode* list = list_.load(std::memory_order_acquire);
-  return block_size(count, limb_count) + (list == nullptr ? 0 : bytes_per_node * list->unshared_size);
+  const std::size_t order = order_.load(std::memory_order_acquire) == nullptr ? 0 : count * sizeof(std::uint32_t);
+  return block_size(count, limb_count) + order + (list == nullptr ? 0 : bytes_per_node * list->unshared_size);
 }
 
 void DenseSumNode::visit(Visitor v, void* ctx) const { materialised().visit(v, ctx); }

@@ -140,9 +140,9 @@ std::size_t list_count(const Node& list) noexcept;
 
 // A sum of terms c·x^k held as its coefficients (core/dense_sum.hpp), in
 // one block: the node, the read-only GMP records of the coefficients, their
-// limbs and the exponents. The list of its terms is built on the first
-// read and kept; any thread may build it, and the first to publish its
-// list wins.
+// limbs and the exponents, by rising exponent. The canonical order of the
+// terms and the list of their trees are worked out on the first read and
+// kept; any thread may work them out, and the first to publish wins.
 struct DenseSumNode final : Node {
   Symbol symbol;
   std::uint32_t count;
@@ -152,17 +152,22 @@ struct DenseSumNode final : Node {
   // that read the coefficients size their work by.
   std::size_t widest_bits = 0;
 
-  // A sealed node of the terms, given in canonical order.
+  // A sealed node of the terms, given by rising exponent.
   static DenseSumNode* make(const Symbol& x, std::span<const DenseSumTerm> terms);
   // The same, given the terms' largest exponent and limbs.
   static DenseSumNode* make(const Symbol& x, std::span<const DenseSumTerm> terms, DenseSumExtent extent);
   ~DenseSumNode() override;
   static void operator delete(DenseSumNode* node, std::destroying_delete_t) noexcept;
 
+  // The terms by rising exponent.
   DenseSumTerms terms() const noexcept;
+  // The terms in the canonical order of their trees, worked out on the
+  // first call.
+  DenseSumTerms terms_in_order() const;
   // The list of the terms' trees, built on the first call.
   const ListNode& materialised() const;
-  // The block's bytes, and those of the list of terms' trees once built.
+  // The block's bytes, and those of the order of the terms and of the list
+  // of their trees once built.
   std::size_t bytes(std::size_t bytes_per_node) const noexcept;
   // Sets depth, sizes and flags as the list of the terms' trees gets them,
   // from the coefficients and the symbol alone; the hash is left to the
@@ -189,6 +194,7 @@ struct DenseSumNode final : Node {
   mp_limb_t* limbs() const noexcept { return reinterpret_cast<mp_limb_t*>(coefficients() + count); }
   std::uint32_t* exponents() const noexcept { return reinterpret_cast<std::uint32_t*>(limbs() + limb_count); }
 
+  mutable std::atomic<std::uint32_t*> order_{nullptr};
   mutable std::atomic<ListNode*> list_{nullptr};
 };
 

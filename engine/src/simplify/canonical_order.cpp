@@ -137,7 +137,7 @@ namespace {
 
 // The i-th term of a sum, a sum held as coefficients building that term alone.
 Expression term_at(const Expression& sum, std::size_t i) {
-  if (sum.holds_dense_terms()) return dense_sum_term(sum.dense_terms().symbol(), sum.dense_terms()[i]);
+  if (sum.holds_dense_terms()) return dense_sum_term(sum.dense_terms().symbol(), sum.dense_terms_in_order()[i]);
   return sum.operands()[i];
 }
 
@@ -182,7 +182,7 @@ Ordering CanonicalOrder::compare_term_by_term(const Expression& a, const Express
   const std::size_t common = std::min(count_a, count_b);
   const auto at_end = from_int((count_a > count_b) - (count_a < count_b));
   if (a.holds_dense_terms() && b.holds_dense_terms() && a.dense_terms().symbol() == b.dense_terms().symbol()) {
-    const DenseSumTerms ta = a.dense_terms(), tb = b.dense_terms();
+    const DenseSumTerms ta = a.dense_terms_in_order(), tb = b.dense_terms_in_order();
     for (std::size_t i = 0; i < common; ++i)
       if (const Ordering o = held_term_order(ta[i], tb[i]); o != Ordering::Equal) return o;
     return at_end;
