@@ -144,4 +144,27 @@ void canonical_term_order(const DenseSumTerms& terms, std::uint32_t* order) {
   emit_in_order(std::span(placed.get(), count), PlacedBefore(terms), [&](const PlacedTerm& t) { *next++ = t.index; });
 }
 
+DenseSumTerm CanonicalTermScan::next() noexcept {
+  const bool constant = terms_[0].exponent == 0;
+  if (read_++ == 0 && constant) return terms_[0];
+  const auto place = [&](std::size_t i) {
+    const DenseSumTerm t = terms_[i];
+    return PlacedTerm{placement_key(t.coefficient), power_place(t.exponent), static_cast<std::uint32_t>(i)};
+  };
+  const PlacedBefore before(terms_);
+  const bool after_last = last_ != kNone;
+  const PlacedTerm last = after_last ? place(last_) : PlacedTerm{};
+  PlacedTerm least{};
+  bool found = false;
+  for (std::size_t i = constant ? 1 : 0; i < terms_.size(); ++i) {
+    const PlacedTerm t = place(i);
+    if ((!after_last || before(last, t)) && (!found || before(t, least))) {
+      least = t;
+      found = true;
+    }
+  }
+  last_ = least.index;
+  return terms_[least.index];
+}
+
 }  // namespace quorvane::core
