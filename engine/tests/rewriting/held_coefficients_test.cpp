@@ -273,10 +273,13 @@ TEST(HeldCoefficients, HashesLeftToTheFirstReadServeEveryReader) {
     if (other.size() < 2) continue;
     const Expression eager = canonical(p), eager_other = canonical(other);
 
+    const std::uint64_t built_before = dense_sums_built();
     const Expression a = held(p), same = held(p), different = held(other);
-    EXPECT_TRUE(a == same);
-    EXPECT_FALSE(a == different);
+    EXPECT_TRUE(a == same && identical_trees(a, same));
+    EXPECT_FALSE(a == different || identical_trees(a, different));
     EXPECT_FALSE(hash_at_hand(a) || hash_at_hand(same) || hash_at_hand(different));
+    EXPECT_EQ(dense_sums_built(), built_before);
+    EXPECT_TRUE(identical_trees(Expression::raw_mul({a, sym("z")}), Expression::raw_mul({same, sym("z")})));
     const Expression product = Expression::raw_mul({sym("z"), a});
     EXPECT_TRUE(product == Expression::raw_mul({sym("z"), same}));
     EXPECT_FALSE(product == Expression::raw_mul({sym("z"), different}));
