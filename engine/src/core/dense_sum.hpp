@@ -83,8 +83,9 @@ class Expression;
 Expression dense_sum_term(const Symbol& x, const DenseSumTerm& term);
 
 // The bytes a sum held as coefficients takes: its block of coefficients
-// and exponents, and the list of its terms' trees once that is built (at
-// the weight per node the caller gives). Requires holds_dense_terms().
+// and exponents, and the order of its terms and the list of their trees
+// once those are built (the trees at the weight per node the caller
+// gives). Requires holds_dense_terms().
 std::size_t dense_sum_bytes(const Expression& sum, std::size_t bytes_per_node) noexcept;
 
 // How many sums held as coefficients have had their term trees built in
