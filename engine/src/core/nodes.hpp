@@ -44,6 +44,14 @@ struct Node : Pooled {
   // A sum held as its coefficients (DenseSumNode).
   std::uint8_t dense_terms : 1 = 0;
 
+ private:
+  // 1 while the hash is still to be worked out; cleared, with release, once
+  // hash_ holds it. Beside the flags above, in the room before the hash.
+  mutable std::atomic<std::uint8_t> hash_pending_{0};
+  mutable std::atomic<std::uint64_t> hash_{0};
+
+ public:
+
   static constexpr std::uint32_t kMaxNodeDepth = (std::uint32_t{1} << 30) - 1;
   static constexpr std::uint32_t kMaxUnsharedSize = ~std::uint32_t{0};
 
@@ -93,11 +101,6 @@ struct Node : Pooled {
 
  private:
   std::uint64_t worked_out_hash() const noexcept;
-
-  mutable std::atomic<std::uint64_t> hash_{0};
-  // 1 while the hash is still to be worked out; cleared, with release, once
-  // hash_ holds it.
-  mutable std::atomic<std::uint8_t> hash_pending_{0};
 };
 
 // The terms of a sum, factors of a product or elements of a set, held in
