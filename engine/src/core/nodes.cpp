@@ -69,35 +69,26 @@ class ChildSummary {
     return hash_mix(static_cast<std::uint64_t>(kind) + 0x100, shape);
   }
 
-  void add(const Expression& e) noexcept {
-    if (const Node* n = e.is_compound() ? e.node_for_equality() : nullptr) {
-      add_node(*n);
-    } else if (e.is_integer()) {
-      add_exact_leaf(Number::hash_of_integer(e.integer_value()));
-    } else {
-      grow(1);
-      any_noncommutative_ = any_noncommutative_ || e.has_noncommutative_part();
-      inexact_number_ = inexact_number_ || (e.is_number() && !is_exact_for_order(e));
-      hash_ = hash_mix(hash_, e.hash());
-    }
+  // Inlined into each node kind's loop over its children, the hot path of
+  // making nodes.
+  [[gnu::always_inline]] void add(const Expression& e) noexcept {
+    if (const Node* n = e.is_compound() ? e.node_for_equality() : nullptr) add_node(*n);
+    else add_leaf(e);
   }
   // An item of a sum, product or set: as add, except that a held sum whose
   // hash is still to come leaves the hash to the first read. Any other
   // child has its hash worked out here, so that a hash left to be read
   // waits on held sums alone.
-  void add_item(const Expression& e) noexcept {
-    if (e.holds_dense_terms()) {
-      if (const Node& n = *e.node_for_equality(); !n.hash_known()) {
-        add_fields(n);
-        defer_hash();
-        return;
-      }
-    }
-    add(e);
+  [[gnu::always_inline]] void add_item(const Expression& e) noexcept {
+    const Node* n = e.is_compound() ? e.node_for_equality() : nullptr;
+    if (n == nullptr) return add_leaf(e);
+    add_fields(*n);
+    if (n->dense_terms && !n->hash_known()) defer_hash();
+    else mix(n->hash());
   }
   // A child node, or the fields such a node would have.
   template <class N>
-  void add_node(const N& n) noexcept {
+  [[gnu::always_inline]] void add_node(const N& n) noexcept {
     add_fields(n);
     hash_ = hash_mix(hash_, hash_of(n));
   }
@@ -145,7 +136,7 @@ class ChildSummary {
 
   // The fields of `times` children alike, their hashes aside.
   template <class N>
-  void add_fields(const N& n, std::uint64_t times = 1) noexcept {
+  [[gnu::always_inline]] void add_fields(const N& n, std::uint64_t times = 1) noexcept {
     reaches_exact_number_call_ = reaches_exact_number_call_ || n.reaches_exact_number_call;
     deepest_ = std::max<std::uint32_t>(deepest_, n.depth);
     grow(std::uint64_t{n.unshared_size} * times);
@@ -154,6 +145,18 @@ class ChildSummary {
   }
   static std::uint64_t hash_of(const Node& n) noexcept { return n.hash(); }
   static std::uint64_t hash_of(const Fields& f) noexcept { return f.hash; }
+
+  // A number, symbol or constant.
+  [[gnu::always_inline]] void add_leaf(const Expression& e) noexcept {
+    if (e.is_integer()) {
+      add_exact_leaf(Number::hash_of_integer(e.integer_value()));
+      return;
+    }
+    grow(1);
+    any_noncommutative_ = any_noncommutative_ || e.has_noncommutative_part();
+    inexact_number_ = inexact_number_ || (e.is_number() && !is_exact_for_order(e));
+    hash_ = hash_mix(hash_, e.hash());
+  }
 
   // Saturating; the size stays below 2^32 and the nodes added below
   // 2^64 − 2^32 (a count times a size), so the sum cannot wrap.
