@@ -147,17 +147,20 @@ void canonical_term_order(const DenseSumTerms& terms, std::uint32_t* order) {
 DenseSumTerm CanonicalTermScan::next() noexcept {
   const bool constant = terms_[0].exponent == 0;
   if (read_++ == 0 && constant) return terms_[0];
-  const auto place = [&](std::size_t i) {
-    const DenseSumTerm t = terms_[i];
-    return PlacedTerm{placement_key(t.coefficient), power_place(t.exponent), static_cast<std::uint32_t>(i)};
+  // The key alone tells most terms apart from the last one read and from
+  // the least so far; the place of the power is read only where keys tie.
+  const auto place = [&](std::size_t i, __int128 key) {
+    return PlacedTerm{key, power_place(terms_[i].exponent), static_cast<std::uint32_t>(i)};
   };
   const PlacedBefore before(terms_);
   const bool after_last = last_ != kNone;
-  const PlacedTerm last = after_last ? place(last_) : PlacedTerm{};
+  const PlacedTerm last = after_last ? place(last_, placement_key(terms_[last_].coefficient)) : PlacedTerm{};
   PlacedTerm least{};
   bool found = false;
   for (std::size_t i = constant ? 1 : 0; i < terms_.size(); ++i) {
-    const PlacedTerm t = place(i);
+    const __int128 key = placement_key(terms_[i].coefficient);
+    if ((after_last && key < last.key) || (found && key > least.key)) continue;
+    const PlacedTerm t = place(i, key);
     if ((!after_last || before(last, t)) && (!found || before(t, least))) {
       least = t;
       found = true;
