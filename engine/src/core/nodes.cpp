@@ -359,8 +359,9 @@ DenseSumNode* DenseSumNode::make(const Symbol& x, std::span<const DenseSumTerm> 
 }
 
 DenseSumNode* DenseSumNode::make(const Symbol& x, std::span<const DenseSumTerm> terms, DenseSumExtent extent) {
-  // The block is sized by the caller's extent.
+  // The block is sized by the caller's extent; the terms rise.
   assert(extent == extent_of(terms));
+  assert(std::is_sorted(terms.begin(), terms.end(), [](const DenseSumTerm& a, const DenseSumTerm& b) { return a.exponent <= b.exponent; }));
   const auto n = static_cast<std::uint32_t>(terms.size());
   void* block = pool_allocate(block_size(n, extent.limbs));
   auto* node = ::new (block) DenseSumNode(x, n, extent.limbs, extent.degree);
@@ -369,8 +370,10 @@ DenseSumNode* DenseSumNode::make(const Symbol& x, std::span<const DenseSumTerm> 
   mp_limb_t* to = node->limbs();
   std::uint32_t* exponents = node->exponents();
   std::size_t widest = 0;
+  std::uint32_t lone_powers = 0;
   for (std::uint32_t i = 0; i < n; ++i) {
     const mpz_srcptr c = terms[i].coefficient;
+    lone_powers += terms[i].exponent != 0 && dense_coefficient_is_one(c);
     const std::size_t size = dense_coefficient_limbs(c);
     const mp_limb_t* const from = c->_mp_d;
     widest = std::max(widest, (size - 1) * GMP_NUMB_BITS + static_cast<std::size_t>(std::bit_width(from[size - 1])));
@@ -390,7 +393,7 @@ DenseSumNode* DenseSumNode::make(const Symbol& x, std::span<const DenseSumTerm> 
     exponents[i] = terms[i].exponent;
   }
   node->widest_bits = widest;
-  node->seal();
+  node->seal(lone_powers);
   return node;
 }
 
@@ -479,7 +482,7 @@ const std::uint64_t* power_hashes(std::uint64_t start, std::uint32_t degree, std
 // the symbol and the Integer k, c·x^k from the number and the power. The
 // fields of a constant, of x, of a power of x, of c·x and of c·x^k are
 // worked out once and counted.
-void DenseSumNode::seal() {
+void DenseSumNode::seal(std::uint32_t lone_powers) {
   const Expression x(symbol);
   const bool noncommutative_x = x.has_noncommutative_part();
   ChildSummary power_summary(ExprKind::Pow, 0x505);
@@ -501,14 +504,19 @@ void DenseSumNode::seal() {
       scaled_x_summary.list_fields(ExprKind::Mul),
       scaled_power_summary.list_fields(ExprKind::Mul),
   };
-  std::uint64_t counts[kKinds] = {};
-  const __mpz_struct* coefficient = coefficients();
+  // By rising exponent, the constant can stand only first and x only
+  // first or after the constant.
   const std::uint32_t* exponent = exponents();
-  for (std::uint32_t i = 0; i < count; ++i) {
-    const std::uint32_t k = exponent[i];
-    const bool alone = dense_coefficient_is_one(coefficient + i);
-    ++counts[k == 0 ? kConstant : alone ? (k == 1 ? kX : kPower) : (k == 1 ? kScaledX : kScaledPower)];
-  }
+  const bool constant = count > 0 && exponent[0] == 0;
+  const std::uint32_t x_at = constant ? 1 : 0;
+  const bool has_x = x_at < count && exponent[x_at] == 1;
+  const bool x_alone = has_x && dense_coefficient_is_one(coefficients() + x_at);
+  std::uint64_t counts[kKinds] = {};
+  counts[kConstant] = constant;
+  counts[kX] = x_alone;
+  counts[kScaledX] = has_x && !x_alone;
+  counts[kPower] = lone_powers - x_alone;
+  counts[kScaledPower] = count - counts[kConstant] - counts[kX] - counts[kScaledX] - counts[kPower];
   ChildSummary sum(ExprKind::Add, shape_hash());
   for (int kind = 0; kind < kKinds; ++kind) sum.add_alike(kinds[kind], counts[kind]);
   sum.defer_hash();

@@ -173,9 +173,9 @@ struct DenseSumNode final : Node {
   // of their trees once built.
   std::size_t bytes(std::size_t bytes_per_node) const noexcept;
   // Sets depth, sizes and flags as the list of the terms' trees gets them,
-  // from the coefficients and the symbol alone; the hash is left to the
-  // first read.
-  void seal();
+  // from the symbol, the first terms and the count of the terms c·x^k
+  // (k ≥ 1) whose coefficient is 1; the hash is left to the first read.
+  void seal(std::uint32_t lone_powers);
   // The hash the list of the terms' trees gets, from the coefficients and
   // the symbol alone.
   std::uint64_t hash_of_terms() const noexcept;
