@@ -51,7 +51,6 @@ struct Node : Pooled {
   mutable std::atomic<std::uint64_t> hash_{0};
 
  public:
-
   static constexpr std::uint32_t kMaxNodeDepth = (std::uint32_t{1} << 30) - 1;
   static constexpr std::uint32_t kMaxUnsharedSize = ~std::uint32_t{0};
 
