@@ -157,8 +157,13 @@ DenseSumTerm CanonicalTermScan::next() noexcept {
   const PlacedTerm last = after_last ? place(last_, placement_key(terms_[last_].coefficient)) : PlacedTerm{};
   PlacedTerm least{};
   bool found = false;
-  for (std::size_t i = constant ? 1 : 0; i < terms_.size(); ++i) {
-    const __int128 key = placement_key(terms_[i].coefficient);
+  // From the top down: a sum whose leading coefficient is 1 finds its
+  // least term first, past which a term of another coefficient is passed
+  // over on that alone.
+  for (std::size_t i = terms_.size(); i-- > (constant ? 1 : 0);) {
+    const mpz_srcptr c = terms_[i].coefficient;
+    if (found && least.key == kLoneKey && !dense_coefficient_is_one(c)) continue;
+    const __int128 key = placement_key(c);
     if ((after_last && key < last.key) || (found && key > least.key)) continue;
     const PlacedTerm t = place(i, key);
     if ((!after_last || before(last, t)) && (!found || before(t, least))) {
