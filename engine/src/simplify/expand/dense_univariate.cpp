@@ -190,7 +190,8 @@ std::optional<Polynomial> DenseExpansion::of(const Expression& e) {
     case ExprKind::Add: {
       if (e.holds_dense_terms() && e.dense_terms().symbol() == x_) {
         if (e.dense_terms().degree() > kMaxPackedExponent) return std::nullopt;
-        return checked(Polynomial(e.dense_terms()));
+        // Every coefficient is below 2^(its widest bits), which the sum keeps.
+        return checked(Polynomial(e.dense_terms()), e.dense_terms().widest_bits());
       }
       Dense sum;
       for (const Expression& t : e.operands()) {
