@@ -92,8 +92,7 @@ class ChildSummary {
     add_fields(n);
     hash_ = hash_mix(hash_, hash_of(n));
   }
-  // `count` children whose fields, their hashes aside, are those given;
-  // their hashes are mixed in their order through mix().
+  // `count` children whose fields, their hashes aside, are those given.
   void add_alike(const Fields& like, std::uint64_t count) noexcept {
     if (count != 0) add_fields(like, count);
   }
@@ -361,7 +360,8 @@ DenseSumNode* DenseSumNode::make(const Symbol& x, std::span<const DenseSumTerm> 
 DenseSumNode* DenseSumNode::make(const Symbol& x, std::span<const DenseSumTerm> terms, DenseSumExtent extent) {
   // The block is sized by the caller's extent; the terms rise.
   assert(extent == extent_of(terms));
-  assert(std::is_sorted(terms.begin(), terms.end(), [](const DenseSumTerm& a, const DenseSumTerm& b) { return a.exponent <= b.exponent; }));
+  assert(std::is_sorted(terms.begin(), terms.end(),
+                        [](const DenseSumTerm& a, const DenseSumTerm& b) { return a.exponent <= b.exponent; }));
   const auto n = static_cast<std::uint32_t>(terms.size());
   void* block = pool_allocate(block_size(n, extent.limbs));
   auto* node = ::new (block) DenseSumNode(x, n, extent.limbs, extent.degree);
