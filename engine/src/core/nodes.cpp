@@ -9,6 +9,7 @@
 #include "core/debug_list.hpp"
 #include "core/float_text.hpp"
 #include "core/hashing.hpp"
+#include "core/plain_lists.hpp"
 #include "core/quoted_text.hpp"
 
 namespace quorvane::inline core::detail {
@@ -59,7 +60,7 @@ class ChildSummary {
     bool reaches_exact_number_call;
   };
 
-  ChildSummary(ExprKind kind, std::uint64_t shape) : hash_(hash_mix(static_cast<std::uint64_t>(kind) + 0x100, shape)) {}
+  ChildSummary(ExprKind kind, std::uint64_t shape) : hash_(node_hash_start(kind, shape)) {}
 
   void add(const Expression& e) noexcept {
     if (const Node* n = e.is_compound() ? e.node_for_equality() : nullptr) {
@@ -245,11 +246,42 @@ std::size_t list_count(const Node& list) noexcept {
   return static_cast<const ListNode&>(list).count;
 }
 
-// ---- DenseSumNode
+// ---- Lists of plain items
+
+static_assert(PlainList::kMaxDepth == Node::kMaxNodeDepth && PlainList::kMaxSize == Node::kMaxUnsharedSize,
+              "plain lists saturate as nodes do");
 
 }  // namespace quorvane::core::detail
 
 namespace quorvane::inline core {
+
+std::optional<PlainItem> PlainItem::of(const Expression& e) noexcept {
+  if (const detail::Node* n = e.is_compound() ? e.node_for_equality() : nullptr) {
+    if (n->noncommutative || n->inexact_compared_number || n->reaches_exact_number_call) return std::nullopt;
+    return PlainItem{n->depth, n->unshared_size, e.hash()};
+  }
+  if (e.has_noncommutative_part() || (e.is_number() && !is_exact_for_order(e))) return std::nullopt;
+  return PlainItem{0, 1, e.hash()};
+}
+
+Expression plain_list(ExprKind kind, std::span<Expression> items, const PlainItem& fields) {
+  assert((kind == ExprKind::Add || kind == ExprKind::Mul) && items.size() >= 2);
+  detail::ListNode* node = detail::ListNode::make(items, kind);
+  node->depth = fields.depth;
+  node->unshared_size = fields.unshared_size;
+  node->hash = fields.hash;
+#ifndef NDEBUG
+  // The fields are those the generic summary gives, and the items plain.
+  detail::ChildSummary summary(kind, node->shape_hash());
+  for (const Expression& item : node->items()) summary.add(item);
+  const detail::ChildSummary::Fields generic = summary.list_fields(kind);
+  assert(generic.depth == fields.depth && generic.unshared_size == fields.unshared_size && generic.hash == fields.hash);
+  assert(!generic.noncommutative && !generic.inexact_compared_number && !generic.reaches_exact_number_call);
+#endif
+  return detail::Node::wrap(node, kind);
+}
+
+// ---- DenseSumNode
 
 namespace detail {
 // Never destroyed: worker threads may build terms during static destruction.

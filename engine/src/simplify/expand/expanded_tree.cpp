@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <numeric>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -78,12 +81,18 @@ std::size_t ExpandedTree::place_factors(const Terms& t) {
   std::sort(distinct.begin(), distinct.end(), [](const Distinct& a, const Distinct& b) { return a.rank < b.rank; });
   factor_trees_.clear();
   factor_trees_.reserve(distinct.size());
+  factor_fields_.clear();
+  factor_fields_.reserve(distinct.size());
+  plain_factors_ = true;
   for (std::size_t i = 0; i < distinct.size(); ++i) {
     const Distinct& f = distinct[i];
     place_[cell_start_[f.variable] + f.exponent] = static_cast<std::uint32_t>(i + 1);
-    factor_trees_.emplace_back(
-        f.exponent == 1 ? symbols_[f.variable] : Expression::raw_pow(symbols_[f.variable], Expression::integer(f.exponent)),
-        f.uses);
+    Expression tree =
+        f.exponent == 1 ? symbols_[f.variable] : Expression::raw_pow(symbols_[f.variable], Expression::integer(f.exponent));
+    const std::optional<PlainItem> fields = PlainItem::of(tree);
+    plain_factors_ = plain_factors_ && fields.has_value();
+    factor_fields_.push_back(fields.value_or(PlainItem{}));
+    factor_trees_.emplace_back(tree, f.uses);
   }
   return distinct.size();
 }
@@ -268,15 +277,39 @@ ExpandedTree::Keys ExpandedTree::canonical_keys(const Terms& t) {
 // simplification (products of powers of distinct symbols, in canonical
 // order), so it is marked as such: arithmetic on the expansion then does
 // not put it into canonical form again.
+//
+// The parts are exact numbers and commutative symbols, so each node's
+// depth, size and hash follow from those of its parts, worked out as the
+// terms are built (the factors' once a call); a factor that is not plain
+// leaves the nodes to the generic seal.
 Expression ExpandedTree::of(const Terms& t) {
   const Keys keys = canonical_keys(t);
   const std::vector<std::uint32_t> order = sorted_keys(keys.words, keys.stride, keys.bits);
+  const bool plain = plain_factors_;
+  const auto node = [plain](ExprKind kind, std::span<Expression> items, const PlainItem& fields) {
+    if (plain) return plain_list(kind, items, fields);
+    if (kind == ExprKind::Mul) return Expression::raw_mul_from(items);
+    return Expression::raw_add(std::vector<Expression>(std::make_move_iterator(items.begin()),
+                                                       std::make_move_iterator(items.end())));
+  };
+  // The fields of an empty product of each length, from 0 to a coefficient
+  // and every variable.
+  std::vector<PlainList> products;
+  products.reserve(width_ + 2);
+  for (std::size_t n = 0; n < width_ + 2; ++n) products.emplace_back(ExprKind::Mul, n);
   std::vector<Expression> terms;
   terms.reserve(t.size());
+  PlainList sum(ExprKind::Add, t.size());
   bool whole_coefficients = true;
+  PlainItem coefficient_fields;
   const auto coefficient = [&](std::size_t k) {
+    if (!t.wide) {
+      coefficient_fields = PlainItem::integer(t.narrow[k]);
+      return Expression::integer(t.narrow[k]);
+    }
     Expression c = t.coefficient(k);
     whole_coefficients = whole_coefficients && (c.is_integer() || c.is_big_integer());
+    coefficient_fields = PlainItem::of(c).value_or(PlainItem{});
     return c;
   };
   // The factors of one product at a time, the buffer kept for the next.
@@ -287,28 +320,54 @@ Expression ExpandedTree::of(const Terms& t) {
     const bool lead = !t.unit(k);
     if (count == 0) {
       terms.push_back(coefficient(k));
+      sum.add(coefficient_fields);
       continue;
     }
     KeyReader places(keys.words.data() + k * keys.stride, keys.factors_from);
     if (count == 1 && !lead) {
-      terms.push_back(factor_trees_[places.take(keys.place_bits) - 1].take());
+      const std::size_t place = places.take(keys.place_bits) - 1;
+      terms.push_back(factor_trees_[place].take());
+      sum.add(factor_fields_[place]);
       continue;
     }
     factors.clear();
-    if (lead && !t.grouped) factors.push_back(coefficient(k));
-    for (std::size_t i = 0; i < count; ++i) factors.push_back(factor_trees_[places.take(keys.place_bits) - 1].take());
-    Expression rest = factors.size() == 1 ? std::move(factors[0]) : Expression::raw_mul_from(factors);
+    const bool flat_lead = lead && !t.grouped;
+    PlainList product = products[count + (flat_lead ? 1 : 0)];
+    if (flat_lead) {
+      factors.push_back(coefficient(k));
+      product.add(coefficient_fields);
+    }
+    PlainItem rest_fields;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t place = places.take(keys.place_bits) - 1;
+      factors.push_back(factor_trees_[place].take());
+      rest_fields = factor_fields_[place];
+      product.add(rest_fields);
+    }
+    Expression rest;
+    if (factors.size() == 1) {
+      rest = std::move(factors[0]);
+    } else {
+      rest_fields = product.fields();
+      rest = node(ExprKind::Mul, factors, rest_fields);
+    }
     if (!lead || !t.grouped) {
       terms.push_back(std::move(rest));
+      sum.add(rest_fields);
       continue;
     }
     Expression group[] = {coefficient(k), std::move(rest)};
-    terms.push_back(Expression::raw_mul_from(group));
+    PlainList pair = products[2];
+    pair.add(coefficient_fields);
+    pair.add(rest_fields);
+    const PlainItem group_fields = pair.fields();
+    terms.push_back(node(ExprKind::Mul, group, group_fields));
+    sum.add(group_fields);
   }
   if (terms.empty()) return Expression::integer(0);
-  Expression sum = terms.size() == 1 ? std::move(terms[0]) : Expression::raw_add(std::move(terms));
-  if (whole_coefficients) sum.mark_simplified();
-  return sum;
+  Expression whole = terms.size() == 1 ? std::move(terms[0]) : node(ExprKind::Add, terms, sum.fields());
+  if (whole_coefficients) whole.mark_simplified();
+  return whole;
 }
 
 }  // namespace quorvane::simplify::expansion

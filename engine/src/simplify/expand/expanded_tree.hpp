@@ -7,6 +7,7 @@
 
 #include "core/counted_copies.hpp"
 #include "core/expression.hpp"
+#include "core/plain_lists.hpp"
 #include "simplify/expand/expansion_terms.hpp"
 
 namespace quorvane::inline simplify::expansion {
@@ -67,8 +68,12 @@ class ExpandedTree {
   // Each term's number of factors.
   std::vector<std::uint8_t> factor_counts_;
   // The tree of each distinct factor by place, shared by every term that
-  // holds it.
+  // holds it, and the fields a product takes from it.
   std::vector<CountedCopies> factor_trees_;
+  std::vector<PlainItem> factor_fields_;
+  // Every factor is plain, so the terms' nodes are sealed with the fields
+  // worked out from their parts.
+  bool plain_factors_ = true;
 };
 
 }  // namespace quorvane::simplify::expansion

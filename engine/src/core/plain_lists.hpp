@@ -1,0 +1,69 @@
+#pragma once
+// Sums and products of plain items, sealed with the fields their builder
+// works out. A builder of many nodes of known parts (the terms of an
+// expansion, c·x^a·y^b… each) knows each item's depth, size and hash, so
+// it mixes a node's hash from them and counts its depth and size without
+// a walk over the items; the node gets exactly the fields the generic
+// summary of its items gives it.
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "core/expression.hpp"
+#include "core/hashing.hpp"
+
+namespace quorvane::inline core {
+
+// The hash a node's summary starts from, before its children: its kind
+// and its shape (for a sum or product, the number of its items).
+inline std::uint64_t node_hash_start(ExprKind kind, std::uint64_t shape) noexcept {
+  return hash_mix(static_cast<std::uint64_t>(kind) + 0x100, shape);
+}
+
+// What a sum or product takes from an item none of whose parts is
+// noncommutative, an inexact number or a call on exact numbers (a plain
+// item: exact numbers, commutative symbols and the sums, products and
+// powers of them): its depth, its size counted unshared and its hash.
+struct PlainItem {
+  std::uint32_t depth = 0;
+  std::uint32_t unshared_size = 1;
+  std::uint64_t hash = 0;
+
+  // The fields of e, or none when e is not plain.
+  static std::optional<PlainItem> of(const Expression& e) noexcept;
+  static PlainItem integer(std::int64_t value) noexcept { return {0, 1, Number::hash_of_integer(value)}; }
+};
+
+// The fields of a sum or product of plain items, added in their order;
+// kept for a count of items, it serves every list of that count.
+class PlainList {
+ public:
+  PlainList(ExprKind kind, std::size_t count) noexcept : hash_(node_hash_start(kind, count)) {}
+
+  void add(const PlainItem& item) noexcept {
+    deepest_ = item.depth > deepest_ ? item.depth : deepest_;
+    // Saturating at the largest size a node holds, as the node's own
+    // summary does; the sum of two 32-bit sizes fits 64 bits.
+    const std::uint64_t size = std::uint64_t{size_} + item.unshared_size;
+    size_ = size > kMaxSize ? kMaxSize : static_cast<std::uint32_t>(size);
+    hash_ = hash_mix(hash_, item.hash);
+  }
+  // The fields of the node the items make.
+  PlainItem fields() const noexcept { return {deepest_ >= kMaxDepth ? kMaxDepth : deepest_ + 1, size_, hash_}; }
+
+  // The node's bounds on depth and size (those of core/nodes.hpp).
+  static constexpr std::uint32_t kMaxDepth = (std::uint32_t{1} << 30) - 1;
+  static constexpr std::uint32_t kMaxSize = ~std::uint32_t{0};
+
+ private:
+  std::uint32_t deepest_ = 0;
+  std::uint32_t size_ = 1;
+  std::uint64_t hash_;
+};
+
+// The sum or product (kind Add or Mul) of two or more plain items, moved
+// out of a buffer that the caller keeps (each left as Integer 0), sealed
+// with `fields`: those a PlainList of the same kind and items gives.
+Expression plain_list(ExprKind kind, std::span<Expression> items, const PlainItem& fields);
+
+}  // namespace quorvane::core
