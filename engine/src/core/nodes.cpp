@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <utility>
 
 #include "core/compared_numbers.hpp"
 #include "core/dense_sum.hpp"
@@ -211,6 +212,14 @@ ListNode* ListNode::make(std::span<Expression> items, ExprKind kind) {
   return node;
 }
 
+ListNode* ListNode::make_blank(std::size_t n, ExprKind kind) {
+  void* block = pool_allocate(block_size(n));
+  auto* node = ::new (block) ListNode(kind, n);
+  Expression* out = node->begin();
+  for (std::size_t i = 0; i < n; ++i) ::new (out + i) Expression();
+  return node;
+}
+
 ListNode::~ListNode() {
   Expression* item = begin();
   for (std::size_t i = 0; i < count; ++i) item[i].~Expression();
@@ -264,21 +273,32 @@ std::optional<PlainItem> PlainItem::of(const Expression& e) noexcept {
   return PlainItem{0, 1, e.hash()};
 }
 
-Expression plain_list(ExprKind kind, std::span<Expression> items, const PlainItem& fields) {
-  assert((kind == ExprKind::Add || kind == ExprKind::Mul) && items.size() >= 2);
-  detail::ListNode* node = detail::ListNode::make(items, kind);
+PlainListBuilder::PlainListBuilder(const PlainList& start, ExprKind kind, std::size_t count)
+    : node_(detail::ListNode::make_blank(count, kind)), items_(node_->blank_items()), fields_(start) {
+  assert((kind == ExprKind::Add || kind == ExprKind::Mul) && count >= 2);
+}
+
+PlainListBuilder::~PlainListBuilder() {
+  if (node_ != nullptr) detail::Node::release(node_);
+}
+
+Expression PlainListBuilder::finish() noexcept {
+  detail::ListNode* node = std::exchange(node_, nullptr);
+  const PlainItem fields = fields_.fields();
   node->depth = fields.depth;
   node->unshared_size = fields.unshared_size;
   node->hash = fields.hash;
 #ifndef NDEBUG
-  // The fields are those the generic summary gives, and the items plain.
-  detail::ChildSummary summary(kind, node->shape_hash());
+  // Every item is in, the fields are those the generic summary gives, and
+  // the items are plain.
+  assert(static_cast<std::size_t>(items_ - node->blank_items()) == node->count);
+  detail::ChildSummary summary(node->kind, node->shape_hash());
   for (const Expression& item : node->items()) summary.add(item);
-  const detail::ChildSummary::Fields generic = summary.list_fields(kind);
+  const detail::ChildSummary::Fields generic = summary.list_fields(node->kind);
   assert(generic.depth == fields.depth && generic.unshared_size == fields.unshared_size && generic.hash == fields.hash);
   assert(!generic.noncommutative && !generic.inexact_compared_number && !generic.reaches_exact_number_call);
 #endif
-  return detail::Node::wrap(node, kind);
+  return detail::Node::wrap(node, node->kind);
 }
 
 // ---- DenseSumNode

@@ -6,8 +6,8 @@
 // a walk over the items; the node gets exactly the fields the generic
 // summary of its items gives it.
 #include <cstdint>
+#include <new>
 #include <optional>
-#include <span>
 
 #include "core/expression.hpp"
 #include "core/hashing.hpp"
@@ -61,9 +61,38 @@ class PlainList {
   std::uint64_t hash_;
 };
 
-// The sum or product (kind Add or Mul) of two or more plain items, moved
-// out of a buffer that the caller keeps (each left as Integer 0), sealed
-// with `fields`: those a PlainList of the same kind and items gives.
-Expression plain_list(ExprKind kind, std::span<Expression> items, const PlainItem& fields);
+namespace detail {
+struct ListNode;
+}
+
+// A sum or product (kind Add or Mul) of `count` ≥ 2 plain items, each
+// written straight into the node as it comes, with its fields; finish()
+// seals the node with the fields they make, those of the generic seal. A
+// builder left unfinished releases what it holds.
+class PlainListBuilder {
+ public:
+  // `start`: a PlainList of this kind and count, no item added yet.
+  PlainListBuilder(const PlainList& start, ExprKind kind, std::size_t count);
+  PlainListBuilder(const PlainListBuilder&) = delete;
+  PlainListBuilder& operator=(const PlainListBuilder&) = delete;
+  ~PlainListBuilder();
+
+  // The next item, of these fields; at most `count` of them. Its place
+  // holds Integer 0, which needs no release.
+  void add(Expression&& item, const PlainItem& fields) noexcept {
+    ::new (items_++) Expression(std::move(item));
+    fields_.add(fields);
+  }
+  void add(const Expression& item, const PlainItem& fields) noexcept { add(Expression(item), fields); }
+  // The fields of the node the items make.
+  PlainItem fields() const noexcept { return fields_.fields(); }
+  // The node, once every item is in.
+  Expression finish() noexcept;
+
+ private:
+  detail::ListNode* node_;
+  Expression* items_;
+  PlainList fields_;
+};
 
 }  // namespace quorvane::core

@@ -51,25 +51,31 @@ class PlainItems {
 }  // namespace
 
 // A list sealed from its items' fields is the list the generic seal makes:
-// same hash, depth, size, flags and text, whatever the items.
+// same hash, depth, size, flags and text, whatever the items; a builder
+// left unfinished gives back what it holds.
 TEST(PlainLists, SealAsTheGenericSeal) {
   PlainItems source(11);
   for (int round = 0; round < 300; ++round) {
     for (const ExprKind kind : {ExprKind::Add, ExprKind::Mul}) {
-      std::vector<Expression> items = source.items(3);
-      PlainList fields(kind, items.size());
+      const std::vector<Expression> items = source.items(3);
+      PlainListBuilder builder(PlainList(kind, items.size()), kind, items.size());
       for (const Expression& e : items) {
         const std::optional<PlainItem> item = PlainItem::of(e);
         ASSERT_TRUE(item) << e.fmt_debug();
-        fields.add(*item);
+        builder.add(e, *item);
       }
-      std::vector<Expression> copies = items;
-      const Expression plain = plain_list(kind, copies, fields.fields());
+      const Expression plain = builder.finish();
       const Expression generic = kind == ExprKind::Add ? raw_add(items) : raw_mul(items);
       ASSERT_TRUE(plain == generic) << generic.fmt_debug();
       ASSERT_TRUE(sealed_as_generic(plain));
     }
   }
+  const Expression shared = raw_pow(sym("x"), num(3));
+  {
+    PlainListBuilder unfinished(PlainList(ExprKind::Mul, 3), ExprKind::Mul, 3);
+    unfinished.add(shared, *PlainItem::of(shared));
+  }
+  EXPECT_TRUE(sealed_as_generic(raw_mul({shared, shared})));
 }
 
 // Items with a noncommutative part, an inexact number or a call on exact

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <iterator>
 #include <numeric>
 #include <optional>
-#include <span>
 #include <string>
 #include <utility>
 
@@ -278,94 +276,71 @@ ExpandedTree::Keys ExpandedTree::canonical_keys(const Terms& t) {
 // order), so it is marked as such: arithmetic on the expansion then does
 // not put it into canonical form again.
 //
-// The parts are exact numbers and commutative symbols, so each node's
-// depth, size and hash follow from those of its parts, worked out as the
-// terms are built (the factors' once a call); a factor that is not plain
-// leaves the nodes to the generic seal.
-Expression ExpandedTree::of(const Terms& t) {
+// The parts are exact numbers and commutative symbols, so each node is
+// written in place and sealed with the depth, size and hash that follow
+// from those of its parts (the factors' worked out once a call).
+std::optional<Expression> ExpandedTree::of(const Terms& t) {
+  if (t.size() == 0) return Expression::integer(0);
   const Keys keys = canonical_keys(t);
+  if (!plain_factors_) return std::nullopt;
   const std::vector<std::uint32_t> order = sorted_keys(keys.words, keys.stride, keys.bits);
-  const bool plain = plain_factors_;
-  const auto node = [plain](ExprKind kind, std::span<Expression> items, const PlainItem& fields) {
-    if (plain) return plain_list(kind, items, fields);
-    if (kind == ExprKind::Mul) return Expression::raw_mul_from(items);
-    return Expression::raw_add(std::vector<Expression>(std::make_move_iterator(items.begin()),
-                                                       std::make_move_iterator(items.end())));
-  };
-  // The fields of an empty product of each length, from 0 to a coefficient
-  // and every variable.
+  // An empty product of each length, from 0 to a coefficient and every
+  // variable.
   std::vector<PlainList> products;
   products.reserve(width_ + 2);
   for (std::size_t n = 0; n < width_ + 2; ++n) products.emplace_back(ExprKind::Mul, n);
-  std::vector<Expression> terms;
-  terms.reserve(t.size());
-  PlainList sum(ExprKind::Add, t.size());
   bool whole_coefficients = true;
-  PlainItem coefficient_fields;
-  const auto coefficient = [&](std::size_t k) {
+  const auto coefficient = [&](std::size_t k, PlainItem& fields) {
     if (!t.wide) {
-      coefficient_fields = PlainItem::integer(t.narrow[k]);
+      fields = PlainItem::integer(t.narrow[k]);
       return Expression::integer(t.narrow[k]);
     }
     Expression c = t.coefficient(k);
     whole_coefficients = whole_coefficients && (c.is_integer() || c.is_big_integer());
-    coefficient_fields = PlainItem::of(c).value_or(PlainItem{});
+    fields = PlainItem::of(c).value_or(PlainItem{});
     return c;
   };
-  // The factors of one product at a time, the buffer kept for the next.
-  std::vector<Expression> factors;
-  factors.reserve(width_ + 1);
-  for (const std::uint32_t k : order) {
+  // Term k's tree, and its fields.
+  const auto term = [&](std::uint32_t k, PlainItem& fields) {
     const std::size_t count = factor_counts_[k];
     const bool lead = !t.unit(k);
-    if (count == 0) {
-      terms.push_back(coefficient(k));
-      sum.add(coefficient_fields);
-      continue;
-    }
+    if (count == 0) return coefficient(k, fields);
     KeyReader places(keys.words.data() + k * keys.stride, keys.factors_from);
-    if (count == 1 && !lead) {
+    const auto next_factor = [&](PlainItem& factor_fields) {
       const std::size_t place = places.take(keys.place_bits) - 1;
-      terms.push_back(factor_trees_[place].take());
-      sum.add(factor_fields_[place]);
-      continue;
-    }
-    factors.clear();
+      factor_fields = factor_fields_[place];
+      return factor_trees_[place].take();
+    };
     const bool flat_lead = lead && !t.grouped;
-    PlainList product = products[count + (flat_lead ? 1 : 0)];
-    if (flat_lead) {
-      factors.push_back(coefficient(k));
-      product.add(coefficient_fields);
-    }
-    PlainItem rest_fields;
-    for (std::size_t i = 0; i < count; ++i) {
-      const std::size_t place = places.take(keys.place_bits) - 1;
-      factors.push_back(factor_trees_[place].take());
-      rest_fields = factor_fields_[place];
-      product.add(rest_fields);
-    }
     Expression rest;
-    if (factors.size() == 1) {
-      rest = std::move(factors[0]);
+    if (count == 1 && !flat_lead) {
+      rest = next_factor(fields);
     } else {
-      rest_fields = product.fields();
-      rest = node(ExprKind::Mul, factors, rest_fields);
+      const std::size_t length = count + (flat_lead ? 1 : 0);
+      PlainListBuilder product(products[length], ExprKind::Mul, length);
+      PlainItem item;
+      if (flat_lead) product.add(coefficient(k, item), item);
+      for (std::size_t i = 0; i < count; ++i) product.add(next_factor(item), item);
+      fields = product.fields();
+      rest = product.finish();
     }
-    if (!lead || !t.grouped) {
-      terms.push_back(std::move(rest));
-      sum.add(rest_fields);
-      continue;
-    }
-    Expression group[] = {coefficient(k), std::move(rest)};
-    PlainList pair = products[2];
-    pair.add(coefficient_fields);
-    pair.add(rest_fields);
-    const PlainItem group_fields = pair.fields();
-    terms.push_back(node(ExprKind::Mul, group, group_fields));
-    sum.add(group_fields);
+    if (!lead || !t.grouped) return rest;
+    PlainListBuilder group(products[2], ExprKind::Mul, 2);
+    PlainItem item;
+    group.add(coefficient(k, item), item);
+    group.add(std::move(rest), fields);
+    fields = group.fields();
+    return group.finish();
+  };
+  PlainItem fields;
+  Expression whole;
+  if (t.size() == 1) {
+    whole = term(order[0], fields);
+  } else {
+    PlainListBuilder sum(PlainList(ExprKind::Add, t.size()), ExprKind::Add, t.size());
+    for (const std::uint32_t k : order) sum.add(term(k, fields), fields);
+    whole = sum.finish();
   }
-  if (terms.empty()) return Expression::integer(0);
-  Expression whole = terms.size() == 1 ? std::move(terms[0]) : node(ExprKind::Add, terms, sum.fields());
   if (whole_coefficients) whole.mark_simplified();
   return whole;
 }

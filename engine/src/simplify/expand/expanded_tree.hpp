@@ -3,6 +3,7 @@
 // products, in the canonical order, built directly from the monomials.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/counted_copies.hpp"
@@ -33,8 +34,9 @@ class ExpandedTree {
   // order of the monomials' fields.
   explicit ExpandedTree(std::vector<Expression> symbols);
 
-  // The tree of the canonical sum of the terms, whose order it sets.
-  Expression of(const Terms& t);
+  // The tree of the canonical sum of the terms, whose order it sets; none
+  // when a variable is not a plain item (core/plain_lists.hpp).
+  std::optional<Expression> of(const Terms& t);
 
  private:
   // Factor ranks from this one up are those of powers; below it, of symbols.
@@ -71,8 +73,7 @@ class ExpandedTree {
   // holds it, and the fields a product takes from it.
   std::vector<CountedCopies> factor_trees_;
   std::vector<PlainItem> factor_fields_;
-  // Every factor is plain, so the terms' nodes are sealed with the fields
-  // worked out from their parts.
+  // Every factor is plain.
   bool plain_factors_ = true;
 };
 

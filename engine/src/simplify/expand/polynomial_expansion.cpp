@@ -755,6 +755,7 @@ std::optional<Expression> expand_polynomial(const Expression& e) {
     if (std::optional<Expression> dense = expand_univariate(e, expansion.variables()[0])) return dense;
   std::optional<Terms> terms = expansion.terms_of(e);
   if (!terms) return std::nullopt;
+  // The general path serves a variable that is not a plain item.
   return ExpandedTree(expansion.variables()).of(*terms);
 }
 
