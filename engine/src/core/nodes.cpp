@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
-#include <utility>
 
 #include "core/compared_numbers.hpp"
 #include "core/dense_sum.hpp"
@@ -273,33 +272,32 @@ std::optional<PlainItem> PlainItem::of(const Expression& e) noexcept {
   return PlainItem{0, 1, e.hash()};
 }
 
-PlainListBuilder::PlainListBuilder(const PlainList& start, ExprKind kind, std::size_t count)
-    : node_(detail::ListNode::make_blank(count, kind)), items_(node_->blank_items()), fields_(start) {
+namespace detail {
+
+BlankList blank_list(std::size_t count, ExprKind kind) {
   assert((kind == ExprKind::Add || kind == ExprKind::Mul) && count >= 2);
+  ListNode* node = ListNode::make_blank(count, kind);
+  return {node, node->blank_items()};
 }
 
-PlainListBuilder::~PlainListBuilder() {
-  if (node_ != nullptr) detail::Node::release(node_);
-}
-
-Expression PlainListBuilder::finish() noexcept {
-  detail::ListNode* node = std::exchange(node_, nullptr);
-  const PlainItem fields = fields_.fields();
+Expression seal_plain_list(ListNode* node, const PlainItem& fields) noexcept {
   node->depth = fields.depth;
   node->unshared_size = fields.unshared_size;
   node->hash = fields.hash;
 #ifndef NDEBUG
-  // Every item is in, the fields are those the generic summary gives, and
-  // the items are plain.
-  assert(static_cast<std::size_t>(items_ - node->blank_items()) == node->count);
-  detail::ChildSummary summary(node->kind, node->shape_hash());
+  // The fields are those the generic summary gives, and the items plain.
+  ChildSummary summary(node->kind, node->shape_hash());
   for (const Expression& item : node->items()) summary.add(item);
-  const detail::ChildSummary::Fields generic = summary.list_fields(node->kind);
+  const ChildSummary::Fields generic = summary.list_fields(node->kind);
   assert(generic.depth == fields.depth && generic.unshared_size == fields.unshared_size && generic.hash == fields.hash);
   assert(!generic.noncommutative && !generic.inexact_compared_number && !generic.reaches_exact_number_call);
 #endif
-  return detail::Node::wrap(node, node->kind);
+  return Node::wrap(node, node->kind);
 }
+
+void release_list(ListNode* node) noexcept { Node::release(node); }
+
+}  // namespace detail
 
 // ---- DenseSumNode
 

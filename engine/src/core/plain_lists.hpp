@@ -42,14 +42,16 @@ class PlainList {
 
   void add(const PlainItem& item) noexcept {
     deepest_ = item.depth > deepest_ ? item.depth : deepest_;
-    // Saturating at the largest size a node holds, as the node's own
-    // summary does; the sum of two 32-bit sizes fits 64 bits.
-    const std::uint64_t size = std::uint64_t{size_} + item.unshared_size;
-    size_ = size > kMaxSize ? kMaxSize : static_cast<std::uint32_t>(size);
+    size_ += item.unshared_size;
     hash_ = hash_mix(hash_, item.hash);
   }
-  // The fields of the node the items make.
-  PlainItem fields() const noexcept { return {deepest_ >= kMaxDepth ? kMaxDepth : deepest_ + 1, size_, hash_}; }
+  // The fields of the node the items make. The size saturates at the
+  // largest a node holds, as the node's own summary does; below 2^32
+  // items of 32-bit sizes, the sum cannot wrap.
+  PlainItem fields() const noexcept {
+    return {deepest_ >= kMaxDepth ? kMaxDepth : deepest_ + 1,
+            size_ > kMaxSize ? kMaxSize : static_cast<std::uint32_t>(size_), hash_};
+  }
 
   // The node's bounds on depth and size (those of core/nodes.hpp).
   static constexpr std::uint32_t kMaxDepth = (std::uint32_t{1} << 30) - 1;
@@ -57,13 +59,22 @@ class PlainList {
 
  private:
   std::uint32_t deepest_ = 0;
-  std::uint32_t size_ = 1;
+  std::uint64_t size_ = 1;
   std::uint64_t hash_;
 };
 
 namespace detail {
 struct ListNode;
-}
+// A list node of `count` items, each Integer 0, and its first item.
+struct BlankList {
+  ListNode* node;
+  Expression* items;
+};
+BlankList blank_list(std::size_t count, ExprKind kind);
+// Seals a blank list whose items are all written, with the fields they make.
+Expression seal_plain_list(ListNode* node, const PlainItem& fields) noexcept;
+void release_list(ListNode* node) noexcept;
+}  // namespace detail
 
 // A sum or product (kind Add or Mul) of `count` ≥ 2 plain items, each
 // written straight into the node as it comes, with its fields; finish()
@@ -72,26 +83,32 @@ struct ListNode;
 class PlainListBuilder {
  public:
   // `start`: a PlainList of this kind and count, no item added yet.
-  PlainListBuilder(const PlainList& start, ExprKind kind, std::size_t count);
+  PlainListBuilder(const PlainList& start, ExprKind kind, std::size_t count)
+      : list_(detail::blank_list(count, kind)), fields_(start) {}
   PlainListBuilder(const PlainListBuilder&) = delete;
   PlainListBuilder& operator=(const PlainListBuilder&) = delete;
-  ~PlainListBuilder();
+  ~PlainListBuilder() {
+    if (list_.node != nullptr) detail::release_list(list_.node);
+  }
 
   // The next item, of these fields; at most `count` of them. Its place
   // holds Integer 0, which needs no release.
   void add(Expression&& item, const PlainItem& fields) noexcept {
-    ::new (items_++) Expression(std::move(item));
+    ::new (list_.items++) Expression(std::move(item));
     fields_.add(fields);
   }
   void add(const Expression& item, const PlainItem& fields) noexcept { add(Expression(item), fields); }
   // The fields of the node the items make.
   PlainItem fields() const noexcept { return fields_.fields(); }
   // The node, once every item is in.
-  Expression finish() noexcept;
+  Expression finish() noexcept {
+    detail::ListNode* node = list_.node;
+    list_.node = nullptr;
+    return detail::seal_plain_list(node, fields_.fields());
+  }
 
  private:
-  detail::ListNode* node_;
-  Expression* items_;
+  detail::BlankList list_;
   PlainList fields_;
 };
 

@@ -145,27 +145,6 @@ class PackedKey {
   std::size_t used_ = 0;
 };
 
-// The fields of a PackedKey read back in order from a given bit, each of
-// 1 to 64 bits.
-class KeyReader {
- public:
-  KeyReader(const std::uint64_t* words, std::size_t from) noexcept : words_(words), used_(from) {}
-
-  std::uint64_t take(unsigned bits) noexcept {
-    const std::size_t word = used_ / 64;
-    const unsigned offset = used_ % 64;
-    used_ += bits;
-    const std::uint64_t high = (words_[word] << offset) >> (64 - bits);
-    if (offset + bits <= 64) return high;
-    const unsigned spill = offset + bits - 64;
-    return high | (words_[word + 1] >> (64 - spill));
-  }
-
- private:
-  const std::uint64_t* words_;
-  std::size_t used_;
-};
-
 // The places of keys of `stride` words each, their fields in the top
 // `key_bits` bits, in ascending order.
 std::vector<std::uint32_t> sorted_keys(const std::vector<std::uint64_t>& keys, std::size_t stride,
@@ -225,8 +204,10 @@ ExpandedTree::Keys ExpandedTree::canonical_keys(const Terms& t) {
   keys.bits = keys.factors_from + longest * keys.place_bits;
   keys.stride = (keys.bits + 63) / 64;
   keys.words.assign(t.size() * keys.stride, 0);
-  std::uint32_t places[kMaxPackedVariables];
+  longest_ = longest;
+  term_places_.resize(t.size() * longest);
   for (std::size_t k = 0; k < t.size(); ++k) {
+    std::uint32_t* places = term_places_.data() + k * longest;
     const std::uint64_t* m = t.monomials.data() + k * words_;
     std::size_t count = 0;
     for (std::uint32_t v = 0; v < width_; ++v)
@@ -290,57 +271,57 @@ std::optional<Expression> ExpandedTree::of(const Terms& t) {
   products.reserve(width_ + 2);
   for (std::size_t n = 0; n < width_ + 2; ++n) products.emplace_back(ExprKind::Mul, n);
   bool whole_coefficients = true;
-  const auto coefficient = [&](std::size_t k, PlainItem& fields) {
+  PlainItem coefficient_fields;
+  const auto coefficient = [&](std::size_t k) {
     if (!t.wide) {
-      fields = PlainItem::integer(t.narrow[k]);
+      coefficient_fields = PlainItem::integer(t.narrow[k]);
       return Expression::integer(t.narrow[k]);
     }
     Expression c = t.coefficient(k);
     whole_coefficients = whole_coefficients && (c.is_integer() || c.is_big_integer());
-    fields = PlainItem::of(c).value_or(PlainItem{});
+    coefficient_fields = PlainItem::of(c).value_or(PlainItem{});
     return c;
   };
-  // Term k's tree, and its fields.
-  const auto term = [&](std::uint32_t k, PlainItem& fields) {
+  const bool grouped = t.grouped;
+  std::optional<PlainListBuilder> sum;
+  if (t.size() > 1) sum.emplace(PlainList(ExprKind::Add, t.size()), ExprKind::Add, t.size());
+  Expression whole;
+  for (const std::uint32_t k : order) {
     const std::size_t count = factor_counts_[k];
+    const std::uint32_t* places = term_places_.data() + k * longest_;
     const bool lead = !t.unit(k);
-    if (count == 0) return coefficient(k, fields);
-    KeyReader places(keys.words.data() + k * keys.stride, keys.factors_from);
-    const auto next_factor = [&](PlainItem& factor_fields) {
-      const std::size_t place = places.take(keys.place_bits) - 1;
-      factor_fields = factor_fields_[place];
-      return factor_trees_[place].take();
-    };
-    const bool flat_lead = lead && !t.grouped;
-    Expression rest;
-    if (count == 1 && !flat_lead) {
-      rest = next_factor(fields);
+    const bool flat_lead = lead && !grouped;
+    // The term and its fields.
+    Expression term;
+    PlainItem fields;
+    if (count == 0) {
+      term = coefficient(k);
+      fields = coefficient_fields;
+    } else if (count == 1 && !flat_lead) {
+      term = factor_trees_[places[0] - 1].take();
+      fields = factor_fields_[places[0] - 1];
     } else {
       const std::size_t length = count + (flat_lead ? 1 : 0);
       PlainListBuilder product(products[length], ExprKind::Mul, length);
-      PlainItem item;
-      if (flat_lead) product.add(coefficient(k, item), item);
-      for (std::size_t i = 0; i < count; ++i) product.add(next_factor(item), item);
+      if (flat_lead) product.add(coefficient(k), coefficient_fields);
+      for (std::size_t i = 0; i < count; ++i) product.add(factor_trees_[places[i] - 1].take(), factor_fields_[places[i] - 1]);
       fields = product.fields();
-      rest = product.finish();
+      term = product.finish();
     }
-    if (!lead || !t.grouped) return rest;
-    PlainListBuilder group(products[2], ExprKind::Mul, 2);
-    PlainItem item;
-    group.add(coefficient(k, item), item);
-    group.add(std::move(rest), fields);
-    fields = group.fields();
-    return group.finish();
-  };
-  PlainItem fields;
-  Expression whole;
-  if (t.size() == 1) {
-    whole = term(order[0], fields);
-  } else {
-    PlainListBuilder sum(PlainList(ExprKind::Add, t.size()), ExprKind::Add, t.size());
-    for (const std::uint32_t k : order) sum.add(term(k, fields), fields);
-    whole = sum.finish();
+    if (lead && grouped && count > 0) {
+      PlainListBuilder group(products[2], ExprKind::Mul, 2);
+      group.add(coefficient(k), coefficient_fields);
+      group.add(std::move(term), fields);
+      fields = group.fields();
+      term = group.finish();
+    }
+    if (!sum) {
+      whole = std::move(term);
+      break;
+    }
+    sum->add(std::move(term), fields);
   }
+  if (sum) whole = sum->finish();
   if (whole_coefficients) whole.mark_simplified();
   return whole;
 }
