@@ -146,15 +146,14 @@ class PackedKey {
 };
 
 // The places of keys of `stride` words each, their fields in the top
-// `key_bits` bits, in ascending order.
-std::vector<std::uint32_t> sorted_keys(const std::vector<std::uint64_t>& keys, std::size_t stride,
-                                       std::size_t key_bits) {
+// `key_bits` bits, in ascending order; the keys may be reordered.
+std::vector<std::uint32_t> sorted_keys(std::vector<std::uint64_t>& keys, std::size_t stride, std::size_t key_bits) {
   const std::size_t count = keys.size() / stride;
   std::vector<std::uint32_t> order(count);
   const auto place_bits = static_cast<std::size_t>(std::bit_width(count));
   if (stride == 1 && key_bits + place_bits <= 64) {
     // The places fit below the fields: the keys sort as plain words.
-    std::vector<std::uint64_t> placed(keys);
+    std::vector<std::uint64_t>& placed = keys;
     for (std::size_t k = 0; k < count; ++k) placed[k] |= k;
     std::sort(placed.begin(), placed.end());
     const std::uint64_t mask = (std::uint64_t{1} << place_bits) - 1;
@@ -170,6 +169,15 @@ std::vector<std::uint32_t> sorted_keys(const std::vector<std::uint64_t>& keys, s
     return false;
   });
   return order;
+}
+
+// Term k's GMP coefficient and its fields; `whole` turns false at a
+// coefficient that is not an Integer or a BigInteger.
+[[gnu::noinline]] Expression wide_coefficient(const Terms& t, std::size_t k, PlainItem& fields, bool& whole) {
+  Expression c = t.coefficient(k);
+  whole = whole && (c.is_integer() || c.is_big_integer());
+  fields = PlainItem::of(c).value_or(PlainItem{});
+  return c;
 }
 
 }  // namespace
@@ -262,7 +270,7 @@ ExpandedTree::Keys ExpandedTree::canonical_keys(const Terms& t) {
 // from those of its parts (the factors' worked out once a call).
 std::optional<Expression> ExpandedTree::of(const Terms& t) {
   if (t.size() == 0) return Expression::integer(0);
-  const Keys keys = canonical_keys(t);
+  Keys keys = canonical_keys(t);
   if (!plain_factors_) return std::nullopt;
   const std::vector<std::uint32_t> order = sorted_keys(keys.words, keys.stride, keys.bits);
   // An empty product of each length, from 0 to a coefficient and every
@@ -273,14 +281,10 @@ std::optional<Expression> ExpandedTree::of(const Terms& t) {
   bool whole_coefficients = true;
   PlainItem coefficient_fields;
   const auto coefficient = [&](std::size_t k) {
-    if (!t.wide) {
-      coefficient_fields = PlainItem::integer(t.narrow[k]);
-      return Expression::integer(t.narrow[k]);
-    }
-    Expression c = t.coefficient(k);
-    whole_coefficients = whole_coefficients && (c.is_integer() || c.is_big_integer());
-    coefficient_fields = PlainItem::of(c).value_or(PlainItem{});
-    return c;
+    if (t.wide) [[unlikely]]
+      return wide_coefficient(t, k, coefficient_fields, whole_coefficients);
+    coefficient_fields = PlainItem::integer(t.narrow[k]);
+    return Expression::integer(t.narrow[k]);
   };
   const bool grouped = t.grouped;
   std::optional<PlainListBuilder> sum;
