@@ -74,8 +74,9 @@ TEST(PlainLists, SealAsTheGenericSeal) {
   {
     PlainListBuilder unfinished(PlainList(ExprKind::Mul, 3), ExprKind::Mul, 3);
     unfinished.add(shared, *PlainItem::of(shared));
+    EXPECT_EQ(shared.node_for_equality()->refs.use_count(), 2u);
   }
-  EXPECT_TRUE(sealed_as_generic(raw_mul({shared, shared})));
+  EXPECT_EQ(shared.node_for_equality()->refs.use_count(), 1u);
 }
 
 // Items with a noncommutative part, an inexact number or a call on exact
