@@ -85,8 +85,8 @@ std::size_t ExpandedTree::place_factors(const Terms& t) {
   for (std::size_t i = 0; i < distinct.size(); ++i) {
     const Distinct& f = distinct[i];
     place_[cell_start_[f.variable] + f.exponent] = static_cast<std::uint32_t>(i + 1);
-    Expression tree =
-        f.exponent == 1 ? symbols_[f.variable] : Expression::raw_pow(symbols_[f.variable], Expression::integer(f.exponent));
+    const Expression& symbol = symbols_[f.variable];
+    Expression tree = f.exponent == 1 ? symbol : Expression::raw_pow(symbol, Expression::integer(f.exponent));
     const std::optional<PlainItem> fields = PlainItem::of(tree);
     plain_factors_ = plain_factors_ && fields.has_value();
     factor_fields_.push_back(fields.value_or(PlainItem{}));
@@ -308,7 +308,8 @@ std::optional<Expression> ExpandedTree::of(const Terms& t) {
       const std::size_t length = count + (flat_lead ? 1 : 0);
       PlainListBuilder product(products[length], ExprKind::Mul, length);
       if (flat_lead) product.add(coefficient(k), coefficient_fields);
-      for (std::size_t i = 0; i < count; ++i) product.add(factor_trees_[places[i] - 1].take(), factor_fields_[places[i] - 1]);
+      for (std::size_t i = 0; i < count; ++i)
+        product.add(factor_trees_[places[i] - 1].take(), factor_fields_[places[i] - 1]);
       fields = product.fields();
       term = product.finish();
     }
