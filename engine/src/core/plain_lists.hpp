@@ -5,9 +5,11 @@
 // it mixes a node's hash from them and counts its depth and size without
 // a walk over the items; the node gets exactly the fields the generic
 // summary of its items gives it.
+#include <cstddef>
 #include <cstdint>
 #include <new>
 #include <optional>
+#include <utility>
 
 #include "core/expression.hpp"
 #include "core/hashing.hpp"
