@@ -40,8 +40,8 @@ std::int64_t ExpandedTree::factor_rank(std::uint32_t variable, std::uint32_t exp
 
 // Gives every factor the terms hold, a variable to a positive exponent, its
 // place among the distinct factors in the canonical order of a product, and
-// builds its tree once, with a copy for each term that holds it; counts
-// each term's factors. A run of cells for each
+// builds its tree once, with a copy for each term that holds it; notes
+// each term's factors by their cells. A run of cells for each
 // variable, one per exponent up to the bits of all its exponents or-ed
 // together (at most twice the largest), finds the distinct ones. Returns
 // their number.
@@ -55,15 +55,20 @@ std::size_t ExpandedTree::place_factors(const Terms& t) {
   for (std::size_t v = 0; v < width_; ++v) cell_start_[v + 1] = cell_start_[v] + packed_exponent(fields, v) + 1;
   place_.assign(cell_start_[width_], 0);
   factor_counts_.resize(count);
+  term_cells_.resize(count * width_);
+  longest_ = 0;
   for (std::size_t k = 0; k < count; ++k) {
     const std::uint64_t* m = monomials + k * words_;
+    std::uint32_t* cells = term_cells_.data() + k * width_;
     std::uint8_t factors = 0;
     for (std::uint32_t v = 0; v < width_; ++v)
       if (const std::uint32_t e = packed_exponent(m, v)) {
-        ++place_[cell_start_[v] + e];
-        ++factors;
+        const std::uint32_t cell = static_cast<std::uint32_t>(cell_start_[v]) + e;
+        ++place_[cell];
+        cells[factors++] = cell;
       }
     factor_counts_[k] = factors;
+    longest_ = std::max<std::size_t>(longest_, factors);
   }
   struct Distinct {
     std::int64_t rank;
@@ -204,28 +209,25 @@ ExpandedTree::Keys ExpandedTree::canonical_keys(const Terms& t) {
   const std::vector<std::uint64_t> coefficients = coefficient_keys(t);
   const unsigned coefficient_bits =
       coefficients.empty() ? 0 : static_cast<unsigned>(std::bit_width(*std::max_element(coefficients.begin(), coefficients.end())));
-  const std::size_t longest =
-      factor_counts_.empty() ? 0 : *std::max_element(factor_counts_.begin(), factor_counts_.end());
+  const std::size_t longest = longest_;
   // The class, the coefficient, whether a nested product follows it and
   // the factors' places.
   keys.factors_from = kClassBits + coefficient_bits + 1;
   keys.bits = keys.factors_from + longest * keys.place_bits;
   keys.stride = (keys.bits + 63) / 64;
   keys.words.assign(t.size() * keys.stride, 0);
-  longest_ = longest;
   term_places_.resize(t.size() * longest);
   for (std::size_t k = 0; k < t.size(); ++k) {
     std::uint32_t* places = term_places_.data() + k * longest;
-    const std::uint64_t* m = t.monomials.data() + k * words_;
-    std::size_t count = 0;
-    for (std::uint32_t v = 0; v < width_; ++v)
-      if (const std::uint32_t e = packed_exponent(m, v)) {
-        // Few factors a term: sorted by insertion.
-        const std::uint32_t place = place_[cell_start_[v] + e];
-        std::size_t i = count++;
-        for (; i > 0 && places[i - 1] > place; --i) places[i] = places[i - 1];
-        places[i] = place;
-      }
+    const std::uint32_t* cells = term_cells_.data() + k * width_;
+    const std::size_t count = factor_counts_[k];
+    for (std::size_t j = 0; j < count; ++j) {
+      // Few factors a term: sorted by insertion.
+      const std::uint32_t place = place_[cells[j]];
+      std::size_t i = j;
+      for (; i > 0 && places[i - 1] > place; --i) places[i] = places[i - 1];
+      places[i] = place;
+    }
     const bool lead = !t.unit(k);
     Class kind = kProduct;
     if (count == 0) {

@@ -67,9 +67,10 @@ class ExpandedTree {
   // no term holds).
   std::vector<std::size_t> cell_start_;
   std::vector<std::uint32_t> place_;
-  // Each term's number of factors, and their places in order, `longest_`
-  // places a term.
+  // Each term's number of factors, their cells (`width_` a term) and their
+  // places in order (`longest_` a term, the most factors of a term).
   std::vector<std::uint8_t> factor_counts_;
+  std::vector<std::uint32_t> term_cells_;
   std::vector<std::uint32_t> term_places_;
   std::size_t longest_ = 0;
   // The tree of each distinct factor by place, shared by every term that
