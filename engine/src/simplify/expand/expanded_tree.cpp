@@ -102,17 +102,10 @@ std::size_t ExpandedTree::place_factors(const Terms& t) {
 
 namespace {
 
-// Each term's coefficient as a number that orders as its value: the word
-// less the least word, or the place of a GMP value among the distinct
-// values.
+// Each GMP coefficient as a number that orders as its value: its place
+// among the distinct values.
 std::vector<std::uint64_t> coefficient_keys(const Terms& t) {
   std::vector<std::uint64_t> keys(t.size());
-  if (!t.wide) {
-    const std::int64_t least = t.size() == 0 ? 0 : *std::min_element(t.narrow.begin(), t.narrow.end());
-    for (std::size_t k = 0; k < t.size(); ++k)
-      keys[k] = static_cast<std::uint64_t>(t.narrow[k]) - static_cast<std::uint64_t>(least);
-    return keys;
-  }
   std::vector<std::size_t> by_value(t.size());
   std::iota(by_value.begin(), by_value.end(), std::size_t{0});
   std::sort(by_value.begin(), by_value.end(), [&](std::size_t a, std::size_t b) { return t.compare_coefficients(a, b) < 0; });
@@ -206,9 +199,22 @@ ExpandedTree::Keys ExpandedTree::canonical_keys(const Terms& t) {
   constexpr unsigned kClassBits = 2;
   Keys keys;
   keys.place_bits = static_cast<unsigned>(std::bit_width(place_factors(t)));
-  const std::vector<std::uint64_t> coefficients = coefficient_keys(t);
-  const unsigned coefficient_bits =
-      coefficients.empty() ? 0 : static_cast<unsigned>(std::bit_width(*std::max_element(coefficients.begin(), coefficients.end())));
+  // Each term's coefficient as a number that orders as its value: a word
+  // less the least word, or the place of a GMP value among the distinct
+  // values.
+  const std::vector<std::uint64_t> wide_keys = t.wide ? coefficient_keys(t) : std::vector<std::uint64_t>{};
+  std::uint64_t least = 0, largest_key = 0;
+  if (t.wide) {
+    largest_key = wide_keys.empty() ? 0 : *std::max_element(wide_keys.begin(), wide_keys.end());
+  } else if (t.size() != 0) {
+    const auto [low, high] = std::minmax_element(t.narrow.begin(), t.narrow.end());
+    least = static_cast<std::uint64_t>(*low);
+    largest_key = static_cast<std::uint64_t>(*high) - least;
+  }
+  const auto coefficient_key = [&](std::size_t k) {
+    return t.wide ? wide_keys[k] : static_cast<std::uint64_t>(t.narrow[k]) - least;
+  };
+  const unsigned coefficient_bits = static_cast<unsigned>(std::bit_width(largest_key));
   const std::size_t longest = longest_;
   // The class, the coefficient, whether a nested product follows it and
   // the factors' places.
@@ -237,7 +243,7 @@ ExpandedTree::Keys ExpandedTree::canonical_keys(const Terms& t) {
     } else if (lead) {
       kind = kProductWithCoefficient;
     }
-    const std::uint64_t coefficient = kind == kProductWithCoefficient ? coefficients[k] : 0;
+    const std::uint64_t coefficient = kind == kProductWithCoefficient ? coefficient_key(k) : 0;
     const std::uint64_t nested = kind == kProductWithCoefficient && t.grouped && count > 1 ? 1 : 0;
     if (keys.stride == 1) {
       // One word: the fields shifted into place at once.
