@@ -298,41 +298,48 @@ std::optional<Expression> ExpandedTree::of(const Terms& t) {
   std::optional<PlainListBuilder> sum;
   if (t.size() > 1) sum.emplace(PlainList(ExprKind::Add, t.size()), ExprKind::Add, t.size());
   Expression whole;
+  // Each term goes into the sum as it is made, or is the whole.
+  const auto emit = [&](Expression&& term, const PlainItem& fields) {
+    if (sum) sum->add(std::move(term), fields);
+    else whole = std::move(term);
+  };
   for (const std::uint32_t k : order) {
     const std::size_t count = factor_counts_[k];
     const std::uint32_t* places = term_places_.data() + k * longest_;
     const bool lead = !t.unit(k);
     const bool flat_lead = lead && !grouped;
-    // The term and its fields.
-    Expression term;
-    PlainItem fields;
+    const bool group = lead && grouped && count > 0;
     if (count == 0) {
-      term = coefficient(k);
-      fields = coefficient_fields;
-    } else if (count == 1 && !flat_lead) {
-      term = factor_trees_[places[0] - 1].take();
-      fields = factor_fields_[places[0] - 1];
+      emit(coefficient(k), coefficient_fields);
+      continue;
+    }
+    if (count == 1 && !lead) {
+      emit(factor_trees_[places[0] - 1].take(), factor_fields_[places[0] - 1]);
+      continue;
+    }
+    // A coefficient times the product of the rest, or one flat product.
+    std::optional<PlainListBuilder> outer;
+    if (group) {
+      outer.emplace(products[2], ExprKind::Mul, 2);
+      outer->add(coefficient(k), coefficient_fields);
+    }
+    if (group && count == 1) {
+      outer->add(factor_trees_[places[0] - 1].take(), factor_fields_[places[0] - 1]);
     } else {
       const std::size_t length = count + (flat_lead ? 1 : 0);
       PlainListBuilder product(products[length], ExprKind::Mul, length);
       if (flat_lead) product.add(coefficient(k), coefficient_fields);
       for (std::size_t i = 0; i < count; ++i)
         product.add(factor_trees_[places[i] - 1].take(), factor_fields_[places[i] - 1]);
-      fields = product.fields();
-      term = product.finish();
+      const PlainItem fields = product.fields();
+      if (!group) {
+        emit(product.finish(), fields);
+        continue;
+      }
+      outer->add(product.finish(), fields);
     }
-    if (lead && grouped && count > 0) {
-      PlainListBuilder group(products[2], ExprKind::Mul, 2);
-      group.add(coefficient(k), coefficient_fields);
-      group.add(std::move(term), fields);
-      fields = group.fields();
-      term = group.finish();
-    }
-    if (!sum) {
-      whole = std::move(term);
-      break;
-    }
-    sum->add(std::move(term), fields);
+    const PlainItem fields = outer->fields();
+    emit(outer->finish(), fields);
   }
   if (sum) whole = sum->finish();
   if (whole_coefficients) whole.mark_simplified();
