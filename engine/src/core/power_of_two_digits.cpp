@@ -192,8 +192,13 @@ std::size_t widest_coefficient_bits(std::span<const __mpz_struct> coeffs) noexce
 }
 
 std::size_t widest_coefficient_bits(std::span<const std::int64_t> coeffs) noexcept {
+  // The magnitudes masked by sign, without a branch, so that the loop runs
+  // on vectors.
   std::uint64_t all = 0;
-  for (const std::int64_t c : coeffs) all |= c < 0 ? 0 - static_cast<std::uint64_t>(c) : static_cast<std::uint64_t>(c);
+  for (const std::int64_t c : coeffs) {
+    const auto negative = static_cast<std::uint64_t>(c >> 63), u = static_cast<std::uint64_t>(c);
+    all |= (u & ~negative) | ((0 - u) & negative);
+  }
   return static_cast<std::size_t>(std::bit_width(all));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "core/dense_sum.hpp"
 #include "simplify/expand/expanded_tree.hpp"
@@ -136,6 +137,40 @@ class PlacedBefore {
   std::span<const DenseSumTerm> terms_;
 };
 
+// Coefficients of one limb below this magnitude order their terms by a
+// key of one word.
+constexpr std::uint64_t kSmallCoefficient = std::uint64_t{1} << 20;
+// Power places lie below 11^10 < 2^35.
+constexpr unsigned kPlaceBits = 35;
+
+// A term whose whole place in the canonical order is one word: its
+// coefficient's rank (0 for 1, whose powers stand alone and first, else
+// the coefficient less the least small one) above its power's place.
+struct WordPlacedTerm {
+  std::uint64_t key;
+  std::uint32_t index;
+};
+
+// The terms other than the constant ordered by word keys, where every
+// coefficient is small (as those of most products, derivatives and gcds
+// are): one comparison of words a step. None where one is not.
+std::optional<std::vector<WordPlacedTerm>> word_placed(std::span<const DenseSumTerm> terms) {
+  std::vector<WordPlacedTerm> placed;
+  placed.reserve(terms.size());
+  for (std::size_t i = 0; i < terms.size(); ++i) {
+    const DenseSumTerm& t = terms[i];
+    if (t.exponent == 0) continue;
+    const mpz_srcptr c = t.coefficient;
+    if ((c->_mp_size != 1 && c->_mp_size != -1) || c->_mp_d[0] >= kSmallCoefficient) return std::nullopt;
+    const std::uint64_t rank = dense_coefficient_is_one(c)
+                                   ? 0
+                                   : (c->_mp_size < 0 ? kSmallCoefficient - c->_mp_d[0] : kSmallCoefficient + c->_mp_d[0]);
+    placed.push_back({(rank << kPlaceBits) | power_place(t.exponent), static_cast<std::uint32_t>(i)});
+  }
+  std::sort(placed.begin(), placed.end(), [](const WordPlacedTerm& a, const WordPlacedTerm& b) { return a.key < b.key; });
+  return placed;
+}
+
 }  // namespace
 
 bool read_univariate_monomial(const Expression& t, const Symbol& x, UnivariateMonomial& m) {
@@ -164,10 +199,12 @@ void add_whole_number(mpz_class& to, const Expression& n) {
 }
 
 Expression univariate_tree(const Symbol& x, std::span<const DenseSumTerm> terms) {
-  // The constant first, then the other terms as PlacedBefore orders them;
-  // the largest exponent and the limbs are counted on the way. The buffers
-  // are filled in by index, without a check of room for each term.
-  const auto placed = std::make_unique_for_overwrite<PlacedTerm[]>(terms.size());
+  // The constant first, then the other terms by their word keys where the
+  // coefficients are small, else as PlacedBefore orders them; the largest
+  // exponent and the limbs are counted on the way. The buffers are filled
+  // in by index, without a check of room for each term.
+  const auto small = word_placed(terms);
+  const auto placed = std::make_unique_for_overwrite<PlacedTerm[]>(small ? 0 : terms.size());
   std::size_t count = 0;
   const DenseSumTerm* constant = nullptr;
   std::uint32_t degree = 0;
@@ -176,13 +213,17 @@ Expression univariate_tree(const Symbol& x, std::span<const DenseSumTerm> terms)
     degree = std::max(degree, t.exponent);
     limbs += dense_coefficient_limbs(t.coefficient);
     if (t.exponent == 0) constant = &t;
-    else placed[count++] = {placement_key(t.coefficient), power_place(t.exponent), static_cast<std::uint32_t>(&t - terms.data())};
+    else if (!small) placed[count++] = {placement_key(t.coefficient), power_place(t.exponent), static_cast<std::uint32_t>(&t - terms.data())};
   }
   std::vector<DenseSumTerm> ordered(terms.size());
   DenseSumTerm* next = ordered.data();
   if (constant != nullptr) *next++ = *constant;
-  emit_in_order(std::span(placed.get(), count), PlacedBefore(terms),
-                [&](const PlacedTerm& t) { *next++ = terms[t.index]; });
+  if (small) {
+    for (const WordPlacedTerm& t : *small) *next++ = terms[t.index];
+  } else {
+    emit_in_order(std::span(placed.get(), count), PlacedBefore(terms),
+                  [&](const PlacedTerm& t) { *next++ = terms[t.index]; });
+  }
   if (ordered.empty()) return Expression::integer(0);
   if (ordered.size() == 1) return dense_sum_term(x, ordered[0]);
   // Whole coefficients on distinct powers of one symbol, in canonical
