@@ -242,6 +242,28 @@ TEST(HeldCoefficients, TermsInAnyOrderTakeTheCanonicalOrder) {
   }
 }
 
+// Dense terms of small coefficients, from degree 1 past 1,000 (exponents
+// whose texts order far from their values), their ranks few or spread, and
+// a gap: the counted order is the canonical one.
+TEST(HeldCoefficients, DenseSmallCoefficientsTakeTheCanonicalOrder) {
+  std::mt19937 rng(66);
+  for (const auto& [degree, spread] : {std::pair{1u, 3}, {12u, 3}, {99u, 9}, {1200u, 9}, {1500u, 1000}, {2100u, 1 << 19}}) {
+    Coefficients p;
+    std::uniform_int_distribution<int> value(-spread, spread);
+    for (std::uint32_t k = 0; k <= degree; ++k) {
+      const int c = value(rng);
+      if (c != 0 && (k < 300 || k > 400)) p[k] = c;
+    }
+    p[degree] = 1;
+    const Expression reference = canonical(p, "x");
+    std::vector<DenseSumTerm> terms;
+    for (const auto& [k, c] : p) terms.push_back({k, c.get_mpz_t()});
+    std::shuffle(terms.begin(), terms.end(), rng);
+    const Expression lazy = univariate_tree(kX, terms);
+    EXPECT_EQ(lazy.fmt_debug(), reference.fmt_debug()) << degree;
+  }
+}
+
 TEST(HeldCoefficients, ProductsDerivativesAndGcdsReadTheCoefficients) {
   RandomPolynomials polynomials(8);
   for (int i = 0; i < 120; ++i) {
