@@ -180,8 +180,6 @@ void merge_atoms(Shape& into, const MonomialShape& from) {
   }
 }
 
-}  // namespace
-
 class ShapeMemo {
  public:
   Shape of(const Expression& e) {
@@ -278,8 +276,6 @@ class ShapeMemo {
 
   std::unordered_map<const void*, Shape> shapes_;
 };
-
-namespace {
 
 struct BudgetState {
   bool open = false;
