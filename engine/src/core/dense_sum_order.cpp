@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "core/exponent_text_rank.hpp"
 
@@ -127,19 +130,107 @@ class PlacedBefore {
   const DenseSumTerms& terms_;
 };
 
+// Coefficients of one limb below this magnitude order their terms by a
+// rank of one word.
+constexpr std::uint64_t kSmallCoefficient = std::uint64_t{1} << 20;
+// Power places lie below 11^10 < 2^35.
+constexpr unsigned kPlaceBits = 35;
+
+// The rank of a coefficient among the small ones in the order of terms: 0
+// for 1, whose powers stand alone and first, else the coefficient less the
+// least small one; none for one that is not small.
+std::optional<std::uint64_t> small_rank(mpz_srcptr c) {
+  if ((c->_mp_size != 1 && c->_mp_size != -1) || c->_mp_d[0] >= kSmallCoefficient) return std::nullopt;
+  if (dense_coefficient_is_one(c)) return 0;
+  return c->_mp_size < 0 ? kSmallCoefficient - c->_mp_d[0] : kSmallCoefficient + c->_mp_d[0];
+}
+
+// The exponents 1 … degree in the order of the powers' places: that of
+// their decimal texts, a prefix before its extensions (1, 10, 100, 11, 2 …),
+// each step found from the one before.
+template <class Visit>
+void each_exponent_in_text_order(std::uint32_t degree, Visit visit) {
+  std::uint64_t k = 1;
+  for (std::uint32_t i = 0; i < degree; ++i) {
+    visit(static_cast<std::uint32_t>(k));
+    if (k * 10 <= degree) {
+      k *= 10;
+      continue;
+    }
+    if (k >= degree) k /= 10;
+    ++k;
+    while (k % 10 == 0) k /= 10;
+  }
+}
+
+// Dense terms whose ranks span few values are placed by counting: the
+// exponents are walked in the powers' order, each term put next in its
+// rank's run. Else the pairs of rank and place are sorted as words.
+constexpr std::size_t kCountedSlack = 64;
+
+// Writes from `order` on the places of the terms other than the constant
+// in canonical order, where every coefficient is small (as those of most
+// products, derivatives and gcds are); false, with nothing written, where
+// one is not.
+bool small_coefficient_order(const DenseSumTerms& terms, std::uint32_t* order) {
+  const std::uint32_t degree = terms.degree();
+  std::vector<std::uint32_t> ranks(terms.size());
+  std::uint64_t low = kSmallCoefficient * 2, high = 0;
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < terms.size(); ++i) {
+    if (terms[i].exponent == 0) continue;
+    const auto rank = small_rank(terms[i].coefficient);
+    if (!rank) return false;
+    ranks[i] = static_cast<std::uint32_t>(*rank);
+    if (*rank != 0) {
+      low = std::min(low, *rank);
+      high = std::max(high, *rank);
+    }
+    ++count;
+  }
+  if (count == 0) return true;
+  const std::size_t span = 2 * count + kCountedSlack;
+  if (degree <= span && (high < low || high - low <= span)) {
+    // Runs by rank: the lone powers' first, then one a rank from low up.
+    const auto run = [&](std::uint32_t rank) { return rank == 0 ? 0 : rank - low + 1; };
+    constexpr std::uint32_t kNone = ~std::uint32_t{0};
+    std::vector<std::uint32_t> at(std::size_t{degree} + 1, kNone), next(high < low ? 2 : high - low + 3, 0);
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+      if (terms[i].exponent == 0) continue;
+      at[terms[i].exponent] = static_cast<std::uint32_t>(i);
+      ++next[run(ranks[i]) + 1];
+    }
+    for (std::size_t r = 1; r < next.size(); ++r) next[r] += next[r - 1];
+    each_exponent_in_text_order(degree, [&](std::uint32_t k) {
+      if (const std::uint32_t i = at[k]; i != kNone) order[next[run(ranks[i])]++] = i;
+    });
+    return true;
+  }
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed;
+  keyed.reserve(count);
+  for (std::size_t i = 0; i < terms.size(); ++i)
+    if (terms[i].exponent != 0)
+      keyed.push_back({(std::uint64_t{ranks[i]} << kPlaceBits) | power_place(terms[i].exponent), static_cast<std::uint32_t>(i)});
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t j = 0; j < count; ++j) order[j] = keyed[j].second;
+  return true;
+}
+
 }  // namespace
 
 void canonical_term_order(const DenseSumTerms& terms, std::uint32_t* order) {
   // The constant, the term of the lowest exponent, first; then the other
-  // terms as PlacedBefore orders them. The buffer is filled in by index,
-  // without a check of room for each term.
+  // terms by the ranks of their coefficients where all are small, else as
+  // PlacedBefore orders them. The buffer is filled in by index, without a
+  // check of room for each term.
+  std::uint32_t* next = order;
+  if (terms.size() > 0 && terms[0].exponent == 0) *next++ = 0;
+  if (small_coefficient_order(terms, next)) return;
   const auto placed = std::make_unique_for_overwrite<PlacedTerm[]>(terms.size());
   std::size_t count = 0;
-  std::uint32_t* next = order;
   for (std::size_t i = 0; i < terms.size(); ++i) {
     const DenseSumTerm t = terms[i];
-    if (t.exponent == 0) *next++ = static_cast<std::uint32_t>(i);
-    else placed[count++] = {placement_key(t.coefficient), power_place(t.exponent), static_cast<std::uint32_t>(i)};
+    if (t.exponent != 0) placed[count++] = {placement_key(t.coefficient), power_place(t.exponent), static_cast<std::uint32_t>(i)};
   }
   emit_in_order(std::span(placed.get(), count), PlacedBefore(terms), [&](const PlacedTerm& t) { *next++ = t.index; });
 }

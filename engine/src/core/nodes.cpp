@@ -12,6 +12,7 @@
 #include "core/debug_list.hpp"
 #include "core/float_text.hpp"
 #include "core/hashing.hpp"
+#include "core/plain_lists.hpp"
 #include "core/quoted_text.hpp"
 
 namespace quorvane::inline core::detail {
@@ -62,12 +63,7 @@ class ChildSummary {
     bool reaches_exact_number_call;
   };
 
-  ChildSummary(ExprKind kind, std::uint64_t shape) : hash_(start_hash(kind, shape)) {}
-
-  // The hash a node's summary starts from, before its children's.
-  static std::uint64_t start_hash(ExprKind kind, std::uint64_t shape) noexcept {
-    return hash_mix(static_cast<std::uint64_t>(kind) + 0x100, shape);
-  }
+  ChildSummary(ExprKind kind, std::uint64_t shape) : hash_(node_hash_start(kind, shape)) {}
 
   // Inlined into each node kind's loop over its children, the hot path of
   // making nodes.
@@ -255,6 +251,14 @@ ListNode* ListNode::make(std::span<Expression> items, ExprKind kind) {
   return node;
 }
 
+ListNode* ListNode::make_blank(std::size_t n, ExprKind kind) {
+  void* block = pool_allocate(block_size(n));
+  auto* node = ::new (block) ListNode(kind, n);
+  Expression* out = node->begin();
+  for (std::size_t i = 0; i < n; ++i) ::new (out + i) Expression();
+  return node;
+}
+
 ListNode::~ListNode() {
   Expression* item = begin();
   for (std::size_t i = 0; i < count; ++i) item[i].~Expression();
@@ -283,7 +287,7 @@ void ListNode::seal(ExprKind k) {
 
 // Mixes the items' hashes as the summary of seal does.
 std::uint64_t ListNode::hash_of_items() const noexcept {
-  std::uint64_t h = ChildSummary::start_hash(kind, shape_hash());
+  std::uint64_t h = node_hash_start(kind, shape_hash());
   for (const Expression& e : items()) h = hash_mix(h, e.hash());
   return h;
 }
@@ -303,11 +307,52 @@ std::size_t list_count(const Node& list) noexcept {
   return static_cast<const ListNode&>(list).count;
 }
 
-// ---- DenseSumNode
+// ---- Lists of plain items
+
+static_assert(PlainList::kMaxDepth == Node::kMaxNodeDepth && PlainList::kMaxSize == Node::kMaxUnsharedSize,
+              "plain lists saturate as nodes do");
 
 }  // namespace quorvane::core::detail
 
 namespace quorvane::inline core {
+
+std::optional<PlainItem> PlainItem::of(const Expression& e) noexcept {
+  if (const detail::Node* n = e.is_compound() ? e.node_for_equality() : nullptr) {
+    if (n->noncommutative || n->inexact_compared_number || n->reaches_exact_number_call) return std::nullopt;
+    return PlainItem{n->depth, n->unshared_size, e.hash()};
+  }
+  if (e.has_noncommutative_part() || (e.is_number() && !is_exact_for_order(e))) return std::nullopt;
+  return PlainItem{0, 1, e.hash()};
+}
+
+namespace detail {
+
+BlankList blank_list(std::size_t count, ExprKind kind) {
+  assert((kind == ExprKind::Add || kind == ExprKind::Mul) && count >= 2);
+  ListNode* node = ListNode::make_blank(count, kind);
+  return {node, node->blank_items()};
+}
+
+Expression seal_plain_list(ListNode* node, const PlainItem& fields) noexcept {
+  node->depth = fields.depth;
+  node->unshared_size = fields.unshared_size;
+  node->seal_hash(fields.hash);
+#ifndef NDEBUG
+  // The fields are those the generic summary gives, and the items plain.
+  ChildSummary summary(node->kind, node->shape_hash());
+  for (const Expression& item : node->items()) summary.add(item);
+  const ChildSummary::Fields generic = summary.list_fields(node->kind);
+  assert(generic.depth == fields.depth && generic.unshared_size == fields.unshared_size && generic.hash == fields.hash);
+  assert(!generic.noncommutative && !generic.inexact_compared_number && !generic.reaches_exact_number_call);
+#endif
+  return Node::wrap(node, node->kind);
+}
+
+void release_list(ListNode* node) noexcept { Node::release(node); }
+
+}  // namespace detail
+
+// ---- DenseSumNode
 
 namespace detail {
 // Never destroyed: worker threads may build terms during static destruction.
@@ -530,10 +575,10 @@ std::uint64_t DenseSumNode::hash_of_terms() const noexcept {
   ChildSummary power_start(ExprKind::Pow, 0x505);
   power_start.add(x);
   const std::uint64_t power_hash_start = power_start.hash();
-  const std::uint64_t product_hash_start = ChildSummary::start_hash(ExprKind::Mul, 2);
+  const std::uint64_t product_hash_start = node_hash_start(ExprKind::Mul, 2);
   const std::uint64_t* powers = power_hashes(power_hash_start, degree, count);
   const DenseSumTerms in_order = terms_in_order();
-  std::uint64_t h = ChildSummary::start_hash(ExprKind::Add, shape_hash());
+  std::uint64_t h = node_hash_start(ExprKind::Add, shape_hash());
   for (std::uint32_t i = 0; i < count; ++i) {
     const auto [k, c] = in_order[i];
     if (k == 0) {

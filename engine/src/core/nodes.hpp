@@ -111,6 +111,10 @@ struct ListNode final : Node {
 
   // A sealed-ready node holding the items, moved in (each left as Integer 0).
   static ListNode* make(std::span<Expression> items, ExprKind kind);
+  // A node of n items, each Integer 0, for a builder that writes its items
+  // in place before it seals the node.
+  static ListNode* make_blank(std::size_t n, ExprKind kind);
+  Expression* blank_items() noexcept { return begin(); }
   ~ListNode() override;
   // The block's size follows from the count, which the sized delete of the
   // static type cannot know: the node frees its own block.

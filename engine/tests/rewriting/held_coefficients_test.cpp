@@ -301,7 +301,8 @@ TEST(HeldCoefficients, HashesLeftToTheFirstReadServeEveryReader) {
 }
 
 // Terms handed over in any order take the canonical order of the sum built
-// term by term: coefficients drawn from a few values so that many tie,
+// term by term: coefficients drawn from a few values so that many tie, all
+// below 2^20 (ordered by keys of one word) or not,
 // equal magnitudes of both signs, one-limb values about 2^63 and 2^64,
 // values of two and three limbs sharing their top limb, ±1 (x and its
 // powers alone), and exponents whose texts order otherwise than their
@@ -312,7 +313,7 @@ TEST(HeldCoefficients, HashesLeftToTheFirstReadServeEveryReader) {
 TEST(HeldCoefficients, TermsInAnyOrderTakeTheCanonicalOrder) {
   const mpz_class two64 = mpz_class(1) << 64;
   const std::vector<mpz_class> magnitudes = {
-      1, 2, 9, mpz_class("9223372036854775807"), mpz_class("9223372036854775808"), two64 - 1,
+      1, 2, 9, (1 << 20) - 1, 1 << 20, mpz_class("9223372036854775807"), mpz_class("9223372036854775808"), two64 - 1,
       two64 + 3, two64 + 5, 3 * two64, 3 * two64 + 1, (mpz_class(1) << 129) + 1, (mpz_class(1) << 129) + two64};
   const std::vector<std::uint32_t> exponents = {0, 1, 2, 3, 9, 10, 11, 19, 20, 99, 100, 101, 110, 1000, 4294967295u};
   std::mt19937 rng(65);
@@ -321,7 +322,7 @@ TEST(HeldCoefficients, TermsInAnyOrderTakeTheCanonicalOrder) {
     Coefficients p;
     const std::size_t count = 2 + pick(exponents.size() - 1);
     while (p.size() < count) {
-      const mpz_class& m = magnitudes[pick(round % 3 == 0 ? 3 : magnitudes.size())];
+      const mpz_class& m = magnitudes[pick(round % 3 == 0 ? 4 : round % 3 == 1 ? 5 : magnitudes.size())];
       p[exponents[pick(exponents.size())]] = pick(2) ? m : mpz_class(-m);
     }
     const char* const symbol = round % 2 == 0 ? "x" : "y";
@@ -346,6 +347,28 @@ TEST(HeldCoefficients, TermsInAnyOrderTakeTheCanonicalOrder) {
       EXPECT_TRUE(same_sum(lazy, reference));
       EXPECT_EQ(lazy.fmt_debug(), reference.fmt_debug());
     }
+  }
+}
+
+// Dense terms of small coefficients, from degree 1 past 1,000 (exponents
+// whose texts order far from their values), their ranks few or spread, and
+// a gap: the counted order is the canonical one.
+TEST(HeldCoefficients, DenseSmallCoefficientsTakeTheCanonicalOrder) {
+  std::mt19937 rng(66);
+  for (const auto& [degree, spread] : {std::pair{1u, 3}, {12u, 3}, {99u, 9}, {1200u, 9}, {1500u, 1000}, {2100u, 1 << 19}}) {
+    Coefficients p;
+    std::uniform_int_distribution<int> value(-spread, spread);
+    for (std::uint32_t k = 0; k <= degree; ++k) {
+      const int c = value(rng);
+      if (c != 0 && (k < 300 || k > 400)) p[k] = c;
+    }
+    p[degree] = 1;
+    const Expression reference = canonical(p, "x");
+    std::vector<DenseSumTerm> terms;
+    for (const auto& [k, c] : p) terms.push_back({k, c.get_mpz_t()});
+    std::shuffle(terms.begin(), terms.end(), rng);
+    const Expression lazy = univariate_tree(kX, terms);
+    EXPECT_EQ(lazy.fmt_debug(), reference.fmt_debug()) << degree;
   }
 }
 

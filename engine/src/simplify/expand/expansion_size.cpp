@@ -179,8 +179,6 @@ void merge_atoms(Shape& into, const MonomialShape& from) {
   }
 }
 
-}  // namespace
-
 class ShapeMemo {
  public:
   Shape of(const Expression& e) {
@@ -277,8 +275,6 @@ class ShapeMemo {
 
   std::unordered_map<const void*, Shape> shapes_;
 };
-
-namespace {
 
 struct BudgetState {
   bool open = false;
