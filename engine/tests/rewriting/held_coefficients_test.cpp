@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <thread>
+#include <unordered_map>
 
 #include "calculus/derivatives/derivative.hpp"
 #include "core/dense_sum.hpp"
+#include "core/nodes.hpp"
 #include "core/tree_size.hpp"
 #include "polynomials/dispatch.hpp"
 #include "simplify/canonical_order.hpp"
@@ -189,6 +192,111 @@ TEST(HeldCoefficients, ReadAsTheTreeOfTheirTerms) {
     if (sgn(changed.begin()->second) == 0) changed.begin()->second = 5;
     EXPECT_FALSE(held(changed) == lazy);
     EXPECT_FALSE(canonical(changed) == lazy);
+  }
+}
+
+bool hash_at_hand(const Expression& e) { return e.node_for_equality()->hash_known(); }
+
+// Held sums leave their hashes, and sums, products and sets holding them
+// theirs, to the first read. Read in any order and from several threads
+// at once, each is the hash of the same tree built eagerly term by term,
+// and so are equality, order and text; a list over such a list, or any
+// other node over a held sum, has it worked out when made.
+TEST(HeldCoefficients, HashesLeftToTheFirstReadAreThoseOfTheEagerTrees) {
+  RandomPolynomials polynomials(2718);
+  for (int round = 0; round < 40; ++round) {
+    const Coefficients a = polynomials.next(200, round % 2 == 0 ? 200 : 8), b = polynomials.next(40, 12);
+    const Expression eager_a = canonical(a), eager_b = canonical(b);
+    const std::vector<Expression> eager = {
+        eager_a, eager_b, Expression::raw_mul({eager_a, eager_b}), Expression::raw_mul({eager_b, eager_a, sym("z")}),
+        Expression::raw_add({sym("z"), eager_a}), Expression::set({eager_a, eager_b})};
+    const auto lazy_trees = [&] {
+      const Expression lazy_a = held(a), lazy_b = held(b);
+      return std::vector<Expression>{lazy_a, lazy_b, Expression::raw_mul({lazy_a, lazy_b}),
+                                     Expression::raw_mul({lazy_b, lazy_a, sym("z")}), Expression::raw_add({sym("z"), lazy_a}),
+                                     Expression::set({lazy_a, lazy_b})};
+    };
+    // Read one by one, from the first tree and from the last.
+    for (const bool backwards : {false, true}) {
+      const std::vector<Expression> lazy = lazy_trees();
+      for (const Expression& e : lazy) ASSERT_FALSE(hash_at_hand(e));
+      for (std::size_t n = 0; n < lazy.size(); ++n) {
+        const std::size_t i = backwards ? lazy.size() - 1 - n : n;
+        EXPECT_EQ(lazy[i].hash(), eager[i].hash()) << i;
+        EXPECT_TRUE(hash_at_hand(lazy[i]));
+      }
+    }
+    // Read by several threads at once, each starting elsewhere.
+    const std::vector<Expression> lazy = lazy_trees();
+    std::vector<std::vector<std::uint64_t>> seen(4);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < seen.size(); ++t)
+      threads.emplace_back([&, t] {
+        for (std::size_t n = 0; n < lazy.size(); ++n) seen[t].push_back(lazy[(n + t * 3) % lazy.size()].hash());
+      });
+    for (std::thread& th : threads) th.join();
+    for (std::size_t t = 0; t < seen.size(); ++t)
+      for (std::size_t n = 0; n < lazy.size(); ++n) EXPECT_EQ(seen[t][n], eager[(n + t * 3) % lazy.size()].hash());
+    for (std::size_t i = 0; i < lazy.size(); ++i) {
+      EXPECT_TRUE(lazy[i] == eager[i] && eager[i] == lazy[i]);
+      EXPECT_EQ(lazy[i].fmt_debug(), eager[i].fmt_debug());
+      for (std::size_t j = 0; j < lazy.size(); ++j) EXPECT_EQ(expression_order(lazy[i], lazy[j]), expression_order(eager[i], eager[j]));
+    }
+  }
+  // Over a list still waiting on a held sum, the list's hash is worked out
+  // when the node is made; a power or a call works out its child's.
+  const Expression lazy_a = held({{0, 3}, {5, -2}, {9, 1}}), lazy_b = held({{1, 1}, {4, 7}});
+  const Expression inner = Expression::raw_mul({lazy_a, sym("z")});
+  const Expression outer = Expression::raw_add({inner, lazy_b});
+  EXPECT_TRUE(hash_at_hand(inner));
+  EXPECT_FALSE(hash_at_hand(outer));
+  EXPECT_FALSE(hash_at_hand(lazy_b));
+  const Expression eager_outer = Expression::raw_add({Expression::raw_mul({eager_copy(lazy_a), sym("z")}), eager_copy(lazy_b)});
+  EXPECT_EQ(outer.hash(), eager_outer.hash());
+  const Expression lazy_c = held({{2, 5}, {3, 1}});
+  const Expression power = Expression::raw_pow(lazy_c, num(2));
+  EXPECT_TRUE(hash_at_hand(lazy_c));
+  EXPECT_EQ(power.hash(), Expression::raw_pow(eager_copy(lazy_c), num(2)).hash());
+}
+
+// A hash still to come, first read by each kind of reader: equality with
+// another held sum (which compares the terms and leaves both hashes to
+// come), with the eager tree, and with lists over them; a table keyed by
+// the hash; and the canonical order.
+TEST(HeldCoefficients, HashesLeftToTheFirstReadServeEveryReader) {
+  RandomPolynomials polynomials(1414);
+  for (int round = 0; round < 60; ++round) {
+    const Coefficients p = polynomials.next(150, 30);
+    Coefficients other = p;
+    std::next(other.begin(), round % static_cast<int>(p.size()))->second += 1 + round % 3;
+    std::erase_if(other, [](const auto& t) { return sgn(t.second) == 0; });
+    if (other.size() < 2) continue;
+    const Expression eager = canonical(p), eager_other = canonical(other);
+
+    const std::uint64_t built_before = dense_sums_built();
+    const Expression a = held(p), same = held(p), different = held(other);
+    EXPECT_TRUE(a == same && identical_trees(a, same));
+    EXPECT_FALSE(a == different || identical_trees(a, different));
+    EXPECT_FALSE(hash_at_hand(a) || hash_at_hand(same) || hash_at_hand(different));
+    EXPECT_EQ(dense_sums_built(), built_before);
+    EXPECT_TRUE(identical_trees(Expression::raw_mul({a, sym("z")}), Expression::raw_mul({same, sym("z")})));
+    const Expression product = Expression::raw_mul({sym("z"), a});
+    EXPECT_TRUE(product == Expression::raw_mul({sym("z"), same}));
+    EXPECT_FALSE(product == Expression::raw_mul({sym("z"), different}));
+    EXPECT_TRUE(held(p) == eager);
+    EXPECT_FALSE(held(p) == eager_other);
+    EXPECT_TRUE(identical_trees(Expression::raw_mul({sym("z"), held(p)}), Expression::raw_mul({sym("z"), eager})));
+
+    std::unordered_map<Expression, int, ExpressionHash> table;
+    table.emplace(Expression::raw_mul({sym("z"), held(p)}), 1);
+    table.emplace(held(other), 2);
+    EXPECT_EQ(table.count(Expression::raw_mul({sym("z"), eager})), 1u);
+    EXPECT_EQ(table.count(eager_other), 1u);
+    EXPECT_EQ(table.count(eager), 0u);
+
+    EXPECT_EQ(expression_order(held(p), held(other)), expression_order(eager, eager_other));
+    EXPECT_EQ(expression_order(Expression::raw_mul({sym("z"), held(other)}), held(p)),
+              expression_order(Expression::raw_mul({sym("z"), eager_other}), eager));
   }
 }
 
