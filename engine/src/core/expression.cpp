@@ -244,6 +244,7 @@ std::size_t Expression::operand_count() const noexcept {
 }
 
 DenseSumTerms Expression::dense_terms() const noexcept { return as<detail::DenseSumNode>().terms(); }
+DenseSumTerms Expression::dense_terms_in_order() const { return as<detail::DenseSumNode>().terms_in_order(); }
 
 const Expression& Expression::base() const noexcept { return as<detail::PowNode>().base; }
 const Expression& Expression::exponent() const noexcept { return as<detail::PowNode>().exponent; }
@@ -286,14 +287,14 @@ std::uint64_t Expression::hash() const noexcept {
       return number_view_hash();
     case ExprKind::Symbol: return hash_mix(name_->hash, sub_ + 0x5000);
     case ExprKind::Constant: return hash_mix(0xc057, sub_);
-    default: return node_->hash;
+    default: return node_->hash();
   }
 }
 
 namespace {
 
 // Two sums held as coefficients are equal when their terms are, term by
-// term in their canonical order.
+// term by rising exponent.
 [[gnu::noinline]] bool same_dense_terms(const DenseSumTerms& a, const DenseSumTerms& b) noexcept {
   if (a.size() != b.size() || !(a.symbol() == b.symbol())) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
@@ -313,8 +314,14 @@ bool shallow_equal(const Expression& a, const Expression& b, bool& descend) noex
     default: break;
   }
   if (a.same_node(b)) return true;
-  if (a.hash() != b.hash() || a.depth() != b.depth()) return false;
-  if (a.holds_dense_terms() && b.holds_dense_terms()) return same_dense_terms(a.dense_terms(), b.dense_terms());
+  if (a.depth() != b.depth()) return false;
+  // Two held sums compare their terms, which costs no more than working
+  // out a hash still to come; a hash at hand on both tells most apart.
+  if (a.holds_dense_terms() && b.holds_dense_terms()) {
+    if (a.node_for_equality()->hash_known() && b.node_for_equality()->hash_known() && a.hash() != b.hash()) return false;
+    return same_dense_terms(a.dense_terms(), b.dense_terms());
+  }
+  if (a.hash() != b.hash()) return false;
   descend = true;
   return true;
 }

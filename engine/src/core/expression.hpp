@@ -135,9 +135,9 @@ class Expression {
   // keeps for the next one; each factor there is left as Integer 0.
   static Expression raw_mul_from(std::span<Expression> factors);
   static Expression raw_pow(Expression base, Expression exponent);
-  // The sum of two or more terms c·x^k with distinct exponents, given in
-  // the canonical order of their trees, held as its coefficients
-  // (core/dense_sum.hpp): the same expression as raw_add of those trees.
+  // The sum of two or more terms c·x^k, given by rising exponent, held as
+  // its coefficients (core/dense_sum.hpp): the same expression as raw_add
+  // of those terms' trees in their canonical order.
   static Expression dense_sum(const Symbol& x, std::span<const DenseSumTerm> terms);
   // The same, given the terms' largest exponent and limbs.
   static Expression dense_sum(const Symbol& x, std::span<const DenseSumTerm> terms, DenseSumExtent extent);
@@ -217,8 +217,11 @@ class Expression {
   std::size_t operand_count() const noexcept;
   // A sum held as the coefficients of its terms c·x^k.
   bool holds_dense_terms() const noexcept { return kind_ == ExprKind::Add && sub_ != 0; }
-  // Those terms (requires holds_dense_terms()).
+  // Those terms by rising exponent (requires holds_dense_terms()).
   DenseSumTerms dense_terms() const noexcept;
+  // Those terms in the canonical order of their trees, the order of the
+  // operands, worked out on the first call.
+  DenseSumTerms dense_terms_in_order() const;
   const Expression& base() const noexcept;
   const Expression& exponent() const noexcept;
   const std::string& function_name() const noexcept;

@@ -76,10 +76,11 @@ bool pack_limb_slots(std::span<const __mpz_struct> coeffs, std::size_t w, mp_lim
   mp_limb_t* const first = to;
   bool borrow = false;
   for (const __mpz_struct& c : coeffs) {
-    const std::size_t size = mpz_size(&c);
-    const mp_limb_t* const from = mpz_limbs_read(&c);
+    // GMP's record read in place, without a call for each coefficient.
+    const bool negative = c._mp_size < 0;
+    const std::size_t size = negative ? 0 - static_cast<std::size_t>(c._mp_size) : static_cast<std::size_t>(c._mp_size);
+    const mp_limb_t* const from = c._mp_d;
     for (std::size_t k = 0; k < w; ++k) to[k] = k < size ? from[k] : 0;
-    const bool negative = mpz_sgn(&c) < 0;
     if (negative) mpn_neg(to, to, static_cast<mp_size_t>(w));
     const bool lent = borrow && mpn_sub_1(to, to, static_cast<mp_size_t>(w), 1) != 0;
     borrow = negative || lent;

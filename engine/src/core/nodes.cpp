@@ -1,14 +1,18 @@
 #include "core/nodes.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstring>
+#include <memory>
 
 #include "core/compared_numbers.hpp"
 #include "core/dense_sum.hpp"
+#include "core/dense_sum_order.hpp"
 #include "core/debug_list.hpp"
 #include "core/float_text.hpp"
 #include "core/hashing.hpp"
+#include "core/plain_lists.hpp"
 #include "core/quoted_text.hpp"
 
 namespace quorvane::inline core::detail {
@@ -59,52 +63,55 @@ class ChildSummary {
     bool reaches_exact_number_call;
   };
 
-  ChildSummary(ExprKind kind, std::uint64_t shape) : hash_(hash_mix(static_cast<std::uint64_t>(kind) + 0x100, shape)) {}
+  ChildSummary(ExprKind kind, std::uint64_t shape) : hash_(node_hash_start(kind, shape)) {}
 
-  void add(const Expression& e) noexcept {
-    if (const Node* n = e.is_compound() ? e.node_for_equality() : nullptr) {
-      add_node(*n);
-    } else if (e.is_integer()) {
-      add_exact_leaf(Number::hash_of_integer(e.integer_value()));
-    } else {
-      grow(1);
-      any_noncommutative_ = any_noncommutative_ || e.has_noncommutative_part();
-      inexact_number_ = inexact_number_ || (e.is_number() && !is_exact_for_order(e));
-      hash_ = hash_mix(hash_, e.hash());
-    }
+  // Inlined into each node kind's loop over its children, the hot path of
+  // making nodes.
+  [[gnu::always_inline]] void add(const Expression& e) noexcept {
+    if (const Node* n = e.is_compound() ? e.node_for_equality() : nullptr) add_node(*n);
+    else add_leaf(e);
+  }
+  // An item of a sum, product or set: as add, except that a held sum whose
+  // hash is still to come leaves the hash to the first read. Any other
+  // child has its hash worked out here, so that a hash left to be read
+  // waits on held sums alone.
+  [[gnu::always_inline]] void add_item(const Expression& e) noexcept {
+    const Node* n = e.is_compound() ? e.node_for_equality() : nullptr;
+    if (n == nullptr) return add_leaf(e);
+    add_fields(*n);
+    if (n->dense_terms && !n->hash_known()) defer_hash();
+    else mix(n->hash());
   }
   // A child node, or the fields such a node would have.
   template <class N>
-  void add_node(const N& n) noexcept {
-    reaches_exact_number_call_ = reaches_exact_number_call_ || n.reaches_exact_number_call;
-    deepest_ = std::max<std::uint32_t>(deepest_, n.depth);
-    grow(n.unshared_size);
-    any_noncommutative_ = any_noncommutative_ || n.noncommutative;
-    inexact_number_ = inexact_number_ || n.inexact_compared_number;
-    hash_ = hash_mix(hash_, n.hash);
+  [[gnu::always_inline]] void add_node(const N& n) noexcept {
+    add_fields(n);
+    hash_ = hash_mix(hash_, hash_of(n));
   }
-  // `count` children whose fields, their hashes aside, are those given;
-  // their hashes are mixed in their order through mix().
+  // `count` children whose fields, their hashes aside, are those given.
   void add_alike(const Fields& like, std::uint64_t count) noexcept {
-    if (count == 0) return;
-    reaches_exact_number_call_ = reaches_exact_number_call_ || like.reaches_exact_number_call;
-    deepest_ = std::max<std::uint32_t>(deepest_, like.depth);
-    grow(std::uint64_t{like.unshared_size} * count);
-    any_noncommutative_ = any_noncommutative_ || like.noncommutative;
-    inexact_number_ = inexact_number_ || like.inexact_compared_number;
+    if (count != 0) add_fields(like, count);
   }
   void mix(std::uint64_t hash) noexcept { hash_ = hash_mix(hash_, hash); }
+  // The node's hash is worked out on the first read, not from this summary.
+  void defer_hash() noexcept { hash_deferred_ = true; }
+  std::uint64_t hash() const noexcept { return hash_; }
   // An exact number child, given by its hash.
   void add_exact_leaf(std::uint64_t hash) noexcept {
     grow(1);
     hash_ = hash_mix(hash_, hash);
   }
 
-  void apply(Node& node, ExprKind kind) const { write(node, kind, node.noncommutative_part(kind, any_noncommutative_)); }
+  void apply(Node& node, ExprKind kind) const {
+    write(node, kind, node.noncommutative_part(kind, any_noncommutative_));
+    if (hash_deferred_) node.leave_hash_pending();
+    else node.seal_hash(hash_);
+  }
   // The fields of a node of this kind whose commutativity is as given.
   Fields fields(ExprKind kind, bool noncommutative) const noexcept {
     Fields out;
     write(out, kind, noncommutative);
+    out.hash = hash_;
     return out;
   }
   // The fields of a sum or product, whose commutativity follows its children.
@@ -115,12 +122,35 @@ class ChildSummary {
   void write(Out& out, ExprKind kind, bool noncommutative) const noexcept {
     out.depth = deepest_ >= Node::kMaxNodeDepth ? Node::kMaxNodeDepth : deepest_ + 1;
     out.unshared_size = static_cast<std::uint32_t>(size_);
-    out.hash = hash_;
     out.noncommutative = noncommutative;
     out.inexact_compared_number = passes_compared_numbers(kind) && inexact_number_;
     // Sums and products reach what their operands reach; powers and calls
     // set theirs in their own seal.
     out.reaches_exact_number_call = (kind == ExprKind::Add || kind == ExprKind::Mul) && reaches_exact_number_call_;
+  }
+
+  // The fields of `times` children alike, their hashes aside.
+  template <class N>
+  [[gnu::always_inline]] void add_fields(const N& n, std::uint64_t times = 1) noexcept {
+    reaches_exact_number_call_ = reaches_exact_number_call_ || n.reaches_exact_number_call;
+    deepest_ = std::max<std::uint32_t>(deepest_, n.depth);
+    grow(std::uint64_t{n.unshared_size} * times);
+    any_noncommutative_ = any_noncommutative_ || n.noncommutative;
+    inexact_number_ = inexact_number_ || n.inexact_compared_number;
+  }
+  static std::uint64_t hash_of(const Node& n) noexcept { return n.hash(); }
+  static std::uint64_t hash_of(const Fields& f) noexcept { return f.hash; }
+
+  // A number, symbol or constant.
+  [[gnu::always_inline]] void add_leaf(const Expression& e) noexcept {
+    if (e.is_integer()) {
+      add_exact_leaf(Number::hash_of_integer(e.integer_value()));
+      return;
+    }
+    grow(1);
+    any_noncommutative_ = any_noncommutative_ || e.has_noncommutative_part();
+    inexact_number_ = inexact_number_ || (e.is_number() && !is_exact_for_order(e));
+    hash_ = hash_mix(hash_, e.hash());
   }
 
   // Saturating; the size stays below 2^32 and the nodes added below
@@ -132,6 +162,7 @@ class ChildSummary {
   bool any_noncommutative_ = false;
   bool inexact_number_ = false;
   bool reaches_exact_number_call_ = false;
+  bool hash_deferred_ = false;
   std::uint64_t hash_;
 };
 
@@ -179,6 +210,16 @@ void Node::seal_children(ExprKind kind, std::uint64_t shape, std::span<const Exp
   summary.apply(*this, kind);
 }
 
+std::uint64_t Node::worked_out_hash() const noexcept {
+  // Only held sums and the lists sealed over them leave their hash to the
+  // first read.
+  const std::uint64_t h = dense_terms ? static_cast<const DenseSumNode&>(*this).hash_of_terms()
+                                      : static_cast<const ListNode&>(*this).hash_of_items();
+  hash_.store(h, std::memory_order_relaxed);
+  hash_pending_.store(0, std::memory_order_release);
+  return h;
+}
+
 void Node::release_children(DeadNodes& dead) noexcept {
   for_each_child(*this, [&](Expression& e) { dead.release(e); });
 }
@@ -210,6 +251,14 @@ ListNode* ListNode::make(std::span<Expression> items, ExprKind kind) {
   return node;
 }
 
+ListNode* ListNode::make_blank(std::size_t n, ExprKind kind) {
+  void* block = pool_allocate(block_size(n));
+  auto* node = ::new (block) ListNode(kind, n);
+  Expression* out = node->begin();
+  for (std::size_t i = 0; i < n; ++i) ::new (out + i) Expression();
+  return node;
+}
+
 ListNode::~ListNode() {
   Expression* item = begin();
   for (std::size_t i = 0; i < count; ++i) item[i].~Expression();
@@ -230,6 +279,19 @@ void ListNode::release_children(DeadNodes& dead) noexcept {
   for (std::size_t i = 0; i < count; ++i) dead.release(item[i]);
 }
 
+void ListNode::seal(ExprKind k) {
+  ChildSummary summary(k, shape_hash());
+  for (const Expression& e : items()) summary.add_item(e);
+  summary.apply(*this, k);
+}
+
+// Mixes the items' hashes as the summary of seal does.
+std::uint64_t ListNode::hash_of_items() const noexcept {
+  std::uint64_t h = node_hash_start(kind, shape_hash());
+  for (const Expression& e : items()) h = hash_mix(h, e.hash());
+  return h;
+}
+
 bool ListNode::same_shape(const Node& other) const { return count == list_count(other); }
 
 std::uint64_t ListNode::shape_hash() const { return count; }
@@ -245,11 +307,52 @@ std::size_t list_count(const Node& list) noexcept {
   return static_cast<const ListNode&>(list).count;
 }
 
-// ---- DenseSumNode
+// ---- Lists of plain items
+
+static_assert(PlainList::kMaxDepth == Node::kMaxNodeDepth && PlainList::kMaxSize == Node::kMaxUnsharedSize,
+              "plain lists saturate as nodes do");
 
 }  // namespace quorvane::core::detail
 
 namespace quorvane::inline core {
+
+std::optional<PlainItem> PlainItem::of(const Expression& e) noexcept {
+  if (const detail::Node* n = e.is_compound() ? e.node_for_equality() : nullptr) {
+    if (n->noncommutative || n->inexact_compared_number || n->reaches_exact_number_call) return std::nullopt;
+    return PlainItem{n->depth, n->unshared_size, e.hash()};
+  }
+  if (e.has_noncommutative_part() || (e.is_number() && !is_exact_for_order(e))) return std::nullopt;
+  return PlainItem{0, 1, e.hash()};
+}
+
+namespace detail {
+
+BlankList blank_list(std::size_t count, ExprKind kind) {
+  assert((kind == ExprKind::Add || kind == ExprKind::Mul) && count >= 2);
+  ListNode* node = ListNode::make_blank(count, kind);
+  return {node, node->blank_items()};
+}
+
+Expression seal_plain_list(ListNode* node, const PlainItem& fields) noexcept {
+  node->depth = fields.depth;
+  node->unshared_size = fields.unshared_size;
+  node->seal_hash(fields.hash);
+#ifndef NDEBUG
+  // The fields are those the generic summary gives, and the items plain.
+  ChildSummary summary(node->kind, node->shape_hash());
+  for (const Expression& item : node->items()) summary.add(item);
+  const ChildSummary::Fields generic = summary.list_fields(node->kind);
+  assert(generic.depth == fields.depth && generic.unshared_size == fields.unshared_size && generic.hash == fields.hash);
+  assert(!generic.noncommutative && !generic.inexact_compared_number && !generic.reaches_exact_number_call);
+#endif
+  return Node::wrap(node, node->kind);
+}
+
+void release_list(ListNode* node) noexcept { Node::release(node); }
+
+}  // namespace detail
+
+// ---- DenseSumNode
 
 namespace detail {
 // Never destroyed: worker threads may build terms during static destruction.
@@ -300,8 +403,10 @@ DenseSumNode* DenseSumNode::make(const Symbol& x, std::span<const DenseSumTerm> 
 }
 
 DenseSumNode* DenseSumNode::make(const Symbol& x, std::span<const DenseSumTerm> terms, DenseSumExtent extent) {
-  // The block is sized by the caller's extent.
+  // The block is sized by the caller's extent; the terms rise.
   assert(extent == extent_of(terms));
+  assert(std::is_sorted(terms.begin(), terms.end(),
+                        [](const DenseSumTerm& a, const DenseSumTerm& b) { return a.exponent <= b.exponent; }));
   const auto n = static_cast<std::uint32_t>(terms.size());
   void* block = pool_allocate(block_size(n, extent.limbs));
   auto* node = ::new (block) DenseSumNode(x, n, extent.limbs, extent.degree);
@@ -309,10 +414,14 @@ DenseSumNode* DenseSumNode::make(const Symbol& x, std::span<const DenseSumTerm> 
   __mpz_struct* coefficients = node->coefficients();
   mp_limb_t* to = node->limbs();
   std::uint32_t* exponents = node->exponents();
+  std::size_t widest = 0;
+  std::uint32_t lone_powers = 0;
   for (std::uint32_t i = 0; i < n; ++i) {
     const mpz_srcptr c = terms[i].coefficient;
+    lone_powers += terms[i].exponent != 0 && dense_coefficient_is_one(c);
     const std::size_t size = dense_coefficient_limbs(c);
     const mp_limb_t* const from = c->_mp_d;
+    widest = std::max(widest, (size - 1) * GMP_NUMB_BITS + static_cast<std::size_t>(std::bit_width(from[size - 1])));
     // Coefficients of a few limbs, the most common, are copied without a
     // call.
     switch (size) {
@@ -328,12 +437,14 @@ DenseSumNode* DenseSumNode::make(const Symbol& x, std::span<const DenseSumTerm> 
     to += size;
     exponents[i] = terms[i].exponent;
   }
-  node->seal();
+  node->widest_bits = widest;
+  node->seal(lone_powers);
   return node;
 }
 
 DenseSumNode::~DenseSumNode() {
   if (ListNode* list = list_.load(std::memory_order_acquire)) Node::release(list);
+  delete[] order_.load(std::memory_order_acquire);
 }
 
 void DenseSumNode::operator delete(DenseSumNode* node, std::destroying_delete_t) noexcept {
@@ -343,12 +454,26 @@ void DenseSumNode::operator delete(DenseSumNode* node, std::destroying_delete_t)
 }
 
 DenseSumTerms DenseSumNode::terms() const noexcept {
-  return DenseSumTerms(symbol, degree, {exponents(), count}, {coefficients(), count});
+  return DenseSumTerms(symbol, degree, widest_bits, {exponents(), count}, {coefficients(), count});
+}
+
+DenseSumTerms DenseSumNode::terms_in_order() const {
+  const std::uint32_t* order = order_.load(std::memory_order_acquire);
+  if (order == nullptr) {
+    auto built = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    canonical_term_order(terms(), built.get());
+    std::uint32_t* expected = nullptr;
+    // Another thread may have published its order first: this one is dropped.
+    if (order_.compare_exchange_strong(expected, built.get(), std::memory_order_acq_rel, std::memory_order_acquire))
+      order = built.release();
+    else order = expected;
+  }
+  return DenseSumTerms(symbol, degree, widest_bits, {exponents(), count}, {coefficients(), count}, order);
 }
 
 const ListNode& DenseSumNode::materialised() const {
   if (const ListNode* list = list_.load(std::memory_order_acquire)) return *list;
-  const DenseSumTerms all = terms();
+  const DenseSumTerms all = terms_in_order();
   std::vector<Expression> items;
   items.reserve(count);
   for (std::size_t i = 0; i < all.size(); ++i) items.push_back(dense_sum_term(symbol, all[i]));
@@ -399,22 +524,17 @@ const std::uint64_t* power_hashes(std::uint64_t start, std::uint32_t degree, std
 }  // namespace
 
 // Each term's fields are worked out as its node would get them: x^k from
-// the symbol and the Integer k, c·x^k from the number and the power. Only
-// the hashes vary from term to term: they are mixed one by one as each
-// node's summary would mix them, while the other fields of a constant, of
-// x, of a power of x, of c·x and of c·x^k are worked out once and counted.
-void DenseSumNode::seal() {
+// the symbol and the Integer k, c·x^k from the number and the power. The
+// fields of a constant, of x, of a power of x, of c·x and of c·x^k are
+// worked out once and counted.
+void DenseSumNode::seal(std::uint32_t lone_powers) {
   const Expression x(symbol);
   const bool noncommutative_x = x.has_noncommutative_part();
-  const std::uint64_t x_hash = x.hash();
-  ChildSummary power_start(ExprKind::Pow, 0x505);
-  power_start.add(x);
-  ChildSummary power_summary = power_start;
+  ChildSummary power_summary(ExprKind::Pow, 0x505);
+  power_summary.add(x);
   power_summary.add_exact_leaf(0);
   const ChildSummary::Fields power = power_summary.fields(ExprKind::Pow, noncommutative_x);
-  const std::uint64_t power_hash_start = power_start.fields(ExprKind::Pow, noncommutative_x).hash;
   const ChildSummary product_start(ExprKind::Mul, 2);
-  const std::uint64_t product_hash_start = product_start.list_fields(ExprKind::Mul).hash;
   ChildSummary scaled_x_summary = product_start, scaled_power_summary = product_start;
   scaled_x_summary.add_exact_leaf(0);
   scaled_x_summary.add(x);
@@ -429,31 +549,53 @@ void DenseSumNode::seal() {
       scaled_x_summary.list_fields(ExprKind::Mul),
       scaled_power_summary.list_fields(ExprKind::Mul),
   };
-  std::uint64_t counts[kKinds] = {};
-  const std::uint64_t* powers = power_hashes(power_hash_start, degree, count);
-  const __mpz_struct* coefficient = coefficients();
+  // By rising exponent, the constant can stand only first and x only
+  // first or after the constant.
   const std::uint32_t* exponent = exponents();
+  const bool constant = count > 0 && exponent[0] == 0;
+  const std::uint32_t x_at = constant ? 1 : 0;
+  const bool has_x = x_at < count && exponent[x_at] == 1;
+  const bool x_alone = has_x && dense_coefficient_is_one(coefficients() + x_at);
+  std::uint64_t counts[kKinds] = {};
+  counts[kConstant] = constant;
+  counts[kX] = x_alone;
+  counts[kScaledX] = has_x && !x_alone;
+  counts[kPower] = lone_powers - x_alone;
+  counts[kScaledPower] = count - counts[kConstant] - counts[kX] - counts[kScaledX] - counts[kPower];
   ChildSummary sum(ExprKind::Add, shape_hash());
+  for (int kind = 0; kind < kKinds; ++kind) sum.add_alike(kinds[kind], counts[kind]);
+  sum.defer_hash();
+  sum.apply(*this, ExprKind::Add);
+}
+
+// Each term's hash is mixed as its node's summary would mix it.
+std::uint64_t DenseSumNode::hash_of_terms() const noexcept {
+  const Expression x(symbol);
+  const std::uint64_t x_hash = x.hash();
+  ChildSummary power_start(ExprKind::Pow, 0x505);
+  power_start.add(x);
+  const std::uint64_t power_hash_start = power_start.hash();
+  const std::uint64_t product_hash_start = node_hash_start(ExprKind::Mul, 2);
+  const std::uint64_t* powers = power_hashes(power_hash_start, degree, count);
+  const DenseSumTerms in_order = terms_in_order();
+  std::uint64_t h = node_hash_start(ExprKind::Add, shape_hash());
   for (std::uint32_t i = 0; i < count; ++i) {
-    const std::uint32_t k = exponent[i];
-    const mpz_srcptr c = coefficient + i;
+    const auto [k, c] = in_order[i];
     if (k == 0) {
-      sum.mix(Number::hash_of_whole(c));
-      ++counts[kConstant];
+      h = hash_mix(h, Number::hash_of_whole(c));
       continue;
     }
     const std::uint64_t x_power = k == 1 ? x_hash : powers != nullptr ? powers[k] : power_hash(power_hash_start, k);
-    const bool alone = dense_coefficient_is_one(c);
-    ++counts[alone ? (k == 1 ? kX : kPower) : (k == 1 ? kScaledX : kScaledPower)];
-    sum.mix(alone ? x_power : hash_mix(hash_mix(product_hash_start, Number::hash_of_whole(c)), x_power));
+    h = hash_mix(h, dense_coefficient_is_one(c) ? x_power
+                                                 : hash_mix(hash_mix(product_hash_start, Number::hash_of_whole(c)), x_power));
   }
-  for (int kind = 0; kind < kKinds; ++kind) sum.add_alike(kinds[kind], counts[kind]);
-  sum.apply(*this, ExprKind::Add);
+  return h;
 }
 
 std::size_t DenseSumNode::bytes(std::size_t bytes_per_node) const noexcept {
   const ListNode* list = list_.load(std::memory_order_acquire);
-  return block_size(count, limb_count) + (list == nullptr ? 0 : bytes_per_node * list->unshared_size);
+  const std::size_t order = order_.load(std::memory_order_acquire) == nullptr ? 0 : count * sizeof(std::uint32_t);
+  return block_size(count, limb_count) + order + (list == nullptr ? 0 : bytes_per_node * list->unshared_size);
 }
 
 void DenseSumNode::visit(Visitor v, void* ctx) const { materialised().visit(v, ctx); }

@@ -28,7 +28,6 @@ struct Node : Pooled {
   // A sum, product or call that reaches an inexact number through sums,
   // products and call arguments (core/compared_numbers.hpp).
   std::uint32_t inexact_compared_number : 1 = 0;
-  std::uint64_t hash = 0;
   // The nodes of the tree counted as often as they occur (leaves included),
   // saturating at kMaxUnsharedSize: shared subtrees make it exponential in
   // the nodes actually stored.
@@ -45,10 +44,32 @@ struct Node : Pooled {
   // A sum held as its coefficients (DenseSumNode).
   std::uint8_t dense_terms : 1 = 0;
 
+ private:
+  // 1 while the hash is still to be worked out; cleared, with release, once
+  // hash_ holds it. Beside the flags above, in the room before the hash.
+  mutable std::atomic<std::uint8_t> hash_pending_{0};
+  mutable std::atomic<std::uint64_t> hash_{0};
+
+ public:
   static constexpr std::uint32_t kMaxNodeDepth = (std::uint32_t{1} << 30) - 1;
   static constexpr std::uint32_t kMaxUnsharedSize = ~std::uint32_t{0};
 
   virtual ~Node() = default;
+  // The structural hash. Sealing writes it, except that of a sum held as
+  // coefficients and of a sum, product or set holding one whose hash is
+  // still to come: those are worked out on the first read, from the
+  // coefficients or from the items' hashes (a held sum's alone, so that
+  // working one out never goes deeper), by any thread, each finding the
+  // same value.
+  std::uint64_t hash() const noexcept {
+    if (hash_pending_.load(std::memory_order_acquire) == 0) return hash_.load(std::memory_order_relaxed);
+    return worked_out_hash();
+  }
+  // Whether the hash is at hand, without working it out.
+  bool hash_known() const noexcept { return hash_pending_.load(std::memory_order_acquire) == 0; }
+  // At sealing: the hash, or that it is worked out on the first read.
+  void seal_hash(std::uint64_t h) noexcept { hash_.store(h, std::memory_order_relaxed); }
+  void leave_hash_pending() noexcept { hash_pending_.store(1, std::memory_order_relaxed); }
   // Calls visit(ctx, child) on every child expression, in declaration order.
   using Visitor = void (*)(void* ctx, Expression& child);
   virtual void visit(Visitor visit, void* ctx) const = 0;
@@ -76,6 +97,9 @@ struct Node : Pooled {
 
  protected:
   void seal_children(ExprKind kind, std::uint64_t shape, std::span<const Expression> children);
+
+ private:
+  std::uint64_t worked_out_hash() const noexcept;
 };
 
 // The terms of a sum, factors of a product or elements of a set, held in
@@ -87,13 +111,22 @@ struct ListNode final : Node {
 
   // A sealed-ready node holding the items, moved in (each left as Integer 0).
   static ListNode* make(std::span<Expression> items, ExprKind kind);
+  // A node of n items, each Integer 0, for a builder that writes its items
+  // in place before it seals the node.
+  static ListNode* make_blank(std::size_t n, ExprKind kind);
+  Expression* blank_items() noexcept { return begin(); }
   ~ListNode() override;
   // The block's size follows from the count, which the sized delete of the
   // static type cannot know: the node frees its own block.
   static void operator delete(ListNode* node, std::destroying_delete_t) noexcept;
 
   std::span<const Expression> items() const noexcept { return {begin(), count}; }
-  void seal(ExprKind k) { seal_children(k, shape_hash(), items()); }
+  // As Node::seal, leaving the hash to the first read where an item is a
+  // held sum whose hash is still to come (an item pending through its own
+  // items has its hash worked out here).
+  void seal(ExprKind k);
+  // The hash from the items' hashes.
+  std::uint64_t hash_of_items() const noexcept;
   void visit(Visitor visit, void* ctx) const override;
   void release_children(DeadNodes& dead) noexcept override;
   bool same_shape(const Node& other) const override;
@@ -113,30 +146,42 @@ std::size_t list_count(const Node& list) noexcept;
 
 // A sum of terms c·x^k held as its coefficients (core/dense_sum.hpp), in
 // one block: the node, the read-only GMP records of the coefficients, their
-// limbs and the exponents. The list of its terms is built on the first
-// read and kept; any thread may build it, and the first to publish its
-// list wins.
+// limbs and the exponents, by rising exponent. The canonical order of the
+// terms and the list of their trees are worked out on the first read and
+// kept; any thread may work them out, and the first to publish wins.
 struct DenseSumNode final : Node {
   Symbol symbol;
   std::uint32_t count;
   std::uint32_t degree;
   std::size_t limb_count;
+  // The bits of the widest coefficient's magnitude, which the products
+  // that read the coefficients size their work by.
+  std::size_t widest_bits = 0;
 
-  // A sealed node of the terms, given in canonical order.
+  // A sealed node of the terms, given by rising exponent.
   static DenseSumNode* make(const Symbol& x, std::span<const DenseSumTerm> terms);
   // The same, given the terms' largest exponent and limbs.
   static DenseSumNode* make(const Symbol& x, std::span<const DenseSumTerm> terms, DenseSumExtent extent);
   ~DenseSumNode() override;
   static void operator delete(DenseSumNode* node, std::destroying_delete_t) noexcept;
 
+  // The terms by rising exponent.
   DenseSumTerms terms() const noexcept;
+  // The terms in the canonical order of their trees, worked out on the
+  // first call.
+  DenseSumTerms terms_in_order() const;
   // The list of the terms' trees, built on the first call.
   const ListNode& materialised() const;
-  // The block's bytes, and those of the list of terms' trees once built.
+  // The block's bytes, and those of the order of the terms and of the list
+  // of their trees once built.
   std::size_t bytes(std::size_t bytes_per_node) const noexcept;
-  // Sets depth, hash, sizes and flags as the list of the terms' trees gets
-  // them, from the coefficients and the symbol alone.
-  void seal();
+  // Sets depth, sizes and flags as the list of the terms' trees gets them,
+  // from the symbol, the first terms and the count of the terms c·x^k
+  // (k ≥ 1) whose coefficient is 1; the hash is left to the first read.
+  void seal(std::uint32_t lone_powers);
+  // The hash the list of the terms' trees gets, from the coefficients and
+  // the symbol alone.
+  std::uint64_t hash_of_terms() const noexcept;
   void visit(Visitor visit, void* ctx) const override;
   void release_children(DeadNodes& dead) noexcept override;
   bool same_shape(const Node& other) const override;
@@ -155,6 +200,7 @@ struct DenseSumNode final : Node {
   mp_limb_t* limbs() const noexcept { return reinterpret_cast<mp_limb_t*>(coefficients() + count); }
   std::uint32_t* exponents() const noexcept { return reinterpret_cast<std::uint32_t*>(limbs() + limb_count); }
 
+  mutable std::atomic<std::uint32_t*> order_{nullptr};
   mutable std::atomic<ListNode*> list_{nullptr};
 };
 

@@ -95,14 +95,9 @@ void place(mp_limb_t* limbs, std::int64_t c, std::size_t offset) {
   place<layout>(limbs, &magnitude, 1, offset);
 }
 
-std::uint64_t magnitude_bits(const mpz_class&) { return 0; }
-std::uint64_t magnitude_bits(const __mpz_struct&) { return 0; }
-std::uint64_t magnitude_bits(std::int64_t c) { return c < 0 ? 0 - static_cast<std::uint64_t>(c) : static_cast<std::uint64_t>(c); }
-
-// The value, and in `words` the bits of every word coefficient's
-// magnitude (0 for whole numbers).
+// The value, for coefficients of at most `widest` bits.
 template <Layout layout, class C>
-mpz_class value_of(std::span<const C> coeffs, std::size_t bits, std::size_t widest, std::uint64_t& words) {
+mpz_class value_of(std::span<const C> coeffs, std::size_t bits, std::size_t widest) {
   // The positive and the negative coefficients each fill their own
   // integer, written in place; the value is their difference. Each part is
   // below 2^(bits·(n − 1) + widest + 1).
@@ -110,9 +105,7 @@ mpz_class value_of(std::span<const C> coeffs, std::size_t bits, std::size_t wide
   mpz_class positive, negative;
   mp_limb_t* const positive_limbs = clear_limbs(positive, size);
   mp_limb_t* negative_limbs = nullptr;
-  words = 0;
   for (std::size_t i = 0; i < coeffs.size(); ++i) {
-    words |= magnitude_bits(coeffs[i]);
     const int s = sign_of(coeffs[i]);
     if (s == 0) continue;
     if (s < 0 && negative_limbs == nullptr) negative_limbs = clear_limbs(negative, size);
@@ -128,18 +121,50 @@ mpz_class value_of(std::span<const C> coeffs, std::size_t bits, std::size_t wide
 template <class C>
 mpz_class value_of(std::span<const C> coeffs, std::size_t bits) {
   const std::size_t widest = widest_coefficient_bits(coeffs);
-  std::uint64_t words = 0;
-  if (widest < bits) return value_of<Layout::Apart>(coeffs, bits, widest, words);
-  return value_of<Layout::Overlapping>(coeffs, bits, widest, words);
+  if (widest < bits) return value_of<Layout::Apart>(coeffs, bits, widest);
+  return value_of<Layout::Overlapping>(coeffs, bits, widest);
 }
-// Words are laid apart first, with room for any word, their widths read on
-// the way: only where one proves wider than the digits is the value made
-// again by adding.
+// Words of at most this many bits are summed in one pass through a
+// 128-bit accumulator.
+constexpr std::size_t kStreamedWordBits = 60;
+
+// The value of words of at most kStreamedWordBits bits, written limb by
+// limb in two's complement: the accumulator holds what lies at and above
+// the next limb to write, below 2^(w + 65) for coefficients of w bits, so
+// it never overflows; each coefficient is added at its shift
+// within the limb, overlaps and signs included. A negative value is
+// negated at the end. False when a coefficient proves wider (the value is
+// then to be made otherwise).
+bool streamed_words(std::span<const std::int64_t> coeffs, std::size_t bits, mpz_class& value) {
+  const std::size_t size = (bits * coeffs.size() + kStreamedWordBits) / kLimbBits + 2;
+  mp_limb_t* const limbs = mpz_limbs_write(value.get_mpz_t(), static_cast<mp_size_t>(size));
+  unsigned __int128 pending = 0;
+  std::size_t written = 0, offset = 0;
+  std::uint64_t all = 0;
+  const auto emit = [&] {
+    limbs[written++] = static_cast<mp_limb_t>(pending);
+    pending = static_cast<unsigned __int128>(static_cast<__int128>(pending) >> kLimbBits);
+  };
+  for (const std::int64_t c : coeffs) {
+    all |= c < 0 ? 0 - static_cast<std::uint64_t>(c) : static_cast<std::uint64_t>(c);
+    for (; offset >= kLimbBits; offset -= kLimbBits) emit();
+    pending += static_cast<unsigned __int128>(static_cast<__int128>(c)) << offset;
+    offset += bits;
+  }
+  if (std::bit_width(all) > static_cast<int>(kStreamedWordBits)) return false;
+  while (written < size) emit();
+  const bool negative = static_cast<__int128>(pending) < 0;
+  if (negative) mpn_neg(limbs, limbs, static_cast<mp_size_t>(size));
+  mpz_limbs_finish(value.get_mpz_t(), negative ? -static_cast<mp_size_t>(size) : static_cast<mp_size_t>(size));
+  return true;
+}
+
+// Words are summed in one pass; only words wider than kStreamedWordBits
+// take the positive and negative parts.
 mpz_class value_of(std::span<const std::int64_t> coeffs, std::size_t bits) {
-  std::uint64_t words = 0;
-  mpz_class value = value_of<Layout::Apart>(coeffs, bits, kLimbBits, words);
-  if (bits >= kLimbBits || (words >> bits) == 0) return value;
-  return value_of<Layout::Overlapping>(coeffs, bits, kLimbBits, words);
+  mpz_class value;
+  if (streamed_words(coeffs, bits, value)) return value;
+  return value_of<Layout::Overlapping>(coeffs, bits, kLimbBits);
 }
 
 }  // namespace
@@ -167,8 +192,13 @@ std::size_t widest_coefficient_bits(std::span<const __mpz_struct> coeffs) noexce
 }
 
 std::size_t widest_coefficient_bits(std::span<const std::int64_t> coeffs) noexcept {
+  // The magnitudes masked by sign, without a branch, so that the loop runs
+  // on vectors.
   std::uint64_t all = 0;
-  for (const std::int64_t c : coeffs) all |= c < 0 ? 0 - static_cast<std::uint64_t>(c) : static_cast<std::uint64_t>(c);
+  for (const std::int64_t c : coeffs) {
+    const auto negative = static_cast<std::uint64_t>(c >> 63), u = static_cast<std::uint64_t>(c);
+    all |= (u & ~negative) | ((0 - u) & negative);
+  }
   return static_cast<std::size_t>(std::bit_width(all));
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <type_traits>
 
 #include "core/deep_walk.hpp"
 #include "core/dense_sum.hpp"
@@ -233,9 +234,87 @@ std::optional<Poly<C>> dense_from_sum(const Expression& e, const Symbol& x, std:
   return p;
 }
 
+// The exponent of x or of x^k, k a machine Integer of at least 0; -1 for
+// anything else.
+std::int64_t variable_exponent(const Expression& f, const Symbol& x) {
+  if (f.is_symbol()) return f.is_symbol(x) ? 1 : -1;
+  if (!f.is_pow() || !f.base().is_symbol(x)) return -1;
+  const Expression& k = f.exponent();
+  return k.is_integer() && k.integer_value() >= 0 ? k.integer_value() : -1;
+}
+
+// Words at the given exponents, added into p's list, which grows to hold
+// them; false where an exponent passes max_degree or a sum overflows. The
+// list starts as long as the terms, the length of a dense polynomial, with
+// room for a few zero coefficients among them.
+class WordCoefficients {
+ public:
+  WordCoefficients(Poly<std::int64_t>& p, std::size_t terms, std::int64_t max_degree) : c_(p.coeffs), max_degree_(max_degree) {
+    c_.reserve(terms + terms / 4 + 8);
+    c_.assign(terms, 0);
+  }
+  bool add(std::int64_t k, std::int64_t value) {
+    if (k < 0 || k > max_degree_) return false;
+    const auto at = static_cast<std::size_t>(k);
+    if (at >= c_.size()) [[unlikely]] grow(at);
+    return !__builtin_add_overflow(c_[at], value, &c_[at]);
+  }
+
+ private:
+  [[gnu::noinline]] void grow(std::size_t at) { c_.resize(at + 1, 0); }
+
+  std::vector<std::int64_t>& c_;
+  std::int64_t max_degree_;
+};
+
+// A sum in machine words, read in one pass: the terms as the canonical sum
+// writes them (a machine Integer, x or x^k, or a product of an Integer and
+// one of those), or a held sum of coefficients that fit words. None where
+// a term reads otherwise, a coefficient is wider or an exponent passes
+// max_degree; the general reading then decides.
+std::optional<Poly<std::int64_t>> words_from_sum(const Expression& e, const Symbol& x, std::int64_t max_degree) {
+  std::optional<Poly<std::int64_t>> read(std::in_place);
+  Poly<std::int64_t>& p = *read;
+  if (e.holds_dense_terms()) {
+    const DenseSumTerms terms = e.dense_terms();
+    if (!(terms.symbol() == x)) return std::nullopt;
+    WordCoefficients words(p, terms.size(), max_degree);
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+      const auto [k, c] = terms[i];
+      if (mpz_fits_slong_p(c) == 0 || !words.add(k, mpz_get_si(c))) return std::nullopt;
+    }
+  } else {
+    const std::span<const Expression> terms = e.operands();
+    WordCoefficients words(p, terms.size(), max_degree);
+    for (const Expression& t : terms) {
+      if (t.is_integer()) {
+        if (!words.add(0, t.integer_value())) return std::nullopt;
+        continue;
+      }
+      std::int64_t value = 1;
+      const Expression* power = &t;
+      if (t.is_mul()) {
+        const std::span<const Expression> factors = t.operands();
+        if (factors.size() != 2 || !factors[0].is_integer()) return std::nullopt;
+        value = factors[0].integer_value();
+        power = &factors[1];
+      }
+      if (!words.add(variable_exponent(*power, x), value)) return std::nullopt;
+    }
+  }
+  while (!p.coeffs.empty() && p.coeffs.back() == 0) p.coeffs.pop_back();
+  return read;
+}
+
 template <class C>
 std::optional<Poly<C>> poly_from_expression(const Expression& e, const Symbol& x,
                                             std::int64_t max_degree = kMaxDensePolyDegree) {
+  if constexpr (std::is_same_v<C, std::int64_t>) {
+    if (e.is_add()) {
+      std::optional<Poly<C>> p = words_from_sum(e, x, max_degree);
+      if (p) return p;
+    }
+  }
   if (e.is_add())
     if (auto p = dense_from_sum<C>(e, x, max_degree)) return p;
   std::unordered_map<std::int64_t, C> map;

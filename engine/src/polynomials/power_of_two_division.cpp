@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <span>
 #include <type_traits>
 
@@ -25,6 +26,44 @@ namespace {
 // product.
 constexpr std::size_t kAgreedPointBits = 4096;
 
+// Word coefficients of at most this many bits have their squares summed
+// in 128 bits: 2^32 squares of 2^96 fit.
+constexpr std::size_t kSquaredWordBits = 48;
+
+// Σ c² of the coefficients; none for words wider than kSquaredWordBits
+// (the bound by the widest coefficient then serves).
+std::optional<mpz_class> squared_norm(std::span<const mpz_class> coeffs, std::size_t) {
+  mpz_class sum = 0;
+  for (const mpz_class& c : coeffs) mpz_addmul(sum.get_mpz_t(), c.get_mpz_t(), c.get_mpz_t());
+  return sum;
+}
+std::optional<mpz_class> squared_norm(std::span<const std::int64_t> coeffs, std::size_t widest) {
+  if (widest > kSquaredWordBits || coeffs.size() >> 32 != 0) return std::nullopt;
+  unsigned __int128 sum = 0;
+  for (const std::int64_t c : coeffs) sum += static_cast<unsigned __int128>(static_cast<__int128>(c) * c);
+  mpz_class out;
+  mpz_set_ui(out.get_mpz_t(), static_cast<std::uint64_t>(sum >> 64));
+  out <<= 64;
+  out += static_cast<std::uint64_t>(sum);
+  return out;
+}
+
+// The bits of a bound on ‖q·g‖∞: each coefficient of q·g is a sum of
+// products q_i·g_j over at most min(terms) pairs, and by Cauchy–Schwarz
+// at most √(Σ q_i²·Σ g_j²), the tighter where the coefficients vary in
+// size.
+template <class C>
+std::size_t product_bound_bits(std::span<const C> q, std::span<const C> g) {
+  const std::size_t widest_q = widest_coefficient_bits(q), widest_g = widest_coefficient_bits(g);
+  const std::size_t terms = std::min(q.size(), g.size());
+  const std::size_t by_widest = widest_q + widest_g + static_cast<std::size_t>(std::bit_width(terms));
+  const auto sq = squared_norm(q, widest_q), sg = squared_norm(g, widest_g);
+  if (!sq || !sg) return by_widest;
+  mpz_class root = *sq * *sg;
+  mpz_sqrt(root.get_mpz_t(), root.get_mpz_t());
+  return std::min(by_widest, sgn(root) == 0 ? std::size_t{0} : mpz_sizeinbase(root.get_mpz_t(), 2));
+}
+
 }  // namespace
 
 // D = p − q·g vanishes at every point 2^b where the values agree, so the
@@ -36,11 +75,9 @@ template <class C>
 bool product_is(const std::vector<C>& q, const std::vector<C>& g, const std::vector<C>& p, std::size_t agreed_bits) {
   if (q.empty() || g.empty() || q.size() + g.size() - 1 != p.size()) return false;
   const std::span<const C> qs(q), gs(g), ps(p);
-  const std::size_t terms = std::min(q.size(), g.size());
-  // ‖q·g‖∞ ≤ ‖q‖∞·‖g‖∞·terms: a p wider than that is no product of the
+  // ‖q·g‖∞ < 2^product_bits: a p wider than that is no product of the
   // two, which the widths show before any value is made.
-  const std::size_t product_bits = widest_coefficient_bits(qs) + widest_coefficient_bits(gs) +
-                                   static_cast<std::size_t>(std::bit_width(terms));
+  const std::size_t product_bits = product_bound_bits(qs, gs);
   const std::size_t p_bits = widest_coefficient_bits(ps);
   if (p_bits > product_bits) return false;
   const std::size_t total = product_bits + 1;

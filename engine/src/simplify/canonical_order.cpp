@@ -11,6 +11,7 @@
 
 #include "core/compared_numbers.hpp"
 #include "core/dense_sum.hpp"
+#include "core/dense_sum_order.hpp"
 #include "core/tree_walk.hpp"
 #include "simplify/debug_text_order.hpp"
 #include "simplify/exact_arithmetic.hpp"
@@ -137,13 +138,17 @@ namespace {
 
 // The i-th term of a sum, a sum held as coefficients building that term alone.
 Expression term_at(const Expression& sum, std::size_t i) {
-  if (sum.holds_dense_terms()) return dense_sum_term(sum.dense_terms().symbol(), sum.dense_terms()[i]);
+  if (sum.holds_dense_terms()) return dense_sum_term(sum.dense_terms().symbol(), sum.dense_terms_in_order()[i]);
   return sum.operands()[i];
 }
 
 }  // namespace
 
 namespace {
+
+// The terms of two sums held in one symbol read one at a time before the
+// order of all their terms is worked out.
+constexpr std::size_t kScannedTerms = 3;
 
 // The rank of the tree of the term c·x^k: a number, x, the power x^k, or
 // the product c·x^k.
@@ -182,8 +187,16 @@ Ordering CanonicalOrder::compare_term_by_term(const Expression& a, const Express
   const std::size_t common = std::min(count_a, count_b);
   const auto at_end = from_int((count_a > count_b) - (count_a < count_b));
   if (a.holds_dense_terms() && b.holds_dense_terms() && a.dense_terms().symbol() == b.dense_terms().symbol()) {
-    const DenseSumTerms ta = a.dense_terms(), tb = b.dense_terms();
-    for (std::size_t i = 0; i < common; ++i)
+    // Most pairs differ within the first few terms, read one at a time;
+    // past those, the order of all the terms is worked out.
+    const DenseSumTerms by_exponent_a = a.dense_terms(), by_exponent_b = b.dense_terms();
+    CanonicalTermScan scan_a(by_exponent_a), scan_b(by_exponent_b);
+    const std::size_t scanned = std::min(common, kScannedTerms);
+    for (std::size_t i = 0; i < scanned; ++i)
+      if (const Ordering o = held_term_order(scan_a.next(), scan_b.next()); o != Ordering::Equal) return o;
+    if (scanned == common) return at_end;
+    const DenseSumTerms ta = a.dense_terms_in_order(), tb = b.dense_terms_in_order();
+    for (std::size_t i = scanned; i < common; ++i)
       if (const Ordering o = held_term_order(ta[i], tb[i]); o != Ordering::Equal) return o;
     return at_end;
   }

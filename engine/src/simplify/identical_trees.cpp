@@ -62,6 +62,9 @@ bool identical_trees(const Expression& a, const Expression& b) {
   if (a.kind() != b.kind()) return false;
   if (!a.is_compound()) return same_leaf(a, b);
   if (a.same_node(b)) return true;
+  // Two sums held as coefficients are identical when their terms are, read
+  // without their hashes or trees.
+  if (a.holds_dense_terms() && b.holds_dense_terms()) return a == b;
   // Trees whose cached hashes differ differ, before anything is allocated.
   if (a.hash() != b.hash()) return false;
   PairStack stack{{&a, &b}};
@@ -74,6 +77,10 @@ bool identical_trees(const Expression& a, const Expression& b) {
     stack.pop_back();
     if (x->kind() != y->kind()) return false;
     if (x->same_node(*y)) continue;
+    if (x->holds_dense_terms() && y->holds_dense_terms()) {
+      if (!(*x == *y)) return false;
+      continue;
+    }
     if (x->is_compound() && x->hash() != y->hash()) return false;
     if (x->is_compound() && ++steps > kStepsBeforeRemembering) {
       if (!compared) compared.emplace();

@@ -308,12 +308,13 @@ TEST(PowerOfTwoDigits, ValuesAndDigitsRoundTrip) {
 
 // Coefficients wider than the digits overlap those above them and add to
 // them: the value is Σ c_i·2^(bits·i) all the same, carries and signs
-// included (Horner's rule here).
+// included (Horner's rule here); words of 60 bits and of more meet both
+// ways the words are summed.
 TEST(PowerOfTwoDigits, WideCoefficientsAddAcrossDigits) {
   gmp_randclass random(gmp_randinit_mt);
   random.seed(71);
   for (const unsigned long bits : {1ul, 5ul, 63ul, 64ul, 130ul}) {
-    for (const unsigned long width : {bits + 1, 2 * bits + 7, 3 * bits + 64}) {
+    for (const unsigned long width : {bits + 1, 2 * bits + 7, 3 * bits + 64, 60ul, 61ul, 63ul}) {
       Coeffs p = random_coeffs(random, 40, width);
       p[3] = -(mpz_class(1) << width) + 1;  // a carry that runs across the digits above
       mpz_class expected = 0;

@@ -18,6 +18,7 @@ SmallRational q(std::int64_t n, std::int64_t d) { return *SmallRational::make(n,
 
 TEST(IntPolyConversion, ShapesAsWritten) {
   const std::int64_t big = std::numeric_limits<std::int64_t>::max();
+  const mpz_class wide = mpz_class(1) << 70;
   struct Case {
     const char* label;
     Expression e;
@@ -41,6 +42,15 @@ TEST(IntPolyConversion, ShapesAsWritten) {
       {"function", Expression::function("f", {X()}), std::nullopt, false},
       {"coefficient overflow", Expression::raw_mul({num(big), num(2), X()}), std::nullopt, true},
       {"sum overflow", Expression::raw_add({num(big), num(1)}), std::nullopt, true},
+      {"sparse sum, an exponent twice",
+       Expression::raw_add({xpow(5), num(3), Expression::raw_mul({num(2), xpow(5)}), X()}),
+       std::vector<std::int64_t>{3, 1, 0, 0, 0, 3}, true},
+      {"sum past degree 1000", Expression::raw_add({xpow(1001), num(1)}), std::nullopt, true},
+      {"sum with a big coefficient", Expression::raw_add({num(1), Expression::raw_mul({Expression::big_integer(wide), X()})}),
+       std::nullopt, true},
+      {"sum in another symbol", Expression::raw_add({Expression::symbol("y"), num(1)}), std::nullopt, false},
+      {"held sum", IntPoly{{4, 0, -3, 0, 0, 9}}.to_expression(x), std::vector<std::int64_t>{4, 0, -3, 0, 0, 9}, true},
+      {"held sum, a big coefficient", BigIntPoly{{1, wide, 3}}.to_expression(x), std::nullopt, true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(is_int_polynomial(c.e, x), c.shape_ok) << c.label;

@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <thread>
+#include <unordered_map>
 
 #include "calculus/derivatives/derivative.hpp"
 #include "core/dense_sum.hpp"
+#include "core/nodes.hpp"
 #include "core/tree_size.hpp"
 #include "polynomials/dispatch.hpp"
 #include "simplify/canonical_order.hpp"
@@ -192,8 +195,114 @@ TEST(HeldCoefficients, ReadAsTheTreeOfTheirTerms) {
   }
 }
 
+bool hash_at_hand(const Expression& e) { return e.node_for_equality()->hash_known(); }
+
+// Held sums leave their hashes, and sums, products and sets holding them
+// theirs, to the first read. Read in any order and from several threads
+// at once, each is the hash of the same tree built eagerly term by term,
+// and so are equality, order and text; a list over such a list, or any
+// other node over a held sum, has it worked out when made.
+TEST(HeldCoefficients, HashesLeftToTheFirstReadAreThoseOfTheEagerTrees) {
+  RandomPolynomials polynomials(2718);
+  for (int round = 0; round < 40; ++round) {
+    const Coefficients a = polynomials.next(200, round % 2 == 0 ? 200 : 8), b = polynomials.next(40, 12);
+    const Expression eager_a = canonical(a), eager_b = canonical(b);
+    const std::vector<Expression> eager = {
+        eager_a, eager_b, Expression::raw_mul({eager_a, eager_b}), Expression::raw_mul({eager_b, eager_a, sym("z")}),
+        Expression::raw_add({sym("z"), eager_a}), Expression::set({eager_a, eager_b})};
+    const auto lazy_trees = [&] {
+      const Expression lazy_a = held(a), lazy_b = held(b);
+      return std::vector<Expression>{lazy_a, lazy_b, Expression::raw_mul({lazy_a, lazy_b}),
+                                     Expression::raw_mul({lazy_b, lazy_a, sym("z")}), Expression::raw_add({sym("z"), lazy_a}),
+                                     Expression::set({lazy_a, lazy_b})};
+    };
+    // Read one by one, from the first tree and from the last.
+    for (const bool backwards : {false, true}) {
+      const std::vector<Expression> lazy = lazy_trees();
+      for (const Expression& e : lazy) ASSERT_FALSE(hash_at_hand(e));
+      for (std::size_t n = 0; n < lazy.size(); ++n) {
+        const std::size_t i = backwards ? lazy.size() - 1 - n : n;
+        EXPECT_EQ(lazy[i].hash(), eager[i].hash()) << i;
+        EXPECT_TRUE(hash_at_hand(lazy[i]));
+      }
+    }
+    // Read by several threads at once, each starting elsewhere.
+    const std::vector<Expression> lazy = lazy_trees();
+    std::vector<std::vector<std::uint64_t>> seen(4);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < seen.size(); ++t)
+      threads.emplace_back([&, t] {
+        for (std::size_t n = 0; n < lazy.size(); ++n) seen[t].push_back(lazy[(n + t * 3) % lazy.size()].hash());
+      });
+    for (std::thread& th : threads) th.join();
+    for (std::size_t t = 0; t < seen.size(); ++t)
+      for (std::size_t n = 0; n < lazy.size(); ++n) EXPECT_EQ(seen[t][n], eager[(n + t * 3) % lazy.size()].hash());
+    for (std::size_t i = 0; i < lazy.size(); ++i) {
+      EXPECT_TRUE(lazy[i] == eager[i] && eager[i] == lazy[i]);
+      EXPECT_EQ(lazy[i].fmt_debug(), eager[i].fmt_debug());
+      for (std::size_t j = 0; j < lazy.size(); ++j) EXPECT_EQ(expression_order(lazy[i], lazy[j]), expression_order(eager[i], eager[j]));
+    }
+  }
+  // Over a list still waiting on a held sum, the list's hash is worked out
+  // when the node is made; a power or a call works out its child's.
+  const Expression lazy_a = held({{0, 3}, {5, -2}, {9, 1}}), lazy_b = held({{1, 1}, {4, 7}});
+  const Expression inner = Expression::raw_mul({lazy_a, sym("z")});
+  const Expression outer = Expression::raw_add({inner, lazy_b});
+  EXPECT_TRUE(hash_at_hand(inner));
+  EXPECT_FALSE(hash_at_hand(outer));
+  EXPECT_FALSE(hash_at_hand(lazy_b));
+  const Expression eager_outer = Expression::raw_add({Expression::raw_mul({eager_copy(lazy_a), sym("z")}), eager_copy(lazy_b)});
+  EXPECT_EQ(outer.hash(), eager_outer.hash());
+  const Expression lazy_c = held({{2, 5}, {3, 1}});
+  const Expression power = Expression::raw_pow(lazy_c, num(2));
+  EXPECT_TRUE(hash_at_hand(lazy_c));
+  EXPECT_EQ(power.hash(), Expression::raw_pow(eager_copy(lazy_c), num(2)).hash());
+}
+
+// A hash still to come, first read by each kind of reader: equality with
+// another held sum (which compares the terms and leaves both hashes to
+// come), with the eager tree, and with lists over them; a table keyed by
+// the hash; and the canonical order.
+TEST(HeldCoefficients, HashesLeftToTheFirstReadServeEveryReader) {
+  RandomPolynomials polynomials(1414);
+  for (int round = 0; round < 60; ++round) {
+    const Coefficients p = polynomials.next(150, 30);
+    Coefficients other = p;
+    std::next(other.begin(), round % static_cast<int>(p.size()))->second += 1 + round % 3;
+    std::erase_if(other, [](const auto& t) { return sgn(t.second) == 0; });
+    if (other.size() < 2) continue;
+    const Expression eager = canonical(p), eager_other = canonical(other);
+
+    const std::uint64_t built_before = dense_sums_built();
+    const Expression a = held(p), same = held(p), different = held(other);
+    EXPECT_TRUE(a == same && identical_trees(a, same));
+    EXPECT_FALSE(a == different || identical_trees(a, different));
+    EXPECT_FALSE(hash_at_hand(a) || hash_at_hand(same) || hash_at_hand(different));
+    EXPECT_EQ(dense_sums_built(), built_before);
+    EXPECT_TRUE(identical_trees(Expression::raw_mul({a, sym("z")}), Expression::raw_mul({same, sym("z")})));
+    const Expression product = Expression::raw_mul({sym("z"), a});
+    EXPECT_TRUE(product == Expression::raw_mul({sym("z"), same}));
+    EXPECT_FALSE(product == Expression::raw_mul({sym("z"), different}));
+    EXPECT_TRUE(held(p) == eager);
+    EXPECT_FALSE(held(p) == eager_other);
+    EXPECT_TRUE(identical_trees(Expression::raw_mul({sym("z"), held(p)}), Expression::raw_mul({sym("z"), eager})));
+
+    std::unordered_map<Expression, int, ExpressionHash> table;
+    table.emplace(Expression::raw_mul({sym("z"), held(p)}), 1);
+    table.emplace(held(other), 2);
+    EXPECT_EQ(table.count(Expression::raw_mul({sym("z"), eager})), 1u);
+    EXPECT_EQ(table.count(eager_other), 1u);
+    EXPECT_EQ(table.count(eager), 0u);
+
+    EXPECT_EQ(expression_order(held(p), held(other)), expression_order(eager, eager_other));
+    EXPECT_EQ(expression_order(Expression::raw_mul({sym("z"), held(other)}), held(p)),
+              expression_order(Expression::raw_mul({sym("z"), eager_other}), eager));
+  }
+}
+
 // Terms handed over in any order take the canonical order of the sum built
-// term by term: coefficients drawn from a few values so that many tie,
+// term by term: coefficients drawn from a few values so that many tie, all
+// below 2^20 (ordered by keys of one word) or not,
 // equal magnitudes of both signs, one-limb values about 2^63 and 2^64,
 // values of two and three limbs sharing their top limb, ±1 (x and its
 // powers alone), and exponents whose texts order otherwise than their
@@ -204,7 +313,7 @@ TEST(HeldCoefficients, ReadAsTheTreeOfTheirTerms) {
 TEST(HeldCoefficients, TermsInAnyOrderTakeTheCanonicalOrder) {
   const mpz_class two64 = mpz_class(1) << 64;
   const std::vector<mpz_class> magnitudes = {
-      1, 2, 9, mpz_class("9223372036854775807"), mpz_class("9223372036854775808"), two64 - 1,
+      1, 2, 9, (1 << 20) - 1, 1 << 20, mpz_class("9223372036854775807"), mpz_class("9223372036854775808"), two64 - 1,
       two64 + 3, two64 + 5, 3 * two64, 3 * two64 + 1, (mpz_class(1) << 129) + 1, (mpz_class(1) << 129) + two64};
   const std::vector<std::uint32_t> exponents = {0, 1, 2, 3, 9, 10, 11, 19, 20, 99, 100, 101, 110, 1000, 4294967295u};
   std::mt19937 rng(65);
@@ -213,7 +322,7 @@ TEST(HeldCoefficients, TermsInAnyOrderTakeTheCanonicalOrder) {
     Coefficients p;
     const std::size_t count = 2 + pick(exponents.size() - 1);
     while (p.size() < count) {
-      const mpz_class& m = magnitudes[pick(round % 3 == 0 ? 3 : magnitudes.size())];
+      const mpz_class& m = magnitudes[pick(round % 3 == 0 ? 4 : round % 3 == 1 ? 5 : magnitudes.size())];
       p[exponents[pick(exponents.size())]] = pick(2) ? m : mpz_class(-m);
     }
     const char* const symbol = round % 2 == 0 ? "x" : "y";
@@ -238,6 +347,28 @@ TEST(HeldCoefficients, TermsInAnyOrderTakeTheCanonicalOrder) {
       EXPECT_TRUE(same_sum(lazy, reference));
       EXPECT_EQ(lazy.fmt_debug(), reference.fmt_debug());
     }
+  }
+}
+
+// Dense terms of small coefficients, from degree 1 past 1,000 (exponents
+// whose texts order far from their values), their ranks few or spread, and
+// a gap: the counted order is the canonical one.
+TEST(HeldCoefficients, DenseSmallCoefficientsTakeTheCanonicalOrder) {
+  std::mt19937 rng(66);
+  for (const auto& [degree, spread] : {std::pair{1u, 3}, {12u, 3}, {99u, 9}, {1200u, 9}, {1500u, 1000}, {2100u, 1 << 19}}) {
+    Coefficients p;
+    std::uniform_int_distribution<int> value(-spread, spread);
+    for (std::uint32_t k = 0; k <= degree; ++k) {
+      const int c = value(rng);
+      if (c != 0 && (k < 300 || k > 400)) p[k] = c;
+    }
+    p[degree] = 1;
+    const Expression reference = canonical(p, "x");
+    std::vector<DenseSumTerm> terms;
+    for (const auto& [k, c] : p) terms.push_back({k, c.get_mpz_t()});
+    std::shuffle(terms.begin(), terms.end(), rng);
+    const Expression lazy = univariate_tree(kX, terms);
+    EXPECT_EQ(lazy.fmt_debug(), reference.fmt_debug()) << degree;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "simplify/expand/expand.hpp"
 #include "simplify/expand/polynomial_expansion.hpp"
 #include "simplify/identical_trees.hpp"
+#include "shared/generic_seal.hpp"
 #include "support.hpp"
 
 using namespace quorvane;
@@ -86,9 +87,11 @@ Expression unmarked_copy(const Expression& e) {
   return e;
 }
 
-// Whether expand gives e the term-by-term tree; the three trees otherwise.
+// Whether expand gives e the term-by-term tree, its nodes sealed as the
+// generic seal seals them; the three trees otherwise.
 ::testing::AssertionResult expands_term_by_term(const Expression& e) {
   const Expression fast = expand(e), reference = expand_term_by_term(e);
+  if (const ::testing::AssertionResult sealed = test_support::sealed_as_generic(fast); !sealed) return sealed;
   if (identical_trees(fast, reference)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "input     " << e.fmt_debug() << "\nfast      " << fast.fmt_debug()
                                        << "\nreference " << reference.fmt_debug();

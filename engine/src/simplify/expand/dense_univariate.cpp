@@ -53,7 +53,8 @@ class Polynomial {
     const std::span<const __mpz_struct> read = digits_.values();
     values_.assign(read.begin(), read.end());
   }
-  explicit Polynomial(const DenseSumTerms& held) : values_(std::size_t{held.degree()} + 1, zero_record()) {
+  explicit Polynomial(const DenseSumTerms& held)
+      : values_(std::size_t{held.degree()} + 1, zero_record()), widest_bits_(held.widest_bits()) {
     for (std::size_t i = 0; i < held.size(); ++i) values_[held[i].exponent] = *held[i].coefficient;
   }
 
@@ -65,11 +66,19 @@ class Polynomial {
   void trim() noexcept {
     while (!values_.empty() && mpz_sgn(&values_.back()) == 0) values_.pop_back();
   }
+  // The bits of the widest coefficient's magnitude, as a held sum keeps
+  // them or counted.
+  std::size_t widest_bits() const noexcept {
+    return widest_bits_ != kUncounted ? widest_bits_ : widest_coefficient_bits(values());
+  }
 
  private:
+  static constexpr std::size_t kUncounted = ~std::size_t{0};
+
   Dense list_;
   FlatIntegers digits_;
   std::vector<__mpz_struct> values_;
+  std::size_t widest_bits_ = kUncounted;
 };
 
 bool fits_word(mpz_srcptr v) { return mpz_fits_slong_p(v) != 0; }
@@ -125,7 +134,7 @@ std::optional<Polynomial> DenseExpansion::product(const Polynomial& a, const Pol
   if (a.size() + b.size() - 1 > std::size_t{kMaxPackedExponent} + 1) return std::nullopt;
   // At 2^bits, with bits past every coefficient the product can have, the
   // digits of the product of the two values are the coefficients.
-  const std::size_t bits = widest_coefficient_bits(a.values()) + widest_coefficient_bits(b.values()) +
+  const std::size_t bits = a.widest_bits() + b.widest_bits() +
                            static_cast<std::size_t>(std::bit_width(std::min(a.size(), b.size()))) + 2;
   if (std::min(a.size(), b.size()) >= kPackedProductLength && bits <= kMaxPackedProductBits / (a.size() + b.size())) {
     // Each coefficient of the product is below 2^(bits − 2).
@@ -181,7 +190,8 @@ std::optional<Polynomial> DenseExpansion::of(const Expression& e) {
     case ExprKind::Add: {
       if (e.holds_dense_terms() && e.dense_terms().symbol() == x_) {
         if (e.dense_terms().degree() > kMaxPackedExponent) return std::nullopt;
-        return checked(Polynomial(e.dense_terms()));
+        // Every coefficient is below 2^(its widest bits), which the sum keeps.
+        return checked(Polynomial(e.dense_terms()), e.dense_terms().widest_bits());
       }
       Dense sum;
       for (const Expression& t : e.operands()) {

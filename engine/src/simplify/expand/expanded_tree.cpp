@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -39,8 +40,8 @@ std::int64_t ExpandedTree::factor_rank(std::uint32_t variable, std::uint32_t exp
 
 // Gives every factor the terms hold, a variable to a positive exponent, its
 // place among the distinct factors in the canonical order of a product, and
-// builds its tree once, with a copy for each term that holds it; counts
-// each term's factors. A run of cells for each
+// builds its tree once, with a copy for each term that holds it; notes
+// each term's factors by their cells. A run of cells for each
 // variable, one per exponent up to the bits of all its exponents or-ed
 // together (at most twice the largest), finds the distinct ones. Returns
 // their number.
@@ -54,15 +55,20 @@ std::size_t ExpandedTree::place_factors(const Terms& t) {
   for (std::size_t v = 0; v < width_; ++v) cell_start_[v + 1] = cell_start_[v] + packed_exponent(fields, v) + 1;
   place_.assign(cell_start_[width_], 0);
   factor_counts_.resize(count);
+  term_cells_.resize(count * width_);
+  longest_ = 0;
   for (std::size_t k = 0; k < count; ++k) {
     const std::uint64_t* m = monomials + k * words_;
+    std::uint32_t* cells = term_cells_.data() + k * width_;
     std::uint8_t factors = 0;
     for (std::uint32_t v = 0; v < width_; ++v)
       if (const std::uint32_t e = packed_exponent(m, v)) {
-        ++place_[cell_start_[v] + e];
-        ++factors;
+        const std::uint32_t cell = static_cast<std::uint32_t>(cell_start_[v]) + e;
+        ++place_[cell];
+        cells[factors++] = cell;
       }
     factor_counts_[k] = factors;
+    longest_ = std::max<std::size_t>(longest_, factors);
   }
   struct Distinct {
     std::int64_t rank;
@@ -78,29 +84,28 @@ std::size_t ExpandedTree::place_factors(const Terms& t) {
   std::sort(distinct.begin(), distinct.end(), [](const Distinct& a, const Distinct& b) { return a.rank < b.rank; });
   factor_trees_.clear();
   factor_trees_.reserve(distinct.size());
+  factor_fields_.clear();
+  factor_fields_.reserve(distinct.size());
+  plain_factors_ = true;
   for (std::size_t i = 0; i < distinct.size(); ++i) {
     const Distinct& f = distinct[i];
     place_[cell_start_[f.variable] + f.exponent] = static_cast<std::uint32_t>(i + 1);
-    factor_trees_.emplace_back(
-        f.exponent == 1 ? symbols_[f.variable] : Expression::raw_pow(symbols_[f.variable], Expression::integer(f.exponent)),
-        f.uses);
+    const Expression& symbol = symbols_[f.variable];
+    Expression tree = f.exponent == 1 ? symbol : Expression::raw_pow(symbol, Expression::integer(f.exponent));
+    const std::optional<PlainItem> fields = PlainItem::of(tree);
+    plain_factors_ = plain_factors_ && fields.has_value();
+    factor_fields_.push_back(fields.value_or(PlainItem{}));
+    factor_trees_.emplace_back(tree, f.uses);
   }
   return distinct.size();
 }
 
 namespace {
 
-// Each term's coefficient as a number that orders as its value: the word
-// less the least word, or the place of a GMP value among the distinct
-// values.
+// Each GMP coefficient as a number that orders as its value: its place
+// among the distinct values.
 std::vector<std::uint64_t> coefficient_keys(const Terms& t) {
   std::vector<std::uint64_t> keys(t.size());
-  if (!t.wide) {
-    const std::int64_t least = t.size() == 0 ? 0 : *std::min_element(t.narrow.begin(), t.narrow.end());
-    for (std::size_t k = 0; k < t.size(); ++k)
-      keys[k] = static_cast<std::uint64_t>(t.narrow[k]) - static_cast<std::uint64_t>(least);
-    return keys;
-  }
   std::vector<std::size_t> by_value(t.size());
   std::iota(by_value.begin(), by_value.end(), std::size_t{0});
   std::sort(by_value.begin(), by_value.end(), [&](std::size_t a, std::size_t b) { return t.compare_coefficients(a, b) < 0; });
@@ -138,37 +143,15 @@ class PackedKey {
   std::size_t used_ = 0;
 };
 
-// The fields of a PackedKey read back in order from a given bit, each of
-// 1 to 64 bits.
-class KeyReader {
- public:
-  KeyReader(const std::uint64_t* words, std::size_t from) noexcept : words_(words), used_(from) {}
-
-  std::uint64_t take(unsigned bits) noexcept {
-    const std::size_t word = used_ / 64;
-    const unsigned offset = used_ % 64;
-    used_ += bits;
-    const std::uint64_t high = (words_[word] << offset) >> (64 - bits);
-    if (offset + bits <= 64) return high;
-    const unsigned spill = offset + bits - 64;
-    return high | (words_[word + 1] >> (64 - spill));
-  }
-
- private:
-  const std::uint64_t* words_;
-  std::size_t used_;
-};
-
 // The places of keys of `stride` words each, their fields in the top
-// `key_bits` bits, in ascending order.
-std::vector<std::uint32_t> sorted_keys(const std::vector<std::uint64_t>& keys, std::size_t stride,
-                                       std::size_t key_bits) {
+// `key_bits` bits, in ascending order; the keys may be reordered.
+std::vector<std::uint32_t> sorted_keys(std::vector<std::uint64_t>& keys, std::size_t stride, std::size_t key_bits) {
   const std::size_t count = keys.size() / stride;
   std::vector<std::uint32_t> order(count);
   const auto place_bits = static_cast<std::size_t>(std::bit_width(count));
   if (stride == 1 && key_bits + place_bits <= 64) {
     // The places fit below the fields: the keys sort as plain words.
-    std::vector<std::uint64_t> placed(keys);
+    std::vector<std::uint64_t>& placed = keys;
     for (std::size_t k = 0; k < count; ++k) placed[k] |= k;
     std::sort(placed.begin(), placed.end());
     const std::uint64_t mask = (std::uint64_t{1} << place_bits) - 1;
@@ -184,6 +167,15 @@ std::vector<std::uint32_t> sorted_keys(const std::vector<std::uint64_t>& keys, s
     return false;
   });
   return order;
+}
+
+// Term k's GMP coefficient and its fields; `whole` turns false at a
+// coefficient that is not an Integer or a BigInteger.
+[[gnu::noinline]] Expression wide_coefficient(const Terms& t, std::size_t k, PlainItem& fields, bool& whole) {
+  Expression c = t.coefficient(k);
+  whole = whole && (c.is_integer() || c.is_big_integer());
+  fields = PlainItem::of(c).value_or(PlainItem{});
+  return c;
 }
 
 }  // namespace
@@ -207,29 +199,41 @@ ExpandedTree::Keys ExpandedTree::canonical_keys(const Terms& t) {
   constexpr unsigned kClassBits = 2;
   Keys keys;
   keys.place_bits = static_cast<unsigned>(std::bit_width(place_factors(t)));
-  const std::vector<std::uint64_t> coefficients = coefficient_keys(t);
-  const unsigned coefficient_bits =
-      coefficients.empty() ? 0 : static_cast<unsigned>(std::bit_width(*std::max_element(coefficients.begin(), coefficients.end())));
-  const std::size_t longest =
-      factor_counts_.empty() ? 0 : *std::max_element(factor_counts_.begin(), factor_counts_.end());
+  // Each term's coefficient as a number that orders as its value: a word
+  // less the least word, or the place of a GMP value among the distinct
+  // values.
+  const std::vector<std::uint64_t> wide_keys = t.wide ? coefficient_keys(t) : std::vector<std::uint64_t>{};
+  std::uint64_t least = 0, largest_key = 0;
+  if (t.wide) {
+    largest_key = wide_keys.empty() ? 0 : *std::max_element(wide_keys.begin(), wide_keys.end());
+  } else if (t.size() != 0) {
+    const auto [low, high] = std::minmax_element(t.narrow.begin(), t.narrow.end());
+    least = static_cast<std::uint64_t>(*low);
+    largest_key = static_cast<std::uint64_t>(*high) - least;
+  }
+  const auto coefficient_key = [&](std::size_t k) {
+    return t.wide ? wide_keys[k] : static_cast<std::uint64_t>(t.narrow[k]) - least;
+  };
+  const unsigned coefficient_bits = static_cast<unsigned>(std::bit_width(largest_key));
+  const std::size_t longest = longest_;
   // The class, the coefficient, whether a nested product follows it and
   // the factors' places.
   keys.factors_from = kClassBits + coefficient_bits + 1;
   keys.bits = keys.factors_from + longest * keys.place_bits;
   keys.stride = (keys.bits + 63) / 64;
   keys.words.assign(t.size() * keys.stride, 0);
-  std::uint32_t places[kMaxPackedVariables];
+  term_places_.resize(t.size() * longest);
   for (std::size_t k = 0; k < t.size(); ++k) {
-    const std::uint64_t* m = t.monomials.data() + k * words_;
-    std::size_t count = 0;
-    for (std::uint32_t v = 0; v < width_; ++v)
-      if (const std::uint32_t e = packed_exponent(m, v)) {
-        // Few factors a term: sorted by insertion.
-        const std::uint32_t place = place_[cell_start_[v] + e];
-        std::size_t i = count++;
-        for (; i > 0 && places[i - 1] > place; --i) places[i] = places[i - 1];
-        places[i] = place;
-      }
+    std::uint32_t* places = term_places_.data() + k * longest;
+    const std::uint32_t* cells = term_cells_.data() + k * width_;
+    const std::size_t count = factor_counts_[k];
+    for (std::size_t j = 0; j < count; ++j) {
+      // Few factors a term: sorted by insertion.
+      const std::uint32_t place = place_[cells[j]];
+      std::size_t i = j;
+      for (; i > 0 && places[i - 1] > place; --i) places[i] = places[i - 1];
+      places[i] = place;
+    }
     const bool lead = !t.unit(k);
     Class kind = kProduct;
     if (count == 0) {
@@ -239,7 +243,7 @@ ExpandedTree::Keys ExpandedTree::canonical_keys(const Terms& t) {
     } else if (lead) {
       kind = kProductWithCoefficient;
     }
-    const std::uint64_t coefficient = kind == kProductWithCoefficient ? coefficients[k] : 0;
+    const std::uint64_t coefficient = kind == kProductWithCoefficient ? coefficient_key(k) : 0;
     const std::uint64_t nested = kind == kProductWithCoefficient && t.grouped && count > 1 ? 1 : 0;
     if (keys.stride == 1) {
       // One word: the fields shifted into place at once.
@@ -268,47 +272,78 @@ ExpandedTree::Keys ExpandedTree::canonical_keys(const Terms& t) {
 // simplification (products of powers of distinct symbols, in canonical
 // order), so it is marked as such: arithmetic on the expansion then does
 // not put it into canonical form again.
-Expression ExpandedTree::of(const Terms& t) {
-  const Keys keys = canonical_keys(t);
+//
+// The parts are exact numbers and commutative symbols, so each node is
+// written in place and sealed with the depth, size and hash that follow
+// from those of its parts (the factors' worked out once a call).
+std::optional<Expression> ExpandedTree::of(const Terms& t) {
+  if (t.size() == 0) return Expression::integer(0);
+  Keys keys = canonical_keys(t);
+  if (!plain_factors_) return std::nullopt;
   const std::vector<std::uint32_t> order = sorted_keys(keys.words, keys.stride, keys.bits);
-  std::vector<Expression> terms;
-  terms.reserve(t.size());
+  // An empty product of each length, from 0 to a coefficient and every
+  // variable.
+  std::vector<PlainList> products;
+  products.reserve(width_ + 2);
+  for (std::size_t n = 0; n < width_ + 2; ++n) products.emplace_back(ExprKind::Mul, n);
   bool whole_coefficients = true;
+  PlainItem coefficient_fields;
   const auto coefficient = [&](std::size_t k) {
-    Expression c = t.coefficient(k);
-    whole_coefficients = whole_coefficients && (c.is_integer() || c.is_big_integer());
-    return c;
+    if (t.wide) [[unlikely]]
+      return wide_coefficient(t, k, coefficient_fields, whole_coefficients);
+    coefficient_fields = PlainItem::integer(t.narrow[k]);
+    return Expression::integer(t.narrow[k]);
   };
-  // The factors of one product at a time, the buffer kept for the next.
-  std::vector<Expression> factors;
-  factors.reserve(width_ + 1);
+  const bool grouped = t.grouped;
+  std::optional<PlainListBuilder> sum;
+  if (t.size() > 1) sum.emplace(PlainList(ExprKind::Add, t.size()), ExprKind::Add, t.size());
+  Expression whole;
+  // Each term goes into the sum as it is made, or is the whole.
+  const auto emit = [&](Expression&& term, const PlainItem& fields) {
+    if (sum) sum->add(std::move(term), fields);
+    else whole = std::move(term);
+  };
   for (const std::uint32_t k : order) {
     const std::size_t count = factor_counts_[k];
+    const std::uint32_t* places = term_places_.data() + k * longest_;
     const bool lead = !t.unit(k);
+    const bool flat_lead = lead && !grouped;
+    const bool group = lead && grouped && count > 0;
     if (count == 0) {
-      terms.push_back(coefficient(k));
+      emit(coefficient(k), coefficient_fields);
       continue;
     }
-    KeyReader places(keys.words.data() + k * keys.stride, keys.factors_from);
     if (count == 1 && !lead) {
-      terms.push_back(factor_trees_[places.take(keys.place_bits) - 1].take());
+      emit(factor_trees_[places[0] - 1].take(), factor_fields_[places[0] - 1]);
       continue;
     }
-    factors.clear();
-    if (lead && !t.grouped) factors.push_back(coefficient(k));
-    for (std::size_t i = 0; i < count; ++i) factors.push_back(factor_trees_[places.take(keys.place_bits) - 1].take());
-    Expression rest = factors.size() == 1 ? std::move(factors[0]) : Expression::raw_mul_from(factors);
-    if (!lead || !t.grouped) {
-      terms.push_back(std::move(rest));
-      continue;
+    // A coefficient times the product of the rest, or one flat product.
+    std::optional<PlainListBuilder> outer;
+    if (group) {
+      outer.emplace(products[2], ExprKind::Mul, 2);
+      outer->add(coefficient(k), coefficient_fields);
     }
-    Expression group[] = {coefficient(k), std::move(rest)};
-    terms.push_back(Expression::raw_mul_from(group));
+    if (group && count == 1) {
+      outer->add(factor_trees_[places[0] - 1].take(), factor_fields_[places[0] - 1]);
+    } else {
+      const std::size_t length = count + (flat_lead ? 1 : 0);
+      PlainListBuilder product(products[length], ExprKind::Mul, length);
+      if (flat_lead) product.add(coefficient(k), coefficient_fields);
+      for (std::size_t i = 0; i < count; ++i)
+        product.add(factor_trees_[places[i] - 1].take(), factor_fields_[places[i] - 1]);
+      const PlainItem fields = product.fields();
+      if (!group) {
+        emit(product.finish(), fields);
+        continue;
+      }
+      outer->add(product.finish(), fields);
+    }
+    const PlainItem fields = outer->fields();
+    emit(outer->finish(), fields);
   }
-  if (terms.empty()) return Expression::integer(0);
-  Expression sum = terms.size() == 1 ? std::move(terms[0]) : Expression::raw_add(std::move(terms));
-  if (whole_coefficients) sum.mark_simplified();
-  return sum;
+  if (sum) whole = sum->finish();
+  if (whole_coefficients) whole.mark_simplified();
+  return whole;
 }
 
 }  // namespace quorvane::simplify::expansion

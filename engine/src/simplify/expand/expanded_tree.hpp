@@ -3,28 +3,16 @@
 // products, in the canonical order, built directly from the monomials.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/counted_copies.hpp"
+#include "core/exponent_text_rank.hpp"
 #include "core/expression.hpp"
+#include "core/plain_lists.hpp"
 #include "simplify/expand/expansion_terms.hpp"
 
 namespace quorvane::inline simplify::expansion {
-
-// The place of x^exponent (exponent ≥ 2) among the powers of one base in
-// the canonical order of a product, as a plain number: their texts differ
-// in the exponents' decimal digits, where the shorter of two texts with
-// one prefix comes first, so a digit becomes digit + 1 in base 11 and an
-// absent digit 0.
-constexpr std::int64_t exponent_text_rank(std::uint32_t exponent) {
-  // 11^(9 - i): the weight of the i-th digit from the left of ten.
-  constexpr std::int64_t kWeight[10] = {2357947691, 214358881, 19487171, 1771561, 161051, 14641, 1331, 121, 11, 1};
-  std::size_t written = 1;
-  for (std::uint32_t rest = exponent / 10; rest != 0; rest /= 10) ++written;
-  std::int64_t key = 0;
-  for (std::uint32_t rest = exponent; written > 0; rest /= 10) key += (rest % 10 + 1) * kWeight[--written];
-  return key;
-}
 
 class ExpandedTree {
  public:
@@ -32,8 +20,9 @@ class ExpandedTree {
   // order of the monomials' fields.
   explicit ExpandedTree(std::vector<Expression> symbols);
 
-  // The tree of the canonical sum of the terms, whose order it sets.
-  Expression of(const Terms& t);
+  // The tree of the canonical sum of the terms, whose order it sets; none
+  // when a variable is not a plain item (core/plain_lists.hpp).
+  std::optional<Expression> of(const Terms& t);
 
  private:
   // Factor ranks from this one up are those of powers; below it, of symbols.
@@ -64,11 +53,18 @@ class ExpandedTree {
   // no term holds).
   std::vector<std::size_t> cell_start_;
   std::vector<std::uint32_t> place_;
-  // Each term's number of factors.
+  // Each term's number of factors, their cells (`width_` a term) and their
+  // places in order (`longest_` a term, the most factors of a term).
   std::vector<std::uint8_t> factor_counts_;
+  std::vector<std::uint32_t> term_cells_;
+  std::vector<std::uint32_t> term_places_;
+  std::size_t longest_ = 0;
   // The tree of each distinct factor by place, shared by every term that
-  // holds it.
+  // holds it, and the fields a product takes from it.
   std::vector<CountedCopies> factor_trees_;
+  std::vector<PlainItem> factor_fields_;
+  // Every factor is plain.
+  bool plain_factors_ = true;
 };
 
 }  // namespace quorvane::simplify::expansion

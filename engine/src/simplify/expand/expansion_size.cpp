@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/dense_sum.hpp"
-#include "core/power_of_two_digits.hpp"
 #include "simplify/expand/expand.hpp"
 
 namespace quorvane::inline simplify {
@@ -83,7 +82,7 @@ struct HeldShape {
 };
 
 HeldShape held_shape(const DenseSumTerms& terms) {
-  auto top_bits = static_cast<double>(widest_coefficient_bits(terms.coefficients()));
+  auto top_bits = static_cast<double>(terms.widest_bits());
   // Every coefficient is ±1: only a constant or a −1 counts a number.
   if (top_bits == 1) {
     bool counted = false;
@@ -179,8 +178,6 @@ void merge_atoms(Shape& into, const MonomialShape& from) {
     }
   }
 }
-
-}  // namespace
 
 class ShapeMemo {
  public:
@@ -278,8 +275,6 @@ class ShapeMemo {
 
   std::unordered_map<const void*, Shape> shapes_;
 };
-
-namespace {
 
 struct BudgetState {
   bool open = false;

@@ -135,6 +135,12 @@ void DenseProductIndex::read_words(std::vector<std::int64_t>& values, std::vecto
     for (std::size_t e = 0; e < row; ++e) {
       if (words[start + e] == 0) continue;
       values.push_back(words[start + e]);
+      if (words_ == 1) {
+        // Monomials of one word, the most common, are appended without a
+        // range insertion.
+        monomials.push_back(m[0] + e);
+        continue;
+      }
       m[0] += e;
       monomials.insert(monomials.end(), m, m + words_);
       m[0] -= e;

@@ -738,7 +738,11 @@ std::optional<Terms> PolynomialExpansion::multinomial_power(const Terms& base, s
   const auto plan = dense.plan_power(base.monomials, n, width_, words_, left * count);
   if (plan != DenseProductIndex::Plan::Dense) return std::nullopt;
   MultisetProducts(base, n, dense.left_cells(), dense.cleared_words()).add(0, n, 0, 1);
+  // At most one term for each multiset of n terms of the base.
+  const std::size_t most = std::min(multisets(count, n, kMaxDistributedProducts), left * count);
   Terms out;
+  out.narrow.reserve(most);
+  out.monomials.reserve(most * words_);
   dense.read_words(out.narrow, out.monomials);
   dense.trim();
   if (out.size() - constant_terms(out, words_) < 2) return std::nullopt;
@@ -755,6 +759,7 @@ std::optional<Expression> expand_polynomial(const Expression& e) {
     if (std::optional<Expression> dense = expand_univariate(e, expansion.variables()[0])) return dense;
   std::optional<Terms> terms = expansion.terms_of(e);
   if (!terms) return std::nullopt;
+  // The general path serves a variable that is not a plain item.
   return ExpandedTree(expansion.variables()).of(*terms);
 }
 

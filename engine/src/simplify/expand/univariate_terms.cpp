@@ -1,11 +1,8 @@
 #include "simplify/expand/univariate_terms.hpp"
 
 #include <algorithm>
-#include <array>
-#include <memory>
 
 #include "core/dense_sum.hpp"
-#include "simplify/expand/expanded_tree.hpp"
 
 namespace quorvane::inline simplify {
 
@@ -19,122 +16,6 @@ std::int64_t exponent_of(const Expression& f, const Symbol& x) {
 }
 
 bool whole(const Expression& n) { return n.is_integer() || n.is_big_integer(); }
-
-// Hands the items to `emit` in the order of `less`, a strict total order.
-// The runs that already stand in order are found first (a falling run
-// reversed): the coefficients of a product or derivative read by exponent
-// mostly rise and then fall, so one or two runs are common, and the last
-// two are merged straight into emit. More runs are merged pairwise down to
-// two; more than a few are sorted as usual.
-template <class T, class Less, class Emit>
-void emit_in_order(std::span<T> items, Less less, Emit emit) {
-  constexpr std::size_t kMostRuns = 8;
-  const std::size_t n = items.size();
-  T* all = items.data();
-  std::size_t ends[kMostRuns];
-  std::size_t runs = 0;
-  for (std::size_t start = 0; start < n;) {
-    if (runs == kMostRuns) {
-      std::sort(all, all + n, less);
-      runs = 1;
-      break;
-    }
-    std::size_t end = start + 1;
-    if (end < n && less(all[end], all[start])) {
-      while (end < n && less(all[end], all[end - 1])) ++end;
-      std::reverse(all + start, all + end);
-    } else {
-      while (end < n && !less(all[end], all[end - 1])) ++end;
-    }
-    ends[runs++] = end;
-    start = end;
-  }
-  std::unique_ptr<T[]> spare;
-  if (runs > 2) spare = std::make_unique_for_overwrite<T[]>(n);
-  T* to = spare.get();
-  while (runs > 2) {
-    std::size_t joined = 0, start = 0;
-    for (std::size_t r = 0; r < runs; r += 2) {
-      const std::size_t middle = ends[r], end = r + 1 < runs ? ends[r + 1] : middle;
-      std::merge(all + start, all + middle, all + middle, all + end, to + start, less);
-      ends[joined++] = end;
-      start = end;
-    }
-    runs = joined;
-    std::swap(all, to);
-  }
-  const T* first = all;
-  const T* const first_end = all + (runs == 2 ? ends[0] : n);
-  const T* second = first_end;
-  const T* const second_end = all + n;
-  while (first != first_end && second != second_end) emit(less(*second, *first) ? *second++ : *first++);
-  for (; first != first_end; ++first) emit(*first);
-  for (; second != second_end; ++second) emit(*second);
-}
-
-// A term with its place in the canonical order of a sum: a key that never
-// reverses the coefficients' order (the signed number of limbs and the top
-// limb; a key of at most one limb is the coefficient itself), the least
-// key for the powers without a coefficient; the place of its power among
-// the powers; and where the term stands in the list given.
-struct PlacedTerm {
-  __int128 key;
-  std::uint64_t power;
-  std::uint32_t index;
-};
-
-// Below every key of a coefficient, whose magnitude stays below 2^96.
-constexpr __int128 kLoneKey = -(static_cast<__int128>(1) << 100);
-constexpr __int128 kTwoLimbs = static_cast<__int128>(2) << 64;
-
-__int128 placement_key(mpz_srcptr c) {
-  if (dense_coefficient_is_one(c)) return kLoneKey;
-  const std::size_t size = dense_coefficient_limbs(c);
-  const __int128 magnitude = (static_cast<__int128>(size) << 64) | (size == 0 ? 0 : c->_mp_d[size - 1]);
-  return c->_mp_size < 0 ? -magnitude : magnitude;
-}
-
-// The place of x^k among the powers of x, k ≥ 1: x first, then the powers
-// by their exponents' texts; the places of the exponents below a bound
-// are worked out when compiling.
-constexpr std::uint32_t kTabledExponents = 1024;
-constexpr auto kPowerPlaces = [] {
-  std::array<std::uint64_t, kTabledExponents> places{};
-  for (std::uint32_t k = 1; k < kTabledExponents; ++k)
-    places[k] = k == 1 ? 0 : 1 + static_cast<std::uint64_t>(expansion::exponent_text_rank(k));
-  return places;
-}();
-
-std::uint64_t power_place(std::uint32_t k) {
-  if (k < kTabledExponents) return kPowerPlaces[k];
-  return 1 + static_cast<std::uint64_t>(expansion::exponent_text_rank(k));
-}
-
-// The canonical order of the terms other than the constant: by key, then,
-// where keys of more than one limb tie (the same sign, size and top limb),
-// by the limbs below, and then by power (distinct exponents, so the order
-// is total).
-class PlacedBefore {
- public:
-  explicit PlacedBefore(std::span<const DenseSumTerm> terms) : terms_(terms) {}
-  bool operator()(const PlacedTerm& a, const PlacedTerm& b) const {
-    return a.key != b.key ? a.key < b.key : tied_before(a, b);
-  }
-
- private:
-  bool tied_before(const PlacedTerm& a, const PlacedTerm& b) const {
-    if (a.key >= kTwoLimbs || a.key <= -kTwoLimbs) {
-      const mpz_srcptr ca = terms_[a.index].coefficient;
-      const mp_limb_t* const low_a = ca->_mp_d;
-      const mp_limb_t* const low_b = terms_[b.index].coefficient->_mp_d;
-      for (std::size_t i = dense_coefficient_limbs(ca) - 1; i-- > 0;)
-        if (low_a[i] != low_b[i]) return (low_a[i] < low_b[i]) == (a.key > 0);
-    }
-    return a.power < b.power;
-  }
-
-  std::span<const DenseSumTerm> terms_;
-};
 
 }  // namespace
 
@@ -164,30 +45,25 @@ void add_whole_number(mpz_class& to, const Expression& n) {
 }
 
 Expression univariate_tree(const Symbol& x, std::span<const DenseSumTerm> terms) {
-  // The constant first, then the other terms as PlacedBefore orders them;
-  // the largest exponent and the limbs are counted on the way. The buffers
-  // are filled in by index, without a check of room for each term.
-  const auto placed = std::make_unique_for_overwrite<PlacedTerm[]>(terms.size());
-  std::size_t count = 0;
-  const DenseSumTerm* constant = nullptr;
-  std::uint32_t degree = 0;
+  if (terms.empty()) return Expression::integer(0);
+  if (terms.size() == 1) return dense_sum_term(x, terms[0]);
+  // The sum holds its terms by rising exponent, the order the dense paths
+  // hand them over in; the limbs are counted on the way.
   std::size_t limbs = 0;
-  for (const DenseSumTerm& t : terms) {
-    degree = std::max(degree, t.exponent);
-    limbs += dense_coefficient_limbs(t.coefficient);
-    if (t.exponent == 0) constant = &t;
-    else placed[count++] = {placement_key(t.coefficient), power_place(t.exponent), static_cast<std::uint32_t>(&t - terms.data())};
+  bool rising = true;
+  for (std::size_t i = 0; i < terms.size(); ++i) {
+    limbs += dense_coefficient_limbs(terms[i].coefficient);
+    rising = rising && (i == 0 || terms[i - 1].exponent < terms[i].exponent);
   }
-  std::vector<DenseSumTerm> ordered(terms.size());
-  DenseSumTerm* next = ordered.data();
-  if (constant != nullptr) *next++ = *constant;
-  emit_in_order(std::span(placed.get(), count), PlacedBefore(terms),
-                [&](const PlacedTerm& t) { *next++ = terms[t.index]; });
-  if (ordered.empty()) return Expression::integer(0);
-  if (ordered.size() == 1) return dense_sum_term(x, ordered[0]);
-  // Whole coefficients on distinct powers of one symbol, in canonical
-  // order: the sum is its own simplification.
-  Expression sum = Expression::dense_sum(x, ordered, {degree, limbs});
+  std::vector<DenseSumTerm> sorted;
+  if (!rising) {
+    sorted.assign(terms.begin(), terms.end());
+    std::sort(sorted.begin(), sorted.end(), [](const DenseSumTerm& a, const DenseSumTerm& b) { return a.exponent < b.exponent; });
+    terms = sorted;
+  }
+  // Whole coefficients on distinct powers of one symbol: the sum is its
+  // own simplification.
+  Expression sum = Expression::dense_sum(x, terms, {terms.back().exponent, limbs});
   sum.mark_simplified();
   return sum;
 }

@@ -35,13 +35,11 @@ void add_whole_number(mpz_class& to, const Expression& n);
 using UnivariateTerms = std::vector<std::pair<std::uint32_t, mpz_class>>;
 
 // Σ c·x^k as the canonical sum builds it from the canonical products
-// c·x^k, its terms in canonical order: the number first, then the powers
-// without a coefficient (x before its powers, the powers in the order of
-// their exponents' texts), then the terms with a coefficient, by
-// coefficient and then as the powers. A sum of two or more terms is held
-// as its coefficients (core/dense_sum.hpp); one term is its own tree, and
-// no terms Integer 0. The terms, of distinct exponents and coefficients
-// not 0, come in any order.
+// c·x^k, its terms in canonical order (core/dense_sum_order.hpp). A sum of
+// two or more terms is held as its coefficients (core/dense_sum.hpp),
+// which works that order out when a reader needs it; one term is its own
+// tree, and no terms Integer 0. The terms, of distinct exponents and
+// coefficients not 0, come in any order, by rising exponent at least cost.
 Expression univariate_tree(const Symbol& x, std::span<const DenseSumTerm> terms);
 Expression univariate_tree(const Symbol& x, const UnivariateTerms& terms);
 
