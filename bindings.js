@@ -9,11 +9,12 @@
 // instance method and the object a constructor fills go to the callback as
 // its first argument.
 //
-// Every function calls its callback with exactly the callback's arity, so
-// that a call allocates nothing beyond what the callback makes; a function
-// whose result is an object of a class makes that object here, with the
-// class's result constructor, and passes it after the declared arguments,
-// for the callback to wrap its result into: made here, it costs a few
+// Every function calls its callback with exactly the callback's arguments,
+// each followed by its slot number (below), so that a call allocates
+// nothing beyond what the callback makes; a function whose result is an
+// object of a class makes that object here, with the class's result
+// constructor, and passes it after the declared arguments, for the
+// callback to wrap its result into: made here, it costs a few
 // instructions, where the addon would enter JavaScript again to make it. The
 // functions are sloppy-mode functions, shaped as the host shapes native
 // ones: own `arguments`, `caller` and `prototype`, the JavaScript name for
@@ -41,78 +42,136 @@ function isQuorvaneError(value) {
   return thrown.has(value);
 }
 
+// The slot numbers of objects: the addon returns, for each object whose
+// box it attaches here (results made here, constructed objects), the
+// number of the box's slot, kept in a private field of the object, and it
+// is passed after the object in every call, so that the addon finds the
+// box without asking Node-API for the object's native pointer. Objects
+// without one (those the addon makes itself, proxies, look-alikes) pass
+// undefined, and the addon asks Node-API for the pointer. A class whose
+// constructor returns the object it is given adds the field to that
+// object: private fields are neither seen by reflection nor copied, and
+// never pass through proxies or prototypes.
+class Given {
+  constructor(object) {
+    return object;
+  }
+}
+class Slotted extends Given {
+  #slot;
+  constructor(object, slot) {
+    super(object);
+    this.#slot = slot;
+  }
+  static of(value) {
+    return value !== null && typeof value === 'object' && #slot in value ? value.#slot : undefined;
+  }
+}
+const S = Slotted.of;
+// The result object `o` after the call that filled it returned `r`: its
+// slot number kept, or `r` itself where the addon made another object.
+const kept = (o, r) => (typeof r === 'number' ? new Slotted(o, r) : r);
+
 // Functions without a receiver (free functions, static methods), by arity.
 const FREE = [
   (f, failed, take) => function () { const r = f(); if (r === failed) throw take(); return r; },
-  (f, failed, take) => function (a) { const r = f(a); if (r === failed) throw take(); return r; },
-  (f, failed, take) => function (a, b) { const r = f(a, b); if (r === failed) throw take(); return r; },
-  (f, failed, take) => function (a, b, c) { const r = f(a, b, c); if (r === failed) throw take(); return r; },
-  (f, failed, take) => function (a, b, c, d) { const r = f(a, b, c, d); if (r === failed) throw take(); return r; },
+  (f, failed, take) => function (a) { const r = f(a, S(a)); if (r === failed) throw take(); return r; },
+  (f, failed, take) => function (a, b) { const r = f(a, S(a), b, S(b)); if (r === failed) throw take(); return r; },
+  (f, failed, take) => function (a, b, c) {
+    const r = f(a, S(a), b, S(b), c, S(c)); if (r === failed) throw take(); return r;
+  },
+  (f, failed, take) => function (a, b, c, d) {
+    const r = f(a, S(a), b, S(b), c, S(c), d, S(d)); if (r === failed) throw take(); return r;
+  },
 ];
 
 // Instance methods and constructors, by arity counting the receiver.
 const BOUND = [
   null,
-  (f, failed, take) => function () { const r = f(this); if (r === failed) throw take(); return r; },
-  (f, failed, take) => function (a) { const r = f(this, a); if (r === failed) throw take(); return r; },
-  (f, failed, take) => function (a, b) { const r = f(this, a, b); if (r === failed) throw take(); return r; },
-  (f, failed, take) => function (a, b, c) { const r = f(this, a, b, c); if (r === failed) throw take(); return r; },
+  (f, failed, take) => function () { const r = f(this, S(this)); if (r === failed) throw take(); return r; },
+  (f, failed, take) => function (a) { const r = f(this, S(this), a, S(a)); if (r === failed) throw take(); return r; },
+  (f, failed, take) => function (a, b) {
+    const r = f(this, S(this), a, S(a), b, S(b)); if (r === failed) throw take(); return r;
+  },
+  (f, failed, take) => function (a, b, c) {
+    const r = f(this, S(this), a, S(a), b, S(b), c, S(c)); if (r === failed) throw take(); return r;
+  },
 ];
 
 // The same with the object made for the result, of the constructor `I`.
 const FREE_INTO = [
-  (f, failed, take, I) => function () { const r = f(new I()); if (r === failed) throw take(); return r; },
-  (f, failed, take, I) => function (a) { const r = f(a, new I()); if (r === failed) throw take(); return r; },
-  (f, failed, take, I) => function (a, b) { const r = f(a, b, new I()); if (r === failed) throw take(); return r; },
+  (f, failed, take, I) => function () { const o = new I(); const r = f(o); if (r === failed) throw take(); return kept(o, r); },
+  (f, failed, take, I) => function (a) {
+    const o = new I(); const r = f(a, S(a), o); if (r === failed) throw take(); return kept(o, r);
+  },
+  (f, failed, take, I) => function (a, b) {
+    const o = new I(); const r = f(a, S(a), b, S(b), o); if (r === failed) throw take(); return kept(o, r);
+  },
   (f, failed, take, I) => function (a, b, c) {
-    const r = f(a, b, c, new I()); if (r === failed) throw take(); return r;
+    const o = new I(); const r = f(a, S(a), b, S(b), c, S(c), o); if (r === failed) throw take(); return kept(o, r);
   },
   (f, failed, take, I) => function (a, b, c, d) {
-    const r = f(a, b, c, d, new I()); if (r === failed) throw take(); return r;
+    const o = new I(); const r = f(a, S(a), b, S(b), c, S(c), d, S(d), o);
+    if (r === failed) throw take(); return kept(o, r);
   },
 ];
 const BOUND_INTO = [
   null,
-  (f, failed, take, I) => function () { const r = f(this, new I()); if (r === failed) throw take(); return r; },
-  (f, failed, take, I) => function (a) { const r = f(this, a, new I()); if (r === failed) throw take(); return r; },
+  (f, failed, take, I) => function () {
+    const o = new I(); const r = f(this, S(this), o); if (r === failed) throw take(); return kept(o, r);
+  },
+  (f, failed, take, I) => function (a) {
+    const o = new I(); const r = f(this, S(this), a, S(a), o); if (r === failed) throw take(); return kept(o, r);
+  },
   (f, failed, take, I) => function (a, b) {
-    const r = f(this, a, b, new I()); if (r === failed) throw take(); return r;
+    const o = new I(); const r = f(this, S(this), a, S(a), b, S(b), o); if (r === failed) throw take(); return kept(o, r);
   },
   (f, failed, take, I) => function (a, b, c) {
-    const r = f(this, a, b, c, new I()); if (r === failed) throw take(); return r;
+    const o = new I(); const r = f(this, S(this), a, S(a), b, S(b), c, S(c), o);
+    if (r === failed) throw take(); return kept(o, r);
   },
 ];
 
-// Longer parameter lists are rare, and pass their arguments through, with
-// the object made for the result where `I` is given.
-const withResult = (args, I) => (I === undefined ? args : [...args, new I()]);
+// Longer parameter lists are rare, and pass their arguments through, each
+// with its slot number, and the object made for the result where `I` is
+// given.
+const paired = (values) => values.flatMap((v) => [v, S(v)]);
 const freeOfAny = (arity) => (f, failed, take, I) => function (...given) {
-  const r = f(...withResult(Array.from({ length: arity }, (_, i) => given[i]), I));
-  if (r === failed) throw take();
-  return r;
+  const args = paired(Array.from({ length: arity }, (_, i) => given[i]));
+  if (I === undefined) {
+    const r = f(...args); if (r === failed) throw take(); return r;
+  }
+  const o = new I(); const r = f(...args, o); if (r === failed) throw take(); return kept(o, r);
 };
 const boundOfAny = (arity) => (f, failed, take, I) => function (...given) {
-  const r = f(this, ...withResult(Array.from({ length: arity - 1 }, (_, i) => given[i]), I));
-  if (r === failed) throw take();
-  return r;
+  const args = paired([this, ...Array.from({ length: arity - 1 }, (_, i) => given[i])]);
+  if (I === undefined) {
+    const r = f(...args); if (r === failed) throw take(); return r;
+  }
+  const o = new I(); const r = f(...args, o); if (r === failed) throw take(); return kept(o, r);
 };
 
+// Constructors keep the slot number of the object they filled.
 const CONSTRUCT = [
   null,
   (f, failed, take) => function () {
-    if (f(new.target === undefined ? undefined : this) === failed) throw take();
+    const r = f(new.target === undefined ? undefined : this); if (r === failed) throw take(); new Slotted(this, r);
   },
   (f, failed, take) => function (a) {
-    if (f(new.target === undefined ? undefined : this, a) === failed) throw take();
+    const r = f(new.target === undefined ? undefined : this, a, S(a)); if (r === failed) throw take();
+    new Slotted(this, r);
   },
   (f, failed, take) => function (a, b) {
-    if (f(new.target === undefined ? undefined : this, a, b) === failed) throw take();
+    const r = f(new.target === undefined ? undefined : this, a, S(a), b, S(b)); if (r === failed) throw take();
+    new Slotted(this, r);
   },
 ];
 const withoutConstructor = () => function () { throw new Error(NO_CONSTRUCTOR); };
 const constructOfAny = (arity) => (f, failed, take) => function (...given) {
   const target = new.target === undefined ? undefined : this;
-  if (f(target, ...Array.from({ length: arity - 1 }, (_, i) => given[i])) === failed) throw take();
+  const r = f(target, ...paired(Array.from({ length: arity - 1 }, (_, i) => given[i])));
+  if (r === failed) throw take();
+  new Slotted(this, r);
 };
 
 // The module over the native addon at `nativePath`.

@@ -91,3 +91,52 @@ test('worker threads that end while they hold values leave the main thread worki
   }
   assert.ok(q.parse('x + 1').equals(E.add([x, int(1)])));
 });
+
+// The addon's own callbacks, called as the JavaScript layer calls them but
+// with slot numbers that are not the objects' own: a number of no box, or
+// of a box of another class, leaves the object's own box; the number of
+// another object's box reads that box, which stays alive until the call
+// ends although its object is collected during the call (by a getter that
+// the call runs), and the result is made from it.
+test('slot numbers that are not the object\'s own read no freed or foreign box', () => {
+  const script = `const q = require(${JSON.stringify(ADDON)});
+    const native = require(${JSON.stringify(NATIVE)});
+    const entry = (list, stride, name) => {
+      for (let i = 0; i < list.length; i += stride) if (list[i] === name) return list[i + 1];
+      throw new Error('no ' + name);
+    };
+    const members = (name) => native.classes.find((c) => c[0] === name)[4];
+    const parse = entry(native.functions, 4, 'parse');
+    const substitute = entry(members('Expression'), 5, 'substitute');
+    const makeSymbol = native.classes.find((c) => c[0] === 'Symbol')[2];
+    const own = q.parse('z');
+    const symbolNumber = makeSymbol({}, 'w', undefined);
+    const results = [];
+    for (const number of [987654321, -1, 0.5, symbolNumber, undefined]) {
+      const into = Object.create(q.Expression.prototype);
+      if (typeof substitute(own, number, {}, undefined, into) !== 'number') throw new Error('no slot number');
+      results.push(into.equals(own));
+    }
+    let holder = {};
+    let collected = false;
+    const registry = new FinalizationRegistry(() => { collected = true; });
+    registry.register(holder, 0);
+    const number = parse('x^2 + y', undefined, holder);
+    const substitutions = {
+      get x() {
+        holder = null;
+        for (let i = 0; i < 4; i++) global.gc();
+        return q.parse('3');
+      },
+    };
+    const into = Object.create(q.Expression.prototype);
+    substitute(own, number, substitutions, undefined, into);
+    results.push(into.equals(q.parse('9 + y')));
+    const report = (turns) => setImmediate(() => {
+      global.gc();
+      if (collected || turns === 0) console.log(JSON.stringify([...results, collected]));
+      else report(turns - 1);
+    });
+    report(20);`;
+  assert.deepEqual(JSON.parse(runGuarded(['--expose-gc', '-e', script])), [true, true, true, true, true, true, true]);
+});

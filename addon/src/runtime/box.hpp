@@ -1,8 +1,8 @@
 #pragma once
 // The box that a wrapped object owns: the native value after a header that
-// names its class. The header is read only once the box's address is known
-// to be one of this environment's (Environment::holds_box), never on the
-// word of the object alone.
+// names its class. The header is read only once the object's native
+// pointer is known to be one of this environment's slots
+// (Environment::box_at), never on the word of the object alone.
 #include <cstddef>
 #include <cstdint>
 

@@ -152,6 +152,11 @@ struct FromJs<Value, std::enable_if_t<HasWrapper<Value>::value>> {
   using W = typename WrapperFor<Value>::type;
   using Stored = const Value*;
   static JsResult<Stored> read(napi_env env, napi_value v) { return unwrap_argument<W>(env, v); }
+  // A declared argument comes with the slot number the JavaScript layer
+  // keeps for it (runtime/declare.hpp).
+  static JsResult<Stored> read(napi_env env, napi_value v, napi_value slot) {
+    return unwrap_argument<W>(env, v, slot);
+  }
   static const Value& get(Stored s) { return *s; }
   static std::string type() { return std::string(W::info.js_name); }
 };

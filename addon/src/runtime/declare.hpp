@@ -25,9 +25,14 @@
 // A callback returns its result, or the failure marker with the error
 // (runtime/js_error.hpp); the functions of the JavaScript layer call it and
 // throw that error. They pass the receiver of an instance method, and the
-// object being constructed, as the first argument; and where the result is
-// one value of a class, an object of that class made for it, after the
-// declared arguments (result_is_prepared in runtime/convert.hpp).
+// object being constructed, as the first argument; each argument but the
+// constructed object followed by its slot number (the number that the
+// layer keeps beside each object whose box it saw attached, or undefined:
+// runtime/wrap.hpp); and where the result is one value of a class, an
+// object of that class made for it, after the declared arguments
+// (result_is_prepared in runtime/convert.hpp), whose slot number the call
+// returns in place of the object. A constructor returns the slot number of
+// the object it filled.
 #include <node_api.h>
 
 #include <exception>
@@ -68,8 +73,19 @@ struct Signature<R (C::*)(A...) const noexcept> : Signature<R (*)(const C&, A...
 template <class T>
 using Stored = typename FromJs<T>::Stored;
 
-// Reads the arguments into `stored`, left to right; the first failure is
-// returned and nothing after it is read.
+// One declared argument: the value, with the slot number the JavaScript
+// layer passes after it, which only class arguments read.
+template <class T>
+JsResult<Stored<T>> read_argument(napi_env env, const napi_value* pair) {
+  if constexpr (requires { FromJs<T>::read(env, pair[0], pair[1]); }) {
+    return FromJs<T>::read(env, pair[0], pair[1]);
+  } else {
+    return FromJs<T>::read(env, pair[0]);
+  }
+}
+
+// Reads the arguments into `stored`, left to right, from their pairs in
+// `argv`; the first failure is returned and nothing after it is read.
 template <class... A, std::size_t... I>
 std::optional<JsError> read_arguments(napi_env env, const napi_value* argv, std::tuple<Stored<A>...>& stored,
                                       std::index_sequence<I...>) {
@@ -77,7 +93,7 @@ std::optional<JsError> read_arguments(napi_env env, const napi_value* argv, std:
   [[maybe_unused]] auto read_one = [&](auto index) {
     constexpr std::size_t i = decltype(index)::value;
     using T = std::tuple_element_t<i, std::tuple<A...>>;
-    auto value = FromJs<T>::read(env, argv[i]);
+    auto value = read_argument<T>(env, argv + 2 * i);
     if (!value) {
       failure = std::move(value).error();
       return false;
@@ -130,19 +146,45 @@ template <auto Fn>
 inline constexpr std::size_t prepared_slots =
     result_is_prepared<std::decay_t<typename Signature<decltype(Fn)>::Result>>() ? 1 : 0;
 
-// The object made for the result: only an object is taken, so that a
-// call that passes none (undefined) gets a new instance instead.
-inline napi_value prepared_target(napi_env env, napi_value given) {
-  napi_valuetype type;
-  if (NAPI.napi_typeof(env, given, &type) != napi_ok || type != napi_object) return nullptr;
-  return given;
-}
+// A running call of the environment (Environment::enter_call), for a
+// callback that reads boxes through slot numbers: its receiver or a
+// declared argument is of a class. Other callbacks pin no box and skip it.
+template <bool ReadsSlots>
+class CallScope {
+ public:
+  explicit CallScope(napi_env env) noexcept : environment_(Environment::of(env)) {
+    if (environment_ != nullptr) {
+      environment_->enter_call();
+      pins_ = environment_->pins();
+    }
+  }
+  CallScope(const CallScope&) = delete;
+  CallScope& operator=(const CallScope&) = delete;
+  ~CallScope() {
+    if (environment_ != nullptr) environment_->leave_call(pins_);
+  }
+
+ private:
+  Environment* environment_;
+  std::size_t pins_ = 0;
+};
+template <>
+class CallScope<false> {
+ public:
+  explicit CallScope(napi_env) noexcept {}
+};
+
+template <class Args>
+struct ReadsSlots;
+template <class... A>
+struct ReadsSlots<std::tuple<A...>> : std::bool_constant<(HasWrapper<A>::value || ...)> {};
 
 // Engine code may throw (allocation failures above all); nothing may
 // unwind into the host. An exception left pending by a Node-API call whose
 // failure was not reported is the call's error too.
-template <class Body>
+template <bool ReadsSlots, class Body>
 napi_value guarded(napi_env env, Body&& body) {
+  CallScope<ReadsSlots> call(env);
   try {
     JsResult<napi_value> result = body();
     if (!result) return return_error(env, result.error());
@@ -228,15 +270,15 @@ std::string types_of() {
 template <auto Fn, bool SharedForm>
 napi_value function_callback(napi_env env, napi_callback_info info) {
   using Sig = detail::Signature<decltype(Fn)>;
-  constexpr std::size_t kRead = Sig::arity + detail::prepared_slots<Fn>;
-  return detail::guarded(env, [&]() -> JsResult<napi_value> {
+  constexpr std::size_t kRead = 2 * Sig::arity + detail::prepared_slots<Fn>;
+  return detail::guarded<detail::ReadsSlots<typename Sig::Args>::value>(env, [&]() -> JsResult<napi_value> {
     quorvane::ScopedThreadValue<bool> shared_form(shared_form_mark(), SharedForm);
     napi_value argv[kRead > 0 ? kRead : 1];
     if constexpr (kRead > 0) {
       if (auto failure = detail::read_call(env, info, kRead, argv)) return *failure;
     }
     napi_value into = nullptr;
-    if constexpr (detail::prepared_slots<Fn> > 0) into = detail::prepared_target(env, argv[Sig::arity]);
+    if constexpr (detail::prepared_slots<Fn> > 0) into = argv[2 * Sig::arity];
     return detail::FreeOf<typename Sig::Args>::template call<Fn>(env, argv, into);
   });
 }
@@ -250,16 +292,16 @@ inline constexpr Callback function{&function_callback<Fn, SharedForm>, detail::S
 template <class W, auto Fn, bool SharedForm = false>
 napi_value instance_callback(napi_env env, napi_callback_info info) {
   using Sig = detail::Signature<decltype(Fn)>;
-  constexpr std::size_t kRead = Sig::arity + detail::prepared_slots<Fn>;
-  return detail::guarded(env, [&]() -> JsResult<napi_value> {
+  constexpr std::size_t kRead = 2 * Sig::arity + detail::prepared_slots<Fn>;
+  return detail::guarded<true>(env, [&]() -> JsResult<napi_value> {
     quorvane::ScopedThreadValue<bool> shared_form(shared_form_mark(), SharedForm);
     napi_value argv[kRead];
     if (auto failure = detail::read_call(env, info, kRead, argv)) return *failure;
-    auto receiver = unwrap_receiver<W>(env, argv[0]);
+    auto receiver = unwrap_receiver<W>(env, argv[0], argv[1]);
     if (!receiver) return std::move(receiver).error();
     napi_value into = nullptr;
-    if constexpr (detail::prepared_slots<Fn> > 0) into = detail::prepared_target(env, argv[Sig::arity]);
-    return detail::Unpack<typename Sig::Args>::template instance<Fn>(env, *receiver, argv + 1, into);
+    if constexpr (detail::prepared_slots<Fn> > 0) into = argv[2 * Sig::arity];
+    return detail::Unpack<typename Sig::Args>::template instance<Fn>(env, *receiver, argv + 2, into);
   });
 }
 
@@ -268,10 +310,10 @@ napi_value instance_callback(napi_env env, napi_callback_info info) {
 template <class W, auto Fn>
 napi_value constructor_callback(napi_env env, napi_callback_info info) {
   using Sig = detail::Signature<decltype(Fn)>;
-  return detail::guarded(env, [&]() -> JsResult<napi_value> {
+  return detail::guarded<detail::ReadsSlots<typename Sig::Args>::value>(env, [&]() -> JsResult<napi_value> {
     quorvane::ScopedThreadValue<bool> shared_form(shared_form_mark(), false);
-    napi_value argv[Sig::arity + 1];
-    if (auto failure = detail::read_call(env, info, Sig::arity + 1, argv)) return *failure;
+    napi_value argv[2 * Sig::arity + 1];
+    if (auto failure = detail::read_call(env, info, 2 * Sig::arity + 1, argv)) return *failure;
     // Called as a plain function, the class wraps nothing: `this` is
     // whatever the caller chose (the global object, another instance).
     auto self = detail::construct_target(env, argv[0]);

@@ -1,5 +1,6 @@
 #include "runtime/environment.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "runtime/node_api_table.hpp"
@@ -53,10 +54,26 @@ napi_ref Environment::find_constructor(const ClassInfo& info) const noexcept {
   return reference;
 }
 
-void Environment::forget_box(const void* box, std::size_t reported_bytes) noexcept {
-  boxes_.erase(box);
-  unreported_bytes_ -= static_cast<std::int64_t>(reported_bytes);
+void Environment::forget_box(void* slot, void (*destroy)(BoxHeader*) noexcept) noexcept {
+  BoxHeader* box = boxes_.release(slot);
+  unreported_bytes_ -= static_cast<std::int64_t>(box->reported_bytes);
+  if (!pinned_.empty() && std::find(pinned_.begin(), pinned_.end(), box) != pinned_.end()) {
+    // A box that cannot be queued is kept rather than freed under a call
+    // that may read it.
+    try {
+      deferred_.emplace_back(destroy, box);
+    } catch (...) {
+    }
+    return;
+  }
+  destroy(box);
   if (closed_ && boxes_.empty()) delete this;
+}
+
+void Environment::free_deferred() noexcept {
+  std::vector<std::pair<void (*)(BoxHeader*) noexcept, BoxHeader*>> boxes;
+  boxes.swap(deferred_);
+  for (const auto& [destroy, box] : boxes) destroy(box);
 }
 
 void Environment::report_box_bytes(napi_env env, std::size_t bytes) noexcept {

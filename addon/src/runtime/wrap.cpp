@@ -10,15 +10,34 @@ JsError missing_constructor(const ClassInfo& info) {
 
 }  // namespace
 
-napi_status attach(napi_env env, Environment& environment, napi_value object, BoxHeader* box, napi_finalize finalize) {
-  environment.record_box(box);
-  napi_status status = NAPI.napi_wrap(env, object, box, finalize, &environment, nullptr);
+napi_status attach(napi_env env, Environment& environment, napi_value object, BoxHeader* box, napi_finalize finalize,
+                   std::uint64_t& slot) {
+  const BoxSlots::Taken taken = environment.record_box(box);
+  napi_status status = NAPI.napi_wrap(env, object, taken.slot, finalize, &environment, nullptr);
   if (status != napi_ok) {
-    environment.forget_box(box, 0);
+    environment.unrecord_box(taken.slot);
     return status;
   }
+  slot = taken.number;
   environment.report_box_bytes(env, box->reported_bytes);
   return status;
+}
+
+JsResult<napi_value> slot_number(napi_env env, std::uint64_t slot) {
+  // Below 2^30 a small integer of the JavaScript engine, which an object
+  // keeps without a heap number; slots are far fewer than 2^53.
+  napi_value number = nullptr;
+  const napi_status s = slot <= UINT32_MAX ? NAPI.napi_create_uint32(env, static_cast<std::uint32_t>(slot), &number)
+                                           : NAPI.napi_create_int64(env, static_cast<std::int64_t>(slot), &number);
+  if (s != napi_ok) {
+    return JsError{s, "Failed to create a number"};
+  }
+  return number;
+}
+
+bool is_plain_object(napi_env env, napi_value value) {
+  napi_valuetype type;
+  return NAPI.napi_typeof(env, value, &type) == napi_ok && type == napi_object;
 }
 
 JsResult<Environment*> environment_for(napi_env env, const ClassInfo& info) {
@@ -47,18 +66,24 @@ napi_value new_instance_of(napi_env env, const Environment& environment, const C
   return instance;
 }
 
-// Only an address that this environment recorded is followed: another
-// addon's pointer behind an object is refused without being read.
-BoxHeader* unwrap_box(napi_env env, napi_value object, const ClassInfo& info) {
+// Only a slot that this environment made is followed: another addon's
+// pointer behind an object, or any other number, is refused without being
+// read.
+BoxHeader* unwrap_box(napi_env env, napi_value object, napi_value slot, const ClassInfo& info) {
+  Environment* environment = Environment::of(env);
+  if (environment == nullptr) return nullptr;
+  std::int64_t number = 0;
+  if (slot != nullptr && NAPI.napi_get_value_int64(env, slot, &number) == napi_ok) {
+    BoxHeader* box = environment->box_numbered(static_cast<std::uint64_t>(number));
+    if (box != nullptr && box->info == &info) {
+      environment->pin_box(box);
+      return box;
+    }
+  }
   void* data = nullptr;
   if (NAPI.napi_unwrap(env, object, &data) != napi_ok) return nullptr;
-  // A prefetch never reads the address for the program: it only lets the
-  // box's line arrive while the set is searched.
-  __builtin_prefetch(data);
-  Environment* environment = Environment::of(env);
-  if (environment == nullptr || !environment->holds_box(data)) return nullptr;
-  auto* box = static_cast<BoxHeader*>(data);
-  return box->info == &info ? box : nullptr;
+  BoxHeader* box = environment->box_at(data);
+  return box != nullptr && box->info == &info ? box : nullptr;
 }
 
 }  // namespace quorvane_node::detail

@@ -38,9 +38,15 @@ std::optional<std::array<std::int64_t, 3>> integer_coefficients(const Expression
 }
 
 Expression multiplied_out(const Expression& zero_form, const Symbol& variable) {
+  return multiplied_out_with_integers(zero_form, variable).form;
+}
+
+MultipliedOut multiplied_out_with_integers(const Expression& zero_form, const Symbol& variable) {
   Expression s = zero_form.simplify();
-  if (integer_coefficients(s, variable)) return s;
-  return expand(s);
+  if (auto integers = integer_coefficients(s, variable)) return {std::move(s), integers};
+  Expression e = expand(s);
+  auto integers = integer_coefficients(e, variable);
+  return {std::move(e), integers};
 }
 
 }  // namespace quorvane::solving

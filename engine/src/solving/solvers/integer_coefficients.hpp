@@ -22,4 +22,11 @@ std::optional<std::array<std::int64_t, 3>> integer_coefficients(const Expression
 // out already and skips the expander.
 Expression multiplied_out(const Expression& zero_form, const Symbol& variable);
 
+// The same form with integer_coefficients of it, each form read once.
+struct MultipliedOut {
+  Expression form;
+  std::optional<std::array<std::int64_t, 3>> integers;
+};
+MultipliedOut multiplied_out_with_integers(const Expression& zero_form, const Symbol& variable);
+
 }  // namespace quorvane::solving

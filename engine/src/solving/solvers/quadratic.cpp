@@ -241,9 +241,9 @@ SolverResult QuadraticSolver::solve_linear(const Expression& b, const Expression
 SolverResult QuadraticSolver::solve(const Expression& equation, const Symbol& variable) const {
   const std::optional<Expression> zero_form = equation_as_zero(equation);
   if (!zero_form || beyond_read_degree(*zero_form, variable)) return SolverResult::partial({});
-  const Expression e = multiplied_out(*zero_form, variable);
+  const auto [e, k] = multiplied_out_with_integers(*zero_form, variable);
   // Machine-integer coefficients stay off the simplifier.
-  if (const auto k = integer_coefficients(e, variable)) {
+  if (k) {
     const auto [c, b, a] = *k;
     if (a != 0) return integer_formula(a, b, c);
     if (b != 0) return SolverResult::single(negated_quotient(c, b));
