@@ -170,9 +170,11 @@ class ChildSummary {
 
 // The nodes whose count dropped to zero and whose children remain to be
 // released, as a stack linked through the nodes themselves: no memory is
-// taken, however many there are.
+// taken, however many there are. Their blocks go back to the pool through
+// it, on the thread that frees the tree.
 class DeadNodes {
  public:
+  void free_block(void* block, std::size_t size) noexcept { pool_.deallocate(block, size); }
   // Detaches the child; its node joins the dead when this held its last
   // reference.
   void release(Expression& child) noexcept {
@@ -191,6 +193,7 @@ class DeadNodes {
 
  private:
   Node* top_ = nullptr;
+  PoolReturns pool_;
 };
 
 void Node::seal(ExprKind kind) {
@@ -285,7 +288,7 @@ void ListNode::dismantle(DeadNodes& dead) noexcept {
   const std::size_t n = count;
   Expression* item = begin();
   for (std::size_t i = 0; i < n; ++i) release_in_place(item[i], dead);
-  pool_deallocate(this, block_size(n));
+  dead.free_block(this, block_size(n));
 }
 
 void ListNode::seal(ExprKind k) {
@@ -637,7 +640,7 @@ void PowNode::visit(Visitor v, void* ctx) const {
 void PowNode::dismantle(DeadNodes& dead) noexcept {
   release_in_place(base, dead);
   release_in_place(exponent, dead);
-  pool_deallocate(this, sizeof(PowNode));
+  dead.free_block(this, sizeof(PowNode));
 }
 
 void PowNode::fmt_debug(std::string& out) const {

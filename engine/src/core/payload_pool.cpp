@@ -245,7 +245,9 @@ void* pool_allocate(std::size_t size) {
   return allocate_slow(size_class);
 }
 
-void pool_deallocate(void* block, std::size_t size) noexcept {
+namespace {
+
+void deallocate_to(LocalCache& cache, void* block, std::size_t size) noexcept {
   if (!kPoolEnabled || size > kLargestBlock) {
     ::operator delete(block, size);
     return;
@@ -253,11 +255,20 @@ void pool_deallocate(void* block, std::size_t size) noexcept {
   const std::size_t size_class = class_of(size);
   // One test for the common case, with no call on its path: the rest is
   // left to the slow path.
-  LocalCache& cache = this_thread_cache();
   FreeList& current = cache.classes[size_class].current;
   auto* free_block = static_cast<FreeBlock*>(block);
   if (cache.state == CacheState::Open && current.count < kBatch) [[likely]] current.push(free_block);
   else deallocate_slow(cache, size_class, free_block);
+}
+
+}  // namespace
+
+void pool_deallocate(void* block, std::size_t size) noexcept { deallocate_to(this_thread_cache(), block, size); }
+
+PoolReturns::PoolReturns() noexcept : cache_(&this_thread_cache()) {}
+
+void PoolReturns::deallocate(void* block, std::size_t size) noexcept {
+  deallocate_to(*static_cast<LocalCache*>(cache_), block, size);
 }
 
 }  // namespace quorvane::core::detail
