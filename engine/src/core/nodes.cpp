@@ -169,33 +169,31 @@ class ChildSummary {
 }  // namespace
 
 // The nodes whose count dropped to zero and whose children remain to be
-// released. Most trees are shallow and fit the inline part.
+// released, as a stack linked through the nodes themselves: no memory is
+// taken, however many there are. Their blocks go back to the pool through
+// it, on the thread that frees the tree.
 class DeadNodes {
  public:
+  void free_block(void* block, std::size_t size) noexcept { pool_.deallocate(block, size); }
   // Detaches the child; its node joins the dead when this held its last
   // reference.
   void release(Expression& child) noexcept {
     if (Node* n = Node::take_child(child); n && n->refs.release()) push(n);
   }
-  bool empty() const noexcept { return size_ == 0 && spill_.empty(); }
-  void push(Node* n) {
-    if (size_ < kInline) inline_[size_++] = n;
-    else spill_.push_back(n);
+  bool empty() const noexcept { return top_ == nullptr; }
+  void push(Node* n) noexcept {
+    n->hash_.store(reinterpret_cast<std::uintptr_t>(top_), std::memory_order_relaxed);
+    top_ = n;
   }
   Node* pop() noexcept {
-    if (!spill_.empty()) {
-      Node* n = spill_.back();
-      spill_.pop_back();
-      return n;
-    }
-    return inline_[--size_];
+    Node* n = top_;
+    top_ = reinterpret_cast<Node*>(static_cast<std::uintptr_t>(n->hash_.load(std::memory_order_relaxed)));
+    return n;
   }
 
  private:
-  static constexpr std::size_t kInline = 32;
-  Node* inline_[kInline];
-  std::size_t size_ = 0;
-  std::vector<Node*> spill_;
+  Node* top_ = nullptr;
+  PoolReturns pool_;
 };
 
 void Node::seal(ExprKind kind) {
@@ -224,6 +222,17 @@ void Node::release_children(DeadNodes& dead) noexcept {
   for_each_child(*this, [&](Expression& e) { dead.release(e); });
 }
 
+void Node::dismantle(DeadNodes& dead) noexcept {
+  release_children(dead);
+  delete this;
+}
+
+void Node::release_in_place(Expression& child, DeadNodes& dead) noexcept {
+  if (!child.counted_) return;
+  if (!child.is_compound()) child.release_payload();
+  else if (child.node_->refs.release()) dead.push(child.node_);
+}
+
 void Node::release(Node* node) noexcept {
   if (!node->refs.release()) return;
   // Iterative teardown: children whose last reference this node held are
@@ -231,8 +240,7 @@ void Node::release(Node* node) noexcept {
   DeadNodes dead;
   Node* current = node;
   for (;;) {
-    current->release_children(dead);
-    delete current;
+    current->dismantle(dead);
     if (dead.empty()) break;
     current = dead.pop();
   }
@@ -274,9 +282,13 @@ void ListNode::visit(Visitor v, void* ctx) const {
   for (const Expression& e : items()) v(ctx, const_cast<Expression&>(e));
 }
 
-void ListNode::release_children(DeadNodes& dead) noexcept {
+// The items and the node end together with the block: nothing reads them
+// after this pass, so they are not cleared nor destroyed one by one.
+void ListNode::dismantle(DeadNodes& dead) noexcept {
+  const std::size_t n = count;
   Expression* item = begin();
-  for (std::size_t i = 0; i < count; ++i) dead.release(item[i]);
+  for (std::size_t i = 0; i < n; ++i) release_in_place(item[i], dead);
+  dead.free_block(this, block_size(n));
 }
 
 void ListNode::seal(ExprKind k) {
@@ -624,9 +636,11 @@ void PowNode::visit(Visitor v, void* ctx) const {
   v(ctx, const_cast<Expression&>(exponent));
 }
 
-void PowNode::release_children(DeadNodes& dead) noexcept {
-  dead.release(base);
-  dead.release(exponent);
+// As ListNode::dismantle; the block is the one Pooled gave for the type.
+void PowNode::dismantle(DeadNodes& dead) noexcept {
+  release_in_place(base, dead);
+  release_in_place(exponent, dead);
+  dead.free_block(this, sizeof(PowNode));
 }
 
 void PowNode::fmt_debug(std::string& out) const {

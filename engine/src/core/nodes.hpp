@@ -93,6 +93,18 @@ struct Node : Pooled {
   // Detaches every child, handing over the child nodes whose count drops
   // to zero; the node kinds with plain child members do it without visit.
   virtual void release_children(DeadNodes& dead) noexcept;
+  // Called once the count is zero: releases the children, handing over
+  // those whose count drops to zero, and frees the node. The node kinds
+  // whose block the pool holds at a size they know do it in one pass,
+  // without the destructors.
+  virtual void dismantle(DeadNodes& dead) noexcept;
+
+ protected:
+  // Drops the child's reference, leaving the child as it stands: for a node
+  // that frees its block next without running the child's destructor.
+  static void release_in_place(Expression& child, DeadNodes& dead) noexcept;
+
+ public:
   static Expression wrap(Node* node, ExprKind kind) noexcept { return Expression(node, kind); }
 
  protected:
@@ -100,6 +112,9 @@ struct Node : Pooled {
 
  private:
   std::uint64_t worked_out_hash() const noexcept;
+  // The dead nodes are linked through the hash word, which nobody reads
+  // once the count is zero.
+  friend class DeadNodes;
 };
 
 // The terms of a sum, factors of a product or elements of a set, held in
@@ -128,7 +143,7 @@ struct ListNode final : Node {
   // The hash from the items' hashes.
   std::uint64_t hash_of_items() const noexcept;
   void visit(Visitor visit, void* ctx) const override;
-  void release_children(DeadNodes& dead) noexcept override;
+  void dismantle(DeadNodes& dead) noexcept override;
   bool same_shape(const Node& other) const override;
   std::uint64_t shape_hash() const override;
   void fmt_debug(std::string& out) const override;
@@ -210,7 +225,7 @@ struct PowNode final : Node {
   PowNode(Expression b, Expression e) : base(std::move(b)), exponent(std::move(e)) {}
   void seal(ExprKind k);
   void visit(Visitor visit, void* ctx) const override;
-  void release_children(DeadNodes& dead) noexcept override;
+  void dismantle(DeadNodes& dead) noexcept override;
   bool same_shape(const Node&) const override { return true; }
   std::uint64_t shape_hash() const override { return 0x505; }
   void fmt_debug(std::string& out) const override;

@@ -158,13 +158,16 @@ struct LocalClass {
   FreeList spare;
 };
 
+// A thread's cache is open once its retirement is arranged, and retired
+// when the thread's destructors have run.
+enum class CacheState : std::uint8_t { Unregistered, Open, Retired };
+
 // The free blocks of one thread. Trivially destructible, so it stays usable
 // after the thread's destructors have run; by then it is retired and every
 // block goes straight through the depot.
 struct LocalCache {
   std::array<LocalClass, kClasses> classes;
-  bool registered = false;
-  bool retired = false;
+  CacheState state = CacheState::Unregistered;
 };
 
 constinit thread_local LocalCache local_cache;
@@ -176,13 +179,13 @@ struct LocalCacheRetirement {
       Depot::instance().give(c, local_cache.classes[c].current.take());
       Depot::instance().give(c, local_cache.classes[c].spare.take());
     }
-    local_cache.retired = true;
+    local_cache.state = CacheState::Retired;
   }
 };
 
 // The first use of the pool on a thread arranges the retirement of its cache.
 [[gnu::noinline]] void register_retirement(LocalCache& cache) {
-  cache.registered = true;
+  cache.state = CacheState::Open;
   thread_local LocalCacheRetirement retirement;
   (void)retirement;
 }
@@ -198,7 +201,7 @@ LocalCache& this_thread_cache() noexcept {
 
 LocalCache& registered_cache() {
   LocalCache& cache = this_thread_cache();
-  if (!cache.registered) [[unlikely]] register_retirement(cache);
+  if (cache.state == CacheState::Unregistered) [[unlikely]] register_retirement(cache);
   return cache;
 }
 
@@ -209,15 +212,20 @@ LocalCache& registered_cache() {
   else current = Depot::instance().take_batch(size_class);
   FreeBlock* block = current.pop();
   // A retired thread keeps nothing.
-  if (cache.retired) Depot::instance().give(size_class, current.take());
+  if (cache.state == CacheState::Retired) Depot::instance().give(size_class, current.take());
   return block;
 }
 
 [[gnu::noinline]] void deallocate_slow(LocalCache& cache, std::size_t size_class, FreeBlock* block) noexcept {
+  if (cache.state == CacheState::Unregistered) register_retirement(cache);
   LocalClass& local = cache.classes[size_class];
-  if (cache.retired) {
+  if (cache.state == CacheState::Retired) {
     block->next = nullptr;
     Depot::instance().give(size_class, FreeList{block, 1});
+    return;
+  }
+  if (local.current.count < kBatch) {
+    local.current.push(block);
     return;
   }
   // The batch in use is full: it becomes the spare, and a former spare goes
@@ -237,17 +245,30 @@ void* pool_allocate(std::size_t size) {
   return allocate_slow(size_class);
 }
 
-void pool_deallocate(void* block, std::size_t size) noexcept {
+namespace {
+
+void deallocate_to(LocalCache& cache, void* block, std::size_t size) noexcept {
   if (!kPoolEnabled || size > kLargestBlock) {
     ::operator delete(block, size);
     return;
   }
   const std::size_t size_class = class_of(size);
-  LocalCache& cache = registered_cache();
+  // One test for the common case, with no call on its path: the rest is
+  // left to the slow path.
   FreeList& current = cache.classes[size_class].current;
   auto* free_block = static_cast<FreeBlock*>(block);
-  if (current.count < kBatch && !cache.retired) current.push(free_block);
+  if (cache.state == CacheState::Open && current.count < kBatch) [[likely]] current.push(free_block);
   else deallocate_slow(cache, size_class, free_block);
+}
+
+}  // namespace
+
+void pool_deallocate(void* block, std::size_t size) noexcept { deallocate_to(this_thread_cache(), block, size); }
+
+PoolReturns::PoolReturns() noexcept : cache_(&this_thread_cache()) {}
+
+void PoolReturns::deallocate(void* block, std::size_t size) noexcept {
+  deallocate_to(*static_cast<LocalCache*>(cache_), block, size);
 }
 
 }  // namespace quorvane::core::detail

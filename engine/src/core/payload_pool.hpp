@@ -17,6 +17,19 @@ void* pool_allocate(std::size_t size);
 // Size is the one given to pool_allocate.
 void pool_deallocate(void* block, std::size_t size) noexcept;
 
+// Gives back many blocks on one thread, such as those of a tree being
+// freed: the thread's free lists are found once, where each
+// pool_deallocate finds them again (in a shared library, a call).
+class PoolReturns {
+ public:
+  PoolReturns() noexcept;
+  // As pool_deallocate, on the thread that made this.
+  void deallocate(void* block, std::size_t size) noexcept;
+
+ private:
+  void* cache_;
+};
+
 // A base giving a payload type the pool's operator new and delete. Sized
 // delete hands back the size of the most derived type, given a virtual
 // destructor.

@@ -11,6 +11,7 @@
 #include "core/expression.hpp"
 #include "core/expression_data.hpp"
 #include "core/matrix.hpp"
+#include "core/nodes.hpp"
 #include "shared/builders.hpp"
 
 using namespace quorvane;
@@ -161,6 +162,27 @@ TEST(Lifetime, DeepTreesReleaseAndCompareWithoutRecursion) {
   EXPECT_TRUE(deep == twin);
   EXPECT_EQ(deep.count_variable_occurrences(Symbol("x")), 1u);
   EXPECT_EQ(deep.fmt_debug().size(), twin.fmt_debug().size());
+}
+
+TEST(Lifetime, DroppedListsGiveBackExactlyTheirReferences) {
+  // Sums and products nested deep, each level holding a shared power, a
+  // shared big integer and a box of its own: dropping the tree leaves the
+  // shared parts with the references held outside it, their values intact.
+  const Expression power = Expression::raw_pow(sym("x"), Expression::integer(3));
+  const mpz_class big_value = (mpz_class(1) << 90) + 7;
+  const Expression big = Expression::big_integer(big_value);
+  {
+    Expression tree = sym("y");
+    for (int i = 0; i < 100000; ++i) {
+      Expression own = Expression::big_integer(big_value + i);
+      tree = i % 2 == 0 ? Expression::raw_add({std::move(tree), power, big, std::move(own)})
+                        : Expression::raw_mul({power, std::move(tree), Expression::rational(i, 7), big});
+    }
+    EXPECT_EQ(power.node_for_equality()->refs.use_count(), 100001u);
+  }
+  EXPECT_EQ(power.node_for_equality()->refs.use_count(), 1u);
+  EXPECT_EQ(big.number().to_mpz(), big_value);
+  EXPECT_EQ(Expression::big_integer(big_value - 1).number().to_mpz(), big_value - 1);
 }
 
 TEST(Lifetime, AssigningAPartOfItselfKeepsThePart) {
